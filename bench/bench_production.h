@@ -21,16 +21,21 @@ inline std::unique_ptr<kestrin::Production> newBenchProductionFile(const QString
     return kestrin::createNewProductionFile(path, options);
 }
 
+// The file owner made the production's current user.
+inline void makeOwnerCurrent(kestrin::Production& production) {
+    kestrin::RetainedRecords<kestrin::Participant> people(production);
+    people.retainAll();
+    for (const auto& person : people) {
+        if (person->fileOwnerFlag() == 1) {
+            production.setCurrentUser(person);
+        }
+    }
+}
+
 inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& path) {
     std::unique_ptr<kestrin::Production> production = newBenchProductionFile(path);
     if (production) {
-        kestrin::RetainedRecords<kestrin::Participant> people(*production);
-        people.retainAll();
-        for (const auto& person : people) {
-            if (person->fileOwnerFlag() == 1) {
-                production->setCurrentUser(person);
-            }
-        }
+        makeOwnerCurrent(*production);
     }
     return production;
 }

@@ -158,10 +158,7 @@ void StripBreakdowns(benchmark::State& state) {
                 RetainedRecords<StripDepartmentElement> bookings(production);
                 retainStripDepartmentElementsForStripDepartmentUUID(production, bookings.list(),
                                                                     section->key());
-                mergeSort(bookings.list(), [](const StripDepartmentElementPtr& later,
-                                              const StripDepartmentElementPtr& earlier) {
-                    return sortByElementTitle(*later, *earlier) < 0;
-                });
+                sortByElementTitle(bookings.list());
                 rows += static_cast<qint64>(bookings.size());
             }
             rows += static_cast<qint64>(elements.size());

@@ -198,8 +198,9 @@ void CrewList(benchmark::State& state) {
         sortParticipantListBySortOrderLastNameFirstName(sorted);
         qsizetype length = 0;
         for (const auto& participant : sorted) {
-            length += departmentTitleForUnitOrParticipant(production, *participant).size();
-            length += participantTitleForUnitOrParticipant(production, *participant).size();
+            const UnitOrParticipantTitles titles =
+                titlesForUnitOrParticipant(production, *participant);
+            length += titles.department.size() + titles.title.size();
         }
         benchmark::DoNotOptimize(length);
     }

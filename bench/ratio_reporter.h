@@ -1,6 +1,6 @@
 // A console reporter that keeps each benchmark's real time per iteration, so a program can print
-// the ratio of a case against its plain baseline measured in the same run; and the run of a
-// program's benchmarks that prints their ratios.
+// the ratio of a case against its plain baseline measured in the same run, beside both times in
+// milliseconds; and the run of a program's benchmarks that prints their ratios.
 
 #pragma once
 
@@ -23,33 +23,36 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration) {
                 const std::string name = run.benchmark_name();
-                m_times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+                // In milliseconds, whatever unit the benchmark reports in.
+                m_milliseconds[name.substr(0, name.find('/'))] =
+                    run.GetAdjustedRealTime() * 1e3 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints one line, "<label> (<measured> against <baseline>): <ratio>x", followed by
-    // "(goal <= <goal>x)" only for a ratio that has a goal.
+    // Prints one line, "<label> (<measured> <ms> ms against <baseline> <ms> ms): <ratio>x",
+    // followed by "(goal <= <goal>x)" only for a ratio that has a goal.
     void printRatio(const char* label, const char* measured, const char* baseline,
                     std::optional<double> goal = std::nullopt) const {
-        const auto m = m_times.find(measured);
-        const auto b = m_times.find(baseline);
-        if (m == m_times.end() || b == m_times.end() || b->second == 0.0) {
+        const auto m = m_milliseconds.find(measured);
+        const auto b = m_milliseconds.find(baseline);
+        if (m == m_milliseconds.end() || b == m_milliseconds.end() || b->second == 0.0) {
             std::printf("%s (%s against %s): not measured\n", label, measured, baseline);
             return;
         }
         const double ratio = m->second / b->second;
+        std::printf("%s (%s %.3f ms against %s %.3f ms): %.2fx", label, measured, m->second,
+                    baseline, b->second, ratio);
         if (goal) {
-            std::printf("%s (%s against %s): %.2fx (goal <= %.1fx)\n", label, measured, baseline,
-                        ratio, *goal);
-        } else {
-            std::printf("%s (%s against %s): %.2fx\n", label, measured, baseline, ratio);
+            std::printf(" (goal <= %.1fx)", *goal);
         }
+        std::printf("\n");
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_milliseconds;
 };
 
 // One ratio a program prints: `measured` against `baseline` under `label`, with its goal if any.

@@ -2,7 +2,8 @@
 // against bare SQL of the same reads and writes in one transaction on the same file in the same
 // run: deleting a strip with its children placed on three days of two boards, duplicating a strip
 // with its children, and loading the unscheduled strips of the file owner against a bare SELECT of
-// the same rows. Prints the three ratios (goal: at most 2x each).
+// the same rows. The bare side prepares each statement once and keeps it for the run, as the
+// data layer keeps its queries. Prints the three ratios (goal: at most 2x each).
 
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/statement.h"
@@ -18,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <unordered_map>
 
 namespace {
 
@@ -38,14 +40,27 @@ struct File {
 };
 
 File* g_file = nullptr;
+// The bare side's statements by their text, each prepared on its first use.
+std::unordered_map<const char*, Statement> g_statements;
 
 sqlite3* database() {
     return g_file->production->database();
 }
 
+// The statement of the text, prepared once and reset for its next use.
+Statement& kept(const char* sql) {
+    const auto [found, added] = g_statements.try_emplace(sql);
+    if (added) {
+        found->second.prepare(database(), sql);
+    } else {
+        found->second.reset();
+    }
+    return found->second;
+}
+
 // Runs one write with text values bound in order.
 void run(const char* sql, const QStringList& values) {
-    Statement statement(database(), sql);
+    Statement& statement = kept(sql);
     for (int i = 0; i < values.size(); ++i) {
         statement.bindText(i + 1, values[i]);
     }
@@ -177,7 +192,7 @@ void buildFile(File& file, const QString& path) {
 
 // The keys the statement gives for the values.
 QStringList keysOf(const char* sql, const QStringList& values) {
-    Statement statement(database(), sql);
+    Statement& statement = kept(sql);
     for (int i = 0; i < values.size(); ++i) {
         statement.bindText(i + 1, values[i]);
     }
@@ -189,7 +204,7 @@ QStringList keysOf(const char* sql, const QStringList& values) {
 }
 
 void softDelete(const char* sql, const QStringList& keys) {
-    Statement statement(database(), sql);
+    Statement& statement = kept(sql);
     for (const QString& key : keys) {
         statement.bindText(1, key);
         statement.step();
@@ -322,9 +337,9 @@ QList<std::pair<QString, QString>> copyRows(const char* select, const char* inse
                                             const QString& parent, const QString& newParent,
                                             int columns) {
     QList<std::pair<QString, QString>> copies;
-    Statement rows(database(), select);
+    Statement& rows = kept(select);
     rows.bindText(1, parent);
-    Statement write(database(), insert);
+    Statement& write = kept(insert);
     while (rows.step() == SQLITE_ROW) {
         const QString key = stringWithUUID();
         write.bindText(1, key);
@@ -411,10 +426,10 @@ void BareStripDuplicate(benchmark::State& state) {
                 "StripDepartmentUUID, ElementUUID, Notes, CharacterUUID, DepartmentUUID, "
                 "StripDepartmentElementOwnerUUID) VALUES (?, ?, ?, ?, ?, ?, ?)",
                 section, newSection, 6);
-            Statement crew(database(),
-                           "SELECT ParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
-                           "WHERE StripDepartmentUUID = ? AND StripBoardUUID = ? AND "
-                           "DeletedFlag = 0");
+            Statement& crew = kept(
+                "SELECT ParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
+                "WHERE StripDepartmentUUID = ? AND StripBoardUUID = ? AND "
+                "DeletedFlag = 0");
             crew.bindText(1, section);
             crew.bindText(2, board);
             while (crew.step() == SQLITE_ROW) {
@@ -450,8 +465,7 @@ void UnscheduledStrips(benchmark::State& state) {
 
 void BareUnscheduledStrips(benchmark::State& state) {
     for (auto _ : state) {
-        Statement select(
-            database(),
+        Statement& select = kept(
             "SELECT * FROM tblStrip WHERE DepartmentUUID = '' AND PhaseUUID = ? AND StripType = 1 "
             "AND DeletedFlag = 0 AND StripUUID NOT IN (SELECT tblStripBoardDayStrip.StripUUID "
             "FROM tblStripBoardDayStrip JOIN tblStripBoardDay ON "
@@ -491,6 +505,7 @@ int main(int argc, char** argv) {
          {"duplicating a strip with its children", "StripDuplicate", "BareStripDuplicate", 2.0},
          {"the unscheduled strips of the file owner", "UnscheduledStrips", "BareUnscheduledStrips",
           2.0}});
+    g_statements.clear();
     file.production->closeDatabase();
     return 0;
 }

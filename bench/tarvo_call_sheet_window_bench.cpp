@@ -1,109 +1,49 @@
-// The call-sheet window opened offscreen on a day of 40 strips, then each of its tabs in turn,
-// against bare SQL of the rows the window shows (goal: at most 3x each); a switch to a tab that
-// reads nothing is printed against each tab's rows as its floor, and the open window's painting
-// alone against the opening's rows. The day holds 40 strips, 30 departments with 40
-// special-equipment items, and 30 call-sheet notes of each section; every run opens a new window
-// on the same day, so only the first run stores the default call times.
+// The call-sheet window on the real production (bench_real_production.h) of 500 and of 2,000
+// strips, on its 60th shoot day, all in the same run. Opening: a new window given the day, up to
+// its first painted frame, against its floor: the open window painted again plus the bare reads
+// of what its heading and "Strips" tab show; goal at most 1.5x. Each tab that reads rows, chosen
+// on an open window and painted, against that tab painted again plus the bare reads of its rows;
+// goal at most 1.5x. Every run opens a new window on the same day.
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
-#include "bench_production.h"
+#include "bench_real_production.h"
+#include "bench_window.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/records/strip_board.h"
-#include "kestrin/records/strip_board_day.h"
-#include "kestrin/schema/new_production_file.h"
+#include "kestrin/core/statement.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
 #include <QPixmap>
-#include <QTemporaryDir>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace kestrin;
+using tarvo::bench::sizedName;
 
-constexpr int kStrips = 40;
-constexpr int kDepartments = 30;
-constexpr int kItems = 40;
-constexpr int kNotes = 30;
-constexpr int kNoteSections = 8;  // page headers and footers, production, scene, transport, on-site
+constexpr int kSizes[] = {500, 2000};
+constexpr int kShownDay = 60;
 
-std::unique_ptr<Production> g_production;
+struct OpenedDay {
+    std::unique_ptr<Production> production;
+    QString dayUUID;
+};
+
+std::map<int, OpenedDay> g_days;
+// The size the functions below work on: each benchmark sets it first.
+Production* g_production = nullptr;
 QString g_dayUUID;
 
-void exec(const QString& sql) {
-    sqlite3_exec(g_production->database(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-}
-
-void buildDay() {
-    const QString& day = g_dayUUID;
-    for (int s = 0; s < kStrips; ++s) {
-        // Every eighth row is a banner, as a real day's company moves and meal breaks are.
-        exec(QStringLiteral("INSERT INTO tblStrip (StripUUID, StripType, Title, StripEighths) "
-                            "VALUES ('strip-%1', %2, 'Sc. %1 INT. KITCHEN - DAY', 11)")
-                 .arg(s)
-                 .arg(s % 8 == 7 ? 2 : 1));
-        exec(QStringLiteral("INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, "
-                            "StripBoardDayUUID, StripUUID, SortOrder) VALUES ('place-%1', '%2', "
-                            "'strip-%1', %3)")
-                 .arg(s)
-                 .arg(day)
-                 .arg(kStrips - s));
-    }
-    for (int d = 0; d < kDepartments; ++d) {
-        exec(QStringLiteral("INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, "
-                            "StripBoardDayUUID, DepartmentUUID) VALUES ('dept-%1', '%2', "
-                            "'department-%1')")
-                 .arg(d)
-                 .arg(day));
-    }
-    for (int i = 0; i < kItems; ++i) {
-        exec(QStringLiteral("INSERT INTO tblScheduledDepartmentItem (ScheduledDepartmentItemUUID, "
-                            "ScheduledDepartmentUUID, LineItem, Source, SortOrder) VALUES "
-                            "('item-%1', 'dept-%2', 'Item %1', 2, %1)")
-                 .arg(i)
-                 .arg(i % kDepartments));
-    }
-    for (int type = 1; type <= kNoteSections; ++type) {
-        for (int n = 0; n < kNotes; ++n) {
-            exec(QStringLiteral("INSERT INTO tblNote (NoteUUID, EntityUUID, Note) VALUES "
-                                "('note-%1-%2', 'sheet-note-%1-%2', 'Note %2 of section %1')")
-                     .arg(type)
-                     .arg(n));
-            exec(QStringLiteral("INSERT INTO tblCallSheetNote (CallSheetNoteUUID, "
-                                "StripBoardDayUUID, CallSheetNoteType, SortOrder, NoteUUID) "
-                                "VALUES ('sheet-note-%1-%2', '%3', %1, %2, 'note-%1-%2')")
-                     .arg(type)
-                     .arg(n)
-                     .arg(day));
-        }
-    }
-}
-
-void buildProduction(const QString& path) {
-    g_production = newBenchProduction(path);
-    Production& production = *g_production;
-    StripBoard board;
-    board.setTitle(QStringLiteral("Main Unit"));
-    board.setUnitUUID(mainUnitUUID(production));
-    board.setActiveFlag(1);
-    requireWritten(board.insertIntoDatabase(production, true));
-    StripBoardDay day;
-    day.setStripBoardUUID(board.key());
-    day.setPhaseDayNumber(4);
-    day.setAccountingDayNumber(4);
-    requireWritten(day.insertIntoDatabase(production, true));
-    g_dayUUID = day.key();
-    exec(QStringLiteral("BEGIN"));
-    buildDay();
-    exec(QStringLiteral("COMMIT"));
+void useSize(int strips) {
+    OpenedDay& day = g_days.at(strips);
+    g_production = day.production.get();
+    g_dayUUID = day.dayUUID;
 }
 
 std::unique_ptr<tarvo::CallSheetViewController> openWindow() {
@@ -121,26 +61,16 @@ void closeWindow(std::unique_ptr<tarvo::CallSheetViewController> window) {
     QApplication::processEvents();
 }
 
-void OpenWindowOnStrips(benchmark::State& state) {
+void OpenWindowOnStrips(benchmark::State& state, int strips) {
+    useSize(strips);
     for (auto _ : state) {
         auto window = openWindow();
-        benchmark::DoNotOptimize(window->shownPanes().size());
+        benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         closeWindow(std::move(window));
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenWindowOnStrips)->Unit(benchmark::kMillisecond);
-
-// The part of an open that is painting alone: the open window drawn again, reading nothing.
-void PaintOpenWindow(benchmark::State& state) {
-    auto window = openWindow();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(window->grab());
-    }
-    closeWindow(std::move(window));
-}
-BENCHMARK(PaintOpenWindow)->Unit(benchmark::kMillisecond);
 
 // Steps a statement through its rows, reading every column of each.
 int readRows(sqlite3_stmt* statement) {
@@ -235,32 +165,46 @@ int bareTab(const QList<QByteArray>& queries) {
     return rows;
 }
 
-void BareStripsRows(benchmark::State& state) {
+// The floor of an open: the open window painted again and the bare reads of what it shows.
+void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
+    useSize(strips);
+    auto window = openWindow();
     for (auto _ : state) {
+        benchmark::DoNotOptimize(window->grab());
         benchmark::DoNotOptimize(bareStrips());
     }
+    closeWindow(std::move(window));
 }
-BENCHMARK(BareStripsRows)->Unit(benchmark::kMillisecond);
 
-// Switching from the "Strips" tab to `segment` and drawing it, on a window opened outside the
+// Switching from the "Strips" tab to `segment` and painting it, on a window opened outside the
 // timing.
-void switchToTab(benchmark::State& state, int segment) {
+void switchToTab(benchmark::State& state, int strips, int segment) {
+    useSize(strips);
     for (auto _ : state) {
         state.PauseTiming();
         auto window = openWindow();
         state.ResumeTiming();
         window->tabSegmentChanged(segment);
         QApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         closeWindow(std::move(window));
         state.ResumeTiming();
     }
 }
 
-void bareTabRows(benchmark::State& state, QList<QByteArray> queries) {
+// The floor of a switch: the window showing the tab painted again and the bare reads of its rows.
+void paintedTabAndBareReads(benchmark::State& state, int strips, int segment,
+                            const QList<QByteArray>& queries) {
+    useSize(strips);
+    auto window = openWindow();
+    window->tabSegmentChanged(segment);
+    QApplication::processEvents();
     for (auto _ : state) {
+        benchmark::DoNotOptimize(window->grab());
         benchmark::DoNotOptimize(bareTab(queries));
     }
+    closeWindow(std::move(window));
 }
 
 }  // namespace
@@ -268,67 +212,66 @@ void bareTabRows(benchmark::State& state, QList<QByteArray> queries) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir folder;
-    buildProduction(folder.filePath(QStringLiteral("window.tarvo")));
-    // The window must show the day's strips the bare statements read.
-    {
-        auto window = openWindow();
-        const int bare = bareStrips();
-        closeWindow(std::move(window));
-        if (bare != 1 + kStrips) {
-            std::printf("the day was not built as expected (%d rows)\n", bare);
-            return 1;
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : kSizes) {
+        const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
+        OpenedDay& day = g_days[strips];
+        day.production = tarvo::bench::openRealProductionFile(file.path);
+        {
+            Statement shown(day.production->database(),
+                            "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE StripBoardUUID "
+                            "= ? AND PhaseDayNumber = ? AND DeletedFlag = 0");
+            shown.bindText(1, file.stripBoardUUID);
+            shown.bindInteger(2, kShownDay);
+            shown.step();
+            day.dayUUID = shown.columnText(0);
         }
-    }
-    struct Measured {
-        std::string label;
-        std::string tab;
-        std::string bare;
-    };
-    std::vector<Measured> measured;
-    // A tab of placeholders reads nothing: its switch is the floor of every tab's switch.
-    std::string floorTab;
-    for (const tarvo::CallSheetTab& tab : tarvo::callSheetTabs()) {
-        if (tab.segment == tarvo::kCallSheetStripsSegment) {
-            continue;
-        }
-        const std::string name = QString::number(tab.segment).toStdString();
-        QList<QByteArray> queries;
-        for (const QString& query : tabQueries(tab.segment)) {
-            queries << query.toUtf8();
-        }
-        const int segment = tab.segment;
-        benchmark::RegisterBenchmark(("Tab" + name).c_str(), [segment](benchmark::State& state) {
-            switchToTab(state, segment);
-        })->Unit(benchmark::kMillisecond);
-        // A tab of placeholders is timed alone: it shows no rows to read bare.
-        if (queries.isEmpty()) {
-            if (floorTab.empty()) {
-                floorTab = "Tab" + name;
+        useSize(strips);
+        // The window must show the day's strips the bare statements read.
+        {
+            auto window = openWindow();
+            const int bare = bareStrips();
+            closeWindow(std::move(window));
+            if (bare < 3) {
+                std::printf("the day of the real production holds no strips (%d rows)\n", bare);
+                return 1;
             }
-            continue;
         }
-        benchmark::RegisterBenchmark(("BareTab" + name).c_str(), [queries](
-                                                                     benchmark::State& state) {
-            bareTabRows(state, queries);
-        })->Unit(benchmark::kMillisecond);
-        measured.push_back(
-            {"tab \"" + tab.label.toStdString() + "\"", "Tab" + name, "BareTab" + name});
+        tarvo::bench::registerSized(strips, {{"OpenWindowOnStrips", OpenWindowOnStrips},
+                                             {"PaintedOpenAndBareReads", PaintedOpenAndBareReads}});
+        ratios.push_back(tarvo::bench::sizedRatio("call-sheet window opened on a day",
+                                                  "OpenWindowOnStrips", "PaintedOpenAndBareReads",
+                                                  1.5, strips));
+        for (const tarvo::CallSheetTab& tab : tarvo::callSheetTabs()) {
+            QList<QByteArray> queries;
+            for (const QString& query : tabQueries(tab.segment)) {
+                queries << query.toUtf8();
+            }
+            // A tab of placeholders shows no rows to read bare.
+            if (tab.segment == tarvo::kCallSheetStripsSegment || queries.isEmpty()) {
+                continue;
+            }
+            const std::string name = "Tab" + std::to_string(tab.segment);
+            const int segment = tab.segment;
+            benchmark::RegisterBenchmark(
+                sizedName(name.c_str(), strips).c_str(),
+                [strips, segment](benchmark::State& state) { switchToTab(state, strips, segment); })
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(
+                sizedName(("PaintedAndBare" + name).c_str(), strips).c_str(),
+                [strips, segment, queries](benchmark::State& state) {
+                    paintedTabAndBareReads(state, strips, segment, queries);
+                })
+                ->Unit(benchmark::kMillisecond);
+            ratios.push_back(tarvo::bench::sizedRatio(
+                "tab \"" + tab.label.toStdString() + "\" chosen", name.c_str(),
+                ("PaintedAndBare" + name).c_str(), 1.5, strips));
+        }
     }
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("call-sheet window opened on a day of 40 strips", "OpenWindowOnStrips",
-                        "BareStripsRows", 3.0);
-    reporter.printRatio("  the open window painted again, reading nothing", "PaintOpenWindow",
-                        "BareStripsRows");
-    for (const Measured& m : measured) {
-        reporter.printRatio(m.label.c_str(), m.tab.c_str(), m.bare.c_str(), 3.0);
-        reporter.printRatio("  a switch to a tab that reads nothing, against the same rows",
-                            floorTab.c_str(), m.bare.c_str());
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
+    for (auto& [strips, day] : g_days) {
+        day.production->closeDatabase();
     }
-    benchmark::Shutdown();
-    g_production->closeDatabase();
-    g_production.reset();
+    g_days.clear();
     return 0;
 }

@@ -1,115 +1,92 @@
-// The characters window against bare SQL: a five-episode series with 200 characters in 8 types
-// (about 250 rows). Its refresh (rows, counts and an offscreen paint of the first screen of rows)
-// is timed against a bare SELECT of the same rows and counts (goal: at most 3x); dragging the
-// first of a 100-character group to its end (99 renumbered, one transaction) against the same
-// 100 prepared UPDATEs in one transaction (goal: at most 2x). Each drag goes there and back, so
-// the group stays as built.
+// The characters window on the real production (bench_real_production.h) of 500 and of 2,000
+// strips, all in the same run. Opening: a new window shown and refreshed, up to its first painted
+// frame, against its floor: the open window painted again plus the bare reads of its rows and
+// counts (scenes and dialogue paragraphs of each character); goal at most 1.5x. The refresh of the
+// open window with its painting against the same floor (goal at most 1.5x); dragging the first
+// character of the first group to the group's end (all renumbered, one transaction) against as many
+// prepared UPDATEs in one transaction (goal at most 2x). Each drag goes there and back, so the
+// group stays as imported.
 
 #include "app/characters/character_reorder.h"
 #include "app/characters/characters_list_view.h"
 #include "app/characters/characters_window.h"
-#include "bench_production.h"
-#include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/records/character.h"
-#include "kestrin/records/character_type.h"
-#include "kestrin/records/episode.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/schema/new_production_file.h"
+#include "bench_real_production.h"
+#include "bench_window.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
 #include <QListView>
-#include <QTemporaryDir>
+#include <map>
+#include <tuple>
 
 namespace {
 
 using namespace kestrin;
+using tarvo::bench::readBare;
+using tarvo::bench::sizedName;
 
-constexpr int kTypes = 8;
-constexpr int kEpisodes = 5;
-constexpr int kCharacters = 200;
-constexpr int kGroup = 100;
+constexpr int kSizes[] = {500, 2000};
 
-std::unique_ptr<Production> g_production;
-std::unique_ptr<tarvo::CharactersWindow> g_window;
+struct OpenedCharacters {
+    std::unique_ptr<Production> production;
+    std::unique_ptr<tarvo::CharactersWindow> window;
+};
 
-void buildProduction(const QString& path) {
-    g_production = newBenchProduction(path);
-    Production& production = *g_production;
-    production.setProductionType(2);
-    sqlite3_exec(production.database(),
-                 "UPDATE tblProduction SET ProductionType = 2; DELETE FROM tblCharacterType; "
-                 "DELETE FROM tblEpisode",
-                 nullptr, nullptr, nullptr);
-    Transaction transaction(production.database());
-    QStringList types;
-    for (int i = 0; i < kTypes; ++i) {
-        CharacterType type;
-        type.setTitle(QStringLiteral("Type %1").arg(i + 1));
-        type.setFirstNumber(1 + i * 1000);
-        type.setSortOrder(i + 1);
-        requireWritten(type.insertIntoDatabase(production, true));
-        types << type.characterTypeUUID();
-    }
-    QStringList episodes;
-    for (int i = 0; i < kEpisodes; ++i) {
-        Episode episode;
-        episode.setEpisodeNumber(QString::number(101 + i));
-        episode.setSortOrder(i + 1);
-        requireWritten(episode.insertIntoDatabase(production, true));
-        episodes << episode.episodeUUID();
-    }
-    // The first type's series-wide group holds 100 characters; the other 100 spread over the
-    // types and episodes.
-    for (int i = 0; i < kCharacters; ++i) {
-        Character character;
-        const bool group = i < kGroup;
-        const int type = group ? 0 : 1 + i % (kTypes - 1);
-        character.setCharacterTypeUUID(types.at(type));
-        character.setEpisodeUUID(group || i % 2 == 0 ? QString() : episodes.at(i % kEpisodes));
-        character.setCharacterNumber(QString::number(1 + type * 1000 + i));
-        character.setCharacterName(QStringLiteral("CHARACTER %1").arg(i));
-        requireWritten(character.insertIntoDatabase(production, true));
-    }
-    transaction.commit();
+std::map<int, OpenedCharacters> g_opened;
+
+std::unique_ptr<tarvo::CharactersWindow> openWindow(Production& production) {
+    auto window = std::make_unique<tarvo::CharactersWindow>(production, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(520, 900);
+    window->show();
+    window->refreshView();
+    tarvo::bench::settleAndPaint(*window);
+    return window;
 }
 
-void RefreshAndPaint(benchmark::State& state) {
+void readRowsAndCountsBare(sqlite3* db) {
+    for (const char* sql :
+         {"SELECT * FROM tblCharacterType WHERE DeletedFlag = 0 ORDER BY SortOrder",
+          "SELECT * FROM tblEpisode WHERE DeletedFlag = 0 ORDER BY SortOrder",
+          "SELECT c.*, a.FirstName, a.LastName FROM tblCharacter c LEFT JOIN tblActor a ON "
+          "a.ActorUUID = c.ActorUUID WHERE c.DeletedFlag = 0 ORDER BY c.CharacterTypeUUID, "
+          "c.EpisodeUUID, CAST(c.CharacterNumber AS INTEGER)",
+          "SELECT cis.CharacterUUID, COUNT(DISTINCT cis.SceneUUID) FROM tblCharacterInScene "
+          "cis JOIN tblScene s ON s.SceneUUID = cis.SceneUUID WHERE cis.DeletedFlag = 0 AND "
+          "s.CurrentVersionFlag = 1 GROUP BY cis.CharacterUUID",
+          "SELECT p.Character, COUNT(p.ScriptPartUUID) FROM tblScriptPart p JOIN tblScene s ON "
+          "s.SceneUUID = p.SceneUUID WHERE s.CurrentVersionFlag = 1 AND s.DeletedFlag = 0 AND "
+          "p.DeletedFlag = 0 GROUP BY p.Character"}) {
+        readBare(db, sql);
+    }
+}
+
+void OpenCharactersWindow(benchmark::State& state, int strips) {
+    OpenedCharacters& opened = g_opened.at(strips);
+    tarvo::bench::timeOpenings(state, [&] { return openWindow(*opened.production); });
+}
+
+void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
+    OpenedCharacters& opened = g_opened.at(strips);
     for (auto _ : state) {
-        g_window->refreshView();
-        benchmark::DoNotOptimize(g_window->listView()->viewport()->grab());
+        benchmark::DoNotOptimize(opened.window->grab());
+        readRowsAndCountsBare(opened.production->database());
     }
 }
-BENCHMARK(RefreshAndPaint)->Unit(benchmark::kMillisecond);
 
-void BareRowsAndCounts(benchmark::State& state) {
-    sqlite3* db = g_production->database();
+void RefreshAndPaint(benchmark::State& state, int strips) {
+    OpenedCharacters& opened = g_opened.at(strips);
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        for (const char* sql :
-             {"SELECT * FROM tblCharacterType WHERE DeletedFlag = 0 ORDER BY SortOrder",
-              "SELECT * FROM tblEpisode WHERE DeletedFlag = 0 ORDER BY SortOrder",
-              "SELECT * FROM tblCharacter WHERE DeletedFlag = 0 ORDER BY CharacterTypeUUID, "
-              "EpisodeUUID, CAST(CharacterNumber AS INTEGER)",
-              "SELECT cis.CharacterUUID, COUNT(DISTINCT cis.SceneUUID) FROM tblCharacterInScene "
-              "cis JOIN tblScene s ON s.SceneUUID = cis.SceneUUID WHERE cis.DeletedFlag = 0 AND "
-              "s.CurrentVersionFlag = 1 GROUP BY cis.CharacterUUID"}) {
-            sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-            while (sqlite3_step(statement) == SQLITE_ROW) {
-                benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
-            }
-            sqlite3_finalize(statement);
-        }
+        opened.window->refreshView();
+        tarvo::bench::settleAndPaint(*opened.window);
     }
 }
-BENCHMARK(BareRowsAndCounts)->Unit(benchmark::kMillisecond);
 
-// The rows of the first type's series-wide group: its type row is row 1.
-int groupEnd() {
-    const tarvo::CharacterRows& rows = g_window->rows();
+// The rows of the first group: its type row is row 1, its characters follow.
+int groupEnd(tarvo::CharactersWindow& window) {
+    const tarvo::CharacterRows& rows = window.rows();
     int row = 2;
     while (rows.isCharacterRow(row)) {
         ++row;
@@ -117,32 +94,34 @@ int groupEnd() {
     return row;
 }
 
-bool dragFirstToEnd() {
-    tarvo::CharacterRows& rows = g_window->rows();
+bool dragFirstToEnd(tarvo::CharactersWindow& window) {
+    tarvo::CharacterRows& rows = window.rows();
     const QString first = rows.characterAt(2)->characterUUID();
     tarvo::CharacterReorder reorder(rows);
-    if (reorder.perform({QStringLiteral("Character:") + first}, groupEnd()) !=
+    if (reorder.perform({QStringLiteral("Character:") + first}, groupEnd(window)) !=
         tarvo::ReorderOutcome::Moved) {
         return false;
     }
-    const QString last = rows.characterAt(groupEnd() - 1)->characterUUID();
+    const QString last = rows.characterAt(groupEnd(window) - 1)->characterUUID();
     tarvo::CharacterReorder back(rows);
     return last == first &&
            back.perform({QStringLiteral("Character:") + last}, 2) == tarvo::ReorderOutcome::Moved;
 }
 
-void DragFirstOfGroupToItsEnd(benchmark::State& state) {
+void DragFirstOfGroupToItsEnd(benchmark::State& state, int strips) {
+    OpenedCharacters& opened = g_opened.at(strips);
     for (auto _ : state) {
-        dragFirstToEnd();
+        dragFirstToEnd(*opened.window);
     }
 }
-BENCHMARK(DragFirstOfGroupToItsEnd)->Unit(benchmark::kMillisecond);
 
-void BareGroupUpdates(benchmark::State& state) {
-    sqlite3* db = g_production->database();
+void BareGroupUpdates(benchmark::State& state, int strips) {
+    OpenedCharacters& opened = g_opened.at(strips);
+    sqlite3* db = opened.production->database();
+    const int group = groupEnd(*opened.window) - 2;
     for (auto _ : state) {
-        // There and back: 100 numbers each way, each really changed (SQLite writes nothing for a
-        // value set to itself, so such a baseline would never reach the disk).
+        // There and back: each number really changed (SQLite writes nothing for a value set to
+        // itself, so such a baseline would never reach the disk).
         const char* const passes[] = {
             "UPDATE tblCharacter SET CharacterNumber = CharacterNumber || 'x' WHERE rowid = ?",
             "UPDATE tblCharacter SET CharacterNumber = substr(CharacterNumber, 1, "
@@ -151,7 +130,7 @@ void BareGroupUpdates(benchmark::State& state) {
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             sqlite3_stmt* statement = nullptr;
             sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-            for (int i = 0; i < kGroup; ++i) {
+            for (int i = 0; i < group; ++i) {
                 sqlite3_bind_int64(statement, 1, i + 1);
                 sqlite3_step(statement);
                 sqlite3_reset(statement);
@@ -161,7 +140,6 @@ void BareGroupUpdates(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BareGroupUpdates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -169,24 +147,41 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir folder;
-    buildProduction(folder.filePath(QStringLiteral("characters.tarvo")));
-    g_window = std::make_unique<tarvo::CharactersWindow>(*g_production, nullptr);
-    g_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    g_window->resize(520, 900);
-    g_window->show();
-    g_window->refreshView();
-    // The list must be the series' and the drag must take place.
-    if (g_window->rows().count() < 250 || groupEnd() != 2 + kGroup || !dragFirstToEnd()) {
-        std::printf("the characters list was not built as expected\n");
-        return 1;
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : kSizes) {
+        OpenedCharacters& opened = g_opened[strips];
+        // The drag writes: a copy of the real production.
+        opened.production = tarvo::bench::openRealProductionCopy(
+            strips, folder.filePath(QStringLiteral("characters-%1.tarvo").arg(strips)));
+        opened.window = openWindow(*opened.production);
+        // The list must hold the imported characters and the drag must take place.
+        if (opened.window->rows().count() < 10 || groupEnd(*opened.window) < 5 ||
+            !dragFirstToEnd(*opened.window)) {
+            std::printf("the characters list was not built as expected\n");
+            g_opened.clear();
+            return 1;
+        }
+        tarvo::bench::registerSized(strips,
+                                    {{"OpenCharactersWindow", OpenCharactersWindow, 0},
+                                     {"PaintedOpenAndBareReads", PaintedOpenAndBareReads, 0},
+                                     {"RefreshAndPaint", RefreshAndPaint, 0},
+                                     {"DragFirstOfGroupToItsEnd", DragFirstOfGroupToItsEnd, 0},
+                                     {"BareGroupUpdates", BareGroupUpdates, 0}});
+        ratios.push_back(tarvo::bench::sizedRatio("characters window opened",
+                                                  "OpenCharactersWindow", "PaintedOpenAndBareReads",
+                                                  1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("characters window refreshed and painted",
+                                                  "RefreshAndPaint", "PaintedOpenAndBareReads", 1.5,
+                                                  strips));
+        ratios.push_back(tarvo::bench::sizedRatio("first of the first group dragged to its end",
+                                                  "DragFirstOfGroupToItsEnd", "BareGroupUpdates",
+                                                  2.0, strips));
     }
-    tarvo::bench::runAndPrintRatios(
-        argc, argv,
-        {{"characters window refresh and paint", "RefreshAndPaint", "BareRowsAndCounts", 3.0},
-         {"first of 100 dragged to the end of its group", "DragFirstOfGroupToItsEnd",
-          "BareGroupUpdates", 2.0}});
-    g_window.reset();
-    g_production->closeDatabase();
-    g_production.reset();
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
+    for (auto& [strips, opened] : g_opened) {
+        opened.window.reset();
+        opened.production->closeDatabase();
+    }
+    g_opened.clear();
     return 0;
 }

@@ -1,51 +1,40 @@
-// The units window's crew list on one production (40 departments, 400 crew of the main unit, 150
-// unit roles): refreshParticipants with the department-participant role filter and a search text,
-// against bare SQL selecting the same members in the same order, measured in the same run.
-// Also 20 picked people added with their crew rows to a unit with two boards of 120 shoot days
-// and 1,000 placements: addSelectedCrewToUnit against bare SQL making the same look-ups and
-// inserts in one transaction; each run is rolled back untimed. Prints both ratios (goals: at
-// most 3x).
+// The units window's crew views on a copy of the real production (bench_real_production.h) of
+// 500 and of 2,000 strips, all in the same run. Opening: a new units window shown with the main
+// unit selected, up to its first painted frame, against its floor: the open window painted again
+// plus the bare reads of its units and the unit's crew; goal at most 1.5x. The crew list refreshed
+// with the department-participant role filter and a search text against bare SQL selecting the
+// same members in the same order (goal at most 3x); 20 picked people added with their crew rows to
+// the main unit, whose board places every strip: addSelectedCrewToUnit against bare SQL making the
+// same look-ups and inserts in one transaction, each run rolled back untimed (goal at most 3x).
 
 #include "app/crew_views/crew_selection.h"
 #include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/units_editor.h"
-#include "bench_production.h"
-#include "kestrin/calendar/phase_repository.h"
+#include "app/crew_views/units_window.h"
+#include "bench_real_production.h"
+#include "bench_window.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_participant_record.h"
-#include "kestrin/records/department.h"
-#include "kestrin/records/department_participant_title.h"
-#include "kestrin/records/strip.h"
-#include "kestrin/records/strip_board.h"
-#include "kestrin/records/strip_board_day.h"
-#include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/records/strip_department.h"
-#include "kestrin/records/unit_participant_role.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <random>
+#include <QApplication>
+#include <QListView>
+#include <map>
+#include <tuple>
 
 namespace {
 
 using namespace kestrin;
+using tarvo::bench::readBare;
+using tarvo::bench::sizedName;
 
-constexpr int kDepartments = 40;
-constexpr int kCrew = 400;
-constexpr int kRoles = 150;
-const QString kSearch = QStringLiteral("SON");
-
-constexpr int kBoards = 2;
-constexpr int kDays = 120;
-constexpr int kPlacements = 1000;
+constexpr int kSizes[] = {500, 2000};
+const QString kSearch = QStringLiteral("CREW1");
 constexpr int kPicks = 20;
 
 struct Crew {
@@ -56,15 +45,15 @@ struct Crew {
     QStringList pickedPeople;
 };
 
-// Boards of the main unit with shoot days and scene strips placed on them, each strip with a
-// section of the picked department; and the people to pick.
-void buildBoards(Crew& crew) {
+std::map<int, Crew> g_crews;
+
+// The first department's first title, and the people to pick.
+void findPicks(Crew& crew) {
     Production& production = *crew.production;
-    Transaction transaction(production.database());
-    const QString phaseUUID = phaseUUIDForProductionPhase(production);
+    crew.unitUUID = mainUnitUUID(production);
     Statement department(production.database(),
                          "SELECT DepartmentUUID FROM tblDepartment WHERE Title = ?");
-    department.bindText(1, QStringLiteral("Bench Department 0"));
+    department.bindText(1, QStringLiteral("Department 1"));
     department.step();
     crew.pickedDepartment = department.columnText(0);
     Statement title(production.database(),
@@ -73,41 +62,7 @@ void buildBoards(Crew& crew) {
     title.bindText(1, crew.pickedDepartment);
     title.step();
     crew.pickedTitle = title.columnText(0);
-    int placed = 0;
-    for (int b = 0; b < kBoards; ++b) {
-        StripBoard board;
-        board.setTitle(QStringLiteral("Board %1").arg(b));
-        board.setUnitUUID(crew.unitUUID);
-        board.setPhaseUUID(phaseUUID);
-        board.setActiveFlag(1);
-        board.setProductionUUID(production.productionUUID());
-        requireWritten(board.insertIntoDatabase(production, true));
-        for (int d = 0; d < kDays; ++d) {
-            StripBoardDay day;
-            day.setStripBoardUUID(board.key());
-            day.setPhaseDayNumber(d + 1);
-            requireWritten(day.insertIntoDatabase(production, true));
-            const int perDay =
-                (kPlacements / kBoards) / kDays + (d < (kPlacements / kBoards) % kDays ? 1 : 0);
-            for (int p = 0; p < perDay; ++p, ++placed) {
-                Strip strip;
-                strip.setTitle(QStringLiteral("Strip %1").arg(placed));
-                strip.setStripType(1);
-                strip.setPhaseUUID(phaseUUID);
-                strip.setProductionUUID(production.productionUUID());
-                requireWritten(strip.insertIntoDatabase(production, true));
-                StripDepartment section;
-                section.setStripUUID(strip.key());
-                section.setDepartmentUUID(crew.pickedDepartment);
-                requireWritten(section.insertIntoDatabase(production, true));
-                StripBoardDayStrip placement;
-                placement.setStripUUID(strip.key());
-                placement.setStripBoardDayUUID(day.key());
-                placement.setSortOrder(p + 1);
-                requireWritten(placement.insertIntoDatabase(production, true));
-            }
-        }
-    }
+    Transaction transaction(production.database());
     for (int i = 0; i < kPicks; ++i) {
         auto person = newParticipant();
         person->setFirstName(QStringLiteral("Pick%1").arg(i));
@@ -115,67 +70,61 @@ void buildBoards(Crew& crew) {
         requireWritten(person->insertIntoDatabase(production, true));
         crew.pickedPeople << person->key();
     }
-    transaction.commit();
+    requireWritten(transaction.commit());
 }
 
-Crew* g_crew = nullptr;
-
-void buildCrew(Crew& crew, const QString& path) {
-    crew.production = newBenchProductionFile(path);
-    Production& production = *crew.production;
-    std::mt19937 random(11);
-    Transaction transaction(production.database());
-    crew.unitUUID = mainUnitUUID(production);
-    QStringList departments;
-    QStringList titles;
-    for (int i = 0; i < kDepartments; ++i) {
-        Department department;
-        department.setTitle(QStringLiteral("Bench Department %1").arg(i));
-        department.setSortOrder(100 + i);
-        requireWritten(department.insertIntoDatabase(production, true));
-        departments << department.key();
-        for (int t = 0; t < 2; ++t) {
-            DepartmentParticipantTitle title;
-            title.setDepartmentUUID(department.key());
-            title.setTitle(QStringLiteral("Title %1").arg(t));
-            title.setSortOrder(t + 1);
-            requireWritten(title.insertIntoDatabase(production, true));
-            titles << title.key();
+std::unique_ptr<tarvo::UnitsWindow> openWindow(Crew& crew) {
+    auto window = std::make_unique<tarvo::UnitsWindow>(*crew.production);
+    window->resize(1100, 800);
+    window->show();
+    for (int i = 0; i < window->editor().unitCount(); ++i) {
+        if (window->editor().units()[static_cast<size_t>(i)]->unitUUID() == crew.unitUUID) {
+            window->selectUnit(i);
         }
     }
-    const QStringList lastNames{QStringLiteral("Jansson"), QStringLiteral("Virtanen"),
-                                QStringLiteral("Korhonen"), QStringLiteral("Nielsen"),
-                                QStringLiteral("Larsson")};
-    QStringList memberships;
-    for (int i = 0; i < kCrew; ++i) {
-        auto person = newParticipant();
-        person->setFirstName(QStringLiteral("Crew%1").arg(i));
-        person->setLastName(lastNames[i % lastNames.size()]);
-        requireWritten(person->insertIntoDatabase(production, true));
-        auto member = newUnitParticipant();
-        const int department = i % kDepartments;
-        member->setUnitUUID(crew.unitUUID);
-        member->setParticipantUUID(person->key());
-        member->setDepartmentUUID(departments[department]);
-        member->setDepartmentParticipantTitleUUID(titles[department * 2 + (i / kDepartments) % 2]);
-        member->setCallSheetSortOrder(i / kDepartments);
-        requireWritten(member->insertIntoDatabase(production, true));
-        memberships << member->key();
-    }
-    for (int i = 0; i < kRoles; ++i) {
-        UnitParticipantRole role;
-        role.setUnitParticipantUUID(memberships[static_cast<int>(random() % kCrew)]);
-        role.setUnitRoleType(1 + static_cast<qint64>(random() % 6));
-        requireWritten(role.insertIntoDatabase(production, true));
-    }
-    transaction.commit();
+    tarvo::bench::settleAndPaint(*window);
+    return window;
 }
 
-void CrewList(benchmark::State& state) {
-    tarvo::UnitsEditor editor(*g_crew->production);
+// The units, and the unit's members under their departments with names and titles.
+void readUnitsAndCrewBare(const Crew& crew) {
+    sqlite3* database = crew.production->database();
+    readBare(database, "SELECT * FROM tblUnit WHERE DeletedFlag = 0 ORDER BY SortOrder");
+    readBare(database,
+             "SELECT d.*, m.*, p.*, t.* FROM tblDepartment d LEFT JOIN tblUnitParticipant m ON "
+             "m.DepartmentUUID = d.DepartmentUUID AND m.UnitUUID = ? AND m.DeletedFlag = 0 LEFT "
+             "JOIN tblParticipant p ON p.ParticipantUUID = m.ParticipantUUID LEFT JOIN "
+             "tblDepartmentParticipantTitle t ON t.DepartmentParticipantTitleUUID = "
+             "m.DepartmentParticipantTitleUUID WHERE d.DeletedFlag = 0 ORDER BY d.SortOrder, "
+             "t.Title, m.CallSheetSortOrder, p.LastName, p.FirstName",
+             {crew.unitUUID.toUtf8()});
+    readBare(database,
+             "SELECT r.* FROM tblUnitParticipantRole r JOIN tblUnitParticipant m ON "
+             "m.UnitParticipantUUID = r.UnitParticipantUUID WHERE m.UnitUUID = ? AND "
+             "r.DeletedFlag = 0",
+             {crew.unitUUID.toUtf8()});
+}
+
+void OpenUnitsWindow(benchmark::State& state, int strips) {
+    Crew& crew = g_crews.at(strips);
+    tarvo::bench::timeOpenings(state, [&] { return openWindow(crew); });
+}
+
+void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
+    Crew& crew = g_crews.at(strips);
+    auto window = openWindow(crew);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(window->grab());
+        readUnitsAndCrewBare(crew);
+    }
+}
+
+void CrewList(benchmark::State& state, int strips) {
+    const Crew& crew = g_crews.at(strips);
+    tarvo::UnitsEditor editor(*crew.production);
     editor.refreshUnits();
     for (int i = 0; i < editor.unitCount(); ++i) {
-        if (editor.units()[static_cast<size_t>(i)]->unitUUID() == g_crew->unitUUID) {
+        if (editor.units()[static_cast<size_t>(i)]->unitUUID() == crew.unitUUID) {
             editor.setSelectedUnitIndex(i);
         }
     }
@@ -189,9 +138,11 @@ void CrewList(benchmark::State& state) {
 
 // The same members (no role 1 to 5 in the unit, "Last, First" holding the text) under their
 // departments, by department order, title, call-sheet order and name.
-void BareCrewList(benchmark::State& state) {
+void BareCrewList(benchmark::State& state, int strips) {
+    const Crew& crew = g_crews.at(strips);
+    sqlite3* database = crew.production->database();
     Statement rows(
-        g_crew->production->database(),
+        database,
         "WITH roled AS (SELECT DISTINCT o.ParticipantUUID FROM tblUnitParticipantRole r JOIN "
         "tblUnitParticipant o ON o.UnitParticipantUUID = r.UnitParticipantUUID WHERE o.UnitUUID = "
         "?1 AND o.DeletedFlag = 0 AND r.DeletedFlag = 0 AND r.UnitRoleType BETWEEN 1 AND 5), "
@@ -207,7 +158,7 @@ void BareCrewList(benchmark::State& state) {
         "ORDER BY d.SortOrder, x.Title, x.CallSheetSortOrder, x.LastName, x.FirstName");
     for (auto _ : state) {
         rows.reset();
-        rows.bindText(1, g_crew->unitUUID);
+        rows.bindText(1, crew.unitUUID);
         rows.bindText(2, kSearch);
         qsizetype length = 0;
         while (rows.step() == SQLITE_ROW) {
@@ -217,25 +168,26 @@ void BareCrewList(benchmark::State& state) {
     }
 }
 
-void AddPickedCrew(benchmark::State& state) {
-    Production& production = *g_crew->production;
+void AddPickedCrew(benchmark::State& state, int strips) {
+    const Crew* crew = &g_crews.at(strips);
+    Production& production = *crew->production;
     std::vector<tarvo::SelectParticipantForUnitPtr> picks;
-    for (const QString& person : g_crew->pickedPeople) {
+    for (const QString& person : crew->pickedPeople) {
         auto entry = std::make_shared<tarvo::SelectParticipantForUnit>();
         entry->participantSource = tarvo::SelectParticipantForUnit::kProductionParticipant;
         entry->participant = getRecordForUUID<Participant>(production, person);
         entry->selected = true;
         entry->addAsStripsParticipant = true;
-        entry->unitUUID = g_crew->unitUUID;
-        entry->departmentUUID = g_crew->pickedDepartment;
-        entry->titleUUID = g_crew->pickedTitle;
+        entry->unitUUID = crew->unitUUID;
+        entry->departmentUUID = crew->pickedDepartment;
+        entry->titleUUID = crew->pickedTitle;
         entry->roles.setChecked(tarvo::RoleBox::Participant, true);
         picks.push_back(entry);
     }
     for (auto _ : state) {
         Transaction undo(production.database());
         const tarvo::SelectedCrewWrites writes =
-            tarvo::addSelectedCrewToUnit(production, nullptr, picks, g_crew->unitUUID);
+            tarvo::addSelectedCrewToUnit(production, nullptr, picks, crew->unitUUID);
         benchmark::DoNotOptimize(writes.stripRows);
         state.PauseTiming();
         undo.rollback();
@@ -246,8 +198,9 @@ void AddPickedCrew(benchmark::State& state) {
 // The same: the unit's sections of the department on live scene and non-scene strips of its
 // boards read once, then per pick a membership and, for each section without the person's row
 // on that board, a crew row.
-void BareAddPickedCrew(benchmark::State& state) {
-    sqlite3* database = g_crew->production->database();
+void BareAddPickedCrew(benchmark::State& state, int strips) {
+    const Crew* crew = &g_crews.at(strips);
+    sqlite3* database = crew->production->database();
     Statement sections(
         database,
         "SELECT DISTINCT b.StripBoardUUID, sd.StripDepartmentUUID FROM tblStripBoard b JOIN "
@@ -275,18 +228,18 @@ void BareAddPickedCrew(benchmark::State& state) {
         Transaction undo(database);
         std::vector<std::pair<QString, QString>> found;
         sections.reset();
-        sections.bindText(1, g_crew->unitUUID);
-        sections.bindText(2, g_crew->pickedDepartment);
+        sections.bindText(1, crew->unitUUID);
+        sections.bindText(2, crew->pickedDepartment);
         while (sections.step() == SQLITE_ROW) {
             found.emplace_back(sections.columnText(0), sections.columnText(1));
         }
-        for (const QString& person : g_crew->pickedPeople) {
+        for (const QString& person : crew->pickedPeople) {
             member.reset();
             member.bindText(1, QStringLiteral("bench-member-%1").arg(++made));
-            member.bindText(2, g_crew->unitUUID);
+            member.bindText(2, crew->unitUUID);
             member.bindText(3, person);
-            member.bindText(4, g_crew->pickedDepartment);
-            member.bindText(5, g_crew->pickedTitle);
+            member.bindText(4, crew->pickedDepartment);
+            member.bindText(5, crew->pickedTitle);
             member.step();
             for (const auto& [board, section] : found) {
                 existing.reset();
@@ -312,22 +265,34 @@ void BareAddPickedCrew(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(AddPickedCrew)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareAddPickedCrew)->Unit(benchmark::kMillisecond);
-BENCHMARK(CrewList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareCrewList)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QTemporaryDir folder;
-    Crew crew;
-    buildCrew(crew, folder.filePath(QStringLiteral("crew.tarvo")));
-    buildBoards(crew);
-    g_crew = &crew;
-    tarvo::bench::runAndPrintRatios(
-        argc, argv,
-        {{"units window crew list", "CrewList", "BareCrewList", 3.0},
-         {"picked crew added to strips", "AddPickedCrew", "BareAddPickedCrew", 3.0}});
-    crew.production->closeDatabase();
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : kSizes) {
+        Crew& crew = g_crews[strips];
+        crew.production = tarvo::bench::openRealProductionCopy(
+            strips, folder.filePath(QStringLiteral("crew-%1.tarvo").arg(strips)));
+        findPicks(crew);
+        tarvo::bench::registerSized(strips, {{"OpenUnitsWindow", OpenUnitsWindow},
+                                             {"PaintedOpenAndBareReads", PaintedOpenAndBareReads},
+                                             {"CrewList", CrewList},
+                                             {"BareCrewList", BareCrewList},
+                                             {"AddPickedCrew", AddPickedCrew},
+                                             {"BareAddPickedCrew", BareAddPickedCrew}});
+        ratios.push_back(tarvo::bench::sizedRatio("units window opened on the main unit",
+                                                  "OpenUnitsWindow", "PaintedOpenAndBareReads", 1.5,
+                                                  strips));
+        ratios.push_back(tarvo::bench::sizedRatio("units window crew list", "CrewList",
+                                                  "BareCrewList", 3.0, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("picked crew added to strips", "AddPickedCrew",
+                                                  "BareAddPickedCrew", 3.0, strips));
+    }
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
+    for (auto& [strips, crew] : g_crews) {
+        crew.production->closeDatabase();
+    }
+    g_crews.clear();
     return 0;
 }

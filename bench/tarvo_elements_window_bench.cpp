@@ -1,94 +1,162 @@
-// The elements window at production size: 2,000 strips, 25 departments, 3,000 elements with one
-// default department each, five sections of four bookings per strip, and one element booked on
-// 400 strips. Two goals against bare prepared statements giving the same rows in the same run,
-// each at most 3x: (a) the list's rebuild (groups by default department, elements by title);
-// (b) selecting the element booked on 400 strips (departments, strips and characters tabs).
+// The elements window on a copy of the real production (bench_real_production.h) of 500 and of
+// 2,000 strips: 6 departments of 8 elements (made global, each with its department as default),
+// each element booked on half the strips, all in the same run. Opening: a new window shown and
+// refreshed, up to its first painted frame, against its floor: the open window painted again plus
+// the bare reads of its list; goal at most 1.5x. An element picked in the list (departments, strips
+// and characters tabs filled) and painted, against the painting plus the bare reads of those rows;
+// the switch to the "Strips" tab against that tab painted plus its rows' reads; goals at most 1.5x.
+// Also the list's rebuild (groups by default department, elements by title) and the element's
+// selection in the list's logic, each against the same bare reads: goals at most 3x.
 
 #include "app/breakdown/elements_list.h"
-#include "bench_board.h"
-#include "bench_production.h"
+#include "app/breakdown/elements_window.h"
+#include "bench_real_production.h"
+#include "bench_window.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/records/element.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QListView>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <map>
+#include <tuple>
 
 namespace {
 
 using namespace kestrin;
+using tarvo::bench::readBare;
+using tarvo::bench::settleAndPaint;
+using tarvo::bench::sizedName;
 
-constexpr int kStrips = 2000;
-constexpr int kDepartments = 25;
-constexpr int kElements = 3000;
-constexpr int kSectionsPerStrip = 5;
-constexpr int kBookingsPerSection = 4;
-constexpr int kHotStrips = 400;
+constexpr int kSizes[] = {500, 2000};
+constexpr int kStripsTab = 1;
 
-std::unique_ptr<Production> g_production;
-QString g_hotElement;
+struct OpenedElements {
+    std::unique_ptr<Production> production;
+    QString pickedElement;
+    std::unique_ptr<tarvo::ElementsWindow> window;
+};
 
-using tarvo::bench::insertRow;
+std::map<int, OpenedElements> g_opened;
 
-void buildProduction(const QString& path) {
-    g_production = newBenchProductionFile(path);
-    sqlite3* database = g_production->database();
-    Transaction transaction(database);
-    Statement department(
-        database, "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder) VALUES (?, ?, ?)");
-    QStringList departments;
-    for (int index = 0; index < kDepartments; ++index) {
-        departments.append(stringWithUUID());
-        insertRow(department, {departments.back(), QStringLiteral("Department %1").arg(index),
-                               QString::number(index + 1)});
-    }
-    Statement element(database, "INSERT INTO tblElement (ElementUUID, Title) VALUES (?, ?)");
-    Statement link(database,
-                   "INSERT INTO tblElementDepartment (ElementDepartmentUUID, ElementUUID, "
-                   "DepartmentUUID) VALUES (?, ?, ?)");
-    QStringList elements;
-    for (int index = 0; index < kElements; ++index) {
-        elements.append(stringWithUUID());
-        insertRow(element,
-                  {elements.back(), QStringLiteral("element %1").arg((index * 7919) % kElements)});
-        insertRow(link, {stringWithUUID(), elements.back(), departments[index % kDepartments]});
-    }
-    g_hotElement = elements.front();
-    Statement strip(database,
-                    "INSERT INTO tblStrip (StripUUID, Title, StripType) VALUES (?, ?, 1)");
-    Statement section(database,
-                      "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, "
-                      "DepartmentUUID, SortOrder) VALUES (?, ?, ?, ?)");
-    Statement booking(
-        database,
-        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
-        "StripDepartmentUUID, ElementUUID, IncludeOnCallSheetFlag) VALUES (?, ?, ?, 1)");
-    for (int index = 0; index < kStrips; ++index) {
-        const QString stripUUID = stringWithUUID();
-        insertRow(strip, {stripUUID, QString::number(index + 1)});
-        for (int k = 0; k < kSectionsPerStrip; ++k) {
-            const QString sectionUUID = stringWithUUID();
-            insertRow(section, {sectionUUID, stripUUID, departments[(index + k * 5) % kDepartments],
-                                QString::number(k + 1)});
-            for (int j = 0; j < kBookingsPerSection; ++j) {
-                const bool hot = k == 0 && j == 0 && index < kHotStrips;
-                insertRow(booking,
-                          {stringWithUUID(), sectionUUID,
-                           hot ? g_hotElement
-                               : elements[1 + (index * 37 + k * 101 + j * 613) % (kElements - 1)]});
-            }
-        }
-    }
-    transaction.commit();
-    g_production->removeAllObjects();
+std::unique_ptr<tarvo::ElementsWindow> openWindow(Production& production) {
+    auto window = std::make_unique<tarvo::ElementsWindow>(production, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(1100, 800);
+    window->show();
+    window->refreshView();
+    settleAndPaint(*window);
+    return window;
 }
 
-// The open window's rebuild, as after a default department was switched.
-void ElementsRefreshView(benchmark::State& state) {
-    tarvo::ElementsList list(*g_production);
+// The list's rows: departments by title, then each department's elements by title.
+void readListBare(sqlite3* database) {
+    readBare(database,
+             "SELECT d.Title, e.* FROM tblDepartment d JOIN tblElementDepartment l ON "
+             "l.DepartmentUUID = d.DepartmentUUID AND l.DeletedFlag = 0 JOIN tblElement e ON "
+             "e.ElementUUID = l.ElementUUID AND e.DeletedFlag = 0 WHERE d.DeletedFlag = 0 ORDER BY "
+             "d.Title COLLATE NOCASE, e.Title COLLATE NOCASE");
+    readBare(database,
+             "SELECT d.Title, e.* FROM tblElement e JOIN tblDepartment d ON d.DepartmentUUID = "
+             "e.DepartmentUUID WHERE e.DeletedFlag = 0 ORDER BY d.Title COLLATE NOCASE, e.Title "
+             "COLLATE NOCASE");
+}
+
+// The strips tab's rows: the element's strip departments with their strips.
+void readStripsTabBare(sqlite3* database, const QString& element) {
+    readBare(database,
+             "SELECT DISTINCT d.StripDepartmentUUID, d.DepartmentUUID, s.* FROM "
+             "tblStripDepartmentElement e JOIN tblStripDepartment d ON d.StripDepartmentUUID = "
+             "e.StripDepartmentUUID AND d.DeletedFlag = 0 JOIN tblStrip s ON s.StripUUID = "
+             "d.StripUUID WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 ORDER BY d.DepartmentUUID, "
+             "s.Title",
+             {element.toUtf8()});
+}
+
+// What a picked element shows: the element, its departments, strips and characters.
+void readPickedBare(sqlite3* database, const QString& element) {
+    const QList<QByteArray> key{element.toUtf8()};
+    readBare(database, "SELECT * FROM tblElement WHERE ElementUUID = ?", key);
+    readStripsTabBare(database, element);
+    readBare(
+        database,
+        "SELECT * FROM tblCharacterElementDepartment WHERE ElementUUID = ? AND DeletedFlag = 0",
+        key);
+    readBare(database,
+             "SELECT l.*, d.Title FROM tblElementDepartment l JOIN tblDepartment d ON "
+             "d.DepartmentUUID = l.DepartmentUUID WHERE l.ElementUUID = ? AND l.DeletedFlag = 0",
+             key);
+}
+
+void OpenElementsWindow(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    tarvo::bench::timeOpenings(state, [&] { return openWindow(*opened.production); });
+}
+
+void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    opened.window->refreshView();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+        readListBare(opened.production->database());
+    }
+}
+
+void PickElement(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    for (auto _ : state) {
+        state.PauseTiming();
+        opened.window->refreshView();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        opened.window->selectElement(opened.pickedElement);
+        settleAndPaint(*opened.window);
+    }
+}
+
+void PaintedElementAndBareReads(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    opened.window->selectElement(opened.pickedElement);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+        readPickedBare(opened.production->database(), opened.pickedElement);
+    }
+}
+
+void SwitchToStripsTab(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    opened.window->selectElement(opened.pickedElement);
+    for (auto _ : state) {
+        state.PauseTiming();
+        opened.window->tabs()->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        opened.window->tabs()->setCurrentIndex(kStripsTab);
+        settleAndPaint(*opened.window);
+    }
+}
+
+void PaintedStripsTabAndBareReads(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    opened.window->selectElement(opened.pickedElement);
+    opened.window->tabs()->setCurrentIndex(kStripsTab);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+        readStripsTabBare(opened.production->database(), opened.pickedElement);
+    }
+    opened.window->tabs()->setCurrentIndex(0);
+}
+
+// The list's logic alone, as after a default department was switched.
+void ElementsRefreshView(benchmark::State& state, int strips) {
+    tarvo::ElementsList list(*g_opened.at(strips).production);
     list.refreshView();
     for (auto _ : state) {
         list.refreshView();
@@ -96,78 +164,111 @@ void ElementsRefreshView(benchmark::State& state) {
     }
 }
 
-// The same rows read bare: departments by title, then each department's elements by title.
-void ElementsRefreshViewBare(benchmark::State& state) {
-    sqlite3* database = g_production->database();
+void ElementsRefreshViewBare(benchmark::State& state, int strips) {
     for (auto _ : state) {
-        Statement rows(database,
-                       "SELECT d.Title, e.ElementUUID, e.Title, e.Description FROM tblDepartment d "
-                       "JOIN tblElementDepartment l ON l.DepartmentUUID = d.DepartmentUUID AND "
-                       "l.DeletedFlag = 0 JOIN tblElement e ON e.ElementUUID = l.ElementUUID AND "
-                       "e.DeletedFlag = 0 WHERE d.DeletedFlag = 0 ORDER BY d.Title COLLATE NOCASE, "
-                       "e.Title COLLATE NOCASE");
-        int count = 0;
-        while (rows.step() == SQLITE_ROW) {
-            benchmark::DoNotOptimize(rows.columnText(2));
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        readListBare(g_opened.at(strips).production->database());
     }
 }
 
-void SelectBookedElement(benchmark::State& state) {
-    tarvo::ElementsList list(*g_production);
+void SelectBookedElement(benchmark::State& state, int strips) {
+    const OpenedElements& opened = g_opened.at(strips);
+    tarvo::ElementsList list(*opened.production);
     list.refreshView();
-    const auto element = list.rows()[size_t(list.rowOfElement(g_hotElement))].element;
+    const auto element = list.rows()[size_t(list.rowOfElement(opened.pickedElement))].element;
     for (auto _ : state) {
         list.selectElement(element);
         benchmark::DoNotOptimize(list.departmentTab().size() + list.stripsTab().size());
     }
 }
 
-// The same rows read bare: the element's strip departments with their strips, and its strips.
-void SelectBookedElementBare(benchmark::State& state) {
-    sqlite3* database = g_production->database();
+void SelectBookedElementBare(benchmark::State& state, int strips) {
+    const OpenedElements& opened = g_opened.at(strips);
     for (auto _ : state) {
-        Statement sections(database,
-                           "SELECT DISTINCT d.StripDepartmentUUID, d.DepartmentUUID, s.StripUUID, "
-                           "s.Title FROM tblStripDepartmentElement e JOIN tblStripDepartment d ON "
-                           "d.StripDepartmentUUID = e.StripDepartmentUUID AND d.DeletedFlag = 0 "
-                           "JOIN tblStrip s ON s.StripUUID = d.StripUUID WHERE e.ElementUUID = ? "
-                           "AND e.DeletedFlag = 0 ORDER BY d.DepartmentUUID, s.Title");
-        sections.bindText(1, g_hotElement);
-        int count = 0;
-        while (sections.step() == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sections.columnText(3));
-            ++count;
-        }
-        Statement characters(database,
-                             "SELECT CharacterUUID FROM tblCharacterElementDepartment WHERE "
-                             "ElementUUID = ? AND DeletedFlag = 0");
-        characters.bindText(1, g_hotElement);
-        while (characters.step() == SQLITE_ROW) {
-            ++count;
-        }
-        benchmark::DoNotOptimize(count);
+        readPickedBare(opened.production->database(), opened.pickedElement);
     }
+}
+
+// The real production's elements are each owned by its department, which hides them from a user
+// of no department: on the copy they are global, with that department as their default one.
+void makeElementsGlobal(Production& production) {
+    Transaction transaction(production.database());
+    Statement owned(
+        production.database(),
+        "SELECT ElementUUID, DepartmentUUID FROM tblElement WHERE DepartmentUUID <> ''");
+    Statement link(production.database(),
+                   "INSERT INTO tblElementDepartment (ElementDepartmentUUID, ElementUUID, "
+                   "DepartmentUUID) VALUES (?, ?, ?)");
+    while (owned.step() == SQLITE_ROW) {
+        tarvo::bench::insertRow(link, {stringWithUUID(), owned.columnText(0), owned.columnText(1)});
+    }
+    Statement global(production.database(), "UPDATE tblElement SET DepartmentUUID = ''");
+    global.step();
+    requireWritten(transaction.commit());
+    production.removeAllObjects();
 }
 
 }  // namespace
 
-BENCHMARK(ElementsRefreshView)->Unit(benchmark::kMillisecond);
-BENCHMARK(ElementsRefreshViewBare)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelectBookedElement)->Unit(benchmark::kMillisecond);
-BENCHMARK(SelectBookedElementBare)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     QTemporaryDir folder;
-    buildProduction(folder.filePath(QStringLiteral("elements.tarvo")));
-    tarvo::bench::runAndPrintRatios(
-        argc, argv,
-        {{"elements list rebuild", "ElementsRefreshView", "ElementsRefreshViewBare", 3.0},
-         {"element booked on 400 strips selected", "SelectBookedElement", "SelectBookedElementBare",
-          3.0}});
-    g_production.reset();
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : kSizes) {
+        OpenedElements& opened = g_opened[strips];
+        opened.production = tarvo::bench::openRealProductionCopy(
+            strips, folder.filePath(QStringLiteral("elements-%1.tarvo").arg(strips)));
+        makeElementsGlobal(*opened.production);
+        {
+            // The element booked on the most strips.
+            Statement most(opened.production->database(),
+                           "SELECT ElementUUID FROM tblStripDepartmentElement WHERE DeletedFlag = "
+                           "0 GROUP BY ElementUUID ORDER BY COUNT(*) DESC LIMIT 1");
+            most.step();
+            opened.pickedElement = most.columnText(0);
+        }
+        opened.window = openWindow(*opened.production);
+        opened.window->selectElement(opened.pickedElement);
+        if (opened.window->list().rowOfElement(opened.pickedElement) < 0 ||
+            opened.window->list().stripsTab().empty()) {
+            std::printf(
+                "the elements window did not show the booked element (row %d of %d, %d "
+                "strips)\n",
+                opened.window->list().rowOfElement(opened.pickedElement),
+                int(opened.window->list().rows().size()),
+                int(opened.window->list().stripsTab().size()));
+            g_opened.clear();
+            return 1;
+        }
+        tarvo::bench::registerSized(strips,
+                                    {{"OpenElementsWindow", OpenElementsWindow},
+                                     {"PaintedOpenAndBareReads", PaintedOpenAndBareReads},
+                                     {"PickElement", PickElement},
+                                     {"PaintedElementAndBareReads", PaintedElementAndBareReads},
+                                     {"SwitchToStripsTab", SwitchToStripsTab},
+                                     {"PaintedStripsTabAndBareReads", PaintedStripsTabAndBareReads},
+                                     {"ElementsRefreshView", ElementsRefreshView},
+                                     {"ElementsRefreshViewBare", ElementsRefreshViewBare},
+                                     {"SelectBookedElement", SelectBookedElement},
+                                     {"SelectBookedElementBare", SelectBookedElementBare}});
+        ratios.push_back(tarvo::bench::sizedRatio("elements window opened", "OpenElementsWindow",
+                                                  "PaintedOpenAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("most booked element picked in the window",
+                                                  "PickElement", "PaintedElementAndBareReads", 1.5,
+                                                  strips));
+        ratios.push_back(tarvo::bench::sizedRatio("\"Strips\" tab chosen", "SwitchToStripsTab",
+                                                  "PaintedStripsTabAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("elements list rebuild", "ElementsRefreshView",
+                                                  "ElementsRefreshViewBare", 3.0, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("most booked element selected in the list",
+                                                  "SelectBookedElement", "SelectBookedElementBare",
+                                                  3.0, strips));
+    }
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
+    for (auto& [strips, opened] : g_opened) {
+        opened.window.reset();
+        opened.production->closeDatabase();
+    }
+    g_opened.clear();
     return 0;
 }

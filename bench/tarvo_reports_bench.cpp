@@ -1,183 +1,112 @@
-// The printed reports against bare painting: the shooting schedule of a 120-day board with 500
-// strips (3 cast, 2 extras, a location, 6 departments of 4 elements and a note each) made and
-// printed to PDF, against a plain QPdfWriter loop writing the same texts and lines at the same
-// places (goal: at most 3x); and the cast Day-Out-of-Days of 200 characters over the 120 days at
-// 100 %, its codes computed before timing, printed against a plain loop drawing the same grid
-// (goal: at most 2x). Both in the same run; files go to a temporary folder that is removed.
+// The printed reports against bare painting, on the real production (bench_real_production.h) of
+// 500 and of 2,000 strips over 120 days: the shooting schedule and the printed stripboard (in the
+// board's 12-field strip style) of every day, each made and printed to PDF, against a plain
+// QPdfWriter loop writing the same texts and lines at the same places (goal: at most 1.5x); and
+// the cast Day-Out-of-Days of the 2,000-strip board at 100 %, its codes gathered, laid out and
+// printed, against a plain loop drawing the same grid (goal: at most 2x). All in the same run;
+// files go to a temporary folder that is removed.
 
 #include "app/reports/report_dood.h"
 #include "app/reports/report_printer.h"
 #include "app/reports/report_shooting_schedule.h"
-#include "bench_board.h"
-#include "bench_production.h"
+#include "app/stripboard_reports/report_stripboard.h"
+#include "bench_real_production.h"
 #include "bench_report_printing.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/records/character.h"
-#include "kestrin/records/department.h"
-#include "kestrin/records/element.h"
-#include "kestrin/records/extra_type.h"
-#include "kestrin/records/location.h"
-#include "kestrin/records/note.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/records/strip_character.h"
-#include "kestrin/records/strip_department.h"
-#include "kestrin/records/strip_department_element.h"
-#include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <map>
+#include <string>
 
 namespace {
 
 using namespace kestrin;
 
-constexpr int kDays = 120;
-constexpr int kStrips = 500;
-constexpr int kCharacters = 200;
-constexpr int kExtraTypes = 10;
-constexpr int kLocations = 20;
-constexpr int kDepartments = 6;
-constexpr int kElementsPerDepartment = 4;
+constexpr int kSizes[] = {500, 2000};
 
-std::unique_ptr<Production> g_production;
+// One size's open file with its board's first and last day.
+struct OpenedBoard {
+    std::unique_ptr<Production> production;
+    StripBoardPtr board;
+    StripBoardDayPtr firstDay;
+    StripBoardDayPtr lastDay;
+};
+
+std::map<int, OpenedBoard> g_boards;
+Production* g_production = nullptr;
 StripBoardPtr g_board;
 StripBoardDayPtr g_firstDay;
 StripBoardDayPtr g_lastDay;
 MasterReportSettingPtr g_settings;
 QString g_folder;
 
-using tarvo::bench::insertRecord;
-
-void buildProduction(const QString& path) {
-    g_production = newBenchProduction(path);
-    Production& production = *g_production;
-    Transaction transaction(production.database());
-    const tarvo::bench::ShootingCalendar calendar = tarvo::bench::insertShootingCalendar(
-        production, QStringLiteral("03/03/2025"), kDays * 2, QStringLiteral("Shooting"), true);
-    const QString phaseUUID = calendar.phaseUUID;
-    g_board = tarvo::bench::insertStripBoard(production, QStringLiteral("Main"), phaseUUID,
-                                             calendar.calendarUUID, true);
-    const QList<StripBoardDayPtr> shootDays =
-        tarvo::bench::insertShootDays(production, g_board->key(), kDays, true);
-    g_firstDay = shootDays.front();
-    g_lastDay = shootDays.back();
-    const QStringList days = tarvo::bench::keysOfDays(shootDays);
-    QStringList characters;
-    for (int index = 1; index <= kCharacters; ++index) {
-        Character character;
-        character.setCharacterNumber(QString::number(index));
-        character.setCharacterName(QStringLiteral("CHARACTER %1").arg(index));
-        characters << insertRecord(production, character);
-    }
-    QStringList extraTypes;
-    for (int index = 1; index <= kExtraTypes; ++index) {
-        ExtraType type;
-        type.setTitle(QStringLiteral("Extras type %1").arg(index));
-        extraTypes << insertRecord(production, type);
-    }
-    QStringList locations;
-    for (int index = 1; index <= kLocations; ++index) {
-        Location location;
-        location.setLocationName(QStringLiteral("Location %1").arg(index));
-        location.setNotes(QStringLiteral("Park by the gate"));
-        locations << insertRecord(production, location);
-    }
-    QStringList departments;
-    QList<QStringList> elements;
-    for (int index = 1; index <= kDepartments; ++index) {
-        Department department;
-        department.setTitle(QStringLiteral("Department %1").arg(index));
-        department.setSortOrder(index);
-        departments << insertRecord(production, department);
-        QStringList owned;
-        for (int element = 1; element <= kElementsPerDepartment; ++element) {
-            Element record;
-            record.setDepartmentUUID(departments.back());
-            record.setTitle(QStringLiteral("Element %1.%2").arg(index).arg(element));
-            owned << insertRecord(production, record);
+void openBoard(int strips) {
+    OpenedBoard& opened = g_boards[strips];
+    const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
+    opened.production = tarvo::bench::openRealProductionFile(file.path);
+    opened.board = getRecordForUUID<StripBoard>(*opened.production, file.stripBoardUUID);
+    RetainedRecords<StripBoardDay> days(*opened.production);
+    retainStripBoardDaysForStripBoardUUID(*opened.production, days.list(), file.stripBoardUUID);
+    for (const auto& day : days) {
+        if (!opened.firstDay || day->phaseDayNumber() < opened.firstDay->phaseDayNumber()) {
+            opened.firstDay = day;
         }
-        elements << owned;
+        if (!opened.lastDay || day->phaseDayNumber() > opened.lastDay->phaseDayNumber()) {
+            opened.lastDay = day;
+        }
     }
-
-    for (int index = 0; index < kStrips; ++index) {
-        Strip strip;
-        strip.setTitle(QString::number(index + 1));
-        strip.setStripType(1);
-        strip.setPhaseUUID(phaseUUID);
-        strip.setStripEighths(8 + index % 16);
-        strip.setDescription(
-            QStringLiteral("Strip %1 where something happens at length").arg(index));
-        strip.setLocationUUID(locations[index % kLocations]);
-        const QString stripUUID = insertRecord(production, strip);
-        for (int cast = 0; cast < 3; ++cast) {
-            StripCharacter link;
-            link.setStripUUID(stripUUID);
-            link.setCharacterUUID(characters[(index * 3 + cast) % kCharacters]);
-            insertRecord(production, link);
-        }
-        for (int extra = 0; extra < 2; ++extra) {
-            StripExtra link;
-            link.setStripUUID(stripUUID);
-            link.setExtraTypeUUID(extraTypes[(index + extra) % kExtraTypes]);
-            link.setQuantityRequired(1 + extra * 4);
-            insertRecord(production, link);
-        }
-        for (int department = 0; department < kDepartments; ++department) {
-            StripDepartment section;
-            section.setStripUUID(stripUUID);
-            section.setDepartmentUUID(departments[department]);
-            section.setSortOrder(department);
-            const QString sectionUUID = insertRecord(production, section);
-            for (const QString& element : elements[department]) {
-                StripDepartmentElement link;
-                link.setStripDepartmentUUID(sectionUUID);
-                link.setElementUUID(element);
-                link.setIncludeOnCallSheetFlag(1);
-                insertRecord(production, link);
-            }
-        }
-        Note note;
-        note.setEntityUUID(stripUUID);
-        note.setNote(QStringLiteral("A note for strip %1").arg(index));
-        insertRecord(production, note);
-        StripBoardDayStrip placement;
-        placement.setStripUUID(stripUUID);
-        placement.setStripBoardDayUUID(days[index * kDays / kStrips]);
-        placement.setSortOrder(index);
-        insertRecord(production, placement);
-    }
-    transaction.commit();
 }
 
 using tarvo::bench::paintBare;
 
-void ShootingSchedule(benchmark::State& state) {
+void ShootingSchedule(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
     for (auto _ : state) {
-        const tarvo::ReportShootingSchedule report(*g_production, g_board, g_settings, *g_firstDay,
-                                                   *g_lastDay);
+        const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
+                                                   *opened.firstDay, *opened.lastDay);
         tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/schedule.pdf"));
     }
 }
 
-void BareSchedulePainting(benchmark::State& state) {
-    const tarvo::ReportShootingSchedule report(*g_production, g_board, g_settings, *g_firstDay,
-                                               *g_lastDay);
+void BareSchedulePainting(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
+    const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
+                                               *opened.firstDay, *opened.lastDay);
+    for (auto _ : state) {
+        paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
+    }
+}
+
+tarvo::ReportStripboard printedStripboard(const OpenedBoard& opened) {
+    return tarvo::ReportStripboard(*opened.production, opened.board, g_settings, true,
+                                   *opened.firstDay, *opened.lastDay, false);
+}
+
+void PrintedStripboard(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
+    for (auto _ : state) {
+        const tarvo::ReportStripboard report = printedStripboard(opened);
+        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/stripboard.pdf"));
+    }
+}
+
+void BareStripboardPainting(benchmark::State& state, int strips) {
+    const tarvo::ReportStripboard report = printedStripboard(g_boards.at(strips));
     for (auto _ : state) {
         paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
     }
 }
 
 void CastDayOutOfDays(benchmark::State& state) {
-    const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
     for (auto _ : state) {
+        const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
         tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/dood.pdf"));
     }
 }
@@ -189,10 +118,12 @@ void BareGridPainting(benchmark::State& state) {
     }
 }
 
+std::string nameOf(const char* what, int strips) {
+    return std::string(what) + "_" + std::to_string(strips);
+}
+
 }  // namespace
 
-BENCHMARK(ShootingSchedule)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSchedulePainting)->Unit(benchmark::kMillisecond);
 BENCHMARK(CastDayOutOfDays)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareGridPainting)->Unit(benchmark::kMillisecond);
 
@@ -201,17 +132,48 @@ int main(int argc, char** argv) {
     tarvo::bench::prepareOffscreenRun(folder);
     QApplication application(argc, argv);
     g_folder = folder.path();
-    buildProduction(folder.filePath(QStringLiteral("reports.tarvo")));
     tarvo::bench::printOnLetterPages();
     g_settings = newMasterReportSetting();
-    tarvo::bench::runAndPrintRatios(
-        argc, argv,
-        {{"shooting schedule to PDF", "ShootingSchedule", "BareSchedulePainting", 3.0},
-         {"cast Day-Out-of-Days to PDF", "CastDayOutOfDays", "BareGridPainting", 2.0}});
+    // Names and labels outlive the run that reads them.
+    std::vector<std::string> names;
+    std::vector<std::string> labels;
+    names.reserve(std::size(kSizes) * 4);
+    labels.reserve(std::size(kSizes) * 2);
+    std::vector<tarvo::bench::Ratio> ratios;
+    for (int strips : kSizes) {
+        openBoard(strips);
+        for (const auto& [what, run] :
+             std::initializer_list<std::pair<const char*, void (*)(benchmark::State&, int)>>{
+                 {"ShootingSchedule", ShootingSchedule},
+                 {"BareSchedulePainting", BareSchedulePainting},
+                 {"PrintedStripboard", PrintedStripboard},
+                 {"BareStripboardPainting", BareStripboardPainting}}) {
+            names.push_back(nameOf(what, strips));
+            benchmark::RegisterBenchmark(names.back().c_str(), run, strips)
+                ->Unit(benchmark::kMillisecond);
+        }
+        const std::size_t at = names.size() - 4;
+        labels.push_back("shooting schedule of " + std::to_string(strips) + " strips to PDF");
+        ratios.emplace_back(labels.back().c_str(), names[at].c_str(), names[at + 1].c_str(), 1.5);
+        labels.push_back("printed stripboard of " + std::to_string(strips) + " strips to PDF");
+        ratios.emplace_back(labels.back().c_str(), names[at + 2].c_str(), names[at + 3].c_str(),
+                            1.5);
+    }
+    const OpenedBoard& largest = g_boards.at(kSizes[std::size(kSizes) - 1]);
+    g_production = largest.production.get();
+    g_board = largest.board;
+    g_firstDay = largest.firstDay;
+    g_lastDay = largest.lastDay;
+    ratios.emplace_back("cast Day-Out-of-Days to PDF", "CastDayOutOfDays", "BareGridPainting", 2.0);
+    tarvo::bench::runAndPrintRatios(argc, argv, ratios);
     g_board.reset();
     g_firstDay.reset();
     g_lastDay.reset();
-    g_production->closeDatabase();
-    g_production.reset();
+    for (auto& [strips, opened] : g_boards) {
+        opened.board.reset();
+        opened.firstDay.reset();
+        opened.lastDay.reset();
+        opened.production->closeDatabase();
+    }
     return 0;
 }

@@ -1,124 +1,234 @@
-// The scenes window's reads on an episode of 2,000 current scenes and 40,000 script parts, each
-// against bare SQL of the same rows on the same file in the same run: rebuilding the list sorted
-// by set, then day/night, into the list's model (goal: at most 3x), and handing a scene to the
-// detail (header, 30 paragraphs laid out, characters, notes, shots and strips; the ratio is
-// reported, the goal being well under 100 ms a scene), and the two searches of a text typed far
-// longer than a search takes against those of one word (goal: at most 2x).
+// The scenes window on the real production (bench_real_production.h) of 500 and of 2,000 strips,
+// all in the same run. Opening: the window given the production, up to its first painted frame
+// (the list of scenes and the first scene's detail), against its floor: the open window painted
+// again plus the bare reads of what it shows (participants, episodes, the list's rows and the
+// first scene's detail); goal at most 1.5x. Picking a scene: a row of the list selected as a
+// click does, the detail shown and painted, against the painting plus the bare reads of the
+// scene's detail; goal at most 1.5x. The switch to the earlier-versions tab against its painting
+// plus its reads; goal at most 1.5x. Also the list rebuilt sorted by set, then day/night, into
+// the list's model against bare SQL of the same rows (goal at most 3x), and the two searches of a
+// text typed far longer than a search takes against those of one word (goal at most 2x).
 
-#include "app/common/scene_script_layout.h"
-#include "app/scenes/scene_notes_and_shots.h"
-#include "app/scenes/scene_strips.h"
+#include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_list.h"
 #include "app/scenes/scenes_list_model.h"
-#include "kestrin/cast/character_in_scene_repository.h"
+#include "app/scenes/scenes_window.h"
+#include "bench_real_production.h"
+#include "bench_window.h"
 #include "kestrin/core/statement.h"
-#include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/scenes/scene_record.h"
-#include "kestrin/scenes/script_part_repository.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QItemSelectionModel>
+#include <QTabBar>
+#include <array>
+#include <map>
+#include <optional>
+#include <tuple>
 
 namespace {
 
 using namespace kestrin;
+using tarvo::bench::readBare;
+using tarvo::bench::settleAndPaint;
+using tarvo::bench::sizedName;
 
-constexpr int kScenes = 2000;
-constexpr int kPartsPerScene = 20;
-constexpr int kDetailParts = 30;
-const QString kEpisode = QStringLiteral("bench-episode");
+constexpr int kSizes[] = {500, 2000};
+// Scenes picked in turn, from the list's start.
+constexpr int kPicked = 30;
 
-std::unique_ptr<Production> g_production;
-ParticipantPtr g_user;
-QStringList g_scenes;
+struct OpenedScenes {
+    std::unique_ptr<Production> production;
+    QString episodeUUID;
+    // The one scenes window, given each size's production in turn.
+    tarvo::ScenesWindow* window = nullptr;
+};
 
-void run(const char* sql, const QStringList& values) {
-    Statement statement(g_production->database(), sql);
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindText(i + 1, values[i]);
+std::unique_ptr<tarvo::bench::BenchShell> g_shell;
+std::unique_ptr<tarvo::ScenesWindow> g_window;
+std::map<int, OpenedScenes> g_opened;
+
+void openWindow(OpenedScenes& opened) {
+    // Each size's file has its own owner, logged in while it is open.
+    g_shell->app().setCurrentUserTarvoSystemUserUUID(
+        opened.production->currentUser()->tarvoSystemUserUUID());
+    opened.window->setProduction(opened.production.get());
+    // The list follows on a later pass of the event loop, then the first scene's detail.
+    QElapsedTimer waited;
+    waited.start();
+    while ((opened.window->scenesModel().rowCount() == 0 || !opened.window->sceneScriptView()) &&
+           waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
     }
-    statement.step();
+    settleAndPaint(*opened.window);
 }
 
-void buildFile(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_production = createNewProductionFile(path, options);
-    Transaction transaction(g_production->database());
-    run("INSERT INTO tblEpisode (EpisodeUUID, EpisodeNumber, SortOrder) VALUES (?, '1', 1)",
-        {kEpisode});
-    run("INSERT INTO tblScriptRevision (ScriptRevisionUUID, EpisodeUUID, ImportOrder) VALUES "
-        "('bench-revision', ?, 1)",
-        {kEpisode});
-    QStringList sets;
-    QStringList dayNights;
-    for (int index = 0; index < 40; ++index) {
-        sets << stringWithUUID();
-        run("INSERT INTO tblSceneLocation (SceneLocationUUID, Title) VALUES (?, ?)",
-            {sets.last(), QStringLiteral("SET %1").arg(39 - index)});
-    }
-    for (int index = 0; index < 4; ++index) {
-        dayNights << stringWithUUID();
-        run("INSERT INTO tblDayNight (DayNightUUID, Title, SortOrder) VALUES (?, ?, ?)",
-            {dayNights.last(), QStringLiteral("TIME %1").arg(index), QString::number(index + 10)});
-    }
-    QRandomGenerator random(7);
-    for (int row = 0; row < kScenes; ++row) {
-        const QString scene = stringWithUUID();
-        g_scenes << scene;
-        run("INSERT INTO tblScene (SceneUUID, ScriptRevisionUUID, SceneNumber, SortOrder, "
-            "CurrentVersionFlag, IncludedFlag, HasHeadingFlag, ScriptedEighths, SceneLocationUUID, "
-            "DayNightUUID) VALUES (?, 'bench-revision', ?, ?, 1, 1, 1, 8, ?, ?)",
-            {scene, QString::number(row + 1), QString::number(row + 1),
-             sets[random.bounded(static_cast<int>(sets.size()))],
-             dayNights[random.bounded(static_cast<int>(dayNights.size()))]});
-        const int parts = row == 0 ? kDetailParts : kPartsPerScene;
-        for (int part = 0; part < parts; ++part) {
-            run("INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
-                "ScriptText, CharacterName, PageNumber) VALUES (?, ?, ?, ?, ?, ?, '1')",
-                {stringWithUUID(), scene, QString::number(part + 1),
-                 QString::number(part == 0 ? 1 : (part % 2 ? 2 : 3)),
-                 QStringLiteral("He crosses the room and sits by the fire, then looks up."),
-                 part % 2 ? QString() : QStringLiteral("BOB")});
-        }
-    }
-    transaction.commit();
-    Statement owner(g_production->database(), "SELECT ParticipantUUID FROM tblParticipant");
-    owner.step();
-    g_user = getRecordForUUID<Participant>(*g_production, owner.columnText(0));
+void closeWindow(OpenedScenes& opened) {
+    opened.window->setProduction(nullptr);
+    QApplication::processEvents();
 }
 
-void readAll(Statement& statement, const QStringList& values, int columns) {
-    for (int i = 0; i < values.size(); ++i) {
-        statement.bindText(i + 1, values[i]);
+QString sceneUUIDAt(const OpenedScenes& opened, int row) {
+    const auto scene = opened.window->scenesModel().sceneAt(row);
+    return scene ? scene->sceneUUID() : QString();
+}
+
+// What the detail of a scene shows: the scene, its paragraphs, characters, notes, shots and
+// strips with their titles.
+void readSceneDetailBare(sqlite3* db, const QString& sceneUUID) {
+    const QList<QByteArray> key{sceneUUID.toUtf8()};
+    readBare(db,
+             "SELECT s.*, l.Title, n.Title FROM tblScene s LEFT JOIN tblSceneLocation l ON "
+             "l.SceneLocationUUID = s.SceneLocationUUID LEFT JOIN tblDayNight n ON "
+             "n.DayNightUUID = s.DayNightUUID WHERE s.SceneUUID = ?",
+             key);
+    readBare(db,
+             "SELECT * FROM tblScriptPart WHERE SceneUUID = ? AND DeletedFlag = 0 ORDER BY "
+             "PageOrder",
+             key);
+    readBare(db,
+             "SELECT s.*, c.* FROM tblCharacterInScene s JOIN tblCharacter c ON c.CharacterUUID = "
+             "s.CharacterUUID WHERE s.SceneUUID = ? AND s.DeletedFlag = 0",
+             key);
+    readBare(db,
+             "SELECT * FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0 ORDER BY SortOrder",
+             key);
+    readBare(db,
+             "SELECT * FROM tblSceneShot WHERE SceneUUID = ? AND DeletedFlag = 0 ORDER BY "
+             "SortOrder",
+             key);
+    readBare(db,
+             "SELECT l.*, s.* FROM tblStripScene l JOIN tblStrip s ON s.StripUUID = l.StripUUID "
+             "WHERE l.SceneUUID = ? AND l.DeletedFlag = 0",
+             key);
+}
+
+// The rows of the list: the episode's current scenes with their sets and times of day.
+const char* const kListRows =
+    "SELECT tblScene.*, tblSceneLocation.Title, tblDayNight.Title FROM tblScene "
+    "JOIN tblScriptRevision ON tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID "
+    "LEFT JOIN tblSceneLocation ON tblSceneLocation.SceneLocationUUID = tblScene.SceneLocationUUID "
+    "LEFT JOIN tblDayNight ON tblDayNight.DayNightUUID = tblScene.DayNightUUID WHERE "
+    "tblScene.CurrentVersionFlag = %1 AND tblScriptRevision.EpisodeUUID = ? AND "
+    "tblScene.DeletedFlag = 0 AND tblScriptRevision.DeletedFlag = 0 ORDER BY %2";
+
+void readListBare(sqlite3* db, const QString& episodeUUID, int currentVersion, const char* order) {
+    readBare(db,
+             QString::fromLatin1(kListRows)
+                 .arg(currentVersion)
+                 .arg(QLatin1String(order))
+                 .toUtf8()
+                 .constData(),
+             {episodeUUID.toUtf8()});
+}
+
+void readOpenBare(const OpenedScenes& opened) {
+    sqlite3* db = opened.production->database();
+    readBare(db, "SELECT * FROM tblProduction");
+    readBare(db, "SELECT * FROM tblParticipant WHERE DeletedFlag = 0");
+    readBare(db, "SELECT * FROM tblEpisode WHERE DeletedFlag = 0 ORDER BY SortOrder");
+    readListBare(db, opened.episodeUUID, 1, "tblScene.SortOrder");
+    readSceneDetailBare(db, sceneUUIDAt(opened, 0));
+}
+
+void OpenScenesWindow(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    for (auto _ : state) {
+        openWindow(opened);
+        state.PauseTiming();
+        closeWindow(opened);
+        state.ResumeTiming();
     }
-    qsizetype length = 0;
-    while (statement.step() == SQLITE_ROW) {
-        for (int column = 0; column < columns; ++column) {
-            length += statement.columnText(column).size();
-        }
+}
+
+void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    openWindow(opened);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+        readOpenBare(opened);
     }
-    statement.reset();
-    benchmark::DoNotOptimize(length);
+    closeWindow(opened);
+}
+
+// A row picked as a click picks it: made current and the only one selected.
+void pickRow(OpenedScenes& opened, int row) {
+    QListView* list = opened.window->tvScenes();
+    list->selectionModel()->setCurrentIndex(
+        list->model()->index(row, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    settleAndPaint(*opened.window);
+}
+
+void PickScene(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    openWindow(opened);
+    int next = 1;
+    for (auto _ : state) {
+        pickRow(opened, next);
+        next = next % kPicked + 1;
+    }
+    closeWindow(opened);
+}
+
+void PaintedSceneAndBareReads(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    openWindow(opened);
+    QStringList scenes;
+    for (int row = 1; row <= kPicked; ++row) {
+        scenes << sceneUUIDAt(opened, row);
+    }
+    pickRow(opened, 1);
+    int next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+        readSceneDetailBare(opened.production->database(), scenes[next]);
+        next = (next + 1) % kPicked;
+    }
+    closeWindow(opened);
+}
+
+// The earlier versions' tab chosen as a click on it does; the switch back is not timed.
+void SwitchToEarlierVersions(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    openWindow(opened);
+    for (auto _ : state) {
+        opened.window->segTabBar()->setCurrentIndex(1);
+        settleAndPaint(*opened.window);
+        state.PauseTiming();
+        opened.window->segTabBar()->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    closeWindow(opened);
+}
+
+void PaintedEarlierVersionsAndBareReads(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    openWindow(opened);
+    opened.window->segTabBar()->setCurrentIndex(1);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+        readListBare(opened.production->database(), opened.episodeUUID, 0, "tblScene.SortOrder");
+    }
+    opened.window->segTabBar()->setCurrentIndex(0);
+    closeWindow(opened);
 }
 
 // The list rebuilt with its sort levels and handed to the model, each row's texts read.
-void ListRebuild(benchmark::State& state) {
-    tarvo::ScenesList list(*g_production);
+void ListRebuild(benchmark::State& state, int strips) {
+    OpenedScenes& opened = g_opened.at(strips);
+    tarvo::ScenesList list(*opened.production);
     list.setSortLevels({tarvo::kSortSet, tarvo::kSortDayNight, tarvo::kSortNone, tarvo::kSortNone});
     tarvo::ScenesListModel model;
     for (auto _ : state) {
         model.setScenes(nullptr, nullptr);
-        list.rebuildCurrent(kEpisode, QString(), QString(), QString());
-        model.setScenes(g_production.get(), &list.current());
+        list.rebuildCurrent(opened.episodeUUID, QString(), QString(), QString());
+        model.setScenes(opened.production.get(), &list.current());
         qsizetype length = 0;
         for (int row = 0; row < model.rowCount(); ++row) {
             length += model.index(row).data().toString().size() +
@@ -129,133 +239,108 @@ void ListRebuild(benchmark::State& state) {
     model.setScenes(nullptr, nullptr);
 }
 
-void BareListRebuild(benchmark::State& state) {
-    Statement statement(
-        g_production->database(),
-        "SELECT tblScene.SceneUUID, SceneNumber, tblSceneLocation.Title, tblDayNight.Title FROM "
-        "tblScene "
-        "JOIN tblScriptRevision ON tblScriptRevision.ScriptRevisionUUID = "
-        "tblScene.ScriptRevisionUUID LEFT JOIN tblSceneLocation ON "
-        "tblSceneLocation.SceneLocationUUID = "
-        "tblScene.SceneLocationUUID LEFT JOIN tblDayNight ON tblDayNight.DayNightUUID = "
-        "tblScene.DayNightUUID WHERE tblScene.CurrentVersionFlag = 1 AND "
-        "tblScriptRevision.EpisodeUUID = ? AND tblScene.DeletedFlag = 0 AND "
-        "tblScriptRevision.DeletedFlag = 0 ORDER BY tblSceneLocation.Title, tblDayNight.SortOrder");
+void BareListRebuild(benchmark::State& state, int strips) {
+    const OpenedScenes& opened = g_opened.at(strips);
     for (auto _ : state) {
-        readAll(statement, {kEpisode}, 4);
+        readListBare(opened.production->database(), opened.episodeUUID, 1,
+                     "tblSceneLocation.Title, tblDayNight.SortOrder");
     }
 }
 
 // The list rebuilt for a scenes search and for a script search of the typed text.
-void rebuildForSearches(benchmark::State& state, const QString& typed) {
-    tarvo::ScenesList list(*g_production);
+void rebuildForSearches(benchmark::State& state, int strips, const QString& typed) {
+    OpenedScenes& opened = g_opened.at(strips);
+    tarvo::ScenesList list(*opened.production);
     for (auto _ : state) {
-        list.rebuildCurrent(kEpisode, typed, QString(), QString());
+        list.rebuildCurrent(opened.episodeUUID, typed, QString(), QString());
         qsizetype found = static_cast<qsizetype>(list.current().size());
-        list.rebuildCurrent(kEpisode, QString(), typed, QString());
+        list.rebuildCurrent(opened.episodeUUID, QString(), typed, QString());
         found += static_cast<qsizetype>(list.current().size());
         benchmark::DoNotOptimize(found);
     }
 }
 
-// 10,000 typed characters of the paragraphs' own words (the list cuts them to the search's
-// length), against a word found nowhere.
-void LongTypedSearches(benchmark::State& state) {
-    const QString words =
-        QStringLiteral("He crosses the room and sits by the fire, then looks up. ");
-    rebuildForSearches(state, words.repeated(10000 / words.size() + 1).left(10000));
+// 10,000 typed characters of the script's own words (the list cuts them to the search's length),
+// against a word found nowhere.
+void LongTypedSearches(benchmark::State& state, int strips) {
+    const QString words = QStringLiteral("He crosses the room and sits by the fire. ");
+    rebuildForSearches(state, strips, words.repeated(10000 / words.size() + 1).left(10000));
 }
 
-void WordSearches(benchmark::State& state) {
-    rebuildForSearches(state, QStringLiteral("lantern"));
-}
-
-// One scene after another handed to the detail: its header, its paragraphs laid out, its
-// characters, notes, shots and strips.
-void SceneDetail(benchmark::State& state) {
-    const tarvo::TextHeightFunction heightOf = [](const QString& text, float width) {
-        return 15.0F * static_cast<float>(1 + text.size() * 7 / static_cast<int>(width + 1));
-    };
-    int next = 0;
-    for (auto _ : state) {
-        const auto scene = getRecordForUUID<Scene>(*g_production, g_scenes[next]);
-        next = (next + 1) % 30;
-        qsizetype length = sceneHeading(*scene).size();
-        std::vector<tarvo::SceneParagraphs> paragraphs(1);
-        paragraphs[0].scene = scene;
-        retainScriptPartsForSceneUUID(*g_production, paragraphs[0].parts, scene->sceneUUID());
-        const tarvo::ScriptLayout layout =
-            tarvo::layOutScript(*g_production, paragraphs, nullptr, heightOf);
-        length += static_cast<qsizetype>(layout.frames.size());
-        RecordList<CharacterInScene> characters;
-        retainCharacterInScenesForSceneUUID(*g_production, characters, scene->sceneUUID());
-        auto notes = tarvo::notesForScene(*g_production, *scene, *g_user);
-        auto shots = tarvo::shotsForScene(*g_production, *scene);
-        auto strips = tarvo::stripLinksForScene(*g_production, *scene, *g_user);
-        length +=
-            static_cast<qsizetype>(characters.size() + notes.size() + shots.size() + strips.size());
-        benchmark::DoNotOptimize(length);
-        releaseRecords(*g_production, paragraphs[0].parts, false);
-        releaseRecords(*g_production, characters, false);
-        releaseRecords(*g_production, notes, false);
-        releaseRecords(*g_production, shots, false);
-        releaseRecords(*g_production, strips, false);
-    }
-}
-
-void BareSceneDetail(benchmark::State& state) {
-    Statement scene(g_production->database(),
-                    "SELECT SceneNumber, Slug, SceneLocationUUID, DayNightUUID FROM tblScene "
-                    "WHERE SceneUUID = ?");
-    Statement parts(g_production->database(),
-                    "SELECT ScriptPartUUID, PartType, ScriptText, CharacterName FROM tblScriptPart "
-                    "WHERE SceneUUID = ? AND DeletedFlag = 0 ORDER BY PageOrder");
-    Statement characters(g_production->database(),
-                         "SELECT CharacterInSceneUUID, CharacterUUID FROM tblCharacterInScene "
-                         "WHERE SceneUUID = ? AND DeletedFlag = 0");
-    Statement notes(g_production->database(),
-                    "SELECT NoteUUID, Note FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0 "
-                    "ORDER BY SortOrder");
-    Statement shots(g_production->database(),
-                    "SELECT SceneShotUUID FROM tblSceneShot WHERE SceneUUID = ? AND DeletedFlag = "
-                    "0 ORDER BY SortOrder");
-    Statement strips(g_production->database(),
-                     "SELECT StripSceneUUID, StripUUID FROM tblStripScene WHERE SceneUUID = ? AND "
-                     "DeletedFlag = 0");
-    int next = 0;
-    for (auto _ : state) {
-        const QStringList key{g_scenes[next]};
-        next = (next + 1) % 30;
-        readAll(scene, key, 4);
-        readAll(parts, key, 4);
-        readAll(characters, key, 2);
-        readAll(notes, key, 2);
-        readAll(shots, key, 1);
-        readAll(strips, key, 2);
-    }
+void WordSearches(benchmark::State& state, int strips) {
+    rebuildForSearches(state, strips, QStringLiteral("lantern"));
 }
 
 }  // namespace
 
-BENCHMARK(ListRebuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareListRebuild)->Unit(benchmark::kMillisecond);
-BENCHMARK(LongTypedSearches)->Unit(benchmark::kMillisecond);
-BENCHMARK(WordSearches)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneDetail)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSceneDetail)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    QTemporaryDir folder;
-    buildFile(folder.filePath(QStringLiteral("scenes_window.tarvo")));
-    tarvo::bench::runAndPrintRatios(
-        argc, argv,
-        {{"rebuilding the list sorted by set and day/night into its model", "ListRebuild",
-          "BareListRebuild", 3.0},
-         {"handing a scene to the detail", "SceneDetail", "BareSceneDetail"},
-         {"a scenes search and a script search of 10,000 typed characters", "LongTypedSearches",
-          "WordSearches", 2.0}});
-    g_user.reset();
-    g_production->closeDatabase();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : kSizes) {
+        const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
+        OpenedScenes& opened = g_opened[strips];
+        opened.production = tarvo::bench::openRealProductionFile(file.path);
+        if (!g_shell) {
+            g_shell = std::make_unique<tarvo::bench::BenchShell>(
+                opened.production->currentUser()->tarvoSystemUserUUID());
+        }
+        {
+            Statement episode(opened.production->database(),
+                              "SELECT EpisodeUUID FROM tblEpisode WHERE DeletedFlag = 0");
+            episode.step();
+            opened.episodeUUID = episode.columnText(0);
+        }
+        if (!g_window) {
+            g_window = std::make_unique<tarvo::ScenesWindow>(g_shell->app(), nullptr);
+            g_window->resize(1400, 900);
+            g_window->show();
+        }
+        opened.window = g_window.get();
+        // The window must list every scene and show the first one's detail.
+        openWindow(opened);
+        if (opened.window->scenesModel().rowCount() != strips ||
+            !opened.window->sceneScriptView()) {
+            std::printf("the scenes window opened on %d scenes of %d, %s detail\n",
+                        opened.window->scenesModel().rowCount(), strips,
+                        opened.window->sceneScriptView() ? "with a" : "without a");
+            g_window.reset();
+            g_opened.clear();
+            g_shell.reset();
+            return 1;
+        }
+        closeWindow(opened);
+        tarvo::bench::registerSized(
+            strips, {{"OpenScenesWindow", OpenScenesWindow, 5},
+                     {"PaintedOpenAndBareReads", PaintedOpenAndBareReads, 0},
+                     {"PickScene", PickScene, 0},
+                     {"PaintedSceneAndBareReads", PaintedSceneAndBareReads, 0},
+                     {"SwitchToEarlierVersions", SwitchToEarlierVersions, 0},
+                     {"PaintedEarlierVersionsAndBareReads", PaintedEarlierVersionsAndBareReads, 0},
+                     {"ListRebuild", ListRebuild, 0},
+                     {"BareListRebuild", BareListRebuild, 0},
+                     {"LongTypedSearches", LongTypedSearches, 0},
+                     {"WordSearches", WordSearches, 0}});
+        ratios.push_back(tarvo::bench::sizedRatio("scenes window opened", "OpenScenesWindow",
+                                                  "PaintedOpenAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("scene picked in the window", "PickScene",
+                                                  "PaintedSceneAndBareReads", 1.5, strips));
+        ratios.push_back(
+            tarvo::bench::sizedRatio("earlier-versions tab chosen", "SwitchToEarlierVersions",
+                                     "PaintedEarlierVersionsAndBareReads", 1.5, strips));
+        ratios.push_back(
+            tarvo::bench::sizedRatio("list rebuilt sorted by set and day/night into its model",
+                                     "ListRebuild", "BareListRebuild", 3.0, strips));
+        ratios.push_back(tarvo::bench::sizedRatio(
+            "a scenes search and a script search of 10,000 typed characters", "LongTypedSearches",
+            "WordSearches", 2.0, strips));
+    }
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
+    g_window.reset();
+    for (auto& [strips, opened] : g_opened) {
+        opened.production->closeDatabase();
+    }
+    g_opened.clear();
+    g_shell.reset();
     return 0;
 }

@@ -3,7 +3,8 @@
 // from day 3 to day 90 (link saved, sort orders, trailing days, the model's rows and heights) and
 // day 5 dragged below day 100 (phase and working-day numbers) are each timed against the same
 // writes as bare statements in one transaction plus one SELECT of the board (goal: at most 3x,
-// well under 100 ms). Each iteration moves back and forth, so the board stays as built.
+// well under 100 ms). Each iteration moves back and forth, so the board stays as built; the bare
+// writes change every value they write, as the drags do, so both sides reach the disk.
 
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
@@ -149,14 +150,15 @@ void exec(sqlite3* db, const char* sql) {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-// Runs the statement for rows 1 to `rows` (each row written with the values it has), then reads
+// Runs the statement for rows 1 to `rows` with their numbers moved by `change` (SQLite writes
+// nothing for a value set to itself, so unchanged values would never reach the disk), then reads
 // the whole board.
-void bareWrites(sqlite3* db, const char* sql, int rows) {
+void bareWrites(sqlite3* db, const char* sql, int rows, int change) {
     exec(db, "BEGIN IMMEDIATE");
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     for (int i = 0; i < rows; ++i) {
-        sqlite3_bind_int64(statement, 1, i + 1);
+        sqlite3_bind_int64(statement, 1, change);
         sqlite3_bind_int64(statement, 2, i + 1);
         sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -182,12 +184,12 @@ void bareWrites(sqlite3* db, const char* sql, int rows) {
 void BareStripMoveWrites(benchmark::State& state) {
     sqlite3* db = g_production->database();
     for (auto _ : state) {
-        // The link and the sort orders of the two days, twice (there and back).
-        for (int pass = 0; pass < 2; ++pass) {
+        // The link and the sort orders of the two days, there and back.
+        for (int change : {1, -1}) {
             bareWrites(db,
-                       "UPDATE tblStripBoardDayStrip SET SortOrder = SortOrder + ?1 - ?2 WHERE "
+                       "UPDATE tblStripBoardDayStrip SET SortOrder = SortOrder + ?1 WHERE "
                        "rowid = ?2 AND DeletedFlag = 0",
-                       10);
+                       10, change);
         }
     }
 }
@@ -196,12 +198,12 @@ BENCHMARK(BareStripMoveWrites)->Unit(benchmark::kMillisecond);
 void BareDayMoveWrites(benchmark::State& state) {
     sqlite3* db = g_production->database();
     for (auto _ : state) {
-        // Phase and working-day numbers of days 5 to 100, twice.
-        for (int pass = 0; pass < 2; ++pass) {
+        // Phase and working-day numbers of 96 days, there and back.
+        for (int change : {1, -1}) {
             bareWrites(db,
-                       "UPDATE tblStripBoardDay SET PhaseDayNumber = PhaseDayNumber + ?1 - ?2, "
-                       "AccountingDayNumber = AccountingDayNumber + ?1 - ?2 WHERE rowid = ?2",
-                       96);
+                       "UPDATE tblStripBoardDay SET PhaseDayNumber = PhaseDayNumber + ?1, "
+                       "AccountingDayNumber = AccountingDayNumber + ?1 WHERE rowid = ?2",
+                       96, change);
         }
     }
 }

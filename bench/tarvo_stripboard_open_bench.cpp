@@ -1,154 +1,63 @@
-// Opening a styled stripboard in its window against bare SQL: a board of 500 strips over 120
-// days, drawn in a scene strip style of eight fields on two rows. The window is given the board
-// and paints its first frame (header, schedule rows, strips in their style); the baseline reads
-// the board, its days, its placements and their strips with plain statements in the same run.
-// Goal: at most 3x. The painting of the open window alone is measured against the same baseline.
+// Opening the stripboard window on the real production (bench_real_production.h) of 500 and of
+// 2,000 strips over 120 days in its 12-field strip style: the window is given the board and
+// paints its first frame. Its floor is the open window painted again with its rows in memory plus
+// the bare reads of the board (the board, its days, its placements with their strips) in plain
+// statements; goal: opening at most 1.5x that floor, and under 150 ms at 2,000 strips. A scroll of
+// the open window to the board's end and its painting: under 100 ms. All in the same run.
 
+#include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
-#include "bench_production.h"
-#include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/unit_repository.h"
+#include "bench_real_production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/transaction.h"
-#include "kestrin/records/participant.h"
-#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
-#include "kestrin/records/strip_board_day.h"
-#include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/records/strip_style.h"
-#include "kestrin/records/strip_style_field.h"
-#include "kestrin/schema/new_production_file.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
 #include <QPixmap>
-#include <QTemporaryDir>
+#include <QScrollBar>
+#include <cstdio>
+#include <string>
 
 namespace {
 
 using namespace kestrin;
 
-constexpr int kShootDays = 120;
-constexpr int kBoardStrips = 500;
+constexpr int kSizes[] = {500, 2000};
 
-struct FieldPlace {
-    qint64 type;
-    int left;
-    int top;
-    int width;
+// One size's open file, board and window.
+struct OpenedBoard {
+    std::unique_ptr<Production> production;
+    StripBoardPtr board;
+    std::unique_ptr<tarvo::StripBoardViewController> window;
 };
 
-// Title, heading, pages, cast; set, day/night, location, description.
-constexpr FieldPlace kStyleFields[] = {
-    {1, 4, 4, 80},    {2, 90, 4, 300},   {17, 396, 4, 60},   {19, 462, 4, 400},
-    {11, 4, 25, 200}, {13, 210, 25, 80}, {25, 296, 25, 200}, {3, 502, 25, 360},
-};
-
-std::unique_ptr<Production> g_file;
-StripBoardPtr g_board;
-std::unique_ptr<tarvo::StripBoardViewController> g_window;
-
-void makeOwnerCurrent(Production& production) {
-    RetainedRecords<Participant> participants(production);
-    participants.retainAll();
-    for (const auto& participant : participants) {
-        if (participant->fileOwnerFlag() == 1) {
-            production.setCurrentUser(participant);
-        }
-    }
-}
-
-// The production file with the styled board; returns the board's key.
-QString createStyledBoard(const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("open");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    g_file = createNewProductionFile(path, options);
-    Production& production = *g_file;
-    makeOwnerCurrent(production);
-    Transaction transaction(production.database());
-    StripStyle style;
-    style.setTitle(QStringLiteral("Two rows"));
-    style.setStripStyleType(1);
-    requireWritten(style.insertIntoDatabase(production, true));
-    for (const FieldPlace& place : kStyleFields) {
-        StripStyleField field;
-        field.setStripStyleUUID(style.key());
-        field.setFieldType(place.type);
-        field.setPositionLeft(place.left);
-        field.setPositionTop(place.top);
-        field.setWidth(place.width);
-        requireWritten(field.insertIntoDatabase(production, true));
-    }
-    StripBoard board;
-    board.setTitle(QStringLiteral("Shooting"));
-    board.setUnitUUID(mainUnitUUID(production));
-    board.setPhaseUUID(phaseUUIDForProductionPhase(production));
-    board.setActiveFlag(1);
-    board.setSceneBasedStripStyleUUID(style.key());
-    requireWritten(board.insertIntoDatabase(production, true));
-    std::vector<QString> dayKeys;
-    dayKeys.reserve(kShootDays);
-    for (int number = 1; number <= kShootDays; ++number) {
-        StripBoardDay day;
-        day.setStripBoardUUID(board.key());
-        day.setPhaseDayNumber(number);
-        day.setAccountingDayNumber(number);
-        requireWritten(day.insertIntoDatabase(production, true));
-        dayKeys.push_back(day.key());
-    }
-    // Strips spread over the days in turn, four or five a day.
-    for (int n = 0; n < kBoardStrips; ++n) {
-        Strip strip;
-        strip.setStripType(1);
-        strip.setTitle(QStringLiteral("%1A").arg(n + 1));
-        strip.setDescription(QStringLiteral("The ferry crossing, part %1").arg(n + 1));
-        strip.setDurationMinutes(45);
-        requireWritten(strip.insertIntoDatabase(production, true));
-        StripBoardDayStrip placement;
-        placement.setStripBoardDayUUID(dayKeys[static_cast<size_t>(n % kShootDays)]);
-        placement.setStripUUID(strip.key());
-        placement.setSortOrder(1 + n / kShootDays);
-        requireWritten(placement.insertIntoDatabase(production, true));
-    }
-    transaction.commit();
-    return board.key();
-}
+std::map<int, OpenedBoard> g_boards;
 
 // The window given the board, up to its first painted frame.
-void openBoard() {
-    g_window->setStripBoard(g_board);
+void openBoard(OpenedBoard& opened) {
+    opened.window->setStripBoard(opened.board);
     QApplication::processEvents();
-    benchmark::DoNotOptimize(g_window->grab());
+    benchmark::DoNotOptimize(opened.window->grab());
 }
 
-void OpenStyledBoardInWindow(benchmark::State& state) {
+void closeBoard(OpenedBoard& opened) {
+    opened.window->setStripBoard(nullptr);
+    QApplication::processEvents();
+}
+
+void OpenBoardInWindow(benchmark::State& state, int strips) {
+    OpenedBoard& opened = g_boards.at(strips);
     for (auto _ : state) {
-        openBoard();
+        openBoard(opened);
         state.PauseTiming();
-        g_window->setStripBoard(nullptr);
-        QApplication::processEvents();
+        closeBoard(opened);
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenStyledBoardInWindow)->Unit(benchmark::kMillisecond);
-
-// The part of an open that is painting alone: the open board's window drawn again, reading
-// nothing. Shows how much of the open's time no reading can take away.
-void PaintOpenBoard(benchmark::State& state) {
-    openBoard();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(g_window->grab());
-    }
-    g_window->setStripBoard(nullptr);
-    QApplication::processEvents();
-}
-BENCHMARK(PaintOpenBoard)->Unit(benchmark::kMillisecond);
 
 // Steps the statement over every row, reading each column.
 void readAll(sqlite3* db, const char* sql, const QByteArray& key) {
@@ -163,60 +72,131 @@ void readAll(sqlite3* db, const char* sql, const QByteArray& key) {
     sqlite3_finalize(statement);
 }
 
-void BareBoardRead(benchmark::State& state) {
-    sqlite3* db = g_file->database();
-    const QByteArray key = g_board->key().toUtf8();
+void readBoardBare(const OpenedBoard& opened) {
+    sqlite3* db = opened.production->database();
+    const QByteArray key = opened.board->key().toUtf8();
+    readAll(db, "SELECT * FROM tblStripBoard WHERE StripBoardUUID = ?", key);
+    readAll(db,
+            "SELECT * FROM tblStripBoardDay WHERE StripBoardUUID = ? AND DeletedFlag = 0 "
+            "ORDER BY PhaseDayNumber",
+            key);
+    readAll(db,
+            "SELECT p.*, s.* FROM tblStripBoardDayStrip p "
+            "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = p.StripBoardDayUUID "
+            "JOIN tblStrip s ON s.StripUUID = p.StripUUID "
+            "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 "
+            "ORDER BY d.PhaseDayNumber, p.SortOrder",
+            key);
+}
+
+// The floor of an open: the open window painted again, its rows in memory, and the bare reads.
+void PaintedRowsAndBareReads(benchmark::State& state, int strips) {
+    OpenedBoard& opened = g_boards.at(strips);
+    openBoard(opened);
     for (auto _ : state) {
-        readAll(db, "SELECT * FROM tblStripBoard WHERE StripBoardUUID = ?", key);
-        readAll(db,
-                "SELECT * FROM tblStripBoardDay WHERE StripBoardUUID = ? AND DeletedFlag = 0 "
-                "ORDER BY PhaseDayNumber",
-                key);
-        readAll(db,
-                "SELECT p.*, s.* FROM tblStripBoardDayStrip p "
-                "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = p.StripBoardDayUUID "
-                "JOIN tblStrip s ON s.StripUUID = p.StripUUID "
-                "WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 "
-                "ORDER BY d.PhaseDayNumber, p.SortOrder",
-                key);
+        benchmark::DoNotOptimize(opened.window->grab());
+        readBoardBare(opened);
+    }
+    closeBoard(opened);
+}
+
+// The painting alone, and the bare reads alone, to show each part of the floor.
+void PaintOpenBoard(benchmark::State& state, int strips) {
+    OpenedBoard& opened = g_boards.at(strips);
+    openBoard(opened);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(opened.window->grab());
+    }
+    closeBoard(opened);
+}
+
+void BareBoardRead(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
+    for (auto _ : state) {
+        readBoardBare(opened);
     }
 }
-BENCHMARK(BareBoardRead)->Unit(benchmark::kMillisecond);
+
+// The open window scrolled to the board's end and painted there.
+void ScrollToEnd(benchmark::State& state, int strips) {
+    OpenedBoard& opened = g_boards.at(strips);
+    for (auto _ : state) {
+        state.PauseTiming();
+        openBoard(opened);
+        state.ResumeTiming();
+        tarvo::ScheduleTableView* table = opened.window->scheduleViewController()->tableView();
+        table->scrollToBottom();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(opened.window->grab());
+        state.PauseTiming();
+        closeBoard(opened);
+        state.ResumeTiming();
+    }
+}
+
+std::string nameOf(const char* what, int strips) {
+    return std::string(what) + "_" + std::to_string(strips);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QTemporaryDir folder;
-    const QString boardUUID = createStyledBoard(folder.filePath(QStringLiteral("open.tarvo")));
-    g_board = getRecordForUUID<StripBoard>(*g_file, boardUUID);
-    g_window = std::make_unique<tarvo::StripBoardViewController>(*g_file);
-    g_window->resize(1400, 900);
-    g_window->show();
-    // The board must open whole: its 500 strips are listed.
-    openBoard();
-    int listed = 0;
-    const auto& rows = g_window->scheduleViewController()->schedule().entities();
-    for (int r = 0; r < rows.size(); ++r) {
-        listed += rows.stripAt(r) ? 1 : 0;
+    std::vector<std::string> names;
+    for (int strips : kSizes) {
+        OpenedBoard& opened = g_boards[strips];
+        const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
+        opened.production = tarvo::bench::openRealProductionFile(file.path);
+        opened.board = getRecordForUUID<StripBoard>(*opened.production, file.stripBoardUUID);
+        opened.window = std::make_unique<tarvo::StripBoardViewController>(*opened.production);
+        opened.window->resize(1400, 900);
+        opened.window->show();
+        // The board must open whole: all its strips are listed.
+        openBoard(opened);
+        int listed = 0;
+        const auto& rows = opened.window->scheduleViewController()->schedule().entities();
+        for (int r = 0; r < rows.size(); ++r) {
+            listed += rows.stripAt(r) ? 1 : 0;
+        }
+        if (listed != strips) {
+            std::printf("the board of %d strips opened with %d\n", strips, listed);
+            return 1;
+        }
+        closeBoard(opened);
+        for (const auto& [what, run] :
+             std::initializer_list<std::pair<const char*, void (*)(benchmark::State&, int)>>{
+                 {"OpenBoardInWindow", OpenBoardInWindow},
+                 {"PaintedRowsAndBareReads", PaintedRowsAndBareReads},
+                 {"PaintOpenBoard", PaintOpenBoard},
+                 {"BareBoardRead", BareBoardRead},
+                 {"ScrollToEnd", ScrollToEnd}}) {
+            auto* registered =
+                benchmark::RegisterBenchmark(nameOf(what, strips).c_str(), run, strips)
+                    ->Unit(benchmark::kMillisecond);
+            // Each open and scroll first opens the board outside the timing.
+            if (run == OpenBoardInWindow || run == ScrollToEnd) {
+                registered->Iterations(5);
+            }
+        }
+        names.push_back(nameOf("OpenBoardInWindow", strips));
+        names.push_back(nameOf("PaintedRowsAndBareReads", strips));
+        names.push_back(nameOf("ScrollToEnd", strips));
     }
-    if (listed != kBoardStrips) {
-        std::printf("the board opened with %d strips\n", listed);
-        return 1;
+    std::vector<tarvo::bench::Ratio> ratios;
+    std::vector<std::string> labels;
+    labels.reserve(std::size(kSizes));
+    for (std::size_t index = 0; index < std::size(kSizes); ++index) {
+        labels.push_back("board of " + std::to_string(kSizes[index]) +
+                         " strips opened (goal also: under 150 ms at 2,000)");
+        ratios.emplace_back(labels.back().c_str(), names[index * 3].c_str(),
+                            names[index * 3 + 1].c_str(), 1.5);
     }
-    g_window->setStripBoard(nullptr);
-    benchmark::Initialize(&argc, argv);
-    tarvo::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("styled board of 500 strips opened", "OpenStyledBoardInWindow",
-                        "BareBoardRead", 3.0);
-    reporter.printRatio("its window painted again, reading nothing", "PaintOpenBoard",
-                        "BareBoardRead");
-    benchmark::Shutdown();
-    g_window.reset();
-    g_board.reset();
-    g_file->closeDatabase();
-    g_file.reset();
+    tarvo::bench::runAndPrintRatios(argc, argv, ratios);
+    for (auto& [strips, opened] : g_boards) {
+        opened.window.reset();
+        opened.board.reset();
+        opened.production->closeDatabase();
+    }
     return 0;
 }

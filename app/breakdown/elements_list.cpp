@@ -13,6 +13,7 @@
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_schedule_keys.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
@@ -138,6 +139,8 @@ void ElementsList::refreshTabs() {
         return;
     }
     const QString elementUUID = m_editing->elementUUID();
+    // The tabs' rows read under one lock.
+    const kestrin::ReadSnapshot reading(m_production.database());
     // The element's strip departments in one query, and their strips (taken from the cache when
     // held already); the strips' order keys are read once per strip and both tabs sort on them.
     kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);

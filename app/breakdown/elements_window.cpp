@@ -12,6 +12,7 @@
 #include "app/strip_editor/strip_window_route.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
@@ -204,6 +205,8 @@ void ElementsWindow::elementSelected(int row) {
         m_list.rows()[static_cast<size_t>(row)].isGroup()) {
         return;
     }
+    // The element's tabs and every row's texts, read under one lock.
+    const kestrin::ReadSnapshot reading(m_production.database());
     m_list.selectElement(m_list.rows()[static_cast<size_t>(row)].element);
     fillDetails();
 }

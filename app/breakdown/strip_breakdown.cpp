@@ -191,9 +191,7 @@ void StripBreakdown::refreshDepartmentElements() {
         under.specialDepartmentType = heading.specialDepartmentType;
 
         auto elements = elementsBySection.take(stripDepartment->key());
-        kestrin::mergeSort(elements, [](const auto& first, const auto& second) {
-            return kestrin::sortByElementTitle(*first, *second) < 0;
-        });
+        kestrin::sortByElementTitle(elements);
         for (const auto& element : elements) {
             StripBreakdownRow row = under;
             row.kind = Kind::Element;

@@ -4,6 +4,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/strips/shoot_day_moves.h"
 
@@ -107,8 +108,12 @@ void StripboardCalendar::configureForMonth() {
         m_currentlyShowingMonth.isValid() ? m_currentlyShowingMonth : QDate::currentDate();
     m_currentlyShowingMonth = QDate(shown.year(), shown.month(), 1);
     m_actualDates = datesForMonth(m_currentlyShowingMonth);
-    for (int index = 0; index < kCellCount; ++index) {
-        installPane(index);
+    {
+        // The month's panes and their strips, read under one lock.
+        const kestrin::ReadSnapshot reading(m_production.database());
+        for (int index = 0; index < kCellCount; ++index) {
+            installPane(index);
+        }
     }
     if (gridRebuilt) {
         gridRebuilt();

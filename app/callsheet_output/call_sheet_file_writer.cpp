@@ -254,8 +254,7 @@ QString CallSheetFileWriter::elementsText(kestrin::Production& production, const
     kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(production);
     kestrin::retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
         production, rows.list(), section->stripDepartmentUUID());
-    kestrin::sortWithComparison<kestrin::StripDepartmentElement>(rows.list(),
-                                                                 &kestrin::sortByElementTitle);
+    kestrin::sortByElementTitle(rows.list());
     QString text;
     for (const auto& row : rows) {
         const auto element =

@@ -21,6 +21,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/point_device.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/participant_record.h"
@@ -95,11 +96,13 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
                                  const kestrin::MasterReportSettingPtr& settings,
                                  const kestrin::CallSheet& callSheet)
     : BaseReport(production, settings, kestrin::localizedString("CALL SHEET"), 0, false),
-      m_content(std::make_unique<CallSheetContent>(production, day, callSheet)),
-      m_castTexts(std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID())),
       m_callSheetStatus(callSheet.callSheetStatus()),
       m_versionColor(callSheet.versionColor()),
       m_versionNotes(callSheet.versionNotes()) {
+    // Everything the call sheet shows, read under one lock of the file.
+    const kestrin::ReadSnapshot reading(production.database());
+    m_content = std::make_unique<CallSheetContent>(production, day, callSheet);
+    m_castTexts = std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID());
     layOutReport();
 }
 

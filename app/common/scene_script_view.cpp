@@ -82,9 +82,10 @@ void SceneScriptView::followParent() {
 }
 
 void SceneScriptView::reflow() {
-    if (paneWidth() == m_laidOutIn) {
+    if (!m_layoutPending && paneWidth() == m_laidOutIn) {
         return;
     }
+    m_layoutPending = false;
     m_laidOutIn = paneWidth();
     ScriptLayout layout =
         layOutScript(m_production, m_sceneParagraphs, nullptr, scriptTextHeight, m_laidOutIn);
@@ -102,6 +103,8 @@ void SceneScriptView::reflow() {
 bool SceneScriptView::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
         followParent();
+    } else if (event->type() == QEvent::Show && m_layoutPending) {
+        reflow();
     }
     return QWidget::event(event);
 }
@@ -160,9 +163,13 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
         m_sceneParagraphs.push_back(std::move(entry));
     }
     m_laidOutIn = paneWidth();
-    m_layout = layOutScript(m_production, m_sceneParagraphs,
-                            m_compareWithScene ? &compared.list() : nullptr, scriptTextHeight,
-                            m_laidOutIn);
+    // A hidden pane lays its paragraphs out once shown, in the width it is shown in.
+    m_layoutPending = m_viewport && !m_viewport->isVisible();
+    const auto unmeasured = [](const QString&, float) { return 0.0f; };
+    m_layout = layOutScript(
+        m_production, m_sceneParagraphs, m_compareWithScene ? &compared.list() : nullptr,
+        m_layoutPending ? TextHeightFunction(unmeasured) : TextHeightFunction(scriptTextHeight),
+        m_laidOutIn);
 
     m_paragraphs.clear();
     m_paragraphs.reserve(m_layout.frames.size());
@@ -280,6 +287,8 @@ void SceneScriptView::clearUnderlines() {
 }
 
 void SceneScriptView::paintEvent(QPaintEvent* event) {
+    // A picture of the hidden pane shows its paragraphs laid out.
+    reflow();
     QPainter painter(this);
     const QRect exposed = event->rect();
     for (const auto& paragraph : m_paragraphs) {

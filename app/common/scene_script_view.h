@@ -4,7 +4,8 @@
 // paragraph for the paragraph editor; an element's script text underlined; and, against another
 // version of the scene, its changed paragraphs in red. Owners place the view in a scroll area of
 // their own; the view then takes the width of the area's viewport and lays its paragraphs out
-// again when that width changes (see layOutScript).
+// again when that width changes (see layOutScript). While that viewport is hidden, the paragraphs
+// are placed without measuring their texts, and laid out when it is shown or first painted.
 
 #pragma once
 
@@ -99,7 +100,8 @@ private:
     float paneWidth() const;
     // Follows the viewport the view was put into (none when its parent is no scroll area's).
     void followParent();
-    // Lays the shown paragraphs out again in the pane's width; marks and selections stay.
+    // Lays the shown paragraphs out again in the pane's width (when it changed, or the layout
+    // waits for the pane to be shown); marks and selections stay.
     void reflow();
     kestrin::ScriptPartPtr partForUUID(const QString& scriptPartUUID) const;
 
@@ -111,6 +113,7 @@ private:
     std::vector<SceneParagraphs> m_sceneParagraphs;
     QPointer<QWidget> m_viewport;
     float m_laidOutIn = kScriptPaneWidth;  // the pane width the paragraphs were laid out in
+    bool m_layoutPending = false;          // placed unmeasured in a hidden pane
     std::vector<std::unique_ptr<ScriptParagraph>> m_paragraphs;
     // The paragraph the mouse went down in, and where in its text.
     ScriptParagraph* m_pressed = nullptr;

@@ -5,6 +5,8 @@
 
 #include "app/reports/report_shooting_schedule.h"
 
+#include "app/reports/held_lookup_lists.h"
+
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
@@ -65,6 +67,7 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
         m_userDepartmentUUID = user->permissionsDepartmentUUID();
     }
     const kestrin::ReadSnapshot reading(production.database());
+    const HeldLookupLists held(production);
     buildRows(firstDay, lastDay);
     layOutReport();
 }
@@ -206,10 +209,14 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
         } else {
             kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
                 production, elements.list(), section->stripDepartmentUUID(), QString());
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                production, elements.list(), section->stripDepartmentUUID(), m_userDepartmentUUID);
+            // Without a department of their own the user sees the shared rows alone.
+            if (!m_userDepartmentUUID.isEmpty()) {
+                kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
+                    production, elements.list(), section->stripDepartmentUUID(),
+                    m_userDepartmentUUID);
+            }
         }
-        kestrin::sortWithComparison(elements.list(), &kestrin::sortByElementTitle);
+        kestrin::sortByElementTitle(elements.list());
         if (elements.empty()) {
             continue;
         }

@@ -77,7 +77,7 @@ void ScenesWindow::episodeChosen(int index) {
     }
     const auto& episode = m_episodes[static_cast<size_t>(index)];
     // The list follows on the next pass of the event loop, once the box shows its choice.
-    QTimer::singleShot(10, this, [this] { refreshCurrentScenes(); });
+    QTimer::singleShot(0, this, [this] { refreshCurrentScenes(); });
     rememberEpisode(m_production->productionUUID(), episode->episodeUUID());
     for (size_t row = 0; row < m_scriptManagers.size(); ++row) {
         if (m_scriptManagers[row]->participantUUID() == episode->scriptManagerParticipantUUID()) {

@@ -75,12 +75,13 @@ class StripBreakdownPane {
 public:
     virtual ~StripBreakdownPane() = default;
     // The pane's widget, which owns the pane (usually the pane is the widget itself): the editor
-    // puts it into the tab and deletes it when the pane goes, after cleanHouse.
+    // puts it into the tab once and keeps it, giving it each strip the tab shows.
     virtual QWidget* widget() = 0;
     virtual void setStrip(const kestrin::StripPtr& strip) = 0;
     // Rebuilds the rows: characters, extras, department elements, additional crew, equipment.
     virtual void refreshDepartmentElements() = 0;
-    // Gives back the pane's records; the pane is deleted right after.
+    // Gives back the pane's records (the tab is left or the strip changes); a later setStrip
+    // fills the pane again.
     virtual void cleanHouse() = 0;
     virtual void setCanAddDepartment(bool allowed) = 0;
     virtual void scrollToStripDepartmentAdditionalCrewUUID(const QString& uuid) = 0;
@@ -95,10 +96,10 @@ public:
 class StripShotsPane {
 public:
     virtual ~StripShotsPane() = default;
-    // As the breakdown pane's: owns the pane, deleted by the editor after cleanShots.
+    // As the breakdown pane's: owns the pane, kept by the editor for the tab's next showing.
     virtual QWidget* widget() = 0;
     virtual void setStrip(const kestrin::StripPtr& strip) = 0;
-    // Gives back the strip's shots; the pane is deleted right after.
+    // Gives back the strip's shots; a later setStrip fills the pane again.
     virtual void cleanShots() = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "kestrin/cast/strip_characters.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_group_record.h"
 #include "kestrin/crew/strip_departments_of_strip.h"
@@ -137,6 +138,13 @@ StripWindow::StripWindow(kestrin::Production& production, Document* document, QW
 
 StripWindow::~StripWindow() {
     cleanHouse();
+    // The kept panes call the window back: they go while it is whole.
+    if (m_builtBreakdownPane) {
+        delete m_builtBreakdownPane->widget();
+    }
+    if (m_builtShotsPane) {
+        delete m_builtShotsPane->widget();
+    }
 }
 
 void StripWindow::buildViews() {
@@ -409,6 +417,8 @@ void StripWindow::setRouteArguments(const QVariantMap& arguments) {
 }
 
 void StripWindow::setStripUUID(const QString& stripUUID) {
+    // The strip and everything the window and its pane show of it, read under one lock.
+    const kestrin::ReadSnapshot reading(m_production.database());
     if (m_strip) {
         dropPane();
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);
@@ -737,67 +747,87 @@ QWidget* StripWindow::currentPane() const {
 }
 
 void StripWindow::dropPane() {
+    // The pane gives back its records and stays built for its tab's next showing; a character
+    // sheet it answered has no pane to answer it any more.
     if (m_breakdownPane) {
+        auto* editor = qobject_cast<EditStripCharacterViewController*>(m_openSheet.data());
+        if (editor &&
+            editor->delegate() == dynamic_cast<EditStripCharacterViewDelegate*>(m_breakdownPane)) {
+            editor->setDelegate(nullptr);
+        }
         m_breakdownPane->cleanHouse();
-        delete m_breakdownPane->widget();
         m_breakdownPane = nullptr;
     }
     if (m_shotsPane) {
         m_shotsPane->cleanShots();
-        delete m_shotsPane->widget();
         m_shotsPane = nullptr;
     }
     if (m_crewPane) {
         m_crewPane->cleanParticipants();
-        m_crewPane = nullptr;  // deleted as the tab's widget below
+        m_crewPane = nullptr;
     }
-    if (m_paneWidget) {
-        m_tbTab->removeWidget(m_paneWidget);
-        delete m_paneWidget;
-        m_paneWidget = nullptr;
-    }
+    m_paneWidget = nullptr;
 }
 
 void StripWindow::selectTab(int tab) {
-    // Only the selected tab's pane exists.
     dropPane();
     if (m_segTab->currentIndex() != tab) {
         const QSignalBlocker blocker(m_segTab);
         m_segTab->setCurrentIndex(tab);
     }
     if (!m_strip) {
+        if (!m_blankPane) {
+            m_blankPane = new QWidget(m_tbTab);
+            m_tbTab->addWidget(m_blankPane);
+        }
+        m_tbTab->setCurrentWidget(m_blankPane);
         return;
     }
     QWidget* pane = nullptr;
     if (tab == Breakdown) {
-        m_breakdownPane = makeStripBreakdownPane(*this);
+        if (!m_builtBreakdownPane) {
+            m_builtBreakdownPane = makeStripBreakdownPane(*this);
+            if (m_builtBreakdownPane) {
+                // The pane's widget owns the pane; the stack owns the widget.
+                m_tbTab->addWidget(m_builtBreakdownPane->widget());
+            }
+        }
+        m_breakdownPane = m_builtBreakdownPane;
         if (m_breakdownPane) {
             pane = m_breakdownPane->widget();
             m_breakdownPane->setStrip(m_strip);
             m_breakdownPane->setCanAddDepartment(canManageStrip());
         }
     } else if (tab == Crew) {
-        auto* crew = new StripCrewPane(m_production, m_tbTab);
-        crew->setStrip(m_strip);
-        m_crewPane = crew;
-        pane = crew;
+        if (!m_builtCrewPane) {
+            m_builtCrewPane = new StripCrewPane(m_production, m_tbTab);
+            m_tbTab->addWidget(m_builtCrewPane);
+        }
+        m_crewPane = m_builtCrewPane;
+        m_crewPane->setStrip(m_strip);
+        pane = m_crewPane;
+        m_paneWidget = pane;
     } else if (tab == Shots) {
-        m_shotsPane = makeStripShotsPane(*this);
+        if (!m_builtShotsPane) {
+            m_builtShotsPane = makeStripShotsPane(*this);
+            if (m_builtShotsPane) {
+                m_tbTab->addWidget(m_builtShotsPane->widget());
+            }
+        }
+        m_shotsPane = m_builtShotsPane;
         if (m_shotsPane) {
             pane = m_shotsPane->widget();
             m_shotsPane->setStrip(m_strip);
         }
     }
     if (!pane) {
-        pane = placeholderPane(m_tbTab);
-    }
-    if (m_breakdownPane || m_shotsPane) {
-        // The pane's widget goes with the pane, not with the stack.
-        m_paneWidget = nullptr;
-        m_tbTab->addWidget(pane);
-    } else {
+        QWidget*& placeholder = m_placeholderPanes[tab];
+        if (!placeholder) {
+            placeholder = placeholderPane(m_tbTab);
+            m_tbTab->addWidget(placeholder);
+        }
+        pane = placeholder;
         m_paneWidget = pane;
-        m_tbTab->addWidget(pane);
     }
     m_tbTab->setCurrentWidget(pane);
 }

@@ -29,6 +29,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -171,7 +172,7 @@ public:
     void showHideStripScriptSection();
     bool scriptSectionShown() const;
 
-    // Tabs: only the selected one's pane exists.
+    // Tabs: each pane is built once; only the selected one's holds the strip's records.
     void selectTab(int tab);
     int selectedTab() const;
 
@@ -342,10 +343,18 @@ private:
     QPointer<AlertViewController> m_question;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
 
+    // The shown tab's pane (only it holds records), or null.
     StripBreakdownPane* m_breakdownPane = nullptr;
     StripShotsPane* m_shotsPane = nullptr;
     StripCrewPane* m_crewPane = nullptr;
     QWidget* m_paneWidget = nullptr;
+    // Each tab's pane, built the first time the tab shows and kept in the tab stack; the blank
+    // page shows while there is no strip.
+    StripBreakdownPane* m_builtBreakdownPane = nullptr;
+    StripShotsPane* m_builtShotsPane = nullptr;
+    StripCrewPane* m_builtCrewPane = nullptr;
+    QHash<int, QWidget*> m_placeholderPanes;
+    QWidget* m_blankPane = nullptr;
 
     QLabel* m_lblTitle = nullptr;
     QPushButton* m_cmdPrevStrip = nullptr;

@@ -1,6 +1,7 @@
 #include "app/stripboard/custom_strip_utilities.h"
 
 #include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -55,6 +56,9 @@ QString titleOf(Production& production, const QString& key, Title title) {
 // "Props: Chair,Table - Wardrobe: Hat": the elements of each department of the strip, the shared
 // ones before those of the user's permissions department.
 QString elementsText(Production& production, const Strip& strip) {
+    // The strip's elements in one read, held while their titles are sorted and listed.
+    RetainedRecords<kestrin::Element> held(production);
+    kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
     RetainedRecords<kestrin::StripDepartment> departments(production);
     kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
@@ -67,13 +71,13 @@ QString elementsText(Production& production, const Strip& strip) {
         RetainedRecords<kestrin::StripDepartmentElement> elements(production);
         kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
             production, elements.list(), section->stripDepartmentUUID(), QString());
-        kestrin::sortWithComparison(elements.list(), &kestrin::sortByElementTitle);
+        kestrin::sortByElementTitle(elements.list());
         // Without a department of their own the user would get the shared elements twice.
         RetainedRecords<kestrin::StripDepartmentElement> owned(production);
         if (!ownDepartment.isEmpty()) {
             kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
                 production, owned.list(), section->stripDepartmentUUID(), ownDepartment);
-            kestrin::sortWithComparison(owned.list(), &kestrin::sortByElementTitle);
+            kestrin::sortByElementTitle(owned.list());
         }
         if (elements.empty() && owned.empty()) {
             continue;
@@ -137,7 +141,33 @@ QString crewText(Production& production, const Strip& strip, const kestrin::Stri
     return text;
 }
 
+// The keys of the strip's scenes in the order its own scenes are listed.
+QStringList sceneUUIDsOfStrip(Production& production, const QString& stripUUID) {
+    RetainedRecords<kestrin::StripScene> scenes(production);
+    kestrin::retainStripScenesForStripUUID(production, scenes.list(), stripUUID);
+    QStringList keys;
+    for (const auto& scene : scenes) {
+        keys.append(scene->sceneUUID());
+    }
+    return keys;
+}
+
 }  // namespace
+
+void StripTextSources::readStrip(Production& production, const QString& stripUUID) {
+    const QStringList scenes = sceneUUIDsOfStrip(production, stripUUID);
+    const QString numbers = kestrin::characterNumbersInStripUUID(production, stripUUID);
+    if (scenes.isEmpty()) {
+        sceneUUIDs.remove(stripUUID);
+    } else {
+        sceneUUIDs.insert(stripUUID, scenes);
+    }
+    if (numbers.isEmpty()) {
+        characterNumbers.remove(stripUUID);
+    } else {
+        characterNumbers.insert(stripUUID, numbers);
+    }
+}
 
 StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& board) {
     StripTextSources sources;
@@ -160,16 +190,8 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
     auto& production = static_cast<Production&>(*board.owner());
     // The keys of the strip's scenes, from the sources or read now.
     const auto sceneUUIDs = [&] {
-        if (sources) {
-            return sources->sceneUUIDs.value(strip.stripUUID());
-        }
-        RetainedRecords<kestrin::StripScene> scenes(production);
-        kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip.stripUUID());
-        QStringList keys;
-        for (const auto& scene : scenes) {
-            keys.append(scene->sceneUUID());
-        }
-        return keys;
+        return sources ? sources->sceneUUIDs.value(strip.stripUUID())
+                       : sceneUUIDsOfStrip(production, strip.stripUUID());
     };
     switch (fieldType) {
         case 1: {

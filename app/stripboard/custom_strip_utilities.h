@@ -17,15 +17,17 @@
 
 namespace tarvo {
 
-// What the texts of a whole board's strips read, read once for the board: the scene keys of each
-// strip (in the order the strip's own scenes are listed) and each strip's character numbers (a
-// strip missing from a map has none); and the heights of the texts measured so far, as the faces
-// of one board repeat many values (pages, sets, DAY/NIGHT).
+// What the texts of a board's strips read, read once for the whole board or strip by strip: the
+// scene keys of each strip (in the order the strip's own scenes are listed) and each strip's
+// character numbers (a strip missing from a map has none); and the heights of the texts measured
+// so far, as the faces of one board repeat many values (pages, sets, DAY/NIGHT).
 struct StripTextSources {
     QHash<QString, QStringList> sceneUUIDs;
     QHash<QString, QString> characterNumbers;
 
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
+    // Reads one strip's entries again, as the strip alone gives them.
+    void readStrip(kestrin::Production& production, const QString& stripUUID);
     // kestrin::heightForWidth, measured once per text, width and font, and not at all for a text
     // that plainly fits on one line.
     float heightForWidth(const QString& text, float width, const QFont& font) const {

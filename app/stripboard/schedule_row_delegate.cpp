@@ -45,7 +45,7 @@ ScheduleRowDelegate::ScheduleRowDelegate(ScheduleRowLooks& looks, QObject* paren
 
 QSize ScheduleRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    return QSize(option.rect.width(), m_looks.height(index.row()));
+    return QSize(option.rect.width(), m_looks.shownHeight(index.row()));
 }
 
 QRect ScheduleRowDelegate::dayButtonRect(const QRect& row) {

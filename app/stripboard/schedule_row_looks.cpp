@@ -10,12 +10,14 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvo {
@@ -79,6 +81,8 @@ void ScheduleRowLooks::loadStyles() {
 }
 
 void ScheduleRowLooks::releaseStyles() {
+    m_shownHeights.clear();
+    m_estimatedHeight.reset();
     Production& production = m_schedule.production();
     kestrin::releaseRecords(production, m_sceneFields, false);
     kestrin::releaseRecords(production, m_nonSceneFields, false);
@@ -95,9 +99,13 @@ void ScheduleRowLooks::releaseStyles() {
 
 void ScheduleRowLooks::forget(const void* identity) {
     m_looks.remove(identity);
-    // A changed strip or day may change the totals of any day, and a strip its texts.
+    // A changed strip or day may change the totals of any day, and a strip its own texts.
     m_dayTotals.clear();
-    m_textSources.reset();
+    const ScheduledEntities& rows = m_schedule.entities();
+    const int row = rows.rowOfIdentity(identity);
+    if (const kestrin::StripPtr strip = row >= 0 ? rows.stripAt(row) : nullptr) {
+        m_sourcedStrips.remove(strip->stripUUID());
+    }
 }
 
 void ScheduleRowLooks::forgetAll() {
@@ -111,7 +119,7 @@ void ScheduleRowLooks::forgetCopies() {
     m_facts.reset();
     m_approved.reset();
     m_dayTotals.clear();
-    m_textSources.reset();
+    m_sourcedStrips.clear();
 }
 
 const std::array<qint64, 12>& ScheduleRowLooks::settingComponents(ScheduleColors::Set set) {
@@ -158,17 +166,11 @@ kestrin::StripBoardDayTotals ScheduleRowLooks::dayTotals(const QString& stripBoa
 }
 
 const StripTextSources* ScheduleRowLooks::textSources(const kestrin::Strip& strip) {
-    if (!m_textSources) {
-        m_textSources = StripTextSources::forStripBoard(*m_schedule.stripBoard());
-        m_sourcedStrips.clear();
-        const ScheduledEntities& rows = m_schedule.entities();
-        for (int row = 0; row < rows.size(); ++row) {
-            if (const kestrin::StripPtr listed = rows.stripAt(row)) {
-                m_sourcedStrips.insert(listed->stripUUID());
-            }
-        }
+    if (!m_sourcedStrips.contains(strip.stripUUID())) {
+        m_textSources.readStrip(m_schedule.production(), strip.stripUUID());
+        m_sourcedStrips.insert(strip.stripUUID());
     }
-    return m_sourcedStrips.contains(strip.stripUUID()) ? &*m_textSources : nullptr;
+    return &m_textSources;
 }
 
 const ScheduleRowLook& ScheduleRowLooks::look(int row) {
@@ -181,22 +183,63 @@ const ScheduleRowLook& ScheduleRowLooks::look(int row) {
     auto found = m_looks.find(identity);
     if (found == m_looks.end()) {
         found = m_looks.insert(identity, makeLook(row));
+        if (isStyledStrip(row)) {
+            m_shownHeights.insert(identity, found->height);
+        }
     }
     return found.value();
 }
 
+bool ScheduleRowLooks::isStyledStrip(int row) const {
+    const kestrin::StripPtr strip = m_schedule.entities().stripAt(row);
+    return strip && strip->stripType() != 2 && m_schedule.stripBoard() &&
+           (strip->stripType() == 1 ? m_hasSceneStyle : m_hasNonSceneStyle);
+}
+
 int ScheduleRowLooks::height(int row) {
+    if (isStyledStrip(row)) {
+        return look(row).height;
+    }
     const ScheduledEntities& rows = m_schedule.entities();
-    if (!rows.isStrip(row)) {
-        return kFixedRowHeight;
+    return rows.isStrip(row) && rows.stripAt(row)->stripType() != 2 ? kSkinnyStripHeight
+                                                                    : kFixedRowHeight;
+}
+
+int ScheduleRowLooks::shownHeight(int row) {
+    if (!isStyledStrip(row)) {
+        return height(row);
     }
-    const kestrin::StripPtr strip = rows.stripAt(row);
-    if (strip->stripType() == 2) {
-        return kFixedRowHeight;
+    const void* identity = m_schedule.entities().at(row).identity();
+    if (const auto found = m_looks.constFind(identity); found != m_looks.constEnd()) {
+        return found->height;
     }
-    const bool styled =
-        m_schedule.stripBoard() && (strip->stripType() == 1 ? m_hasSceneStyle : m_hasNonSceneStyle);
-    return styled ? look(row).height : kSkinnyStripHeight;
+    if (const auto shown = m_shownHeights.constFind(identity); shown != m_shownHeights.constEnd()) {
+        return shown.value();
+    }
+    if (m_estimatedHeight) {
+        return *m_estimatedHeight;
+    }
+    const std::optional<StripFace>& face =
+        m_schedule.entities().stripAt(row)->stripType() == 1 ? m_sceneFace : m_nonSceneFace;
+    return face ? static_cast<int>(face->frame.height()) + 2 : kSkinnyStripHeight;
+}
+
+void ScheduleRowLooks::measureShownRows(int first, int last) {
+    const kestrin::ReadSnapshot snapshot(m_schedule.production().database());
+    int styled = 0;
+    qint64 heights = 0;
+    for (int row = std::max(first, 0); row <= last && m_schedule.entities().contains(row); ++row) {
+        if (isStyledStrip(row)) {
+            heights += look(row).height;
+            ++styled;
+        } else {
+            look(row);
+        }
+    }
+    // The first strips shown set the estimate for those not shown yet.
+    if (!m_estimatedHeight && styled > 0) {
+        m_estimatedHeight = static_cast<int>(std::lround(double(heights) / styled));
+    }
 }
 
 ScheduleRowLook ScheduleRowLooks::makeLook(int row) {

@@ -1,7 +1,7 @@
 // What each row of a stripboard's schedule looks like: its texts, colours and height, worked out
-// once per row record and kept until the record or the board's styles change; the board's two
-// strip styles with their fields and the window width their widest face needs. The painting
-// delegate and the model's heights read it; nothing here writes.
+// once per row record, when the row is first shown, and kept until the record or the board's
+// styles change; the board's two strip styles with their fields and the window width their widest
+// face needs. The painting delegate and the model's heights read it; nothing here writes.
 
 #pragma once
 
@@ -62,8 +62,15 @@ public:
     // The row's height. Day, end-of-day, banner and unstyled strip rows have fixed heights, so
     // only a styled strip's look is worked out for it; the others wait until they are painted.
     int height(int row);
-    // Forgets the look of one record (a changed strip or day) or of every row. The day totals and
-    // strip text sources go with any look; the copies of colours and board facts with all.
+    // The height the view lays the row out with: a styled strip's height once its look has been
+    // worked out (or the last one it had, while a forgotten look waits to be worked out again),
+    // else one estimate for all styled strips; the fixed heights of the other rows.
+    int shownHeight(int row);
+    // Works out the looks of the rows the view shows, first to last, under one read of the file.
+    void measureShownRows(int first, int last);
+    // Forgets the look of one record (a changed strip or day) or of every row. The day totals go
+    // with any look, and a strip's own text sources with its look; the copies of colours and board
+    // facts and every strip's text sources with all.
     void forget(const void* identity);
     void forgetAll();
 
@@ -76,9 +83,10 @@ private:
     const ScheduleBoardFacts& boardFacts();
     bool boardIsApproved();
     kestrin::StripBoardDayTotals dayTotals(const QString& stripBoardDayUUID);
-    // The board's text sources when they cover the strip (it was listed when they were read).
+    // The strip's text sources, read for it when its look is first made after it was forgotten.
     const StripTextSources* textSources(const kestrin::Strip& strip);
     void forgetCopies();
+    bool isStyledStrip(int row) const;
 
     StripBoardSchedule& m_schedule;
     kestrin::RecordList<kestrin::StripStyle> m_styles;
@@ -96,8 +104,12 @@ private:
     std::optional<ScheduleBoardFacts> m_facts;
     std::optional<bool> m_approved;
     QHash<QString, kestrin::StripBoardDayTotals> m_dayTotals;  // of the days drawn so far
-    std::optional<StripTextSources> m_textSources;
-    QSet<QString> m_sourcedStrips;
+    StripTextSources m_textSources;
+    QSet<QString> m_sourcedStrips;  // whose entries in the text sources are current
+    // The heights styled strips were last shown with, kept while their looks are forgotten so the
+    // rows above a shown one keep their places; the estimate for the strips never shown.
+    QHash<const void*, int> m_shownHeights;
+    std::optional<int> m_estimatedHeight;
 };
 
 }  // namespace tarvo

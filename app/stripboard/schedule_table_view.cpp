@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
 
@@ -267,7 +268,42 @@ void ScheduleTableView::dropEvent(QDropEvent* event) {
     Q_EMIT dropPerformed();
 }
 
+void ScheduleTableView::layOutShownRows() {
+    if (!m_measureShownRows || !model() || model()->rowCount() == 0) {
+        return;
+    }
+    // A few rounds at most: rows shorter than their estimate bring more rows into view.
+    for (int round = 0; round < 8; ++round) {
+        const int x = viewport()->width() / 2;
+        const QModelIndex top = indexAt(QPoint(x, 0));
+        if (!top.isValid()) {
+            return;
+        }
+        int last = top.row();
+        while (last + 1 < model()->rowCount() &&
+               visualRect(model()->index(last + 1, 0)).top() < viewport()->height()) {
+            ++last;
+        }
+        m_measureShownRows(top.row(), last);
+        bool laidOutRight = true;
+        for (int row = top.row(); row <= last && laidOutRight; ++row) {
+            const QModelIndex index = model()->index(row, 0);
+            laidOutRight = visualRect(index).height() == sizeHintForIndex(index).height();
+        }
+        if (laidOutRight) {
+            return;
+        }
+        QScrollBar* bar = verticalScrollBar();
+        const bool atEnd = bar->value() > 0 && bar->value() == bar->maximum();
+        doItemsLayout();
+        if (atEnd) {
+            bar->setValue(bar->maximum());
+        }
+    }
+}
+
 void ScheduleTableView::paintEvent(QPaintEvent* event) {
+    layOutShownRows();
     QListView::paintEvent(event);
     if (m_dropRow < 0 || !model()) {
         return;

@@ -34,6 +34,11 @@ public:
     void setCautionsShown(RowButtonShown shown) { m_cautionsShown = std::move(shown); }
     // Whether a day row shows its call-sheet button.
     void setCallSheetShown(RowButtonShown shown) { m_callSheetShown = std::move(shown); }
+    // Works out the rows in view, first to last, before they are painted: the view lays out the
+    // rows it has not shown yet at an estimated height, and again once a shown row's height
+    // turns out another.
+    using ShownRowsMeasure = std::function<void(int first, int last)>;
+    void setShownRowsMeasure(ShownRowsMeasure measure) { m_measureShownRows = std::move(measure); }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
     // The buttons drawn in rows, and which one lies under a point of the viewport (with its row).
@@ -70,11 +75,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Measures the rows in view and lays the rows out again until the heights they are laid out
+    // with are theirs; a view scrolled to the end stays there.
+    void layOutShownRows();
+
     ScheduleDragSession& m_session;
     int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
     CoverSetsDrop m_coverSetsDrop;
     RowButtonShown m_cautionsShown;
     RowButtonShown m_callSheetShown;
+    ShownRowsMeasure m_measureShownRows;
 };
 
 }  // namespace tarvo

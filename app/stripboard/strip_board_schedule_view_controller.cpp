@@ -169,6 +169,8 @@ void StripBoardScheduleViewController::buildView() {
     m_table->setCautionsShown([this](int row) {
         return m_schedule->entities().isStrip(row) && !m_looks->look(row).cautions.isEmpty();
     });
+    m_table->setShownRowsMeasure(
+        [this](int first, int last) { m_looks->measureShownRows(first, last); });
     m_table->setCallSheetShown([this](int row) {
         return m_schedule->entities().isDay(row) && m_looks->look(row).callSheet;
     });
@@ -328,6 +330,8 @@ void StripBoardScheduleViewController::refreshScheduledItems() {
 void StripBoardScheduleViewController::cleanHouse() {
     m_looks->releaseStyles();
     stopObserving();
+    // The closed board's rows and placements go with it, not when the next board opens.
+    m_schedule->setStripBoard(nullptr);
 }
 
 void StripBoardScheduleViewController::calendarChanged() {

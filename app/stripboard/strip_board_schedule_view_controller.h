@@ -60,7 +60,8 @@ public:
     void setStripBoard(const kestrin::StripBoardPtr& board);
     const kestrin::StripBoardPtr& stripBoard() const;
     void refreshScheduledItems();
-    // Gives back the styles and stops following notifications (before another board is shown).
+    // Gives back the styles and the rows and stops following notifications (before another board
+    // is shown).
     void cleanHouse();
     void calendarChanged();
     int minimumWindowWidth() const;

@@ -5,6 +5,7 @@
 #include "app/common/record_lookup.h"
 
 #include "app/common/schedule_colors.h"
+#include "app/reports/held_lookup_lists.h"
 #include "app/reports/report_layout.h"
 #include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/end_of_strip_board_day.h"
@@ -18,6 +19,7 @@
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -44,6 +46,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvo {
@@ -80,6 +83,8 @@ ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& 
       m_stripBoard(stripBoard),
       m_useColor(useColor),
       m_includeShots(includeShots) {
+    const kestrin::ReadSnapshot reading(production.database());
+    const HeldLookupLists held(production);
     setUp();
     gatherRows(firstDay, lastDay);
     layOutReport();
@@ -92,6 +97,8 @@ ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& 
       m_production(production),
       m_stripBoard(stripBoard),
       m_useColor(useColor) {
+    const kestrin::ReadSnapshot reading(production.database());
+    const HeldLookupLists held(production);
     setUp();
     for (const ScheduledEntity& entity : selectedRows) {
         if (entity.isDay() && entity.day()) {
@@ -116,6 +123,8 @@ void ReportStripboard::setUp() {
             m_startDate = phase->startDate();
         }
     }
+    // Every strip printed is one of the board's: their scenes and cast are read for the board.
+    m_textSources = StripTextSources::forStripBoard(*m_stripBoard);
     retainStyle(m_stripBoard->sceneBasedStripStyleUUID(), m_sceneStyleFields, &m_sceneStyled);
     retainStyle(m_stripBoard->nonSceneBasedStripStyleUUID(), m_nonSceneStyleFields,
                 &m_nonSceneStyled);
@@ -184,7 +193,7 @@ StripFace ReportStripboard::buildStripFace(const RecordList<StripStyleField>& fi
 StripFace ReportStripboard::filledStripFace(const Strip& strip,
                                             const RecordList<StripStyleField>& fields) const {
     StripFace face = buildStripFace(fields, static_cast<int>(printableWidth() - 4));
-    CustomStripUtilities::fillInStripFace(face, strip, fields, *m_stripBoard);
+    CustomStripUtilities::fillInStripFace(face, strip, fields, *m_stripBoard, &m_textSources);
     return face;
 }
 
@@ -364,6 +373,8 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
             if (rowHeight > room) {
                 newPage();
             }
+            // A row taller than a whole page is cut at the page's foot, inside its frame.
+            rowHeight = std::min(rowHeight, room);
         }
         row.rect = QRectF(x, y, width, rowHeight);
         room -= rowHeight;
@@ -566,17 +577,28 @@ void ReportStripboard::drawCustomStrip(ReportLayout& layout, const StripFace& fa
     // A styled strip keeps its own colours in black and white too.
     const ColorScheme colors = stripColors(*row.strip);
     const QRectF& rect = row.rect;
-    drawRowBox(layout, rect, colors);
+    const QRectF box = drawRowBox(layout, rect, colors);
+    // A face cut at the page's foot keeps its texts inside the box: a field that starts too low
+    // for a line is left out, a taller one is cut at the box's foot.
+    const bool cut = rect.height() < face.frame.height();
+    const auto within = [&](const QRectF& frame) {
+        return cut ? QRectF(frame.topLeft(),
+                            QPointF(frame.right(), std::min(frame.bottom(), box.bottom())))
+                   : frame;
+    };
     // Texts sit 2 points higher than the fields' frames.
     const QPointF origin(rect.x(), rect.y() - 2);
     for (const StripFaceField& field : face.fields) {
         const QPointF at = origin + field.frame.topLeft();
-        if (!field.label.isEmpty()) {
-            layout.addText(field.labelFrame.translated(at), field.label, StripFace::labelFont(),
-                           Qt::AlignLeft, colors.text);
+        if (cut && at.y() + StripFace::kFieldHeight > box.bottom()) {
+            continue;
         }
-        layout.addText(field.valueFrame.translated(at), field.value, field.valueFont, Qt::AlignLeft,
-                       colors.text);
+        if (!field.label.isEmpty()) {
+            layout.addText(within(field.labelFrame.translated(at)), field.label,
+                           StripFace::labelFont(), Qt::AlignLeft, colors.text);
+        }
+        layout.addText(within(field.valueFrame.translated(at)), field.value, field.valueFont,
+                       Qt::AlignLeft, colors.text);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/common/schedule_colors.h"
 #include "app/reports/base_report.h"
+#include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/scheduled_entity.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/core/production.h"
@@ -111,6 +112,7 @@ private:
         kestrin::RetainedRecords<kestrin::StripStyleField>(m_production);
     bool m_sceneStyled = false;
     bool m_nonSceneStyled = false;
+    StripTextSources m_textSources;
 };
 
 }  // namespace tarvo

@@ -1,6 +1,10 @@
 #include "kestrin/breakdown/strip_department_finders.h"
 
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/records/element.h"
+
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 
@@ -48,10 +52,22 @@ void retainStripDepartmentElementsForCharacterUUID(Production& production,
     retainRecords(production, list, Query(kElementsForCharacter, {characterUUID}));
 }
 
-int sortByElementTitle(const StripDepartmentElement& first, const StripDepartmentElement& second) {
-    const int result =
-        QString::compare(elementTitle(first), elementTitle(second), Qt::CaseInsensitive);
-    return (result > 0) - (result < 0);
+void sortByElementTitle(RecordList<StripDepartmentElement>& rows) {
+    if (rows.size() < 2) {
+        return;
+    }
+    // Each row's title read once, then the rows sorted along with their titles.
+    std::vector<std::pair<QString, StripDepartmentElementPtr>> titled;
+    titled.reserve(rows.size());
+    for (auto& row : rows) {
+        titled.emplace_back(elementTitle(*row), std::move(row));
+    }
+    mergeSort(titled, [](const auto& later, const auto& earlier) {
+        return QString::compare(later.first, earlier.first, Qt::CaseInsensitive) < 0;
+    });
+    for (std::size_t index = 0; index < titled.size(); ++index) {
+        rows[index] = std::move(titled[index].second);
+    }
 }
 
 }  // namespace kestrin

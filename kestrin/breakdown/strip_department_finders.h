@@ -26,7 +26,7 @@ void retainStripDepartmentElementsForCharacterUUID(Production& production,
                                                    RecordList<StripDepartmentElement>& list,
                                                    const QString& characterUUID);
 
-// The rows' element titles ignoring case (0 for titles that differ only in case).
-int sortByElementTitle(const StripDepartmentElement& first, const StripDepartmentElement& second);
+// Sorts the rows stably by their elements' titles ignoring case, each title read once.
+void sortByElementTitle(RecordList<StripDepartmentElement>& rows);
 
 }  // namespace kestrin

@@ -2,6 +2,8 @@
 
 #include "kestrin/breakdown/strip_elements.h"
 
+#include "kestrin/core/row_retain.h"
+
 namespace kestrin {
 
 namespace {
@@ -16,7 +18,7 @@ const FinderText kElementsOfStrip(
 
 void retainElementsForStripUUID(Production& production, RecordList<Element>& list,
                                 const QString& stripUUID) {
-    retainRecords(production, list, Query(kElementsOfStrip, {stripUUID}));
+    retainRecordsFromRows(production, list, kElementsOfStrip, {stripUUID});
 }
 
 }  // namespace kestrin

@@ -29,6 +29,17 @@ const FinderText kPlacementsOfDayAndStrip(
 const FinderText kPlacementsOfBoard(
     "SELECT p.StripBoardDayStripUUID FROM tblStripBoardDayStrip p JOIN tblStripBoardDay d ON "
     "d.StripBoardDayUUID = p.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0");
+// kPlacementsOfBoard and kPlacementsOfDay (the board's key as the day's) narrowed to placements
+// whose strip has no live row.
+const FinderText kPlacementsOfBoardWithoutStrip(
+    "SELECT p.StripBoardDayStripUUID FROM tblStripBoardDayStrip p JOIN tblStripBoardDay d ON "
+    "d.StripBoardDayUUID = p.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 "
+    "AND NOT EXISTS (SELECT 1 FROM tblStrip s WHERE s.StripUUID = p.StripUUID AND "
+    "s.DeletedFlag = 0)");
+const FinderText kPlacementsAtHeadWithoutStrip(
+    "SELECT p.StripBoardDayStripUUID FROM tblStripBoardDayStrip p WHERE p.StripBoardDayUUID = ? "
+    "AND p.DeletedFlag = 0 AND NOT EXISTS (SELECT 1 FROM tblStrip s WHERE s.StripUUID = "
+    "p.StripUUID AND s.DeletedFlag = 0)");
 // kPlacementsOfBoard and kPlacementsOfDay with the columns of a place: no index holds these
 // columns, so each reads its rows in the same order.
 const FinderText kPlacesOfBoard(
@@ -130,6 +141,13 @@ void retainStripBoardDayStripsForStripBoardUUID(Production& production,
                                                 RecordList<StripBoardDayStrip>& list,
                                                 const QString& stripBoardUUID) {
     retainRecordsFromRows(production, list, kPlacementsOfBoard, {stripBoardUUID});
+}
+
+void retainStripBoardDayStripsWithoutStripForStripBoardUUID(Production& production,
+                                                            RecordList<StripBoardDayStrip>& list,
+                                                            const QString& stripBoardUUID) {
+    retainRecords(production, list, Query(kPlacementsOfBoardWithoutStrip, {stripBoardUUID}));
+    retainRecords(production, list, Query(kPlacementsAtHeadWithoutStrip, {stripBoardUUID}));
 }
 
 std::vector<StripBoardDayStripPlace> stripBoardDayStripPlacesForStripBoardUUID(

@@ -30,6 +30,10 @@ void retainStripBoardDayStripsForStripBoardDayUUIDForStripUUID(Production& produ
 void retainStripBoardDayStripsForStripBoardUUID(Production& production,
                                                 RecordList<StripBoardDayStrip>& list,
                                                 const QString& stripBoardUUID);
+// The live placements on the board's days and at its head whose strip has no live row.
+void retainStripBoardDayStripsWithoutStripForStripBoardUUID(Production& production,
+                                                            RecordList<StripBoardDayStrip>& list,
+                                                            const QString& stripBoardUUID);
 // A live placement's place read as plain values, without its record; the row id finds the
 // record (retainStripBoardDayStripForRowID).
 struct StripBoardDayStripPlace {

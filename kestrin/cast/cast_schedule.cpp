@@ -2,11 +2,10 @@
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-
-#include <initializer_list>
 
 namespace kestrin {
 
@@ -37,25 +36,15 @@ void logError(Production& production) {
         << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
 }
 
+// The placements the finder gives, through its statement kept prepared.
 std::vector<CastPlacement> placements(Production& production, const FinderText& finder,
-                                      std::initializer_list<QString> values) {
+                                      const QVariantList& values) {
     std::vector<CastPlacement> found;
-    Statement statement;
-    if (!statement.prepare(production.database(), finder.sql())) {
-        logError(production);
-        return found;
-    }
-    int parameter = 1;
-    for (const QString& value : values) {
-        statement.bindText(parameter++, value);
-    }
-    int result;
-    while ((result = statement.step()) == SQLITE_ROW) {
-        found.push_back({statement.columnText(0), statement.columnText(1),
-                         statement.columnInteger(2), statement.columnText(3),
-                         statement.columnInteger(4), statement.columnText(5)});
-    }
-    if (result != SQLITE_DONE) {
+    const bool read = forEachRowOfQuery(production, finder, values, [&found](const Statement& row) {
+        found.push_back({row.columnText(0), row.columnText(1), row.columnInteger(2),
+                         row.columnText(3), row.columnInteger(4), row.columnText(5)});
+    });
+    if (!read) {
         logError(production);
         found.clear();
     }

@@ -4,10 +4,9 @@
 #include "kestrin/platform/logging.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -25,8 +24,47 @@ namespace kestrin::repository_detail {
 
 namespace {
 
-// Fewer records than this are loaded one by one through the kept select-by-key statement.
-constexpr qsizetype kLoadInOneQueryMinimum = 8;
+// A record found alone is loaded through the kept select-by-key statement; more are read in one
+// query, not a statement each.
+constexpr qsizetype kLoadInOneQueryMinimum = 2;
+
+// The texts as a JSON array of strings, for json_each: quotes, backslashes and control characters
+// escaped, everything else as it is.
+QString jsonArrayOfTexts(const QStringList& texts) {
+    QString json;
+    qsizetype size = 2;
+    for (const QString& text : texts) {
+        size += text.size() + 3;
+    }
+    json.reserve(size);
+    json += QLatin1Char('[');
+    for (const QString& text : texts) {
+        if (json.size() > 1) {
+            json += QLatin1Char(',');
+        }
+        json += QLatin1Char('"');
+        const auto escaped = [](QChar c) {
+            return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+        };
+        if (std::none_of(text.begin(), text.end(), escaped)) {
+            json += text;  // a key as keys are made
+        } else {
+            for (const QChar c : text) {
+                if (c.unicode() < 0x20) {
+                    json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+                } else {
+                    if (escaped(c)) {
+                        json += QLatin1Char('\\');
+                    }
+                    json += c;
+                }
+            }
+        }
+        json += QLatin1Char('"');
+    }
+    json += QLatin1Char(']');
+    return json;
+}
 
 // Loads the records of these keys with one query, by key. A key missing from the answer (no such
 // row, or the query could not run) is left to the caller, which loads it alone as before.
@@ -41,8 +79,7 @@ QHash<QString, RecordPtr> loadRecordsForKeys(DatabaseObject& owner, const TableD
     if (!statement) {
         return loaded;
     }
-    const QJsonArray array = QJsonArray::fromStringList(keys);
-    statement->bindText(1, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    statement->bindText(1, jsonArrayOfTexts(keys));
     loaded.reserve(keys.size());
     int result;
     while ((result = statement->step()) == SQLITE_ROW) {

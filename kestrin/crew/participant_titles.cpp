@@ -142,8 +142,10 @@ std::optional<QString> titleInMainUnit(Production& production, const Participant
     return titleOf(production, membership->departmentParticipantTitleUUID());
 }
 
-QString departmentTitleInFirstUnitFound(Production& production, const Participant& participant) {
-    const auto first = firstMembershipOf(production, participant.participantUUID());
+namespace {
+
+QString departmentTitleOfFirst(Production& production,
+                               const std::optional<FirstMembership>& first) {
     if (!first) {
         return QString();
     }
@@ -152,9 +154,8 @@ QString departmentTitleInFirstUnitFound(Production& production, const Participan
         .value_or(QString());
 }
 
-std::optional<QString> titleInFirstUnitFound(Production& production,
-                                             const Participant& participant) {
-    const auto first = firstMembershipOf(production, participant.participantUUID());
+std::optional<QString> titleOfFirst(Production& production,
+                                    const std::optional<FirstMembership>& first) {
     if (!first) {
         return QString();
     }
@@ -162,22 +163,54 @@ std::optional<QString> titleInFirstUnitFound(Production& production,
         production, first->departmentParticipantTitleUUID, first->storedTitle);
 }
 
-QString departmentTitleForUnitOrParticipant(Production& production,
-                                            const Participant& participant) {
-    const QString fromUnit = departmentTitleInFirstUnitFound(production, participant);
+QString departmentTitleOfFirstOrOwn(Production& production,
+                                    const std::optional<FirstMembership>& first,
+                                    const Participant& participant) {
+    const QString fromUnit = departmentTitleOfFirst(production, first);
     if (!fromUnit.isEmpty() || participant.departmentUUID().isEmpty()) {
         return fromUnit;
     }
     return departmentTitleOf(production, participant.departmentUUID()).value_or(fromUnit);
 }
 
-QString participantTitleForUnitOrParticipant(Production& production,
-                                             const Participant& participant) {
-    const QString fromUnit = titleInFirstUnitFound(production, participant).value_or(QString());
+QString titleOfFirstOrOwn(Production& production, const std::optional<FirstMembership>& first,
+                          const Participant& participant) {
+    const QString fromUnit = titleOfFirst(production, first).value_or(QString());
     if (!fromUnit.isEmpty() || participant.departmentParticipantTitleUUID().isEmpty()) {
         return fromUnit;
     }
     return titleOf(production, participant.departmentParticipantTitleUUID()).value_or(fromUnit);
+}
+
+}  // namespace
+
+QString departmentTitleInFirstUnitFound(Production& production, const Participant& participant) {
+    return departmentTitleOfFirst(production,
+                                  firstMembershipOf(production, participant.participantUUID()));
+}
+
+std::optional<QString> titleInFirstUnitFound(Production& production,
+                                             const Participant& participant) {
+    return titleOfFirst(production, firstMembershipOf(production, participant.participantUUID()));
+}
+
+QString departmentTitleForUnitOrParticipant(Production& production,
+                                            const Participant& participant) {
+    return departmentTitleOfFirstOrOwn(
+        production, firstMembershipOf(production, participant.participantUUID()), participant);
+}
+
+QString participantTitleForUnitOrParticipant(Production& production,
+                                             const Participant& participant) {
+    return titleOfFirstOrOwn(
+        production, firstMembershipOf(production, participant.participantUUID()), participant);
+}
+
+UnitOrParticipantTitles titlesForUnitOrParticipant(Production& production,
+                                                   const Participant& participant) {
+    const auto first = firstMembershipOf(production, participant.participantUUID());
+    return {departmentTitleOfFirstOrOwn(production, first, participant),
+            titleOfFirstOrOwn(production, first, participant)};
 }
 
 int sortParticipantsBySortOrderLastNameFirstName(const Participant& receiver,

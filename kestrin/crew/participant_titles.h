@@ -35,6 +35,13 @@ QString departmentTitleForUnitOrParticipant(Production& production, const Partic
 // The first membership's title, else the participant's own title.
 QString participantTitleForUnitOrParticipant(Production& production,
                                              const Participant& participant);
+// Both texts a crew row shows, as the two above give them, from one read of the memberships.
+struct UnitOrParticipantTitles {
+    QString department;
+    QString title;
+};
+UnitOrParticipantTitles titlesForUnitOrParticipant(Production& production,
+                                                   const Participant& participant);
 
 // By the own departments' SortOrder, then the own titles' SortOrder (a missing one counts 0), then
 // CallSheetSortOrder, then sortParticipantByLastNameFirstName. -1, 0 or 1; the participants'

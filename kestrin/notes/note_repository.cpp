@@ -1,6 +1,7 @@
 #include "kestrin/notes/note_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
@@ -67,7 +68,7 @@ void retainNotesForEntityUUID(Production& production, RecordList<Note>& list,
 void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<Note>& list,
                                            const QString& entityUUID,
                                            const QString& noteOwnerUUID) {
-    retainRecords(production, list, Query(kNotesForEntityAndOwner, {entityUUID, noteOwnerUUID}));
+    retainRecordsFromRows(production, list, kNotesForEntityAndOwner, {entityUUID, noteOwnerUUID});
 }
 
 bool anyNotesForEntityUUID(Production& production, const QString& entityUUID) {

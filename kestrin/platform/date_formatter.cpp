@@ -201,18 +201,32 @@ QString DateFormatter::format(const QDateTime& moment) const {
 }
 
 QString DateFormatter::patternFromTemplate(const QString& dateTemplate, bool rootLocale) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(
-            rootLocale ? icu::Locale::getRoot() : currentLocale(), status));
-    if (U_FAILURE(status) || !generator) {
-        return {};
+    // A generator is built from the locale's data at the cost of a formatter: the patterns derived
+    // are kept on this thread by template and locale, as the formatters are.
+    thread_local std::unordered_map<QString, QString> derived;
+    const QString key = dateTemplate + QChar(0) + (rootLocale ? QString() : QLocale().name());
+    if (const auto found = derived.find(key); found != derived.end()) {
+        return found->second;
     }
-    const icu::UnicodeString pattern = generator->getBestPattern(toUnicode(dateTemplate), status);
-    if (U_FAILURE(status)) {
-        return {};
+    if (qsizetype(derived.size()) >= FormatterCache::kMaxEntries) {
+        derived.clear();
     }
-    return withPlainSpaces(fromUnicode(pattern));
+    const auto derive = [&]() -> QString {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(
+            icu::DateTimePatternGenerator::createInstance(
+                rootLocale ? icu::Locale::getRoot() : currentLocale(), status));
+        if (U_FAILURE(status) || !generator) {
+            return {};
+        }
+        const icu::UnicodeString pattern =
+            generator->getBestPattern(toUnicode(dateTemplate), status);
+        if (U_FAILURE(status)) {
+            return {};
+        }
+        return withPlainSpaces(fromUnicode(pattern));
+    };
+    return derived.emplace(key, derive()).first->second;
 }
 
 bool DateFormatter::patternHasZoneField(const QString& pattern) {

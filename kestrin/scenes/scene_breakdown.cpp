@@ -84,7 +84,7 @@ void appendSceneElementItems(Production& production, std::vector<BreakdownEntity
         if (rows.empty()) {
             continue;
         }
-        sortWithComparison(rows, sortByElementTitle);
+        sortByElementTitle(rows);
         QStringList titles;
         for (const auto& row : rows) {
             titles.append(titleOf(production, row->elementUUID()));
@@ -193,7 +193,7 @@ bool retainBreakdownEntitiesForSceneUUID(Production& production,
         RecordList<StripDepartmentElement> elements;
         retainStripDepartmentElementsForStripDepartmentUUID(production, elements,
                                                             section->stripDepartmentUUID());
-        sortWithComparison(elements, sortByElementTitle);
+        sortByElementTitle(elements);
         for (const auto& element : elements) {
             entities.emplace_back(element);
         }

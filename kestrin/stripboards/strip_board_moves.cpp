@@ -450,23 +450,16 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
 
 bool deleteOrphanPlacements(Production& production, const QString& stripBoardUUID,
                             UnitOfWork& unitOfWork) {
+    // The strip is gone: its placement goes too, wherever it stands on the board.
     RetainedRecords<StripBoardDayStrip> links(production);
-    retainStripBoardDayStripsForStripBoardUUID(production, links.list(), stripBoardUUID);
-    retainStripBoardDayStripsForStripBoardDayUUID(production, links.list(), stripBoardUUID);
-    // Every strip of the board in one read: the look-ups by key below then find them cached.
-    RetainedRecords<Strip> strips(production);
-    retainStripsOnStripBoardUUID(production, strips.list(), stripBoardUUID);
-    bool deleted = false;
+    retainStripBoardDayStripsWithoutStripForStripBoardUUID(production, links.list(),
+                                                           stripBoardUUID);
     for (const StripBoardDayStripPtr& link : links) {
-        // The strip is gone: its placement goes too, wherever it stands on the board.
-        if (!getRecordForUUID<Strip>(production, link->stripUUID())) {
-            if (!unitOfWork.softDelete(link)) {
-                return false;
-            }
-            deleted = true;
+        if (!unitOfWork.softDelete(link)) {
+            return false;
         }
     }
-    if (deleted) {
+    if (!links.empty()) {
         announceScheduleChange(stripBoardUUID, unitOfWork);
     }
     return unitOfWork.ok();

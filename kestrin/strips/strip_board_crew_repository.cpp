@@ -2,6 +2,7 @@
 #include "kestrin/core/repository.h"
 
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -94,8 +95,8 @@ bool removeFromCallSheetDepartment(Production& production, const QString& partic
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
     Production& production, StripBoardCrewList& list, const QString& stripDepartmentUUID,
     const QString& stripBoardUUID) {
-    retainRecords(production, list,
-                  Query(kCrewOfSectionOnBoard, {stripDepartmentUUID, stripBoardUUID}));
+    retainRecordsFromRows(production, list, kCrewOfSectionOnBoard,
+                          {stripDepartmentUUID, stripBoardUUID});
 }
 
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUIDForParticipantUUID(

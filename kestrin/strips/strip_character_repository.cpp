@@ -5,6 +5,7 @@
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip.h"
@@ -56,7 +57,7 @@ qint64 phaseSortOrderOfStrip(Production& production, const StripPtr& strip) {
 
 void retainStripCharactersForStripUUID(Production& production, RecordList<StripCharacter>& list,
                                        const QString& stripUUID) {
-    retainRecords(production, list, Query(kStripCharacterRowsOfStrip, {stripUUID}));
+    retainRecordsFromRows(production, list, kStripCharacterRowsOfStrip, {stripUUID});
 }
 
 void retainStripCharactersForCharacterUUID(Production& production, RecordList<StripCharacter>& list,

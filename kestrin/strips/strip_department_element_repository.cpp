@@ -1,5 +1,6 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -100,8 +101,8 @@ StripDepartmentElementPtr makeStripDepartmentElement() {
 void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
                                                          RecordList<StripDepartmentElement>& list,
                                                          const QString& stripDepartmentUUID) {
-    retainRecords(production, list,
-                  Query(kStripDepartmentElementRowsOfSection, {stripDepartmentUUID}));
+    retainRecordsFromRows(production, list, kStripDepartmentElementRowsOfSection,
+                          {stripDepartmentUUID});
 }
 
 void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUID(
@@ -122,8 +123,8 @@ void retainStripDepartmentElementsForStripDepartmentUUIDForElementUUIDCharacterU
 void retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list,
     const QString& stripDepartmentUUID, const QString& ownerDepartmentUUID) {
-    retainRecords(production, list,
-                  Query(kRowsOfSectionOwnedBy, {stripDepartmentUUID, ownerDepartmentUUID}));
+    retainRecordsFromRows(production, list, kRowsOfSectionOwnedBy,
+                          {stripDepartmentUUID, ownerDepartmentUUID});
 }
 
 void retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
@@ -224,33 +225,31 @@ bool copyFromStripDepartmentElement(StripDepartmentElement& receiver,
 
 namespace {
 
-// From the sections (CROSS JOIN keeps the order) through the index by section, as a section
-// finder reads them: grouped by section, each section's rows in row order, with no sorting.
+// The rows of the strip's live sections, through the index by section as a section finder reads
+// them: grouped by section, each section's rows in row order, with no sorting. Read with their
+// rows in one statement (the key is read from the table itself).
 const FinderText kStripDepartmentRowsOfStripBySection(
-    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
-    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
-    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
-    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0");
+    "SELECT e.StripDepartmentElementUUID FROM tblStripDepartmentElement e WHERE "
+    "e.StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM tblStripDepartment WHERE "
+    "StripUUID = ? AND DeletedFlag = 0) AND e.DeletedFlag = 0");
 const FinderText kRowsOfStripBySectionOwnedBy(
-    "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM tblStripDepartment CROSS "
-    "JOIN tblStripDepartmentElement ON tblStripDepartmentElement.StripDepartmentUUID = "
-    "tblStripDepartment.StripDepartmentUUID WHERE tblStripDepartment.StripUUID = ? AND "
-    "tblStripDepartment.DeletedFlag = 0 AND tblStripDepartmentElement.DeletedFlag = 0 AND "
-    "tblStripDepartmentElement.DepartmentUUID = ?");
+    "SELECT e.StripDepartmentElementUUID FROM tblStripDepartmentElement e WHERE "
+    "e.StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM tblStripDepartment WHERE "
+    "StripUUID = ? AND DeletedFlag = 0) AND e.DeletedFlag = 0 AND e.DepartmentUUID = ?");
 
 }  // namespace
 
 void retainStripDepartmentElementsForStripUUIDBySection(Production& production,
                                                         RecordList<StripDepartmentElement>& list,
                                                         const QString& stripUUID) {
-    retainRecords(production, list, Query(kStripDepartmentRowsOfStripBySection, {stripUUID}));
+    retainRecordsFromRows(production, list, kStripDepartmentRowsOfStripBySection, {stripUUID});
 }
 
 void retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
     Production& production, RecordList<StripDepartmentElement>& list, const QString& stripUUID,
     const QString& ownerDepartmentUUID) {
-    retainRecords(production, list,
-                  Query(kRowsOfStripBySectionOwnedBy, {stripUUID, ownerDepartmentUUID}));
+    retainRecordsFromRows(production, list, kRowsOfStripBySectionOwnedBy,
+                          {stripUUID, ownerDepartmentUUID});
 }
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "kestrin/strips/strip_department_repository.h"
 
 #include "kestrin/core/cascade_transaction.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/note_repository.h"
@@ -50,7 +51,7 @@ StripDepartmentPtr lastSectionOfQuery(Production& production, const Query& query
 
 void retainStripDepartmentsForStripUUID(Production& production, RecordList<StripDepartment>& list,
                                         const QString& stripUUID) {
-    retainRecords(production, list, Query(kSectionsOfStrip, {stripUUID}));
+    retainRecordsFromRows(production, list, kSectionsOfStrip, {stripUUID});
 }
 
 void retainStripDepartmentForStripUUIDForDepartmentUUID(Production& production,

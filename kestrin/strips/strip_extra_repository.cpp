@@ -2,6 +2,7 @@
 #include "kestrin/core/repository.h"
 
 #include "kestrin/calendar/extra_type_actor_repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -50,7 +51,7 @@ const FinderText kNeededOnAnyDay(
 
 void retainStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,
                                    const QString& stripUUID) {
-    retainRecords(production, list, Query(kExtrasOfStrip, {stripUUID}));
+    retainRecordsFromRows(production, list, kExtrasOfStrip, {stripUUID});
 }
 
 void retainStripExtrasForStripUUIDForExtraTypeUUID(Production& production,

@@ -2,7 +2,7 @@
 // text document measures them, picking by the mouse in each mode (a range grows and turns yellow,
 // a drag from between paragraphs picks them whole, one selection at a time, the paragraph editor's
 // pick), stored ranges that no longer fit left out, underlines put on and taken off, and the
-// view following the width of the scroll area it is put in.
+// view following the width of the scroll area it is put in, also when set while it is hidden.
 
 #include "app/common/scene_script_view.h"
 
@@ -177,6 +177,48 @@ TEST_F(SceneScriptViewTest, StoredRangesThatNoLongerFitAreLeftOutAndUnderlinesCo
     EXPECT_FALSE(view->grab().isNull());
     view->clearUnderlines();
     EXPECT_FALSE(paragraph("a").hasUnderline());
+}
+
+// Scenes set while the scroll area is hidden are laid out in the width the area is shown in, as
+// they are when set in the shown area; a picture of the hidden area shows them laid out too.
+TEST_F(SceneScriptViewTest, ScenesSetInAHiddenAreaAreLaidOutInTheWidthItIsShownIn) {
+    const auto heights = [this] {
+        std::vector<int> each;
+        for (const auto& shown : view->paragraphs()) {
+            each.push_back(shown->geometry().height());
+        }
+        return each;
+    };
+    QScrollArea shownFirst;
+    shownFirst.setWidgetResizable(true);
+    shownFirst.resize(320, 400);
+    shownFirst.setWidget(view.get());
+    shownFirst.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shownFirst));
+    view->setScenes({scene});
+    const std::vector<int> expected = heights();
+    shownFirst.takeWidget();
+
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    area.resize(320, 400);
+    area.setWidget(view.get());
+    view->setScenes({scene});
+    const test::Screenshot hidden =
+        test::saveScreenshot(&area, QStringLiteral("common/scene_script_hidden_pane"));
+    EXPECT_EQ(hidden.size, area.size());
+    EXPECT_EQ(heights(), expected);
+
+    view->setScenes({scene});
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heights(), expected);
+    for (std::size_t i = 1; i < view->paragraphs().size(); ++i) {
+        EXPECT_GE(view->paragraphs()[i]->geometry().top(),
+                  view->paragraphs()[i - 1]->geometry().bottom());
+    }
+    area.takeWidget();  // the fixture owns the view
 }
 
 // In a scroll area the view is as wide as the area's viewport and lays its paragraphs out again

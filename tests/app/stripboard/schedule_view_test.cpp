@@ -2,7 +2,8 @@
 // a selection (saved as a picture in the build folder), a palette day dropped on the table, the
 // selection rules, finding a strip, the texts of day and end-of-day rows, a day row's call-sheet
 // button (offered, or hidden with the day's call sheet left alone), and a strip style that widens
-// the window and sizes its rows.
+// the window and sizes its rows, and a change notification that has only the strip it names read
+// again.
 
 #include "app/common/edit_interceptor_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -25,6 +26,7 @@
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/strips/location_record.h"
+#include "kestrin/strips/strip_notifications.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
@@ -35,6 +37,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
+#include <initializer_list>
+#include <optional>
+#include <tuple>
 
 namespace tarvo {
 namespace {
@@ -69,6 +74,27 @@ protected:
 
     kestrin::StripBoardPtr boardRecord(const QString& key) {
         return kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), key);
+    }
+
+    // A scene strip style of fields (type, left, top, width) for the board.
+    void styleSceneStrips(
+        std::initializer_list<std::tuple<qint64, qint64, qint64, qint64>> fields) {
+        kestrin::StripStyle style;
+        style.setTitle(QStringLiteral("Style"));
+        style.setStripStyleType(1);
+        ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
+        for (const auto& [type, left, top, width] : fields) {
+            kestrin::StripStyleField field;
+            field.setStripStyleUUID(style.key());
+            field.setFieldType(type);
+            field.setPositionLeft(left);
+            field.setPositionTop(top);
+            field.setWidth(width);
+            ASSERT_TRUE(field.insertIntoDatabase(f.production(), true));
+        }
+        const auto board = boardRecord(boardKey);
+        board->setSceneBasedStripStyleUUID(style.key());
+        ASSERT_TRUE(board->save());
     }
 
     std::unique_ptr<StripBoardScheduleViewController> openView() {
@@ -532,24 +558,8 @@ TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {
 
 TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
     fill(f.boardA);
-    kestrin::StripStyle style;
-    style.setTitle(QStringLiteral("Wide"));
-    style.setStripStyleType(1);
-    ASSERT_TRUE(style.insertIntoDatabase(f.production(), true));
     // Rightmost field ends at 996: the face is 1000 wide, the window 1159.
-    for (const auto& [type, left, top, width] :
-         {std::tuple<qint64, qint64, qint64, qint64>{1, 4, 4, 100}, {3, 496, 25, 500}}) {
-        kestrin::StripStyleField field;
-        field.setStripStyleUUID(style.key());
-        field.setFieldType(type);
-        field.setPositionLeft(left);
-        field.setPositionTop(top);
-        field.setWidth(width);
-        ASSERT_TRUE(field.insertIntoDatabase(f.production(), true));
-    }
-    const auto board = boardRecord(f.boardA);
-    board->setSceneBasedStripStyleUUID(style.key());
-    ASSERT_TRUE(board->save());
+    styleSceneStrips({{1, 4, 4, 100}, {3, 496, 25, 500}});
     const auto view = openView();
     EXPECT_EQ(view->minimumWindowWidth(), 1159);
     // Two rows of fields with text: the face is 46 high, the row 48.
@@ -559,6 +569,52 @@ TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
     const test::Screenshot shot =
         test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule_styled"));
     EXPECT_EQ(shot.size, view->size());
+}
+
+// A change notification names one strip: only its texts are read again, while the other strips
+// keep the texts they were drawn with until a notification names them too.
+TEST_F(ScheduleViewTest, AChangeNotificationRedoesOnlyTheNamedStripsTexts) {
+    fill(f.boardA);
+    styleSceneStrips({{1, 4, 4, 100}, {19, 110, 4, 300}});
+    const auto view = openView();
+    const ScheduledEntities& rows = view->schedule().entities();
+    const auto rowOf = [&](const QString& title) {
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows.stripAt(row) && rows.stripAt(row)->title() == title) {
+                return row;
+            }
+        }
+        return -1;
+    };
+    const int twelve = rowOf(QStringLiteral("12"));
+    const int fifteen = rowOf(QStringLiteral("15"));
+    ASSERT_GE(twelve, 0);
+    ASSERT_GE(fifteen, 0);
+    const auto castOf = [&](int row) {
+        std::optional<StripFace> face = view->rowLook(row).face;
+        return face && face->fieldOfType(19) ? face->fieldOfType(19)->value : QStringLiteral("?");
+    };
+    EXPECT_EQ(castOf(twelve), QString());
+    EXPECT_EQ(castOf(fifteen), QString());
+
+    // Both strips gain character 7 in the file.
+    f.file().execute(
+        "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, DeletedFlag) VALUES "
+        "('seven', '7', 0)");
+    for (const int row : {twelve, fifteen}) {
+        f.file().execute(
+            "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+            "DeletedFlag) VALUES (?, ?, 'seven', 0)",
+            {QStringLiteral("cast-%1").arg(row), rows.stripAt(row)->stripUUID()});
+    }
+    kestrin::NotificationCenter& center = kestrin::NotificationCenter::defaultCenter();
+    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification),
+                rows.stripAt(twelve).get());
+    EXPECT_EQ(castOf(twelve), QStringLiteral("7"));
+    EXPECT_EQ(castOf(fifteen), QString());
+    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification),
+                rows.stripAt(fifteen).get());
+    EXPECT_EQ(castOf(fifteen), QStringLiteral("7"));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // board's first day, end-of-day rows and the strips after a day's banner only with the setting on,
 // a day off listed only with strips, the day texts of a board without a calendar, a strip without
 // texts 30 points tall, the header on the first page only, and strips of a board with strip
-// styles printed from their style's fields stretched to the page, in their own colours.
+// styles printed from their style's fields stretched to the page, in their own colours, a strip
+// taller than a page cut above the footer.
 
 #include "app/stripboard_reports/report_stripboard.h"
 #include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
+#include "app/reports/report_printer.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
@@ -14,9 +16,13 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "stripboard_report_test.h"
+#include "support/pdf_text_boxes.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
+#include <algorithm>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -230,6 +236,73 @@ TEST_F(ReportStripboardTest, StyledStripsPrintFromTheirStyleInTheirOwnColoursInB
     const auto captions = report.layout().findTexts(QStringLiteral("BG"));
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_TRUE(harbour.contains(captions.front()->rect.topLeft()));
+}
+
+// A strip taller than a page is cut at the page's foot inside its frame: nothing of it reaches the
+// footer, in the layout nor on the printed page read back.
+TEST_F(ReportStripboardTest, AStripTallerThanAPageStaysAboveTheFooter) {
+    const QString first = day(1, 1);
+    styleBoard(1, {{1, 4, 4, 120}, {3, 4, 25, 300}, {15, 4, 46, 200}});
+    auto tall = f.addStrip(QStringLiteral("Storm"));
+    tall->setDescription(QStringLiteral("Rain sweeps the deck. ").repeated(400));
+    tall->setContinuityDay(QStringLiteral("Day 9"));
+    ASSERT_TRUE(tall->save());
+    f.place(tall->stripUUID(), first, 1);
+    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), false,
+                                  *dayRecord(first), *dayRecord(first), false);
+    ASSERT_GE(report.pageCount(), 2);
+    const ReportLayout& layout = report.layout();
+    // Each page's footer: its page number line and, after the first, the board's title.
+    std::vector<std::vector<QRectF>> footers(static_cast<size_t>(report.pageCount()));
+    for (qint64 page = 0; page < report.pageCount(); ++page) {
+        for (const ReportItem* item : layout.itemsOnPage(page)) {
+            if (item->text ==
+                    QStringLiteral("Page %1 of %2").arg(page + 1).arg(report.pageCount()) ||
+                (page > 0 && item->text == QStringLiteral("Plain"))) {
+                footers[static_cast<size_t>(page)].push_back(
+                    item->rect.translated(0, -layout.pageHeight() * qreal(page)));
+            }
+        }
+        ASSERT_FALSE(footers[static_cast<size_t>(page)].empty()) << page;
+    }
+    const auto footerTop = [&](size_t page) {
+        qreal top = layout.pageHeight();
+        for (const QRectF& rect : footers[page]) {
+            top = std::min(top, rect.top());
+        }
+        return top;
+    };
+    for (qint64 page = 0; page < report.pageCount(); ++page) {
+        for (const ReportItem* item : layout.itemsOnPage(page)) {
+            const QRectF rect = item->rect.translated(0, -layout.pageHeight() * qreal(page));
+            const auto& own = footers[static_cast<size_t>(page)];
+            if (std::find(own.begin(), own.end(), rect) == own.end()) {
+                EXPECT_LE(rect.bottom(), footerTop(static_cast<size_t>(page)) + 0.01)
+                    << "page " << page << ": " << item->text.left(30).toStdString();
+            }
+        }
+    }
+    if (!test::hasPdfToText()) {
+        return;
+    }
+    test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("tall.pdf"));
+    ASSERT_TRUE(ReportPrinter::printToFile(report, path));
+    const auto pages = test::pdfPageWords(path);
+    ASSERT_TRUE(pages.has_value());
+    ASSERT_EQ(pages->size(), static_cast<size_t>(report.pageCount()));
+    for (size_t page = 0; page < pages->size(); ++page) {
+        for (const test::PdfWord& word : (*pages)[page]) {
+            bool inFooter = false;
+            for (const QRectF& rect : footers[page]) {
+                inFooter = inFooter || rect.adjusted(-1, -1, 1, 1).contains(word.box.center());
+            }
+            if (!inFooter) {
+                EXPECT_LE(word.box.bottom(), footerTop(page) + 0.5)
+                    << "page " << page << ": " << test::describedWord(word).toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // open as one sheet that Done takes away; relocating a day through the Production menu shows its
 // "Recalculating..." sheet and lands the day just above the row chosen; a strip copied from its
 // strip window lands right after its original while the board's window is open, and off the board
-// once it is closed.
+// once it is closed; a closed board leaves no rows behind.
 
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -94,6 +94,21 @@ TEST_F(StripBoardWindowScheduleTest, CoverSetsOpenAsOneSheetThatDoneTakesAway) {
     // Nothing modal is left over the board.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(chooseOnBoard(f, "mnuVShowBoneyard"));
+}
+
+// Closing the board gives its rows back at once, not when the next board opens; opened again it
+// shows them all.
+TEST_F(StripBoardWindowScheduleTest, AClosedBoardLeavesNoRowsAndOpensAgainWhole) {
+    openWindow();
+    const kestrin::StripBoardPtr board = schedule().stripBoard();
+    ASSERT_TRUE(board);
+    const int rows = schedule().model()->rowCount();
+    ASSERT_GT(rows, 3);
+    window->setStripBoard(nullptr);
+    EXPECT_EQ(schedule().model()->rowCount(), 0);
+    EXPECT_FALSE(schedule().stripBoard());
+    window->setStripBoard(board);
+    EXPECT_EQ(schedule().model()->rowCount(), rows);
 }
 
 TEST(StripBoardWindowRelocationTest, ItShowsItsSheetAndADayLandsJustAboveTheChosenRow) {

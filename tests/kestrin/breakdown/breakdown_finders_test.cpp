@@ -4,6 +4,7 @@
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/strips/strip_department_element_repository.h"
 
 #include "kestrin/core/merge_sort.h"
 #include "support/files/production_file.h"
@@ -57,8 +58,22 @@ TEST_F(BreakdownFindersTest, SectionsByOwnerAndRowsByCharacter) {
     EXPECT_EQ(keysOf(rows.list()), QStringList{"a"});
     RetainedRecords<StripDepartmentElement> ofAnn(file.production());
     retainStripDepartmentElementsForCharacterUUID(file.production(), ofAnn.list(), "ann");
-    sortWithComparison(ofAnn.list(), sortByElementTitle);
+    sortByElementTitle(ofAnn.list());
     EXPECT_EQ(keysOf(ofAnn.list()), (QStringList{"c", "a"}));
+}
+
+// Sorting a section's rows with their titles read once: no element (no title) first, case
+// ignored, rows of equal titles as they came.
+TEST_F(BreakdownFindersTest, RowsSortedByElementTitleReadOnce) {
+    file.execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+        "StripDepartmentUUID, ElementUUID) VALUES ('r1', 'mine', 'HAT'), ('r2', 'mine', 'cup'), "
+        "('r3', 'mine', 'hat'), ('r4', 'mine', 'gone'), ('r5', 'mine', 'coat'), "
+        "('r6', 'mine', 'HAT')");
+    RetainedRecords<StripDepartmentElement> once(file.production());
+    retainStripDepartmentElementsForStripDepartmentUUID(file.production(), once.list(), "mine");
+    sortByElementTitle(once.list());
+    EXPECT_EQ(keysOf(once.list()), (QStringList{"r4", "r5", "r2", "r1", "r3", "r6"}));
 }
 
 TEST_F(BreakdownFindersTest, OwnElementsByDepartmentThenTitle) {

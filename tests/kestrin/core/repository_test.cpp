@@ -10,6 +10,7 @@
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace kestrin {
 namespace {
@@ -202,6 +203,37 @@ TEST_F(RepositoryTest, ALongListIsReadTogetherInTheQuerysOrderAsOneByOne) {
         readTogether = readTogether || QByteArray(sqlite3_sql(statement)).contains("json_each");
     }
     EXPECT_TRUE(readTogether);
+}
+
+// The keys of a long list travel as one JSON text: quotes, backslashes and control characters in
+// them are escaped, so every record is still read in that one query, none alone.
+TEST_F(RepositoryTest, ALongListOfKeysWithQuotesBackslashesAndControlCharactersIsReadTogether) {
+    const QStringList keys = {QStringLiteral("quote\"d"),     QStringLiteral("back\\slash"),
+                              QStringLiteral("tab\there"),    QStringLiteral("line\nbreak"),
+                              QStringLiteral("\x01start"),    QStringLiteral("caf\u00e9 \u2603"),
+                              QStringLiteral("ends with \\"), QStringLiteral("plain")};
+    for (const QString& key : keys) {
+        Sample sample;
+        sample.setSampleUUID(key);
+        sample.setSampleKey(QStringLiteral("value of ") + key);
+        ASSERT_TRUE(sample.insertIntoDatabase(*m_production, false));
+    }
+    RecordList<Sample> list;
+    retainRecords(*m_production, list,
+                  Query::built(QStringLiteral("SELECT SampleUUID FROM tblSample WHERE SampleKey "
+                                              "LIKE 'value of %' ORDER BY rowid")));
+    QStringList read;
+    for (const auto& sample : list) {
+        read.append(sample->key());
+        EXPECT_EQ(sample->sampleKey(), QStringLiteral("value of ") + sample->key());
+    }
+    EXPECT_EQ(read, keys);
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(m_file.handle(), nullptr); statement;
+         statement = sqlite3_next_stmt(m_file.handle(), statement)) {
+        if (std::string_view(sqlite3_sql(statement)) == Sample::tableDef().selectRowSql) {
+            EXPECT_EQ(sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_RUN, 0), 0);
+        }
+    }
 }
 
 TEST_F(RepositoryTest, RowsReadWithTheirKeysShareCachedObjectsAndSkipDeletedAndHeldOnes) {

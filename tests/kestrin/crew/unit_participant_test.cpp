@@ -139,6 +139,10 @@ TEST_F(UnitMemberships, DepartmentAndTitleTextsOfAParticipant) {
     participant = loadRecord<Participant>(production(), ann);
     EXPECT_EQ(departmentTitleForUnitOrParticipant(production(), *participant),
               QStringLiteral("Grip"));
+    // Both texts of a crew row from one read: the own department, no title.
+    UnitOrParticipantTitles both = titlesForUnitOrParticipant(production(), *participant);
+    EXPECT_EQ(both.department, QStringLiteral("Grip"));
+    EXPECT_EQ(both.title, QString());
 
     m_crew.addMembership(ann, m_main, m_grip, m_operator);
     m_crew.addMembership(ann, m_second, m_camera, m_loader);
@@ -146,6 +150,9 @@ TEST_F(UnitMemberships, DepartmentAndTitleTextsOfAParticipant) {
               QStringLiteral("Camera"));
     EXPECT_EQ(participantTitleForUnitOrParticipant(production(), *participant),
               QStringLiteral("Loader"));
+    both = titlesForUnitOrParticipant(production(), *participant);
+    EXPECT_EQ(both.department, QStringLiteral("Camera"));
+    EXPECT_EQ(both.title, QStringLiteral("Loader"));
     EXPECT_EQ(titleInMainUnit(production(), *participant), QStringLiteral("Operator"));
     EXPECT_EQ(departmentTitle(production(), *participant), QStringLiteral("Grip"));
 }

@@ -1,8 +1,10 @@
 // Tests of the ICU date formatter: strict whole-text parsing, local and UTC zones, locale styles
-// typed with plain spaces, early years, and a zone change taking effect.
+// typed with plain spaces, early years, a zone change taking effect, and patterns derived for the
+// locale of the moment.
 
 #include "kestrin/platform/date_formatter.h"
 
+#include <QLocale>
 #include <cstdlib>
 #include <ctime>
 
@@ -52,4 +54,21 @@ TEST(DateFormatter, StylesUsePlainSpaces) {
     EXPECT_EQ(parsed->time(), QTime(19, 30));
     EXPECT_EQ(time.format(*parsed), "7:30 PM");
     EXPECT_TRUE(time.parse(QString("7:30") + QChar(0x202F) + "PM").has_value());
+}
+
+// Patterns derived from a template follow the locale of each call, also when asked again after a
+// change of locale; the root locale's stay as they are.
+TEST(DateFormatter, DerivedPatternsFollowTheLocale) {
+    const QLocale old;
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    const QString english = DateFormatter::patternFromTemplate(QStringLiteral("yMMMd"), false);
+    const QString root = DateFormatter::patternFromTemplate(QStringLiteral("yMMMd"), true);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const QString german = DateFormatter::patternFromTemplate(QStringLiteral("yMMMd"), false);
+    EXPECT_EQ(DateFormatter::patternFromTemplate(QStringLiteral("yMMMd"), true), root);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(DateFormatter::patternFromTemplate(QStringLiteral("yMMMd"), false), english);
+    QLocale::setDefault(old);
+    EXPECT_EQ(english, QStringLiteral("MMM d, y"));
+    EXPECT_EQ(german, QStringLiteral("d. MMM y"));
 }

@@ -1,0 +1,39 @@
+// The lists that a report's rows look up one key at a time (departments, people, characters,
+// elements, extras types, locations, sets, day and night, interior and exterior), each read whole
+// once and held while the report is laid out, so that no row reads one of their records from the
+// file.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/day_night.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scene_location.h"
+
+namespace tarvo {
+
+// Main thread only; the production outlives it.
+class HeldLookupLists {
+public:
+    explicit HeldLookupLists(kestrin::Production& production);
+
+private:
+    kestrin::RetainedRecords<kestrin::Department> m_departments;
+    kestrin::RetainedRecords<kestrin::Participant> m_people;
+    kestrin::RetainedRecords<kestrin::Character> m_characters;
+    kestrin::RetainedRecords<kestrin::Element> m_elements;
+    kestrin::RetainedRecords<kestrin::ExtraType> m_extraTypes;
+    kestrin::RetainedRecords<kestrin::Location> m_locations;
+    kestrin::RetainedRecords<kestrin::SceneLocation> m_sets;
+    kestrin::RetainedRecords<kestrin::DayNight> m_dayNights;
+    kestrin::RetainedRecords<kestrin::IntExt> m_intExts;
+};
+
+}  // namespace tarvo
