@@ -53,11 +53,15 @@ void StripBoardSchedule::setStripBoard(const kestrin::StripBoardPtr& board) {
     m_board = board;
     m_permissions.reset(board);
     if (board) {
-        kestrin::UnitOfWork work(m_production);
-        if (kestrin::deleteOrphanPlacements(m_production, stripBoardUUID(), work)) {
-            work.commit();
-        }
         refreshScheduledItems();
+        // A placement whose strip is gone from the file goes too; the rows just read tell.
+        if (m_placesGoneStrip) {
+            kestrin::UnitOfWork work(m_production);
+            if (kestrin::deleteOrphanPlacements(m_production, stripBoardUUID(), work)) {
+                work.commit();
+            }
+            refreshScheduledItems();
+        }
     } else {
         cleanHouseSchedule();
     }
@@ -189,6 +193,7 @@ void StripBoardSchedule::refreshScheduledItems() {
     // Every strip of the board in one read: the look-ups by key below then find them cached.
     kestrin::RetainedRecords<Strip> boardStrips(m_production);
     kestrin::retainStripsOnStripBoardUUID(m_production, boardStrips.list(), stripBoardUUID());
+    m_placesGoneStrip = m_links.placesStripOutside(boardStrips.list());
     const bool endOfDay = endOfDayRowsOn();
 
     // The head of the board: neither the visibility rule nor the sort applies.
