@@ -1,5 +1,6 @@
 #include "app/stripboard/custom_strip_utilities.h"
 
+#include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/core/date_display_texts.h"
@@ -64,21 +65,28 @@ QString elementsText(Production& production, const Strip& strip) {
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
     const kestrin::ParticipantPtr user = production.currentUser();
     const QString ownDepartment = user ? user->permissionsDepartmentUUID() : QString();
+    // The shared rows and the user's department's rows of every section, one read each.
+    RetainedRecords<kestrin::StripDepartmentElement> sharedRows(production);
+    kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+        production, sharedRows.list(), strip.stripUUID(), QString());
+    // Without a department of their own the user would get the shared elements twice.
+    RetainedRecords<kestrin::StripDepartmentElement> ownedRows(production);
+    if (!ownDepartment.isEmpty()) {
+        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+            production, ownedRows.list(), strip.stripUUID(), ownDepartment);
+    }
+    auto sharedBySection = kestrin::rowsBySection(sharedRows.list());
+    auto ownedBySection = kestrin::rowsBySection(ownedRows.list());
     QString text;
     for (const auto& section : departments) {
         const auto department =
             kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
-        RetainedRecords<kestrin::StripDepartmentElement> elements(production);
-        kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-            production, elements.list(), section->stripDepartmentUUID(), QString());
-        kestrin::sortByElementTitle(elements.list());
-        // Without a department of their own the user would get the shared elements twice.
-        RetainedRecords<kestrin::StripDepartmentElement> owned(production);
-        if (!ownDepartment.isEmpty()) {
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                production, owned.list(), section->stripDepartmentUUID(), ownDepartment);
-            kestrin::sortByElementTitle(owned.list());
-        }
+        kestrin::RecordList<kestrin::StripDepartmentElement> elements =
+            sharedBySection.take(section->stripDepartmentUUID());
+        kestrin::sortByElementTitle(elements);
+        kestrin::RecordList<kestrin::StripDepartmentElement> owned =
+            ownedBySection.take(section->stripDepartmentUUID());
+        kestrin::sortByElementTitle(owned);
         if (elements.empty() && owned.empty()) {
             continue;
         }
