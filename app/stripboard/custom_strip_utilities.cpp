@@ -56,10 +56,12 @@ QString titleOf(Production& production, const QString& key, Title title) {
 
 // "Props: Chair,Table - Wardrobe: Hat": the elements of each department of the strip, the shared
 // ones before those of the user's permissions department.
-QString elementsText(Production& production, const Strip& strip) {
+QString elementsText(Production& production, const Strip& strip, bool elementsHeld) {
     // The strip's elements in one read, held while their titles are sorted and listed.
     RetainedRecords<kestrin::Element> held(production);
-    kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
+    if (!elementsHeld) {
+        kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
+    }
     RetainedRecords<kestrin::StripDepartment> departments(production);
     kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
@@ -299,7 +301,7 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return QString::number(kestrin::totalExtrasForStripUUID(production, strip.stripUUID()));
         case 40:
         case 41:
-            return elementsText(production, strip);
+            return elementsText(production, strip, sources && sources->elementsHeld);
         case 42:
         case 43:
             return notesText(production, strip);
