@@ -3,6 +3,7 @@
 #include "app/breakdown/strip_breakdown.h"
 
 #include "app/common/drag_reorder.h"
+#include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_finders.h"
@@ -27,18 +28,7 @@ namespace {
 
 using Kind = StripBreakdownRow::Kind;
 
-// Rows read for a whole strip, split by their section in the order read.
-template <class R>
-using RowsBySection = QHash<QString, kestrin::RecordList<R>>;
-
-template <class R>
-RowsBySection<R> bySection(kestrin::RecordList<R> rows) {
-    RowsBySection<R> sections;
-    for (auto& row : rows) {
-        sections[row->stripDepartmentUUID()].push_back(std::move(row));
-    }
-    return sections;
-}
+using kestrin::RowsBySection;
 
 // Gives back the uses of rows whose section no row took.
 template <class R>
@@ -120,7 +110,7 @@ StripBreakdown::visibleElementRowsBySection(const kestrin::Strip& strip) {
                 m_production, rows, strip.stripUUID(), user->permissionsDepartmentUUID());
         }
     }
-    return bySection(std::move(rows));
+    return kestrin::rowsBySection(std::move(rows));
 }
 
 void StripBreakdown::refreshDepartmentElements() {
@@ -170,11 +160,11 @@ void StripBreakdown::refreshDepartmentElements() {
         kestrin::RecordList<kestrin::StripDepartmentAdditionalCrew> crews;
         kestrin::retainStripDepartmentAdditionalCrewsForStripUUIDBySection(m_production, crews,
                                                                            stripUUID);
-        crewsBySection = bySection(std::move(crews));
+        crewsBySection = kestrin::rowsBySection(std::move(crews));
         kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> equipment;
         kestrin::retainStripDepartmentSpecialEquipmentForStripUUIDBySection(m_production, equipment,
                                                                             stripUUID);
-        equipmentBySection = bySection(std::move(equipment));
+        equipmentBySection = kestrin::rowsBySection(std::move(equipment));
     }
     int departmentIndex = 0;
     for (const auto& stripDepartment : departments) {

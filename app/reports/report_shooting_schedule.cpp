@@ -8,6 +8,7 @@
 #include "app/reports/held_lookup_lists.h"
 
 #include "app/reports/report_sorting.h"
+#include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -198,25 +199,29 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
     kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
     kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
 
-    for (const kestrin::StripDepartmentPtr& section : sections) {
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> elements(production);
-        if (!strip.departmentUUID().isEmpty()) {
-            // A department's strip shows its breakdown to the strip's owner alone.
-            if (strip.stripOwnerUUID() == m_userUUID) {
-                kestrin::retainStripDepartmentElementsForStripDepartmentUUID(
-                    production, elements.list(), section->stripDepartmentUUID());
-            }
-        } else {
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                production, elements.list(), section->stripDepartmentUUID(), QString());
-            // Without a department of their own the user sees the shared rows alone.
-            if (!m_userDepartmentUUID.isEmpty()) {
-                kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                    production, elements.list(), section->stripDepartmentUUID(),
-                    m_userDepartmentUUID);
-            }
+    // The element rows the user sees of every section, read for the whole strip.
+    kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(production);
+    if (!strip.departmentUUID().isEmpty()) {
+        // A department's strip shows its breakdown to the strip's owner alone.
+        if (strip.stripOwnerUUID() == m_userUUID) {
+            kestrin::retainStripDepartmentElementsForStripUUIDBySection(production, rows.list(),
+                                                                        strip.stripUUID());
         }
-        kestrin::sortByElementTitle(elements.list());
+    } else {
+        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+            production, rows.list(), strip.stripUUID(), QString());
+        // Without a department of their own the user sees the shared rows alone.
+        if (!m_userDepartmentUUID.isEmpty()) {
+            kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+                production, rows.list(), strip.stripUUID(), m_userDepartmentUUID);
+        }
+    }
+    auto rowsOfSections = kestrin::rowsBySection(rows.list());
+
+    for (const kestrin::StripDepartmentPtr& section : sections) {
+        kestrin::RecordList<kestrin::StripDepartmentElement> elements =
+            rowsOfSections.take(section->stripDepartmentUUID());
+        kestrin::sortByElementTitle(elements);
         if (elements.empty()) {
             continue;
         }

@@ -1,5 +1,6 @@
 #include "app/stripboard/custom_strip_utilities.h"
 
+#include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/core/date_display_texts.h"
@@ -55,30 +56,39 @@ QString titleOf(Production& production, const QString& key, Title title) {
 
 // "Props: Chair,Table - Wardrobe: Hat": the elements of each department of the strip, the shared
 // ones before those of the user's permissions department.
-QString elementsText(Production& production, const Strip& strip) {
+QString elementsText(Production& production, const Strip& strip, bool elementsHeld) {
     // The strip's elements in one read, held while their titles are sorted and listed.
     RetainedRecords<kestrin::Element> held(production);
-    kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
+    if (!elementsHeld) {
+        kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
+    }
     RetainedRecords<kestrin::StripDepartment> departments(production);
     kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
     const kestrin::ParticipantPtr user = production.currentUser();
     const QString ownDepartment = user ? user->permissionsDepartmentUUID() : QString();
+    // The shared rows and the user's department's rows of every section, one read each.
+    RetainedRecords<kestrin::StripDepartmentElement> sharedRows(production);
+    kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+        production, sharedRows.list(), strip.stripUUID(), QString());
+    // Without a department of their own the user would get the shared elements twice.
+    RetainedRecords<kestrin::StripDepartmentElement> ownedRows(production);
+    if (!ownDepartment.isEmpty()) {
+        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+            production, ownedRows.list(), strip.stripUUID(), ownDepartment);
+    }
+    auto sharedBySection = kestrin::rowsBySection(sharedRows.list());
+    auto ownedBySection = kestrin::rowsBySection(ownedRows.list());
     QString text;
     for (const auto& section : departments) {
         const auto department =
             kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
-        RetainedRecords<kestrin::StripDepartmentElement> elements(production);
-        kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-            production, elements.list(), section->stripDepartmentUUID(), QString());
-        kestrin::sortByElementTitle(elements.list());
-        // Without a department of their own the user would get the shared elements twice.
-        RetainedRecords<kestrin::StripDepartmentElement> owned(production);
-        if (!ownDepartment.isEmpty()) {
-            kestrin::retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-                production, owned.list(), section->stripDepartmentUUID(), ownDepartment);
-            kestrin::sortByElementTitle(owned.list());
-        }
+        kestrin::RecordList<kestrin::StripDepartmentElement> elements =
+            sharedBySection.take(section->stripDepartmentUUID());
+        kestrin::sortByElementTitle(elements);
+        kestrin::RecordList<kestrin::StripDepartmentElement> owned =
+            ownedBySection.take(section->stripDepartmentUUID());
+        kestrin::sortByElementTitle(owned);
         if (elements.empty() && owned.empty()) {
             continue;
         }
@@ -291,7 +301,7 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return QString::number(kestrin::totalExtrasForStripUUID(production, strip.stripUUID()));
         case 40:
         case 41:
-            return elementsText(production, strip);
+            return elementsText(production, strip, sources && sources->elementsHeld);
         case 42:
         case 43:
             return notesText(production, strip);

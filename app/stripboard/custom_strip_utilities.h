@@ -24,6 +24,9 @@ namespace tarvo {
 struct StripTextSources {
     QHash<QString, QStringList> sceneUUIDs;
     QHash<QString, QString> characterNumbers;
+    // The caller holds every element of the file (a report's held lists) while the texts are
+    // made, so a strip's elements are not read again for its titles.
+    bool elementsHeld = false;
 
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
     // Reads one strip's entries again, as the strip alone gives them.

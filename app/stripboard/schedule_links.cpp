@@ -2,6 +2,8 @@
 
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 
+#include <QSet>
+
 namespace tarvo {
 
 using kestrin::RecordList;
@@ -43,6 +45,22 @@ StripBoardDayStripPtr ScheduleLinks::find(const QString& stripBoardDayUUID,
         }
     }
     return nullptr;
+}
+
+bool ScheduleLinks::placesStripOutside(const RecordList<kestrin::Strip>& strips) const {
+    QSet<QString> held;
+    held.reserve(strips.size());
+    for (const kestrin::StripPtr& strip : strips) {
+        held.insert(strip->stripUUID());
+    }
+    for (const RecordList<StripBoardDayStrip>& links : m_byDay) {
+        for (const StripBoardDayStripPtr& link : links) {
+            if (link->deletedFlag() == 0 && !held.contains(link->stripUUID())) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 RecordList<StripBoardDayStrip> ScheduleLinks::linksOnDay(const QString& stripBoardDayUUID) const {

@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
 
 #include <QHash>
@@ -37,6 +38,9 @@ public:
     // Whether a live link places the strip anywhere on the board (a day, shown or not, or the
     // head).
     bool containsStrip(const QString& stripUUID) const;
+    // Whether a live link places a strip that `strips` does not hold: given the board's live
+    // strips, a placement whose strip is gone from the file.
+    bool placesStripOutside(const kestrin::RecordList<kestrin::Strip>& strips) const;
 
     // A link the caller has just inserted (and cached with one use, which the index takes over).
     void adopt(const kestrin::StripBoardDayStripPtr& link);

@@ -7,6 +7,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
@@ -53,11 +54,15 @@ void StripBoardSchedule::setStripBoard(const kestrin::StripBoardPtr& board) {
     m_board = board;
     m_permissions.reset(board);
     if (board) {
-        kestrin::UnitOfWork work(m_production);
-        if (kestrin::deleteOrphanPlacements(m_production, stripBoardUUID(), work)) {
-            work.commit();
-        }
         refreshScheduledItems();
+        // A placement whose strip is gone from the file goes too; the rows just read tell.
+        if (m_placesGoneStrip) {
+            kestrin::UnitOfWork work(m_production);
+            if (kestrin::deleteOrphanPlacements(m_production, stripBoardUUID(), work)) {
+                work.commit();
+            }
+            refreshScheduledItems();
+        }
     } else {
         cleanHouseSchedule();
     }
@@ -184,37 +189,43 @@ void StripBoardSchedule::refreshScheduledItems() {
         m_entities.endReset();
         return;
     }
-    m_permissions.reset(m_board);
-    m_links.load(stripBoardUUID());
-    // Every strip of the board in one read: the look-ups by key below then find them cached.
-    kestrin::RetainedRecords<Strip> boardStrips(m_production);
-    kestrin::retainStripsOnStripBoardUUID(m_production, boardStrips.list(), stripBoardUUID());
-    const bool endOfDay = endOfDayRowsOn();
+    {
+        // The board's placements, strips and days as one state of the file, under one lock that
+        // goes before the views hear of the new rows.
+        const kestrin::ReadSnapshot reading(m_production.database());
+        m_permissions.reset(m_board);
+        m_links.load(stripBoardUUID());
+        // Every strip of the board in one read: the look-ups by key below then find them cached.
+        kestrin::RetainedRecords<Strip> boardStrips(m_production);
+        kestrin::retainStripsOnStripBoardUUID(m_production, boardStrips.list(), stripBoardUUID());
+        m_placesGoneStrip = m_links.placesStripOutside(boardStrips.list());
+        const bool endOfDay = endOfDayRowsOn();
 
-    // The head of the board: neither the visibility rule nor the sort applies.
-    RecordList<StripBoardDayStrip> head = m_links.linksOnDay(stripBoardUUID());
-    kestrin::sortStripBoardDayStripListBySortOrder(head);
-    for (const StripBoardDayStripPtr& link : head) {
-        if (const StripPtr strip =
-                kestrin::getRecordForUUID<Strip>(m_production, link->stripUUID())) {
-            m_entities.append(ScheduledEntity::forStrip(strip));
+        // The head of the board: neither the visibility rule nor the sort applies.
+        RecordList<StripBoardDayStrip> head = m_links.linksOnDay(stripBoardUUID());
+        kestrin::sortStripBoardDayStripListBySortOrder(head);
+        for (const StripBoardDayStripPtr& link : head) {
+            if (const StripPtr strip =
+                    kestrin::getRecordForUUID<Strip>(m_production, link->stripUUID())) {
+                m_entities.append(ScheduledEntity::forStrip(strip));
+            }
         }
-    }
 
-    kestrin::RetainedRecords<StripBoardDay> days(m_production);
-    kestrin::retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID());
-    kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
-    const bool sorted = m_sortLevels.isOn();
-    for (const StripBoardDayPtr& day : days) {
-        if (!dayIsShown(*day)) {
-            continue;
-        }
-        m_entities.append(ScheduledEntity::forDay(day));
-        appendDayPart(day, false, sorted, endOfDay);
-        if (endOfDay) {
-            m_entities.append(
-                ScheduledEntity::forEndOfDay(std::make_shared<EndOfStripBoardDay>(day)));
-            appendDayPart(day, true, sorted, endOfDay);
+        kestrin::RetainedRecords<StripBoardDay> days(m_production);
+        kestrin::retainStripBoardDaysForStripBoardUUID(m_production, days.list(), stripBoardUUID());
+        kestrin::sortWithComparison(days.list(), &kestrin::sortByPhaseDayNumber);
+        const bool sorted = m_sortLevels.isOn();
+        for (const StripBoardDayPtr& day : days) {
+            if (!dayIsShown(*day)) {
+                continue;
+            }
+            m_entities.append(ScheduledEntity::forDay(day));
+            appendDayPart(day, false, sorted, endOfDay);
+            if (endOfDay) {
+                m_entities.append(
+                    ScheduledEntity::forEndOfDay(std::make_shared<EndOfStripBoardDay>(day)));
+                appendDayPart(day, true, sorted, endOfDay);
+            }
         }
     }
     m_entities.endReset();

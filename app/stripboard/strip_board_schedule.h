@@ -140,6 +140,8 @@ private:
     QDate m_today;
     quint64 m_observer = 0;
     bool m_rowsFollow = false;
+    // Whether the last rebuild held a live placement of a strip gone from the file.
+    bool m_placesGoneStrip = false;
 };
 
 }  // namespace tarvo

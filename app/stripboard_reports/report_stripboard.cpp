@@ -125,6 +125,8 @@ void ReportStripboard::setUp() {
     }
     // Every strip printed is one of the board's: their scenes and cast are read for the board.
     m_textSources = StripTextSources::forStripBoard(*m_stripBoard);
+    // The report is laid out while its lookup lists hold every element.
+    m_textSources.elementsHeld = true;
     retainStyle(m_stripBoard->sceneBasedStripStyleUUID(), m_sceneStyleFields, &m_sceneStyled);
     retainStyle(m_stripBoard->nonSceneBasedStripStyleUUID(), m_nonSceneStyleFields,
                 &m_nonSceneStyled);

@@ -6,6 +6,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
@@ -41,13 +42,18 @@ protected:
         return CustomStripUtilities::textForStrip(strip, type, *board());
     }
 
-    void addElement(const QString& stripDepartmentUUID, const QString& title) {
+    // A row of the section; one with an owner department is seen by that department alone.
+    void addElement(const QString& stripDepartmentUUID, const QString& title,
+                    const QString& ownerDepartmentUUID = QString()) {
         kestrin::Element element;
         element.setTitle(title);
         ASSERT_TRUE(element.insertIntoDatabase(f.production(), true));
         kestrin::StripDepartmentElement row;
         row.setStripDepartmentUUID(stripDepartmentUUID);
         row.setElementUUID(element.key());
+        if (!ownerDepartmentUUID.isEmpty()) {
+            row.setDepartmentUUID(ownerDepartmentUUID);
+        }
         ASSERT_TRUE(row.insertIntoDatabase(f.production(), true));
     }
 
@@ -73,6 +79,38 @@ TEST_F(StripTextTest, ElementsAreListedByDepartment) {
     addElement(wardrobe, QStringLiteral("Hat"));
     EXPECT_EQ(text(*strip, 41), QStringLiteral("Props: Chair,Table - Wardrobe: Hat"));
     EXPECT_EQ(text(*strip, 40), text(*strip, 41));
+}
+
+// Each section lists its shared elements, then those of the user's own department; another
+// department's stay hidden, and a section with none the user sees is left out.
+TEST_F(StripTextTest, EachSectionListsItsSharedElementsThenTheUsersDepartments) {
+    const auto strip = f.strip("7");
+    const QString props = f.addStripDepartment(strip->stripUUID(), f.addDepartment("Props", 1));
+    const QString wardrobe =
+        f.addStripDepartment(strip->stripUUID(), f.addDepartment("Wardrobe", 2));
+    const QString sound = f.addStripDepartment(strip->stripUUID(), f.addDepartment("Sound", 3));
+    addElement(props, QStringLiteral("Table"));
+    addElement(props, QStringLiteral("Lamp"), QStringLiteral("camera"));
+    addElement(props, QStringLiteral("Boom"), QStringLiteral("grip"));
+    addElement(props, QStringLiteral("Chair"));
+    addElement(props, QStringLiteral("Dolly"), QStringLiteral("camera"));
+    addElement(wardrobe, QStringLiteral("Hat"), QStringLiteral("camera"));
+    addElement(sound, QStringLiteral("Mic"), QStringLiteral("grip"));
+    const kestrin::ParticipantPtr user = f.production().currentUser();
+    ASSERT_TRUE(user);
+    const struct {
+        const char* department;
+        const char* text;
+    } cases[] = {
+        {"", "Props: Chair,Table"},
+        {"camera", "Props: Chair,Table,Dolly,Lamp - Wardrobe: Hat"},
+        {"grip", "Props: Chair,Table,Boom - Sound: Mic"},
+    };
+    for (const auto& c : cases) {
+        user->setPermissionsDepartmentUUID(QString::fromLatin1(c.department));
+        EXPECT_EQ(text(*strip, 41), QString::fromLatin1(c.text)) << c.department;
+    }
+    user->setPermissionsDepartmentUUID(QString());
 }
 
 TEST_F(StripTextTest, AnEmptyMiddleRowOfThreeClosesUp) {

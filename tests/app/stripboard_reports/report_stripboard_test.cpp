@@ -62,7 +62,7 @@ protected:
     struct Place {
         qint64 type, left, top, width;
     };
-    RecordList<StripStyleField> styleFields(std::initializer_list<Place> places,
+    RecordList<StripStyleField> styleFields(const std::vector<Place>& places,
                                             const QString& styleUUID = QString()) {
         RecordList<StripStyleField> fields;
         for (const Place& place : places) {
@@ -77,7 +77,7 @@ protected:
         return fields;
     }
     // A style of the kind (1 scene, 2 non-scene) with the fields, named by the board.
-    void styleBoard(qint64 kind, std::initializer_list<Place> places) {
+    void styleBoard(qint64 kind, const std::vector<Place>& places) {
         StripStyle style;
         style.setTitle(QStringLiteral("Style %1").arg(kind));
         style.setStripStyleType(kind);
@@ -101,6 +101,63 @@ protected:
             }
         }
         return nullptr;
+    }
+    // Every item and printed word of each page lies above the page's footer (its page number line
+    // and, after the first page, the board's title), the footer's own texts aside.
+    void expectNothingInTheFooter(const ReportStripboard& report) {
+        ASSERT_GE(report.pageCount(), 2);
+        const ReportLayout& layout = report.layout();
+        // Each page's footer: its page number line and, after the first, the board's title.
+        std::vector<std::vector<QRectF>> footers(static_cast<size_t>(report.pageCount()));
+        for (qint64 page = 0; page < report.pageCount(); ++page) {
+            for (const ReportItem* item : layout.itemsOnPage(page)) {
+                if (item->text ==
+                        QStringLiteral("Page %1 of %2").arg(page + 1).arg(report.pageCount()) ||
+                    (page > 0 && item->text == QStringLiteral("Plain"))) {
+                    footers[static_cast<size_t>(page)].push_back(
+                        item->rect.translated(0, -layout.pageHeight() * qreal(page)));
+                }
+            }
+            ASSERT_FALSE(footers[static_cast<size_t>(page)].empty()) << page;
+        }
+        const auto footerTop = [&](size_t page) {
+            qreal top = layout.pageHeight();
+            for (const QRectF& rect : footers[page]) {
+                top = std::min(top, rect.top());
+            }
+            return top;
+        };
+        for (qint64 page = 0; page < report.pageCount(); ++page) {
+            for (const ReportItem* item : layout.itemsOnPage(page)) {
+                const QRectF rect = item->rect.translated(0, -layout.pageHeight() * qreal(page));
+                const auto& own = footers[static_cast<size_t>(page)];
+                if (std::find(own.begin(), own.end(), rect) == own.end()) {
+                    EXPECT_LE(rect.bottom(), footerTop(static_cast<size_t>(page)) + 0.01)
+                        << "page " << page << ": " << item->text.left(30).toStdString();
+                }
+            }
+        }
+        if (!test::hasPdfToText()) {
+            return;
+        }
+        test::TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("tall.pdf"));
+        ASSERT_TRUE(ReportPrinter::printToFile(report, path));
+        const auto pages = test::pdfPageWords(path);
+        ASSERT_TRUE(pages.has_value());
+        ASSERT_EQ(pages->size(), static_cast<size_t>(report.pageCount()));
+        for (size_t page = 0; page < pages->size(); ++page) {
+            for (const test::PdfWord& word : (*pages)[page]) {
+                bool inFooter = false;
+                for (const QRectF& rect : footers[page]) {
+                    inFooter = inFooter || rect.adjusted(-1, -1, 1, 1).contains(word.box.center());
+                }
+                if (!inFooter) {
+                    EXPECT_LE(word.box.bottom(), footerTop(page) + 0.5)
+                        << "page " << page << ": " << test::describedWord(word).toStdString();
+                }
+            }
+        }
     }
     StripBoardPtr board() { return getRecordForUUID<StripBoard>(f.production(), m_board); }
 
@@ -239,69 +296,36 @@ TEST_F(ReportStripboardTest, StyledStripsPrintFromTheirStyleInTheirOwnColoursInB
 }
 
 // A strip taller than a page is cut at the page's foot inside its frame: nothing of it reaches the
-// footer, in the layout nor on the printed page read back.
+// footer, in the layout nor on the printed page read back; in a style of 3 fields and in one of
+// 12 (the benchmarks' production style).
 TEST_F(ReportStripboardTest, AStripTallerThanAPageStaysAboveTheFooter) {
     const QString first = day(1, 1);
-    styleBoard(1, {{1, 4, 4, 120}, {3, 4, 25, 300}, {15, 4, 46, 200}});
     auto tall = f.addStrip(QStringLiteral("Storm"));
     tall->setDescription(QStringLiteral("Rain sweeps the deck. ").repeated(400));
     tall->setContinuityDay(QStringLiteral("Day 9"));
     ASSERT_TRUE(tall->save());
     f.place(tall->stripUUID(), first, 1);
-    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), false,
-                                  *dayRecord(first), *dayRecord(first), false);
-    ASSERT_GE(report.pageCount(), 2);
-    const ReportLayout& layout = report.layout();
-    // Each page's footer: its page number line and, after the first, the board's title.
-    std::vector<std::vector<QRectF>> footers(static_cast<size_t>(report.pageCount()));
-    for (qint64 page = 0; page < report.pageCount(); ++page) {
-        for (const ReportItem* item : layout.itemsOnPage(page)) {
-            if (item->text ==
-                    QStringLiteral("Page %1 of %2").arg(page + 1).arg(report.pageCount()) ||
-                (page > 0 && item->text == QStringLiteral("Plain"))) {
-                footers[static_cast<size_t>(page)].push_back(
-                    item->rect.translated(0, -layout.pageHeight() * qreal(page)));
-            }
-        }
-        ASSERT_FALSE(footers[static_cast<size_t>(page)].empty()) << page;
-    }
-    const auto footerTop = [&](size_t page) {
-        qreal top = layout.pageHeight();
-        for (const QRectF& rect : footers[page]) {
-            top = std::min(top, rect.top());
-        }
-        return top;
+    const std::vector<std::vector<Place>> styles = {
+        {{1, 4, 4, 120}, {3, 4, 25, 300}, {15, 4, 46, 200}},
+        {{1, 4, 4, 80},
+         {2, 90, 4, 300},
+         {17, 396, 4, 60},
+         {19, 462, 4, 400},
+         {11, 4, 25, 200},
+         {13, 210, 25, 80},
+         {25, 296, 25, 200},
+         {23, 502, 25, 360},
+         {3, 4, 46, 386},
+         {40, 396, 46, 466},
+         {42, 4, 67, 386},
+         {44, 396, 67, 466}},
     };
-    for (qint64 page = 0; page < report.pageCount(); ++page) {
-        for (const ReportItem* item : layout.itemsOnPage(page)) {
-            const QRectF rect = item->rect.translated(0, -layout.pageHeight() * qreal(page));
-            const auto& own = footers[static_cast<size_t>(page)];
-            if (std::find(own.begin(), own.end(), rect) == own.end()) {
-                EXPECT_LE(rect.bottom(), footerTop(static_cast<size_t>(page)) + 0.01)
-                    << "page " << page << ": " << item->text.left(30).toStdString();
-            }
-        }
-    }
-    if (!test::hasPdfToText()) {
-        return;
-    }
-    test::TempFolder folder;
-    const QString path = folder.filePath(QStringLiteral("tall.pdf"));
-    ASSERT_TRUE(ReportPrinter::printToFile(report, path));
-    const auto pages = test::pdfPageWords(path);
-    ASSERT_TRUE(pages.has_value());
-    ASSERT_EQ(pages->size(), static_cast<size_t>(report.pageCount()));
-    for (size_t page = 0; page < pages->size(); ++page) {
-        for (const test::PdfWord& word : (*pages)[page]) {
-            bool inFooter = false;
-            for (const QRectF& rect : footers[page]) {
-                inFooter = inFooter || rect.adjusted(-1, -1, 1, 1).contains(word.box.center());
-            }
-            if (!inFooter) {
-                EXPECT_LE(word.box.bottom(), footerTop(page) + 0.5)
-                    << "page " << page << ": " << test::describedWord(word).toStdString();
-            }
-        }
+    for (const auto& places : styles) {
+        SCOPED_TRACE(testing::Message() << places.size() << " fields");
+        styleBoard(1, places);
+        const ReportStripboard report(f.production(), board(), newMasterReportSetting(), false,
+                                      *dayRecord(first), *dayRecord(first), false);
+        expectNothingInTheFooter(report);
     }
 }
 

@@ -16,6 +16,9 @@
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "board_window_fixture.h"
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/value_queries.h"
+#include "kestrin/records/strip.h"
 #include "support/app/document_windows.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/widget_waiting.h"
@@ -31,6 +34,9 @@
 
 namespace tarvo {
 namespace {
+
+const kestrin::FinderText kLivePlacementsOfStrip(
+    "SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ? AND DeletedFlag = 0");
 
 // The visible dialogs of the application.
 QList<QDialog*> visibleDialogs() {
@@ -94,6 +100,26 @@ TEST_F(StripBoardWindowScheduleTest, CoverSetsOpenAsOneSheetThatDoneTakesAway) {
     // Nothing modal is left over the board.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(chooseOnBoard(f, "mnuVShowBoneyard"));
+}
+
+// A placement of a strip gone from the file, on a day or at the board's head, goes when the board
+// opens; the board's own strips keep theirs and show.
+TEST_F(StripBoardWindowScheduleTest, PlacementsOfAStripGoneFromTheFileGoWhenTheBoardOpens) {
+    auto gone = std::make_shared<kestrin::Strip>();
+    gone->setStripUUID(QStringLiteral("no-such-strip"));
+    f.place(gone, f.day1, 3);
+    f.place(gone, f.board, 1);
+    ASSERT_EQ(f.placementsOf(gone->stripUUID()), QStringList{QStringLiteral("1:3")});
+    openWindow();
+    EXPECT_TRUE(f.placementsOf(gone->stripUUID()).isEmpty());
+    EXPECT_EQ(kestrin::integerForQuery(f.production(), kLivePlacementsOfStrip, {gone->stripUUID()}),
+              std::optional<qint64>(0));
+    EXPECT_EQ(f.placementsOf(f.first->stripUUID()), QStringList{QStringLiteral("1:1")});
+    int strips = 0;
+    for (int row = 0; row < schedule().model()->rowCount(); ++row) {
+        strips += schedule().schedule().entities().stripAt(row) ? 1 : 0;
+    }
+    EXPECT_EQ(strips, 3);
 }
 
 // Closing the board gives its rows back at once, not when the next board opens; opened again it
