@@ -1,6 +1,7 @@
 // What the printed-report benchmarks share: an offscreen run that leaves no file behind, reports
 // printed on Letter pages without margins, and the bare side, which paints a report's laid-out
-// texts, lines and boxes at the same places with nothing but QPainter on the same pages.
+// texts (the lines the report laid out), lines and boxes at the same places with nothing but
+// QPainter on the same pages.
 
 #pragma once
 
@@ -8,12 +9,14 @@
 #include "app/shell/dialogs/report_page_settings.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <QPointF>
 #include <QPrinter>
 #include <QString>
 #include <QTemporaryDir>
@@ -53,9 +56,13 @@ inline void paintBare(const tarvo::ReportLayout& layout, qint64 pages, const QSt
         for (const tarvo::ReportItem* item : layout.itemsOnPage(page)) {
             switch (item->kind) {
                 case tarvo::ReportItem::Kind::Text:
-                    painter.setFont(item->font);
-                    painter.drawText(item->rect, int(item->alignment) | Qt::TextWordWrap,
-                                     item->text);
+                    // The lines the report laid out, as the report draws them.
+                    painter.setPen(item->color);
+                    for (const tarvo::ReportTextLine& line : *item->lines) {
+                        for (const QGlyphRun& run : line.glyphRuns) {
+                            painter.drawGlyphRun(item->rect.topLeft() + QPointF(0, line.top), run);
+                        }
+                    }
                     break;
                 case tarvo::ReportItem::Kind::Line:
                     painter.setPen(QPen(item->color, item->lineWidth));

@@ -34,9 +34,26 @@ void ReportLayout::clear(qreal pageHeight) {
     m_pageHeight = pageHeight;
     m_items.clear();
     m_pages.clear();
+    m_laidOut.clear();
+}
+
+std::shared_ptr<const ReportTextLines> ReportLayout::linesFor(const ReportItem& item) {
+    std::vector<LaidOutText>& earlier = m_laidOut[item.text];
+    const qreal width = item.rect.width();
+    for (const LaidOutText& text : earlier) {
+        if (text.width == width && text.alignment == item.alignment && text.font == item.font) {
+            return text.lines;
+        }
+    }
+    earlier.push_back(LaidOutText{item.font, width, item.alignment,
+                                  ReportText::layOut(item.text, width, item.font, item.alignment)});
+    return earlier.back().lines;
 }
 
 void ReportLayout::add(ReportItem item) {
+    if (item.kind == ReportItem::Kind::Text) {
+        item.lines = linesFor(item);
+    }
     const QRectF bounds = item.bounds();
     const std::size_t index = m_items.size();
     m_items.push_back(std::move(item));

@@ -5,12 +5,16 @@
 
 #pragma once
 
+#include "app/reports/report_text.h"
+
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -39,6 +43,9 @@ struct ReportItem {
     QColor color = Qt::black;
     // Text: degrees the box turns about its centre, clockwise on the page; 0 for upright text.
     qreal angle = 0.0;
+    // Text: its lines laid out in the box's width when it was added; null for an item made
+    // elsewhere, which is laid out when drawn.
+    std::shared_ptr<const ReportTextLines> lines;
 
     // The area the item may paint on: its box (turned with the text), or the line's bounds widened
     // by half its width.
@@ -49,10 +56,12 @@ class ReportLayout {
 public:
     explicit ReportLayout(qreal pageHeight = 0.0) : m_pageHeight(pageHeight) {}
 
-    // Empties the layout for pages of the given height.
+    // Empties the layout (and the texts it laid out) for pages of the given height.
     void clear(qreal pageHeight);
     qreal pageHeight() const { return m_pageHeight; }
 
+    // Each text item is laid out once as it is added; items with the same text, font, width and
+    // alignment share one layout.
     void addText(const QRectF& box, const QString& text, const QFont& font,
                  Qt::Alignment alignment = Qt::AlignLeft, const QColor& color = Qt::black,
                  qreal lineHeight = 0.0);
@@ -82,11 +91,20 @@ public:
     void paintPage(QPainter& painter, qint64 page) const;
 
 private:
+    struct LaidOutText {
+        QFont font;
+        qreal width;
+        Qt::Alignment alignment;
+        std::shared_ptr<const ReportTextLines> lines;
+    };
+
     void add(ReportItem item);
+    std::shared_ptr<const ReportTextLines> linesFor(const ReportItem& item);
 
     qreal m_pageHeight = 0.0;
     std::vector<ReportItem> m_items;
     std::vector<std::vector<std::size_t>> m_pages;
+    QHash<QString, std::vector<LaidOutText>> m_laidOut;
 };
 
 }  // namespace tarvo

@@ -75,6 +75,17 @@ void forEachLine(const QString& text, const QFont& font, qreal width, Qt::Alignm
 
 }  // namespace
 
+std::shared_ptr<const ReportTextLines> ReportText::layOut(const QString& text, qreal width,
+                                                          const QFont& font,
+                                                          Qt::Alignment alignment) {
+    auto lines = std::make_shared<ReportTextLines>();
+    forEachLine(text, font, width, alignment, [&lines](QTextLine& line, qreal top) {
+        lines->push_back(ReportTextLine{top, line.height(), line.glyphRuns()});
+        return true;
+    });
+    return lines;
+}
+
 int ReportText::lineCount(const QString& text, qreal width, const QFont& font) {
     int count = 0;
     forEachLine(text, font, width, Qt::AlignLeft, [&count](QTextLine&, qreal) {
@@ -97,24 +108,24 @@ void ReportText::draw(QPainter& painter, const ReportItem& item) {
         painter.restore();
         return;
     }
+    const std::shared_ptr<const ReportTextLines> lines =
+        item.lines ? item.lines : layOut(item.text, item.rect.width(), item.font, item.alignment);
     const QRectF& box = item.rect;
     painter.setPen(item.color);
-    int index = 0;
-    forEachLine(item.text, item.font, box.width(), item.alignment, [&](QTextLine& line, qreal top) {
-        const qreal lineTop = item.lineHeight > 0.0 ? item.lineHeight * index : top;
-        const qreal lineHeight = item.lineHeight > 0.0 ? item.lineHeight : line.height();
+    for (std::size_t index = 0; index < lines->size(); ++index) {
+        const ReportTextLine& line = (*lines)[index];
+        const qreal lineTop = item.lineHeight > 0.0 ? item.lineHeight * qreal(index) : line.top;
+        const qreal lineHeight = item.lineHeight > 0.0 ? item.lineHeight : line.height;
         if (index > 0 && lineTop + lineHeight > box.height() + 0.01) {
-            return false;
+            return;
         }
         // A fixed line height keeps the glyphs' own ascent above the baseline: the line is moved,
         // not stretched.
         const QPointF origin(box.left(), box.top() + lineTop);
-        for (const QGlyphRun& run : line.glyphRuns()) {
+        for (const QGlyphRun& run : line.glyphRuns) {
             painter.drawGlyphRun(origin, run);
         }
-        ++index;
-        return true;
-    });
+    }
 }
 
 int ReportText::watermarkFontSize(const QString& text, qreal paperWidth, qreal paperHeight) {

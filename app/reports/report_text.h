@@ -5,7 +5,11 @@
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -13,15 +17,32 @@ namespace tarvo {
 
 struct ReportItem;
 
+// One line of a laid-out text: its top in a layout whose lines follow one another from 0, its
+// height (with the font's leading) and its glyphs, placed along the line for the alignment.
+struct ReportTextLine {
+    qreal top = 0.0;
+    qreal height = 0.0;
+    QList<QGlyphRun> glyphRuns;
+};
+
+// A text's lines laid out in a width, shared by every item that draws that text the same way.
+using ReportTextLines = std::vector<ReportTextLine>;
+
 class ReportText {
 public:
+    // The text's lines wrapped in the width as lineCount wraps them, aligned in the width.
+    static std::shared_ptr<const ReportTextLines> layOut(const QString& text, qreal width,
+                                                         const QFont& font,
+                                                         Qt::Alignment alignment);
+
     // The number of lines the text takes wrapped in the width (at words, a word wider than the
     // line between characters; every line feed starts a line). 0 for "".
     static int lineCount(const QString& text, qreal width, const QFont& font);
 
-    // Draws a text item: its lines from the top of its box, aligned in the box's width, each line
-    // a step of the item's line height (or its own height); a line that would end below the box
-    // is left out, except the first. A turned item is drawn turned about its box's centre.
+    // Draws a text item: its laid-out lines (laid out here when it has none) from the top of its
+    // box, aligned in the box's width, each line a step of the item's line height (or its own
+    // height); a line that would end below the box is left out, except the first. A turned item is
+    // drawn turned about its box's centre.
     static void draw(QPainter& painter, const ReportItem& item);
 
     // The bold report font size at which the watermark text fits a page of the size on one line
