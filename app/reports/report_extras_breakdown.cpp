@@ -107,9 +107,9 @@ void ReportExtrasBreakdown::layOutStripHeading(ReportLayout& layout, const Sched
     const qreal headingWidth = widthForSceneHeading();
     const qreal descriptionWidth = headingWidth + 144.0;
     const qreal h1 =
-        measuredHeight(firstScene ? kestrin::sceneHeadingShort(*firstScene) : QString(),
+        measuredHeight(layout, firstScene ? kestrin::sceneHeadingShort(*firstScene) : QString(),
                        headingWidth, font(), 12.0);
-    qreal h2 = measuredHeight(strip.description(), descriptionWidth, font(), 12.0);
+    qreal h2 = measuredHeight(layout, strip.description(), descriptionWidth, font(), 12.0);
     // As in the shooting schedule: the first two lines stay together and never pass a page's end.
     breakPageUnless(cursor,
                     std::max<float>(kStripRoom, std::min<float>(float(h1 + h2), usableHeight())));

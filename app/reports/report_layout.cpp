@@ -37,22 +37,29 @@ void ReportLayout::clear(qreal pageHeight) {
     m_laidOut.clear();
 }
 
-std::shared_ptr<const ReportTextLines> ReportLayout::linesFor(const ReportItem& item) {
-    std::vector<LaidOutText>& earlier = m_laidOut[item.text];
-    const qreal width = item.rect.width();
-    for (const LaidOutText& text : earlier) {
-        if (text.width == width && text.alignment == item.alignment && text.font == item.font) {
-            return text.lines;
+std::shared_ptr<const ReportTextLines> ReportLayout::linesFor(const QString& text, qreal width,
+                                                              const QFont& font,
+                                                              Qt::Alignment alignment) {
+    std::vector<LaidOutText>& earlier = m_laidOut[text];
+    for (const LaidOutText& laidOut : earlier) {
+        if (laidOut.width == width && laidOut.alignment == alignment && laidOut.font == font) {
+            return laidOut.lines;
         }
     }
-    earlier.push_back(LaidOutText{item.font, width, item.alignment,
-                                  ReportText::layOut(item.text, width, item.font, item.alignment)});
+    earlier.push_back(
+        LaidOutText{font, width, alignment, ReportText::layOut(text, width, font, alignment)});
     return earlier.back().lines;
+}
+
+qreal ReportLayout::textHeight(const QString& text, qreal width, const QFont& font,
+                               Qt::Alignment alignment) {
+    const std::shared_ptr<const ReportTextLines> lines = linesFor(text, width, font, alignment);
+    return lines->empty() ? 0.0 : lines->back().top + lines->back().height;
 }
 
 void ReportLayout::add(ReportItem item) {
     if (item.kind == ReportItem::Kind::Text) {
-        item.lines = linesFor(item);
+        item.lines = linesFor(item.text, item.rect.width(), item.font, item.alignment);
     }
     const QRectF bounds = item.bounds();
     const std::size_t index = m_items.size();

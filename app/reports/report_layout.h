@@ -65,6 +65,10 @@ public:
     void addText(const QRectF& box, const QString& text, const QFont& font,
                  Qt::Alignment alignment = Qt::AlignLeft, const QColor& color = Qt::black,
                  qreal lineHeight = 0.0);
+    // The height of the text wrapped in the width (kestrin::heightInWidth's measure), from the
+    // lines a text item of that text, width, font and alignment added later draws.
+    qreal textHeight(const QString& text, qreal width, const QFont& font,
+                     Qt::Alignment alignment = Qt::AlignLeft);
     // One line of text centred on `centre` and turned by `angle` degrees clockwise, its box as
     // large as the text measured in the font.
     void addTurnedText(const QPointF& centre, const QString& text, const QFont& font, qreal angle,
@@ -99,7 +103,8 @@ private:
     };
 
     void add(ReportItem item);
-    std::shared_ptr<const ReportTextLines> linesFor(const ReportItem& item);
+    std::shared_ptr<const ReportTextLines> linesFor(const QString& text, qreal width,
+                                                    const QFont& font, Qt::Alignment alignment);
 
     qreal m_pageHeight = 0.0;
     std::vector<ReportItem> m_items;

@@ -325,8 +325,8 @@ void ReportShootingSchedule::layOutStripHeading(ReportLayout& layout, const Sche
     const QString headingText = headingForStrip(strip);
     const qreal headingWidth = widthForSceneHeading();
     const qreal half = printableWidth() / 2.0;
-    const qreal h1 = measuredHeight(headingText, headingWidth, font(), 15.0);
-    qreal h2 = measuredHeight(strip.description(), half, font(), 15.0);
+    const qreal h1 = measuredHeight(layout, headingText, headingWidth, font(), 15.0);
+    qreal h2 = measuredHeight(layout, strip.description(), half, font(), 15.0);
 
     // The first two lines stay together: a block whose lines need more than the usual room starts
     // a page when they don't fit, and lines taller than a page are cut at its end.

@@ -105,9 +105,9 @@ QString StripScheduleReport::sceneNumbersOfStrip(const kestrin::Strip& strip) co
     return numbers.join(QStringLiteral(", "));
 }
 
-qreal StripScheduleReport::measuredHeight(const QString& text, qreal width, const QFont& font,
-                                          qreal least) {
-    const qreal height = std::trunc(kestrin::heightInWidth(text, float(width), font));
+qreal StripScheduleReport::measuredHeight(ReportLayout& layout, const QString& text, qreal width,
+                                          const QFont& font, qreal least, Qt::Alignment alignment) {
+    const qreal height = std::trunc(layout.textHeight(text, width, font, alignment));
     return height < least + 1.0 ? least : height;
 }
 
@@ -197,8 +197,9 @@ void StripScheduleReport::layOutStrip(ReportLayout& layout, const ScheduleRow& r
 
     for (const QString& note : row.notes) {
         // A note taller than a page is cut at the page's end rather than run into the next.
-        const qreal height =
-            std::min<qreal>(measuredHeight(note, printableWidth(), font(), 12.0), usableHeight());
+        const qreal height = std::min<qreal>(
+            measuredHeight(layout, note, printableWidth(), font(), 12.0, Qt::AlignHCenter),
+            usableHeight());
         breakPageUnless(cursor, float(height));
         layout.addText(QRectF(left, cursor.y, printableWidth(), height), note, font(),
                        Qt::AlignHCenter);

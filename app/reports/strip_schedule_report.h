@@ -107,8 +107,12 @@ protected:
     float usableHeight() const { return bodyHeight(); }
     // The "<pages> Pgs" and continuity-day boxes at the right of a strip's first line.
     void layOutPagesAndContinuityDay(ReportLayout& layout, const kestrin::Strip& strip, qreal y);
-    // A measured height cut to whole points, raised to `least` when below `least + 1`.
-    static qreal measuredHeight(const QString& text, qreal width, const QFont& font, qreal least);
+    // A height measured in the layout (whose text item of the same text, width, font and
+    // alignment draws the lines measured) cut to whole points, raised to `least` when below
+    // `least + 1`.
+    static qreal measuredHeight(ReportLayout& layout, const QString& text, qreal width,
+                                const QFont& font, qreal least,
+                                Qt::Alignment alignment = Qt::AlignLeft);
 
 private:
     void layOutFramedRow(ReportLayout& layout, const QString& text, Cursor& cursor);

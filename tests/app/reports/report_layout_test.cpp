@@ -1,15 +1,84 @@
-// Tests of turned text in a report layout: the item's box turns with it for page indexing, and
-// painting draws the text down the page inside that turned box.
+// Tests of a report layout: texts laid out once (the height measured is the height of the lines
+// drawn, shared by items drawing the same text), and turned text, whose box turns with it for
+// page indexing and which paints down the page inside that turned box.
 
 #include "app/reports/report_layout.h"
+#include "app/reports/report_text.h"
 #include "kestrin/core/bundled_fonts.h"
+#include "kestrin/core/text_measuring.h"
 
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
+#include <vector>
 
 namespace tarvo {
 namespace {
+
+struct MeasuredText {
+    QString text;
+    qreal width;
+};
+
+// Wrapped at words, a word wider than the line between characters, line feeds in every spelling.
+const MeasuredText kMeasuredTexts[] = {
+    {QStringLiteral(""), 100.0},
+    {QStringLiteral("One line"), 280.0},
+    {QStringLiteral("A sentence long enough to wrap onto a few lines in a narrow box"), 90.0},
+    {QStringLiteral("Unbreakablewordwiderthanitsline"), 40.0},
+    {QStringLiteral("First\nSecond\r\nThird\rFourth"), 280.0},
+};
+
+TEST(ReportLayoutTest, TheHeightMeasuredIsTheHeightOfTheLinesDrawn) {
+    const QFont font = kestrin::BundledFonts::generalFont(9);
+    for (const MeasuredText& measured : kMeasuredTexts) {
+        SCOPED_TRACE(measured.text.toStdString());
+        ReportLayout layout(200.0);
+        const qreal height = layout.textHeight(measured.text, measured.width, font);
+        EXPECT_DOUBLE_EQ(height,
+                         qreal(kestrin::heightInWidth(measured.text, float(measured.width), font)));
+        layout.addText(QRectF(5, 5, measured.width, height), measured.text, font);
+        const ReportItem& item = layout.items().back();
+        ASSERT_TRUE(item.lines);
+        EXPECT_EQ(int(item.lines->size()),
+                  ReportText::lineCount(measured.text, measured.width, font));
+        // The item draws the lines measured, not a second layout of its own.
+        ReportLayout again(200.0);
+        again.textHeight(measured.text, measured.width, font);
+        again.addText(QRectF(5, 5, measured.width, height), measured.text, font);
+        again.addText(QRectF(5, 100, measured.width, height), measured.text, font);
+        EXPECT_EQ(again.items().front().lines, again.items().back().lines);
+    }
+}
+
+QImage drawnItem(const ReportItem& item) {
+    QImage image(300, 200, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    ReportText::draw(painter, item);
+    painter.end();
+    return image;
+}
+
+// The lines laid out when an item is added paint what laying the item out at painting paints, for
+// each alignment of the same text in the same box.
+TEST(ReportLayoutTest, TextLaidOutWhenAddedPaintsAsTextLaidOutWhenDrawn) {
+    const QFont font = kestrin::BundledFonts::generalFont(9);
+    ReportLayout layout(200.0);
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (const Qt::Alignment alignment : alignments) {
+        layout.addText(QRectF(10, 10, 200, 60), kMeasuredTexts[2].text, font, alignment);
+    }
+    std::vector<QImage> painted;
+    for (const ReportItem& item : layout.items()) {
+        ReportItem unlaid = item;
+        unlaid.lines.reset();
+        painted.push_back(drawnItem(item));
+        EXPECT_EQ(painted.back(), drawnItem(unlaid)) << int(item.alignment);
+    }
+    EXPECT_NE(painted.front(), painted.back());
+}
 
 TEST(ReportLayoutTest, TurnedTextPaintsDownThePageWithinItsTurnedBox) {
     ReportLayout layout(200.0);
