@@ -16,7 +16,17 @@ ElementsListModel::ElementsListModel(kestrin::Production& production, ElementsLi
 
 void ElementsListModel::reload() {
     beginResetModel();
+    m_inUse.clear();
     endResetModel();
+}
+
+bool ElementsListModel::inUse(const QString& elementUUID) const {
+    auto found = m_inUse.find(elementUUID);
+    if (found == m_inUse.end()) {
+        found = m_inUse.insert(elementUUID,
+                               kestrin::elementInUseForElementUUID(m_production, elementUUID));
+    }
+    return *found;
 }
 
 int ElementsListModel::rowCount(const QModelIndex& parent) const {
@@ -34,14 +44,13 @@ QVariant ElementsListModel::data(const QModelIndex& index, int role) const {
                 return row.group->title();
             }
             // The in-use mark follows the title of an element booked somewhere.
-            return kestrin::elementInUseForElementUUID(m_production, row.element->elementUUID())
+            return inUse(row.element->elementUUID())
                        ? row.element->title() + QStringLiteral("  \u25CF")
                        : row.element->title();
         case GroupRole:
             return row.isGroup();
         case InUseRole:
-            return !row.isGroup() &&
-                   kestrin::elementInUseForElementUUID(m_production, row.element->elementUUID());
+            return !row.isGroup() && inUse(row.element->elementUUID());
         case Qt::BackgroundRole:
             return row.isGroup() ? QBrush(QColor(190, 255, 255)) : QVariant();
         case Qt::FontRole:

@@ -6,6 +6,7 @@
 #include "app/breakdown/elements_list.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 
 namespace tarvo {
 
@@ -24,8 +25,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // Whether the element is booked somewhere, read once per element after each reload.
+    bool inUse(const QString& elementUUID) const;
+
     kestrin::Production& m_production;
     ElementsList& m_list;
+    mutable QHash<QString, bool> m_inUse;
 };
 
 }  // namespace tarvo
