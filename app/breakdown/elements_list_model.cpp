@@ -20,6 +20,13 @@ void ElementsListModel::reload() {
     endResetModel();
 }
 
+void ElementsListModel::bookingsChanged() {
+    m_inUse.clear();
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, InUseRole});
+    }
+}
+
 bool ElementsListModel::inUse(const QString& elementUUID) const {
     auto found = m_inUse.find(elementUUID);
     if (found == m_inUse.end()) {

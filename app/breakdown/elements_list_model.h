@@ -20,6 +20,8 @@ public:
     ElementsListModel(kestrin::Production& production, ElementsList& list,
                       QObject* parent = nullptr);
     void reload();
+    // Forgets the in-use answers, asked again as the rows are next painted.
+    void bookingsChanged();
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -157,6 +157,7 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
         center.addObserver(
             QString::fromLatin1(name), nullptr,
             [this](const kestrin::Notification&) {
+                m_model->bookingsChanged();
                 if (m_list.editingElement()) {
                     fillDetails();
                 }

@@ -5,9 +5,12 @@
 
 #include "app/breakdown/elements_window.h"
 #include "app/breakdown/element_strip_row_delegate.h"
+#include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/strips/strip_notifications.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
@@ -240,6 +243,32 @@ TEST(ElementsWindowTest, TheElementsModelHoldsThroughARefreshWithAnElementAdded)
         window.refreshView();
     });
     EXPECT_GT(model->rowCount(), before);
+}
+
+// The list holds each element's in-use mark between reloads; a changed strip asks it again, so
+// an element booked since shows its mark.
+TEST(ElementsWindowTest, AnElementBookedSinceTheListWasShownGetsItsMarkWhenAStripChanges) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    file.addElementDepartment(lamp, props);
+    const auto strip = file.addStrip(QStringLiteral("7"));
+
+    ElementsWindow window(file.production(), nullptr);
+    window.show();
+    window.refreshView();
+    const auto lampRow = [&] {
+        return window.tvElements()->model()->index(window.list().rowOfElement(lamp), 0);
+    };
+    ASSERT_TRUE(lampRow().isValid());
+    EXPECT_FALSE(lampRow().data(ElementsListModel::InUseRole).toBool());
+    EXPECT_EQ(lampRow().data().toString(), "Lamp");
+
+    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    EXPECT_TRUE(lampRow().data(ElementsListModel::InUseRole).toBool());
+    EXPECT_EQ(lampRow().data().toString(), QStringLiteral("Lamp  \u25CF"));
 }
 
 }  // namespace
