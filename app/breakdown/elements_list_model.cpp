@@ -16,24 +16,23 @@ ElementsListModel::ElementsListModel(kestrin::Production& production, ElementsLi
 
 void ElementsListModel::reload() {
     beginResetModel();
-    m_inUse.clear();
+    m_inUseRead = false;
     endResetModel();
 }
 
 void ElementsListModel::bookingsChanged() {
-    m_inUse.clear();
+    m_inUseRead = false;
     if (rowCount() > 0) {
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, InUseRole});
     }
 }
 
 bool ElementsListModel::inUse(const QString& elementUUID) const {
-    auto found = m_inUse.find(elementUUID);
-    if (found == m_inUse.end()) {
-        found = m_inUse.insert(elementUUID,
-                               kestrin::elementInUseForElementUUID(m_production, elementUUID));
+    if (!m_inUseRead) {
+        m_inUse = kestrin::elementUUIDsInUse(m_production);
+        m_inUseRead = true;
     }
-    return *found;
+    return !m_inUse || m_inUse->contains(elementUUID);
 }
 
 int ElementsListModel::rowCount(const QModelIndex& parent) const {

@@ -6,7 +6,8 @@
 #include "app/breakdown/elements_list.h"
 
 #include <QAbstractListModel>
-#include <QHash>
+#include <QSet>
+#include <optional>
 
 namespace tarvo {
 
@@ -27,12 +28,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    // Whether the element is booked somewhere, read once per element after each reload.
+    // Whether the element is booked somewhere, from the elements in use read once after each
+    // reload.
     bool inUse(const QString& elementUUID) const;
 
     kestrin::Production& m_production;
     ElementsList& m_list;
-    mutable QHash<QString, bool> m_inUse;
+    mutable bool m_inUseRead = false;
+    mutable std::optional<QSet<QString>> m_inUse;
 };
 
 }  // namespace tarvo
