@@ -22,6 +22,7 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
@@ -181,6 +182,13 @@ void ElementsWindow::routeRepeated(const QVariantMap& arguments) {
     if (!element.isEmpty()) {
         selectElement(element);
     }
+}
+
+void ElementsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_model->bookingsChanged();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ElementsWindow::refreshView() {

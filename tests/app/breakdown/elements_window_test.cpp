@@ -271,5 +271,32 @@ TEST(ElementsWindowTest, AnElementBookedSinceTheListWasShownGetsItsMarkWhenAStri
     EXPECT_EQ(lampRow().data().toString(), QStringLiteral("Lamp  \u25CF"));
 }
 
+TEST(ElementsWindowTest, AnElementBookedInAnotherWindowGetsItsMarkWhenTheWindowIsActivated) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    file.addElementDepartment(lamp, props);
+    const auto strip = file.addStrip(QStringLiteral("7"));
+
+    ElementsWindow window(file.production(), nullptr);
+    window.show();
+    window.refreshView();
+    const QModelIndex lampRow =
+        window.tvElements()->model()->index(window.list().rowOfElement(lamp), 0);
+    ASSERT_FALSE(lampRow.data(ElementsListModel::InUseRole).toBool());
+
+    QWidget otherWindow;
+    otherWindow.show();
+    otherWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    // Booked where no notification this window follows is posted.
+    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    EXPECT_FALSE(lampRow.data(ElementsListModel::InUseRole).toBool());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(lampRow.data(ElementsListModel::InUseRole).toBool());
+}
+
 }  // namespace
 }  // namespace tarvo
