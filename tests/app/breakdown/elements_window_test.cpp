@@ -247,55 +247,61 @@ TEST(ElementsWindowTest, TheElementsModelHoldsThroughARefreshWithAnElementAdded)
 
 // The list holds each element's in-use mark between reloads; a changed strip asks it again, so
 // an element booked since shows its mark.
-TEST(ElementsWindowTest, AnElementBookedSinceTheListWasShownGetsItsMarkWhenAStripChanges) {
-    test::BreakdownTestFile file;
-    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
-    const QString lamp = file.addElement(QStringLiteral("Lamp"));
-    file.addElementDepartment(lamp, props);
-    const auto strip = file.addStrip(QStringLiteral("7"));
+// A props element not yet booked on the one strip, listed in a shown window.
+class ElementsWindowInUseMarkTest : public ::testing::Test {
+protected:
+    ElementsWindowInUseMarkTest()
+        : props(file.addDepartment(QStringLiteral("Props"), 1)),
+          lamp(file.addElement(QStringLiteral("Lamp"))),
+          window(file.production(), nullptr) {
+        file.addElementDepartment(lamp, props);
+        strip = file.addStrip(QStringLiteral("7"));
+        window.show();
+        window.refreshView();
+    }
 
-    ElementsWindow window(file.production(), nullptr);
-    window.show();
-    window.refreshView();
-    const auto lampRow = [&] {
+    QModelIndex lampRow() {
         return window.tvElements()->model()->index(window.list().rowOfElement(lamp), 0);
-    };
+    }
+    bool lampInUse() { return lampRow().data(ElementsListModel::InUseRole).toBool(); }
+    // Booked where no notification the window follows is posted.
+    void bookLamp() {
+        file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    }
+
+    test::BreakdownTestFile file;
+    QString props;
+    QString lamp;
+    kestrin::StripPtr strip;
+    ElementsWindow window;
+};
+
+TEST_F(ElementsWindowInUseMarkTest,
+       AnElementBookedSinceTheListWasShownGetsItsMarkWhenAStripChanges) {
     ASSERT_TRUE(lampRow().isValid());
-    EXPECT_FALSE(lampRow().data(ElementsListModel::InUseRole).toBool());
+    EXPECT_FALSE(lampInUse());
     EXPECT_EQ(lampRow().data().toString(), "Lamp");
 
-    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    bookLamp();
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRStripChangedNotification));
-    EXPECT_TRUE(lampRow().data(ElementsListModel::InUseRole).toBool());
+    EXPECT_TRUE(lampInUse());
     EXPECT_EQ(lampRow().data().toString(), QStringLiteral("Lamp  \u25CF"));
 }
 
-TEST(ElementsWindowTest, AnElementBookedInAnotherWindowGetsItsMarkWhenTheWindowIsActivated) {
-    test::BreakdownTestFile file;
-    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
-    const QString lamp = file.addElement(QStringLiteral("Lamp"));
-    file.addElementDepartment(lamp, props);
-    const auto strip = file.addStrip(QStringLiteral("7"));
-
-    ElementsWindow window(file.production(), nullptr);
-    window.show();
-    window.refreshView();
-    const QModelIndex lampRow =
-        window.tvElements()->model()->index(window.list().rowOfElement(lamp), 0);
-    ASSERT_FALSE(lampRow.data(ElementsListModel::InUseRole).toBool());
-
+TEST_F(ElementsWindowInUseMarkTest,
+       AnElementBookedInAnotherWindowGetsItsMarkWhenTheWindowIsActivated) {
+    ASSERT_FALSE(lampInUse());
     QWidget otherWindow;
     otherWindow.show();
     otherWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
-    // Booked where no notification this window follows is posted.
-    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
-    EXPECT_FALSE(lampRow.data(ElementsListModel::InUseRole).toBool());
+    bookLamp();
+    EXPECT_FALSE(lampInUse());
 
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_TRUE(lampRow.data(ElementsListModel::InUseRole).toBool());
+    EXPECT_TRUE(lampInUse());
 }
 
 }  // namespace
