@@ -21,12 +21,12 @@ constexpr int kButtonWidth = 52;
 
 void ElementStripRowDelegate::fillRow(QStandardItem* item, kestrin::Production& production,
                                       const kestrin::Strip& strip, const QString& elementNotes,
-                                      bool byStripDepartment) {
+                                      const QString& scheduledDate, bool byStripDepartment) {
     const StripRowColors colors = elementStripRowColors(production, strip);
     item->setText(elementStripRowTitle(strip, byStripDepartment));
     item->setData(strip.stripUUID(), StripUUIDRole);
     item->setData(byStripDepartment ? elementNotes : strip.description(), NotesRole);
-    item->setData(elementStripRowDate(production, strip, byStripDepartment), DateRole);
+    item->setData(elementStripRowDate(scheduledDate, byStripDepartment), DateRole);
     item->setData(colors.fill, FillRole);
     item->setData(colors.border, BorderRole);
     item->setData(colors.text, TextRole);

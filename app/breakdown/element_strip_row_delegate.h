@@ -33,10 +33,10 @@ public:
 
     // Fills a row for the strip. By strip department: "<title> - <description>", the element's
     // notes on that strip and the localized date; by strip: the title, the strip's description as
-    // notes and the stored date text.
+    // notes and the stored date text; scheduledDate is the strip's scheduled date text.
     static void fillRow(QStandardItem* item, kestrin::Production& production,
                         const kestrin::Strip& strip, const QString& elementNotes,
-                        bool byStripDepartment);
+                        const QString& scheduledDate, bool byStripDepartment);
     // "Open" over a strip row's button, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);
 

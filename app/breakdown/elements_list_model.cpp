@@ -16,7 +16,23 @@ ElementsListModel::ElementsListModel(kestrin::Production& production, ElementsLi
 
 void ElementsListModel::reload() {
     beginResetModel();
+    m_inUseRead = false;
     endResetModel();
+}
+
+void ElementsListModel::bookingsChanged() {
+    m_inUseRead = false;
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole, InUseRole});
+    }
+}
+
+bool ElementsListModel::inUse(const QString& elementUUID) const {
+    if (!m_inUseRead) {
+        m_inUse = kestrin::elementUUIDsInUse(m_production);
+        m_inUseRead = true;
+    }
+    return !m_inUse || m_inUse->contains(elementUUID);
 }
 
 int ElementsListModel::rowCount(const QModelIndex& parent) const {
@@ -34,14 +50,13 @@ QVariant ElementsListModel::data(const QModelIndex& index, int role) const {
                 return row.group->title();
             }
             // The in-use mark follows the title of an element booked somewhere.
-            return kestrin::elementInUseForElementUUID(m_production, row.element->elementUUID())
+            return inUse(row.element->elementUUID())
                        ? row.element->title() + QStringLiteral("  \u25CF")
                        : row.element->title();
         case GroupRole:
             return row.isGroup();
         case InUseRole:
-            return !row.isGroup() &&
-                   kestrin::elementInUseForElementUUID(m_production, row.element->elementUUID());
+            return !row.isGroup() && inUse(row.element->elementUUID());
         case Qt::BackgroundRole:
             return row.isGroup() ? QBrush(QColor(190, 255, 255)) : QVariant();
         case Qt::FontRole:

@@ -6,6 +6,8 @@
 #include "app/breakdown/elements_list.h"
 
 #include <QAbstractListModel>
+#include <QSet>
+#include <optional>
 
 namespace tarvo {
 
@@ -19,13 +21,21 @@ public:
     ElementsListModel(kestrin::Production& production, ElementsList& list,
                       QObject* parent = nullptr);
     void reload();
+    // Forgets the in-use answers, asked again as the rows are next painted.
+    void bookingsChanged();
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    // Whether the element is booked somewhere, from the elements in use read once after each
+    // reload.
+    bool inUse(const QString& elementUUID) const;
+
     kestrin::Production& m_production;
     ElementsList& m_list;
+    mutable bool m_inUseRead = false;
+    mutable std::optional<QSet<QString>> m_inUse;
 };
 
 }  // namespace tarvo

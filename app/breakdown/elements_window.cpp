@@ -13,15 +13,19 @@
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -154,6 +158,7 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
         center.addObserver(
             QString::fromLatin1(name), nullptr,
             [this](const kestrin::Notification&) {
+                m_model->bookingsChanged();
                 if (m_list.editingElement()) {
                     fillDetails();
                 }
@@ -177,6 +182,13 @@ void ElementsWindow::routeRepeated(const QVariantMap& arguments) {
     if (!element.isEmpty()) {
         selectElement(element);
     }
+}
+
+void ElementsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_model->bookingsChanged();
+    }
+    QWidget::changeEvent(event);
 }
 
 void ElementsWindow::refreshView() {
@@ -224,6 +236,19 @@ void ElementsWindow::fillDetails() {
     const bool owner = m_list.ownerRule(*element);
     m_tfTitle->setReadOnly(!owner);
     m_tfDescription->setReadOnly(!owner);
+    // The strips' dates and the element's bookings, each in one read for all rows.
+    const auto dates =
+        kestrin::scheduledDatesOfStripsForElementUUID(m_production, element->elementUUID());
+    QHash<QString, QString> bookingNotes;
+    {
+        kestrin::RetainedRecords<kestrin::StripDepartmentElement> bookings(m_production);
+        kestrin::retainStripDepartmentElementsForElementUUID(m_production, bookings.list(),
+                                                             element->elementUUID());
+        for (const auto& booking : bookings) {
+            // The last booking of a strip department stands, as its single finder answers.
+            bookingNotes.insert(booking->stripDepartmentUUID(), booking->notes());
+        }
+    }
     m_departmentsTab->clear();
     for (const auto& row : m_list.departmentTab()) {
         if (!row.stripDepartment) {
@@ -234,19 +259,18 @@ void ElementsWindow::fillDetails() {
             m_production, row.stripDepartment->stripUUID());
         auto* item = new QStandardItem;
         if (strip) {
-            const auto booking =
-                kestrin::getStripDepartmentElementForStripDepartmentUUIDForElementUUID(
-                    m_production, row.stripDepartment->stripDepartmentUUID(),
-                    element->elementUUID());
-            ElementStripRowDelegate::fillRow(item, m_production, *strip,
-                                             booking ? booking->notes() : QString(), true);
+            ElementStripRowDelegate::fillRow(
+                item, m_production, *strip,
+                bookingNotes.value(row.stripDepartment->stripDepartmentUUID()),
+                dates.value(strip->stripUUID()), true);
         }
         m_departmentsTab->appendRow(item);
     }
     m_stripsTab->clear();
     for (const auto& strip : m_list.stripsTab()) {
         auto* item = new QStandardItem;
-        ElementStripRowDelegate::fillRow(item, m_production, *strip, QString(), false);
+        ElementStripRowDelegate::fillRow(item, m_production, *strip, QString(),
+                                         dates.value(strip->stripUUID()), false);
         m_stripsTab->appendRow(item);
     }
     m_charactersTab->clear();

@@ -65,6 +65,11 @@ public:
     QPushButton* cmdAddLinkedElement() const { return m_cmdAddLinkedElement; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
+protected:
+    // Activation reads the in-use marks again: the marks held follow this window's notifications,
+    // and what other windows changed meanwhile shows as the user comes back.
+    void changeEvent(QEvent* event) override;
+
 private:
     void elementSelected(int row);
     void fillDetails();

@@ -145,8 +145,12 @@ QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment
 
 QString elementStripRowDate(kestrin::Production& production, const kestrin::Strip& strip,
                             bool byStripDepartment) {
-    const QString date = kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
-    return byStripDepartment ? scheduledDateDisplayText(date) : date;
+    return elementStripRowDate(kestrin::scheduledDateForStripUUID(production, strip.stripUUID()),
+                               byStripDepartment);
+}
+
+QString elementStripRowDate(const QString& scheduledDate, bool byStripDepartment) {
+    return byStripDepartment ? scheduledDateDisplayText(scheduledDate) : scheduledDate;
 }
 
 }  // namespace tarvo

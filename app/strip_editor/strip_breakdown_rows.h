@@ -58,5 +58,7 @@ StripRowColors elementStripRowColors(kestrin::Production& production, const kest
 QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment);
 QString elementStripRowDate(kestrin::Production& production, const kestrin::Strip& strip,
                             bool byStripDepartment);
+// The same from the strip's scheduled date text already read.
+QString elementStripRowDate(const QString& scheduledDate, bool byStripDepartment);
 
 }  // namespace tarvo

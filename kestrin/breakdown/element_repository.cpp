@@ -130,6 +130,10 @@ const FinderText kCountSetElements(
 const FinderText kCountCharacterElements(
     "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
     "ElementUUID = ? AND DeletedFlag = 0");
+const FinderText kElementsInUse(
+    "SELECT ElementUUID FROM tblStripDepartmentElement WHERE DeletedFlag = 0 UNION SELECT "
+    "ElementUUID FROM tblSceneLocationElementDepartment WHERE DeletedFlag = 0 UNION SELECT "
+    "ElementUUID FROM tblCharacterElementDepartment WHERE DeletedFlag = 0");
 
 // The live elements of the query's keys in query order, fetched without a use; sorted by title.
 RecordList<Element> elementsByTitle(Production& production, const FinderText& finder,
@@ -286,6 +290,16 @@ bool elementInUseForElementUUID(Production& production, const QString& elementUU
     return countIsPositiveOrInUse(production, kCountBookings, {elementUUID}) ||
            countIsPositiveOrInUse(production, kCountSetElements, {elementUUID}) ||
            countIsPositiveOrInUse(production, kCountCharacterElements, {elementUUID});
+}
+
+std::optional<QSet<QString>> elementUUIDsInUse(Production& production) {
+    const auto uuids = textsForQuery(production, kElementsInUse);
+    if (!uuids) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return std::nullopt;
+    }
+    return QSet<QString>(uuids->begin(), uuids->end());
 }
 
 int sortByTitle(const Production& receiver, const Production& other) {

@@ -13,7 +13,9 @@
 #include "kestrin/records/element.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -92,6 +94,9 @@ float totalCostOfElementsForStripBoardUUID(Production& production, const QString
 // Whether a live booking, set element or character element names the element; yes, logged, when
 // a count can't be taken (it guards the element's delete).
 bool elementInUseForElementUUID(Production& production, const QString& elementUUID);
+// The elements elementInUseForElementUUID answers true for, from one query; none when the query
+// failed (every element then counts as in use).
+std::optional<QSet<QString>> elementUUIDsInUse(Production& production);
 
 // The two productions' titles ignoring case.
 int sortByTitle(const Production& receiver, const Production& other);

@@ -38,7 +38,11 @@ int titleRule(const Strip& receiver, const Strip& other) {
 
 }  // namespace
 
-StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip, bool mayBePlaced) {
+namespace {
+
+// The strip's key from its schedule on approved boards (none for a strip on no shoot day).
+StripScheduleKey keyFromSchedule(Production& production, const StripPtr& strip,
+                                 const ApprovedSchedule& schedule) {
     StripScheduleKey key;
     key.strip = strip;
     if (!strip->phaseUUID().isEmpty()) {
@@ -46,12 +50,9 @@ StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip,
             key.phaseSortOrder = phase->sortOrder();
         }
     }
-    if (mayBePlaced) {
-        key.scheduledDate = scheduledDateAsDateForStripUUID(production, strip->key());
-    }
+    key.scheduledDate = schedule.latestDate;
     if (key.scheduledDate) {
-        key.daySortOrder =
-            stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, strip->key());
+        key.daySortOrder = schedule.firstSortOrder;
         return key;
     }
     RetainedRecords<StripScene> links(production);
@@ -60,6 +61,14 @@ StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip,
         key.firstScene = getRecordForUUID<Scene>(production, links.list().front()->sceneUUID());
     }
     return key;
+}
+
+}  // namespace
+
+StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip, bool mayBePlaced) {
+    return keyFromSchedule(
+        production, strip,
+        mayBePlaced ? approvedScheduleForStripUUID(production, strip->key()) : ApprovedSchedule());
 }
 
 int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other) {
@@ -92,11 +101,17 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
     const auto placedList = textsForQuery(production, kPlacedStrips);
     const QSet<QString> placed(placedList ? QSet<QString>(placedList->begin(), placedList->end())
                                           : QSet<QString>());
+    QStringList mayBePlaced;
+    for (const auto& strip : strips) {
+        if (strip && (!placedList || placed.contains(strip->key()))) {
+            mayBePlaced.append(strip->key());
+        }
+    }
+    const auto schedules = approvedSchedulesForStripUUIDs(production, mayBePlaced);
     for (const auto& strip : strips) {
         if (strip && !keys.contains(strip->key())) {
-            keys.insert(
-                strip->key(),
-                stripScheduleKey(production, strip, !placedList || placed.contains(strip->key())));
+            keys.insert(strip->key(),
+                        keyFromSchedule(production, strip, schedules.value(strip->key())));
         }
     }
     return keys;

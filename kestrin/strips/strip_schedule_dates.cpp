@@ -25,6 +25,10 @@
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace kestrin {
 
 namespace {
@@ -61,6 +65,72 @@ std::vector<PlacedDay> placedDaysOf(Production& production, const QString& strip
 
 bool onApprovedBoard(Production& production, const PlacedDay& placed) {
     return placed.day && isApprovedForStripBoardUUID(production, placed.day->stripBoardUUID());
+}
+
+// Each day's record and date and each board's approval, read once for many placements.
+class DayReads {
+public:
+    explicit DayReads(Production& production) : m_production(production) {}
+
+    PlacedDay placedOn(const StripBoardDayStripPtr& placement, const QString& dayUUID) {
+        auto found = m_days.find(dayUUID);
+        if (found == m_days.end()) {
+            PlacedDay placed{nullptr, getStripBoardDayForUUID(m_production, dayUUID), QDate()};
+            if (placed.day) {
+                placed.date = dateForStripBoardDayUUID(m_production, placed.day->key());
+            }
+            found = m_days.insert(dayUUID, placed);
+        }
+        PlacedDay placed = *found;
+        placed.placement = placement;
+        return placed;
+    }
+
+    bool approved(const PlacedDay& placed) {
+        if (!placed.day) {
+            return false;
+        }
+        const QString board = placed.day->stripBoardUUID();
+        auto found = m_approvedBoards.find(board);
+        if (found == m_approvedBoards.end()) {
+            found =
+                m_approvedBoards.insert(board, isApprovedForStripBoardUUID(m_production, board));
+        }
+        return *found;
+    }
+
+private:
+    Production& m_production;
+    QHash<QString, PlacedDay> m_days;
+    QHash<QString, bool> m_approvedBoards;
+};
+
+// The date text of scheduledDateForStripUUID from the strip's placements in day order.
+QString scheduledDateText(const std::vector<PlacedDay>& inDayOrder,
+                          const std::function<bool(const PlacedDay&)>& onApproved) {
+    const QDate today = QDate::currentDate();
+    std::optional<QDate> candidate;
+    int count = 0;
+    for (const PlacedDay& placed : inDayOrder) {
+        if (!onApproved(placed)) {
+            continue;
+        }
+        ++count;
+        if (!placed.date.isValid()) {
+            continue;
+        }
+        const QDate& date = placed.date;
+        if (!candidate) {
+            candidate = date;
+        } else if (date < today ? *candidate < date : *candidate > date) {
+            candidate = date;
+        }
+    }
+    if (!candidate) {
+        return QString();
+    }
+    const QString text = candidate->toString(QLatin1String(kDatePattern));
+    return count >= 2 ? text + QLatin1Char('*') : text;
 }
 
 QDateTime dateAtTime(const QDate& date, const QString& time) {
@@ -114,29 +184,71 @@ QString characterTexts(Production& production, const QString& stripUUID,
 }  // namespace
 
 QString scheduledDateForStripUUID(Production& production, const QString& stripUUID) {
-    const QDate today = QDate::currentDate();
-    std::optional<QDate> candidate;
-    int count = 0;
-    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, true)) {
-        if (!onApprovedBoard(production, placed)) {
-            continue;
-        }
-        ++count;
-        if (!placed.date.isValid()) {
-            continue;
-        }
-        const QDate& date = placed.date;
-        if (!candidate) {
-            candidate = date;
-        } else if (date < today ? *candidate < date : *candidate > date) {
-            candidate = date;
-        }
+    return scheduledDateText(
+        placedDaysOf(production, stripUUID, true),
+        [&](const PlacedDay& placed) { return onApprovedBoard(production, placed); });
+}
+
+namespace {
+
+// The placements of the strips that book an element, strip by strip in the order each strip's own
+// finder gives its rows.
+const FinderText kPlacementsOfElementStrips(
+    "SELECT StripUUID, StripBoardDayUUID, SortOrder FROM tblStripBoardDayStrip WHERE DeletedFlag = "
+    "0 AND StripUUID IN (SELECT d.StripUUID FROM tblStripDepartment d JOIN "
+    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
+    "e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0) ORDER BY StripUUID, rowid");
+
+struct ElementStripPlacement {
+    PlacedDay placed;
+    qint64 phaseDayNumber = 0;
+    qint64 sortOrder = 0;
+};
+
+}  // namespace
+
+QHash<QString, QString> scheduledDatesOfStripsForElementUUID(Production& production,
+                                                             const QString& elementUUID) {
+    QHash<QString, QString> dates;
+    const auto rows = rowsForQuery(production, kPlacementsOfElementStrips, {elementUUID});
+    if (!rows) {
+        return dates;
     }
-    if (!candidate) {
-        return QString();
+    DayReads reads(production);
+    const auto approved = [&reads](const PlacedDay& placed) { return reads.approved(placed); };
+    std::vector<ElementStripPlacement> placements;
+    const auto dateStrip = [&](const QString& stripUUID) {
+        // In day order, as sortByStripBoardDayOrder gives it.
+        std::stable_sort(
+            placements.begin(), placements.end(),
+            [](const ElementStripPlacement& first, const ElementStripPlacement& second) {
+                return first.phaseDayNumber != second.phaseDayNumber
+                           ? first.phaseDayNumber < second.phaseDayNumber
+                           : first.sortOrder < second.sortOrder;
+            });
+        std::vector<PlacedDay> inDayOrder;
+        inDayOrder.reserve(placements.size());
+        for (const auto& placement : placements) {
+            inDayOrder.push_back(placement.placed);
+        }
+        const QString text = scheduledDateText(inDayOrder, approved);
+        if (!stripUUID.isEmpty() && !text.isEmpty()) {
+            dates.insert(stripUUID, text);
+        }
+        placements.clear();
+    };
+    QString stripUUID;
+    for (const QStringList& row : *rows) {
+        if (row.value(0) != stripUUID) {
+            dateStrip(stripUUID);
+            stripUUID = row.value(0);
+        }
+        const PlacedDay placed = reads.placedOn(nullptr, row.value(1));
+        placements.push_back(
+            {placed, placed.day ? placed.day->phaseDayNumber() : 0, longLongValue(row.value(2))});
     }
-    const QString text = candidate->toString(QLatin1String(kDatePattern));
-    return count >= 2 ? text + QLatin1Char('*') : text;
+    dateStrip(stripUUID);
+    return dates;
 }
 
 QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
@@ -156,14 +268,39 @@ QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const 
 
 std::optional<QDate> scheduledDateAsDateForStripUUID(Production& production,
                                                      const QString& stripUUID) {
-    std::optional<QDate> latest;
-    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
-        if (placed.date.isValid() && onApprovedBoard(production, placed) &&
-            (!latest || placed.date > *latest)) {
-            latest = placed.date;
+    return approvedScheduleForStripUUID(production, stripUUID).latestDate;
+}
+
+ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QString& stripUUID) {
+    return approvedSchedulesForStripUUIDs(production, {stripUUID}).value(stripUUID);
+}
+
+QHash<QString, ApprovedSchedule> approvedSchedulesForStripUUIDs(Production& production,
+                                                                const QStringList& stripUUIDs) {
+    QHash<QString, ApprovedSchedule> schedules;
+    DayReads reads(production);
+    for (const QString& stripUUID : stripUUIDs) {
+        RetainedRecords<StripBoardDayStrip> placements(production);
+        retainStripBoardDayStripsForStripUUID(production, placements.list(), stripUUID);
+        ApprovedSchedule schedule;
+        bool first = true;
+        for (const auto& placement : placements) {
+            const PlacedDay placed = reads.placedOn(placement, placement->stripBoardDayUUID());
+            if (!reads.approved(placed)) {
+                continue;
+            }
+            if (first) {
+                schedule.firstSortOrder = placement->sortOrder();
+                first = false;
+            }
+            if (placed.date.isValid() &&
+                (!schedule.latestDate || placed.date > *schedule.latestDate)) {
+                schedule.latestDate = placed.date;
+            }
         }
+        schedules.insert(stripUUID, schedule);
     }
-    return latest;
+    return schedules;
 }
 
 QDateTime scheduledDateTimeAsDateTimeForStripUUID(Production& production,
@@ -183,12 +320,7 @@ QDateTime scheduledEndDateAsDateTimeForStripUUID(Production& production, const Q
 
 qint64 stripBoardDaySortOrderForApprovedStripBoardForStripUUID(Production& production,
                                                                const QString& stripUUID) {
-    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
-        if (onApprovedBoard(production, placed)) {
-            return placed.placement->sortOrder();
-        }
-    }
-    return -1;
+    return approvedScheduleForStripUUID(production, stripUUID).firstSortOrder;
 }
 
 QString markersForStripUUID(Production& production, const QString& stripUUID) {

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace kestrin {
@@ -25,6 +26,10 @@ inline const QDate kUnscheduledDate{1751, 1, 1};
 // days of approved boards; "" without a date. The first dated placement (by day order) decides
 // between the past and today-or-later; the date then moves only towards today on that side.
 QString scheduledDateForStripUUID(Production& production, const QString& stripUUID);
+// scheduledDateForStripUUID of every strip that books the element, from one query over their
+// placements and one read per day and board they stand on; a strip without a date has no entry.
+QHash<QString, QString> scheduledDatesOfStripsForElementUUID(Production& production,
+                                                             const QString& elementUUID);
 // "MM/dd/yyyy" of the strip's last dated placement on that board, approved or not; "".
 QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
                                                   const QString& stripBoardUUID);
@@ -38,6 +43,15 @@ QDateTime scheduledEndDateAsDateTimeForStripUUID(Production& production, const Q
 // The SortOrder of the strip's first placement on an approved board; -1 without one.
 qint64 stripBoardDaySortOrderForApprovedStripBoardForStripUUID(Production& production,
                                                                const QString& stripUUID);
+// Both of the above from one read of the strip's placements.
+struct ApprovedSchedule {
+    std::optional<QDate> latestDate;
+    qint64 firstSortOrder = -1;
+};
+ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QString& stripUUID);
+// The same of each strip, each day and board its placements stand on read once.
+QHash<QString, ApprovedSchedule> approvedSchedulesForStripUUIDs(Production& production,
+                                                                const QStringList& stripUUIDs);
 
 // The flags of the strip's departments that hold elements, in department order, joined by ", ".
 QString markersForStripUUID(Production& production, const QString& stripUUID);

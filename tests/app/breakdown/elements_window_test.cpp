@@ -5,9 +5,12 @@
 
 #include "app/breakdown/elements_window.h"
 #include "app/breakdown/element_strip_row_delegate.h"
+#include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/strips/strip_notifications.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
@@ -240,6 +243,65 @@ TEST(ElementsWindowTest, TheElementsModelHoldsThroughARefreshWithAnElementAdded)
         window.refreshView();
     });
     EXPECT_GT(model->rowCount(), before);
+}
+
+// The list holds each element's in-use mark between reloads; a changed strip asks it again, so
+// an element booked since shows its mark.
+// A props element not yet booked on the one strip, listed in a shown window.
+class ElementsWindowInUseMarkTest : public ::testing::Test {
+protected:
+    ElementsWindowInUseMarkTest()
+        : props(file.addDepartment(QStringLiteral("Props"), 1)),
+          lamp(file.addElement(QStringLiteral("Lamp"))),
+          window(file.production(), nullptr) {
+        file.addElementDepartment(lamp, props);
+        strip = file.addStrip(QStringLiteral("7"));
+        window.show();
+        window.refreshView();
+    }
+
+    QModelIndex lampRow() {
+        return window.tvElements()->model()->index(window.list().rowOfElement(lamp), 0);
+    }
+    bool lampInUse() { return lampRow().data(ElementsListModel::InUseRole).toBool(); }
+    // Booked where no notification the window follows is posted.
+    void bookLamp() {
+        file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    }
+
+    test::BreakdownTestFile file;
+    QString props;
+    QString lamp;
+    kestrin::StripPtr strip;
+    ElementsWindow window;
+};
+
+TEST_F(ElementsWindowInUseMarkTest,
+       AnElementBookedSinceTheListWasShownGetsItsMarkWhenAStripChanges) {
+    ASSERT_TRUE(lampRow().isValid());
+    EXPECT_FALSE(lampInUse());
+    EXPECT_EQ(lampRow().data().toString(), "Lamp");
+
+    bookLamp();
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    EXPECT_TRUE(lampInUse());
+    EXPECT_EQ(lampRow().data().toString(), QStringLiteral("Lamp  \u25CF"));
+}
+
+TEST_F(ElementsWindowInUseMarkTest,
+       AnElementBookedInAnotherWindowGetsItsMarkWhenTheWindowIsActivated) {
+    ASSERT_FALSE(lampInUse());
+    QWidget otherWindow;
+    otherWindow.show();
+    otherWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    bookLamp();
+    EXPECT_FALSE(lampInUse());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(lampInUse());
 }
 
 }  // namespace

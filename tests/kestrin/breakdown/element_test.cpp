@@ -258,6 +258,35 @@ TEST(ElementFindersTest, TitleAndInUseTests) {
     EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table")));
 }
 
+// The elements in use read together are those each element's own test answers true for.
+TEST(ElementFindersTest, ElementsInUseAreThoseEachElementsTestAnswers) {
+    BreakdownFixture f;
+    const QString cup = f.addElement(QStringLiteral("Cup"));
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString pin = f.addElement(QStringLiteral("Pin"));
+    const QString gone = f.addElement(QStringLiteral("Gone"));
+    f.addCharacterElement(f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA")), cup,
+                          f.props);
+    const QString strip = f.addStrip(QStringLiteral("1"))->key();
+    f.book(strip, f.props, lamp);
+    const QString booking = f.book(strip, f.props, gone);
+    f.file().execute(
+        "UPDATE tblStripDepartmentElement SET DeletedFlag = 1 WHERE StripDepartmentElementUUID = ?",
+        {booking});
+
+    const auto inUse = elementUUIDsInUse(f.production());
+    ASSERT_TRUE(inUse);
+    for (const QString& element : {cup, lamp, pin, gone}) {
+        EXPECT_EQ(inUse->contains(element), elementInUseForElementUUID(f.production(), element));
+    }
+    EXPECT_EQ(*inUse, (QSet<QString>{cup, lamp}));
+
+    f.file().execute("ALTER TABLE tblStripDepartmentElement RENAME TO tblAside");
+    LogCapture log;
+    EXPECT_FALSE(elementUUIDsInUse(f.production()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table")));
+}
+
 TEST(ElementDepartmentTest, OneLiveRowPerPairAndADeletedRowIsNotRevived) {
     BreakdownFixture f;
     const QString lamp = f.addElement(QStringLiteral("Lamp"));

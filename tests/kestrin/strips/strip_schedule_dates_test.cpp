@@ -96,6 +96,57 @@ TEST(StripScheduleDatesTest, TheFirstDatedPlacementDecidesPastOrComing) {
     EXPECT_EQ(scheduledDateAsDateForStripUUID(production, coming->key()), today.addDays(7));
 }
 
+// The dates of an element's strips read together are each strip's own answer: strips on approved
+// and pending boards, on days of two boards, in two of the element's departments, and unplaced.
+TEST(StripScheduleDatesTest, DatesOfAnElementsStripsAreEachStripsOwnDate) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString element = QStringLiteral("ELEMENT-1");
+    const QString props = f.addDepartment(QStringLiteral("Props"), 1);
+    const QString sets = f.addDepartment(QStringLiteral("Set Dressing"), 2);
+    const auto book = [&](const StripPtr& strip, const QString& department) {
+        const QString section = f.addStripDepartment(strip->key(), department);
+        insertRow<StripDepartmentElement>(production, [&](StripDepartmentElement& r) {
+            r.setStripDepartmentUUID(section);
+            r.setElementUUID(element);
+        });
+    };
+    const QString boardC = f.addBoard(QStringLiteral("C"), f.mainUnitUUID, QString());
+    const QString pendingBoard = f.addBoard(QStringLiteral("Pending"), f.mainUnitUUID, QString());
+    giveCalendarStartingOn(f, pendingBoard, QDate(2025, 4, 1));
+    makePending(f, pendingBoard);
+    const QString dayA3 = f.addDay(f.boardA, 3);
+    const QString dayA5 = f.addDay(f.boardA, 5);
+
+    const StripPtr approved = f.addStrip(QStringLiteral("approved"));
+    book(approved, props);
+    f.place(approved->key(), dayA3, 2);
+    const StripPtr twoBoards = f.addStrip(QStringLiteral("two boards"));
+    book(twoBoards, props);
+    book(twoBoards, sets);
+    f.place(twoBoards->key(), dayA5, 1);
+    f.place(twoBoards->key(), f.addDay(boardC, 1), 1);
+    f.place(twoBoards->key(), dayA3, 1);
+    const StripPtr pending = f.addStrip(QStringLiteral("pending"));
+    book(pending, sets);
+    f.place(pending->key(), f.addDay(pendingBoard, 2), 1);
+    const StripPtr unplaced = f.addStrip(QStringLiteral("unplaced"));
+    book(unplaced, props);
+    const StripPtr notBooking = f.addStrip(QStringLiteral("not booking"));
+    f.place(notBooking->key(), dayA3, 3);
+
+    const QHash<QString, QString> dates = scheduledDatesOfStripsForElementUUID(production, element);
+    EXPECT_EQ(dates.value(approved->key()), QStringLiteral("03/05/2025"));
+    EXPECT_EQ(dates.value(twoBoards->key()), QStringLiteral("03/07/2025*"));
+    for (const StripPtr& strip : {approved, twoBoards, pending, unplaced}) {
+        EXPECT_EQ(dates.value(strip->key()), scheduledDateForStripUUID(production, strip->key()))
+            << strip->title().toStdString();
+    }
+    EXPECT_FALSE(dates.contains(pending->key()));
+    EXPECT_FALSE(dates.contains(unplaced->key()));
+    EXPECT_FALSE(dates.contains(notBooking->key()));
+}
+
 TEST(StripScheduleDatesTest, UnscheduledStripsShareOneFixedDateAndCompareByScene) {
     StripsFixture f;
     Production& production = f.production();
