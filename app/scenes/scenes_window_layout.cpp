@@ -152,9 +152,6 @@ QWidget* ScenesWindow::buildScenesBox() {
     m_tvScenes->setObjectName(QStringLiteral("tvScenes"));
     m_tvScenes->setModel(&m_scenesModel);
     m_tvScenes->setItemDelegate(new SceneRowDelegate(m_tvScenes));
-    // Every row has the delegate's height and is drawn to the list's width: the list asks one
-    // row's size, not each of thousands.
-    m_tvScenes->setUniformItemSizes(true);
     m_tvScenes->setMinimumWidth(250);
     layout->addWidget(m_tvScenes, 1);
     return m_bxScenes;

@@ -21,6 +21,7 @@
 #include "app/shell/document_controller.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/records/episode.h"
+#include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -38,6 +39,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -452,6 +454,25 @@ TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {
 // The production's title and subtitle typed while another connection holds the file locked, or
 // after it removed the production's row: the user is told, the field shows the stored text again
 // and the file keeps what it held.
+TEST_F(ScenesWindowTest, EachSceneRowIsAsTallAsItsWrappedHeading) {
+    const auto street = kestrin::getRecordForUUID<kestrin::SceneLocation>(data.production(),
+                                                                          QStringLiteral("street"));
+    ASSERT_TRUE(street);
+    street->setTitle(QStringLiteral(
+        "THE LONG STREET BEHIND THE OLD STATION WHERE THE MARKET STALLS STAND IN THE RAIN"));
+    ASSERT_TRUE(street->save());
+    window->refreshCurrentScenes();
+    settle();
+    QListView* list = window->tvScenes();
+    ASSERT_EQ(window->scenesModel().rowCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QModelIndex index = window->scenesModel().index(row);
+        EXPECT_EQ(list->visualRect(index).height(), list->sizeHintForIndex(index).height()) << row;
+    }
+    EXPECT_GT(list->visualRect(window->scenesModel().index(0)).height(),
+              list->visualRect(window->scenesModel().index(1)).height());
+}
+
 TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {
     const auto type = [](QLineEdit* field, const QString& text) {
         field->selectAll();
