@@ -361,7 +361,8 @@ bool Document::openProduction(const QString& path) {
 }
 
 void Document::useProductionCurrency() {
-    if (m_production) {
+    // Only a locale without a currency of its own needs the production's.
+    if (m_production && !kestrin::NumberFormatter::localeNamesCurrency()) {
         kestrin::NumberFormatter::setFallbackCurrencyCode(
             kestrin::currencyCodeOfLocations(*m_production));
     }

@@ -65,12 +65,6 @@ StripScheduleKey keyFromSchedule(Production& production, const StripPtr& strip,
 
 }  // namespace
 
-StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip, bool mayBePlaced) {
-    return keyFromSchedule(
-        production, strip,
-        mayBePlaced ? approvedScheduleForStripUUID(production, strip->key()) : ApprovedSchedule());
-}
-
 int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other) {
     if (receiver.phaseSortOrder != other.phaseSortOrder) {
         return receiver.phaseSortOrder < other.phaseSortOrder ? -1 : 1;

@@ -24,9 +24,6 @@ struct StripScheduleKey {
     ScenePtr firstScene;       // none when the strip has no scene or its first scene is gone
 };
 
-// mayBePlaced false: the strip is known to be on no shoot day, whose days are then not read.
-StripScheduleKey stripScheduleKey(Production& production, const StripPtr& strip,
-                                  bool mayBePlaced = true);
 // The answer of sortByPhaseScheduledDateTitle for the two keys' strips.
 int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other);
 

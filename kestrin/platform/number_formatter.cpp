@@ -169,6 +169,10 @@ QString NumberFormatter::fallbackCurrencyCode() {
     return fallback.code;
 }
 
+bool NumberFormatter::localeNamesCurrency() {
+    return !currencyCodeForLocaleName(QLocale().name().toLatin1()).isEmpty();
+}
+
 QString currencyCodeForCountry(const QString& isoCountryCode) {
     if (isoCountryCode.size() != 2) {
         return {};

@@ -43,6 +43,8 @@ public:
     // names no currency; empty for none. Any thread.
     static void setFallbackCurrencyCode(const QString& currencyCode);
     static QString fallbackCurrencyCode();
+    // Whether the user's locale names a currency of its own, which then leaves the fallback unused.
+    static bool localeNamesCurrency();
 
 private:
     std::unique_ptr<icu::NumberFormat> m_format;

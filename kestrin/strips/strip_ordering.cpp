@@ -237,8 +237,11 @@ int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
     if (firstPhase != secondPhase) {
         return lowerFirst(firstPhase, secondPhase);
     }
-    const std::optional<QDate> first = scheduledDateAsDateForStripUUID(production, receiver.key());
-    const std::optional<QDate> second = scheduledDateAsDateForStripUUID(production, other.key());
+    // Each side's placements read once for its date and its day's order.
+    const ApprovedSchedule firstSchedule = approvedScheduleForStripUUID(production, receiver.key());
+    const ApprovedSchedule secondSchedule = approvedScheduleForStripUUID(production, other.key());
+    const std::optional<QDate>& first = firstSchedule.latestDate;
+    const std::optional<QDate>& second = secondSchedule.latestDate;
     if (first.has_value() != second.has_value()) {
         return first ? 1 : -1;
     }
@@ -246,12 +249,8 @@ int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
         if (*first != *second) {
             return *first < *second ? -1 : 1;
         }
-        const qint64 firstOrder =
-            stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, receiver.key());
-        const qint64 secondOrder =
-            stripBoardDaySortOrderForApprovedStripBoardForStripUUID(production, other.key());
-        if (firstOrder != secondOrder) {
-            return greaterAfter(firstOrder, secondOrder);
+        if (firstSchedule.firstSortOrder != secondSchedule.firstSortOrder) {
+            return greaterAfter(firstSchedule.firstSortOrder, secondSchedule.firstSortOrder);
         }
         return titleRule(receiver, other);
     }
