@@ -53,6 +53,10 @@ std::shared_ptr<const ReportTextLines> ReportLayout::linesFor(const QString& tex
 
 qreal ReportLayout::textHeight(const QString& text, qreal width, const QFont& font,
                                Qt::Alignment alignment) {
+    if (text.isEmpty()) {
+        // No lines are drawn, but an empty text measures one line, as the text measuring has it.
+        return kestrin::heightInWidth(text, float(width), font);
+    }
     const std::shared_ptr<const ReportTextLines> lines = linesFor(text, width, font, alignment);
     return lines->empty() ? 0.0 : lines->back().top + lines->back().height;
 }

@@ -16,7 +16,6 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_colors.h"
-#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -141,12 +140,6 @@ QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment
         return QStringLiteral("%1 - %2").arg(strip.title(), strip.description());
     }
     return strip.title();
-}
-
-QString elementStripRowDate(kestrin::Production& production, const kestrin::Strip& strip,
-                            bool byStripDepartment) {
-    return elementStripRowDate(kestrin::scheduledDateForStripUUID(production, strip.stripUUID()),
-                               byStripDepartment);
 }
 
 QString elementStripRowDate(const QString& scheduledDate, bool byStripDepartment) {

@@ -56,9 +56,7 @@ StripRowColors elementStripRowColors(kestrin::Production& production, const kest
 // An element's strip row filled from a strip department: "<title> - <description>" (or the
 // title) and the localized date; filled from the strip: its title and the stored date text.
 QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment);
-QString elementStripRowDate(kestrin::Production& production, const kestrin::Strip& strip,
-                            bool byStripDepartment);
-// The same from the strip's scheduled date text already read.
+// The row's date from the strip's scheduled date text.
 QString elementStripRowDate(const QString& scheduledDate, bool byStripDepartment);
 
 }  // namespace tarvo

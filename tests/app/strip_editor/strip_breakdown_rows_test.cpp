@@ -8,6 +8,7 @@
 #include "kestrin/records/extra_type.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,9 @@ TEST(StripBreakdownRows, AnElementsStripRowReadsDefaultColoursWithoutChangingThe
     EXPECT_FALSE(strip->stripColorRedIsDirty());
     EXPECT_EQ(elementStripRowTitle(*strip, true), QStringLiteral("Rig - lights"));
     EXPECT_EQ(elementStripRowTitle(*strip, false), QStringLiteral("Rig"));
-    EXPECT_TRUE(elementStripRowDate(f.production(), *strip, true).isEmpty());
+    EXPECT_TRUE(elementStripRowDate(
+                    kestrin::scheduledDateForStripUUID(f.production(), strip->stripUUID()), true)
+                    .isEmpty());
 }
 
 }  // namespace
