@@ -5,6 +5,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/records/unit_participant.h"
 
@@ -160,6 +161,8 @@ void StripCrewPane::setStrip(const kestrin::StripPtr& strip) {
 }
 
 void StripCrewPane::refreshParticipants() {
+    // The rows and what each offers, read under one lock.
+    const kestrin::ReadSnapshot reading(m_production.database());
     m_rows.refresh(m_strip);
     m_model->reload();
     configureButtons();

@@ -12,9 +12,19 @@
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
 
+#include <QHash>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo {
+
+namespace {
+
+QString sectionOnBoard(const QString& stripDepartmentUUID, const QString& stripBoardUUID) {
+    return stripDepartmentUUID + QLatin1Char('|') + stripBoardUUID;
+}
+
+}  // namespace
 
 StripCrewRows::~StripCrewRows() {
     clear();
@@ -22,6 +32,7 @@ StripCrewRows::~StripCrewRows() {
 
 void StripCrewRows::clear() {
     m_rows.clear();
+    m_unitCrew.clear();
     kestrin::releaseRecords(m_production, m_bookings, false);
     kestrin::releaseRecords(m_production, m_departments, false);
     kestrin::releaseRecords(m_production, m_boards, false);
@@ -44,15 +55,23 @@ void StripCrewRows::refresh(const kestrin::StripPtr& strip) {
     kestrin::mergeSort(m_departments, [this](const auto& later, const auto& earlier) {
         return kestrin::sortByDepartmentSortOrder(m_production, *later, *earlier) < 0;
     });
+    // Every booking of the strip's sections on every board in one read, then each section's on
+    // each board in its place.
+    kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> allBooked;
+    kestrin::retainStripBoardStripDepartmentParticipantsForStripUUIDBySectionAndBoard(
+        m_production, allBooked, strip->stripUUID());
+    QHash<QString, kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant>> bookedIn;
+    for (const auto& booking : allBooked) {
+        bookedIn[sectionOnBoard(booking->stripDepartmentUUID(), booking->stripBoardUUID())]
+            .push_back(booking);
+    }
     for (const auto& board : m_boards) {
         m_rows.push_back({Kind::Board, board, nullptr, nullptr});
         for (const auto& department : m_departments) {
             m_rows.push_back({Kind::Department, board, department, nullptr});
-            kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> booked;
-            kestrin::
-                retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
-                    m_production, booked, department->stripDepartmentUUID(),
-                    board->stripBoardUUID());
+            kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> booked =
+                bookedIn.take(
+                    sectionOnBoard(department->stripDepartmentUUID(), board->stripBoardUUID()));
             kestrin::mergeSort(booked, [this](const auto& later, const auto& earlier) {
                 return kestrin::sortByTitleParticipantName(m_production, *later, *earlier) < 0;
             });
@@ -60,6 +79,26 @@ void StripCrewRows::refresh(const kestrin::StripPtr& strip) {
                 m_rows.push_back({Kind::Booking, board, department, booking});
             }
             m_bookings.insert(m_bookings.end(), booked.begin(), booked.end());
+        }
+    }
+    // Bookings of boards the strip is not live on are not shown.
+    for (const auto& unshown : std::as_const(bookedIn)) {
+        kestrin::releaseRecords(m_production, unshown, false);
+    }
+    countUnitCrew();
+}
+
+void StripCrewRows::countUnitCrew() {
+    m_unitCrew.clear();
+    for (const auto& board : m_boards) {
+        if (m_unitCrew.contains(board->unitUUID())) {
+            continue;
+        }
+        QHash<QString, int>& ofDepartment = m_unitCrew[board->unitUUID()];
+        kestrin::RetainedRecords<kestrin::UnitParticipant> members(m_production);
+        kestrin::retainUnitParticipantsForUnitUUID(m_production, members.list(), board->unitUUID());
+        for (const auto& member : members) {
+            ++ofDepartment[member->departmentUUID()];
         }
     }
 }
@@ -104,10 +143,8 @@ bool StripCrewRows::offersBooking(int row, const kestrin::Participant* user) con
     if (r.kind != Kind::Department) {
         return false;
     }
-    kestrin::RetainedRecords<kestrin::UnitParticipant> members(m_production);
-    kestrin::retainUnitParticipantsForUnitUUIDForDepartmentUUID(
-        m_production, members.list(), r.board->unitUUID(), r.department->departmentUUID());
-    if (members.list().empty() || bookingRowsOf(row).size() == members.list().size()) {
+    const int members = m_unitCrew.value(r.board->unitUUID()).value(r.department->departmentUUID());
+    if (members == 0 || static_cast<int>(bookingRowsOf(row).size()) == members) {
         return false;
     }
     return mayBookStripCrew(m_production, user, *m_strip, r.board->unitUUID(),

@@ -14,6 +14,7 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/unit_participant.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -56,12 +57,17 @@ public:
     bool deleteBookings(const std::vector<int>& chosenRows);
 
 private:
+    // The members of each board's unit, counted by department.
+    void countUnitCrew();
+
     kestrin::Production& m_production;
     kestrin::StripPtr m_strip;
     std::vector<Row> m_rows;
     kestrin::RecordList<kestrin::StripBoard> m_boards;
     kestrin::RecordList<kestrin::StripDepartment> m_departments;
     kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> m_bookings;
+    // Unit, then department: the unit's members of the department when the rows were built.
+    QHash<QString, QHash<QString, int>> m_unitCrew;
 };
 
 }  // namespace tarvo

@@ -29,6 +29,11 @@ const FinderText kCrewOfSectionOnBoardForParticipant(
 const FinderText kCrewOfSection(
     "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
     "WHERE StripDepartmentUUID = ? AND DeletedFlag = 0");
+const FinderText kCrewOfStripBySectionAndBoard(
+    "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
+    "WHERE DeletedFlag = 0 AND StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM "
+    "tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0) ORDER BY StripDepartmentUUID, "
+    "StripBoardUUID, rowid");
 const FinderText kCrewOfParticipant(
     "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
     "WHERE ParticipantUUID = ? AND DeletedFlag = 0");
@@ -117,6 +122,11 @@ void retainStripBoardStripDepartmentParticipantsForParticipantUUIDForStripBoardU
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUID(
     Production& production, StripBoardCrewList& list, const QString& stripDepartmentUUID) {
     retainRecords(production, list, Query(kCrewOfSection, {stripDepartmentUUID}));
+}
+
+void retainStripBoardStripDepartmentParticipantsForStripUUIDBySectionAndBoard(
+    Production& production, StripBoardCrewList& list, const QString& stripUUID) {
+    retainRecordsFromRows(production, list, kCrewOfStripBySectionAndBoard, {stripUUID});
 }
 
 void retainStripBoardStripDepartmentParticipantsForParticipantUUID(Production& production,

@@ -27,6 +27,10 @@ void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBo
 void retainStripBoardStripDepartmentParticipantsForParticipantUUIDForStripBoardUUIDForStripDepartmentUUID(
     Production& production, StripBoardCrewList& list, const QString& participantUUID,
     const QString& stripBoardUUID, const QString& stripDepartmentUUID);
+// Every board's crew of every live section of one strip in one query, grouped by section and
+// board, each group in row order.
+void retainStripBoardStripDepartmentParticipantsForStripUUIDBySectionAndBoard(
+    Production& production, StripBoardCrewList& list, const QString& stripUUID);
 // Every board's crew of one strip department.
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUID(
     Production& production, StripBoardCrewList& list, const QString& stripDepartmentUUID);

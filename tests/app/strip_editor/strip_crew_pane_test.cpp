@@ -7,6 +7,8 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
 #include "support/files/strips_fixture.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QDialog>
 #include <QListView>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 
@@ -141,6 +144,63 @@ TEST_F(StripCrewPaneTest, ItsModelHoldsThroughABookingAndAnotherStrip) {
         pane.setStrip(other);
     });
     EXPECT_LT(model->rowCount(), 4);
+}
+
+// Each board lists each of the strip's departments with that board's own bookings of it; deleted
+// bookings and bookings of another strip are not listed.
+TEST_F(StripCrewPaneTest, EachBoardListsItsOwnBookingsOfEachDepartment) {
+    f.place(strip->stripUUID(), f.addDay(f.boardB, 1), 1);
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 2);
+    const QString stripGrip = f.addStripDepartment(strip->stripUUID(), grip);
+    f.addMembership(anna, f.mainUnitUUID, grip);
+    f.addCrew(f.boardB, stripGrip, anna);
+    f.addCrew(f.boardB, stripCamera, bert);
+    const QString deleted = f.addCrew(f.boardA, stripGrip, bert);
+    f.file().execute(
+        "UPDATE tblStripBoardStripDepartmentParticipant SET DeletedFlag = 1 WHERE "
+        "StripBoardStripDepartmentParticipantUUID = ?",
+        {deleted});
+    const auto other = f.addStrip(QStringLiteral("14"));
+    f.addCrew(f.boardA, f.addStripDepartment(other->stripUUID(), grip), bert);
+
+    StripCrewPane pane(f.production());
+    pane.setStrip(strip);
+    QMap<QString, QStringList> underBoard;
+    QString board;
+    for (int row = 0; row < static_cast<int>(pane.rows().rows().size()); ++row) {
+        if (pane.rows().rows()[static_cast<size_t>(row)].kind == StripCrewRows::Kind::Board) {
+            board = pane.rows().rowText(row);
+        } else {
+            underBoard[board].append(pane.rows().rowText(row));
+        }
+    }
+    EXPECT_EQ(underBoard.keys(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(
+        underBoard.value(QStringLiteral("A")),
+        QStringList({QStringLiteral("Camera"), QStringLiteral("Anna A"), QStringLiteral("Grip")}));
+    EXPECT_EQ(underBoard.value(QStringLiteral("B")),
+              QStringList({QStringLiteral("Camera"), QStringLiteral("Bert B"),
+                           QStringLiteral("Grip"), QStringLiteral("Anna A")}));
+}
+
+// The add button follows the unit's crew: a new member of the department, announced, offers
+// booking again where everyone was booked.
+TEST_F(StripCrewPaneTest, TheAddButtonFollowsANewMemberOfTheUnit) {
+    f.addCrew(f.boardA, stripCamera, bert);
+    StripCrewPane pane(f.production());
+    pane.setStrip(strip);
+    const auto* user = f.production().currentUser().get();
+    ASSERT_FALSE(pane.rows().offersBooking(1, user));
+    f.addMembership(f.addParticipant(QStringLiteral("Cecilia"), QStringLiteral("C")),
+                    f.mainUnitUUID, camera);
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRUnitParticipantChangedNotification), nullptr, {});
+    EXPECT_TRUE(pane.rows().offersBooking(1, user));
+    EXPECT_TRUE(pane.tvParticipants()
+                    ->model()
+                    ->index(1, 0)
+                    .data(StripCrewModel::OffersBookingRole)
+                    .toBool());
 }
 
 }  // namespace

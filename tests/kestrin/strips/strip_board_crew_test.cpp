@@ -8,6 +8,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -157,6 +158,68 @@ TEST(StripBoardCrewTest, FindersAndTheRestoreFinder) {
 
     EXPECT_TRUE(
         anyStripBoardStripDepartmentParticipantsForParticipantUUID(production, crewed.person));
+}
+
+// The strip's crew read in one query: each section's rows on each board as that section's finder
+// gives them, grouped together; no deleted row, no row of a deleted section or of another strip.
+TEST(StripBoardCrewTest, TheStripsCrewInOneReadGivesEachSectionOnEachBoardTogether) {
+    StripsFixture f;
+    CrewedStrip crewed(f);
+    const QString grip = f.addStripDepartment(crewed.strip->key(), crewed.department);
+    const QString gone = f.addStripDepartment(crewed.strip->key(), crewed.department);
+    const QString other =
+        f.addStripDepartment(f.addStrip(QStringLiteral("13"))->key(), crewed.department);
+    const QString eero = f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Lahti"));
+    // Written out of group order, so that row order alone would interleave the groups.
+    f.addCrew(f.boardB, crewed.section, crewed.person);
+    f.addCrew(f.boardA, grip, eero);
+    f.addCrew(f.boardA, crewed.section, eero);
+    f.addCrew(f.boardB, crewed.section, eero);
+    f.addCrew(f.boardA, crewed.section, crewed.person);
+    const QString deleted = f.addCrew(f.boardA, grip, crewed.person);
+    f.addCrew(f.boardA, gone, crewed.person);
+    f.addCrew(f.boardA, other, crewed.person);
+    f.file().execute(
+        "UPDATE tblStripBoardStripDepartmentParticipant SET DeletedFlag = 1 WHERE "
+        "StripBoardStripDepartmentParticipantUUID = ?",
+        {deleted});
+    f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
+                     {gone});
+    Production& production = f.production();
+
+    RetainedRecords<StripBoardStripDepartmentParticipant> all(production);
+    retainStripBoardStripDepartmentParticipantsForStripUUIDBySectionAndBoard(production, all.list(),
+                                                                             crewed.strip->key());
+    QList<QStringList> groups;
+    QString group;
+    for (const auto& row : all) {
+        const QString of = row->stripDepartmentUUID() + QLatin1Char('|') + row->stripBoardUUID();
+        if (of != group) {
+            groups.append(QStringList());
+            group = of;
+        }
+        groups.back().append(row->key());
+    }
+    QList<QStringList> expected;
+    for (const QString& section : {crewed.section, grip}) {
+        for (const QString& board : {f.boardA, f.boardB}) {
+            RetainedRecords<StripBoardStripDepartmentParticipant> rows(production);
+            retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+                production, rows.list(), section, board);
+            QStringList keys;
+            for (const auto& row : rows) {
+                keys.append(row->key());
+            }
+            if (!keys.isEmpty()) {
+                expected.append(keys);
+            }
+        }
+    }
+    ASSERT_EQ(expected.size(), 3);
+    // The groups come in key order of section and board, not in the order above.
+    std::sort(expected.begin(), expected.end());
+    std::sort(groups.begin(), groups.end());
+    EXPECT_EQ(groups, expected);
 }
 
 }  // namespace
