@@ -1,7 +1,8 @@
 // The units window's crew views on a copy of the real production (bench_real_production.h) of
 // 500 and of 2,000 strips, all in the same run. Opening: a new units window shown with the main
 // unit selected, up to its first painted frame, against its floor: the open window painted again
-// plus the bare reads of its units and the unit's crew; goal at most 1.5x. The crew list refreshed
+// plus the bare reads of its units and the unit's crew; goal at most 1.5x; the same opening on a
+// new production with no crew shows what the widgets alone cost. The crew list refreshed
 // with the department-participant role filter and a search text against bare SQL selecting the
 // same members in the same order (goal at most 3x); 20 picked people added with their crew rows to
 // the main unit, whose board places every strip: addSelectedCrewToUnit against bare SQL making the
@@ -11,6 +12,7 @@
 #include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/units_editor.h"
 #include "app/crew_views/units_window.h"
+#include "bench_production.h"
 #include "bench_real_production.h"
 #include "bench_window.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -46,6 +48,8 @@ struct Crew {
 };
 
 std::map<int, Crew> g_crews;
+// A new production: its main unit and departments, no crew.
+std::unique_ptr<Production> g_empty;
 
 // The first department's first title, and the people to pick.
 void findPicks(Crew& crew) {
@@ -108,6 +112,17 @@ void readUnitsAndCrewBare(const Crew& crew) {
 void OpenUnitsWindow(benchmark::State& state, int strips) {
     Crew& crew = g_crews.at(strips);
     tarvo::bench::timeOpenings(state, [&] { return openWindow(crew); });
+}
+
+// What the window's widgets cost with no crew to show: the same opening on the new production.
+void OpenUnitsWindowWithNoData(benchmark::State& state) {
+    tarvo::bench::timeOpenings(state, [&] {
+        auto window = std::make_unique<tarvo::UnitsWindow>(*g_empty);
+        window->resize(1100, 800);
+        window->show();
+        tarvo::bench::settleAndPaint(*window);
+        return window;
+    });
 }
 
 void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
@@ -270,6 +285,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
     std::vector<tarvo::bench::SizedRatio> ratios;
+    g_empty = newBenchProduction(folder.filePath(QStringLiteral("empty.tarvo")));
+    benchmark::RegisterBenchmark("OpenUnitsWindowWithNoData", OpenUnitsWindowWithNoData)
+        ->Unit(benchmark::kMillisecond);
     for (int strips : kSizes) {
         Crew& crew = g_crews[strips];
         crew.production = tarvo::bench::openRealProductionCopy(
@@ -294,5 +312,7 @@ int main(int argc, char** argv) {
         crew.production->closeDatabase();
     }
     g_crews.clear();
+    g_empty->closeDatabase();
+    g_empty.reset();
     return 0;
 }

@@ -3,10 +3,12 @@
 #include "app/common/record_lookup.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -193,14 +195,11 @@ bool NotificationRequests::memberRowNotifyShown(const UnitsEditor& editor, int r
 bool NotificationRequests::anyParticipantsToNotify(
     kestrin::Production& production, const kestrin::RecordList<kestrin::Unit>& units) {
     for (const auto& unit : units) {
-        kestrin::RetainedRecords<kestrin::UnitParticipant> members(production);
-        kestrin::retainUnitParticipantsForUnitUUID(production, members.list(), unit->unitUUID());
-        for (const auto& member : members) {
-            const auto participant = kestrin::getRecordForUUID<kestrin::Participant>(
-                production, member->participantUUID());
-            if (participant && isReachable(*participant)) {
-                return true;
-            }
+        kestrin::RetainedRecords<kestrin::Participant> people(production);
+        kestrin::retainParticipantsForUnitUUID(production, people.list(), unit->unitUUID());
+        if (std::any_of(people.begin(), people.end(),
+                        [](const auto& person) { return isReachable(*person); })) {
+            return true;
         }
     }
     return false;

@@ -16,6 +16,7 @@
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/unit_addition.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo {
 
@@ -83,9 +85,8 @@ void UnitsEditor::refreshUnits() {
     kestrin::sortWithComparison(
         m_departments, static_cast<int (*)(const kestrin::Department&, const kestrin::Department&)>(
                            kestrin::sortBySortOrder));
-    // Held so that the crew list's sorts and name tests read them from the caches.
+    // Held so that the crew list's sorts read them from the cache.
     kestrin::retainRecordsAll(m_production, m_titles);
-    kestrin::retainRecordsAll(m_production, m_participants);
     m_selectedUnit = -1;
     for (int i = 0; selected && i < unitCount(); ++i) {
         if (m_units[static_cast<size_t>(i)]->unitUUID() == selected->unitUUID()) {
@@ -236,6 +237,14 @@ void UnitsEditor::refreshParticipants() {
     kestrin::releaseRecords(m_production, m_members, false);
     m_members.clear();
     const kestrin::UnitPtr unit = selectedUnit();
+    // The unit's people, held so that the sorts and name tests find them in the cache; those the
+    // unit had before stay cached between the two.
+    kestrin::RecordList<kestrin::Participant> people;
+    if (unit) {
+        kestrin::retainParticipantsForUnitUUID(m_production, people, unit->unitUUID());
+    }
+    kestrin::releaseRecords(m_production, m_participants, false);
+    m_participants = std::move(people);
     if (!unit) {
         return;
     }

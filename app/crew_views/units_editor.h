@@ -56,10 +56,10 @@ struct CrewButtons {
     bool deleteShown = false;
 };
 
-// Main thread only; the production outlives the editor. The units, departments, titles and the
-// crew's participants are held (one use each) while the editor lives, so the crew list's sorts
-// and name tests find them in the caches; abandon() drops them without giving them back when the
-// production has gone first.
+// Main thread only; the production outlives the editor. The units, departments and titles, and
+// the selected unit's people and crew, are held (one use each) while the editor lives, so the crew
+// list's sorts and name tests find them in the caches; abandon() drops them without giving them
+// back when the production has gone first.
 class UnitsEditor {
 public:
     static constexpr char kDragKind[] = "UnitParticipant";

@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/unit.h"
@@ -37,9 +38,13 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     setWindowTitle(tr("Units"));
     m_unitsModel = new UnitCrewModel(m_editor, true, this);
     m_crewModel = new UnitCrewModel(m_editor, false, this);
+    // Every row is one line of the list's font (a department row bold): the lists take one row's
+    // size for all instead of measuring each row's text.
     m_unitsView = new QListView(this);
+    m_unitsView->setUniformItemSizes(true);
     m_unitsView->setModel(m_unitsModel);
     m_crewView = new QListView(this);
+    m_crewView->setUniformItemSizes(true);
     m_crewView->setModel(m_crewModel);
     m_crewView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Crew rows move within their title; the model decides which rows and drops.
@@ -108,6 +113,8 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     layout->addWidget(splitter);
     resize(760, 480);
 
+    // The units, the first unit's crew and what the buttons ask, read under one lock.
+    const kestrin::ReadSnapshot reading(production.database());
     m_editor.refreshUnits();
     m_unitsModel->reset();
     m_departments->addItems(m_editor.departmentFilterItems());
@@ -212,11 +219,12 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         },
         this);
     m_crewBox->setVisible(false);
-    refreshCrew();
     updateNotifyAllButton();
-    // The first unit is selected when the window opens.
+    // The first unit is selected when the window opens; its selection builds the crew rows.
     if (m_editor.unitCount() > 0) {
         selectUnit(0);
+    } else {
+        refreshCrew();
     }
 }
 

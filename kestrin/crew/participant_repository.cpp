@@ -1,6 +1,7 @@
 #include "kestrin/crew/participant_repository.h"
 
 #include "kestrin/catalogue_tables.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_row_count.h"
@@ -38,6 +39,9 @@ const FinderText kCrewOfStripBoardDay(
     "WHERE tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
     "tblStripBoardStripDepartmentParticipant.DeletedFlag = 0 AND "
     "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0");
+const FinderText kMembersOfUnit(
+    "SELECT ParticipantUUID FROM tblParticipant WHERE DeletedFlag = 0 AND ParticipantUUID IN "
+    "(SELECT ParticipantUUID FROM tblUnitParticipant WHERE UnitUUID = ? AND DeletedFlag = 0)");
 const FinderText kParticipantAboveTheLine(
     "SELECT ParticipantUUID FROM tblParticipant INNER JOIN tblDepartmentParticipantTitle ON "
     "tblDepartmentParticipantTitle.DepartmentParticipantTitleUUID = "
@@ -168,6 +172,11 @@ void retainParticipantsScheduledForCallSheetForStripBoardDayUUID(Production& pro
 void retainParticipantsForStripBoardDayUUID(Production& production, RecordList<Participant>& list,
                                             const QString& stripBoardDayUUID) {
     retainRecords(production, list, Query(kCrewOfStripBoardDay, {stripBoardDayUUID}));
+}
+
+void retainParticipantsForUnitUUID(Production& production, RecordList<Participant>& list,
+                                   const QString& unitUUID) {
+    retainRecordsFromRows(production, list, kMembersOfUnit, {unitUUID});
 }
 
 void retainAboveTheLineParticipants(Production& production, RecordList<Participant>& list) {

@@ -39,6 +39,9 @@ bool isOKToDeleteParticipantUUID(Production& production, const QString& particip
 void retainParticipantsScheduledForCallSheetForStripBoardDayUUID(Production& production,
                                                                  RecordList<Participant>& list,
                                                                  const QString& stripBoardDayUUID);
+// The people with a live membership of the unit, read with their rows in one query.
+void retainParticipantsForUnitUUID(Production& production, RecordList<Participant>& list,
+                                   const QString& unitUUID);
 // The crew on the strips placed on the shoot day (live crew rows, strip departments and
 // placements).
 void retainParticipantsForStripBoardDayUUID(Production& production, RecordList<Participant>& list,

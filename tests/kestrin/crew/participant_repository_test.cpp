@@ -201,5 +201,36 @@ TEST(ParticipantRepository, LookupsByAccountAndAddress) {
     EXPECT_EQ(byMail->participantUUID(), upper);
 }
 
+// The unit's people: each person with a live membership once (two memberships, one person), not a
+// removed member, a removed person or another unit's member.
+TEST(ParticipantRepository, TheUnitsPeopleAreItsLiveMembers) {
+    tarvo::test::CrewFile crew;
+    const QString unit = crew.addUnit(QStringLiteral("Second"), 2);
+    const QString other = crew.addUnit(QStringLiteral("Third"), 3);
+    const QString camera = crew.addDepartment(QStringLiteral("Camera"), 1);
+    const QString grip = crew.addDepartment(QStringLiteral("Grip"), 2);
+    const QString ann = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const QString bo = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"));
+    const QString cy = crew.addParticipant(QStringLiteral("Cy"), QStringLiteral("Berg"));
+    const QString di = crew.addParticipant(QStringLiteral("Di"), QStringLiteral("Oja"));
+    const QString ed = crew.addParticipant(QStringLiteral("Ed"), QStringLiteral("Aho"));
+    crew.addMembership(ann, unit, camera);
+    crew.addMembership(ann, unit, grip);
+    crew.addMembership(bo, unit, grip);
+    crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID",
+                     crew.addMembership(cy, unit, camera));
+    crew.addMembership(di, unit, camera);
+    crew.markDeleted("tblParticipant", "ParticipantUUID", di);
+    crew.addMembership(ed, other, camera);
+
+    RetainedRecords<Participant> people(crew.production());
+    retainParticipantsForUnitUUID(crew.production(), people.list(), unit);
+    QStringList keys = keysOf(people);
+    keys.sort();
+    QStringList expected{ann, bo};
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+}
+
 }  // namespace
 }  // namespace kestrin
