@@ -2,7 +2,9 @@
 // its scene strips in board order, all in the same run. Opening: a new window given the board's
 // strips and the first one, up to its first painted frame (header, scenes with their paragraphs
 // and the breakdown tab with the pane the application registers), against its floor: the open
-// window painted again plus the bare reads of what it shows; goal at most 1.5x. A step to the next
+// window painted again plus the bare reads of what it shows; goal at most 1.5x; beside it the same
+// opening given no strip, and the open window drawn on its events and painted again as an opening
+// does, show what the widgets and the painting alone cost. A step to the next
 // strip, painted, against the painting plus that strip's reads; and the switch to the crew tab
 // against its painting plus the crew rows' reads; goals at most 1.5x. The strip load logic (a
 // strip given to the open window, without painting) against the bare reads: goal at most 3x.
@@ -91,6 +93,32 @@ void readCrewBare(sqlite3* db, const QString& strip) {
 void OpenStripWindow(benchmark::State& state, int strips) {
     OpenedStrips& opened = g_opened.at(strips);
     tarvo::bench::timeOpenings(state, [&] { return openWindow(opened); });
+}
+
+// What the window's widgets cost with no strip to show: the same opening given no strip (an empty
+// window, its header's boxes filled, no pane but a blank one).
+void OpenStripWindowWithNoStrip(benchmark::State& state, int strips) {
+    OpenedStrips& opened = g_opened.at(strips);
+    tarvo::bench::timeOpenings(state, [&] {
+        auto window = std::make_unique<tarvo::StripWindow>(*opened.production, nullptr);
+        window->resize(1400, 900);
+        window->setStripUUID(QString());
+        window->show();
+        settleAndPaint(*window);
+        return window;
+    });
+}
+
+// The painting an opening does: the shown window's first frame drawn when the events are handled,
+// then painted again as the opening's last step does.
+void RepaintedAndPainted(benchmark::State& state, int strips) {
+    OpenedStrips& opened = g_opened.at(strips);
+    opened.window->setStripUUID(opened.strips.front());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        opened.window->update();
+        settleAndPaint(*opened.window);
+    }
 }
 
 void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
@@ -216,6 +244,8 @@ int main(int argc, char** argv) {
         }
         tarvo::bench::registerSized(strips,
                                     {{"OpenStripWindow", OpenStripWindow, 10},
+                                     {"OpenStripWindowWithNoStrip", OpenStripWindowWithNoStrip, 10},
+                                     {"RepaintedAndPainted", RepaintedAndPainted, 0},
                                      {"PaintedOpenAndBareReads", PaintedOpenAndBareReads, 0},
                                      {"StepToNextStrip", StepToNextStrip, 0},
                                      {"PaintedStripAndBareReads", PaintedStripAndBareReads, 0},
