@@ -89,6 +89,9 @@ NotificationRequest NotificationRequests::forAllUnits(
     request.subject = production.title();
     QSet<QString> listed;
     for (const auto& unit : units) {
+        // The unit's people held, so that the sort and the look-ups below find them in the cache.
+        kestrin::RetainedRecords<kestrin::Participant> people(production);
+        kestrin::retainParticipantsForUnitUUID(production, people.list(), unit->unitUUID());
         kestrin::RetainedRecords<kestrin::UnitParticipant> members(production);
         kestrin::retainUnitParticipantsForUnitUUID(production, members.list(), unit->unitUUID());
         kestrin::sortUnitParticipantsByTitleParticipantName(members.list());
