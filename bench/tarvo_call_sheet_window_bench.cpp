@@ -63,6 +63,21 @@ void closeWindow(std::unique_ptr<tarvo::CallSheetViewController> window) {
     QApplication::processEvents();
 }
 
+// What opening costs before any day: the window built, shown and painted with no day given.
+void OpenWindowWithoutDay(benchmark::State& state, int strips) {
+    useSize(strips);
+    for (auto _ : state) {
+        auto window = std::make_unique<tarvo::CallSheetViewController>(*g_production, nullptr);
+        window->resize(1100, 800);
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        state.PauseTiming();
+        closeWindow(std::move(window));
+        state.ResumeTiming();
+    }
+}
+
 void OpenWindowOnStrips(benchmark::State& state, int strips) {
     useSize(strips);
     for (auto _ : state) {
@@ -246,10 +261,14 @@ int main(int argc, char** argv) {
             }
         }
         tarvo::bench::registerSized(strips, {{"OpenWindowOnStrips", OpenWindowOnStrips},
-                                             {"PaintedOpenAndBareReads", PaintedOpenAndBareReads}});
+                                             {"PaintedOpenAndBareReads", PaintedOpenAndBareReads},
+                                             {"OpenWindowWithoutDay", OpenWindowWithoutDay}});
         ratios.push_back(tarvo::bench::sizedRatio("call-sheet window opened on a day",
                                                   "OpenWindowOnStrips", "PaintedOpenAndBareReads",
                                                   1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio(
+            "call-sheet window opened with no day, against the open's floor",
+            "OpenWindowWithoutDay", "PaintedOpenAndBareReads", std::nullopt, strips));
         for (const tarvo::CallSheetTab& tab : tarvo::callSheetTabs()) {
             QList<QByteArray> queries;
             for (const QString& query : tabQueries(tab.segment)) {
