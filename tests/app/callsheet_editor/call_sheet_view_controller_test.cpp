@@ -33,6 +33,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -419,6 +421,12 @@ void showOn(CallSheetViewController& window, const kestrin::StripBoardDayPtr& da
     window.show();
 }
 
+// Chooses the tab as the user does, with a click on its tab.
+void clickTab(CallSheetViewController& window, int segment) {
+    QTest::mouseClick(window.segTab(), Qt::LeftButton, {},
+                      window.segTab()->tabRect(segment).center());
+}
+
 constexpr int kSpecialEquipmentSegment = 5;
 constexpr int kHeaderFooterSegment = 9;
 
@@ -447,16 +455,16 @@ TEST(CallSheetKeptPanesTest, AKeptPaneShowsTheDayChosenWhileItsTabWasHidden) {
     addEquipmentItem(fixture, *second, QStringLiteral("dolly-2"), QStringLiteral("dolly"));
     CallSheetViewController window(fixture.production(), nullptr);
     showOn(window, first);
-    window.tabSegmentChanged(kSpecialEquipmentSegment);
+    clickTab(window, kSpecialEquipmentSegment);
     ASSERT_EQ(shownEquipment(window), QStringList({"Crane"}));
     auto* pane = qobject_cast<CallSheetDepartmentalItemsPane*>(window.shownPanes()[0]);
 
-    window.tabSegmentChanged(kHeaderFooterSegment);
+    clickTab(window, kHeaderFooterSegment);
     // Hidden, the pane holds no rows of the day it showed.
     EXPECT_EQ(pane->rows()->count(), 0);
     EXPECT_FALSE(pane->isVisibleTo(&window));
     window.setStripBoardDay(second);
-    window.tabSegmentChanged(kSpecialEquipmentSegment);
+    clickTab(window, kSpecialEquipmentSegment);
     ASSERT_EQ(window.shownPanes()[0], pane);
     EXPECT_EQ(shownEquipment(window), QStringList({"Dolly"}));
     const test::Screenshot shot =
