@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,12 @@ struct SizedRatio {
     std::string label;
     std::string measured;
     std::string floor;
-    double goal;
+    std::optional<double> goal;
 };
 
-// `label` of the size's `measured` against its `floor`.
+// `label` of the size's `measured` against its `floor`; without a goal it only shows a share.
 inline SizedRatio sizedRatio(const std::string& label, const char* measured, const char* floor,
-                             double goal, int strips) {
+                             std::optional<double> goal, int strips) {
     return {label + " (" + std::to_string(strips) + " strips)", sizedName(measured, strips),
             sizedName(floor, strips), goal};
 }

@@ -3,7 +3,9 @@
 // its first painted frame, against its floor: the open window painted again plus the bare reads
 // of what its heading and "Strips" tab show; goal at most 1.5x. Each tab that reads rows, chosen
 // on an open window and painted, against that tab painted again plus the bare reads of its rows;
-// goal at most 1.5x. Every run opens a new window on the same day.
+// goal at most 1.5x: chosen for the first time (its panes are built), and chosen again from the
+// "Strips" tab (its panes were built before and load the day again). Every run opens a new window
+// on the same day.
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
@@ -59,6 +61,21 @@ void closeWindow(std::unique_ptr<tarvo::CallSheetViewController> window) {
     window->cleanHouse();
     window.reset();
     QApplication::processEvents();
+}
+
+// What opening costs before any day: the window built, shown and painted with no day given.
+void OpenWindowWithoutDay(benchmark::State& state, int strips) {
+    useSize(strips);
+    for (auto _ : state) {
+        auto window = std::make_unique<tarvo::CallSheetViewController>(*g_production, nullptr);
+        window->resize(1100, 800);
+        window->show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());
+        state.PauseTiming();
+        closeWindow(std::move(window));
+        state.ResumeTiming();
+    }
 }
 
 void OpenWindowOnStrips(benchmark::State& state, int strips) {
@@ -177,12 +194,18 @@ void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
 }
 
 // Switching from the "Strips" tab to `segment` and painting it, on a window opened outside the
-// timing.
-void switchToTab(benchmark::State& state, int strips, int segment) {
+// timing; `again`: the window showed `segment` before it went back to the "Strips" tab.
+void switchToTab(benchmark::State& state, int strips, int segment, bool again) {
     useSize(strips);
     for (auto _ : state) {
         state.PauseTiming();
         auto window = openWindow();
+        if (again) {
+            window->tabSegmentChanged(segment);
+            window->tabSegmentChanged(tarvo::kCallSheetStripsSegment);
+            QApplication::processEvents();
+            benchmark::DoNotOptimize(window->grab());
+        }
         state.ResumeTiming();
         window->tabSegmentChanged(segment);
         QApplication::processEvents();
@@ -238,10 +261,14 @@ int main(int argc, char** argv) {
             }
         }
         tarvo::bench::registerSized(strips, {{"OpenWindowOnStrips", OpenWindowOnStrips},
-                                             {"PaintedOpenAndBareReads", PaintedOpenAndBareReads}});
+                                             {"PaintedOpenAndBareReads", PaintedOpenAndBareReads},
+                                             {"OpenWindowWithoutDay", OpenWindowWithoutDay}});
         ratios.push_back(tarvo::bench::sizedRatio("call-sheet window opened on a day",
                                                   "OpenWindowOnStrips", "PaintedOpenAndBareReads",
                                                   1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio(
+            "call-sheet window opened with no day, against the open's floor",
+            "OpenWindowWithoutDay", "PaintedOpenAndBareReads", std::nullopt, strips));
         for (const tarvo::CallSheetTab& tab : tarvo::callSheetTabs()) {
             QList<QByteArray> queries;
             for (const QString& query : tabQueries(tab.segment)) {
@@ -253,10 +280,14 @@ int main(int argc, char** argv) {
             }
             const std::string name = "Tab" + std::to_string(tab.segment);
             const int segment = tab.segment;
-            benchmark::RegisterBenchmark(
-                sizedName(name.c_str(), strips).c_str(),
-                [strips, segment](benchmark::State& state) { switchToTab(state, strips, segment); })
-                ->Unit(benchmark::kMillisecond);
+            for (const bool again : {false, true}) {
+                benchmark::RegisterBenchmark(
+                    sizedName((name + (again ? "Again" : "")).c_str(), strips).c_str(),
+                    [strips, segment, again](benchmark::State& state) {
+                        switchToTab(state, strips, segment, again);
+                    })
+                    ->Unit(benchmark::kMillisecond);
+            }
             benchmark::RegisterBenchmark(
                 sizedName(("PaintedAndBare" + name).c_str(), strips).c_str(),
                 [strips, segment, queries](benchmark::State& state) {
@@ -265,6 +296,9 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMillisecond);
             ratios.push_back(tarvo::bench::sizedRatio(
                 "tab \"" + tab.label.toStdString() + "\" chosen", name.c_str(),
+                ("PaintedAndBare" + name).c_str(), 1.5, strips));
+            ratios.push_back(tarvo::bench::sizedRatio(
+                "tab \"" + tab.label.toStdString() + "\" chosen again", (name + "Again").c_str(),
                 ("PaintedAndBare" + name).c_str(), 1.5, strips));
         }
     }

@@ -16,6 +16,7 @@
 #include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/phase.h"
 
 #include <QCoreApplication>
@@ -81,13 +82,18 @@ bool CallSheetDayState::load(const kestrin::StripBoardDayPtr& day, const QString
     if (!day) {
         return true;
     }
-    m_heldDay.retain(
-        kestrin::queryForKey(kestrin::StripBoardDay::tableDef(), day->stripBoardDayUUID()));
-    m_heldStripBoard.retain(
-        kestrin::queryForKey(kestrin::StripBoard::tableDef(), day->stripBoardUUID()));
-    m_stripBoard = m_heldStripBoard.empty() ? nullptr : m_heldStripBoard.front();
-    m_canManage = canManageCallSheetForUnitUUID(
-        m_production, m_stripBoard ? m_stripBoard->unitUUID() : QString());
+    {
+        // What the day shows is read under one lock of the file; regeneration and the default
+        // call times write outside it.
+        const kestrin::ReadSnapshot snapshot(m_production.database());
+        m_heldDay.retain(
+            kestrin::queryForKey(kestrin::StripBoardDay::tableDef(), day->stripBoardDayUUID()));
+        m_heldStripBoard.retain(
+            kestrin::queryForKey(kestrin::StripBoard::tableDef(), day->stripBoardUUID()));
+        m_stripBoard = m_heldStripBoard.empty() ? nullptr : m_heldStripBoard.front();
+        m_canManage = canManageCallSheetForUnitUUID(
+            m_production, m_stripBoard ? m_stripBoard->unitUUID() : QString());
+    }
     bool regenerated = true;
     if (regenerate) {
         const kestrin::CallSheetRegeneration result =
@@ -96,24 +102,27 @@ bool CallSheetDayState::load(const kestrin::StripBoardDayPtr& day, const QString
         regenerated = result.succeeded;
         m_regenerationError = result.error;
     }
-    kestrin::retainCallSheetsForStripBoardDayUUID(m_production, m_callSheets.list(),
-                                                  day->stripBoardDayUUID());
-    sortCallSheets();
-    if (m_stripBoard) {
-        m_heldCalendar.retain(
-            kestrin::queryForKey(kestrin::Calendar::tableDef(), m_stripBoard->calendarUUID()));
-        m_calendar = m_heldCalendar.empty() ? nullptr : m_heldCalendar.front();
-        kestrin::retainCalendarPhaseForCalendarUUIDForPhaseUUID(
-            m_production, m_heldCalendarPhases.list(), m_stripBoard->calendarUUID(),
-            m_stripBoard->phaseUUID());
-        m_calendarPhase = m_heldCalendarPhases.empty() ? nullptr : m_heldCalendarPhases.front();
+    kestrin::StripBoardDayPtr previous;
+    {
+        const kestrin::ReadSnapshot snapshot(m_production.database());
+        kestrin::retainCallSheetsForStripBoardDayUUID(m_production, m_callSheets.list(),
+                                                      day->stripBoardDayUUID());
+        sortCallSheets();
+        if (m_stripBoard) {
+            m_heldCalendar.retain(
+                kestrin::queryForKey(kestrin::Calendar::tableDef(), m_stripBoard->calendarUUID()));
+            m_calendar = m_heldCalendar.empty() ? nullptr : m_heldCalendar.front();
+            kestrin::retainCalendarPhaseForCalendarUUIDForPhaseUUID(
+                m_production, m_heldCalendarPhases.list(), m_stripBoard->calendarUUID(),
+                m_stripBoard->phaseUUID());
+            m_calendarPhase = m_heldCalendarPhases.empty() ? nullptr : m_heldCalendarPhases.front();
+        }
+        fillLabels(baseFileName);
+        if (day->phaseDayNumber() >= 2) {
+            previous = kestrin::getStripBoardDayForStripBoardUUIDForPhaseDayNumber(
+                m_production, day->stripBoardUUID(), day->phaseDayNumber() - 1);
+        }
     }
-    fillLabels(baseFileName);
-    const kestrin::StripBoardDayPtr previous =
-        day->phaseDayNumber() >= 2
-            ? kestrin::getStripBoardDayForStripBoardUUIDForPhaseDayNumber(
-                  m_production, day->stripBoardUUID(), day->phaseDayNumber() - 1)
-            : nullptr;
     CallSheetCallTimes::applyDefaults(*day, previous.get());
     return regenerated;
 }

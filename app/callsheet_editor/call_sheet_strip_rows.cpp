@@ -3,7 +3,14 @@
 #include "app/common/schedule_colors.h"
 #include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/schedule_row_delegate.h"
+#include "kestrin/breakdown/location_repository.h"
+#include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/location.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QPainter>
@@ -24,12 +31,23 @@ int CallSheetStripRowsModel::rowHeightForStripType(qint64 stripType) {
 
 void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
                                         const kestrin::StripBoard* board,
+                                        const QString& stripBoardDayUUID,
                                         const kestrin::RecordList<kestrin::Strip>& strips) {
     beginResetModel();
     m_looks.clear();
     m_stripTypes.clear();
     // The rows read the strips' scenes, characters, locations and colours: under one lock.
     const kestrin::ReadSnapshot snapshot(production.database());
+    // The locations, characters and actors the rows name, held while the rows are made, so each
+    // is read once rather than for every strip and every check that names it.
+    kestrin::RetainedRecords<kestrin::Location> locations(production);
+    kestrin::retainLocationsForStripBoardDayUUID(production, locations.list(), stripBoardDayUUID);
+    kestrin::RetainedRecords<kestrin::Character> characters(production);
+    kestrin::retainCharactersForStripBoardDayUUID(production, characters.list(), stripBoardDayUUID);
+    kestrin::retainCharactersWithNoActorForStripBoardDayUUID(production, characters.list(),
+                                                             stripBoardDayUUID);
+    kestrin::RetainedRecords<kestrin::Actor> actors(production);
+    kestrin::retainActorsInCast(production, actors.list());
     const bool dated = board && !board->calendarUUID().isEmpty();
     StripRowSchemes schemes;
     for (const kestrin::StripPtr& strip : strips) {

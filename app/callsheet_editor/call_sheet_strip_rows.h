@@ -24,9 +24,11 @@ public:
     // The row height of a strip type: 36 for scene and non-scene strips, 30 for banners.
     static int rowHeightForStripType(qint64 stripType);
 
-    // Works out the rows of the strips as shown on the board; a banner or non-scene strip that
-    // follows the default colours takes them in memory. Without a board the rows have no marks.
+    // Works out the rows of the strips of the shoot day as shown on the board; a banner or
+    // non-scene strip that follows the default colours takes them in memory. Without a board the
+    // rows have no marks.
     void setStrips(kestrin::Production& production, const kestrin::StripBoard* board,
+                   const QString& stripBoardDayUUID,
                    const kestrin::RecordList<kestrin::Strip>& strips);
     void clear();
     const ScheduleRowLook& look(int row) const;

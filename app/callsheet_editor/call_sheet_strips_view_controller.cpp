@@ -87,7 +87,8 @@ void CallSheetStripsViewController::refreshStrips() {
     m_strips = std::make_unique<kestrin::RetainedRecords<kestrin::Strip>>(*production);
     kestrin::retainStripsForStripBoardDayUUIDInDayOrder(*production, m_strips->list(),
                                                         stripBoardDay()->stripBoardDayUUID());
-    m_model->setStrips(*production, stripBoard().get(), m_strips->list());
+    m_model->setStrips(*production, stripBoard().get(), stripBoardDay()->stripBoardDayUUID(),
+                       m_strips->list());
 }
 
 AlertViewController* CallSheetStripsViewController::showCautions(int row) {

@@ -1,6 +1,7 @@
 // The call-sheet window's content. Every pane is made through the pane registry from the tab
-// table, gets the window, the stripboard and then the day, and gives its records back when its
-// tab is left; the window's own records are held by CallSheetDayState.
+// table the first time its tab is shown, and kept; each time its tab is shown it gets the
+// stripboard and then the day, which loads its rows, and it gives its records back when its tab
+// is left. The window's own records are held by CallSheetDayState.
 
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 
@@ -82,6 +83,16 @@ CallSheetViewController::CallSheetViewController(kestrin::Production& production
 CallSheetViewController::~CallSheetViewController() {
     closePopover();
     cleanHouse();
+    // The kept panes go while the window's state they may ask about still lives.
+    for (KeptTab& tab : m_keptTabs) {
+        for (const QPointer<CallSheetPane>& pane : tab.panes) {
+            delete pane.data();
+        }
+        delete tab.container.data();
+    }
+    for (const QPointer<CallSheetPane>& pane : m_keptNotesPanes) {
+        delete pane.data();
+    }
 }
 
 QLineEdit* CallSheetViewController::addTimeField(QGridLayout* grid, int column,
@@ -278,7 +289,7 @@ void CallSheetViewController::selectProductionTab() {
 }
 
 void CallSheetViewController::cleanHouse() {
-    tearDownTab();
+    leaveTab();
     m_state.cleanHouse();
     m_versionsModel->reload();
 }
@@ -298,38 +309,76 @@ std::vector<CallSheetPane*> CallSheetViewController::shownPanes() const {
     return panes;
 }
 
+CastCrewViewController* CallSheetViewController::container() const {
+    return m_shownSegment >= 0 && m_shownSegment < int(m_keptTabs.size())
+               ? m_keptTabs[size_t(m_shownSegment)].container.data()
+               : nullptr;
+}
+
 CallSheetPane* CallSheetViewController::loadPane(const QString& identifier, int usingViewFor,
                                                  const QString& title) {
     CallSheetPane* pane = CallSheetPaneRegistry::instantiate(identifier, title);
     pane->setObjectName(identifier);
     pane->setUsingViewFor(usingViewFor);
     pane->setCallSheetViewController(this);
-    pane->setStripBoard(m_state.stripBoard());
     return pane;
 }
 
-void CallSheetViewController::tearDownNotesPane() {
+void CallSheetViewController::giveDay(CallSheetPane* pane) {
+    pane->setStripBoard(m_state.stripBoard());
+    pane->setStripBoardDay(m_state.day());
+}
+
+void CallSheetViewController::leaveNotesPane() {
     if (m_notesPane) {
         m_notesPane->cleanHouse();
-        delete m_notesPane.data();
     }
     m_notesPane.clear();
     m_shownNotesSegment = -1;
 }
 
-void CallSheetViewController::tearDownTab() {
+void CallSheetViewController::leaveTab() {
     for (const QPointer<CallSheetPane>& pane : m_tabPanes) {
         if (pane) {
             pane->cleanHouse();
-            delete pane.data();
         }
     }
     m_tabPanes.clear();
-    if (m_container) {
-        delete m_container.data();
+    leaveNotesPane();
+}
+
+const std::vector<QPointer<CallSheetPane>>& CallSheetViewController::keptPanes(
+    const CallSheetTab& tab) {
+    m_keptTabs.resize(callSheetTabs().size());
+    KeptTab& kept = m_keptTabs[size_t(tab.segment)];
+    if (kept.built) {
+        return kept.panes;
     }
-    m_container.clear();
-    tearDownNotesPane();
+    kept.built = true;
+    QWidget* page = m_tbTab->widget(tab.segment);
+    if (tab.containerUsingFor != 0) {
+        kept.container = new CastCrewViewController(page);
+        kept.container->setUsingFor(tab.containerUsingFor);
+        placeIn(page, kept.container);
+        kept.container->configure();
+    }
+    std::vector<CallSheetPane*> loaded;
+    for (const CallSheetTabPane& entry : tab.panes) {
+        CallSheetPane* pane = loadPane(entry.identifier, entry.usingViewFor, tab.label);
+        QWidget* host = page;
+        if (entry.area == CallSheetPaneArea::Cast) {
+            host = kept.container->vCast();
+        } else if (entry.area == CallSheetPaneArea::Crew) {
+            host = kept.container->vCrew();
+        }
+        pane->setParent(host);
+        placeIn(host, pane);
+        loaded.push_back(pane);
+    }
+    for (int index : tab.dayOrder) {
+        kept.panes.emplace_back(loaded[size_t(index)]);
+    }
+    return kept.panes;
 }
 
 void CallSheetViewController::tabSegmentChanged(int segment) {
@@ -337,11 +386,11 @@ void CallSheetViewController::tabSegmentChanged(int segment) {
     if (!tab) {
         return;
     }
-    tearDownTab();
+    // The tab left is hidden before its panes give back their records.
     m_shownSegment = segment;
     m_segTab->setCurrentIndex(segment);
     m_tbTab->setCurrentIndex(segment);
-    QWidget* page = m_tbTab->widget(segment);
+    leaveTab();
     if (segment == kCallSheetProductionSegment) {
         m_segNotesTab->setCurrentIndex(0);
         notesTabChanged(0);
@@ -350,55 +399,55 @@ void CallSheetViewController::tabSegmentChanged(int segment) {
     if (!m_state.day()) {
         return;
     }
-    std::vector<CallSheetPane*> loaded;
-    if (tab->containerUsingFor != 0) {
-        m_container = new CastCrewViewController(page);
-        m_container->setUsingFor(tab->containerUsingFor);
-        placeIn(page, m_container);
-        m_container->configure();
+    for (const QPointer<CallSheetPane>& pane : keptPanes(*tab)) {
+        m_tabPanes.push_back(pane);
+        giveDay(pane);
     }
-    for (const CallSheetTabPane& entry : tab->panes) {
-        CallSheetPane* pane = loadPane(entry.identifier, entry.usingViewFor, tab->label);
-        QWidget* host = page;
-        if (entry.area == CallSheetPaneArea::Cast) {
-            host = m_container->vCast();
-        } else if (entry.area == CallSheetPaneArea::Crew) {
-            host = m_container->vCrew();
-        }
+}
+
+CallSheetPane* CallSheetViewController::keptNotesPane(int segment) {
+    const auto& segments = callSheetNotesSegments();
+    m_keptNotesPanes.resize(segments.size());
+    QPointer<CallSheetPane>& kept = m_keptNotesPanes[size_t(segment)];
+    if (!kept) {
+        const CallSheetNotesSegment& chosen = segments[size_t(segment)];
+        QWidget* host = m_tbTabProduction->widget(chosen.tabItem);
+        CallSheetPane* pane =
+            loadPane(chosen.identifier, chosen.usingViewFor, m_segNotesTab->tabText(segment));
         pane->setParent(host);
         placeIn(host, pane);
-        loaded.push_back(pane);
+        kept = pane;
     }
-    for (int index : tab->dayOrder) {
-        CallSheetPane* pane = loaded[size_t(index)];
-        m_tabPanes.emplace_back(pane);
-        pane->setStripBoardDay(m_state.day());
+    // Two segments share an item of the notes tab view: only the chosen one's pane shows.
+    for (const QPointer<CallSheetPane>& other : m_keptNotesPanes) {
+        if (other && other != kept && other->parentWidget() == kept->parentWidget()) {
+            other->hide();
+        }
     }
+    kept->show();
+    return kept;
 }
 
 void CallSheetViewController::notesTabChanged(int segment) {
     if (m_shownSegment != kCallSheetProductionSegment) {
         return;
     }
-    tearDownNotesPane();
     const auto& segments = callSheetNotesSegments();
     if (segment < 0 || segment >= int(segments.size())) {
+        leaveNotesPane();
         return;
     }
     const CallSheetNotesSegment& chosen = segments[size_t(segment)];
-    m_shownNotesSegment = segment;
     m_segNotesTab->setCurrentIndex(segment);
     m_tbTabProduction->setCurrentIndex(chosen.tabItem);
+    leaveNotesPane();
+    m_shownNotesSegment = segment;
     if (!m_state.day()) {
         return;
     }
-    QWidget* host = m_tbTabProduction->widget(chosen.tabItem);
-    CallSheetPane* pane =
-        loadPane(chosen.identifier, chosen.usingViewFor, m_segNotesTab->tabText(segment));
-    pane->setParent(host);
-    placeIn(host, pane);
+    CallSheetPane* pane = keptNotesPane(segment);
     m_notesPane = pane;
-    pane->setStripBoardDay(m_state.day());
+    giveDay(pane);
 }
 
 // --- call times ---------------------------------------------------------------------------

@@ -34,6 +34,7 @@ class QTabBar;
 
 namespace tarvo {
 
+struct CallSheetTab;
 class CallSheetVersionsModel;
 
 class CallSheetViewController : public QWidget,
@@ -56,7 +57,7 @@ public:
     void setStripBoardDay(const kestrin::StripBoardDayPtr& day);
     // Opens on the "Production" tab with its production times.
     void selectProductionTab();
-    // Tears down the shown tab's panes and gives back every record the window holds.
+    // The shown tab's panes give back their records (the panes are kept), and so does the window.
     void cleanHouse();
 
     // --- CallSheetPaneHost ----------------------------------------------------------------
@@ -76,7 +77,8 @@ public:
     int selectedNotesSegment() const { return m_shownNotesSegment; }
     // The panes of the shown tab in the order they got the day, then the notes pane.
     std::vector<CallSheetPane*> shownPanes() const;
-    CastCrewViewController* container() const { return m_container; }
+    // The cast-and-crew container of the shown tab, or null.
+    CastCrewViewController* container() const;
 
     // --- call times -----------------------------------------------------------------------
     void selectTime(QLineEdit* field);
@@ -168,8 +170,14 @@ private:
     void showDay();
     // Shows the day and its shown panes again as the file holds them.
     void reloadShownDay();
-    void tearDownTab();
-    void tearDownNotesPane();
+    // The shown panes give back their records; they are kept, hidden with their tab.
+    void leaveTab();
+    void leaveNotesPane();
+    // The panes of the tab, built the first time it is shown.
+    const std::vector<QPointer<CallSheetPane>>& keptPanes(const CallSheetTab& tab);
+    CallSheetPane* keptNotesPane(int segment);
+    // Gives the pane the window's stripboard and then its day, which loads its rows.
+    void giveDay(CallSheetPane* pane);
     CallSheetPane* loadPane(const QString& identifier, int usingViewFor, const QString& title);
     CallSheetTimeSlot slotOf(const QLineEdit* field) const;
     void closePopover();
@@ -211,10 +219,19 @@ private:
     QTabBar* m_segNotesTab = nullptr;
     QStackedWidget* m_tbTabProduction = nullptr;
 
+    // A tab's panes once built, in the order they get the day, and its container.
+    struct KeptTab {
+        bool built = false;
+        std::vector<QPointer<CallSheetPane>> panes;
+        QPointer<CastCrewViewController> container;
+    };
+
     int m_shownSegment = -1;
     int m_shownNotesSegment = -1;
-    std::vector<QPointer<CallSheetPane>> m_tabPanes;  // in the order they got the day
-    QPointer<CastCrewViewController> m_container;
+    std::vector<KeptTab> m_keptTabs;                        // by segment
+    std::vector<QPointer<CallSheetPane>> m_keptNotesPanes;  // by notes segment
+    // The shown panes that hold the day's records: in the order they got the day.
+    std::vector<QPointer<CallSheetPane>> m_tabPanes;
     QPointer<CallSheetPane> m_notesPane;
     QPointer<CopyFromCallSheetDayViewController> m_copySheet;
     QPointer<CallSheetVersionViewController> m_versionSheet;

@@ -1,7 +1,5 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 
-#include "kestrin/calendar/strip_board_day_record.h"
-#include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -73,6 +71,17 @@ const FinderText kStripBoardDayCountsCoverSetsOfDay(
     "AND DeletedFlag = 0");
 const FinderText kCountCallSheetsOfDay(
     "SELECT COUNT(*) FROM tblCallSheet WHERE StripBoardDayUUID = ?");
+// The live days of the day's board that hold a live placement, and the day's place among them by
+// phase day number (ties in file order); the place is 0 when the day holds none.
+const FinderText kPlaceAmongDaysWithStrips(
+    "WITH shown AS (SELECT StripBoardDayUUID, StripBoardUUID, PhaseDayNumber, rowid AS position "
+    "FROM tblStripBoardDay WHERE StripBoardDayUUID = ?) "
+    "SELECT COUNT(*), CASE WHEN SUM(d.StripBoardDayUUID = shown.StripBoardDayUUID) > 0 "
+    "THEN SUM(d.PhaseDayNumber < shown.PhaseDayNumber OR (d.PhaseDayNumber = "
+    "shown.PhaseDayNumber AND d.rowid <= shown.position)) ELSE 0 END "
+    "FROM tblStripBoardDay d JOIN shown ON d.StripBoardUUID = shown.StripBoardUUID "
+    "WHERE d.DeletedFlag = 0 AND EXISTS (SELECT 1 FROM tblStripBoardDayStrip ds "
+    "WHERE ds.StripBoardDayUUID = d.StripBoardDayUUID AND ds.DeletedFlag = 0)");
 const FinderText kUnitTitleOfDay(
     "SELECT u.Title FROM tblUnit u JOIN tblStripBoard b ON b.UnitUUID = u.UnitUUID "
     "JOIN tblStripBoardDay d ON d.StripBoardUUID = b.StripBoardUUID "
@@ -166,18 +175,13 @@ QString dayWithStripsOfDaysWithStripsForStripBoardDayUUID(Production& production
                                                           const QString& stripBoardDayUUID) {
     qint64 position = 0;
     qint64 daysWithStrips = 0;
-    if (const StripBoardDayPtr day = getStripBoardDayForUUID(production, stripBoardDayUUID)) {
-        RetainedRecords<StripBoardDay> days(production);
-        retainStripBoardDaysForStripBoardUUID(production, days.list(), day->stripBoardUUID());
-        sortStripBoardDaysByPhaseDayNumber(days.list());
-        for (const auto& candidate : days) {
-            if (anyStripsForStripBoardDayUUID(production, candidate->stripBoardDayUUID())) {
-                ++daysWithStrips;
-                if (candidate->stripBoardDayUUID() == stripBoardDayUUID) {
-                    position = daysWithStrips;
-                }
-            }
-        }
+    if (!forEachRowOfQuery(production, kPlaceAmongDaysWithStrips, {stripBoardDayUUID},
+                           [&position, &daysWithStrips](const Statement& row) {
+                               daysWithStrips = row.columnInteger(0);
+                               position = row.columnInteger(1);
+                           })) {
+        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error retainStripBoardDays:'%1'")
+                                                      .arg(sqliteMessage(production.database()));
     }
     return QStringLiteral("%1 of %2").arg(position).arg(daysWithStrips);
 }

@@ -88,7 +88,7 @@ void CallSheetDepartmentalItemsPane::setStripBoardDay(
 
 void CallSheetDepartmentalItemsPane::cleanHouse() {
     if (m_rows) {
-        m_rows->cleanHouse();
+        m_rows->releaseAll();
         m_model->reload();
     }
 }

@@ -25,8 +25,7 @@ DepartmentalItemRows::DepartmentalItemRows(kestrin::Production& production)
     : m_production(&production), m_departments(production), m_items(production) {}
 
 void DepartmentalItemRows::setStripBoardDay(const QString& stripBoardDayUUID) {
-    cleanHouse();
-    m_departments.release();
+    releaseAll();
     m_stripBoardDayUUID = stripBoardDayUUID;
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(*m_production, m_departments.list(),
                                                             stripBoardDayUUID);
@@ -52,6 +51,11 @@ void DepartmentalItemRows::refresh() {
             m_rows.push_back({department, item});
         }
     }
+}
+
+void DepartmentalItemRows::releaseAll() {
+    cleanHouse();
+    m_departments.release();
 }
 
 void DepartmentalItemRows::cleanHouse() {

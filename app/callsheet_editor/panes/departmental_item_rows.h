@@ -29,6 +29,8 @@ public:
     void refresh();
     // Gives the items back and empties the rows; the departments stay.
     void cleanHouse();
+    // Gives the departments back as well, until the next day.
+    void releaseAll();
 
     int count() const { return static_cast<int>(m_rows.size()); }
     bool isDepartment(int row) const;

@@ -9,6 +9,10 @@
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
+#include "app/callsheet_editor/panes/call_sheet_departmental_items_pane.h"
+#include "app/callsheet_editor/panes/call_sheet_header_footer_pane.h"
+#include "app/callsheet_editor/panes/call_sheet_note_list_view.h"
+#include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
@@ -29,6 +33,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -264,6 +270,7 @@ protected:
     void SetUp() override {
         for (const char* name : kPanes) {
             CallSheetPaneRegistry::registerPane(QLatin1String(name), [this, name] {
+                ++made[QLatin1String(name)];
                 return new LoggingPane(QLatin1String(name), &log);
             });
         }
@@ -277,6 +284,7 @@ protected:
                                              "callSheetParticipantsViewController",
                                              "callSheetExtrasViewController"};
     QStringList log;
+    QMap<QString, int> made;  // panes made, by identifier
 };
 
 TEST_F(CallSheetTabsWindowTest, LeavingCastCrewCleansCrewThenCastAndLoadsExtrasWithTheDay) {
@@ -301,6 +309,44 @@ TEST_F(CallSheetTabsWindowTest, LeavingCastCrewCleansCrewThenCastAndLoadsExtrasW
     window.cleanHouse();
     EXPECT_EQ(log, QStringList({"callSheetExtrasViewController clean"}));
     EXPECT_TRUE(window.shownPanes().empty());
+}
+
+TEST_F(CallSheetTabsWindowTest, EachTabBuildsItsPanesOnceAndGivesThemTheDayEachTimeItShows) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
+    const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(first);
+    // A tab not chosen makes no pane and loads nothing.
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_TRUE(log.isEmpty());
+    window.tabSegmentChanged(3);
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    CallSheetPane* extras = window.shownPanes()[0];
+    window.tabSegmentChanged(2);
+    CastCrewViewController* container = window.container();
+    window.tabSegmentChanged(3);
+    window.tabSegmentChanged(2);
+    EXPECT_EQ(window.container(), container);
+    window.setStripBoardDay(second);
+    window.tabSegmentChanged(3);
+    EXPECT_EQ(made, (QMap<QString, int>{{"callSheetCastViewController", 1},
+                                        {"callSheetParticipantsViewController", 1},
+                                        {"callSheetExtrasViewController", 1}}));
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    EXPECT_EQ(window.shownPanes()[0], extras);
+    EXPECT_EQ(extras->stripBoardDay(), second);
+    EXPECT_TRUE(extras->isVisibleTo(&window));
+    // Each showing loads the pane and each leaving gives its records back, as a new pane did.
+    EXPECT_EQ(log,
+              QStringList(
+                  {"callSheetExtrasViewController day", "callSheetExtrasViewController clean",
+                   "callSheetParticipantsViewController day", "callSheetCastViewController day",
+                   "callSheetParticipantsViewController clean", "callSheetCastViewController clean",
+                   "callSheetExtrasViewController day", "callSheetExtrasViewController clean",
+                   "callSheetParticipantsViewController day", "callSheetCastViewController day",
+                   "callSheetParticipantsViewController clean", "callSheetCastViewController clean",
+                   "callSheetExtrasViewController day"}));
 }
 
 TEST_F(CallSheetTabsWindowTest, UnbuiltPanesShowPlaceholdersAndProductionOpensOnTimes) {
@@ -345,6 +391,185 @@ TEST_F(CallSheetTabsWindowTest, OpeningNeverRegeneratesAndYesDoesAndReturnsToThe
     EXPECT_EQ(fixture.file().queryInteger(live), 0);
     EXPECT_EQ(window.selectedSegment(), 3);
     EXPECT_EQ(log.last(), QStringLiteral("callSheetExtrasViewController day"));
+}
+
+// The department "Grip" scheduled on `day` with one special equipment item of `equipment`.
+void addEquipmentItem(CallSheetEditorFixture& fixture, const kestrin::StripBoardDay& day,
+                      const QString& item, const QString& equipment) {
+    fixture.file().execute(
+        "INSERT OR IGNORE INTO tblDepartment (DepartmentUUID, Title, SortOrder, DeletedFlag) "
+        "VALUES ('grip', 'Grip', 1, 0)");
+    fixture.file().execute(
+        "INSERT OR IGNORE INTO tblSpecialEquipment (SpecialEquipmentUUID, Title, "
+        "OwnerDepartmentUUID, DeletedFlag) VALUES ('crane', 'Crane', '', 0), ('dolly', 'Dolly', "
+        "'', 0), ('jib', 'Jib', '', 0)");
+    fixture.file().execute(
+        "INSERT OR IGNORE INTO tblScheduledDepartment (ScheduledDepartmentUUID, "
+        "StripBoardDayUUID, DepartmentUUID, DeletedFlag) VALUES (?, ?, 'grip', 0)",
+        {QStringLiteral("grip-") + day.key(), day.key()});
+    fixture.file().execute(
+        "INSERT INTO tblScheduledDepartmentItem (ScheduledDepartmentItemUUID, "
+        "ScheduledDepartmentUUID, SortOrder, SpecialEquipmentUUID, Quantity, Source, LineItem, "
+        "DeletedFlag) VALUES (?, ?, 1, ?, 1, 1, '', 0)",
+        {item, QStringLiteral("grip-") + day.key(), equipment});
+}
+
+// Shows the window at a size that shows its panes, on the day.
+void showOn(CallSheetViewController& window, const kestrin::StripBoardDayPtr& day) {
+    window.resize(1100, 800);
+    window.setStripBoardDay(day);
+    window.show();
+}
+
+// Chooses the tab as the user does, with a click on its tab.
+void clickTab(CallSheetViewController& window, int segment) {
+    QTest::mouseClick(window.segTab(), Qt::LeftButton, {},
+                      window.segTab()->tabRect(segment).center());
+}
+
+constexpr int kSpecialEquipmentSegment = 5;
+constexpr int kHeaderFooterSegment = 9;
+
+// The equipment titles the special equipment pane shows, in row order.
+QStringList shownEquipment(CallSheetViewController& window) {
+    const std::vector<CallSheetPane*> panes = window.shownPanes();
+    EXPECT_EQ(panes.size(), 1u);
+    auto* pane = panes.empty() ? nullptr : qobject_cast<CallSheetDepartmentalItemsPane*>(panes[0]);
+    QStringList titles;
+    if (!pane) {
+        return titles;
+    }
+    for (int row = 0; row < pane->rows()->count(); ++row) {
+        if (!pane->rows()->isDepartment(row)) {
+            titles << pane->model()->data(pane->model()->index(row), Qt::DisplayRole).toString();
+        }
+    }
+    return titles;
+}
+
+TEST(CallSheetKeptPanesTest, AKeptPaneShowsTheDayChosenWhileItsTabWasHidden) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
+    const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
+    addEquipmentItem(fixture, *first, QStringLiteral("crane-1"), QStringLiteral("crane"));
+    addEquipmentItem(fixture, *second, QStringLiteral("dolly-2"), QStringLiteral("dolly"));
+    CallSheetViewController window(fixture.production(), nullptr);
+    showOn(window, first);
+    clickTab(window, kSpecialEquipmentSegment);
+    ASSERT_EQ(shownEquipment(window), QStringList({"Crane"}));
+    auto* pane = qobject_cast<CallSheetDepartmentalItemsPane*>(window.shownPanes()[0]);
+
+    clickTab(window, kHeaderFooterSegment);
+    // Hidden, the pane holds no rows of the day it showed.
+    EXPECT_EQ(pane->rows()->count(), 0);
+    EXPECT_FALSE(pane->isVisibleTo(&window));
+    window.setStripBoardDay(second);
+    clickTab(window, kSpecialEquipmentSegment);
+    ASSERT_EQ(window.shownPanes()[0], pane);
+    EXPECT_EQ(shownEquipment(window), QStringList({"Dolly"}));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("callsheet_editor/kept_pane_new_day"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Dolly")));
+    EXPECT_FALSE(shot.shows(QStringLiteral("Crane")));
+}
+
+TEST(CallSheetKeptPanesTest, EditsMadeWhileATabIsHiddenShowWhenItComesBack) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    addEquipmentItem(fixture, *day, QStringLiteral("crane-1"), QStringLiteral("crane"));
+    CallSheetViewController window(fixture.production(), nullptr);
+    showOn(window, day);
+
+    // On the header and footer tab the user types the header note.
+    window.tabSegmentChanged(kHeaderFooterSegment);
+    auto* headerFooter = qobject_cast<CallSheetHeaderFooterPane*>(window.shownPanes()[0]);
+    ASSERT_NE(headerFooter, nullptr);
+    auto* headerNote = headerFooter->findChildren<QLineEdit*>().value(0);
+    ASSERT_NE(headerNote, nullptr);
+    headerNote->setText(QStringLiteral("Quiet on set"));
+    Q_EMIT headerNote->editingFinished();
+
+    // On the special equipment tab an item is deleted through the pane.
+    window.tabSegmentChanged(kSpecialEquipmentSegment);
+    auto* equipment = qobject_cast<CallSheetDepartmentalItemsPane*>(window.shownPanes()[0]);
+    ASSERT_EQ(shownEquipment(window), QStringList({"Crane"}));
+    equipment->table()->setCurrentIndex(equipment->model()->index(1));
+    equipment->deleteSelected();
+    ASSERT_NE(equipment->popover(), nullptr);
+    auto* question = qobject_cast<AlertViewController*>(equipment->popover()->contentWidget());
+    ASSERT_NE(question, nullptr);
+    question->alertPanelButtonClicked(2);
+    EXPECT_TRUE(shownEquipment(window).isEmpty());
+
+    // While that tab is hidden, the day gets another item from elsewhere.
+    window.tabSegmentChanged(kHeaderFooterSegment);
+    EXPECT_EQ(headerNote->text(), QStringLiteral("Quiet on set"));
+    addEquipmentItem(fixture, *day, QStringLiteral("jib-1"), QStringLiteral("jib"));
+    headerNote->setText(QString());
+    window.tabSegmentChanged(kSpecialEquipmentSegment);
+    EXPECT_EQ(shownEquipment(window), QStringList({"Jib"}));
+    // The header note comes back from the day, not from what the hidden field last held.
+    window.tabSegmentChanged(kHeaderFooterSegment);
+    EXPECT_EQ(headerNote->text(), QStringLiteral("Quiet on set"));
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT CallSheetHeaderNote FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
+                  {day->key()}),
+              QStringLiteral("Quiet on set"));
+}
+
+// A note of `type` on the day, its text "Note <key>".
+void addDayNote(CallSheetEditorFixture& fixture, const kestrin::StripBoardDay& day,
+                const QString& key, int type) {
+    fixture.file().execute(
+        "INSERT INTO tblCallSheetNote (CallSheetNoteUUID, StripBoardDayUUID, CallSheetNoteType, "
+        "EntityUUID, SortOrder, NoteUUID, DeletedFlag, IncludeOnCallSheetFlag) VALUES (?, ?, ?, "
+        "'', 1, ?, 0, 1)",
+        {key, day.key(), QString::number(type), QStringLiteral("n-") + key});
+    fixture.file().execute(
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, DeletedFlag, BackgroundColor, "
+        "TextColor) VALUES (?, ?, ?, 0, '255|255|200|255', '0|0|128|255')",
+        {QStringLiteral("n-") + key, day.key(), QStringLiteral("Note ") + key});
+}
+
+// The notes the shown notes pane lists.
+QStringList shownNoteKeys(CallSheetViewController& window) {
+    QStringList keys;
+    const std::vector<CallSheetPane*> panes = window.shownPanes();
+    auto* pane = panes.size() == 1 ? dynamic_cast<CallSheetNotesPane*>(panes[0]) : nullptr;
+    if (pane && pane->noteList()) {
+        for (const auto& note : pane->noteList()->list().notes()) {
+            keys << note->callSheetNoteUUID();
+        }
+    }
+    return keys;
+}
+
+TEST(CallSheetKeptPanesTest, NotesSegmentsSharingAnAreaShowOnlyTheChosenOnesPane) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    addDayNote(fixture, *day, QStringLiteral("production"), 5);
+    addDayNote(fixture, *day, QStringLiteral("scene"), 6);
+    CallSheetViewController window(fixture.production(), nullptr);
+    showOn(window, day);
+    window.selectProductionTab();
+    window.notesTabChanged(1);
+    ASSERT_EQ(shownNoteKeys(window), QStringList({"production"}));
+    CallSheetPane* production = window.shownPanes()[0];
+    window.notesTabChanged(3);
+    ASSERT_EQ(shownNoteKeys(window), QStringList({"scene"}));
+    CallSheetPane* script = window.shownPanes()[0];
+    EXPECT_NE(script, production);
+    EXPECT_TRUE(script->isVisibleTo(&window));
+    EXPECT_FALSE(production->isVisibleTo(&window));
+    window.tabSegmentChanged(kHeaderFooterSegment);
+    window.selectProductionTab();
+    window.notesTabChanged(1);
+    EXPECT_EQ(window.shownPanes()[0], production);
+    EXPECT_EQ(shownNoteKeys(window), QStringList({"production"}));
+    EXPECT_TRUE(production->isVisibleTo(&window));
+    EXPECT_FALSE(script->isVisibleTo(&window));
+    // The pane left holds none of its notes.
+    EXPECT_TRUE(dynamic_cast<CallSheetNotesPane*>(script)->noteList()->list().notes().empty());
 }
 
 TEST(CallSheetVersionsWindowTest, VersionsListOldestFirstAndTheDeleteQuestionKeepsItsVersion) {

@@ -10,6 +10,7 @@
 #include "kestrin/records/strip_extra.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace kestrin {
 namespace {
@@ -87,6 +88,35 @@ TEST(ShootDayCounts, PlaceAmongDaysWithStripsAndNextDay) {
     ASSERT_TRUE(next);
     EXPECT_EQ(next->key(), days[2]);
     EXPECT_FALSE(nextStripBoardDayWithStripsAfterStripBoardDay(production, *next));
+}
+
+// The place counts live days of the day's own board with a live placement, by phase day number
+// whatever order the days were written in.
+TEST(ShootDayCounts, PlaceCountsLiveDaysOfTheBoardWithLivePlacementsInPhaseDayOrder) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    std::map<qint64, QString> days;
+    for (qint64 number : {5, 1, 3, 2, 4}) {
+        days[number] = fixture.addDay(number);
+    }
+    for (qint64 number : {1, 3, 5, 4}) {
+        placeStrip(production, days[number], 8, 60);
+    }
+    // Day 2 holds only a deleted placement; day 4 is deleted itself.
+    const QString dropped = placeStrip(production, days[2], 8, 60);
+    fixture.file().execute("UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                           {dropped});
+    fixture.file().execute(
+        "UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?", {days[4]});
+    const QString otherBoard = fixture.addStripBoard(fixture.mainUnitUUID, QString());
+    placeStrip(production, fixture.addDay(1, otherBoard), 8, 60);
+    const std::pair<qint64, const char*> cases[] = {
+        {1, "1 of 3"}, {2, "0 of 3"}, {3, "2 of 3"}, {4, "0 of 3"}, {5, "3 of 3"}};
+    for (const auto& [number, place] : cases) {
+        EXPECT_EQ(dayWithStripsOfDaysWithStripsForStripBoardDayUUID(production, days[number]),
+                  QLatin1String(place))
+            << number;
+    }
 }
 
 TEST(ShootDayCounts, CallSheetsCountWhenDeleted) {
