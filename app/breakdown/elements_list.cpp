@@ -144,6 +144,9 @@ void ElementsList::refreshTabs() {
     // The element's strip departments in one query, and their strips (taken from the cache when
     // held already); the strips' order keys are read once per strip and both tabs sort on them.
     kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
+    // The strips read together first, so each one below is found in the cache.
+    kestrin::RetainedRecords<kestrin::Strip> elementStrips(m_production);
+    kestrin::retainStripsForElementUUID(m_production, elementStrips.list(), elementUUID);
     QSet<QString> seen;
     for (const auto& section : m_tabStripDepartments) {
         const QString stripUUID = section->stripUUID();

@@ -180,6 +180,49 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights - Spare bulbs")));
 }
 
+// Picking an element fills its rows from the file; picking the element already shown reads them
+// again, and so does picking another one and coming back.
+TEST(ElementsWindowTest, PickingTheShownElementAgainReadsItsRowsAgain) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const QString rope = file.addElement(QStringLiteral("Rope"));
+    const auto strip = file.addStrip(QStringLiteral("Rig lights"), 3);
+    const QString section = file.addStripDepartment(strip->stripUUID(), props);
+    const QString row = file.addElementRow(section, lamp);
+    file.addElementRow(section, rope);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+    ASSERT_TRUE(departments);
+    const auto notesShown = [&] {
+        return departments->model()
+            ->index(1, 0)
+            .data(ElementStripRowDelegate::NotesRole)
+            .toString();
+    };
+    const auto noteLamp = [&](const QString& notes) {
+        file.file().execute(
+            "UPDATE tblStripDepartmentElement SET Notes = ? WHERE StripDepartmentElementUUID = ?",
+            {notes, row});
+    };
+    noteLamp(QStringLiteral("One lamp"));
+    window.selectElement(lamp);
+    ASSERT_EQ(departments->model()->rowCount(), 2);
+    EXPECT_EQ(notesShown(), "One lamp");
+    noteLamp(QStringLiteral("Two lamps"));
+    window.selectElement(lamp);
+    EXPECT_EQ(notesShown(), "Two lamps");
+    window.selectElement(rope);
+    EXPECT_EQ(window.tfTitle()->text(), "Rope");
+    noteLamp(QStringLiteral("Three lamps"));
+    window.selectElement(lamp);
+    EXPECT_EQ(window.tfTitle()->text(), "Lamp");
+    EXPECT_EQ(notesShown(), "Three lamps");
+}
+
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
     test::BreakdownTestFile file;
     const QString lamp = file.addElement(QStringLiteral("Lamp"));
