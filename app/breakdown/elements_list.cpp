@@ -60,6 +60,7 @@ void ElementsList::clearTabs() {
     m_departmentTab.clear();
     kestrin::releaseRecords(m_production, m_strips, false);
     m_strips.clear();
+    m_stripDates.clear();
     kestrin::releaseRecords(m_production, m_characters, false);
     kestrin::releaseRecords(m_production, m_characterElementDepartments, false);
     m_characters.clear();
@@ -164,7 +165,8 @@ void ElementsList::refreshTabs() {
             m_strips.push_back(strip);
         }
     }
-    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips);
+    // The strips' order and dates from one read of their placements.
+    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips, readStripSchedules());
     kestrin::sortStripsByPhaseScheduledDateTitle(m_strips, keys);
     // Departments tab: grouped in the order of the departments and, within one, in the strips'
     // order.
@@ -212,6 +214,23 @@ void ElementsList::refreshTabs() {
     });
     kestrin::retainElementDepartmentsForElementUUID(m_production, m_elementDepartments,
                                                     elementUUID);
+}
+
+QHash<QString, kestrin::ApprovedSchedule> ElementsList::readStripSchedules() {
+    m_stripDates.clear();
+    QHash<QString, kestrin::ApprovedSchedule> approved;
+    if (!m_editing) {
+        return approved;
+    }
+    const auto schedules =
+        kestrin::schedulesOfStripsForElementUUID(m_production, m_editing->elementUUID());
+    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
+        approved.insert(schedule.key(), schedule->approved);
+        if (!schedule->dateText.isEmpty()) {
+            m_stripDates.insert(schedule.key(), schedule->dateText);
+        }
+    }
+    return approved;
 }
 
 bool ElementsList::isDefaultDepartment(const QString& departmentUUID) const {

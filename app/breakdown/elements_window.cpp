@@ -20,7 +20,6 @@
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_notifications.h"
-#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -161,6 +160,7 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             [this](const kestrin::Notification&) {
                 m_model->bookingsChanged();
                 if (m_list.editingElement()) {
+                    m_list.readStripSchedules();
                     fillDetails();
                 }
             },
@@ -242,9 +242,8 @@ void ElementsWindow::fillDetails() {
     const bool owner = m_list.ownerRule(*element);
     m_tfTitle->setReadOnly(!owner);
     m_tfDescription->setReadOnly(!owner);
-    // The strips' dates and the element's bookings, each in one read for all rows.
-    const auto dates =
-        kestrin::scheduledDatesOfStripsForElementUUID(m_production, element->elementUUID());
+    // The strips' dates as the list read them, and the element's bookings in one read.
+    const QHash<QString, QString>& dates = m_list.stripDates();
     // The last booking of a strip department stands, as its single finder answers.
     const QHash<QString, QString> bookingNotes =
         kestrin::bookingNotesForElementUUID(m_production, element->elementUUID());

@@ -13,15 +13,21 @@ namespace kestrin {
 
 QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
                                                    const RecordList<Strip>& strips) {
-    QHash<QString, StripScheduleKey> keys;
-    keys.reserve(static_cast<qsizetype>(strips.size()));
     QStringList stripUUIDs;
     for (const auto& strip : strips) {
         if (strip) {
             stripUUIDs.append(strip->key());
         }
     }
-    const auto schedules = approvedSchedulesForStripUUIDs(production, stripUUIDs);
+    return stripScheduleKeys(production, strips,
+                             approvedSchedulesForStripUUIDs(production, stripUUIDs));
+}
+
+QHash<QString, StripScheduleKey> stripScheduleKeys(
+    Production& production, const RecordList<Strip>& strips,
+    const QHash<QString, ApprovedSchedule>& schedules) {
+    QHash<QString, StripScheduleKey> keys;
+    keys.reserve(static_cast<qsizetype>(strips.size()));
     // The phases held while the keys are made: each strip's phase is then found in the cache.
     RetainedRecords<Phase> phases(production);
     phases.retainAll();

@@ -8,6 +8,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QHash>
 
@@ -16,6 +17,10 @@ namespace kestrin {
 // The keys of the strips by their UUIDs.
 QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
                                                    const RecordList<Strip>& strips);
+// The same from the strips' schedules read already; a strip without one is on no shoot day.
+QHash<QString, StripScheduleKey> stripScheduleKeys(
+    Production& production, const RecordList<Strip>& strips,
+    const QHash<QString, ApprovedSchedule>& schedules);
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips);
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,
                                          const QHash<QString, StripScheduleKey>& keys);

@@ -257,19 +257,18 @@ ApprovedSchedule approvedScheduleOf(const std::vector<PlacedDay>& placements, Da
 
 }  // namespace
 
-QHash<QString, QString> scheduledDatesOfStripsForElementUUID(Production& production,
-                                                             const QString& elementUUID) {
-    QHash<QString, QString> dates;
+QHash<QString, PlacedStripSchedule> schedulesOfStripsForElementUUID(Production& production,
+                                                                    const QString& elementUUID) {
+    QHash<QString, PlacedStripSchedule> schedules;
     DayReads reads(production);
     forEachStripsPlacements(production, reads, kPlacementsOfElementStrips, {elementUUID},
                             [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
-                                const QString text =
-                                    scheduledDateText(std::move(placements), reads);
-                                if (!text.isEmpty()) {
-                                    dates.insert(stripUUID, text);
-                                }
+                                PlacedStripSchedule schedule;
+                                schedule.approved = approvedScheduleOf(placements, reads);
+                                schedule.dateText = scheduledDateText(std::move(placements), reads);
+                                schedules.insert(stripUUID, schedule);
                             });
-    return dates;
+    return schedules;
 }
 
 QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,

@@ -223,6 +223,39 @@ TEST(ElementsWindowTest, PickingTheShownElementAgainReadsItsRowsAgain) {
     EXPECT_EQ(notesShown(), "Three lamps");
 }
 
+// The strips' dates come with the element's rows and follow a strip change: a strip moved to
+// another shoot day shows that day's date once a strip change is announced.
+TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const auto strip = file.addStrip(QStringLiteral("Rig lights"), 3);
+    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    const QString placement = file.place(strip->stripUUID(), file.addDay(file.boardA, 3), 1);
+    const QString fifthDay = file.addDay(file.boardA, 5);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    window.selectElement(lamp);
+    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+    auto* strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    ASSERT_TRUE(departments && strips);
+    const auto dateOf = [](QListView* view, int row) {
+        return view->model()->index(row, 0).data(ElementStripRowDelegate::DateRole).toString();
+    };
+    EXPECT_EQ(dateOf(strips, 0), "03/05/2025");
+    EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/05/2025"), true));
+
+    file.file().execute(
+        "UPDATE tblStripBoardDayStrip SET StripBoardDayUUID = ? WHERE StripBoardDayStripUUID = ?",
+        {fifthDay, placement});
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    EXPECT_EQ(dateOf(strips, 0), "03/07/2025");
+    EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/07/2025"), true));
+}
+
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
     test::BreakdownTestFile file;
     const QString lamp = file.addElement(QStringLiteral("Lamp"));
