@@ -216,21 +216,19 @@ void ElementsList::refreshTabs() {
                                                     elementUUID);
 }
 
-QHash<QString, kestrin::ApprovedSchedule> ElementsList::readStripSchedules() {
-    m_stripDates.clear();
-    QHash<QString, kestrin::ApprovedSchedule> approved;
-    if (!m_editing) {
-        return approved;
+QHash<QString, kestrin::PlacedStripSchedule> ElementsList::readStripSchedules() {
+    QStringList stripUUIDs;
+    for (const auto& strip : m_strips) {
+        stripUUIDs.append(strip->stripUUID());
     }
-    const auto schedules =
-        kestrin::schedulesOfStripsForElementUUID(m_production, m_editing->elementUUID());
+    const auto schedules = kestrin::placedSchedulesForStripUUIDs(m_production, stripUUIDs);
+    m_stripDates.clear();
     for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
-        approved.insert(schedule.key(), schedule->approved);
         if (!schedule->dateText.isEmpty()) {
             m_stripDates.insert(schedule.key(), schedule->dateText);
         }
     }
-    return approved;
+    return schedules;
 }
 
 bool ElementsList::isDefaultDepartment(const QString& departmentUUID) const {

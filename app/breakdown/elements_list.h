@@ -71,9 +71,9 @@ public:
     // The scheduled date text of each strip of the tabs that has one, read with the tabs from the
     // same placements as their order.
     const QHash<QString, QString>& stripDates() const { return m_stripDates; }
-    // Reads the schedules of the selected element's strips again (after a strip changed): their
-    // dates are kept, the schedules answered.
-    QHash<QString, kestrin::ApprovedSchedule> readStripSchedules();
+    // Reads the schedules of the tabs' strips again (after a strip changed): their dates are kept,
+    // the schedules answered.
+    QHash<QString, kestrin::PlacedStripSchedule> readStripSchedules();
     // Whether the element holds the department as a default.
     bool isDefaultDepartment(const QString& departmentUUID) const;
 

@@ -20,12 +20,12 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
         }
     }
     return stripScheduleKeys(production, strips,
-                             approvedSchedulesForStripUUIDs(production, stripUUIDs));
+                             placedSchedulesForStripUUIDs(production, stripUUIDs));
 }
 
 QHash<QString, StripScheduleKey> stripScheduleKeys(
     Production& production, const RecordList<Strip>& strips,
-    const QHash<QString, ApprovedSchedule>& schedules) {
+    const QHash<QString, PlacedStripSchedule>& schedules) {
     QHash<QString, StripScheduleKey> keys;
     keys.reserve(static_cast<qsizetype>(strips.size()));
     // The phases held while the keys are made: each strip's phase is then found in the cache.
@@ -33,8 +33,8 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(
     phases.retainAll();
     for (const auto& strip : strips) {
         if (strip && !keys.contains(strip->key())) {
-            keys.insert(strip->key(),
-                        stripScheduleKey(production, *strip, schedules.value(strip->key())));
+            keys.insert(strip->key(), stripScheduleKey(production, *strip,
+                                                       schedules.value(strip->key()).approved));
         }
     }
     return keys;

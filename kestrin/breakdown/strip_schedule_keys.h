@@ -20,7 +20,7 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
 // The same from the strips' schedules read already; a strip without one is on no shoot day.
 QHash<QString, StripScheduleKey> stripScheduleKeys(
     Production& production, const RecordList<Strip>& strips,
-    const QHash<QString, ApprovedSchedule>& schedules);
+    const QHash<QString, PlacedStripSchedule>& schedules);
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips);
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,
                                          const QHash<QString, StripScheduleKey>& keys);

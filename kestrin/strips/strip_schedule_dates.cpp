@@ -197,14 +197,7 @@ QString scheduledDateForStripUUID(Production& production, const QString& stripUU
 
 namespace {
 
-// The placements of the strips that book an element, strip by strip in the order each strip's own
-// finder gives its rows.
-const FinderText kPlacementsOfElementStrips(
-    "SELECT StripUUID, StripBoardDayUUID, SortOrder FROM tblStripBoardDayStrip WHERE DeletedFlag = "
-    "0 AND StripUUID IN (SELECT d.StripUUID FROM tblStripDepartment d JOIN "
-    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
-    "e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0) ORDER BY StripUUID, rowid");
-// Every live placement, in the same order.
+// Every live placement, strip by strip in the order each strip's own finder gives its rows.
 const FinderText kLivePlacements(
     "SELECT StripUUID, StripBoardDayUUID, SortOrder FROM tblStripBoardDayStrip WHERE DeletedFlag = "
     "0 ORDER BY StripUUID, rowid");
@@ -257,20 +250,6 @@ ApprovedSchedule approvedScheduleOf(const std::vector<PlacedDay>& placements, Da
 
 }  // namespace
 
-QHash<QString, PlacedStripSchedule> schedulesOfStripsForElementUUID(Production& production,
-                                                                    const QString& elementUUID) {
-    QHash<QString, PlacedStripSchedule> schedules;
-    DayReads reads(production);
-    forEachStripsPlacements(production, reads, kPlacementsOfElementStrips, {elementUUID},
-                            [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
-                                PlacedStripSchedule schedule;
-                                schedule.approved = approvedScheduleOf(placements, reads);
-                                schedule.dateText = scheduledDateText(std::move(placements), reads);
-                                schedules.insert(stripUUID, schedule);
-                            });
-    return schedules;
-}
-
 QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
                                                   const QString& stripBoardUUID) {
     const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
@@ -297,24 +276,29 @@ ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QStr
     return approvedScheduleOf(reads.placedDaysOf(stripUUID), reads);
 }
 
-QHash<QString, ApprovedSchedule> approvedSchedulesForStripUUIDs(Production& production,
-                                                                const QStringList& stripUUIDs) {
-    QHash<QString, ApprovedSchedule> schedules;
+QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
+                                                                 const QStringList& stripUUIDs) {
+    QHash<QString, PlacedStripSchedule> schedules;
     DayReads reads(production);
+    const auto scheduleOf = [&reads](std::vector<PlacedDay> placements) {
+        PlacedStripSchedule schedule;
+        schedule.approved = approvedScheduleOf(placements, reads);
+        schedule.dateText = scheduledDateText(std::move(placements), reads);
+        return schedule;
+    };
     const QSet<QString> asked(stripUUIDs.begin(), stripUUIDs.end());
     const bool read = forEachStripsPlacements(
         production, reads, kLivePlacements, {},
-        [&](const QString& stripUUID, const std::vector<PlacedDay>& placements) {
+        [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
             if (asked.contains(stripUUID)) {
-                schedules.insert(stripUUID, approvedScheduleOf(placements, reads));
+                schedules.insert(stripUUID, scheduleOf(std::move(placements)));
             }
         });
     for (const QString& stripUUID : stripUUIDs) {
         if (!schedules.contains(stripUUID)) {
             // A strip without a live placement; each strip's own read when the query failed.
-            schedules.insert(stripUUID,
-                             read ? ApprovedSchedule()
-                                  : approvedScheduleOf(reads.placedDaysOf(stripUUID), reads));
+            schedules.insert(stripUUID, read ? PlacedStripSchedule()
+                                             : scheduleOf(reads.placedDaysOf(stripUUID)));
         }
     }
     return schedules;

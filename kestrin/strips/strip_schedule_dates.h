@@ -45,19 +45,15 @@ struct ApprovedSchedule {
     qint64 firstSortOrder = -1;
 };
 ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QString& stripUUID);
-// The same of each strip, from one read of every live placement, each day and board they stand on
-// read once.
-QHash<QString, ApprovedSchedule> approvedSchedulesForStripUUIDs(Production& production,
-                                                                const QStringList& stripUUIDs);
-// Of every strip that books the element and stands on a live placement, from one query over their
-// placements and one read per day and board they stand on: its schedule on approved boards and
-// its scheduledDateForStripUUID text ("" without a date).
+// Of each of the strips, from one read of every live placement and one read per day and board
+// they stand on: its schedule on approved boards (approvedScheduleForStripUUID) and its
+// scheduledDateForStripUUID text ("" without a date).
 struct PlacedStripSchedule {
     ApprovedSchedule approved;
     QString dateText;
 };
-QHash<QString, PlacedStripSchedule> schedulesOfStripsForElementUUID(Production& production,
-                                                                    const QString& elementUUID);
+QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
+                                                                 const QStringList& stripUUIDs);
 
 // The flags of the strip's departments that hold elements, in department order, joined by ", ".
 QString markersForStripUUID(Production& production, const QString& stripUUID);
