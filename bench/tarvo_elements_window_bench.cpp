@@ -2,7 +2,8 @@
 // 2,000 strips: 6 departments of 8 elements (made global, each with its department as default),
 // each element booked on half the strips, all in the same run. Opening: a new window shown and
 // refreshed, up to its first painted frame, against its floor: the open window painted again plus
-// the bare reads of its list; goal at most 1.5x. An element picked in the list (departments, strips
+// the bare reads of its list; goal at most 1.5x. Beside it, for comparison, the window built and
+// painted before it reads any row. An element picked in the list (departments, strips
 // and characters tabs filled) and painted, against the painting plus the bare reads of those rows;
 // the switch to the "Strips" tab against that tab painted plus its rows' reads; goals at most 1.5x.
 // Also the list's rebuild (groups by default department, elements by title) and the element's
@@ -95,6 +96,19 @@ void readPickedBare(sqlite3* database, const QString& element) {
 void OpenElementsWindow(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
     tarvo::bench::timeOpenings(state, [&] { return openWindow(*opened.production); });
+}
+
+// What the window costs before it reads any row: built, shown and painted with its list empty.
+void OpenElementsWindowUnfilled(benchmark::State& state, int strips) {
+    OpenedElements& opened = g_opened.at(strips);
+    tarvo::bench::timeOpenings(state, [&] {
+        auto window = std::make_unique<tarvo::ElementsWindow>(*opened.production, nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1100, 800);
+        window->show();
+        settleAndPaint(*window);
+        return window;
+    });
 }
 
 void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
@@ -242,6 +256,7 @@ int main(int argc, char** argv) {
         }
         tarvo::bench::registerSized(strips,
                                     {{"OpenElementsWindow", OpenElementsWindow},
+                                     {"OpenElementsWindowUnfilled", OpenElementsWindowUnfilled},
                                      {"PaintedOpenAndBareReads", PaintedOpenAndBareReads},
                                      {"PickElement", PickElement},
                                      {"PaintedElementAndBareReads", PaintedElementAndBareReads},
@@ -252,6 +267,9 @@ int main(int argc, char** argv) {
                                      {"SelectBookedElement", SelectBookedElement},
                                      {"SelectBookedElementBare", SelectBookedElementBare}});
         ratios.push_back(tarvo::bench::sizedRatio("elements window opened", "OpenElementsWindow",
+                                                  "PaintedOpenAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio("elements window opened without its rows",
+                                                  "OpenElementsWindowUnfilled",
                                                   "PaintedOpenAndBareReads", 1.5, strips));
         ratios.push_back(tarvo::bench::sizedRatio("most booked element picked in the window",
                                                   "PickElement", "PaintedElementAndBareReads", 1.5,

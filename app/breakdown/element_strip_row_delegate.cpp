@@ -4,7 +4,6 @@
 
 #include "app/breakdown/tr.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/strip_editor/strip_breakdown_rows.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -19,14 +18,14 @@ constexpr int kButtonWidth = 52;
 
 }  // namespace
 
-void ElementStripRowDelegate::fillRow(QStandardItem* item, kestrin::Production& production,
+void ElementStripRowDelegate::fillRow(QStandardItem* item, ElementStripRowColors& rowColors,
                                       const kestrin::Strip& strip, const QString& elementNotes,
-                                      const QString& scheduledDate, bool byStripDepartment) {
-    const StripRowColors colors = elementStripRowColors(production, strip);
+                                      const QString& date, bool byStripDepartment) {
+    const StripRowColors colors = rowColors.of(strip);
     item->setText(elementStripRowTitle(strip, byStripDepartment));
     item->setData(strip.stripUUID(), StripUUIDRole);
     item->setData(byStripDepartment ? elementNotes : strip.description(), NotesRole);
-    item->setData(elementStripRowDate(scheduledDate, byStripDepartment), DateRole);
+    item->setData(date, DateRole);
     item->setData(colors.fill, FillRole);
     item->setData(colors.border, BorderRole);
     item->setData(colors.text, TextRole);

@@ -5,7 +5,7 @@
 
 #pragma once
 
-#include "kestrin/core/production.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/records/strip.h"
 
 #include <QStyledItemDelegate>
@@ -31,12 +31,12 @@ public:
 
     explicit ElementStripRowDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
 
-    // Fills a row for the strip. By strip department: "<title> - <description>", the element's
-    // notes on that strip and the localized date; by strip: the title, the strip's description as
-    // notes and the stored date text; scheduledDate is the strip's scheduled date text.
-    static void fillRow(QStandardItem* item, kestrin::Production& production,
+    // Fills a row for the strip in the colours `colors` answers. By strip department: "<title> -
+    // <description>" and the element's notes on that strip; by strip: the title and the strip's
+    // description as notes. `date` is the row's date as elementStripRowDate gives it.
+    static void fillRow(QStandardItem* item, ElementStripRowColors& colors,
                         const kestrin::Strip& strip, const QString& elementNotes,
-                        const QString& scheduledDate, bool byStripDepartment);
+                        const QString& date, bool byStripDepartment);
     // "Open" over a strip row's button, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);
 

@@ -60,6 +60,7 @@ void ElementsList::clearTabs() {
     m_departmentTab.clear();
     kestrin::releaseRecords(m_production, m_strips, false);
     m_strips.clear();
+    m_stripDates.clear();
     kestrin::releaseRecords(m_production, m_characters, false);
     kestrin::releaseRecords(m_production, m_characterElementDepartments, false);
     m_characters.clear();
@@ -144,6 +145,9 @@ void ElementsList::refreshTabs() {
     // The element's strip departments in one query, and their strips (taken from the cache when
     // held already); the strips' order keys are read once per strip and both tabs sort on them.
     kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
+    // The strips read together first, so each one below is found in the cache.
+    kestrin::RetainedRecords<kestrin::Strip> elementStrips(m_production);
+    kestrin::retainStripsForElementUUID(m_production, elementStrips.list(), elementUUID);
     QSet<QString> seen;
     for (const auto& section : m_tabStripDepartments) {
         const QString stripUUID = section->stripUUID();
@@ -161,7 +165,8 @@ void ElementsList::refreshTabs() {
             m_strips.push_back(strip);
         }
     }
-    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips);
+    // The strips' order and dates from one read of their placements.
+    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips, readStripSchedules());
     kestrin::sortStripsByPhaseScheduledDateTitle(m_strips, keys);
     // Departments tab: grouped in the order of the departments and, within one, in the strips'
     // order.
@@ -209,6 +214,21 @@ void ElementsList::refreshTabs() {
     });
     kestrin::retainElementDepartmentsForElementUUID(m_production, m_elementDepartments,
                                                     elementUUID);
+}
+
+QHash<QString, kestrin::PlacedStripSchedule> ElementsList::readStripSchedules() {
+    QStringList stripUUIDs;
+    for (const auto& strip : m_strips) {
+        stripUUIDs.append(strip->stripUUID());
+    }
+    const auto schedules = kestrin::placedSchedulesForStripUUIDs(m_production, stripUUIDs);
+    m_stripDates.clear();
+    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
+        if (!schedule->dateText.isEmpty()) {
+            m_stripDates.insert(schedule.key(), schedule->dateText);
+        }
+    }
+    return schedules;
 }
 
 bool ElementsList::isDefaultDepartment(const QString& departmentUUID) const {

@@ -16,7 +16,9 @@
 #include "kestrin/records/element_link.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -66,6 +68,12 @@ public:
     const kestrin::RecordList<kestrin::Strip>& stripsTab() const { return m_strips; }
     const std::vector<CharacterTabRow>& charactersTab() const { return m_characterTab; }
     const kestrin::RecordList<kestrin::ElementLink>& linkedTab() const { return m_links; }
+    // The scheduled date text of each strip of the tabs that has one, read with the tabs from the
+    // same placements as their order.
+    const QHash<QString, QString>& stripDates() const { return m_stripDates; }
+    // Reads the schedules of the tabs' strips again (after a strip changed): their dates are kept,
+    // the schedules answered.
+    QHash<QString, kestrin::PlacedStripSchedule> readStripSchedules();
     // Whether the element holds the department as a default.
     bool isDefaultDepartment(const QString& departmentUUID) const;
 
@@ -108,6 +116,7 @@ private:
     std::vector<DepartmentTabRow> m_departmentTab;
     kestrin::RecordList<kestrin::StripDepartment> m_tabStripDepartments;
     kestrin::RecordList<kestrin::Strip> m_strips;
+    QHash<QString, QString> m_stripDates;
     std::vector<CharacterTabRow> m_characterTab;
     kestrin::RecordList<kestrin::Character> m_characters;
     kestrin::RecordList<kestrin::CharacterElementDepartment> m_characterElementDepartments;

@@ -9,6 +9,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
 #include "app/strip_editor/strip_window_route.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
@@ -19,7 +20,6 @@
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_notifications.h"
-#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -160,6 +160,7 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             [this](const kestrin::Notification&) {
                 m_model->bookingsChanged();
                 if (m_list.editingElement()) {
+                    m_list.readStripSchedules();
                     fillDetails();
                 }
             },
@@ -207,9 +208,14 @@ void ElementsWindow::selectElement(const QString& elementUUID) {
     if (row < 0) {
         return;
     }
-    m_tvElements->setCurrentIndex(m_model->index(row));
-    m_tvElements->scrollTo(m_model->index(row));
-    elementSelected(row);
+    const QModelIndex index = m_model->index(row);
+    // A new current row fills the details by itself; the current one is filled again here.
+    const bool current = m_tvElements->currentIndex() == index;
+    m_tvElements->setCurrentIndex(index);
+    m_tvElements->scrollTo(index);
+    if (current) {
+        elementSelected(row);
+    }
 }
 
 void ElementsWindow::elementSelected(int row) {
@@ -236,19 +242,21 @@ void ElementsWindow::fillDetails() {
     const bool owner = m_list.ownerRule(*element);
     m_tfTitle->setReadOnly(!owner);
     m_tfDescription->setReadOnly(!owner);
-    // The strips' dates and the element's bookings, each in one read for all rows.
-    const auto dates =
-        kestrin::scheduledDatesOfStripsForElementUUID(m_production, element->elementUUID());
-    QHash<QString, QString> bookingNotes;
-    {
-        kestrin::RetainedRecords<kestrin::StripDepartmentElement> bookings(m_production);
-        kestrin::retainStripDepartmentElementsForElementUUID(m_production, bookings.list(),
-                                                             element->elementUUID());
-        for (const auto& booking : bookings) {
-            // The last booking of a strip department stands, as its single finder answers.
-            bookingNotes.insert(booking->stripDepartmentUUID(), booking->notes());
+    // The strips' dates as the list read them, and the element's bookings in one read.
+    const QHash<QString, QString>& dates = m_list.stripDates();
+    // The last booking of a strip department stands, as its single finder answers.
+    const QHash<QString, QString> bookingNotes =
+        kestrin::bookingNotesForElementUUID(m_production, element->elementUUID());
+    ElementStripRowColors colors(m_production);
+    // Many strips share a day: each date text is made localized once.
+    QHash<QString, QString> localizedDates;
+    const auto localizedDate = [&localizedDates](const QString& scheduled) {
+        auto found = localizedDates.constFind(scheduled);
+        if (found == localizedDates.cend()) {
+            found = localizedDates.insert(scheduled, elementStripRowDate(scheduled, true));
         }
-    }
+        return *found;
+    };
     m_departmentsTab->clear();
     for (const auto& row : m_list.departmentTab()) {
         if (!row.stripDepartment) {
@@ -260,17 +268,18 @@ void ElementsWindow::fillDetails() {
         auto* item = new QStandardItem;
         if (strip) {
             ElementStripRowDelegate::fillRow(
-                item, m_production, *strip,
+                item, colors, *strip,
                 bookingNotes.value(row.stripDepartment->stripDepartmentUUID()),
-                dates.value(strip->stripUUID()), true);
+                localizedDate(dates.value(strip->stripUUID())), true);
         }
         m_departmentsTab->appendRow(item);
     }
     m_stripsTab->clear();
     for (const auto& strip : m_list.stripsTab()) {
         auto* item = new QStandardItem;
-        ElementStripRowDelegate::fillRow(item, m_production, *strip, QString(),
-                                         dates.value(strip->stripUUID()), false);
+        ElementStripRowDelegate::fillRow(
+            item, colors, *strip, QString(),
+            elementStripRowDate(dates.value(strip->stripUUID()), false), false);
         m_stripsTab->appendRow(item);
     }
     m_charactersTab->clear();

@@ -5,17 +5,9 @@
 #include "app/strip_editor/strip_header_rules.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/extra_type.h"
-#include "kestrin/records/strip_border_color.h"
-#include "kestrin/records/strip_strip_color.h"
-#include "kestrin/records/strip_text_color.h"
-#include "kestrin/settings/production_setting_keys.h"
-#include "kestrin/settings/production_settings.h"
-#include "kestrin/stripboards/strip_strip_color_repository.h"
-#include "kestrin/strips/strip_colors.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -23,20 +15,6 @@
 namespace tarvo {
 
 namespace {
-
-QColor colourOf(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
-    return QColor::fromRgbF(static_cast<float>(red) / 255.0F, static_cast<float>(green) / 255.0F,
-                            static_cast<float>(blue) / 255.0F, static_cast<float>(alpha) / 255.0F);
-}
-
-QColor settingColour(kestrin::Production& production, const char* red, const char* green,
-                     const char* blue, const char* alpha) {
-    const auto value = [&production](const char* key) {
-        return kestrin::longLongValue(
-            kestrin::settingValueForKey(production, QString::fromLatin1(key)));
-    };
-    return colourOf(value(red), value(green), value(blue), value(alpha));
-}
 
 int textHeight(const QString& text, int width, const QFont& font) {
     return text.isEmpty()
@@ -105,34 +83,26 @@ DividerTexts dividerTexts(int useFor) {
 }
 
 StripRowColors elementStripRowColors(kestrin::Production& production, const kestrin::Strip& strip) {
+    return ElementStripRowColors(production).of(strip);
+}
+
+StripRowColors ElementStripRowColors::of(const kestrin::Strip& strip) {
     if (strip.stripType() == 1) {
-        const auto fill = kestrin::getStripStripColorForIntExtUUIDForDayNightUUID(
-            production, strip.intExtUUID(), strip.dayNightUUID());
-        const auto border = kestrin::getStripBorderColorForIntExtUUIDForDayNightUUID(
-            production, strip.intExtUUID(), strip.dayNightUUID());
-        const auto text = kestrin::getStripTextColorForIntExtUUIDForDayNightUUID(
-            production, strip.intExtUUID(), strip.dayNightUUID());
-        return {colourOf(fill->red(), fill->green(), fill->blue(), fill->alpha()),
-                colourOf(border->red(), border->green(), border->blue(), border->alpha()),
-                colourOf(text->red(), text->green(), text->blue(), text->alpha())};
+        const QString pair = strip.intExtUUID() + QLatin1Char('\n') + strip.dayNightUUID();
+        auto found = m_pairs.constFind(pair);
+        if (found == m_pairs.cend()) {
+            found = m_pairs.insert(pair, ScheduleColors::sceneStripScheme(m_production, strip));
+        }
+        return *found;
     }
     if (strip.usingDefaultColorsFlag() == 1) {
-        // Read from the settings each time; the shared strip keeps its own columns untouched.
-        using namespace kestrin;
-        return {
-            settingColour(production, TRNonSceneBackgroundColorRed, TRNonSceneBackgroundColorGreen,
-                          TRNonSceneBackgroundColorBlue, TRNonSceneBackgroundColorAlpha),
-            settingColour(production, TRNonSceneBorderColorRed, TRNonSceneBorderColorGreen,
-                          TRNonSceneBorderColorBlue, TRNonSceneBorderColorAlpha),
-            settingColour(production, TRNonSceneTextColorRed, TRNonSceneTextColorGreen,
-                          TRNonSceneTextColorBlue, TRNonSceneTextColorAlpha)};
+        // Read from the settings; the shared strip keeps its own columns untouched.
+        if (!m_defaults) {
+            m_defaults = ScheduleColors::settingScheme(m_production, ScheduleColors::Set::NonScene);
+        }
+        return *m_defaults;
     }
-    return {colourOf(strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
-                     strip.stripColorAlpha()),
-            colourOf(strip.borderColorRed(), strip.borderColorGreen(), strip.borderColorBlue(),
-                     strip.borderColorAlpha()),
-            colourOf(strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
-                     strip.textColorAlpha())};
+    return ScheduleColors::stripScheme(strip);
 }
 
 QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment) {

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/schedule_colors.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip.h"
@@ -13,7 +14,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
+#include <optional>
 
 namespace tarvo {
 
@@ -43,15 +46,23 @@ struct DividerTexts {
 };
 DividerTexts dividerTexts(int useFor);
 
-struct StripRowColors {
-    QColor fill;
-    QColor border;
-    QColor text;
-};
+using StripRowColors = ColorScheme;
 // A scene strip's colours come from the production's colours of its INT/EXT and day/night; any
 // other strip's from its own components, or from the default non-scene settings while it uses
 // the defaults. Reads only: the shared strip record is never changed.
 StripRowColors elementStripRowColors(kestrin::Production& production, const kestrin::Strip& strip);
+// The same for many rows, each pair's colours and the default non-scene colours read once: held
+// for one filling of a window's rows.
+class ElementStripRowColors {
+public:
+    explicit ElementStripRowColors(kestrin::Production& production) : m_production(production) {}
+    StripRowColors of(const kestrin::Strip& strip);
+
+private:
+    kestrin::Production& m_production;
+    QHash<QString, StripRowColors> m_pairs;  // by INT/EXT and DAY/NIGHT keys
+    std::optional<StripRowColors> m_defaults;
+};
 
 // An element's strip row filled from a strip department: "<title> - <description>" (or the
 // title) and the localized date; filled from the strip: its title and the stored date text.

@@ -121,19 +121,12 @@ const FinderText kTotalCost(
     "tblStripBoardDay.StripBoardUUID = ? AND tblElement.KitFlag = 0 AND tblElement.DeletedFlag = 0 "
     "AND tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0");
-const FinderText kCountBookings(
-    "SELECT COUNT(StripDepartmentElementUUID) FROM tblStripDepartmentElement WHERE ElementUUID = ? "
-    "AND DeletedFlag = 0");
-const FinderText kCountSetElements(
-    "SELECT COUNT(SceneLocationElementDepartmentUUID) FROM tblSceneLocationElementDepartment WHERE "
-    "ElementUUID = ? AND DeletedFlag = 0");
-const FinderText kCountCharacterElements(
-    "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
-    "ElementUUID = ? AND DeletedFlag = 0");
+// The bookings are many: each element of the file asks its index whether one is live.
 const FinderText kElementsInUse(
-    "SELECT ElementUUID FROM tblStripDepartmentElement WHERE DeletedFlag = 0 UNION SELECT "
-    "ElementUUID FROM tblSceneLocationElementDepartment WHERE DeletedFlag = 0 UNION SELECT "
-    "ElementUUID FROM tblCharacterElementDepartment WHERE DeletedFlag = 0");
+    "SELECT e.ElementUUID FROM tblElement e WHERE EXISTS (SELECT 1 FROM tblStripDepartmentElement "
+    "b WHERE b.ElementUUID = e.ElementUUID AND b.DeletedFlag = 0) UNION SELECT ElementUUID FROM "
+    "tblSceneLocationElementDepartment WHERE DeletedFlag = 0 UNION SELECT ElementUUID FROM "
+    "tblCharacterElementDepartment WHERE DeletedFlag = 0");
 
 // The live elements of the query's keys in query order, fetched without a use; sorted by title.
 RecordList<Element> elementsByTitle(Production& production, const FinderText& finder,
@@ -284,12 +277,6 @@ float totalCostOfElementsForStripBoardUUID(Production& production, const QString
         return 0.0f;
     }
     return static_cast<float>(statement.columnDouble(0));
-}
-
-bool elementInUseForElementUUID(Production& production, const QString& elementUUID) {
-    return countIsPositiveOrInUse(production, kCountBookings, {elementUUID}) ||
-           countIsPositiveOrInUse(production, kCountSetElements, {elementUUID}) ||
-           countIsPositiveOrInUse(production, kCountCharacterElements, {elementUUID});
 }
 
 std::optional<QSet<QString>> elementUUIDsInUse(Production& production) {

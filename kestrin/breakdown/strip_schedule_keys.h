@@ -5,31 +5,22 @@
 #pragma once
 
 #include "kestrin/core/production.h"
-#include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
+#include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
-#include <QDate>
 #include <QHash>
-#include <QSet>
-#include <optional>
 
 namespace kestrin {
-
-struct StripScheduleKey {
-    StripPtr strip;
-    qint64 phaseSortOrder = 0;
-    std::optional<QDate> scheduledDate;
-    qint64 daySortOrder = -1;  // read only for a scheduled strip
-    ScenePtr firstScene;       // none when the strip has no scene or its first scene is gone
-};
-
-// The answer of sortByPhaseScheduledDateTitle for the two keys' strips.
-int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other);
 
 // The keys of the strips by their UUIDs.
 QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
                                                    const RecordList<Strip>& strips);
+// The same from the strips' schedules read already; a strip without one is on no shoot day.
+QHash<QString, StripScheduleKey> stripScheduleKeys(
+    Production& production, const RecordList<Strip>& strips,
+    const QHash<QString, PlacedStripSchedule>& schedules);
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips);
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,
                                          const QHash<QString, StripScheduleKey>& keys);

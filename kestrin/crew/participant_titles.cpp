@@ -194,18 +194,6 @@ std::optional<QString> titleInFirstUnitFound(Production& production,
     return titleOfFirst(production, firstMembershipOf(production, participant.participantUUID()));
 }
 
-QString departmentTitleForUnitOrParticipant(Production& production,
-                                            const Participant& participant) {
-    return departmentTitleOfFirstOrOwn(
-        production, firstMembershipOf(production, participant.participantUUID()), participant);
-}
-
-QString participantTitleForUnitOrParticipant(Production& production,
-                                             const Participant& participant) {
-    return titleOfFirstOrOwn(
-        production, firstMembershipOf(production, participant.participantUUID()), participant);
-}
-
 UnitOrParticipantTitles titlesForUnitOrParticipant(Production& production,
                                                    const Participant& participant) {
     const auto first = firstMembershipOf(production, participant.participantUUID());

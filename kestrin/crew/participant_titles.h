@@ -30,12 +30,9 @@ QString departmentTitleInFirstUnitFound(Production& production, const Participan
 // title is not found.
 std::optional<QString> titleInFirstUnitFound(Production& production,
                                              const Participant& participant);
-// The first membership's department Title, else the participant's own department's.
-QString departmentTitleForUnitOrParticipant(Production& production, const Participant& participant);
-// The first membership's title, else the participant's own title.
-QString participantTitleForUnitOrParticipant(Production& production,
-                                             const Participant& participant);
-// Both texts a crew row shows, as the two above give them, from one read of the memberships.
+// The texts a crew row shows, from one read of the memberships: the first membership's department
+// Title, else the participant's own department's; the first membership's title, else the
+// participant's own title.
 struct UnitOrParticipantTitles {
     QString department;
     QString title;

@@ -1,6 +1,7 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -30,6 +31,10 @@ const FinderText kStripDepartmentElementDeletedRowsOfSection(
     "? AND DeletedFlag = 1");
 const FinderText kRowsOfElement(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
+    "DeletedFlag = 0");
+// The same rows in the same order, their sections and notes.
+const FinderText kNotesOfElementRows(
+    "SELECT StripDepartmentUUID, Notes FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
     "DeletedFlag = 0");
 const FinderText kStripDepartmentElementRepositoryRowsOfStrip(
     "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
@@ -162,6 +167,15 @@ void retainStripDepartmentElementsForElementUUID(Production& production,
                                                  RecordList<StripDepartmentElement>& list,
                                                  const QString& elementUUID) {
     retainRecords(production, list, Query(kRowsOfElement, {elementUUID}));
+}
+
+QHash<QString, QString> bookingNotesForElementUUID(Production& production,
+                                                   const QString& elementUUID) {
+    QHash<QString, QString> notes;
+    forEachRowOfQuery(
+        production, kNotesOfElementRows, {elementUUID},
+        [&notes](const Statement& row) { notes.insert(row.columnText(0), row.columnText(1)); });
+    return notes;
 }
 
 void retainStripDepartmentElementsForStripUUID(Production& production,

@@ -11,6 +11,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_department_element.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kestrin {
@@ -55,6 +56,10 @@ bool anyElementsForStripDepartmentUUID(Production& production, const QString& st
 void retainStripDepartmentElementsForElementUUID(Production& production,
                                                  RecordList<StripDepartmentElement>& list,
                                                  const QString& elementUUID);
+// The Notes of those rows by their StripDepartmentUUID, from one read of the file; of two rows
+// in one section the later one read stands.
+QHash<QString, QString> bookingNotesForElementUUID(Production& production,
+                                                   const QString& elementUUID);
 
 // Joined with the sections, and further with placements or strip scenes.
 void retainStripDepartmentElementsForStripUUID(Production& production,

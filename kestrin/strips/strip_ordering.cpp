@@ -80,15 +80,15 @@ bool isPlainNumberTitle(const QString& title) {
     return !title.isEmpty() && title == QString::number(intValue(title));
 }
 
-int titleRule(const Strip& receiver, const Strip& other) {
-    if (isPlainNumberTitle(receiver.title()) && isPlainNumberTitle(other.title())) {
-        const int first = intValue(receiver.title());
-        const int second = intValue(other.title());
+int titleRule(const QString& receiver, const QString& other) {
+    if (isPlainNumberTitle(receiver) && isPlainNumberTitle(other)) {
+        const int first = intValue(receiver);
+        const int second = intValue(other);
         if (first != second) {
             return greaterAfter(first, second);
         }
     }
-    return ignoringCase(receiver.title(), other.title());
+    return ignoringCase(receiver, other);
 }
 
 // The text without the characters at either end that `strip` accepts.
@@ -230,18 +230,29 @@ int sortByPhaseCompletedTitle(Production& production, const Strip& receiver, con
     return ignoringCase(receiver.title(), other.title());
 }
 
-int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
-                                  const Strip& other) {
-    const qint64 firstPhase = phaseSortOrder(production, receiver);
-    const qint64 secondPhase = phaseSortOrder(production, other);
-    if (firstPhase != secondPhase) {
-        return lowerFirst(firstPhase, secondPhase);
+StripScheduleKey stripScheduleKey(Production& production, const Strip& strip,
+                                  const ApprovedSchedule& schedule) {
+    StripScheduleKey key;
+    key.title = strip.title();
+    key.phaseSortOrder = phaseSortOrder(production, strip);
+    key.scheduledDate = schedule.latestDate;
+    if (key.scheduledDate) {
+        key.daySortOrder = schedule.firstSortOrder;
+        return key;
     }
-    // Each side's placements read once for its date and its day's order.
-    const ApprovedSchedule firstSchedule = approvedScheduleForStripUUID(production, receiver.key());
-    const ApprovedSchedule secondSchedule = approvedScheduleForStripUUID(production, other.key());
-    const std::optional<QDate>& first = firstSchedule.latestDate;
-    const std::optional<QDate>& second = secondSchedule.latestDate;
+    const StripScenes scenes = stripScenesOf(production, strip, false);
+    if (scenes.firstSceneFound) {
+        key.firstScene = scenes.firstScene;
+    }
+    return key;
+}
+
+int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other) {
+    if (receiver.phaseSortOrder != other.phaseSortOrder) {
+        return lowerFirst(receiver.phaseSortOrder, other.phaseSortOrder);
+    }
+    const std::optional<QDate>& first = receiver.scheduledDate;
+    const std::optional<QDate>& second = other.scheduledDate;
     if (first.has_value() != second.has_value()) {
         return first ? 1 : -1;
     }
@@ -249,17 +260,24 @@ int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
         if (*first != *second) {
             return *first < *second ? -1 : 1;
         }
-        if (firstSchedule.firstSortOrder != secondSchedule.firstSortOrder) {
-            return greaterAfter(firstSchedule.firstSortOrder, secondSchedule.firstSortOrder);
+        if (receiver.daySortOrder != other.daySortOrder) {
+            return greaterAfter(receiver.daySortOrder, other.daySortOrder);
         }
-        return titleRule(receiver, other);
+        return titleRule(receiver.title, other.title);
     }
-    const StripScenes firstScenes = stripScenesOf(production, receiver, false);
-    const StripScenes secondScenes = stripScenesOf(production, other, false);
-    if (firstScenes.firstSceneFound && secondScenes.firstSceneFound) {
-        return sortBySortOrder(*firstScenes.firstScene, *secondScenes.firstScene);
+    if (receiver.firstScene && other.firstScene) {
+        return sortBySortOrder(*receiver.firstScene, *other.firstScene);
     }
-    return titleRule(receiver, other);
+    return titleRule(receiver.title, other.title);
+}
+
+int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
+                                  const Strip& other) {
+    // Each side's placements read once for its date and its day's order.
+    return compareStripScheduleKeys(
+        stripScheduleKey(production, receiver,
+                         approvedScheduleForStripUUID(production, receiver.key())),
+        stripScheduleKey(production, other, approvedScheduleForStripUUID(production, other.key())));
 }
 
 int sortBySceneStripSortOrder(Production& production, const Strip& receiver, const Strip& other) {

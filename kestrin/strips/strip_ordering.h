@@ -13,10 +13,14 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
+#include <QDate>
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -38,6 +42,19 @@ int sortByPhaseCompletedTitle(Production& production, const Strip& receiver, con
 // their first scenes' script order.
 int sortByPhaseScheduledDateTitle(Production& production, const Strip& receiver,
                                   const Strip& other);
+// What that order compares of one strip, read once: a list sorts on keys read once per strip.
+struct StripScheduleKey {
+    QString title;
+    qint64 phaseSortOrder = 0;
+    std::optional<QDate> scheduledDate;
+    qint64 daySortOrder = -1;  // read only for a scheduled strip
+    ScenePtr firstScene;       // none when the strip has no scene or its first scene is gone
+};
+// The strip's key from its schedule on approved boards.
+StripScheduleKey stripScheduleKey(Production& production, const Strip& strip,
+                                  const ApprovedSchedule& schedule);
+// The answer of sortByPhaseScheduledDateTitle for the two keys' strips.
+int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other);
 // Strips without scenes first (two of them by sortByStripTitle); on one first scene the links'
 // SceneSortOrder, else the first scenes' SortOrder, lower first (equal answers 1).
 int sortBySceneStripSortOrder(Production& production, const Strip& receiver, const Strip& other);

@@ -25,6 +25,7 @@
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 
+#include <QSet>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -35,55 +36,48 @@ namespace {
 
 // One placement with what the dates need of its day.
 struct PlacedDay {
-    StripBoardDayStripPtr placement;
     StripBoardDayPtr day;
-    QDate date;  // invalid when the day's board gives it none
+    QDate date;            // invalid when the day's board gives it none
+    qint64 sortOrder = 0;  // the placement's
 };
-
-std::vector<PlacedDay> placedDaysOf(Production& production, const QString& stripUUID,
-                                    bool inDayOrder) {
-    RetainedRecords<StripBoardDayStrip> placements(production);
-    retainStripBoardDayStripsForStripUUID(production, placements.list(), stripUUID);
-    if (inDayOrder) {
-        mergeSort(placements.list(),
-                  [&](const StripBoardDayStripPtr& later, const StripBoardDayStripPtr& earlier) {
-                      return sortByStripBoardDayOrder(production, *later, *earlier) < 0;
-                  });
-    }
-    std::vector<PlacedDay> days;
-    for (const auto& placement : placements) {
-        PlacedDay placed{placement,
-                         getStripBoardDayForUUID(production, placement->stripBoardDayUUID()),
-                         QDate()};
-        if (placed.day) {
-            placed.date = dateForStripBoardDayUUID(production, placed.day->key());
-        }
-        days.push_back(std::move(placed));
-    }
-    return days;
-}
-
-bool onApprovedBoard(Production& production, const PlacedDay& placed) {
-    return placed.day && isApprovedForStripBoardUUID(production, placed.day->stripBoardUUID());
-}
 
 // Each day's record and date and each board's approval, read once for many placements.
 class DayReads {
 public:
-    explicit DayReads(Production& production) : m_production(production) {}
+    explicit DayReads(Production& production) : m_production(production), m_heldDays(production) {}
 
-    PlacedDay placedOn(const StripBoardDayStripPtr& placement, const QString& dayUUID) {
+    PlacedDay placedOn(const QString& dayUUID, qint64 sortOrder) {
         auto found = m_days.find(dayUUID);
         if (found == m_days.end()) {
-            PlacedDay placed{nullptr, getStripBoardDayForUUID(m_production, dayUUID), QDate()};
+            // As getStripBoardDayForUUID answers it, the day read from the file held while the
+            // reads last: reading its date then finds it in the cache.
+            PlacedDay placed{recordForUUID<StripBoardDay>(m_production, dayUUID), QDate()};
+            if (!placed.day && !dayUUID.isEmpty()) {
+                placed.day = retainRecordForUUID<StripBoardDay>(m_production, dayUUID);
+                if (placed.day) {
+                    m_heldDays.list().push_back(placed.day);
+                }
+            }
             if (placed.day) {
                 placed.date = dateForStripBoardDayUUID(m_production, placed.day->key());
             }
             found = m_days.insert(dayUUID, placed);
         }
         PlacedDay placed = *found;
-        placed.placement = placement;
+        placed.sortOrder = sortOrder;
         return placed;
+    }
+
+    // The strip's placements in the order its finder gives them.
+    std::vector<PlacedDay> placedDaysOf(const QString& stripUUID) {
+        RetainedRecords<StripBoardDayStrip> placements(m_production);
+        retainStripBoardDayStripsForStripUUID(m_production, placements.list(), stripUUID);
+        std::vector<PlacedDay> days;
+        days.reserve(placements.size());
+        for (const auto& placement : placements) {
+            days.push_back(placedOn(placement->stripBoardDayUUID(), placement->sortOrder()));
+        }
+        return days;
     }
 
     bool approved(const PlacedDay& placed) {
@@ -101,18 +95,31 @@ public:
 
 private:
     Production& m_production;
+    RetainedRecords<StripBoardDay> m_heldDays;
     QHash<QString, PlacedDay> m_days;
     QHash<QString, bool> m_approvedBoards;
 };
 
-// The date text of scheduledDateForStripUUID from the strip's placements in day order.
-QString scheduledDateText(const std::vector<PlacedDay>& inDayOrder,
-                          const std::function<bool(const PlacedDay&)>& onApproved) {
+// Placements in day order, as sortByStripBoardDayOrder gives it: the days' PhaseDayNumber (0
+// without a day), then the placements' SortOrder.
+void sortInDayOrder(std::vector<PlacedDay>& days) {
+    const auto dayNumber = [](const PlacedDay& placed) {
+        return placed.day ? placed.day->phaseDayNumber() : 0;
+    };
+    mergeSort(days, [&dayNumber](const PlacedDay& later, const PlacedDay& earlier) {
+        return dayNumber(later) != dayNumber(earlier) ? dayNumber(later) < dayNumber(earlier)
+                                                      : later.sortOrder < earlier.sortOrder;
+    });
+}
+
+// The date text of scheduledDateForStripUUID from the strip's placements.
+QString scheduledDateText(std::vector<PlacedDay> placements, DayReads& reads) {
+    sortInDayOrder(placements);
     const QDate today = QDate::currentDate();
     std::optional<QDate> candidate;
     int count = 0;
-    for (const PlacedDay& placed : inDayOrder) {
-        if (!onApproved(placed)) {
+    for (const PlacedDay& placed : placements) {
+        if (!reads.approved(placed)) {
             continue;
         }
         ++count;
@@ -184,72 +191,64 @@ QString characterTexts(Production& production, const QString& stripUUID,
 }  // namespace
 
 QString scheduledDateForStripUUID(Production& production, const QString& stripUUID) {
-    return scheduledDateText(
-        placedDaysOf(production, stripUUID, true),
-        [&](const PlacedDay& placed) { return onApprovedBoard(production, placed); });
+    DayReads reads(production);
+    return scheduledDateText(reads.placedDaysOf(stripUUID), reads);
 }
 
 namespace {
 
-// The placements of the strips that book an element, strip by strip in the order each strip's own
-// finder gives its rows.
-const FinderText kPlacementsOfElementStrips(
+// Every live placement, strip by strip in the order each strip's own finder gives its rows.
+const FinderText kLivePlacements(
     "SELECT StripUUID, StripBoardDayUUID, SortOrder FROM tblStripBoardDayStrip WHERE DeletedFlag = "
-    "0 AND StripUUID IN (SELECT d.StripUUID FROM tblStripDepartment d JOIN "
-    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
-    "e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0) ORDER BY StripUUID, rowid");
+    "0 ORDER BY StripUUID, rowid");
 
-struct ElementStripPlacement {
-    PlacedDay placed;
-    qint64 phaseDayNumber = 0;
-    qint64 sortOrder = 0;
-};
-
-}  // namespace
-
-QHash<QString, QString> scheduledDatesOfStripsForElementUUID(Production& production,
-                                                             const QString& elementUUID) {
-    QHash<QString, QString> dates;
-    const auto rows = rowsForQuery(production, kPlacementsOfElementStrips, {elementUUID});
+// Hands each strip of the finder's rows (strip, day, placement's SortOrder, strip by strip) to
+// `placed` with its placements; false when the query failed.
+template <class Placed>
+bool forEachStripsPlacements(Production& production, DayReads& reads, const FinderText& finder,
+                             const QVariantList& values, Placed placed) {
+    const auto rows = rowsForQuery(production, finder, values);
     if (!rows) {
-        return dates;
+        return false;
     }
-    DayReads reads(production);
-    const auto approved = [&reads](const PlacedDay& placed) { return reads.approved(placed); };
-    std::vector<ElementStripPlacement> placements;
-    const auto dateStrip = [&](const QString& stripUUID) {
-        // In day order, as sortByStripBoardDayOrder gives it.
-        std::stable_sort(
-            placements.begin(), placements.end(),
-            [](const ElementStripPlacement& first, const ElementStripPlacement& second) {
-                return first.phaseDayNumber != second.phaseDayNumber
-                           ? first.phaseDayNumber < second.phaseDayNumber
-                           : first.sortOrder < second.sortOrder;
-            });
-        std::vector<PlacedDay> inDayOrder;
-        inDayOrder.reserve(placements.size());
-        for (const auto& placement : placements) {
-            inDayOrder.push_back(placement.placed);
-        }
-        const QString text = scheduledDateText(inDayOrder, approved);
-        if (!stripUUID.isEmpty() && !text.isEmpty()) {
-            dates.insert(stripUUID, text);
-        }
-        placements.clear();
-    };
+    std::vector<PlacedDay> placements;
     QString stripUUID;
     for (const QStringList& row : *rows) {
         if (row.value(0) != stripUUID) {
-            dateStrip(stripUUID);
+            if (!stripUUID.isEmpty()) {
+                placed(stripUUID, std::move(placements));
+            }
+            placements.clear();
             stripUUID = row.value(0);
         }
-        const PlacedDay placed = reads.placedOn(nullptr, row.value(1));
-        placements.push_back(
-            {placed, placed.day ? placed.day->phaseDayNumber() : 0, longLongValue(row.value(2))});
+        placements.push_back(reads.placedOn(row.value(1), longLongValue(row.value(2))));
     }
-    dateStrip(stripUUID);
-    return dates;
+    if (!stripUUID.isEmpty()) {
+        placed(stripUUID, std::move(placements));
+    }
+    return true;
 }
+
+// The date and first order on approved boards of a strip's placements in its finder's order.
+ApprovedSchedule approvedScheduleOf(const std::vector<PlacedDay>& placements, DayReads& reads) {
+    ApprovedSchedule schedule;
+    bool first = true;
+    for (const PlacedDay& placed : placements) {
+        if (!reads.approved(placed)) {
+            continue;
+        }
+        if (first) {
+            schedule.firstSortOrder = placed.sortOrder;
+            first = false;
+        }
+        if (placed.date.isValid() && (!schedule.latestDate || placed.date > *schedule.latestDate)) {
+            schedule.latestDate = placed.date;
+        }
+    }
+    return schedule;
+}
+
+}  // namespace
 
 QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
                                                   const QString& stripBoardUUID) {
@@ -258,7 +257,8 @@ QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const 
         return QString();
     }
     QString text;
-    for (const PlacedDay& placed : placedDaysOf(production, stripUUID, false)) {
+    DayReads reads(production);
+    for (const PlacedDay& placed : reads.placedDaysOf(stripUUID)) {
         if (placed.day && placed.day->stripBoardUUID() == stripBoardUUID && placed.date.isValid()) {
             text = placed.date.toString(QLatin1String(kDatePattern));
         }
@@ -272,33 +272,34 @@ std::optional<QDate> scheduledDateAsDateForStripUUID(Production& production,
 }
 
 ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QString& stripUUID) {
-    return approvedSchedulesForStripUUIDs(production, {stripUUID}).value(stripUUID);
+    DayReads reads(production);
+    return approvedScheduleOf(reads.placedDaysOf(stripUUID), reads);
 }
 
-QHash<QString, ApprovedSchedule> approvedSchedulesForStripUUIDs(Production& production,
-                                                                const QStringList& stripUUIDs) {
-    QHash<QString, ApprovedSchedule> schedules;
+QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
+                                                                 const QStringList& stripUUIDs) {
+    QHash<QString, PlacedStripSchedule> schedules;
     DayReads reads(production);
+    const auto scheduleOf = [&reads](std::vector<PlacedDay> placements) {
+        PlacedStripSchedule schedule;
+        schedule.approved = approvedScheduleOf(placements, reads);
+        schedule.dateText = scheduledDateText(std::move(placements), reads);
+        return schedule;
+    };
+    const QSet<QString> asked(stripUUIDs.begin(), stripUUIDs.end());
+    const bool read = forEachStripsPlacements(
+        production, reads, kLivePlacements, {},
+        [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
+            if (asked.contains(stripUUID)) {
+                schedules.insert(stripUUID, scheduleOf(std::move(placements)));
+            }
+        });
     for (const QString& stripUUID : stripUUIDs) {
-        RetainedRecords<StripBoardDayStrip> placements(production);
-        retainStripBoardDayStripsForStripUUID(production, placements.list(), stripUUID);
-        ApprovedSchedule schedule;
-        bool first = true;
-        for (const auto& placement : placements) {
-            const PlacedDay placed = reads.placedOn(placement, placement->stripBoardDayUUID());
-            if (!reads.approved(placed)) {
-                continue;
-            }
-            if (first) {
-                schedule.firstSortOrder = placement->sortOrder();
-                first = false;
-            }
-            if (placed.date.isValid() &&
-                (!schedule.latestDate || placed.date > *schedule.latestDate)) {
-                schedule.latestDate = placed.date;
-            }
+        if (!schedules.contains(stripUUID)) {
+            // A strip without a live placement; each strip's own read when the query failed.
+            schedules.insert(stripUUID, read ? PlacedStripSchedule()
+                                             : scheduleOf(reads.placedDaysOf(stripUUID)));
         }
-        schedules.insert(stripUUID, schedule);
     }
     return schedules;
 }

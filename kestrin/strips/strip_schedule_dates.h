@@ -26,10 +26,6 @@ inline const QDate kUnscheduledDate{1751, 1, 1};
 // days of approved boards; "" without a date. The first dated placement (by day order) decides
 // between the past and today-or-later; the date then moves only towards today on that side.
 QString scheduledDateForStripUUID(Production& production, const QString& stripUUID);
-// scheduledDateForStripUUID of every strip that books the element, from one query over their
-// placements and one read per day and board they stand on; a strip without a date has no entry.
-QHash<QString, QString> scheduledDatesOfStripsForElementUUID(Production& production,
-                                                             const QString& elementUUID);
 // "MM/dd/yyyy" of the strip's last dated placement on that board, approved or not; "".
 QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const QString& stripUUID,
                                                   const QString& stripBoardUUID);
@@ -49,9 +45,15 @@ struct ApprovedSchedule {
     qint64 firstSortOrder = -1;
 };
 ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QString& stripUUID);
-// The same of each strip, each day and board its placements stand on read once.
-QHash<QString, ApprovedSchedule> approvedSchedulesForStripUUIDs(Production& production,
-                                                                const QStringList& stripUUIDs);
+// Of each of the strips, from one read of every live placement and one read per day and board
+// they stand on: its schedule on approved boards (approvedScheduleForStripUUID) and its
+// scheduledDateForStripUUID text ("" without a date).
+struct PlacedStripSchedule {
+    ApprovedSchedule approved;
+    QString dateText;
+};
+QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
+                                                                 const QStringList& stripUUIDs);
 
 // The flags of the strip's departments that hold elements, in department order, joined by ", ".
 QString markersForStripUUID(Production& production, const QString& stripUUID);

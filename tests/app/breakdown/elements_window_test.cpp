@@ -180,6 +180,82 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights - Spare bulbs")));
 }
 
+// Picking an element fills its rows from the file; picking the element already shown reads them
+// again, and so does picking another one and coming back.
+TEST(ElementsWindowTest, PickingTheShownElementAgainReadsItsRowsAgain) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const QString rope = file.addElement(QStringLiteral("Rope"));
+    const auto strip = file.addStrip(QStringLiteral("Rig lights"), 3);
+    const QString section = file.addStripDepartment(strip->stripUUID(), props);
+    const QString row = file.addElementRow(section, lamp);
+    file.addElementRow(section, rope);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+    ASSERT_TRUE(departments);
+    const auto notesShown = [&] {
+        return departments->model()
+            ->index(1, 0)
+            .data(ElementStripRowDelegate::NotesRole)
+            .toString();
+    };
+    const auto noteLamp = [&](const QString& notes) {
+        file.file().execute(
+            "UPDATE tblStripDepartmentElement SET Notes = ? WHERE StripDepartmentElementUUID = ?",
+            {notes, row});
+    };
+    noteLamp(QStringLiteral("One lamp"));
+    window.selectElement(lamp);
+    ASSERT_EQ(departments->model()->rowCount(), 2);
+    EXPECT_EQ(notesShown(), "One lamp");
+    noteLamp(QStringLiteral("Two lamps"));
+    window.selectElement(lamp);
+    EXPECT_EQ(notesShown(), "Two lamps");
+    window.selectElement(rope);
+    EXPECT_EQ(window.tfTitle()->text(), "Rope");
+    noteLamp(QStringLiteral("Three lamps"));
+    window.selectElement(lamp);
+    EXPECT_EQ(window.tfTitle()->text(), "Lamp");
+    EXPECT_EQ(notesShown(), "Three lamps");
+}
+
+// The strips' dates come with the element's rows and follow a strip change: a strip moved to
+// another shoot day shows that day's date once a strip change is announced.
+TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const auto strip = file.addStrip(QStringLiteral("Rig lights"), 3);
+    file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
+    const QString placement = file.place(strip->stripUUID(), file.addDay(file.boardA, 3), 1);
+    const QString fifthDay = file.addDay(file.boardA, 5);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    window.selectElement(lamp);
+    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+    auto* strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    ASSERT_TRUE(departments && strips);
+    const auto dateOf = [](QListView* view, int row) {
+        return view->model()->index(row, 0).data(ElementStripRowDelegate::DateRole).toString();
+    };
+    EXPECT_EQ(dateOf(strips, 0), "03/05/2025");
+    EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/05/2025"), true));
+
+    file.file().execute(
+        "UPDATE tblStripBoardDayStrip SET StripBoardDayUUID = ? WHERE StripBoardDayStripUUID = ?",
+        {fifthDay, placement});
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    EXPECT_EQ(dateOf(strips, 0), "03/07/2025");
+    EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/07/2025"), true));
+}
+
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
     test::BreakdownTestFile file;
     const QString lamp = file.addElement(QStringLiteral("Lamp"));

@@ -73,5 +73,43 @@ TEST(StripBreakdownRows, AnElementsStripRowReadsDefaultColoursWithoutChangingThe
                     .isEmpty());
 }
 
+// The colours of many rows read together: each scene strip takes its own pair's colours (a pair
+// read before is not handed to another), a strip of no pair the white default, a non-scene strip
+// following the defaults the non-scene settings, any other its own components.
+TEST(StripBreakdownRows, ManyElementStripRowsTakeEachTheirOwnColours) {
+    test::StripsFixture f;
+    f.file().execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('c1', 'int', 'day', 10, 20, 30, 255, 0), "
+        "('c2', 'int', 'night', 40, 50, 60, 255, 0), ('c3', 'ext', 'day', 70, 80, 90, 255, 0)");
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("12"),
+                                   QString::fromLatin1(kestrin::TRNonSceneBackgroundColorRed));
+    const auto scene = [&](const char* title, const char* intExt, const char* dayNight) {
+        const auto strip = f.addStrip(QString::fromLatin1(title), 1);
+        strip->setIntExtUUID(QString::fromLatin1(intExt));
+        strip->setDayNightUUID(QString::fromLatin1(dayNight));
+        return strip;
+    };
+    const auto following = f.addStrip(QStringLiteral("Rig"), 3);
+    following->setUsingDefaultColorsFlag(1);
+    const auto own = f.addStrip(QStringLiteral("Move"), 3);
+    own->setStripColorRed(99);
+    own->setStripColorAlpha(255);
+    const std::vector<std::pair<kestrin::StripPtr, int>> rows{{scene("1", "int", "day"), 10},
+                                                              {scene("2", "int", "night"), 40},
+                                                              {scene("3", "ext", "day"), 70},
+                                                              {scene("4", "int", "day"), 10},
+                                                              {scene("5", "ext", "night"), 255},
+                                                              {following, 12},
+                                                              {own, 99},
+                                                              {scene("6", "int", "night"), 40}};
+    ElementStripRowColors colours(f.production());
+    for (const auto& [strip, red] : rows) {
+        EXPECT_EQ(colours.of(*strip).fill.red(), red) << strip->title().toStdString();
+        EXPECT_EQ(colours.of(*strip).fill, elementStripRowColors(f.production(), *strip).fill)
+            << strip->title().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -237,36 +237,43 @@ TEST(ElementFindersTest, TitleAndInUseTests) {
     EXPECT_FALSE(elementTitleExists(f.production(), QStringLiteral("lamp ")));
 
     const QString cup = f.addElement(QStringLiteral("Cup"));
-    EXPECT_FALSE(elementInUseForElementUUID(f.production(), cup));
+    // As the elements list reads it: every element counts as in use when the read failed.
+    const auto inUse = [&f](const QString& element) {
+        const auto elements = elementUUIDsInUse(f.production());
+        return !elements || elements->contains(element);
+    };
+    EXPECT_FALSE(inUse(cup));
     const QString row = f.addCharacterElement(
         f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA")), cup, f.props);
-    EXPECT_TRUE(elementInUseForElementUUID(f.production(), cup));
+    EXPECT_TRUE(inUse(cup));
     f.file().execute(
         "UPDATE tblCharacterElementDepartment SET DeletedFlag = 1 WHERE "
         "CharacterElementDepartmentUUID = ?",
         {row});
     const QString booking = f.book(f.addStrip(QStringLiteral("1"))->key(), f.props, cup);
-    EXPECT_TRUE(elementInUseForElementUUID(f.production(), cup));
+    EXPECT_TRUE(inUse(cup));
     f.file().execute(
         "UPDATE tblStripDepartmentElement SET DeletedFlag = 1 WHERE StripDepartmentElementUUID = ?",
         {booking});
-    EXPECT_FALSE(elementInUseForElementUUID(f.production(), cup));
+    EXPECT_FALSE(inUse(cup));
 
     f.file().execute("ALTER TABLE tblStripDepartmentElement RENAME TO tblAside");
     LogCapture log;
-    EXPECT_TRUE(elementInUseForElementUUID(f.production(), cup));
+    EXPECT_TRUE(inUse(cup));
     EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table")));
 }
 
-// The elements in use read together are those each element's own test answers true for.
-TEST(ElementFindersTest, ElementsInUseAreThoseEachElementsTestAnswers) {
+// The elements in use are those a live booking, set element or character element names.
+TEST(ElementFindersTest, ElementsInUseAreThoseALiveRowNames) {
     BreakdownFixture f;
     const QString cup = f.addElement(QStringLiteral("Cup"));
     const QString lamp = f.addElement(QStringLiteral("Lamp"));
     const QString pin = f.addElement(QStringLiteral("Pin"));
     const QString gone = f.addElement(QStringLiteral("Gone"));
+    const QString axe = f.addElement(QStringLiteral("Axe"));
     f.addCharacterElement(f.addCharacter(QStringLiteral("1"), QStringLiteral("ANNA")), cup,
                           f.props);
+    f.addSetElement(f.addSet(QStringLiteral("BARN")), axe, f.props);
     const QString strip = f.addStrip(QStringLiteral("1"))->key();
     f.book(strip, f.props, lamp);
     const QString booking = f.book(strip, f.props, gone);
@@ -276,10 +283,7 @@ TEST(ElementFindersTest, ElementsInUseAreThoseEachElementsTestAnswers) {
 
     const auto inUse = elementUUIDsInUse(f.production());
     ASSERT_TRUE(inUse);
-    for (const QString& element : {cup, lamp, pin, gone}) {
-        EXPECT_EQ(inUse->contains(element), elementInUseForElementUUID(f.production(), element));
-    }
-    EXPECT_EQ(*inUse, (QSet<QString>{cup, lamp}));
+    EXPECT_EQ(*inUse, (QSet<QString>{cup, lamp, axe}));
 
     f.file().execute("ALTER TABLE tblStripDepartmentElement RENAME TO tblAside");
     LogCapture log;

@@ -137,8 +137,6 @@ TEST_F(UnitMemberships, DepartmentAndTitleTextsOfAParticipant) {
     m_crew.file().execute("UPDATE tblParticipant SET DepartmentUUID = ? WHERE ParticipantUUID = ?",
                           {m_grip, ann});
     participant = loadRecord<Participant>(production(), ann);
-    EXPECT_EQ(departmentTitleForUnitOrParticipant(production(), *participant),
-              QStringLiteral("Grip"));
     // Both texts of a crew row from one read: the own department, no title.
     UnitOrParticipantTitles both = titlesForUnitOrParticipant(production(), *participant);
     EXPECT_EQ(both.department, QStringLiteral("Grip"));
@@ -148,8 +146,6 @@ TEST_F(UnitMemberships, DepartmentAndTitleTextsOfAParticipant) {
     m_crew.addMembership(ann, m_second, m_camera, m_loader);
     EXPECT_EQ(departmentTitleInFirstUnitFound(production(), *participant),
               QStringLiteral("Camera"));
-    EXPECT_EQ(participantTitleForUnitOrParticipant(production(), *participant),
-              QStringLiteral("Loader"));
     both = titlesForUnitOrParticipant(production(), *participant);
     EXPECT_EQ(both.department, QStringLiteral("Camera"));
     EXPECT_EQ(both.title, QStringLiteral("Loader"));

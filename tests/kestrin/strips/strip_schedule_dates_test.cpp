@@ -96,9 +96,10 @@ TEST(StripScheduleDatesTest, TheFirstDatedPlacementDecidesPastOrComing) {
     EXPECT_EQ(scheduledDateAsDateForStripUUID(production, coming->key()), today.addDays(7));
 }
 
-// The dates of an element's strips read together are each strip's own answer: strips on approved
-// and pending boards, on days of two boards, in two of the element's departments, and unplaced.
-TEST(StripScheduleDatesTest, DatesOfAnElementsStripsAreEachStripsOwnDate) {
+// The dates and schedules of strips read together are each strip's own answers: strips on
+// approved and pending boards, on days of two boards, and unplaced; a strip not asked for has
+// none.
+TEST(StripScheduleDatesTest, DatesOfStripsReadTogetherAreEachStripsOwnDate) {
     StripsFixture f;
     Production& production = f.production();
     const QString element = QStringLiteral("ELEMENT-1");
@@ -135,16 +136,24 @@ TEST(StripScheduleDatesTest, DatesOfAnElementsStripsAreEachStripsOwnDate) {
     const StripPtr notBooking = f.addStrip(QStringLiteral("not booking"));
     f.place(notBooking->key(), dayA3, 3);
 
-    const QHash<QString, QString> dates = scheduledDatesOfStripsForElementUUID(production, element);
-    EXPECT_EQ(dates.value(approved->key()), QStringLiteral("03/05/2025"));
-    EXPECT_EQ(dates.value(twoBoards->key()), QStringLiteral("03/07/2025*"));
+    const QStringList asked{approved->key(), twoBoards->key(), pending->key(), unplaced->key()};
+    const auto schedules = placedSchedulesForStripUUIDs(production, asked);
+    EXPECT_EQ(schedules.value(approved->key()).dateText, QStringLiteral("03/05/2025"));
+    EXPECT_EQ(schedules.value(twoBoards->key()).dateText, QStringLiteral("03/07/2025*"));
     for (const StripPtr& strip : {approved, twoBoards, pending, unplaced}) {
-        EXPECT_EQ(dates.value(strip->key()), scheduledDateForStripUUID(production, strip->key()))
+        ASSERT_TRUE(schedules.contains(strip->key())) << strip->title().toStdString();
+        const PlacedStripSchedule read = schedules.value(strip->key());
+        EXPECT_EQ(read.dateText, scheduledDateForStripUUID(production, strip->key()))
             << strip->title().toStdString();
+        const ApprovedSchedule own = approvedScheduleForStripUUID(production, strip->key());
+        EXPECT_EQ(read.approved.latestDate, own.latestDate) << strip->title().toStdString();
+        EXPECT_EQ(read.approved.firstSortOrder, own.firstSortOrder) << strip->title().toStdString();
     }
-    EXPECT_FALSE(dates.contains(pending->key()));
-    EXPECT_FALSE(dates.contains(unplaced->key()));
-    EXPECT_FALSE(dates.contains(notBooking->key()));
+    EXPECT_EQ(schedules.value(twoBoards->key()).approved.latestDate, QDate(2025, 3, 7));
+    EXPECT_TRUE(schedules.value(pending->key()).dateText.isEmpty());
+    EXPECT_FALSE(schedules.value(pending->key()).approved.latestDate);
+    EXPECT_EQ(schedules.value(unplaced->key()).approved.firstSortOrder, -1);
+    EXPECT_FALSE(schedules.contains(notBooking->key()));
 }
 
 TEST(StripScheduleDatesTest, UnscheduledStripsShareOneFixedDateAndCompareByScene) {
