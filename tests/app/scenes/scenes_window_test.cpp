@@ -473,6 +473,41 @@ TEST_F(ScenesWindowTest, EachSceneRowIsAsTallAsItsWrappedHeading) {
               list->visualRect(window->scenesModel().index(1)).height());
 }
 
+// The rows below the list's end are measured as they are scrolled into view and when the list's
+// width changes, so a long heading far down the list is never cut to one line.
+TEST_F(ScenesWindowTest, ARowScrolledIntoViewIsAsTallAsItsWrappedHeading) {
+    const QString far = data.addSet(
+        QStringLiteral("far"),
+        QStringLiteral("THE LONG STREET BEHIND THE OLD STATION WHERE THE MARKET STALLS STAND"));
+    for (int scene = 0; scene < 60; ++scene) {
+        data.addScene(QStringLiteral("e3-x%1").arg(scene), QStringLiteral("rev-3"),
+                      QString::number(100 + scene), 10 + scene,
+                      scene == 59 ? far : QStringLiteral("street"));
+    }
+    window->show();
+    window->refreshCurrentScenes();
+    settle();
+    QListView* list = window->tvScenes();
+    const int last = window->scenesModel().rowCount() - 1;
+    ASSERT_EQ(last, 61);
+    const QModelIndex longRow = window->scenesModel().index(last);
+    const QModelIndex shortRow = window->scenesModel().index(last - 1);
+    ASSERT_GT(list->visualRect(longRow).top(), list->viewport()->height());
+    list->scrollToBottom();
+    settle();
+    ASSERT_TRUE(list->viewport()->rect().intersects(list->visualRect(longRow)));
+    EXPECT_GT(list->visualRect(longRow).height(), list->visualRect(shortRow).height());
+    EXPECT_EQ(list->visualRect(longRow).height(), list->sizeHintForIndex(longRow).height());
+    // A narrower list wraps the heading onto more lines.
+    const int wide = list->visualRect(longRow).height();
+    list->setFixedWidth(list->width() - 60);
+    settle();
+    list->scrollToBottom();
+    settle();
+    EXPECT_GT(list->visualRect(longRow).height(), wide);
+    EXPECT_EQ(list->visualRect(longRow).height(), list->sizeHintForIndex(longRow).height());
+}
+
 TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {
     const auto type = [](QLineEdit* field, const QString& text) {
         field->selectAll();
