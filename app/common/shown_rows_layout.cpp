@@ -22,13 +22,7 @@ void layOutShownRows(QListView& view, const ShownRowsMeasure& measure) {
                view.visualRect(model->index(last + 1, 0)).top() < view.viewport()->height()) {
             ++last;
         }
-        measure(top.row(), last);
-        bool laidOutRight = true;
-        for (int row = top.row(); row <= last && laidOutRight; ++row) {
-            const QModelIndex index = model->index(row, 0);
-            laidOutRight = view.visualRect(index).height() == view.sizeHintForIndex(index).height();
-        }
-        if (laidOutRight) {
+        if (!measure(top.row(), last)) {
             return;
         }
         QScrollBar* bar = view.verticalScrollBar();

@@ -9,11 +9,12 @@ class QListView;
 
 namespace tarvo {
 
-// Works out the heights of the rows in view, first to last, before they are painted.
-using ShownRowsMeasure = std::function<void(int first, int last)>;
+// Works out the heights of the rows in view, first to last, before they are painted; answers
+// whether a row's height is now another than the one it was laid out with.
+using ShownRowsMeasure = std::function<bool(int first, int last)>;
 
-// Measures the rows in view and lays the view's rows out again until the heights they are laid
-// out with are theirs; a view scrolled to the end stays there.
+// Measures the rows in view and lays the view's rows out again while a measured row's height
+// changed; a view scrolled to the end stays there.
 void layOutShownRows(QListView& view, const ShownRowsMeasure& measure);
 
 }  // namespace tarvo

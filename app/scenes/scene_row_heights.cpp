@@ -43,21 +43,25 @@ int SceneRowHeights::height(const QModelIndex& index) const {
     return SceneRowDelegate::rowHeight(QFontMetrics(m_list.font()), listWidth(), QString());
 }
 
-void SceneRowHeights::measureRows(int first, int last) {
+bool SceneRowHeights::measureRows(int first, int last) {
     if (m_width != listWidth()) {
         forgetAll();
         m_width = listWidth();
     }
     const QFontMetrics metrics(m_list.font());
+    const int estimate = SceneRowDelegate::rowHeight(metrics, m_width, QString());
     QAbstractItemModel* model = m_list.model();
+    bool changed = false;
     for (int row = std::max(first, 0); row <= last && row < model->rowCount(); ++row) {
         if (!m_heights.contains(row)) {
-            m_heights.insert(
-                row, SceneRowDelegate::rowHeight(
-                         metrics, m_width,
-                         model->index(row, 0).data(ScenesListModel::HeadingRole).toString()));
+            const int height = SceneRowDelegate::rowHeight(
+                metrics, m_width,
+                model->index(row, 0).data(ScenesListModel::HeadingRole).toString());
+            m_heights.insert(row, height);
+            changed = changed || height != estimate;
         }
     }
+    return changed;
 }
 
 }  // namespace tarvo

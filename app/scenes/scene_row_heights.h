@@ -19,8 +19,9 @@ public:
 
     // The height the list lays the row out with.
     int height(const QModelIndex& index) const;
-    // Measures the rows first to last at the list's width.
-    void measureRows(int first, int last);
+    // Measures the rows first to last at the list's width; answers whether a row measured now
+    // is another height than the one it stood at.
+    bool measureRows(int first, int last);
 
 private:
     void forgetAll() { m_heights.clear(); }

@@ -156,7 +156,7 @@ QWidget* ScenesWindow::buildScenesBox() {
     auto* heights = new SceneRowHeights(*m_tvScenes);
     m_tvScenes->setItemDelegate(new SceneRowDelegate(*heights, m_tvScenes));
     m_tvScenes->setShownRowsMeasure(
-        [heights](int first, int last) { heights->measureRows(first, last); });
+        [heights](int first, int last) { return heights->measureRows(first, last); });
     m_tvScenes->setMinimumWidth(250);
     layout->addWidget(m_tvScenes, 1);
     return m_bxScenes;

@@ -5,8 +5,6 @@
 
 #pragma once
 
-#include "app/common/shown_rows_layout.h"
-
 #include <QListView>
 #include <QString>
 #include <functional>
@@ -39,6 +37,7 @@ public:
     // Works out the rows in view, first to last, before they are painted: the view lays out the
     // rows it has not shown yet at an estimated height, and again once a shown row's height
     // turns out another.
+    using ShownRowsMeasure = std::function<void(int first, int last)>;
     void setShownRowsMeasure(ShownRowsMeasure measure) { m_measureShownRows = std::move(measure); }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
