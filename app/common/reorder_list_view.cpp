@@ -47,6 +47,26 @@ void ReorderListView::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void ReorderListView::doItemsLayout() {
+    QListView::doItemsLayout();
+    layOutShownRows();
+}
+
+void ReorderListView::paintEvent(QPaintEvent* event) {
+    layOutShownRows();
+    QListView::paintEvent(event);
+}
+
+void ReorderListView::layOutShownRows() {
+    // Laying the rows out again comes back here.
+    if (!m_measureShownRows || m_layingOutShownRows) {
+        return;
+    }
+    m_layingOutShownRows = true;
+    tarvo::layOutShownRows(*this, m_measureShownRows);
+    m_layingOutShownRows = false;
+}
+
 void ReorderListView::dragEnterEvent(QDragEnterEvent* event) {
     if (event->source() != this || !event->mimeData()->hasText()) {
         event->ignore();

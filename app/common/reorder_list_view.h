@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "app/common/shown_rows_layout.h"
+
 #include <QListView>
 #include <QStringList>
 
@@ -23,6 +25,10 @@ public:
                           int rowCount);
     // The dragged texts of a drop's plain text, one per line.
     static QStringList draggedTexts(const QString& text);
+    // Has the rows in view measured before they are laid out or painted, for rows whose heights
+    // are worked out only once shown.
+    void setShownRowsMeasure(ShownRowsMeasure measure) { m_measureShownRows = std::move(measure); }
+    void doItemsLayout() override;
 
 Q_SIGNALS:
     void rowsDropped(const QStringList& texts, int dropRow);
@@ -34,6 +40,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void layOutShownRows();
+
+    ShownRowsMeasure m_measureShownRows;
+    bool m_layingOutShownRows = false;
 };
 
 }  // namespace tarvo

@@ -2,9 +2,9 @@
 
 #include "app/scenes/scene_row_delegate.h"
 
+#include "app/scenes/scene_row_heights.h"
 #include "app/scenes/scenes_list_model.h"
 
-#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -78,15 +78,17 @@ void SceneRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 QSize SceneRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    const int width = view ? view->viewport()->width() : option.rect.width();
-    const QFontMetrics metrics(option.font);
-    const QRect area = areaOf(QRect(0, 0, width, kMinimumHeight));
-    const int heading = std::max(
-        metrics.height(), wrappedHeight(metrics, headingWidthOf(area),
-                                        index.data(ScenesListModel::HeadingRole).toString()));
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
-                 std::max(kMinimumHeight, heading + metrics.height() + 4));
+    return QSize(option.rect.width(), m_heights.height(index));
+}
+
+int SceneRowDelegate::rowHeight(const QFontMetrics& metrics, int listWidth,
+                                const QString& heading) {
+    const QRect area = areaOf(QRect(0, 0, listWidth, kMinimumHeight));
+    const int headingHeight =
+        heading.isEmpty()
+            ? metrics.height()
+            : std::max(metrics.height(), wrappedHeight(metrics, headingWidthOf(area), heading));
+    return std::max(kMinimumHeight, headingHeight + metrics.height() + 4);
 }
 
 }  // namespace tarvo

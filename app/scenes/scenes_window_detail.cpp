@@ -14,6 +14,7 @@
 #include "app/scenes/script_comparison_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -27,6 +28,7 @@
 #include "kestrin/scenes/script_revision_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,8 +62,13 @@ void ScenesWindow::cleanHouseDetail() {
 
 void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
     if (m_scene) {
+        // A field of the detail being edited is left first, as if the detail were hidden; the
+        // detail stays shown while it goes from scene to scene.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && m_bxSceneDetail->isAncestorOf(focused)) {
+            focused->clearFocus();
+        }
         cleanHouseDetail();
-        m_bxSceneDetail->hide();
     }
     m_scene = scene;
     if (!scene || !m_production) {
@@ -70,6 +77,8 @@ void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
         m_sceneScriptView = nullptr;
         return;
     }
+    // Showing the scene only reads: its reads see one state of the file.
+    const kestrin::ReadSnapshot reading(m_production->database());
     m_skipIt = true;
     reloadDetailCombos();
     showSceneHeaderFields();

@@ -10,6 +10,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/scenes/scene_character_delegate.h"
 #include "app/scenes/scene_row_delegate.h"
+#include "app/scenes/scene_row_heights.h"
 #include "app/scenes/scene_strip_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
 
@@ -151,7 +152,11 @@ QWidget* ScenesWindow::buildScenesBox() {
     m_tvScenes = new ReorderListView(m_bxScenes);
     m_tvScenes->setObjectName(QStringLiteral("tvScenes"));
     m_tvScenes->setModel(&m_scenesModel);
-    m_tvScenes->setItemDelegate(new SceneRowDelegate(m_tvScenes));
+    // Rows are measured as they come into view.
+    auto* heights = new SceneRowHeights(*m_tvScenes);
+    m_tvScenes->setItemDelegate(new SceneRowDelegate(*heights, m_tvScenes));
+    m_tvScenes->setShownRowsMeasure(
+        [heights](int first, int last) { return heights->measureRows(first, last); });
     m_tvScenes->setMinimumWidth(250);
     layout->addWidget(m_tvScenes, 1);
     return m_bxScenes;

@@ -3,6 +3,7 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/scenes/scene_queries.h"
@@ -26,6 +27,10 @@ const FinderText kLiveScenes("SELECT COUNT(*) FROM tblScene WHERE IFNULL(Deleted
 const FinderText kScenesCurrent(
     "SELECT SceneUUID FROM tblScene WHERE CurrentVersionFlag = 1 AND DeletedFlag = 0 ORDER BY "
     "SortOrder");
+// The acts alone, so opening a list of acts reads no scene records.
+const FinderText kActsOfCurrentScenes(
+    "SELECT Act FROM tblScene WHERE CurrentVersionFlag = 1 AND DeletedFlag = 0 AND Act <> '' "
+    "ORDER BY SortOrder");
 const FinderText kScenesCurrentForEpisode(
     SCENES_OF_REVISIONS
     "tblScene.CurrentVersionFlag = 1 AND tblScriptRevision.EpisodeUUID = ? "
@@ -336,12 +341,14 @@ qint64 newSceneSortOrderForEpisodeUUID(Production& production, const QString& ep
 }
 
 void loadActs(Production& production, QStringList& acts) {
-    RetainedRecords<Scene> scenes(production);
-    retainScenesCurrent(production, scenes.list());
-    sortWithComparison(scenes.list(), sortBySortOrder);
-    for (const auto& scene : scenes) {
-        if (!scene->act().isEmpty() && !acts.contains(scene->act())) {
-            acts.append(scene->act());
+    Statement statement;
+    if (!statement.prepare(production.database(), kActsOfCurrentScenes.sql())) {
+        return;
+    }
+    while (statement.step() == SQLITE_ROW) {
+        const QString act = statement.columnText(0);
+        if (!acts.contains(act)) {
+            acts.append(act);
         }
     }
 }

@@ -10,6 +10,8 @@
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
+#include <QHash>
+#include <QMultiHash>
 #include <algorithm>
 
 namespace kestrin {
@@ -30,24 +32,29 @@ const FinderText kDialogueParagraphsByCue(
     "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE tblScene.CurrentVersionFlag = 1 AND "
     "tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = 0 GROUP BY Character");
 
-QChar asciiLower(QChar c) {
-    return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
-}
-
-// What the LIKE pattern of the single count matches: the name and " (" at the head of the cue,
-// ASCII letters in either case.
-bool cueIsNameWithExtension(const QString& cue, const QString& name) {
-    static const QString kOpening = QStringLiteral(" (");
-    if (cue.size() < name.size() + kOpening.size()) {
-        return false;
-    }
-    const QString head = name + kOpening;
-    for (qsizetype i = 0; i < head.size(); ++i) {
-        if (asciiLower(cue.at(i)) != asciiLower(head.at(i))) {
-            return false;
+QString asciiLowered(QString text) {
+    for (QChar& c : text) {
+        if (c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
         }
     }
-    return true;
+    return text;
+}
+
+// What the LIKE pattern of the single count matches: a cue whose head up to a " (" is the name,
+// ASCII letters in either case. Adds the cue's paragraphs to each such name, the names keyed by
+// their ASCII-lowered forms; a cue with several " (" heads each of them.
+void countCueExtensions(const QString& cue, qint64 paragraphs,
+                        const QMultiHash<QString, QString>& namesByLowered,
+                        QHash<QString, qint64>& counts) {
+    static const QString kOpening = QStringLiteral(" (");
+    for (qsizetype at = cue.indexOf(kOpening); at >= 0; at = cue.indexOf(kOpening, at + 1)) {
+        const QString head = asciiLowered(cue.left(at));
+        const auto [first, last] = namesByLowered.equal_range(head);
+        for (auto name = first; name != last; ++name) {
+            counts[name.value()] += paragraphs;
+        }
+    }
 }
 
 }  // namespace
@@ -117,15 +124,20 @@ std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
     if (result != SQLITE_DONE) {
         return std::nullopt;
     }
+    // One pass over the cues: a cue is the name itself, or the name with an extension.
     QHash<QString, qint64> counts;
+    QMultiHash<QString, QString> namesByLowered;
     for (const QString& name : names) {
-        qint64 count = 0;
-        for (const auto& [cue, paragraphs] : cues) {
-            if (cue == name || cueIsNameWithExtension(cue, name)) {
-                count += paragraphs;
-            }
+        if (!counts.contains(name)) {
+            counts.insert(name, 0);
+            namesByLowered.insert(asciiLowered(name), name);
         }
-        counts.insert(name, count);
+    }
+    for (const auto& [cue, paragraphs] : cues) {
+        if (const auto exact = counts.find(cue); exact != counts.end()) {
+            *exact += paragraphs;
+        }
+        countCueExtensions(cue, paragraphs, namesByLowered, counts);
     }
     return counts;
 }

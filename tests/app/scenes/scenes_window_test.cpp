@@ -471,6 +471,49 @@ TEST_F(ScenesWindowTest, EachSceneRowIsAsTallAsItsWrappedHeading) {
     }
     EXPECT_GT(list->visualRect(window->scenesModel().index(0)).height(),
               list->visualRect(window->scenesModel().index(1)).height());
+    EXPECT_EQ(list->visualRect(window->scenesModel().index(1)).top(),
+              list->visualRect(window->scenesModel().index(0)).bottom() + 1);
+}
+
+// The rows below the list's end are measured as they are scrolled into view and when the list's
+// width changes, so a long heading far down the list is never cut to one line.
+TEST_F(ScenesWindowTest, ARowScrolledIntoViewIsAsTallAsItsWrappedHeading) {
+    const QString far = data.addSet(
+        QStringLiteral("far"),
+        QStringLiteral("THE LONG STREET BEHIND THE OLD STATION WHERE THE MARKET STALLS STAND"));
+    for (int scene = 0; scene < 60; ++scene) {
+        data.addScene(QStringLiteral("e3-x%1").arg(scene), QStringLiteral("rev-3"),
+                      QString::number(100 + scene), 10 + scene,
+                      scene == 59 ? far : QStringLiteral("street"));
+    }
+    window->show();
+    window->refreshCurrentScenes();
+    settle();
+    QListView* list = window->tvScenes();
+    const int last = window->scenesModel().rowCount() - 1;
+    ASSERT_EQ(last, 61);
+    const QModelIndex longRow = window->scenesModel().index(last);
+    const QModelIndex shortRow = window->scenesModel().index(last - 1);
+    ASSERT_GT(list->visualRect(longRow).top(), list->viewport()->height());
+    // Scrolled to the end, the long row stands whole below the one before it, and again at a
+    // narrower width, where its heading takes more lines.
+    int before = 0;
+    for (const int narrower : {0, 60}) {
+        SCOPED_TRACE(narrower);
+        list->setFixedWidth(list->width() - narrower);
+        settle();
+        list->scrollToBottom();
+        settle();
+        const QRect longRect = list->visualRect(longRow);
+        EXPECT_GT(longRect.height(), list->visualRect(shortRow).height());
+        EXPECT_GT(longRect.height(), before);
+        EXPECT_EQ(longRect.top(), list->visualRect(shortRow).bottom() + 1);
+        EXPECT_LE(longRect.bottom(), list->viewport()->rect().bottom());
+        before = longRect.height();
+    }
+    const test::Screenshot shot =
+        test::saveScreenshot(list, QStringLiteral("scenes/long_heading_scrolled_into_view"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("159")));
 }
 
 TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {

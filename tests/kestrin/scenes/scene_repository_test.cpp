@@ -96,6 +96,15 @@ TEST_F(SceneRepositoryTest, NumbersSortOrdersAndActs) {
     QStringList acts{QStringLiteral("ACT TWO")};
     loadActs(production(), acts);
     EXPECT_EQ(acts, (QStringList{QStringLiteral("ACT TWO"), QStringLiteral("ACT ONE")}));
+    // Each act once, in the order of the scenes, never one of a deleted or unnamed scene.
+    scene("e", "r1", "1", 0, 1, "PROLOGUE");
+    scene("f", "r1", "4", 4);
+    scene("g", "r1", "5", 5, 1, "CUT ACT");
+    file.execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = 'g'");
+    acts.clear();
+    loadActs(production(), acts);
+    EXPECT_EQ(acts, (QStringList{QStringLiteral("PROLOGUE"), QStringLiteral("ACT TWO"),
+                                 QStringLiteral("ACT ONE")}));
 }
 
 TEST_F(SceneRepositoryTest, EpisodeTextsAndDeletedRows) {

@@ -136,7 +136,21 @@ TEST_F(ScriptPartFileTest, DialogueCountOfACharacter) {
     tarvo::test::insertScriptPart(file, QStringLiteral("accent"), QStringLiteral("s"), 21,
                                   kPartDialogue, QStringLiteral("Text"),
                                   QStringLiteral("\u00c9LISE (O.S.)"));
-    const QStringList names{"JOHN", "john", "JOHNNY", "A_B", "AXB", "\u00e9lise", "\u00c9LISE", ""};
+    // A cue with two extensions counts for the name and for the name with its first extension;
+    // one opening with a blank counts for the empty name.
+    part("twice", "s", 22, kPartDialogue, "John (V.O.) (CONT'D)");
+    part("bare", "s", 23, kPartDialogue, " (V.O.)");
+    const QStringList names{"JOHN",
+                            "john",
+                            "JOHNNY",
+                            "A_B",
+                            "AXB",
+                            "\u00e9lise",
+                            "\u00c9LISE",
+                            "",
+                            "JOHN (V.O.)",
+                            "JOHN",
+                            "JOHN (V.O.) (CONT'D)"};
     const auto grouped = totalDialogueParagraphsForCharacters(file.production(), names);
     ASSERT_TRUE(grouped);
     for (const QString& name : names) {

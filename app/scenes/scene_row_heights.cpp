@@ -1,0 +1,67 @@
+#include "app/scenes/scene_row_heights.h"
+
+#include "app/scenes/scene_row_delegate.h"
+#include "app/scenes/scenes_list_model.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QListView>
+#include <algorithm>
+
+namespace tarvo {
+
+SceneRowHeights::SceneRowHeights(QListView& list) : QObject(&list), m_list(list) {
+    QAbstractItemModel* model = list.model();
+    if (!model) {
+        return;
+    }
+    // Rows that come, go or move take other rows' places.
+    const auto forget = [this] { forgetAll(); };
+    connect(model, &QAbstractItemModel::modelReset, this, forget);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) {
+                for (int row = first.row(); row <= last.row(); ++row) {
+                    m_heights.remove(row);
+                }
+            });
+}
+
+int SceneRowHeights::listWidth() const {
+    return m_list.viewport()->width();
+}
+
+int SceneRowHeights::height(const QModelIndex& index) const {
+    if (m_width == listWidth()) {
+        if (const auto found = m_heights.constFind(index.row()); found != m_heights.constEnd()) {
+            return found.value();
+        }
+    }
+    return SceneRowDelegate::rowHeight(QFontMetrics(m_list.font()), listWidth(), QString());
+}
+
+bool SceneRowHeights::measureRows(int first, int last) {
+    if (m_width != listWidth()) {
+        forgetAll();
+        m_width = listWidth();
+    }
+    const QFontMetrics metrics(m_list.font());
+    const int estimate = SceneRowDelegate::rowHeight(metrics, m_width, QString());
+    QAbstractItemModel* model = m_list.model();
+    bool changed = false;
+    for (int row = std::max(first, 0); row <= last && row < model->rowCount(); ++row) {
+        if (!m_heights.contains(row)) {
+            const int height = SceneRowDelegate::rowHeight(
+                metrics, m_width,
+                model->index(row, 0).data(ScenesListModel::HeadingRole).toString());
+            m_heights.insert(row, height);
+            changed = changed || height != estimate;
+        }
+    }
+    return changed;
+}
+
+}  // namespace tarvo
