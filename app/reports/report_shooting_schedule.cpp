@@ -10,6 +10,7 @@
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -63,9 +64,9 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
                                                const kestrin::StripBoardDay& lastDay)
     : StripScheduleReport(production, stripBoard, settings,
                           QStringLiteral("Shooting Schedule (%1)").arg(stripBoard->title())) {
-    if (const kestrin::ParticipantPtr user = production.currentUser()) {
-        m_userUUID = user->participantUUID();
-        m_userDepartmentUUID = user->permissionsDepartmentUUID();
+    m_user = production.currentUser();
+    if (m_user) {
+        m_userUUID = m_user->participantUUID();
     }
     const kestrin::ReadSnapshot reading(production.database());
     const HeldLookupLists held(production);
@@ -201,21 +202,8 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
 
     // The element rows the user sees of every section, read for the whole strip.
     kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(production);
-    if (!strip.departmentUUID().isEmpty()) {
-        // A department's strip shows its breakdown to the strip's owner alone.
-        if (strip.stripOwnerUUID() == m_userUUID) {
-            kestrin::retainStripDepartmentElementsForStripUUIDBySection(production, rows.list(),
-                                                                        strip.stripUUID());
-        }
-    } else {
-        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-            production, rows.list(), strip.stripUUID(), QString());
-        // Without a department of their own the user sees the shared rows alone.
-        if (!m_userDepartmentUUID.isEmpty()) {
-            kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-                production, rows.list(), strip.stripUUID(), m_userDepartmentUUID);
-        }
-    }
+    kestrin::retainVisibleStripDepartmentElementsOfStrip(production, rows.list(), strip,
+                                                         m_user.get());
     auto rowsOfSections = kestrin::rowsBySection(rows.list());
 
     for (const kestrin::StripDepartmentPtr& section : sections) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/reports/strip_schedule_report.h"
+#include "kestrin/records/participant.h"
 
 namespace tarvo {
 
@@ -39,8 +40,8 @@ private:
     void fillRightColumn(ScheduleRow& row) const;
     QStringList notesOfStrip(const kestrin::Strip& strip) const;
 
+    kestrin::ParticipantPtr m_user;
     QString m_userUUID;
-    QString m_userDepartmentUUID;
 };
 
 }  // namespace tarvo

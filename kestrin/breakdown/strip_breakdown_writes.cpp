@@ -79,6 +79,23 @@ void retainVisibleStripDepartmentElements(Production& production,
     }
 }
 
+void retainVisibleStripDepartmentElementsOfStrip(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const Strip& strip, const Participant* user) {
+    if (!strip.departmentUUID().isEmpty()) {
+        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
+            retainStripDepartmentElementsForStripUUIDBySection(production, list, strip.stripUUID());
+        }
+        return;
+    }
+    retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+        production, list, strip.stripUUID(), QString());
+    if (user && !user->permissionsDepartmentUUID().isEmpty()) {
+        retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+            production, list, strip.stripUUID(), user->permissionsDepartmentUUID());
+    }
+}
+
 bool addStripDepartments(Production& /*production*/, const StripPtr& strip,
                          const QStringList& departmentUUIDs, qint64 lastSortOrder,
                          UnitOfWork& work) {

@@ -48,6 +48,12 @@ void retainVisibleStripDepartmentElements(Production& production,
                                           RecordList<StripDepartmentElement>& list,
                                           const Strip& strip, const QString& stripDepartmentUUID,
                                           const Participant* user);
+// The same rule for every section of the strip at once, one or two queries: the rows grouped by
+// section, in each section the shared rows before those of the user's department. Retained for
+// the caller.
+void retainVisibleStripDepartmentElementsOfStrip(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const Strip& strip, const Participant* user);
 
 // Adds a section of each department to the strip, numbered on from `lastSortOrder`. Announces the
 // strip and its sections.

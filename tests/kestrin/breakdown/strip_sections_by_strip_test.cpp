@@ -4,6 +4,7 @@
 
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "support/files/production_file.h"
 
@@ -95,6 +96,56 @@ TEST_F(StripSectionsByStrip, TheRowsOfAnOwnerAsTheSectionFindersGiveThem) {
     retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
         file.production(), rows.list(), QStringLiteral("s1"), QString());
     EXPECT_EQ(bySection(rows.list()),
+              (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r3")}));
+}
+
+// Whom a strip shows which element rows: the whole-strip read gives, section by section, what the
+// one-section read of the same rule gives, for a department's strip and a shared one, its owner
+// and others, with and without a department of their own, and no user at all.
+TEST_F(StripSectionsByStrip, TheRowsAUserSeesAsTheSectionRuleGivesThem) {
+    struct Case {
+        const char* stripDepartment;
+        const char* user;
+        const char* userDepartment;
+        size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"", "ann", "", 3},           {"", "ann", "props", 6},   {"", "ann", "wardrobe", 4},
+        {"", nullptr, "", 3},         {"props", "owner", "", 7}, {"props", "owner", "wardrobe", 7},
+        {"props", "ann", "props", 0}, {"props", nullptr, "", 0},
+    };
+    for (const Case& c : cases) {
+        Strip strip;
+        strip.setStripUUID(QStringLiteral("s1"));
+        strip.setDepartmentUUID(QString::fromLatin1(c.stripDepartment));
+        strip.setStripOwnerUUID(QStringLiteral("owner"));
+        Participant person;
+        person.setParticipantUUID(QString::fromLatin1(c.user));
+        person.setPermissionsDepartmentUUID(QString::fromLatin1(c.userDepartment));
+        const Participant* user = c.user ? &person : nullptr;
+        QStringList expected;
+        for (const QString& section : kLiveSections) {
+            RetainedRecords<StripDepartmentElement> rows(file.production());
+            retainVisibleStripDepartmentElements(file.production(), rows.list(), strip, section,
+                                                 user);
+            expected += keysOf(rows.list());
+        }
+        RetainedRecords<StripDepartmentElement> rows(file.production());
+        retainVisibleStripDepartmentElementsOfStrip(file.production(), rows.list(), strip, user);
+        const std::string what = std::string(c.stripDepartment) + "/" + (c.user ? c.user : "none") +
+                                 "/" + c.userDepartment;
+        EXPECT_EQ(bySection(rows.list()), expected) << what;
+        EXPECT_EQ(rows.list().size(), c.count) << what;
+        EXPECT_EQ(static_cast<size_t>(expected.size()), c.count) << what;
+    }
+    // Without a department of one's own: the shared rows, section by section.
+    Strip shared;
+    shared.setStripUUID(QStringLiteral("s1"));
+    Participant ann;
+    ann.setParticipantUUID(QStringLiteral("ann"));
+    RetainedRecords<StripDepartmentElement> rows(file.production());
+    retainVisibleStripDepartmentElementsOfStrip(file.production(), rows.list(), shared, &ann);
+    EXPECT_EQ(keysOf(rows.list()),
               (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r3")}));
 }
 
