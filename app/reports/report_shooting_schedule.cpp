@@ -10,7 +10,6 @@
 #include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
-#include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -34,6 +33,7 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/strips/character_record.h"
+#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
@@ -70,7 +70,12 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
     }
     const kestrin::ReadSnapshot reading(production.database());
     const HeldLookupLists held(production);
+    m_elementRows =
+        kestrin::elementRowsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
+    m_sceneUUIDs =
+        kestrin::sceneUUIDsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     buildRows(firstDay, lastDay);
+    m_elementRows.clear();
     layOutReport();
 }
 
@@ -200,38 +205,38 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
     kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
     kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
 
-    // The element rows the user sees of every section, read for the whole strip.
-    kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(production);
-    kestrin::retainVisibleStripDepartmentElementsOfStrip(production, rows.list(), strip,
-                                                         m_user.get());
-    auto rowsOfSections = kestrin::rowsBySection(rows.list());
-
-    for (const kestrin::StripDepartmentPtr& section : sections) {
-        kestrin::RecordList<kestrin::StripDepartmentElement> elements =
-            rowsOfSections.take(section->stripDepartmentUUID());
-        kestrin::sortByElementTitle(elements);
-        if (elements.empty()) {
-            continue;
-        }
-        const kestrin::DepartmentPtr department =
-            kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
-        row.rightColumn.push_back(heading(department ? department->title() : QString()));
-        for (const kestrin::StripDepartmentElementPtr& link : elements) {
-            if (link->includeOnCallSheetFlag() != 1) {
+    // The element rows the user sees of each section, from the rows read for the whole board.
+    const auto sectionsWithRows = m_elementRows.constFind(strip.stripUUID());
+    if (sectionsWithRows != m_elementRows.constEnd()) {
+        for (const kestrin::SectionElementRows& section : *sectionsWithRows) {
+            std::vector<const kestrin::ElementRowValues*> elements =
+                kestrin::visibleElementRows(strip, section, m_user.get());
+            if (elements.empty()) {
                 continue;
             }
-            const kestrin::ElementPtr element =
-                kestrin::getRecordForUUID<kestrin::Element>(production, link->elementUUID());
-            const QString title = element ? element->title() : QString();
-            const kestrin::CharacterPtr character =
-                link->characterUUID().isEmpty() ? nullptr
-                                                : kestrin::getRecordForUUID<kestrin::Character>(
-                                                      production, link->characterUUID());
-            row.rightColumn.push_back(
-                line(link->characterUUID().isEmpty()
-                         ? title
-                         : QStringLiteral("%1 (%2)").arg(
-                               title, character ? character->characterName() : QString())));
+            std::stable_sort(elements.begin(), elements.end(),
+                             [](const auto* first, const auto* second) {
+                                 return QString::compare(first->elementTitle, second->elementTitle,
+                                                         Qt::CaseInsensitive) < 0;
+                             });
+            const kestrin::DepartmentPtr department =
+                kestrin::getRecordForUUID<kestrin::Department>(production, section.departmentUUID);
+            row.rightColumn.push_back(heading(department ? department->title() : QString()));
+            for (const kestrin::ElementRowValues* link : elements) {
+                if (link->includeOnCallSheetFlag != 1) {
+                    continue;
+                }
+                const QString title = link->elementFound ? link->elementTitle : QString();
+                const kestrin::CharacterPtr character =
+                    link->characterUUID.isEmpty() ? nullptr
+                                                  : kestrin::getRecordForUUID<kestrin::Character>(
+                                                        production, link->characterUUID);
+                row.rightColumn.push_back(
+                    line(link->characterUUID.isEmpty()
+                             ? title
+                             : QStringLiteral("%1 (%2)").arg(
+                                   title, character ? character->characterName() : QString())));
+            }
         }
     }
 
@@ -241,10 +246,16 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
         qint64 quantity = 0;
     };
     std::vector<Booked> booked;
+    // Every section's bookings in one read.
+    kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> allBookings(production);
+    if (!sections.empty()) {
+        kestrin::retainStripDepartmentSpecialEquipmentForStripUUIDBySection(
+            production, allBookings.list(), strip.stripUUID());
+    }
+    auto bookingsOfSections = kestrin::rowsBySection(allBookings.list());
     for (const kestrin::StripDepartmentPtr& section : sections) {
-        kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> bookings(production);
-        kestrin::retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(
-            production, bookings.list(), section->stripDepartmentUUID());
+        const kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> bookings =
+            bookingsOfSections.take(section->stripDepartmentUUID());
         for (const kestrin::StripDepartmentSpecialEquipmentPtr& booking : bookings) {
             const kestrin::SpecialEquipmentPtr equipment =
                 kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
@@ -286,8 +297,7 @@ QStringList ReportShootingSchedule::notesOfStrip(const kestrin::Strip& strip) co
 QString ReportShootingSchedule::headingForStrip(const kestrin::Strip& strip) const {
     kestrin::Production& production = file();
     const QString shortHeading = kestrin::stripSceneHeadingShort(production, strip);
-    kestrin::RetainedRecords<kestrin::StripScene> stripScenes(production);
-    kestrin::retainStripScenesForStripUUID(production, stripScenes.list(), strip.stripUUID());
+    const QStringList stripScenes = m_sceneUUIDs.value(strip.stripUUID());
     if (!shortHeading.isEmpty()) {
         if (stripScenes.size() >= 2) {
             return QStringLiteral("%1 - %2 *").arg(strip.title(), shortHeading);
@@ -303,7 +313,7 @@ QString ReportShootingSchedule::headingForStrip(const kestrin::Strip& strip) con
         return strip.title();
     }
     const kestrin::ScenePtr scene =
-        kestrin::getRecordForUUID<kestrin::Scene>(production, stripScenes.front()->sceneUUID());
+        kestrin::getRecordForUUID<kestrin::Scene>(production, stripScenes.front());
     return scene ? kestrin::sceneHeadingShort(*scene) : strip.title();
 }
 
@@ -327,8 +337,10 @@ void ReportShootingSchedule::layOutStripHeading(ReportLayout& layout, const Sche
     layOutPagesAndContinuityDay(layout, strip, cursor.y);
     cursor.y += h1;
 
-    layout.addText(QRectF(left, cursor.y, 200, 12),
-                   QStringLiteral("Scene #: %1").arg(sceneNumbersOfStrip(strip)), font());
+    layout.addText(
+        QRectF(left, cursor.y, 200, 12),
+        QStringLiteral("Scene #: %1").arg(sceneNumbersOf(m_sceneUUIDs.value(strip.stripUUID()))),
+        font());
     layout.addText(QRectF(left + half, cursor.y, half, h2), strip.description(), font());
     cursor.y += h2;
     cursor.remaining -= float(h1 + h2);

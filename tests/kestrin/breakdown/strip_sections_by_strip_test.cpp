@@ -5,6 +5,8 @@
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
+#include "kestrin/records/element.h"
+#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "support/files/production_file.h"
 
@@ -99,9 +101,10 @@ TEST_F(StripSectionsByStrip, TheRowsOfAnOwnerAsTheSectionFindersGiveThem) {
               (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r3")}));
 }
 
-// Whom a strip shows which element rows: the whole-strip read gives, section by section, what the
-// one-section read of the same rule gives, for a department's strip and a shared one, its owner
-// and others, with and without a department of their own, and no user at all.
+// Whom a strip shows which element rows: the whole-strip read and the rows read for a whole board
+// give, section by section, what the one-section read of the same rule gives, for a department's
+// strip and a shared one, its owner and others, with and without a department of their own, and no
+// user at all.
 TEST_F(StripSectionsByStrip, TheRowsAUserSeesAsTheSectionRuleGivesThem) {
     struct Case {
         const char* stripDepartment;
@@ -114,6 +117,17 @@ TEST_F(StripSectionsByStrip, TheRowsAUserSeesAsTheSectionRuleGivesThem) {
         {"", nullptr, "", 3},         {"props", "owner", "", 7}, {"props", "owner", "wardrobe", 7},
         {"props", "ann", "props", 0}, {"props", nullptr, "", 0},
     };
+    // The strip stands at the head of board b (the boat's element is missing), for the rows read
+    // for a whole board.
+    file.execute(
+        "INSERT INTO tblElement (ElementUUID, Title, DeletedFlag) VALUES ('lamp', 'Lamp', 0), "
+        "('hat', 'Hat', 0), ('rope', 'Rope', 0), ('cart', 'Cart', 0), ('coat', 'Coat', 0), "
+        "('bell', 'Bell', 0)");
+    file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
+        "DeletedFlag) VALUES ('p1', 'b', 's1', 0)");
+    const auto boardRows =
+        elementRowsOfStripsOnStripBoardUUID(file.production(), QStringLiteral("b"));
     for (const Case& c : cases) {
         Strip strip;
         strip.setStripUUID(QStringLiteral("s1"));
@@ -124,11 +138,25 @@ TEST_F(StripSectionsByStrip, TheRowsAUserSeesAsTheSectionRuleGivesThem) {
         person.setPermissionsDepartmentUUID(QString::fromLatin1(c.userDepartment));
         const Participant* user = c.user ? &person : nullptr;
         QStringList expected;
+        QStringList expectedTitles;
+        QStringList boardTitles;
         for (const QString& section : kLiveSections) {
             RetainedRecords<StripDepartmentElement> rows(file.production());
             retainVisibleStripDepartmentElements(file.production(), rows.list(), strip, section,
                                                  user);
             expected += keysOf(rows.list());
+            for (const auto& row : rows.list()) {
+                const auto element =
+                    getRecordForUUID<Element>(file.production(), row->elementUUID());
+                expectedTitles.append(element ? element->title() : QString());
+            }
+            for (const SectionElementRows& read : boardRows.value(QStringLiteral("s1"))) {
+                if (read.stripDepartmentUUID == section) {
+                    for (const ElementRowValues* row : visibleElementRows(strip, read, user)) {
+                        boardTitles.append(row->elementFound ? row->elementTitle : QString());
+                    }
+                }
+            }
         }
         RetainedRecords<StripDepartmentElement> rows(file.production());
         retainVisibleStripDepartmentElementsOfStrip(file.production(), rows.list(), strip, user);
@@ -137,6 +165,7 @@ TEST_F(StripSectionsByStrip, TheRowsAUserSeesAsTheSectionRuleGivesThem) {
         EXPECT_EQ(bySection(rows.list()), expected) << what;
         EXPECT_EQ(rows.list().size(), c.count) << what;
         EXPECT_EQ(static_cast<size_t>(expected.size()), c.count) << what;
+        EXPECT_EQ(boardTitles, expectedTitles) << what;
     }
     // Without a department of one's own: the shared rows, section by section.
     Strip shared;
