@@ -5,6 +5,7 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/records/element.h"
 #include "kestrin/strips/element_rows_seen.h"
 
 #include <algorithm>
@@ -30,9 +31,8 @@ const FinderText kScenesOfBoardStrips(
 // Each strip's live sections in key-read order, with their live rows in row order.
 const FinderText kElementRowsOfBoardStrips(
     "SELECT d.StripUUID, d.StripDepartmentUUID, d.DepartmentUUID, d.SortOrder, e.DepartmentUUID, "
-    "l.ElementUUID IS NOT NULL, l.Title, e.CharacterUUID, e.IncludeOnCallSheetFlag FROM "
-    "tblStripDepartment d JOIN tblStripDepartmentElement e ON e.StripDepartmentUUID = "
-    "d.StripDepartmentUUID LEFT JOIN tblElement l ON l.ElementUUID = e.ElementUUID WHERE "
+    "e.ElementUUID, e.CharacterUUID, e.IncludeOnCallSheetFlag FROM tblStripDepartment d JOIN "
+    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
     "d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID IN (SELECT "
     "tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON "
     "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID WHERE "
@@ -85,9 +85,10 @@ QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardU
             if (!row.columnIsNull(4)) {
                 owner = row.columnText(4);
             }
-            sections.back().rows.rows.push_back({owner, row.columnInteger(5) != 0,
-                                                 row.columnText(6), row.columnText(7),
-                                                 row.columnInteger(8)});
+            const auto element = getRecordForUUID<Element>(production, row.columnText(5));
+            sections.back().rows.rows.push_back({owner, element != nullptr,
+                                                 element ? element->title() : QString(),
+                                                 row.columnText(6), row.columnInteger(7)});
         });
     QHash<QString, std::vector<SectionElementRows>> rows;
     rows.reserve(read.size());

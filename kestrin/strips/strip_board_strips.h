@@ -29,7 +29,9 @@ QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& produ
 
 // One live element row of a section, as the reports print it: the department that owns it (empty
 // for a row every department sees, none for a NULL, which no department's rule matches), its
-// element's title when the element is there, its character and whether it goes on the call sheet.
+// element's title when the element is found (looked up as getRecordForUUID does: a caller that
+// holds the elements reads none of them again), its character and whether it goes on the call
+// sheet.
 struct ElementRowValues {
     std::optional<QString> ownerDepartmentUUID;
     bool elementFound = false;
