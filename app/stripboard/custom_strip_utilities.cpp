@@ -152,12 +152,18 @@ QString crewText(Production& production, const Strip& strip, const kestrin::Stri
     RetainedRecords<kestrin::StripDepartment> departments(production);
     kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
+    // Every section's crew in one read.
+    RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> allCrew(production);
+    if (!departments.empty()) {
+        kestrin::retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+            production, allCrew.list(), strip.stripUUID(), board.stripBoardUUID());
+    }
+    auto crewOfSections = kestrin::rowsBySection(allCrew.list());
     QString text;
     for (const auto& section : departments) {
-        RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> crew(production);
-        kestrin::retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
-            production, crew.list(), section->stripDepartmentUUID(), board.stripBoardUUID());
-        kestrin::mergeSort(crew.list(), [&](const auto& later, const auto& earlier) {
+        kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> crew =
+            crewOfSections.take(section->stripDepartmentUUID());
+        kestrin::mergeSort(crew, [&](const auto& later, const auto& earlier) {
             return kestrin::sortByTitleParticipantName(production, *later, *earlier) < 0;
         });
         for (const auto& member : crew) {

@@ -6,6 +6,7 @@
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/records/element.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "support/files/production_file.h"
@@ -200,6 +201,33 @@ TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGive
     EXPECT_EQ(bookings.list().size(), 4u);
     EXPECT_EQ(expected, (QStringList{QStringLiteral("b1"), QStringLiteral("b0"),
                                      QStringLiteral("b9"), QStringLiteral("b5")}));
+}
+
+TEST(StripSectionsByStripCrew, TheBoardsCrewOfTheStripAsTheSectionFinderGivesIt) {
+    ProductionFile file;
+    writeSections(file);
+    file.execute(
+        "INSERT INTO tblStripBoardStripDepartmentParticipant "
+        "(StripBoardStripDepartmentParticipantUUID, StripDepartmentUUID, StripBoardUUID, "
+        "ParticipantUUID, DeletedFlag) VALUES ('c9', 'd2', 'b', 'ann', 0), "
+        "('c1', 'd1', 'b', 'bob', 0), ('c5', 'd2', 'b', 'cy', 0), ('c2', 'd1', 'b', 'dee', 1), "
+        "('c3', 'd3', 'b', 'eve', 0), ('c4', 'd4', 'b', 'fay', 0), ('c6', 'd1', 'other', 'gus', "
+        "0), "
+        "('c0', 'd1', 'b', 'hal', 0)");
+    QStringList expected;
+    for (const QString& section : kLiveSections) {
+        RetainedRecords<StripBoardStripDepartmentParticipant> crew(file.production());
+        retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+            file.production(), crew.list(), section, QStringLiteral("b"));
+        expected += keysOf(crew.list());
+    }
+    RetainedRecords<StripBoardStripDepartmentParticipant> crew(file.production());
+    retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+        file.production(), crew.list(), QStringLiteral("s1"), QStringLiteral("b"));
+    EXPECT_EQ(bySection(crew.list()), expected);
+    EXPECT_EQ(crew.list().size(), 4u);
+    EXPECT_EQ(expected, (QStringList{QStringLiteral("c1"), QStringLiteral("c0"),
+                                     QStringLiteral("c9"), QStringLiteral("c5")}));
 }
 
 }  // namespace
