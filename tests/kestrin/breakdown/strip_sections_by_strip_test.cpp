@@ -34,6 +34,18 @@ QStringList bySection(const RecordList<R>& rows) {
     return keys;
 }
 
+// The keys `read` gives for each live section in turn (a finder of one section).
+template <class R, class Read>
+QStringList keysSectionBySection(ProductionFile& file, Read read) {
+    QStringList keys;
+    for (const QString& section : kLiveSections) {
+        RetainedRecords<R> rows(file.production());
+        read(rows.list(), section);
+        keys += keysOf(rows.list());
+    }
+    return keys;
+}
+
 void writeSections(ProductionFile& file) {
     file.execute(
         "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
@@ -187,13 +199,11 @@ TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGive
         "StripDepartmentUUID, SpecialEquipmentUUID, DeletedFlag) VALUES ('b9', 'd2', 'crane', 0), "
         "('b1', 'd1', 'dolly', 0), ('b5', 'd2', 'jib', 0), ('b2', 'd1', 'gone', 1), "
         "('b3', 'd3', 'boom', 0), ('b4', 'd4', 'crane', 0), ('b0', 'd1', 'track', 0)");
-    QStringList expected;
-    for (const QString& section : kLiveSections) {
-        RetainedRecords<StripDepartmentSpecialEquipment> bookings(file.production());
-        retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(file.production(),
-                                                                    bookings.list(), section);
-        expected += keysOf(bookings.list());
-    }
+    const QStringList expected = keysSectionBySection<StripDepartmentSpecialEquipment>(
+        file, [&](auto& list, const QString& section) {
+            retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(file.production(), list,
+                                                                        section);
+        });
     RetainedRecords<StripDepartmentSpecialEquipment> bookings(file.production());
     retainStripDepartmentSpecialEquipmentForStripUUIDBySection(file.production(), bookings.list(),
                                                                QStringLiteral("s1"));
@@ -211,16 +221,13 @@ TEST(StripSectionsByStripCrew, TheBoardsCrewOfTheStripAsTheSectionFinderGivesIt)
         "(StripBoardStripDepartmentParticipantUUID, StripDepartmentUUID, StripBoardUUID, "
         "ParticipantUUID, DeletedFlag) VALUES ('c9', 'd2', 'b', 'ann', 0), "
         "('c1', 'd1', 'b', 'bob', 0), ('c5', 'd2', 'b', 'cy', 0), ('c2', 'd1', 'b', 'dee', 1), "
-        "('c3', 'd3', 'b', 'eve', 0), ('c4', 'd4', 'b', 'fay', 0), ('c6', 'd1', 'other', 'gus', "
-        "0), "
-        "('c0', 'd1', 'b', 'hal', 0)");
-    QStringList expected;
-    for (const QString& section : kLiveSections) {
-        RetainedRecords<StripBoardStripDepartmentParticipant> crew(file.production());
-        retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
-            file.production(), crew.list(), section, QStringLiteral("b"));
-        expected += keysOf(crew.list());
-    }
+        "('c3', 'd3', 'b', 'eve', 0), ('c4', 'd4', 'b', 'fay', 0), "
+        "('c6', 'd1', 'other', 'gus', 0), ('c0', 'd1', 'b', 'hal', 0)");
+    const QStringList expected = keysSectionBySection<StripBoardStripDepartmentParticipant>(
+        file, [&](auto& list, const QString& section) {
+            retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+                file.production(), list, section, QStringLiteral("b"));
+        });
     RetainedRecords<StripBoardStripDepartmentParticipant> crew(file.production());
     retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
         file.production(), crew.list(), QStringLiteral("s1"), QStringLiteral("b"));
