@@ -297,9 +297,11 @@ void ElementDayOutOfDays(benchmark::State& state) {
     RetainedRecords<Element> held(production, measured);
     for (auto _ : state) {
         qint64 sum = 0;
+        // The board's calendar and settings once per run of elements, as the reports read them.
+        const DoodBoard board = DoodBoard::forStripBoard(production, *stripBoard);
         for (const auto& element : measured) {
             element->setDoodCodes(QStringList(static_cast<qsizetype>(days.size()), QString()));
-            calculateDOODForStripBoard(production, *element, *stripBoard, days.list());
+            calculateDOODForStripBoard(production, *element, board, days.list());
             sum += element->totalDays();
         }
         benchmark::DoNotOptimize(sum);

@@ -92,27 +92,6 @@ void StripBreakdown::setStrip(const kestrin::StripPtr& strip) {
     }
 }
 
-QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>
-StripBreakdown::visibleElementRowsBySection(const kestrin::Strip& strip) {
-    kestrin::RecordList<kestrin::StripDepartmentElement> rows;
-    const auto user = m_production.currentUser();
-    if (!strip.departmentUUID().isEmpty()) {
-        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
-            kestrin::retainStripDepartmentElementsForStripUUIDBySection(m_production, rows,
-                                                                        strip.stripUUID());
-        }
-    } else {
-        // Split by section, each section's shared rows come before its department's.
-        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-            m_production, rows, strip.stripUUID(), QString());
-        if (user && !user->permissionsDepartmentUUID().isEmpty()) {
-            kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-                m_production, rows, strip.stripUUID(), user->permissionsDepartmentUUID());
-        }
-    }
-    return kestrin::rowsBySection(std::move(rows));
-}
-
 void StripBreakdown::refreshDepartmentElements() {
     cleanHouse();
     if (!m_strip) {
@@ -153,7 +132,10 @@ void StripBreakdown::refreshDepartmentElements() {
     kestrin::mergeSort(departments, [](const auto& first, const auto& second) {
         return first->sortOrder() < second->sortOrder();
     });
-    auto elementsBySection = visibleElementRowsBySection(*m_strip);
+    kestrin::RecordList<kestrin::StripDepartmentElement> visibleRows;
+    kestrin::retainVisibleStripDepartmentElementsOfStrip(m_production, visibleRows, *m_strip,
+                                                         m_production.currentUser().get());
+    auto elementsBySection = kestrin::rowsBySection(std::move(visibleRows));
     RowsBySection<kestrin::StripDepartmentAdditionalCrew> crewsBySection;
     RowsBySection<kestrin::StripDepartmentSpecialEquipment> equipmentBySection;
     if (!departments.empty()) {

@@ -128,11 +128,6 @@ public:
     int dropDepartments(const QStringList& texts, int row);
 
 private:
-    // The rows kestrin::retainVisibleStripDepartmentElements gives for each section of the strip,
-    // read in one query.
-    QHash<QString, kestrin::RecordList<kestrin::StripDepartmentElement>>
-    visibleElementRowsBySection(const kestrin::Strip& strip);
-
     kestrin::Production& m_production;
     kestrin::StripPtr m_strip;
     std::vector<StripBreakdownRow> m_rows;

@@ -9,6 +9,7 @@ HeldLookupLists::HeldLookupLists(kestrin::Production& production)
       m_elements(production),
       m_extraTypes(production),
       m_locations(production),
+      m_scenes(production),
       m_sets(production),
       m_dayNights(production),
       m_intExts(production) {
@@ -18,6 +19,7 @@ HeldLookupLists::HeldLookupLists(kestrin::Production& production)
     m_elements.retainAll();
     m_extraTypes.retainAll();
     m_locations.retainAll();
+    m_scenes.retainAll();
     m_sets.retainAll();
     m_dayNights.retainAll();
     m_intExts.retainAll();

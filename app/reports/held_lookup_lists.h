@@ -1,7 +1,7 @@
 // The lists that a report's rows look up one key at a time (departments, people, characters,
-// elements, extras types, locations, sets, day and night, interior and exterior), each read whole
-// once and held while the report is laid out, so that no row reads one of their records from the
-// file.
+// elements, extras types, locations, scenes, sets, day and night, interior and exterior), each
+// read whole once and held while the report is laid out, so that no row reads one of their
+// records from the file.
 
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
 
 namespace tarvo {
@@ -31,6 +32,7 @@ private:
     kestrin::RetainedRecords<kestrin::Element> m_elements;
     kestrin::RetainedRecords<kestrin::ExtraType> m_extraTypes;
     kestrin::RetainedRecords<kestrin::Location> m_locations;
+    kestrin::RetainedRecords<kestrin::Scene> m_scenes;
     kestrin::RetainedRecords<kestrin::SceneLocation> m_sets;
     kestrin::RetainedRecords<kestrin::DayNight> m_dayNights;
     kestrin::RetainedRecords<kestrin::IntExt> m_intExts;

@@ -30,9 +30,10 @@ ReportDOODDepartmentElements::ReportDOODDepartmentElements(
     kestrin::sortWithComparison(elements.list(), &kestrin::sortByTitle);
 
     const kestrin::RecordList<kestrin::StripBoardDay>& days = gatheredDays();
+    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     for (const kestrin::ElementPtr& element : elements) {
         element->setDoodCodes(QStringList(qsizetype(days.size())));
-        kestrin::calculateDOODForStripBoard(production, *element, *stripBoard, days);
+        kestrin::calculateDOODForStripBoard(production, *element, board, days);
         DayOutOfDaysRow row;
         row.drawn = !element->elementUUID().isEmpty();
         row.name = element->title();

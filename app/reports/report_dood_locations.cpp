@@ -66,16 +66,17 @@ ReportDOODLocations::ReportDOODLocations(kestrin::Production& production,
                        });
 
     const kestrin::RecordList<kestrin::StripBoardDay>& days = gatheredDays();
+    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     const QString unknownDate = hasCalendar() ? QString() : QStringLiteral("?");
     for (const kestrin::RecordPtr& place : places) {
         if (const auto location = std::dynamic_pointer_cast<kestrin::Location>(place)) {
             location->setDoodCodes(QStringList(qsizetype(days.size())));
-            kestrin::calculateDOODForStripBoard(production, *location, *stripBoard, days);
+            kestrin::calculateDOODForStripBoard(production, *location, board, days);
             mutableRows().push_back(rowOf(*location, !location->locationUUID().isEmpty(),
                                           location->locationName(), false, unknownDate));
         } else if (const auto set = std::dynamic_pointer_cast<kestrin::SceneLocation>(place)) {
             set->setDoodCodes(QStringList(qsizetype(days.size())));
-            kestrin::calculateDOODForStripBoard(production, *set, *stripBoard, days);
+            kestrin::calculateDOODForStripBoard(production, *set, board, days);
             mutableRows().push_back(rowOf(*set, !set->sceneLocationUUID().isEmpty(),
                                           QStringLiteral("* %1").arg(set->title()), true,
                                           unknownDate));

@@ -33,6 +33,7 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/strips/character_record.h"
+#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
@@ -63,13 +64,18 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
                                                const kestrin::StripBoardDay& lastDay)
     : StripScheduleReport(production, stripBoard, settings,
                           QStringLiteral("Shooting Schedule (%1)").arg(stripBoard->title())) {
-    if (const kestrin::ParticipantPtr user = production.currentUser()) {
-        m_userUUID = user->participantUUID();
-        m_userDepartmentUUID = user->permissionsDepartmentUUID();
+    m_user = production.currentUser();
+    if (m_user) {
+        m_userUUID = m_user->participantUUID();
     }
     const kestrin::ReadSnapshot reading(production.database());
     const HeldLookupLists held(production);
+    m_elementRows =
+        kestrin::elementRowsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
+    m_sceneUUIDs =
+        kestrin::sceneUUIDsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     buildRows(firstDay, lastDay);
+    m_elementRows.clear();
     layOutReport();
 }
 
@@ -199,51 +205,38 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
     kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
     kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
 
-    // The element rows the user sees of every section, read for the whole strip.
-    kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(production);
-    if (!strip.departmentUUID().isEmpty()) {
-        // A department's strip shows its breakdown to the strip's owner alone.
-        if (strip.stripOwnerUUID() == m_userUUID) {
-            kestrin::retainStripDepartmentElementsForStripUUIDBySection(production, rows.list(),
-                                                                        strip.stripUUID());
-        }
-    } else {
-        kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-            production, rows.list(), strip.stripUUID(), QString());
-        // Without a department of their own the user sees the shared rows alone.
-        if (!m_userDepartmentUUID.isEmpty()) {
-            kestrin::retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
-                production, rows.list(), strip.stripUUID(), m_userDepartmentUUID);
-        }
-    }
-    auto rowsOfSections = kestrin::rowsBySection(rows.list());
-
-    for (const kestrin::StripDepartmentPtr& section : sections) {
-        kestrin::RecordList<kestrin::StripDepartmentElement> elements =
-            rowsOfSections.take(section->stripDepartmentUUID());
-        kestrin::sortByElementTitle(elements);
-        if (elements.empty()) {
-            continue;
-        }
-        const kestrin::DepartmentPtr department =
-            kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
-        row.rightColumn.push_back(heading(department ? department->title() : QString()));
-        for (const kestrin::StripDepartmentElementPtr& link : elements) {
-            if (link->includeOnCallSheetFlag() != 1) {
+    // The element rows the user sees of each section, from the rows read for the whole board.
+    const auto sectionsWithRows = m_elementRows.constFind(strip.stripUUID());
+    if (sectionsWithRows != m_elementRows.constEnd()) {
+        for (const kestrin::SectionElementRows& section : *sectionsWithRows) {
+            std::vector<const kestrin::ElementRowValues*> elements =
+                kestrin::visibleElementRows(strip, section, m_user.get());
+            if (elements.empty()) {
                 continue;
             }
-            const kestrin::ElementPtr element =
-                kestrin::getRecordForUUID<kestrin::Element>(production, link->elementUUID());
-            const QString title = element ? element->title() : QString();
-            const kestrin::CharacterPtr character =
-                link->characterUUID().isEmpty() ? nullptr
-                                                : kestrin::getRecordForUUID<kestrin::Character>(
-                                                      production, link->characterUUID());
-            row.rightColumn.push_back(
-                line(link->characterUUID().isEmpty()
-                         ? title
-                         : QStringLiteral("%1 (%2)").arg(
-                               title, character ? character->characterName() : QString())));
+            std::stable_sort(elements.begin(), elements.end(),
+                             [](const auto* first, const auto* second) {
+                                 return QString::compare(first->elementTitle, second->elementTitle,
+                                                         Qt::CaseInsensitive) < 0;
+                             });
+            const kestrin::DepartmentPtr department =
+                kestrin::getRecordForUUID<kestrin::Department>(production, section.departmentUUID);
+            row.rightColumn.push_back(heading(department ? department->title() : QString()));
+            for (const kestrin::ElementRowValues* link : elements) {
+                if (link->includeOnCallSheetFlag != 1) {
+                    continue;
+                }
+                const QString title = link->elementFound ? link->elementTitle : QString();
+                const kestrin::CharacterPtr character =
+                    link->characterUUID.isEmpty() ? nullptr
+                                                  : kestrin::getRecordForUUID<kestrin::Character>(
+                                                        production, link->characterUUID);
+                row.rightColumn.push_back(
+                    line(link->characterUUID.isEmpty()
+                             ? title
+                             : QStringLiteral("%1 (%2)").arg(
+                                   title, character ? character->characterName() : QString())));
+            }
         }
     }
 
@@ -253,10 +246,16 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
         qint64 quantity = 0;
     };
     std::vector<Booked> booked;
+    // Every section's bookings in one read.
+    kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> allBookings(production);
+    if (!sections.empty()) {
+        kestrin::retainStripDepartmentSpecialEquipmentForStripUUIDBySection(
+            production, allBookings.list(), strip.stripUUID());
+    }
+    auto bookingsOfSections = kestrin::rowsBySection(allBookings.list());
     for (const kestrin::StripDepartmentPtr& section : sections) {
-        kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> bookings(production);
-        kestrin::retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(
-            production, bookings.list(), section->stripDepartmentUUID());
+        const kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> bookings =
+            bookingsOfSections.take(section->stripDepartmentUUID());
         for (const kestrin::StripDepartmentSpecialEquipmentPtr& booking : bookings) {
             const kestrin::SpecialEquipmentPtr equipment =
                 kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
@@ -298,8 +297,7 @@ QStringList ReportShootingSchedule::notesOfStrip(const kestrin::Strip& strip) co
 QString ReportShootingSchedule::headingForStrip(const kestrin::Strip& strip) const {
     kestrin::Production& production = file();
     const QString shortHeading = kestrin::stripSceneHeadingShort(production, strip);
-    kestrin::RetainedRecords<kestrin::StripScene> stripScenes(production);
-    kestrin::retainStripScenesForStripUUID(production, stripScenes.list(), strip.stripUUID());
+    const QStringList stripScenes = m_sceneUUIDs.value(strip.stripUUID());
     if (!shortHeading.isEmpty()) {
         if (stripScenes.size() >= 2) {
             return QStringLiteral("%1 - %2 *").arg(strip.title(), shortHeading);
@@ -315,7 +313,7 @@ QString ReportShootingSchedule::headingForStrip(const kestrin::Strip& strip) con
         return strip.title();
     }
     const kestrin::ScenePtr scene =
-        kestrin::getRecordForUUID<kestrin::Scene>(production, stripScenes.front()->sceneUUID());
+        kestrin::getRecordForUUID<kestrin::Scene>(production, stripScenes.front());
     return scene ? kestrin::sceneHeadingShort(*scene) : strip.title();
 }
 
@@ -339,8 +337,10 @@ void ReportShootingSchedule::layOutStripHeading(ReportLayout& layout, const Sche
     layOutPagesAndContinuityDay(layout, strip, cursor.y);
     cursor.y += h1;
 
-    layout.addText(QRectF(left, cursor.y, 200, 12),
-                   QStringLiteral("Scene #: %1").arg(sceneNumbersOfStrip(strip)), font());
+    layout.addText(
+        QRectF(left, cursor.y, 200, 12),
+        QStringLiteral("Scene #: %1").arg(sceneNumbersOf(m_sceneUUIDs.value(strip.stripUUID()))),
+        font());
     layout.addText(QRectF(left + half, cursor.y, half, h2), strip.description(), font());
     cursor.y += h2;
     cursor.remaining -= float(h1 + h2);

@@ -7,6 +7,11 @@
 #pragma once
 
 #include "app/reports/strip_schedule_report.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/strips/strip_board_strips.h"
+
+#include <QHash>
+#include <vector>
 
 namespace tarvo {
 
@@ -21,8 +26,8 @@ public:
 
     // The width of a strip's heading text: the printable width less 148.
     float widthForSceneHeading() const { return printableWidth() - 148.0f; }
-    // The heading line of a strip: its title with its short heading (" *" for several scenes), or
-    // the short heading of its first scene.
+    // The heading line of a strip of the board: its title with its short heading (" *" for several
+    // scenes), or the short heading of its first scene.
     QString headingForStrip(const kestrin::Strip& strip) const;
 
 protected:
@@ -39,8 +44,12 @@ private:
     void fillRightColumn(ScheduleRow& row) const;
     QStringList notesOfStrip(const kestrin::Strip& strip) const;
 
+    kestrin::ParticipantPtr m_user;
     QString m_userUUID;
-    QString m_userDepartmentUUID;
+    // Every strip's element rows, read for the board while the rows are built.
+    QHash<QString, std::vector<kestrin::SectionElementRows>> m_elementRows;
+    // Every strip's scene keys, read for the board.
+    QHash<QString, QStringList> m_sceneUUIDs;
 };
 
 }  // namespace tarvo

@@ -88,19 +88,17 @@ kestrin::RetainedRecords<kestrin::StripBoardDayStrip> StripScheduleReport::sorte
     return placements;
 }
 
-QString StripScheduleReport::sceneNumbersOfStrip(const kestrin::Strip& strip) const {
-    kestrin::RetainedRecords<kestrin::StripScene> stripScenes(file());
-    kestrin::retainStripScenesForStripUUID(file(), stripScenes.list(), strip.stripUUID());
+QString StripScheduleReport::sceneNumbersOf(const QStringList& sceneUUIDs) const {
     const bool withEpisodes = showsEpisodeNumbers();
     QStringList numbers;
-    for (const kestrin::StripScenePtr& stripScene : stripScenes) {
+    for (const QString& sceneUUID : sceneUUIDs) {
         const kestrin::ScenePtr scene =
-            kestrin::getRecordForUUID<kestrin::Scene>(file(), stripScene->sceneUUID());
+            kestrin::getRecordForUUID<kestrin::Scene>(file(), sceneUUID);
         const QString number = scene ? scene->sceneNumber() : QString();
-        numbers.append(withEpisodes ? QStringLiteral("%1 (%2)").arg(
-                                          number, kestrin::episodeNumberForSceneUUID(
-                                                      file(), stripScene->sceneUUID()))
-                                    : number);
+        numbers.append(withEpisodes
+                           ? QStringLiteral("%1 (%2)").arg(
+                                 number, kestrin::episodeNumberForSceneUUID(file(), sceneUUID))
+                           : number);
     }
     return numbers.join(QStringLiteral(", "));
 }

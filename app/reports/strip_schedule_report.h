@@ -81,8 +81,9 @@ protected:
         void (*finder)(kestrin::Production&, kestrin::RecordList<kestrin::StripBoardDayStrip>&,
                        const QString&),
         const QString& dayUUID) const;
-    // A strip's scene numbers "1, 2" (with episode numbers in a series that shows them).
-    QString sceneNumbersOfStrip(const kestrin::Strip& strip) const;
+    // The scene numbers of a strip's scenes "1, 2" (with episode numbers in a series that shows
+    // them).
+    QString sceneNumbersOf(const QStringList& sceneUUIDs) const;
 
     std::vector<ScheduleRow>& mutableRows() { return m_rows; }
     void setTotalDays(qint64 days) { m_totalDays = days; }

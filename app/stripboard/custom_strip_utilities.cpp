@@ -54,14 +54,13 @@ QString titleOf(Production& production, const QString& key, Title title) {
     return record ? title(*record) : QString();
 }
 
-// "Props: Chair,Table - Wardrobe: Hat": the elements of each department of the strip, the shared
-// ones before those of the user's permissions department.
-QString elementsText(Production& production, const Strip& strip, bool elementsHeld) {
+// The strip's sections as sectionElementTitlesOfStripsOnStripBoardUUID gives them, read for the
+// strip alone.
+std::vector<kestrin::SectionElementTitles> sectionElementTitlesOfStrip(Production& production,
+                                                                       const Strip& strip) {
     // The strip's elements in one read, held while their titles are sorted and listed.
     RetainedRecords<kestrin::Element> held(production);
-    if (!elementsHeld) {
-        kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
-    }
+    kestrin::retainElementsForStripUUID(production, held.list(), strip.stripUUID());
     RetainedRecords<kestrin::StripDepartment> departments(production);
     kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
@@ -79,26 +78,49 @@ QString elementsText(Production& production, const Strip& strip, bool elementsHe
     }
     auto sharedBySection = kestrin::rowsBySection(sharedRows.list());
     auto ownedBySection = kestrin::rowsBySection(ownedRows.list());
-    QString text;
+    const auto titlesOf = [&](kestrin::RecordList<kestrin::StripDepartmentElement> rows) {
+        kestrin::sortByElementTitle(rows);
+        QStringList titles;
+        for (const auto& row : rows) {
+            if (const auto element =
+                    kestrin::getRecordForUUID<kestrin::Element>(production, row->elementUUID())) {
+                titles.append(element->title());
+            }
+        }
+        return titles;
+    };
+    std::vector<kestrin::SectionElementTitles> sections;
     for (const auto& section : departments) {
-        const auto department =
-            kestrin::getRecordForUUID<kestrin::Department>(production, section->departmentUUID());
-        kestrin::RecordList<kestrin::StripDepartmentElement> elements =
-            sharedBySection.take(section->stripDepartmentUUID());
-        kestrin::sortByElementTitle(elements);
-        kestrin::RecordList<kestrin::StripDepartmentElement> owned =
-            ownedBySection.take(section->stripDepartmentUUID());
-        kestrin::sortByElementTitle(owned);
-        if (elements.empty() && owned.empty()) {
+        const QString key = section->stripDepartmentUUID();
+        if (!sharedBySection.contains(key) && !ownedBySection.contains(key)) {
             continue;
         }
+        sections.push_back({section->departmentUUID(), titlesOf(sharedBySection.take(key)),
+                            titlesOf(ownedBySection.take(key))});
+    }
+    return sections;
+}
+
+// "Props: Chair,Table - Wardrobe: Hat": the elements of each department of the strip, the shared
+// ones before those of the user's permissions department.
+QString elementsText(Production& production, const Strip& strip, const StripTextSources* sources) {
+    static const std::vector<kestrin::SectionElementTitles> kNone;
+    std::vector<kestrin::SectionElementTitles> read;
+    const std::vector<kestrin::SectionElementTitles>* sections = &read;
+    if (sources && sources->elementTitlesRead) {
+        const auto found = sources->elementTitles.constFind(strip.stripUUID());
+        sections = found == sources->elementTitles.constEnd() ? &kNone : &*found;
+    } else {
+        read = sectionElementTitlesOfStrip(production, strip);
+    }
+    QString text;
+    for (const auto& section : *sections) {
+        const auto department =
+            kestrin::getRecordForUUID<kestrin::Department>(production, section.departmentUUID);
         text += QStringLiteral("%1: ").arg(department ? department->title() : QString());
-        for (const auto* list : {&elements, &owned}) {
-            for (const auto& row : *list) {
-                if (const auto element = kestrin::getRecordForUUID<kestrin::Element>(
-                        production, row->elementUUID())) {
-                    text += QStringLiteral("%1,").arg(element->title());
-                }
+        for (const QStringList* titles : {&section.sharedTitles, &section.ownTitles}) {
+            for (const QString& title : *titles) {
+                text += QStringLiteral("%1,").arg(title);
             }
         }
         text.chop(1);
@@ -130,12 +152,18 @@ QString crewText(Production& production, const Strip& strip, const kestrin::Stri
     RetainedRecords<kestrin::StripDepartment> departments(production);
     kestrin::retainStripDepartmentsForStripUUID(production, departments.list(), strip.stripUUID());
     kestrin::sortWithComparison(departments.list(), &kestrin::sortBySortOrder);
+    // Every section's crew in one read.
+    RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> allCrew(production);
+    if (!departments.empty()) {
+        kestrin::retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+            production, allCrew.list(), strip.stripUUID(), board.stripBoardUUID());
+    }
+    auto crewOfSections = kestrin::rowsBySection(allCrew.list());
     QString text;
     for (const auto& section : departments) {
-        RetainedRecords<kestrin::StripBoardStripDepartmentParticipant> crew(production);
-        kestrin::retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
-            production, crew.list(), section->stripDepartmentUUID(), board.stripBoardUUID());
-        kestrin::mergeSort(crew.list(), [&](const auto& later, const auto& earlier) {
+        kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> crew =
+            crewOfSections.take(section->stripDepartmentUUID());
+        kestrin::mergeSort(crew, [&](const auto& later, const auto& earlier) {
             return kestrin::sortByTitleParticipantName(production, *later, *earlier) < 0;
         });
         for (const auto& member : crew) {
@@ -187,6 +215,11 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
             kestrin::sceneUUIDsOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
         sources.characterNumbers =
             kestrin::characterNumbersOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+        const kestrin::ParticipantPtr user = production.currentUser();
+        sources.elementTitles = kestrin::sectionElementTitlesOfStripsOnStripBoardUUID(
+            production, board.stripBoardUUID(),
+            user ? user->permissionsDepartmentUUID() : QString());
+        sources.elementTitlesRead = true;
     }
     return sources;
 }
@@ -301,7 +334,7 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return QString::number(kestrin::totalExtrasForStripUUID(production, strip.stripUUID()));
         case 40:
         case 41:
-            return elementsText(production, strip, sources && sources->elementsHeld);
+            return elementsText(production, strip, sources);
         case 42:
         case 43:
             return notesText(production, strip);

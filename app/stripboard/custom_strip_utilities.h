@@ -9,6 +9,7 @@
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/strips/strip_board_strips.h"
 
 #include <QFont>
 #include <QHash>
@@ -24,10 +25,12 @@ namespace tarvo {
 struct StripTextSources {
     QHash<QString, QStringList> sceneUUIDs;
     QHash<QString, QString> characterNumbers;
-    // The caller holds every element of the file (a report's held lists) while the texts are
-    // made, so a strip's elements are not read again for its titles.
-    bool elementsHeld = false;
+    // The element titles of each strip's sections as the current user sees them, read for the
+    // whole board (elementTitlesRead); otherwise each strip reads its own.
+    QHash<QString, std::vector<kestrin::SectionElementTitles>> elementTitles;
+    bool elementTitlesRead = false;
 
+    // Every entry read for the whole board, element titles included.
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
     // Reads one strip's entries again, as the strip alone gives them.
     void readStrip(kestrin::Production& production, const QString& stripUUID);

@@ -27,9 +27,10 @@ ReportDooDSpecialEquipment::ReportDooDSpecialEquipment(
     kestrin::sortWithComparison(equipment.list(), &kestrin::sortSpecialEquipmentByTitle);
 
     const kestrin::RecordList<kestrin::StripBoardDay>& days = gatheredDays();
+    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     for (const auto& item : equipment) {
         item->setDoodCodes(QStringList(qsizetype(days.size())));
-        kestrin::calculateDOODForStripBoard(production, *item, *stripBoard, days);
+        kestrin::calculateDOODForStripBoard(production, *item, board, days);
         DayOutOfDaysRow row;
         row.drawn = !item->specialEquipmentUUID().isEmpty();
         row.name = item->title();

@@ -48,6 +48,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tarvo {
 
@@ -123,10 +124,9 @@ void ReportStripboard::setUp() {
             m_startDate = phase->startDate();
         }
     }
-    // Every strip printed is one of the board's: their scenes and cast are read for the board.
+    // Every strip printed is one of the board's: their scenes, cast and elements are read for the
+    // board.
     m_textSources = StripTextSources::forStripBoard(*m_stripBoard);
-    // The report is laid out while its lookup lists hold every element.
-    m_textSources.elementsHeld = true;
     retainStyle(m_stripBoard->sceneBasedStripStyleUUID(), m_sceneStyleFields, &m_sceneStyled);
     retainStyle(m_stripBoard->nonSceneBasedStripStyleUUID(), m_nonSceneStyleFields,
                 &m_nonSceneStyled);
@@ -382,6 +382,8 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         room -= rowHeight;
         y += rowHeight;
     }
+    // The four day-row colour sets, each read once.
+    std::map<ScheduleColors::Set, ColorScheme> dayColors;
     for (const Row& row : m_rows) {
         bool working = false;
         switch (row.kind) {
@@ -395,7 +397,13 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
                     const Set set = row.kind == Row::Kind::Day
                                         ? (working ? Set::DayBreak : Set::Blocked)
                                         : (working ? Set::EndOfDay : Set::EndOfBlocked);
-                    colors = ScheduleColors::settingScheme(m_production, set);
+                    auto known = dayColors.find(set);
+                    if (known == dayColors.end()) {
+                        known =
+                            dayColors.emplace(set, ScheduleColors::settingScheme(m_production, set))
+                                .first;
+                    }
+                    colors = known->second;
                 } else {
                     colors = working ? ColorScheme{Qt::black, Qt::black, Qt::white}
                                      : ColorScheme{Qt::black, Qt::white, Qt::lightGray};

@@ -7,6 +7,10 @@
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/unit_calendar.h"
@@ -14,7 +18,11 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_repository.h"
 
+#include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace kestrin {
 
@@ -30,58 +38,38 @@ struct DoodResults {
     QString finishDate;
 };
 
-// Where one kind of item finds the days it works and the strips that make a day its own.
-struct WorkedDaySource {
-    // Retains the worked days into the list (any order).
-    std::function<void(RecordList<StripBoardDay>&)> retainWorkedDays;
-    // Retains the item's strips placed on the day.
-    std::function<void(RecordList<Strip>&, const QString& stripBoardDayUUID)> retainStripsOfDay;
-};
-
 // The strip types that make a later worked day a travel or a fitting day. An empty setting names
 // no strip type, so strips without one never count as travel or fitting.
 struct StripTypes {
     QString travel;
     QString fitting;
 
-    bool isTravel(const Strip& strip) const {
-        return !travel.isEmpty() && strip.departmentGroupUUID() == travel;
+    bool isTravel(const QString& stripType) const {
+        return !travel.isEmpty() && stripType == travel;
     }
-    bool isFitting(const Strip& strip) const {
-        return !fitting.isEmpty() && strip.departmentGroupUUID() == fitting;
+    bool isFitting(const QString& stripType) const {
+        return !fitting.isEmpty() && stripType == fitting;
     }
 };
 
-QString codeOfLaterWorkedDay(Production& production, const WorkedDaySource& source,
-                             const StripTypes& types, const QString& stripBoardDayUUID) {
-    RetainedRecords<Strip> strips(production);
-    source.retainStripsOfDay(strips.list(), stripBoardDayUUID);
+// A day the item works, with what the item's strips placed on it make of it.
+struct WorkedDay {
+    qint64 phaseDayNumber = 0;
+    QString stripBoardDayUUID;
+    bool travel = false;
     bool fitting = false;
-    for (const auto& strip : strips) {
-        if (types.isTravel(*strip)) {
-            return QStringLiteral("TR");
-        }
-        fitting = fitting || types.isFitting(*strip);
-    }
-    return fitting ? QStringLiteral("FT") : QStringLiteral("W");
-}
 
-// Whether the date is a working weekday of the first unit calendar covering it and a blocked date
-// of that calendar.
-bool isBlockedWorkingDate(Production& production, const RecordList<UnitCalendar>& unitCalendars,
-                          const QDate& date) {
-    for (const auto& unitCalendar : unitCalendars) {
-        const WorkingDayCalendar::Period period = WorkingDayCalendar::periodOf(*unitCalendar);
-        if ((period.from.isValid() && date < period.from) ||
-            (period.to.isValid() && period.to < date)) {
-            continue;
-        }
-        return period.worked[static_cast<size_t>(date.dayOfWeek() % 7)] &&
-               dateIsBlockedForUnitCalenderUUID(production, stringFromCalendarDay(date),
-                                                unitCalendar->key());
+    // The code of the day after the item's first: a travel strip of it makes "TR", else a
+    // fitting strip "FT", else "W".
+    QString laterCode() const {
+        return travel ? QStringLiteral("TR")
+                      : (fitting ? QStringLiteral("FT") : QStringLiteral("W"));
     }
-    return false;
-}
+};
+
+// Where one kind of item finds the days it works: the worked days in any order, each with the
+// strip types of the item's strips placed on it.
+using WorkedDaySource = std::function<std::vector<WorkedDay>(const StripTypes&)>;
 
 void countCodes(DoodResults& results) {
     for (const QString& code : results.codes) {
@@ -98,26 +86,21 @@ void countCodes(DoodResults& results) {
     results.totalDays += results.workDays;
 }
 
-DoodResults calculate(Production& production, const StripBoard& stripBoard,
+DoodResults calculate(Production& production, const DoodBoard& board,
                       const RecordList<StripBoardDay>& days, QStringList codes,
                       const WorkedDaySource& source) {
+    // The item's reads take the file's lock once.
+    const ReadSnapshot reading(production.database());
     DoodResults results;
     results.codes = std::move(codes);
-    const bool hasCalendar = !stripBoard.calendarUUID().isEmpty();
-    const CalendarPhasePtr phase =
-        hasCalendar ? getCalendarPhaseForCalendarUUIDForPhaseUUID(
-                          production, stripBoard.calendarUUID(), stripBoard.phaseUUID())
-                    : nullptr;
-    const QString phaseStart = phase ? phase->startDate() : QString();
-    RetainedRecords<UnitCalendar> unitCalendars(production);
-    if (phase) {
-        retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(production, unitCalendars.list(),
-                                                           phase->key(), stripBoard.unitUUID());
-        sortUnitCalendarListByFromDate(unitCalendars.list());
-    }
-    RetainedRecords<StripBoardDay> worked(production);
-    source.retainWorkedDays(worked.list());
-    sortStripBoardDaysByPhaseDayNumber(worked.list());
+    const bool hasCalendar = board.hasCalendar();
+    const QString& phaseStart = board.phaseStart();
+    const StripTypes types{board.travelStripType(), board.fittingStripType()};
+    std::vector<WorkedDay> worked = source(types);
+    std::stable_sort(worked.begin(), worked.end(),
+                     [](const WorkedDay& first, const WorkedDay& second) {
+                         return first.phaseDayNumber < second.phaseDayNumber;
+                     });
 
     auto dateOfDay = [&](qint64 phaseDayNumber) {
         return hasCalendar ? localizedShortDateStringForDays(phaseDayNumber, phaseStart)
@@ -128,14 +111,12 @@ DoodResults calculate(Production& production, const StripBoard& stripBoard,
         results.startDate = results.finishDate = hasCalendar ? QString() : QStringLiteral("?");
         return results;
     }
-    const qint64 first = worked.front()->phaseDayNumber();
-    const qint64 last = worked.list().back()->phaseDayNumber();
+    const qint64 first = worked.front().phaseDayNumber;
+    const qint64 last = worked.back().phaseDayNumber;
     const bool oneDay = worked.size() == 1;
     results.startDate = dateOfDay(first);
     results.finishDate = dateOfDay(last);
 
-    const StripTypes types{settingValueForKey(production, QString::fromLatin1(TRTravelStripType)),
-                           settingValueForKey(production, QString::fromLatin1(TRFittingStripType))};
     const qsizetype positions = std::min<qsizetype>(results.codes.size(), days.size());
     for (qsizetype position = 0; position < positions; ++position) {
         const qint64 number = days[static_cast<size_t>(position)]->phaseDayNumber();
@@ -147,10 +128,9 @@ DoodResults calculate(Production& production, const StripBoard& stripBoard,
             }
             continue;
         }
-        for (const auto& day : worked) {
-            if (day->phaseDayNumber() == number) {
-                results.codes[position] =
-                    codeOfLaterWorkedDay(production, source, types, day->key());
+        for (const WorkedDay& day : worked) {
+            if (day.phaseDayNumber == number) {
+                results.codes[position] = day.laterCode();
             }
         }
     }
@@ -175,7 +155,7 @@ DoodResults calculate(Production& production, const StripBoard& stripBoard,
                 results.codes[position].contains(QLatin1Char('W'))) {
                 continue;
             }
-            if (isBlockedWorkingDate(production, unitCalendars.list(), start.addDays(number - 1))) {
+            if (board.isBlockedWorkingDate(start.addDays(number - 1))) {
                 results.codes[position] = QStringLiteral("/");
             }
         }
@@ -185,9 +165,9 @@ DoodResults calculate(Production& production, const StripBoard& stripBoard,
 }
 
 template <class R>
-void calculateInto(Production& production, R& item, const StripBoard& stripBoard,
+void calculateInto(Production& production, R& item, const DoodBoard& board,
                    const RecordList<StripBoardDay>& days, const WorkedDaySource& source) {
-    DoodResults results = calculate(production, stripBoard, days, item.doodCodes(), source);
+    DoodResults results = calculate(production, board, days, item.doodCodes(), source);
     item.setDoodCodes(results.codes);
     item.setTravelDays(results.travelDays);
     item.setWorkDays(results.workDays);
@@ -199,83 +179,198 @@ void calculateInto(Production& production, R& item, const StripBoard& stripBoard
 
 using RetainStripsOfItemOnDay = void (*)(Production&, RecordList<Strip>&, const QString& itemUUID,
                                          const QString& stripBoardDayUUID);
-using RetainDaysOfItemOnBoard = void (*)(Production&, RecordList<StripBoardDay>&,
-                                         const QString& itemUUID, const QString& stripBoardUUID);
 
-// Locations and sets: the listed days on which the item has a placed strip.
+// Locations and sets: the listed days on which the item has a placed strip, one read a day.
 WorkedDaySource listedDaySource(Production& production, const RecordList<StripBoardDay>& days,
                                 const QString& itemUUID, RetainStripsOfItemOnDay retainStrips) {
-    WorkedDaySource source;
-    source.retainStripsOfDay = [&production, itemUUID, retainStrips](RecordList<Strip>& strips,
-                                                                     const QString& dayUUID) {
-        retainStrips(production, strips, itemUUID, dayUUID);
-    };
-    source.retainWorkedDays = [&production, &days, itemUUID,
-                               retainStrips](RecordList<StripBoardDay>& worked) {
+    return [&production, &days, itemUUID, retainStrips](const StripTypes& types) {
+        std::vector<WorkedDay> worked;
         for (const auto& day : days) {
             RetainedRecords<Strip> strips(production);
             retainStrips(production, strips.list(), itemUUID, day->key());
-            if (strips.empty() || listContainsUUID(worked, day->key())) {
+            const bool listed = std::any_of(
+                worked.begin(), worked.end(),
+                [&](const WorkedDay& seen) { return seen.stripBoardDayUUID == day->key(); });
+            if (strips.empty() || listed) {
                 continue;
             }
-            if (auto held = retainRecordForUUID<StripBoardDay>(production, day->key())) {
-                worked.push_back(std::move(held));
+            const RetainedRecords<StripBoardDay> stored(
+                production, RecordList<StripBoardDay>{
+                                retainRecordForUUID<StripBoardDay>(production, day->key())});
+            if (!stored.front()) {
+                continue;
             }
+            WorkedDay entry{stored.front()->phaseDayNumber(), day->key(), false, false};
+            for (const auto& strip : strips) {
+                entry.travel = entry.travel || types.isTravel(strip->departmentGroupUUID());
+                entry.fitting = entry.fitting || types.isFitting(strip->departmentGroupUUID());
+            }
+            worked.push_back(std::move(entry));
         }
+        return worked;
     };
-    return source;
 }
 
-// Elements and special equipment: every day of the board that carries the item.
+// Each placement on a live day of the board of a strip carrying the item in a live section: the
+// day's key and number, the strip's type and whether the strip is deleted.
+const FinderText kPlacementsOfElementOnBoard(
+    "SELECT d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, s.DeletedFlag FROM "
+    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID JOIN tblStripDepartment sd "
+    "ON sd.StripUUID = s.StripUUID JOIN tblStripDepartmentElement se ON se.StripDepartmentUUID = "
+    "sd.StripDepartmentUUID WHERE d.StripBoardUUID = ? AND se.ElementUUID = ? AND d.DeletedFlag = "
+    "0 AND ds.DeletedFlag = 0 AND sd.DeletedFlag = 0 AND se.DeletedFlag = 0");
+const FinderText kPlacementsOfSpecialEquipmentOnBoard(
+    "SELECT d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, s.DeletedFlag FROM "
+    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID JOIN tblStripDepartment sd "
+    "ON sd.StripUUID = s.StripUUID JOIN tblStripDepartmentSpecialEquipment se ON "
+    "se.StripDepartmentUUID = sd.StripDepartmentUUID WHERE d.StripBoardUUID = ? AND "
+    "se.SpecialEquipmentUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND sd.DeletedFlag = "
+    "0 AND se.DeletedFlag = 0");
+
+// Elements and special equipment: every day of the board that holds a live placed strip carrying
+// the item, in one read. Every strip of the item placed on such a day counts for its code, a
+// deleted one too.
 WorkedDaySource boardDaySource(Production& production, const QString& stripBoardUUID,
-                               const QString& itemUUID, RetainDaysOfItemOnBoard retainDays,
-                               RetainStripsOfItemOnDay retainStrips) {
-    WorkedDaySource source;
-    source.retainStripsOfDay = [&production, itemUUID, retainStrips](RecordList<Strip>& strips,
-                                                                     const QString& dayUUID) {
-        retainStrips(production, strips, itemUUID, dayUUID);
+                               const QString& itemUUID, const FinderText& placements) {
+    return [&production, stripBoardUUID, itemUUID, &placements](const StripTypes& types) {
+        std::vector<WorkedDay> days;
+        QHash<QString, size_t> indexOfDay;
+        QSet<QString> live;
+        forEachRowOfQuery(production, placements, {stripBoardUUID, itemUUID},
+                          [&](const Statement& row) {
+                              const QString day = row.columnText(0);
+                              auto found = indexOfDay.find(day);
+                              if (found == indexOfDay.end()) {
+                                  found = indexOfDay.insert(day, days.size());
+                                  days.push_back({row.columnInteger(1), day, false, false});
+                              }
+                              WorkedDay& entry = days[*found];
+                              const QString stripType = row.columnText(2);
+                              entry.travel = entry.travel || types.isTravel(stripType);
+                              entry.fitting = entry.fitting || types.isFitting(stripType);
+                              if (row.columnInteger(3) == 0) {
+                                  live.insert(day);
+                              }
+                          });
+        std::vector<WorkedDay> worked;
+        for (WorkedDay& day : days) {
+            if (live.contains(day.stripBoardDayUUID)) {
+                worked.push_back(std::move(day));
+            }
+        }
+        return worked;
     };
-    source.retainWorkedDays = [&production, itemUUID, stripBoardUUID,
-                               retainDays](RecordList<StripBoardDay>& worked) {
-        retainDays(production, worked, itemUUID, stripBoardUUID);
-    };
-    return source;
 }
 
 }  // namespace
 
+DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& stripBoard) {
+    const ReadSnapshot reading(production.database());
+    DoodBoard board;
+    board.m_stripBoard = &stripBoard;
+    board.m_hasCalendar = !stripBoard.calendarUUID().isEmpty();
+    const CalendarPhasePtr phase =
+        board.m_hasCalendar ? getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                                  production, stripBoard.calendarUUID(), stripBoard.phaseUUID())
+                            : nullptr;
+    if (phase) {
+        board.m_phaseStart = phase->startDate();
+        RetainedRecords<UnitCalendar> unitCalendars(production);
+        retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(production, unitCalendars.list(),
+                                                           phase->key(), stripBoard.unitUUID());
+        sortUnitCalendarListByFromDate(unitCalendars.list());
+        for (const auto& unitCalendar : unitCalendars) {
+            board.m_unitCalendars.push_back(
+                {WorkingDayCalendar::periodOf(*unitCalendar),
+                 blockedDatesForUnitCalendarUUID(production, unitCalendar->key())});
+        }
+    }
+    const QString travel = QString::fromLatin1(TRTravelStripType);
+    const QString fitting = QString::fromLatin1(TRFittingStripType);
+    const QHash<QString, QString> types = settingValuesForKeys(production, {travel, fitting});
+    board.m_travelStripType = types.value(travel);
+    board.m_fittingStripType = types.value(fitting);
+    return board;
+}
+
+bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
+    const auto known = m_blockedWorkingDates.constFind(date);
+    if (known != m_blockedWorkingDates.constEnd()) {
+        return *known;
+    }
+    bool blocked = false;
+    for (const UnitCalendarDays& unitCalendar : m_unitCalendars) {
+        const WorkingDayCalendar::Period& period = unitCalendar.period;
+        if ((period.from.isValid() && date < period.from) ||
+            (period.to.isValid() && period.to < date)) {
+            continue;
+        }
+        blocked = period.worked[static_cast<size_t>(date.dayOfWeek() % 7)] &&
+                  blockedDatesHold(unitCalendar.blockedDates, stringFromCalendarDay(date));
+        break;
+    }
+    m_blockedWorkingDates.insert(date, blocked);
+    return blocked;
+}
+
 void calculateDOODForStripBoard(Production& production, Location& location,
                                 const StripBoard& stripBoard,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, location, stripBoard, stripBoardDays,
-                  listedDaySource(production, stripBoardDays, location.key(),
-                                  retainStripsForLocationUUIDForStripBoardDayUUID));
+    calculateDOODForStripBoard(production, location,
+                               DoodBoard::forStripBoard(production, stripBoard), stripBoardDays);
 }
 
 void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLocation,
                                 const StripBoard& stripBoard,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, sceneLocation, stripBoard, stripBoardDays,
-                  listedDaySource(production, stripBoardDays, sceneLocation.key(),
-                                  retainStripsForSceneLocationUUIDForStripBoardDayUUID));
+    calculateDOODForStripBoard(production, sceneLocation,
+                               DoodBoard::forStripBoard(production, stripBoard), stripBoardDays);
 }
 
 void calculateDOODForStripBoard(Production& production, Element& element,
                                 const StripBoard& stripBoard,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, element, stripBoard, stripBoardDays,
-                  boardDaySource(production, stripBoard.key(), element.key(),
-                                 retainStripBoardDaysForElementUUIDForStripBoardUUID,
-                                 retainStripsForElementUUIDForStripBoardDayUUID));
+    calculateDOODForStripBoard(production, element,
+                               DoodBoard::forStripBoard(production, stripBoard), stripBoardDays);
 }
 
 void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
                                 const StripBoard& stripBoard,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, specialEquipment, stripBoard, stripBoardDays,
-                  boardDaySource(production, stripBoard.key(), specialEquipment.key(),
-                                 retainStripBoardDaysForSpecialEquipmentUUIDForStripBoardUUID,
-                                 retainStripsForSpecialEquipmentUUIDForStripBoardDayUUID));
+    calculateDOODForStripBoard(production, specialEquipment,
+                               DoodBoard::forStripBoard(production, stripBoard), stripBoardDays);
+}
+
+void calculateDOODForStripBoard(Production& production, Location& location, const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays) {
+    calculateInto(production, location, board, stripBoardDays,
+                  listedDaySource(production, stripBoardDays, location.key(),
+                                  retainStripsForLocationUUIDForStripBoardDayUUID));
+}
+
+void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLocation,
+                                const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays) {
+    calculateInto(production, sceneLocation, board, stripBoardDays,
+                  listedDaySource(production, stripBoardDays, sceneLocation.key(),
+                                  retainStripsForSceneLocationUUIDForStripBoardDayUUID));
+}
+
+void calculateDOODForStripBoard(Production& production, Element& element, const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays) {
+    calculateInto(production, element, board, stripBoardDays,
+                  boardDaySource(production, board.stripBoard().key(), element.key(),
+                                 kPlacementsOfElementOnBoard));
+}
+
+void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
+                                const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays) {
+    calculateInto(production, specialEquipment, board, stripBoardDays,
+                  boardDaySource(production, board.stripBoard().key(), specialEquipment.key(),
+                                 kPlacementsOfSpecialEquipmentOnBoard));
 }
 
 }  // namespace kestrin

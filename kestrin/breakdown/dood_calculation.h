@@ -14,6 +14,7 @@
 
 #pragma once
 
+#include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/element.h"
@@ -23,8 +24,46 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <vector>
+
 namespace kestrin {
 
+// What the calculation reads of a board once for all its items: the start of the board's calendar
+// phase, the unit's calendars of that phase (FromDate order) with their blocked dates, and the
+// travel and fitting strip types. Made for one run of items over an unchanged file.
+class DoodBoard {
+public:
+    static DoodBoard forStripBoard(Production& production, const StripBoard& stripBoard);
+
+    const StripBoard& stripBoard() const { return *m_stripBoard; }
+    bool hasCalendar() const { return m_hasCalendar; }
+    const QString& phaseStart() const { return m_phaseStart; }
+    const QString& travelStripType() const { return m_travelStripType; }
+    const QString& fittingStripType() const { return m_fittingStripType; }
+    // Whether the date is a working weekday of the first unit calendar covering it and a blocked
+    // date of that calendar.
+    bool isBlockedWorkingDate(const QDate& date) const;
+
+private:
+    struct UnitCalendarDays {
+        WorkingDayCalendar::Period period;
+        QSet<QString> blockedDates;
+    };
+
+    const StripBoard* m_stripBoard = nullptr;
+    bool m_hasCalendar = false;
+    QString m_phaseStart;
+    std::vector<UnitCalendarDays> m_unitCalendars;
+    QString m_travelStripType;
+    QString m_fittingStripType;
+    mutable QHash<QDate, bool> m_blockedWorkingDates;
+};
+
+// Each form reads the board for the one item; the forms with a DoodBoard share its reads.
 void calculateDOODForStripBoard(Production& production, Location& location,
                                 const StripBoard& stripBoard,
                                 const RecordList<StripBoardDay>& stripBoardDays);
@@ -36,6 +75,16 @@ void calculateDOODForStripBoard(Production& production, Element& element,
                                 const RecordList<StripBoardDay>& stripBoardDays);
 void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
                                 const StripBoard& stripBoard,
+                                const RecordList<StripBoardDay>& stripBoardDays);
+void calculateDOODForStripBoard(Production& production, Location& location, const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays);
+void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLocation,
+                                const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays);
+void calculateDOODForStripBoard(Production& production, Element& element, const DoodBoard& board,
+                                const RecordList<StripBoardDay>& stripBoardDays);
+void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
+                                const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays);
 
 }  // namespace kestrin

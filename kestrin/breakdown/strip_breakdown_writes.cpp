@@ -63,19 +63,36 @@ void retainVisibleStripDepartmentElements(Production& production,
                                           RecordList<StripDepartmentElement>& list,
                                           const Strip& strip, const QString& stripDepartmentUUID,
                                           const Participant* user) {
-    if (!strip.departmentUUID().isEmpty()) {
-        // A department's strip shows its rows to its owner only.
-        if (user && strip.stripOwnerUUID() == user->participantUUID()) {
-            retainStripDepartmentElementsForStripDepartmentUUID(production, list,
-                                                                stripDepartmentUUID);
-        }
+    const ElementRowsSeen seen = elementRowsSeen(strip, user);
+    if (seen.rows == ElementRowsSeen::Rows::All) {
+        retainStripDepartmentElementsForStripDepartmentUUID(production, list, stripDepartmentUUID);
+    }
+    if (seen.rows != ElementRowsSeen::Rows::SharedThenOwn) {
         return;
     }
     retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
         production, list, stripDepartmentUUID, QString());
-    if (user && !user->permissionsDepartmentUUID().isEmpty()) {
+    if (!seen.ownDepartmentUUID.isEmpty()) {
         retainStripDepartmentElementsForStripDepartmentUUIDOwnedByDepartmentUUID(
-            production, list, stripDepartmentUUID, user->permissionsDepartmentUUID());
+            production, list, stripDepartmentUUID, seen.ownDepartmentUUID);
+    }
+}
+
+void retainVisibleStripDepartmentElementsOfStrip(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const Strip& strip, const Participant* user) {
+    const ElementRowsSeen seen = elementRowsSeen(strip, user);
+    if (seen.rows == ElementRowsSeen::Rows::All) {
+        retainStripDepartmentElementsForStripUUIDBySection(production, list, strip.stripUUID());
+    }
+    if (seen.rows != ElementRowsSeen::Rows::SharedThenOwn) {
+        return;
+    }
+    retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+        production, list, strip.stripUUID(), QString());
+    if (!seen.ownDepartmentUUID.isEmpty()) {
+        retainStripDepartmentElementsForStripUUIDBySectionOwnedByDepartmentUUID(
+            production, list, strip.stripUUID(), seen.ownDepartmentUUID);
     }
 }
 

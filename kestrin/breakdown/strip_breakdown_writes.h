@@ -17,6 +17,7 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
+#include "kestrin/strips/element_rows_seen.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,13 +42,18 @@ bool bookElementOnSection(Production& production, const QString& stripDepartment
                           const QString& characterUUID, const BookingStamps& stamps,
                           UnitOfWork& work);
 
-// The element rows of the strip's section that the user sees: on a department's strip all of
-// them, to the strip's owner only; otherwise the shared rows, then those of the user's permissions
-// department. Retained for the caller.
+// The element rows of the strip's section that the user sees (elementRowsSeen). Retained for the
+// caller.
 void retainVisibleStripDepartmentElements(Production& production,
                                           RecordList<StripDepartmentElement>& list,
                                           const Strip& strip, const QString& stripDepartmentUUID,
                                           const Participant* user);
+// The same rule for every section of the strip at once, one or two queries: the rows grouped by
+// section, in each section the shared rows before those of the user's department. Retained for
+// the caller.
+void retainVisibleStripDepartmentElementsOfStrip(Production& production,
+                                                 RecordList<StripDepartmentElement>& list,
+                                                 const Strip& strip, const Participant* user);
 
 // Adds a section of each department to the strip, numbered on from `lastSortOrder`. Announces the
 // strip and its sections.

@@ -15,6 +15,18 @@ const FinderText kCountBlockedOnDay(
     "SELECT COUNT(*) FROM tblCalendarDateBlocked WHERE BlockedDate = ? AND UnitCalendarUUID = ? "
     "AND DeletedFlag = 0");
 
+const FinderText kBlockedDatesOfUnitCalendar(
+    "SELECT BlockedDate FROM tblCalendarDateBlocked WHERE UnitCalendarUUID = ? AND DeletedFlag = "
+    "0");
+
+// The day ("MM/dd/yyyy") as BlockedDate stores it; none for an empty or unreadable day.
+std::optional<QString> storedBlockedDate(const QString& date) {
+    if (date.isEmpty()) {
+        return std::nullopt;
+    }
+    return dateStringForSavingFromFormat(date, QString::fromLatin1(kDatePattern));
+}
+
 // -1, 0 or +1 of two optional moments; none sorts first.
 int compareMoments(const std::optional<QDateTime>& first, const std::optional<QDateTime>& second) {
     if (!first || !second) {
@@ -48,14 +60,25 @@ bool deleteAllCalendarDateBlockedsForUnitCalendarUUID(Production& production,
 
 bool dateIsBlockedForUnitCalenderUUID(Production& production, const QString& date,
                                       const QString& unitCalendarUUID) {
-    const std::optional<QString> stored =
-        dateStringForSavingFromFormat(date, QString::fromLatin1(kDatePattern));
-    if (!stored || date.isEmpty()) {
+    const std::optional<QString> stored = storedBlockedDate(date);
+    if (!stored) {
         return false;
     }
     const std::optional<qint64> count =
         integerForQuery(production, kCountBlockedOnDay, {*stored, unitCalendarUUID});
     return count.value_or(0) >= 1;
+}
+
+QSet<QString> blockedDatesForUnitCalendarUUID(Production& production,
+                                              const QString& unitCalendarUUID) {
+    const std::optional<QStringList> dates =
+        textsForQuery(production, kBlockedDatesOfUnitCalendar, {unitCalendarUUID});
+    return dates ? QSet<QString>(dates->begin(), dates->end()) : QSet<QString>();
+}
+
+bool blockedDatesHold(const QSet<QString>& blockedDates, const QString& date) {
+    const std::optional<QString> stored = storedBlockedDate(date);
+    return stored && blockedDates.contains(*stored);
 }
 
 void copyCalendarDateBlocked(CalendarDateBlocked& target, const CalendarDateBlocked& source) {

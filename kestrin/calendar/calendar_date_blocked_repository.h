@@ -9,6 +9,7 @@
 #include "kestrin/records/calendar_date_blocked.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -26,6 +27,12 @@ void retainCalendarDateBlockedsForUnitCalendarUUID(Production& production,
 // other unit calendars don't count. No when the day doesn't read or the count fails.
 bool dateIsBlockedForUnitCalenderUUID(Production& production, const QString& date,
                                       const QString& unitCalendarUUID);
+// The unit calendar's live blocked dates in their stored form, read in one query, for
+// blockedDatesHold to ask day by day.
+QSet<QString> blockedDatesForUnitCalendarUUID(Production& production,
+                                              const QString& unitCalendarUUID);
+// Whether the dates hold the day ("MM/dd/yyyy"), as dateIsBlockedForUnitCalenderUUID answers it.
+bool blockedDatesHold(const QSet<QString>& blockedDates, const QString& date);
 
 // Every column of the source but the key and DeletedFlag, in memory; the caller saves.
 void copyCalendarDateBlocked(CalendarDateBlocked& target, const CalendarDateBlocked& source);

@@ -109,10 +109,22 @@ template <class Compare>
 void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticipant>& list,
                   bool withCrewMembers, Compare compare) {
     QHash<const ScheduledDepartmentParticipant*, AssignmentPlace> places;
+    // The rows share their department and most of their titles: each is looked up once.
+    QHash<QString, SortOrder> departments;
+    QHash<QString, SortOrder> titles;
     const ReadSnapshot reading(production.database());
     for (const auto& row : list) {
-        AssignmentPlace place{departmentSortOrder(production, *row),
-                              titleSortOrder(production, *row), nullptr};
+        auto department = departments.constFind(row->scheduledDepartmentUUID());
+        if (department == departments.constEnd()) {
+            department = departments.insert(row->scheduledDepartmentUUID(),
+                                            departmentSortOrder(production, *row));
+        }
+        auto title = titles.constFind(row->departmentParticipantTitleUUID());
+        if (title == titles.constEnd()) {
+            title = titles.insert(row->departmentParticipantTitleUUID(),
+                                  titleSortOrder(production, *row));
+        }
+        AssignmentPlace place{*department, *title, nullptr};
         if (withCrewMembers) {
             place.crewMember = crewMember(production, *row);
         }

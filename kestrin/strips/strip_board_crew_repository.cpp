@@ -22,6 +22,11 @@ namespace {
 const FinderText kCrewOfSectionOnBoard(
     "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
     "WHERE StripDepartmentUUID = ? AND StripBoardUUID = ? AND DeletedFlag = 0");
+const FinderText kCrewOfStripOnBoardBySection(
+    "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
+    "WHERE StripBoardUUID = ? AND DeletedFlag = 0 AND StripDepartmentUUID IN (SELECT "
+    "StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ? AND DeletedFlag = 0) ORDER BY "
+    "StripDepartmentUUID, rowid");
 const FinderText kCrewOfSectionOnBoardForParticipant(
     "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
     "WHERE StripDepartmentUUID = ? AND StripBoardUUID = ? AND ParticipantUUID = ? AND "
@@ -102,6 +107,13 @@ void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBo
     const QString& stripBoardUUID) {
     retainRecordsFromRows(production, list, kCrewOfSectionOnBoard,
                           {stripDepartmentUUID, stripBoardUUID});
+}
+
+void retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+    Production& production, StripBoardCrewList& list, const QString& stripUUID,
+    const QString& stripBoardUUID) {
+    retainRecordsFromRows(production, list, kCrewOfStripOnBoardBySection,
+                          {stripBoardUUID, stripUUID});
 }
 
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUIDForParticipantUUID(

@@ -19,6 +19,11 @@ using StripBoardCrewList = RecordList<StripBoardStripDepartmentParticipant>;
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
     Production& production, StripBoardCrewList& list, const QString& stripDepartmentUUID,
     const QString& stripBoardUUID);
+// The same rows for every live section of the strip in one query, grouped by section, each
+// section's in the order its finder above gives them.
+void retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+    Production& production, StripBoardCrewList& list, const QString& stripUUID,
+    const QString& stripBoardUUID);
 // Whether this participant is on this strip department on this board already.
 void retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUIDForParticipantUUID(
     Production& production, StripBoardCrewList& list, const QString& stripDepartmentUUID,

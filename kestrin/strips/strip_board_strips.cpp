@@ -1,8 +1,14 @@
 #include "kestrin/strips/strip_board_strips.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/records/element.h"
+#include "kestrin/strips/element_rows_seen.h"
+
+#include <algorithm>
 
 namespace kestrin {
 
@@ -22,6 +28,24 @@ const FinderText kScenesOfBoardStrips(
     "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip "
     "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) ORDER BY StripUUID, rowid");
 
+// Each strip's live sections in key-read order, with their live rows in row order.
+const FinderText kElementRowsOfBoardStrips(
+    "SELECT d.StripUUID, d.StripDepartmentUUID, d.DepartmentUUID, d.SortOrder, e.DepartmentUUID, "
+    "e.ElementUUID, e.CharacterUUID, e.IncludeOnCallSheetFlag FROM tblStripDepartment d JOIN "
+    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
+    "d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID IN (SELECT "
+    "tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON "
+    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID WHERE "
+    "tblStripBoardDay.StripBoardUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT "
+    "StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) ORDER "
+    "BY d.StripUUID, d.rowid, e.rowid");
+
+void sortTitles(QStringList& titles) {
+    std::stable_sort(titles.begin(), titles.end(), [](const QString& first, const QString& second) {
+        return QString::compare(first, second, Qt::CaseInsensitive) < 0;
+    });
+}
+
 }  // namespace
 
 void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,
@@ -40,6 +64,104 @@ QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& produ
         }
     }
     return scenes;
+}
+
+QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    struct Section {
+        qint64 sortOrder = 0;
+        SectionElementRows rows;
+    };
+    QHash<QString, std::vector<Section>> read;
+    forEachRowOfQuery(
+        production, kElementRowsOfBoardStrips, {stripBoardUUID, stripBoardUUID},
+        [&](const Statement& row) {
+            std::vector<Section>& sections = read[row.columnText(0)];
+            const QString sectionUUID = row.columnText(1);
+            if (sections.empty() || sections.back().rows.stripDepartmentUUID != sectionUUID) {
+                sections.push_back({row.columnInteger(3), {sectionUUID, row.columnText(2), {}}});
+            }
+            std::optional<QString> owner;
+            if (!row.columnIsNull(4)) {
+                owner = row.columnText(4);
+            }
+            const auto element = getRecordForUUID<Element>(production, row.columnText(5));
+            sections.back().rows.rows.push_back({owner, element != nullptr,
+                                                 element ? element->title() : QString(),
+                                                 row.columnText(6), row.columnInteger(7)});
+        });
+    QHash<QString, std::vector<SectionElementRows>> rows;
+    rows.reserve(read.size());
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        std::vector<Section>& sections = it.value();
+        mergeSort(sections, [](const Section& later, const Section& earlier) {
+            return later.sortOrder < earlier.sortOrder;
+        });
+        std::vector<SectionElementRows>& ordered = rows[it.key()];
+        ordered.reserve(sections.size());
+        for (Section& section : sections) {
+            ordered.push_back(std::move(section.rows));
+        }
+    }
+    return rows;
+}
+
+std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,
+                                                        const SectionElementRows& section,
+                                                        const Participant* user) {
+    const ElementRowsSeen seen = elementRowsSeen(strip, user);
+    std::vector<const ElementRowValues*> visible;
+    const auto take = [&](const std::optional<QString>& owner) {
+        for (const ElementRowValues& row : section.rows) {
+            if (seen.rows == ElementRowsSeen::Rows::All || row.ownerDepartmentUUID == owner) {
+                visible.push_back(&row);
+            }
+        }
+    };
+    if (seen.rows == ElementRowsSeen::Rows::All) {
+        take(std::nullopt);
+    } else if (seen.rows == ElementRowsSeen::Rows::SharedThenOwn) {
+        take(QString());
+        if (!seen.ownDepartmentUUID.isEmpty()) {
+            take(seen.ownDepartmentUUID);
+        }
+    }
+    return visible;
+}
+
+QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID, const QString& ownDepartmentUUID) {
+    const QHash<QString, std::vector<SectionElementRows>> rows =
+        elementRowsOfStripsOnStripBoardUUID(production, stripBoardUUID);
+    QHash<QString, std::vector<SectionElementTitles>> titles;
+    titles.reserve(rows.size());
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        std::vector<SectionElementTitles> sections;
+        for (const SectionElementRows& section : it.value()) {
+            SectionElementTitles entry{section.departmentUUID, {}, {}};
+            bool seen = false;
+            for (const ElementRowValues& row : section.rows) {
+                const bool shared = row.ownerDepartmentUUID == QString();
+                if (!shared &&
+                    (ownDepartmentUUID.isEmpty() || row.ownerDepartmentUUID != ownDepartmentUUID)) {
+                    continue;
+                }
+                seen = true;
+                if (row.elementFound) {
+                    (shared ? entry.sharedTitles : entry.ownTitles).append(row.elementTitle);
+                }
+            }
+            if (seen) {
+                sortTitles(entry.sharedTitles);
+                sortTitles(entry.ownTitles);
+                sections.push_back(std::move(entry));
+            }
+        }
+        if (!sections.empty()) {
+            titles.insert(it.key(), std::move(sections));
+        }
+    }
+    return titles;
 }
 
 }  // namespace kestrin

@@ -5,11 +5,14 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace kestrin {
 
@@ -23,5 +26,51 @@ void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& lis
 // scenes has no entry. Empty when SQLite refuses the query.
 QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
                                                                const QString& stripBoardUUID);
+
+// One live element row of a section, as the reports print it: the department that owns it (empty
+// for a row every department sees, none for a NULL, which no department's rule matches), its
+// element's title when the element is found (looked up as getRecordForUUID does: a caller that
+// holds the elements reads none of them again), its character and whether it goes on the call
+// sheet.
+struct ElementRowValues {
+    std::optional<QString> ownerDepartmentUUID;
+    bool elementFound = false;
+    QString elementTitle;
+    QString characterUUID;
+    qint64 includeOnCallSheetFlag = 0;
+};
+
+// One live section of a strip with its live element rows in row order.
+struct SectionElementRows {
+    QString stripDepartmentUUID;
+    QString departmentUUID;
+    std::vector<ElementRowValues> rows;
+};
+
+// For every strip the board places, its live sections that have live element rows, in SortOrder
+// (sections of one order as their strip's finder reads them); a strip without any has no entry.
+// Empty when SQLite refuses the query.
+QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
+
+// The rows of the section a user sees, in that order (elementRowsSeen).
+std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,
+                                                        const SectionElementRows& section,
+                                                        const Participant* user);
+
+// One section of a strip with the titles of the elements that a user of the department sees on the
+// stripboard: the rows every department sees, then those of the department, each group sorted by
+// title without regard to case. A row whose element is missing gives no title but still lists its
+// section.
+struct SectionElementTitles {
+    QString departmentUUID;
+    QStringList sharedTitles;
+    QStringList ownTitles;
+};
+
+// For every strip the board places, its sections that have such rows, in the order of
+// elementRowsOfStripsOnStripBoardUUID. `ownDepartmentUUID` empty: the shared rows alone.
+QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID, const QString& ownDepartmentUUID);
 
 }  // namespace kestrin

@@ -81,10 +81,12 @@ TEST_F(StripTextTest, ElementsAreListedByDepartment) {
     EXPECT_EQ(text(*strip, 40), text(*strip, 41));
 }
 
-// Each section lists its shared elements, then those of the user's own department; another
-// department's stay hidden, and a section with none the user sees is left out.
+// Each section lists its shared elements, then those of the user's own department, each sorted
+// without regard to case; another department's stay hidden, and a section with none the user sees
+// is left out. The board's sources, read for all its strips at once, give the same texts.
 TEST_F(StripTextTest, EachSectionListsItsSharedElementsThenTheUsersDepartments) {
     const auto strip = f.strip("7");
+    f.place(strip, f.day(f.boardA, 1, 1), 1);
     const QString props = f.addStripDepartment(strip->stripUUID(), f.addDepartment("Props", 1));
     const QString wardrobe =
         f.addStripDepartment(strip->stripUUID(), f.addDepartment("Wardrobe", 2));
@@ -93,6 +95,7 @@ TEST_F(StripTextTest, EachSectionListsItsSharedElementsThenTheUsersDepartments) 
     addElement(props, QStringLiteral("Lamp"), QStringLiteral("camera"));
     addElement(props, QStringLiteral("Boom"), QStringLiteral("grip"));
     addElement(props, QStringLiteral("Chair"));
+    addElement(props, QStringLiteral("bell"));
     addElement(props, QStringLiteral("Dolly"), QStringLiteral("camera"));
     addElement(wardrobe, QStringLiteral("Hat"), QStringLiteral("camera"));
     addElement(sound, QStringLiteral("Mic"), QStringLiteral("grip"));
@@ -102,13 +105,17 @@ TEST_F(StripTextTest, EachSectionListsItsSharedElementsThenTheUsersDepartments) 
         const char* department;
         const char* text;
     } cases[] = {
-        {"", "Props: Chair,Table"},
-        {"camera", "Props: Chair,Table,Dolly,Lamp - Wardrobe: Hat"},
-        {"grip", "Props: Chair,Table,Boom - Sound: Mic"},
+        {"", "Props: bell,Chair,Table"},
+        {"camera", "Props: bell,Chair,Table,Dolly,Lamp - Wardrobe: Hat"},
+        {"grip", "Props: bell,Chair,Table,Boom - Sound: Mic"},
     };
     for (const auto& c : cases) {
         user->setPermissionsDepartmentUUID(QString::fromLatin1(c.department));
         EXPECT_EQ(text(*strip, 41), QString::fromLatin1(c.text)) << c.department;
+        const StripTextSources sources = StripTextSources::forStripBoard(*board());
+        EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, 41, *board(), &sources),
+                  QString::fromLatin1(c.text))
+            << c.department;
     }
     user->setPermissionsDepartmentUUID(QString());
 }

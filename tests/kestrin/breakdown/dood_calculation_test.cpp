@@ -246,5 +246,58 @@ TEST(DoodCalculationElementTest, DaysOutsideTheListStillBoundTheSpan) {
               localizedShortDateStringForDays(6, QStringLiteral("03/03/2025")));
 }
 
+// One read of the board serves every item of a report: each element gets the codes of its own
+// days, a blocked date asked for one item answers the same for the next, and the travel strip type
+// read once marks the second element's travel day.
+TEST(DoodCalculationElementTest, OneReadOfTheBoardServesEveryItem) {
+    BreakdownFixture f;
+    const QString period =
+        f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));
+    f.block(period, QStringLiteral("03/05/2025"));
+    RecordList<StripBoardDay> days;
+    for (int number = 1; number <= 5; ++number) {
+        days.push_back(getRecordForUUID<StripBoardDay>(f.production(), f.addDay(f.boardA, number)));
+    }
+    const QString travel =
+        settingValueForKey(f.production(), QString::fromLatin1(TRTravelStripType));
+    ASSERT_FALSE(travel.isEmpty());
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString rope = f.addElement(QStringLiteral("Rope"));
+    const auto work = [&](const QString& element, int day, const QString& type = QString()) {
+        auto strip = f.addStrip(QStringLiteral("S"));
+        strip->setDepartmentGroupUUID(type);
+        EXPECT_TRUE(strip->save());
+        f.book(strip->key(), f.props, element);
+        f.place(strip->key(), days[static_cast<size_t>(day - 1)]->key(), 1);
+    };
+    work(lamp, 1);
+    work(lamp, 2);
+    work(lamp, 4);
+    work(rope, 2);
+    work(rope, 4, travel);
+    work(rope, 5);
+
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    const struct {
+        QString element;
+        QStringList codes;
+        qint64 blocked;
+        qint64 travel;
+    } cases[] = {
+        {lamp, {"SW", "W", "/", "WF", ""}, 1, 0},
+        {rope, {"", "SW", "/", "TR", "WF"}, 1, 1},
+        {lamp, {"SW", "W", "/", "WF", ""}, 1, 0},
+    };
+    for (const auto& c : cases) {
+        auto record = getRecordForUUID<Element>(f.production(), c.element);
+        record->setDoodCodes(QStringList(static_cast<qsizetype>(days.size()), QString()));
+        calculateDOODForStripBoard(f.production(), *record, board, days);
+        EXPECT_EQ(record->doodCodes(), c.codes) << record->title().toStdString();
+        EXPECT_EQ(record->blockedDays(), c.blocked) << record->title().toStdString();
+        EXPECT_EQ(record->travelDays(), c.travel) << record->title().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace tarvo::test

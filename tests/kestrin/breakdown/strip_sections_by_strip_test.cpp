@@ -4,6 +4,10 @@
 
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
+#include "kestrin/records/element.h"
+#include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "support/files/production_file.h"
 
@@ -26,6 +30,18 @@ QStringList bySection(const RecordList<R>& rows) {
                 keys.append(row->key());
             }
         }
+    }
+    return keys;
+}
+
+// The keys `read` gives for each live section in turn (a finder of one section).
+template <class R, class Read>
+QStringList keysSectionBySection(ProductionFile& file, Read read) {
+    QStringList keys;
+    for (const QString& section : kLiveSections) {
+        RetainedRecords<R> rows(file.production());
+        read(rows.list(), section);
+        keys += keysOf(rows.list());
     }
     return keys;
 }
@@ -98,6 +114,83 @@ TEST_F(StripSectionsByStrip, TheRowsOfAnOwnerAsTheSectionFindersGiveThem) {
               (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r3")}));
 }
 
+// Whom a strip shows which element rows: the whole-strip read and the rows read for a whole board
+// give, section by section, what the one-section read of the same rule gives, for a department's
+// strip and a shared one, its owner and others, with and without a department of their own, and no
+// user at all.
+TEST_F(StripSectionsByStrip, TheRowsAUserSeesAsTheSectionRuleGivesThem) {
+    struct Case {
+        const char* stripDepartment;
+        const char* user;
+        const char* userDepartment;
+        size_t count;
+    };
+    const std::vector<Case> cases = {
+        {"", "ann", "", 3},           {"", "ann", "props", 6},   {"", "ann", "wardrobe", 4},
+        {"", nullptr, "", 3},         {"props", "owner", "", 7}, {"props", "owner", "wardrobe", 7},
+        {"props", "ann", "props", 0}, {"props", nullptr, "", 0},
+    };
+    // The strip stands at the head of board b (the boat's element is missing), for the rows read
+    // for a whole board.
+    file.execute(
+        "INSERT INTO tblElement (ElementUUID, Title, DeletedFlag) VALUES ('lamp', 'Lamp', 0), "
+        "('hat', 'Hat', 0), ('rope', 'Rope', 0), ('cart', 'Cart', 0), ('coat', 'Coat', 0), "
+        "('bell', 'Bell', 0)");
+    file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
+        "DeletedFlag) VALUES ('p1', 'b', 's1', 0)");
+    const auto boardRows =
+        elementRowsOfStripsOnStripBoardUUID(file.production(), QStringLiteral("b"));
+    for (const Case& c : cases) {
+        Strip strip;
+        strip.setStripUUID(QStringLiteral("s1"));
+        strip.setDepartmentUUID(QString::fromLatin1(c.stripDepartment));
+        strip.setStripOwnerUUID(QStringLiteral("owner"));
+        Participant person;
+        person.setParticipantUUID(QString::fromLatin1(c.user));
+        person.setPermissionsDepartmentUUID(QString::fromLatin1(c.userDepartment));
+        const Participant* user = c.user ? &person : nullptr;
+        QStringList expected;
+        QStringList expectedTitles;
+        QStringList boardTitles;
+        for (const QString& section : kLiveSections) {
+            RetainedRecords<StripDepartmentElement> rows(file.production());
+            retainVisibleStripDepartmentElements(file.production(), rows.list(), strip, section,
+                                                 user);
+            expected += keysOf(rows.list());
+            for (const auto& row : rows.list()) {
+                const auto element =
+                    getRecordForUUID<Element>(file.production(), row->elementUUID());
+                expectedTitles.append(element ? element->title() : QString());
+            }
+            for (const SectionElementRows& read : boardRows.value(QStringLiteral("s1"))) {
+                if (read.stripDepartmentUUID == section) {
+                    for (const ElementRowValues* row : visibleElementRows(strip, read, user)) {
+                        boardTitles.append(row->elementFound ? row->elementTitle : QString());
+                    }
+                }
+            }
+        }
+        RetainedRecords<StripDepartmentElement> rows(file.production());
+        retainVisibleStripDepartmentElementsOfStrip(file.production(), rows.list(), strip, user);
+        const std::string what = std::string(c.stripDepartment) + "/" + (c.user ? c.user : "none") +
+                                 "/" + c.userDepartment;
+        EXPECT_EQ(bySection(rows.list()), expected) << what;
+        EXPECT_EQ(rows.list().size(), c.count) << what;
+        EXPECT_EQ(static_cast<size_t>(expected.size()), c.count) << what;
+        EXPECT_EQ(boardTitles, expectedTitles) << what;
+    }
+    // Without a department of one's own: the shared rows, section by section.
+    Strip shared;
+    shared.setStripUUID(QStringLiteral("s1"));
+    Participant ann;
+    ann.setParticipantUUID(QStringLiteral("ann"));
+    RetainedRecords<StripDepartmentElement> rows(file.production());
+    retainVisibleStripDepartmentElementsOfStrip(file.production(), rows.list(), shared, &ann);
+    EXPECT_EQ(keysOf(rows.list()),
+              (QStringList{QStringLiteral("r9"), QStringLiteral("r1"), QStringLiteral("r3")}));
+}
+
 TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGivesThem) {
     ProductionFile file;
     writeSections(file);
@@ -106,13 +199,11 @@ TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGive
         "StripDepartmentUUID, SpecialEquipmentUUID, DeletedFlag) VALUES ('b9', 'd2', 'crane', 0), "
         "('b1', 'd1', 'dolly', 0), ('b5', 'd2', 'jib', 0), ('b2', 'd1', 'gone', 1), "
         "('b3', 'd3', 'boom', 0), ('b4', 'd4', 'crane', 0), ('b0', 'd1', 'track', 0)");
-    QStringList expected;
-    for (const QString& section : kLiveSections) {
-        RetainedRecords<StripDepartmentSpecialEquipment> bookings(file.production());
-        retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(file.production(),
-                                                                    bookings.list(), section);
-        expected += keysOf(bookings.list());
-    }
+    const QStringList expected = keysSectionBySection<StripDepartmentSpecialEquipment>(
+        file, [&](auto& list, const QString& section) {
+            retainStripDepartmentSpecialEquipmentForStripDepartmentUUID(file.production(), list,
+                                                                        section);
+        });
     RetainedRecords<StripDepartmentSpecialEquipment> bookings(file.production());
     retainStripDepartmentSpecialEquipmentForStripUUIDBySection(file.production(), bookings.list(),
                                                                QStringLiteral("s1"));
@@ -120,6 +211,30 @@ TEST(StripSectionsByStripEquipment, EveryBookingOfTheStripAsTheSectionFinderGive
     EXPECT_EQ(bookings.list().size(), 4u);
     EXPECT_EQ(expected, (QStringList{QStringLiteral("b1"), QStringLiteral("b0"),
                                      QStringLiteral("b9"), QStringLiteral("b5")}));
+}
+
+TEST(StripSectionsByStripCrew, TheBoardsCrewOfTheStripAsTheSectionFinderGivesIt) {
+    ProductionFile file;
+    writeSections(file);
+    file.execute(
+        "INSERT INTO tblStripBoardStripDepartmentParticipant "
+        "(StripBoardStripDepartmentParticipantUUID, StripDepartmentUUID, StripBoardUUID, "
+        "ParticipantUUID, DeletedFlag) VALUES ('c9', 'd2', 'b', 'ann', 0), "
+        "('c1', 'd1', 'b', 'bob', 0), ('c5', 'd2', 'b', 'cy', 0), ('c2', 'd1', 'b', 'dee', 1), "
+        "('c3', 'd3', 'b', 'eve', 0), ('c4', 'd4', 'b', 'fay', 0), "
+        "('c6', 'd1', 'other', 'gus', 0), ('c0', 'd1', 'b', 'hal', 0)");
+    const QStringList expected = keysSectionBySection<StripBoardStripDepartmentParticipant>(
+        file, [&](auto& list, const QString& section) {
+            retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+                file.production(), list, section, QStringLiteral("b"));
+        });
+    RetainedRecords<StripBoardStripDepartmentParticipant> crew(file.production());
+    retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+        file.production(), crew.list(), QStringLiteral("s1"), QStringLiteral("b"));
+    EXPECT_EQ(bySection(crew.list()), expected);
+    EXPECT_EQ(crew.list().size(), 4u);
+    EXPECT_EQ(expected, (QStringList{QStringLiteral("c1"), QStringLiteral("c0"),
+                                     QStringLiteral("c9"), QStringLiteral("c5")}));
 }
 
 }  // namespace
