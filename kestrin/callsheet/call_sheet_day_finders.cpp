@@ -14,10 +14,11 @@ const FinderText kGlobalAndDepartmentalAttachments(
     "SELECT CallSheetAttachmentUUID FROM tblCallSheetAttachment WHERE StripBoardDayUUID = ? "
     "AND (DepartmentUUID = '' OR DepartmentUUID = ?) AND DeletedFlag = 0");
 const FinderText kAttachmentsOfGlobalAndDepartmentalLinks(
-    "SELECT tblCallSheetAttachment.AttachmentUUID FROM tblCallSheetAttachment WHERE "
-    "tblCallSheetAttachment.StripBoardDayUUID = ? AND (tblCallSheetAttachment.DepartmentUUID = "
-    "'' OR tblCallSheetAttachment.DepartmentUUID = ?) AND tblCallSheetAttachment.DeletedFlag = 0 "
-    "AND tblCallSheetAttachment.AttachmentUUID <> ''");
+    "SELECT tblAttachment.AttachmentUUID FROM tblCallSheetAttachment INNER JOIN tblAttachment ON "
+    "tblAttachment.AttachmentUUID = tblCallSheetAttachment.AttachmentUUID AND "
+    "tblAttachment.DeletedFlag = 0 WHERE tblCallSheetAttachment.StripBoardDayUUID = ? AND "
+    "(tblCallSheetAttachment.DepartmentUUID = '' OR tblCallSheetAttachment.DepartmentUUID = ?) "
+    "AND tblCallSheetAttachment.DeletedFlag = 0");
 const FinderText kCallSheetNotesOfDay(
     "SELECT CallSheetNoteUUID FROM tblCallSheetNote WHERE StripBoardDayUUID = ? "
     "AND DeletedFlag = 0");

@@ -47,7 +47,7 @@ TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfTheDaysSection) {
 }
 
 // The whole day: every section's Notes in section order and, within a section, by place;
-// deleted call-sheet notes, deleted Notes and another day's notes are left out.
+// deleted call-sheet notes, deleted or missing Notes and another day's notes are left out.
 TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfEverySectionOfTheDayInOrder) {
     CallSheetFixture fixture;
     const auto addNote = [&](const char* key, qint64 type, qint64 place, const char* note,
@@ -72,6 +72,7 @@ TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfEverySectionOfTheDayInOrder) {
     addNote("deleted", kCallSheetNoteCast, 4, "deleted row", CallSheetFixture::kDay1);
     addNote("deleted note", kCallSheetNoteCast, 5, "gone", CallSheetFixture::kDay1);
     addNote("no note", kCallSheetNoteCast, 6, "", CallSheetFixture::kDay1);
+    addNote("missing note", kCallSheetNoteCast, 7, "not received", CallSheetFixture::kDay1);
     fixture.file().execute(
         "UPDATE tblCallSheetNote SET DeletedFlag = 1 WHERE CallSheetNoteUUID = 'deleted'");
 
@@ -80,6 +81,7 @@ TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfEverySectionOfTheDayInOrder) {
                                                      QString::fromLatin1(CallSheetFixture::kDay1));
     EXPECT_EQ(tarvo::test::keysOf(notes.list()),
               (QStringList{"header", "cast 1", "cast 2", "extras"}));
+    EXPECT_FALSE(recordForUUID<Note>(fixture.production(), QStringLiteral("not received")));
     RetainedRecords<Note> none(fixture.production());
     retainNotesForCallSheetNotesForStripBoardDayUUID(fixture.production(), none.list(),
                                                      QStringLiteral("no-such-day"));
