@@ -11,7 +11,9 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
+#include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/callsheet/call_sheet_note_texts.h"
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
 #include "kestrin/callsheet/call_sheet_page_note_repository.h"
 #include "kestrin/callsheet/call_sheet_repository.h"
@@ -189,6 +191,9 @@ qsizetype readDay(Production& production, const QString& day) {
     }
     length += static_cast<qsizetype>(approvals.size());
 
+    // Every section's Notes in one read, as the printout holds them; the look-ups find them cached.
+    RetainedRecords<Note> texts(production);
+    retainNotesForCallSheetNotesForStripBoardDayUUID(production, texts.list(), day);
     RetainedRecords<CallSheetNote> sections(production);
     for (qint64 type = 1; type <= kSections; ++type) {
         RecordList<CallSheetNote> section;
@@ -242,6 +247,10 @@ qsizetype readDay(Production& production, const QString& day) {
     RetainedRecords<CallSheetAttachment> links(production);
     retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(production, links.list(),
                                                                         day);
+    // The linked attachments read once and held: the sort and the look-ups find them cached.
+    RetainedRecords<Attachment> attachments(production);
+    retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+        production, attachments.list(), day);
     sortCallSheetAttachmentsByAttachmentDescription(links.list());
     for (const auto& link : links) {
         if (const auto attachment =

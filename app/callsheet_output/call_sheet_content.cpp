@@ -10,6 +10,7 @@
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/callsheet/call_sheet_note_texts.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/character_repository.h"
@@ -60,6 +61,7 @@ CallSheetContent::CallSheetContent(kestrin::Production& production,
       m_approvals(production),
       m_headerTitles(production),
       m_footerTitles(production),
+      m_noteTexts(production),
       m_frontHeaderNotes(production),
       m_backHeaderNotes(production),
       m_frontFooterCallSheetNotes(production),
@@ -97,6 +99,8 @@ CallSheetContent::~CallSheetContent() = default;
 
 void CallSheetContent::readNotes() {
     const QString& dayUUID = m_day->stripBoardDayUUID();
+    kestrin::retainNotesForCallSheetNotesForStripBoardDayUUID(m_production, m_noteTexts.list(),
+                                                              dayUUID);
     const auto section = [&](kestrin::RetainedRecords<kestrin::CallSheetNote>& list, qint64 type,
                              bool onlyPrinted) {
         if (onlyPrinted) {
@@ -288,6 +292,10 @@ void CallSheetContent::readTransportationAndAttachments() {
     kestrin::RetainedRecords<kestrin::CallSheetAttachment> links(m_production);
     kestrin::retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
         m_production, links.list(), m_day->stripBoardDayUUID());
+    // Held while the links are looked up, so none is read by key.
+    kestrin::RetainedRecords<kestrin::Attachment> linked(m_production);
+    kestrin::retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+        m_production, linked.list(), m_day->stripBoardDayUUID());
     for (const auto& link : links) {
         if (const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(
                 m_production, link->attachmentUUID())) {

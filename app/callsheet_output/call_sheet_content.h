@@ -136,6 +136,8 @@ private:
     kestrin::RetainedRecords<kestrin::CallSheetApproval> m_approvals;
     kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> m_headerTitles;
     kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> m_footerTitles;
+    // The Notes of the day's call-sheet notes, held so the layout finds each text in the cache.
+    kestrin::RetainedRecords<kestrin::Note> m_noteTexts;
     kestrin::RetainedRecords<kestrin::CallSheetNote> m_frontHeaderNotes;
     kestrin::RetainedRecords<kestrin::CallSheetNote> m_backHeaderNotes;
     kestrin::RetainedRecords<kestrin::CallSheetNote> m_frontFooterCallSheetNotes;

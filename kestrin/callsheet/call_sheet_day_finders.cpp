@@ -13,6 +13,12 @@ const FinderText kApprovalsOfCallSheet(
 const FinderText kGlobalAndDepartmentalAttachments(
     "SELECT CallSheetAttachmentUUID FROM tblCallSheetAttachment WHERE StripBoardDayUUID = ? "
     "AND (DepartmentUUID = '' OR DepartmentUUID = ?) AND DeletedFlag = 0");
+const FinderText kAttachmentsOfGlobalAndDepartmentalLinks(
+    "SELECT tblAttachment.AttachmentUUID FROM tblCallSheetAttachment INNER JOIN tblAttachment ON "
+    "tblAttachment.AttachmentUUID = tblCallSheetAttachment.AttachmentUUID AND "
+    "tblAttachment.DeletedFlag = 0 WHERE tblCallSheetAttachment.StripBoardDayUUID = ? AND "
+    "(tblCallSheetAttachment.DepartmentUUID = '' OR tblCallSheetAttachment.DepartmentUUID = ?) "
+    "AND tblCallSheetAttachment.DeletedFlag = 0");
 const FinderText kCallSheetNotesOfDay(
     "SELECT CallSheetNoteUUID FROM tblCallSheetNote WHERE StripBoardDayUUID = ? "
     "AND DeletedFlag = 0");
@@ -25,14 +31,29 @@ void retainCallSheetApprovalsForCallSheetUUID(Production& production,
     retainRecords(production, list, Query(kApprovalsOfCallSheet, {callSheetUUID}));
 }
 
+namespace {
+
+// Without a current user an empty department matches the global rows only.
+QString currentDepartment(Production& production) {
+    const auto user = production.currentUser();
+    return user ? user->departmentUUID() : QString();
+}
+
+}  // namespace
+
 void retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
     Production& production, RecordList<CallSheetAttachment>& list,
     const QString& stripBoardDayUUID) {
-    const auto user = production.currentUser();
-    // Without a current user an empty department matches the global rows only.
-    const QString department = user ? user->departmentUUID() : QString();
     retainRecords(production, list,
-                  Query(kGlobalAndDepartmentalAttachments, {stripBoardDayUUID, department}));
+                  Query(kGlobalAndDepartmentalAttachments,
+                        {stripBoardDayUUID, currentDepartment(production)}));
+}
+
+void retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+    Production& production, RecordList<Attachment>& list, const QString& stripBoardDayUUID) {
+    retainRecords(production, list,
+                  Query(kAttachmentsOfGlobalAndDepartmentalLinks,
+                        {stripBoardDayUUID, currentDepartment(production)}));
 }
 
 void retainCallSheetNotesForCallSheetForStripBoardDayUUID(Production& production,

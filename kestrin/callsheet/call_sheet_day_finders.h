@@ -7,6 +7,7 @@
 #include "kestrin/calendar/day_call_sheets.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet_approval.h"
 #include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/call_sheet_note.h"
@@ -26,6 +27,10 @@ void retainCallSheetApprovalsForCallSheetUUID(Production& production,
 void retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
     Production& production, RecordList<CallSheetAttachment>& list,
     const QString& stripBoardDayUUID);
+// The live attachments those links name, in one query, each once; held while a list of the links
+// is sorted or shown, so neither reads an attachment by key.
+void retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+    Production& production, RecordList<Attachment>& list, const QString& stripBoardDayUUID);
 // The day's live call-sheet note links of every section, whatever their include flag.
 void retainCallSheetNotesForCallSheetForStripBoardDayUUID(Production& production,
                                                           RecordList<CallSheetNote>& list,

@@ -1,5 +1,5 @@
-// The Notes that carry the texts of a shoot day's call-sheet notes of one section, read in one
-// query, so a list of thirty notes costs one statement instead of one look-up per row.
+// The Notes that carry the texts of a shoot day's call-sheet notes, of one section or of every
+// section, read in one query, so thirty notes cost one statement instead of one look-up per row.
 
 #pragma once
 
@@ -16,5 +16,10 @@ namespace kestrin {
 void retainNotesForCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
     Production& production, RecordList<Note>& list, const QString& stripBoardDayUUID,
     qint64 callSheetNoteType);
+// The same for every section of the day, in the order of their call-sheet notes (by section,
+// then by place in it); a Note two call-sheet notes share comes at the first.
+void retainNotesForCallSheetNotesForStripBoardDayUUID(Production& production,
+                                                      RecordList<Note>& list,
+                                                      const QString& stripBoardDayUUID);
 
 }  // namespace kestrin

@@ -5,7 +5,6 @@
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/attachment.h"
 
 #include <optional>
@@ -19,6 +18,16 @@ const FinderText kUnitOfCallSheet(
     "SELECT tblStripBoard.UnitUUID FROM tblCallSheet INNER JOIN tblStripBoardDay ON "
     "tblStripBoardDay.StripBoardDayUUID = tblCallSheet.StripBoardDayUUID INNER JOIN tblStripBoard "
     "ON tblStripBoard.StripBoardUUID = tblStripBoardDay.StripBoardUUID WHERE "
+    "tblCallSheet.CallSheetUUID = ?");
+// The same unit, its approvers counted in the same statement.
+const FinderText kApproversOfCallSheet(
+    "SELECT COUNT(DISTINCT tblUnitParticipant.UnitParticipantUUID) FROM tblCallSheet INNER JOIN "
+    "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = tblCallSheet.StripBoardDayUUID "
+    "INNER JOIN tblStripBoard ON tblStripBoard.StripBoardUUID = tblStripBoardDay.StripBoardUUID "
+    "INNER JOIN tblUnitParticipant ON tblUnitParticipant.UnitUUID = tblStripBoard.UnitUUID AND "
+    "tblUnitParticipant.DeletedFlag = 0 INNER JOIN tblUnitParticipantRole ON "
+    "tblUnitParticipantRole.UnitParticipantUUID = tblUnitParticipant.UnitParticipantUUID AND "
+    "tblUnitParticipantRole.UnitRoleType = ? AND tblUnitParticipantRole.DeletedFlag = 0 WHERE "
     "tblCallSheet.CallSheetUUID = ?");
 
 using VersionTime = std::optional<QDateTime>;
@@ -85,11 +94,9 @@ QString unitForCallSheetUUID(Production& production, const QString& callSheetUUI
 
 qint64 totalCallSheetApproversForCallSheetUUID(Production& production,
                                                const QString& callSheetUUID) {
-    RetainedRecords<UnitParticipant> approvers(production);
-    retainUnitParticipantsForUnitUUIDWithUnitRoleType(
-        production, approvers.list(), unitForCallSheetUUID(production, callSheetUUID),
-        kUnitRoleCallSheetApprover);
-    return static_cast<qint64>(approvers.size());
+    return integerForQuery(production, kApproversOfCallSheet,
+                           {kUnitRoleCallSheetApprover, callSheetUUID})
+        .value_or(0);
 }
 
 }  // namespace kestrin

@@ -44,7 +44,8 @@ bool deleteCallSheetForCallSheetUUID(Production& production, const QString& call
 // the version, its day or its board is not there.
 QString unitForCallSheetUUID(Production& production, const QString& callSheetUUID);
 // The live memberships of that unit holding a live call-sheet approver role, each once;
-// reviewers are no approvers.
+// reviewers are no approvers; counted in one statement, 0 when the version, its day or its board
+// is not there.
 qint64 totalCallSheetApproversForCallSheetUUID(Production& production,
                                                const QString& callSheetUUID);
 

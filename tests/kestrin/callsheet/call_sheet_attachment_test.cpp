@@ -4,6 +4,7 @@
 #include "call_sheet_fixture.h"
 
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
+#include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/records/participant.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,40 @@ TEST_F(CallSheetAttachmentTest, LinksWithoutTheirAttachmentAreTheSameAndLast) {
     EXPECT_EQ(sortByAttachmentDescription(*link("global"), *link("lost")), -1);
     fixture.file().execute("UPDATE tblAttachment SET DeletedFlag = 1 WHERE AttachmentUUID = 'map'");
     EXPECT_EQ(sortByAttachmentDescription(*link("lost"), *link("global")), 0);
+}
+
+// The attachments of the links the user sees, in one read: deleted links, another day's links,
+// other departments' links and deleted or missing files are left out, a file two links share is
+// held once.
+TEST_F(CallSheetAttachmentTest, LinkedAttachmentsAreThoseOfTheLinksTheUserSees) {
+    fixture.file().execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, Description) VALUES ('gone', 'Old map')");
+    fixture.file().execute(
+        "UPDATE tblAttachment SET DeletedFlag = 1 WHERE AttachmentUUID = 'gone'");
+    fixture.file().execute(
+        "INSERT INTO tblCallSheetAttachment (CallSheetAttachmentUUID, StripBoardDayUUID, "
+        "AttachmentUUID) VALUES ('map again', ?, 'map'), ('deleted file', ?, 'gone')",
+        {day1, day1});
+    const auto linkedOn = [this](const QString& day) {
+        RetainedRecords<Attachment> attachments(production);
+        retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+            production, attachments.list(), day);
+        QStringList keys = tarvo::test::keysOf(attachments.list());
+        keys.sort();
+        return keys;
+    };
+    production.setCurrentUser(nullptr);
+    EXPECT_EQ(linkedOn(day1), (QStringList{"map"}));
+    beUserOf(QStringLiteral("camera-dept"));
+    EXPECT_EQ(linkedOn(day1), (QStringList{"map", "plan"}));
+    EXPECT_EQ(linkedOn(day2), (QStringList{"menu"}));
+
+    // Held, they order the links with no read by key, the same as without them.
+    const QStringList unheld = seenOn(day1);
+    RetainedRecords<Attachment> held(production);
+    retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
+        production, held.list(), day1);
+    EXPECT_EQ(seenOn(day1), unheld);
 }
 
 TEST_F(CallSheetAttachmentTest, CopyingADayTwiceLinksEachFileOnce) {

@@ -1,5 +1,5 @@
-// The Notes of a day's call-sheet notes of one section in one query: only live call-sheet notes
-// of that day and section, only live Notes, each once.
+// The Notes of a day's call-sheet notes, of one section or of the whole day, in one query: only
+// live call-sheet notes of that day (and section), only live Notes, each once.
 
 #include "call_sheet_fixture.h"
 
@@ -44,6 +44,48 @@ TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfTheDaysSection) {
     QStringList keys = tarvo::test::keysOf(notes.list());
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"n1", "n2"}));
+}
+
+// The whole day: every section's Notes in section order and, within a section, by place;
+// deleted call-sheet notes, deleted or missing Notes and another day's notes are left out.
+TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfEverySectionOfTheDayInOrder) {
+    CallSheetFixture fixture;
+    const auto addNote = [&](const char* key, qint64 type, qint64 place, const char* note,
+                             const char* day) {
+        fixture.file().execute(
+            "INSERT INTO tblCallSheetNote (CallSheetNoteUUID, StripBoardDayUUID, "
+            "CallSheetNoteType, SortOrder, NoteUUID) VALUES (?, ?, ?, ?, ?)",
+            {QString::fromLatin1(key), QString::fromLatin1(day), QString::number(type),
+             QString::number(place), QString::fromLatin1(note)});
+    };
+    fixture.file().execute(
+        "INSERT INTO tblNote (NoteUUID, Note) VALUES ('cast 2', 'a'), ('cast 1', 'b'), "
+        "('header', 'c'), ('extras', 'd'), ('other day', 'e'), ('deleted row', 'f'), "
+        "('gone', 'g')");
+    fixture.file().execute("UPDATE tblNote SET DeletedFlag = 1 WHERE NoteUUID = 'gone'");
+    addNote("c2", kCallSheetNoteCast, 2, "cast 2", CallSheetFixture::kDay1);
+    addNote("x1", kCallSheetNoteExtras, 1, "extras", CallSheetFixture::kDay1);
+    addNote("c1", kCallSheetNoteCast, 1, "cast 1", CallSheetFixture::kDay1);
+    addNote("h1", kCallSheetNotePageOneHeader, 5, "header", CallSheetFixture::kDay1);
+    addNote("shared", kCallSheetNoteExtras, 2, "cast 1", CallSheetFixture::kDay1);
+    addNote("elsewhere", kCallSheetNoteCast, 3, "other day", CallSheetFixture::kDay2);
+    addNote("deleted", kCallSheetNoteCast, 4, "deleted row", CallSheetFixture::kDay1);
+    addNote("deleted note", kCallSheetNoteCast, 5, "gone", CallSheetFixture::kDay1);
+    addNote("no note", kCallSheetNoteCast, 6, "", CallSheetFixture::kDay1);
+    addNote("missing note", kCallSheetNoteCast, 7, "not received", CallSheetFixture::kDay1);
+    fixture.file().execute(
+        "UPDATE tblCallSheetNote SET DeletedFlag = 1 WHERE CallSheetNoteUUID = 'deleted'");
+
+    RetainedRecords<Note> notes(fixture.production());
+    retainNotesForCallSheetNotesForStripBoardDayUUID(fixture.production(), notes.list(),
+                                                     QString::fromLatin1(CallSheetFixture::kDay1));
+    EXPECT_EQ(tarvo::test::keysOf(notes.list()),
+              (QStringList{"header", "cast 1", "cast 2", "extras"}));
+    EXPECT_FALSE(recordForUUID<Note>(fixture.production(), QStringLiteral("not received")));
+    RetainedRecords<Note> none(fixture.production());
+    retainNotesForCallSheetNotesForStripBoardDayUUID(fixture.production(), none.list(),
+                                                     QStringLiteral("no-such-day"));
+    EXPECT_TRUE(none.empty());
 }
 
 }  // namespace

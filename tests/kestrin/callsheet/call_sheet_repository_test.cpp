@@ -143,6 +143,11 @@ TEST_F(CallSheetRepositoryTest, ApproversAreCountedOncePerLiveMembership) {
     fixture.addRole("elsewhere", kUnitRoleCallSheetApprover);
     EXPECT_EQ(totalCallSheetApproversForCallSheetUUID(production, "v1"), 1);
     EXPECT_EQ(totalCallSheetApproversForCallSheetUUID(production, "nothing"), 0);
+    // A deleted version, on a deleted day, still counts its unit's approvers.
+    fixture.addVersion("v2", day);
+    fixture.file().execute("UPDATE tblCallSheet SET DeletedFlag = 1 WHERE CallSheetUUID = 'v2'");
+    fixture.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1");
+    EXPECT_EQ(totalCallSheetApproversForCallSheetUUID(production, "v2"), 1);
 }
 
 QString orderOf(RecordList<CallSheet> versions) {
