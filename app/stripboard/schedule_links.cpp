@@ -1,6 +1,6 @@
 #include "app/stripboard/schedule_links.h"
 
-#include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/strips/strip_board_strips.h"
 
 #include <QSet>
 
@@ -16,11 +16,10 @@ ScheduleLinks::~ScheduleLinks() {
     clear();
 }
 
-void ScheduleLinks::load(const QString& stripBoardUUID) {
+void ScheduleLinks::load(const QString& stripBoardUUID, RecordList<kestrin::Strip>& strips) {
     clear();
     RecordList<StripBoardDayStrip> links;
-    kestrin::retainStripBoardDayStripsForStripBoardUUID(m_production, links, stripBoardUUID);
-    kestrin::retainStripBoardDayStripsForStripBoardDayUUID(m_production, links, stripBoardUUID);
+    kestrin::retainPlacementsAndStripsOnStripBoardUUID(m_production, links, strips, stripBoardUUID);
     for (const StripBoardDayStripPtr& link : links) {
         m_byDay[link->stripBoardDayUUID()].push_back(link);
     }

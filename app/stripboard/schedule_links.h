@@ -24,8 +24,9 @@ public:
     ScheduleLinks(const ScheduleLinks&) = delete;
     ScheduleLinks& operator=(const ScheduleLinks&) = delete;
 
-    // Loads the live links on the board's days and at its head, replacing what was held.
-    void load(const QString& stripBoardUUID);
+    // Loads the live links on the board's days and at its head, replacing what was held, and adds
+    // the live strips they place to `strips` (one use each), read with them.
+    void load(const QString& stripBoardUUID, kestrin::RecordList<kestrin::Strip>& strips);
     void clear();
 
     // The first live link of the strip on the day (or the board's head); null when none.

@@ -101,11 +101,7 @@ void ScheduleRowLooks::forget(const void* identity) {
     m_looks.remove(identity);
     // A changed strip or day may change the totals of any day, and a strip its own texts.
     m_dayTotals.clear();
-    const ScheduledEntities& rows = m_schedule.entities();
-    const int row = rows.rowOfIdentity(identity);
-    if (const kestrin::StripPtr strip = row >= 0 ? rows.stripAt(row) : nullptr) {
-        m_sourcedStrips.remove(strip->stripUUID());
-    }
+    m_sourcedStrips.remove(identity);
 }
 
 void ScheduleRowLooks::forgetAll() {
@@ -166,9 +162,10 @@ kestrin::StripBoardDayTotals ScheduleRowLooks::dayTotals(const QString& stripBoa
 }
 
 const StripTextSources* ScheduleRowLooks::textSources(const kestrin::Strip& strip) {
-    if (!m_sourcedStrips.contains(strip.stripUUID())) {
+    const void* identity = &strip;
+    if (!m_sourcedStrips.contains(identity)) {
         m_textSources.readStrip(m_schedule.production(), strip.stripUUID());
-        m_sourcedStrips.insert(strip.stripUUID());
+        m_sourcedStrips.insert(identity);
     }
     return &m_textSources;
 }

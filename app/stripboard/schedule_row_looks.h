@@ -105,7 +105,8 @@ private:
     std::optional<bool> m_approved;
     QHash<QString, kestrin::StripBoardDayTotals> m_dayTotals;  // of the days drawn so far
     StripTextSources m_textSources;
-    QSet<QString> m_sourcedStrips;  // whose entries in the text sources are current
+    // The strips (by row identity) whose entries in the text sources are current.
+    QSet<const void*> m_sourcedStrips;
     // The heights styled strips were last shown with, kept while their looks are forgotten so the
     // rows above a shown one keep their places; the estimate for the strips never shown.
     QHash<const void*, int> m_shownHeights;

@@ -14,7 +14,6 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_day_break.h"
-#include "kestrin/strips/strip_board_strips.h"
 
 #include <QHash>
 #include <QSet>
@@ -194,10 +193,10 @@ void StripBoardSchedule::refreshScheduledItems() {
         // goes before the views hear of the new rows.
         const kestrin::ReadSnapshot reading(m_production.database());
         m_permissions.reset(m_board);
-        m_links.load(stripBoardUUID());
-        // Every strip of the board in one read: the look-ups by key below then find them cached.
+        // Every strip of the board read with its placements: the look-ups by key below then find
+        // them cached.
         kestrin::RetainedRecords<Strip> boardStrips(m_production);
-        kestrin::retainStripsOnStripBoardUUID(m_production, boardStrips.list(), stripBoardUUID());
+        m_links.load(stripBoardUUID(), boardStrips.list());
         m_placesGoneStrip = m_links.placesStripOutside(boardStrips.list());
         const bool endOfDay = endOfDayRowsOn();
 

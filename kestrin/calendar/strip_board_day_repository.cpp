@@ -3,6 +3,7 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
@@ -117,9 +118,10 @@ const FinderText kCountOtherDaysWithTitle(
 const FinderText kMaxReportGroup(
     "SELECT COALESCE(MAX(ReportGroup), 0) FROM tblStripBoardDay WHERE DeletedFlag = 0");
 
+// The days with their rows, read in the finder's own statement where it reads the table itself.
 void retainDays(Production& production, RecordList<StripBoardDay>& list, const FinderText& finder,
                 QVariantList values) {
-    retainRecords(production, list, Query(finder, std::move(values)));
+    retainRecordsFromRows(production, list, finder, std::move(values));
 }
 
 StripBoardDayPtr firstDay(Production& production, const FinderText& finder, QVariantList values) {

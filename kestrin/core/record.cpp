@@ -20,11 +20,12 @@ bool isTextLike(ColumnType type) {
 
 }  // namespace
 
-QString propertyPatternForColumnType(ColumnType type) {
+const QString& propertyPatternForColumnType(ColumnType type) {
     // Made once: every read of a date-like column asks for its pattern.
     static const QString date = QString::fromLatin1(kDatePattern);
     static const QString time = QString::fromLatin1(kTimePattern);
     static const QString dateTime = QString::fromLatin1(kDateTimePattern);
+    static const QString none;
     switch (type) {
         case ColumnType::Date:
             return date;
@@ -33,7 +34,7 @@ QString propertyPatternForColumnType(ColumnType type) {
         case ColumnType::DateTime:
             return dateTime;
         default:
-            return QString();
+            return none;
     }
 }
 
@@ -315,9 +316,15 @@ bool Record::loadFromPrimaryKey(const QString& key, DatabaseObject& owner) {
 }
 
 void Record::loadFromRow(const Statement& statement, DatabaseObject& owner) {
-    setKey(statement.columnText(0));
+    loadFromRow(statement, owner, 0, statement.columnText(0));
+}
+
+void Record::loadFromRow(const Statement& statement, DatabaseObject& owner, int firstColumn,
+                         const QString& key) {
+    // The key of a row is never a change: taken as it is, as a load takes every column.
+    m_texts[0] = key;
     m_owner = &owner;
-    readStoredColumns(statement, 1);
+    readStoredColumns(statement, firstColumn + 1);
     clearDirtyFlags();
     didLoad();
 }

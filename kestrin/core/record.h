@@ -80,6 +80,10 @@ public:
     // Loads the record from the current row of a statement whose columns are those of the
     // table's selectRowSql (key first), as a list of records is read in one query.
     void loadFromRow(const class Statement& statement, DatabaseObject& owner);
+    // The same with the record's columns from `firstColumn` on and its key, read from that
+    // column already, given: a row may hold the rows of more than one table side by side.
+    void loadFromRow(const class Statement& statement, DatabaseObject& owner, int firstColumn,
+                     const QString& key);
     // The three writes give whether the row now holds the record's change. A write that does not
     // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty. A
     // save or soft delete that finds no row with the key has not happened either.
@@ -137,6 +141,6 @@ private:
 using RecordPtr = std::shared_ptr<Record>;
 
 // The property form (pattern) of a date-like column type; empty for the other types.
-QString propertyPatternForColumnType(ColumnType type);
+const QString& propertyPatternForColumnType(ColumnType type);
 
 }  // namespace kestrin

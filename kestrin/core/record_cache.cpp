@@ -10,11 +10,17 @@ RecordPtr RecordCache::find(const QString& key) const {
 }
 
 bool RecordCache::append(const RecordPtr& record) {
-    if (!record || m_index.contains(record->key())) {
+    if (!record) {
+        return false;
+    }
+    // One look-up: the slot of a key not cached yet is new, and the index grows by it.
+    const qsizetype before = m_index.size();
+    List::iterator& slot = m_index[record->key()];
+    if (m_index.size() == before) {
         return false;
     }
     m_records.push_back(record);
-    m_index.insert(record->key(), std::prev(m_records.end()));
+    slot = std::prev(m_records.end());
     m_addedSinceFlush.push_back(record);
     return true;
 }

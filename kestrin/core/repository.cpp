@@ -1,5 +1,6 @@
 #include "kestrin/core/repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
 
@@ -124,6 +125,12 @@ Statement* preparedQuery(DatabaseObject& owner, const TableDef& table, const Que
 
 void retainKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
+    // The key of one record (queryForKey) is read with its row: one statement, not two.
+    if (query.constantSql() && query.constantSql() == table.selectKeyByKeySql &&
+        table.selectRowSql && *table.selectRowSql) {
+        retainRows(owner, table, Query::catalogueText(table.selectRowSql, query.values()), accept);
+        return;
+    }
     RecordCache& cache = owner.cache(table);
     Statement own;
     Statement* prepared = preparedQuery(owner, table, query, own);

@@ -100,10 +100,12 @@ public:
         }
     }
     void operator()(const RecordPtr& record) {
-        if (m_held.contains(record->key())) {
+        // One look-up: a key the list holds already leaves the set as it was.
+        const qsizetype before = m_held.size();
+        m_held.insert(record->key());
+        if (m_held.size() == before) {
             return;
         }
-        m_held.insert(record->key());
         record->setUserCount(record->userCount() + 1);
         m_list.push_back(std::static_pointer_cast<R>(record));
     }

@@ -1,5 +1,6 @@
 #include "kestrin/core/row_retain.h"
 
+#include "kestrin/core/record_cache.h"
 #include "kestrin/core/statement.h"
 
 #include <algorithm>
@@ -21,6 +22,29 @@ std::string_view rowColumns(const TableDef& table) {
     }
     return sql.substr(kSelect.size(), from - kSelect.size());
 }
+
+}  // namespace
+
+std::string rowColumnsWithAlias(const TableDef& table, std::string_view alias) {
+    const std::string_view columns = rowColumns(table);
+    std::string list;
+    size_t start = 0;
+    while (!columns.empty() && start <= columns.size()) {
+        const size_t comma = std::min(columns.find(',', start), columns.size());
+        if (start > 0) {
+            list += ',';
+        }
+        if (!alias.empty()) {
+            list += alias;
+            list += '.';
+        }
+        list += columns.substr(start, comma - start);
+        start = comma + 1;
+    }
+    return list;
+}
+
+namespace {
 
 // Whether the text has the word in any case.
 bool containsWord(std::string_view sql, std::string_view word) {
@@ -63,18 +87,7 @@ std::string rowsInKeysQuery(const TableDef& table, std::string_view keysSql) {
         return std::string();
     }
     std::string sql(kSelect);
-    size_t start = 0;
-    while (start <= columns.size()) {
-        const size_t comma = std::min(columns.find(',', start), columns.size());
-        if (start > 0) {
-            sql += ',';
-        }
-        if (!alias.empty()) {
-            sql += alias + '.';
-        }
-        sql += columns.substr(start, comma - start);
-        start = comma + 1;
-    }
+    sql += rowColumnsWithAlias(table, alias);
     sql += from;
     sql += after;
     return sql;
@@ -110,6 +123,34 @@ const char* rowsOfFinder(const TableDef& table, const FinderText& finder) {
 
 namespace repository_detail {
 
+namespace {
+
+// The live record of the table whose row columns start at `firstColumn` of the statement's
+// current row: the cached object of its key as it stands, else one read from the row and cached;
+// null when it is deleted.
+RecordPtr liveRecordOfRow(DatabaseObject& owner, const TableDef& table, RecordCache& cache,
+                          const Statement& statement, int firstColumn) {
+    const QString key = statement.columnText(firstColumn);
+    RecordPtr record = cache.find(key);
+    if (!record) {
+        record = table.create();
+        record->loadFromRow(statement, owner, firstColumn, key);
+        if (record->deletedFlagValue() != 0) {
+            return nullptr;
+        }
+        cache.append(record);
+    }
+    return record->deletedFlagValue() == 0 ? record : nullptr;
+}
+
+int rowColumnCount(const TableDef& table) {
+    const std::string_view columns = rowColumns(table);
+    return columns.empty() ? 0
+                           : static_cast<int>(std::count(columns.begin(), columns.end(), ',')) + 1;
+}
+
+}  // namespace
+
 void retainRows(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept) {
     RecordCache& cache = owner.cache(table);
@@ -121,24 +162,45 @@ void retainRows(DatabaseObject& owner, const TableDef& table, const Query& query
     }
     int result;
     while ((result = statement->step()) == SQLITE_ROW) {
-        RecordPtr record = cache.find(statement->columnText(0));
-        if (!record) {
-            record = table.create();
-            record->loadFromRow(*statement, owner);
-            if (record->deletedFlagValue() != 0) {
-                continue;
-            }
-            cache.append(record);
-        } else if (record->deletedFlagValue() != 0) {
-            continue;
+        if (RecordPtr record = liveRecordOfRow(owner, table, cache, *statement, 0)) {
+            accept(record);
         }
-        accept(record);
     }
     if (result != SQLITE_DONE) {
         logRetainFailure(owner, table);
     }
     statement->reset();
     cache.flushUnretained();
+}
+
+void retainRowPairs(DatabaseObject& owner, const TableDef& first, const TableDef& second,
+                    const Query& query, const std::function<void(const RecordPtr&)>& acceptFirst,
+                    const std::function<void(const RecordPtr&)>& acceptSecond) {
+    RecordCache& firstCache = owner.cache(first);
+    RecordCache& secondCache = owner.cache(second);
+    Statement own;
+    if (Statement* statement = preparedQuery(owner, first, query, own)) {
+        const int secondColumn = rowColumnCount(first);
+        int result;
+        while ((result = statement->step()) == SQLITE_ROW) {
+            if (RecordPtr record = liveRecordOfRow(owner, first, firstCache, *statement, 0)) {
+                acceptFirst(record);
+            }
+            if (statement->columnIsNull(secondColumn)) {
+                continue;
+            }
+            if (RecordPtr record =
+                    liveRecordOfRow(owner, second, secondCache, *statement, secondColumn)) {
+                acceptSecond(record);
+            }
+        }
+        if (result != SQLITE_DONE) {
+            logRetainFailure(owner, first);
+        }
+        statement->reset();
+    }
+    firstCache.flushUnretained();
+    secondCache.flushUnretained();
 }
 
 }  // namespace repository_detail

@@ -20,12 +20,23 @@ std::string rowsOfKeysSql(const TableDef& table, std::string_view keysSql);
 // the program, so that the statement stays prepared like the finder's own.
 const char* rowsOfFinder(const TableDef& table, const FinderText& finder);
 
+// The table's row columns (those of its selectRowSql, key first), each with "alias." in front
+// unless the alias is empty: the columns a query reads a row of the table through.
+std::string rowColumnsWithAlias(const TableDef& table, std::string_view alias);
+
 namespace repository_detail {
 
 // Runs a query of whole rows (rowsOfKeysSql) and hands each live record of its rows to `accept`:
 // the cached object of a key as it stands, else a record read from the row and cached.
 void retainRows(DatabaseObject& owner, const TableDef& table, const Query& query,
                 const std::function<void(const RecordPtr&)>& accept);
+// Runs a query whose rows hold a row of `first` and, after its columns, a row of `second` (each
+// as rowColumnsWithAlias reads it) and hands the live records of each to its `accept`, as
+// retainRows does. A row whose key of `second` is NULL (an outer join that found none) gives
+// only its record of `first`.
+void retainRowPairs(DatabaseObject& owner, const TableDef& first, const TableDef& second,
+                    const Query& query, const std::function<void(const RecordPtr&)>& acceptFirst,
+                    const std::function<void(const RecordPtr&)>& acceptSecond);
 
 }  // namespace repository_detail
 
@@ -34,6 +45,17 @@ template <class R>
 void retainRecordsFromRows(DatabaseObject& owner, RecordList<R>& list, const Query& query) {
     repository_detail::RetainInto<R> into(list);
     repository_detail::retainRows(owner, R::tableDef(), query, std::ref(into));
+}
+
+// Retains the records of two tables read side by side in one query (retainRowPairs): a row's
+// record of R into `first`, its record of S into `second`, one use each per list.
+template <class R, class S>
+void retainRecordPairsFromRows(DatabaseObject& owner, RecordList<R>& first, RecordList<S>& second,
+                               const Query& query) {
+    repository_detail::RetainInto<R> intoFirst(first);
+    repository_detail::RetainInto<S> intoSecond(second);
+    repository_detail::retainRowPairs(owner, R::tableDef(), S::tableDef(), query,
+                                      std::ref(intoFirst), std::ref(intoSecond));
 }
 
 // As retainRecords with the finder's keys, read with their rows (rowsOfFinder); a finder whose

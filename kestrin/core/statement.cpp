@@ -4,6 +4,25 @@
 
 namespace kestrin {
 
+namespace {
+
+// Whether the UTF-8 bytes, all ASCII, spell the text (its code units one byte each).
+bool sameAsciiText(const QString& text, const char* bytes, int size) {
+    if (text.size() != size) {
+        return false;
+    }
+    const QChar* units = text.constData();
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80 || units[i].unicode() != byte) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 QString sqliteMessage(sqlite3* database) {
     if (!database) {
         return QStringLiteral("no connection");
@@ -16,6 +35,8 @@ Statement& Statement::operator=(Statement&& other) noexcept {
         finalize();
         m_handle = other.m_handle;
         other.m_handle = nullptr;
+        m_lastTexts = std::move(other.m_lastTexts);
+        other.m_lastTexts.clear();
     }
     return *this;
 }
@@ -72,6 +93,7 @@ void Statement::reset() {
     if (m_handle) {
         sqlite3_reset(m_handle);
     }
+    m_lastTexts.clear();
 }
 
 void Statement::finalize() {
@@ -79,6 +101,7 @@ void Statement::finalize() {
         sqlite3_finalize(m_handle);
         m_handle = nullptr;
     }
+    m_lastTexts.clear();
 }
 
 int Statement::columnCount() const {
@@ -100,7 +123,21 @@ QString Statement::columnText(int column) const {
         return QStringLiteral("");
     }
     const int bytes = sqlite3_column_bytes(m_handle, column);
-    return bytes == 0 ? QStringLiteral("") : QString::fromUtf8(text, bytes);
+    if (bytes == 0) {
+        return QStringLiteral("");
+    }
+    if (column < 0) {
+        return QString::fromUtf8(text, bytes);
+    }
+    if (static_cast<size_t>(column) >= m_lastTexts.size()) {
+        m_lastTexts.resize(static_cast<size_t>(column) + 1);
+    }
+    QString& last = m_lastTexts[static_cast<size_t>(column)];
+    if (sameAsciiText(last, text, bytes)) {
+        return last;
+    }
+    last = QString::fromUtf8(text, bytes);
+    return last;
 }
 
 QByteArrayView Statement::columnUtf8(int column) const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <string_view>
+#include <vector>
 
 namespace kestrin {
 
@@ -21,7 +22,11 @@ public:
     ~Statement() { finalize(); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    Statement(Statement&& other) noexcept : m_handle(other.m_handle) { other.m_handle = nullptr; }
+    Statement(Statement&& other) noexcept
+        : m_handle(other.m_handle), m_lastTexts(std::move(other.m_lastTexts)) {
+        other.m_handle = nullptr;
+        other.m_lastTexts.clear();
+    }
     Statement& operator=(Statement&& other) noexcept;
 
     // Prepares the text; gives false (and keeps no statement) when SQLite refuses it.
@@ -42,7 +47,9 @@ public:
 
     int columnCount() const;
     bool columnIsNull(int column) const;
-    QString columnText(int column) const;  // NULL reads as the empty text
+    // NULL reads as the empty text. A column holding the same text as in the row before gives
+    // that row's text again (shared, not decoded anew), as the rows of a query often repeat keys.
+    QString columnText(int column) const;
     // The text's bytes as the file stores them (UTF-8), valid until the next step or reset.
     QByteArrayView columnUtf8(int column) const;
     qint64 columnInteger(int column) const;
@@ -51,6 +58,8 @@ public:
 
 private:
     sqlite3_stmt* m_handle = nullptr;
+    // The last text read of each column since the statement was last reset.
+    mutable std::vector<QString> m_lastTexts;
 };
 
 // Binds the values from parameter 1 on: integers and booleans as integers, floating point as

@@ -10,16 +10,23 @@
 
 #include <algorithm>
 
+#include <string>
+
 namespace kestrin {
 
 namespace {
 
-const FinderText kStripsOnBoard(
-    "SELECT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN "
-    "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
-    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip "
-    "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0");
+// The live placements on the board's head (filed under the board's key) and days, each with its
+// strip's row beside it (NULL columns when the strip has no row).
+const char* placementsWithStripsOnBoardSql() {
+    static const std::string sql =
+        "SELECT " + rowColumnsWithAlias(StripBoardDayStrip::tableDef(), "p") + "," +
+        rowColumnsWithAlias(Strip::tableDef(), "s") +
+        " FROM tblStripBoardDayStrip p LEFT JOIN tblStrip s ON s.StripUUID = p.StripUUID WHERE "
+        "p.DeletedFlag = 0 AND p.StripBoardDayUUID IN (SELECT ? UNION ALL SELECT "
+        "StripBoardDayUUID FROM tblStripBoardDay WHERE StripBoardUUID = ?)";
+    return sql.c_str();
+}
 const FinderText kScenesOfBoardStrips(
     "SELECT StripUUID, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN "
     "(SELECT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN "
@@ -48,9 +55,19 @@ void sortTitles(QStringList& titles) {
 
 }  // namespace
 
+void retainPlacementsAndStripsOnStripBoardUUID(Production& production,
+                                               RecordList<StripBoardDayStrip>& placements,
+                                               RecordList<Strip>& strips,
+                                               const QString& stripBoardUUID) {
+    retainRecordPairsFromRows(
+        production, placements, strips,
+        Query::catalogueText(placementsWithStripsOnBoardSql(), {stripBoardUUID, stripBoardUUID}));
+}
+
 void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,
                                   const QString& stripBoardUUID) {
-    retainRecordsFromRows(production, list, kStripsOnBoard, {stripBoardUUID, stripBoardUUID});
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    retainPlacementsAndStripsOnStripBoardUUID(production, placements.list(), list, stripBoardUUID);
 }
 
 QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,

@@ -273,6 +273,50 @@ TEST_F(RepositoryTest, RowsReadWithTheirKeysShareCachedObjectsAndSkipDeletedAndH
     EXPECT_EQ(cache().find(QStringLiteral("a")), a);
 }
 
+TEST_F(RepositoryTest, RowPairsGiveEachSidesLiveRecordsReadFromTheirOwnColumns) {
+    Sample unmatched;
+    unmatched.setSampleUUID(QStringLiteral("c"));
+    ASSERT_TRUE(unmatched.insertIntoDatabase(*m_production, false));
+    m_file.execute("UPDATE tblSample SET SampleValue = 'it''s' WHERE SampleUUID = 'a'");
+    m_file.execute(
+        "UPDATE tblSample SET SampleValue = 'a', DeletedFlag = 1 WHERE SampleUUID = 'b'");
+    m_file.execute("UPDATE tblSample SET SampleValue = 'none' WHERE SampleUUID = 'c'");
+    m_file.execute(
+        "UPDATE tblSample SET SampleValue = 'b', Amount = 7, CallTime = '2000-01-01 08:30:00' "
+        "WHERE SampleUUID = 'it''s'");
+    const std::string sql = "SELECT " + rowColumnsWithAlias(Sample::tableDef(), "x") + "," +
+                            rowColumnsWithAlias(Sample::tableDef(), "y") +
+                            " FROM tblSample x LEFT JOIN tblSample y ON y.SampleUUID = "
+                            "x.SampleValue ORDER BY x.SampleUUID";
+
+    RecordList<Sample> first;
+    RecordList<Sample> second;
+    retainRecordPairsFromRows(*m_production, first, second,
+                              Query::built(QString::fromStdString(sql)));
+
+    // Deleted rows on either side and the unmatched side of an outer join give nothing.
+    QStringList firstKeys;
+    for (const auto& sample : first) {
+        firstKeys << sample->key();
+    }
+    EXPECT_EQ(firstKeys, QStringList({"a", "c", "it's"}));
+    ASSERT_EQ(second.size(), 2u);
+    // The right side's record was read from its own columns, the first time its key came.
+    EXPECT_EQ(second[0]->key(), QStringLiteral("it's"));
+    EXPECT_EQ(second[0]->sampleKey(), QStringLiteral("it's"));
+    EXPECT_EQ(second[0]->amount(), 7);
+    EXPECT_EQ(second[0]->callTime(), QStringLiteral("08:30:00"));
+    EXPECT_FALSE(second[0]->isDirty());
+    // One object per key, one use per list that holds it.
+    EXPECT_EQ(second[0], first[2]);
+    EXPECT_EQ(second[1], first[0]);
+    EXPECT_EQ(first[0]->userCount(), 2);
+    EXPECT_EQ(first[1]->userCount(), 1);
+    EXPECT_FALSE(cache().contains(QStringLiteral("b")));
+    releaseRecords(*m_production, first, false);
+    releaseRecords(*m_production, second, false);
+}
+
 TEST(RowsOfKeysSql, ReadsTheRowsInTheKeyQueryOnlyWhenItSelectsTheTableItself) {
     struct Case {
         const char* keys;

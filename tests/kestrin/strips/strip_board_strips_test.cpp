@@ -2,6 +2,7 @@
 // none of another board, of a deleted placement or of a deleted strip.
 
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "support/files/strips_fixture.h"
@@ -42,6 +43,39 @@ TEST(StripBoardStripsTest, ReadsTheStripsOfTheBoardsDaysAndHeadOnce) {
     }
     titles.sort();
     EXPECT_EQ(titles, QStringList({"at the head", "held before", "on two days"}));
+}
+
+TEST(StripBoardStripsTest, PlacementsComeWithTheirStripsAndWithoutOneWhoseStripIsGone) {
+    StripsFixture f;
+    const QString day = f.addDay(f.boardA, 1);
+    const QString otherDay = f.addDay(f.boardB, 1);
+    const StripPtr placed = f.addStrip(QStringLiteral("placed"));
+    const QString onDay = f.place(placed->key(), day, 1);
+    const QString atHead = f.place(placed->key(), f.boardA, 1);
+    const StripPtr deleted = f.addStrip(QStringLiteral("deleted strip"));
+    const QString ofDeleted = f.place(deleted->key(), day, 2);
+    ASSERT_TRUE(deleted->deleteFromDatabaseWithGroupUUID(QString()));
+    const QString ofMissing = f.place(QStringLiteral("no such strip"), day, 3);
+    const QString taken = f.place(f.addStrip(QStringLiteral("taken off"))->key(), day, 4);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {taken});
+    f.place(f.addStrip(QStringLiteral("other board"))->key(), otherDay, 1);
+
+    RetainedRecords<StripBoardDayStrip> placements(f.production());
+    RetainedRecords<Strip> strips(f.production());
+    retainPlacementsAndStripsOnStripBoardUUID(f.production(), placements.list(), strips.list(),
+                                              f.boardA);
+    QStringList keys;
+    for (const auto& placement : placements) {
+        keys << placement->key();
+    }
+    keys.sort();
+    QStringList expected{onDay, atHead, ofDeleted, ofMissing};
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+    ASSERT_EQ(strips.list().size(), 1u);
+    EXPECT_EQ(strips.list().front()->title(), QStringLiteral("placed"));
 }
 
 TEST(StripBoardStripsTest, SceneKeysOfEachStripInTheOrderOfItsOwnFinder) {
