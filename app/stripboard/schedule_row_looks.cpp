@@ -221,13 +221,16 @@ int ScheduleRowLooks::shownHeight(int row) {
     return face ? static_cast<int>(face->frame.height()) + 2 : kSkinnyStripHeight;
 }
 
-void ScheduleRowLooks::measureShownRows(int first, int last) {
+bool ScheduleRowLooks::measureShownRows(int first, int last) {
     const kestrin::ReadSnapshot snapshot(m_schedule.production().database());
+    bool heightChanged = false;
     int styled = 0;
     qint64 heights = 0;
     for (int row = std::max(first, 0); row <= last && m_schedule.entities().contains(row); ++row) {
         if (isStyledStrip(row)) {
+            const int laidOut = shownHeight(row);
             heights += look(row).height;
+            heightChanged = heightChanged || look(row).height != laidOut;
             ++styled;
         } else {
             look(row);
@@ -236,7 +239,9 @@ void ScheduleRowLooks::measureShownRows(int first, int last) {
     // The first strips shown set the estimate for those not shown yet.
     if (!m_estimatedHeight && styled > 0) {
         m_estimatedHeight = static_cast<int>(std::lround(double(heights) / styled));
+        heightChanged = true;
     }
+    return heightChanged;
 }
 
 ScheduleRowLook ScheduleRowLooks::makeLook(int row) {

@@ -66,8 +66,9 @@ public:
     // worked out (or the last one it had, while a forgotten look waits to be worked out again),
     // else one estimate for all styled strips; the fixed heights of the other rows.
     int shownHeight(int row);
-    // Works out the looks of the rows the view shows, first to last, under one read of the file.
-    void measureShownRows(int first, int last);
+    // Works out the looks of the rows the view shows, first to last, under one read of the file;
+    // answers whether a row's height, or the estimate, is now another than it was laid out with.
+    bool measureShownRows(int first, int last);
     // Forgets the look of one record (a changed strip or day) or of every row. The day totals go
     // with any look, and a strip's own text sources with its look; the copies of colours and board
     // facts and every strip's text sources with all.

@@ -1,5 +1,7 @@
 #include "app/stripboard/schedule_table_view.h"
 
+#include "app/common/shown_rows_layout.h"
+
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
@@ -269,37 +271,13 @@ void ScheduleTableView::dropEvent(QDropEvent* event) {
 }
 
 void ScheduleTableView::layOutShownRows() {
-    if (!m_measureShownRows || !model() || model()->rowCount() == 0) {
+    // Laying the rows out again comes back here.
+    if (!m_measureShownRows || m_layingOutShownRows) {
         return;
     }
-    // A few rounds at most: rows shorter than their estimate bring more rows into view.
-    for (int round = 0; round < 8; ++round) {
-        const int x = viewport()->width() / 2;
-        const QModelIndex top = indexAt(QPoint(x, 0));
-        if (!top.isValid()) {
-            return;
-        }
-        int last = top.row();
-        while (last + 1 < model()->rowCount() &&
-               visualRect(model()->index(last + 1, 0)).top() < viewport()->height()) {
-            ++last;
-        }
-        m_measureShownRows(top.row(), last);
-        bool laidOutRight = true;
-        for (int row = top.row(); row <= last && laidOutRight; ++row) {
-            const QModelIndex index = model()->index(row, 0);
-            laidOutRight = visualRect(index).height() == sizeHintForIndex(index).height();
-        }
-        if (laidOutRight) {
-            return;
-        }
-        QScrollBar* bar = verticalScrollBar();
-        const bool atEnd = bar->value() > 0 && bar->value() == bar->maximum();
-        doItemsLayout();
-        if (atEnd) {
-            bar->setValue(bar->maximum());
-        }
-    }
+    m_layingOutShownRows = true;
+    tarvo::layOutShownRows(*this, m_measureShownRows);
+    m_layingOutShownRows = false;
 }
 
 void ScheduleTableView::paintEvent(QPaintEvent* event) {

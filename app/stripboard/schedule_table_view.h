@@ -5,6 +5,8 @@
 
 #pragma once
 
+#include "app/common/shown_rows_layout.h"
+
 #include <QListView>
 #include <QString>
 #include <functional>
@@ -34,10 +36,8 @@ public:
     void setCautionsShown(RowButtonShown shown) { m_cautionsShown = std::move(shown); }
     // Whether a day row shows its call-sheet button.
     void setCallSheetShown(RowButtonShown shown) { m_callSheetShown = std::move(shown); }
-    // Works out the rows in view, first to last, before they are painted: the view lays out the
-    // rows it has not shown yet at an estimated height, and again once a shown row's height
-    // turns out another.
-    using ShownRowsMeasure = std::function<void(int first, int last)>;
+    // Works out the rows in view before they are painted: the view lays out the rows it has not
+    // shown yet at an estimated height, and again once a shown row's height turns out another.
     void setShownRowsMeasure(ShownRowsMeasure measure) { m_measureShownRows = std::move(measure); }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
@@ -75,8 +75,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Measures the rows in view and lays the rows out again until the heights they are laid out
-    // with are theirs; a view scrolled to the end stays there.
     void layOutShownRows();
 
     ScheduleDragSession& m_session;
@@ -85,6 +83,7 @@ private:
     RowButtonShown m_cautionsShown;
     RowButtonShown m_callSheetShown;
     ShownRowsMeasure m_measureShownRows;
+    bool m_layingOutShownRows = false;
 };
 
 }  // namespace tarvo

@@ -170,7 +170,7 @@ void StripBoardScheduleViewController::buildView() {
         return m_schedule->entities().isStrip(row) && !m_looks->look(row).cautions.isEmpty();
     });
     m_table->setShownRowsMeasure(
-        [this](int first, int last) { m_looks->measureShownRows(first, last); });
+        [this](int first, int last) { return m_looks->measureShownRows(first, last); });
     m_table->setCallSheetShown([this](int row) {
         return m_schedule->entities().isDay(row) && m_looks->look(row).callSheet;
     });

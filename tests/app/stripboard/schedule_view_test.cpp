@@ -36,6 +36,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <initializer_list>
 #include <optional>
@@ -569,6 +570,44 @@ TEST_F(ScheduleViewTest, AStripStyleWidensTheWindowAndSizesItsRows) {
     const test::Screenshot shot =
         test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule_styled"));
     EXPECT_EQ(shot.size, view->size());
+}
+
+// Rows not shown yet stand at the first shown strips' height; strips scrolled into view that
+// are taller (their description takes a second row of fields) push the rows under them down.
+TEST_F(ScheduleViewTest, StripsScrolledIntoViewLieOneUnderAnotherAtTheirOwnHeights) {
+    boardKey = f.boardA;
+    const QString day = f.day(boardKey, 1, 1);
+    for (int order = 1; order <= 60; ++order) {
+        const auto strip = f.strip(QString::number(order));
+        if (order > 30) {
+            strip->setDescription(QStringLiteral("A long look over the harbour"));
+            ASSERT_TRUE(strip->save());
+        }
+        f.place(strip, day, order);
+    }
+    styleSceneStrips({{1, 4, 4, 100}, {3, 496, 25, 500}});
+    const auto view = openView();
+    ScheduleTableView& table = *view->tableView();
+    ScheduleModel& model = *view->model();
+    test::waitFor([&] { return table.visualRect(model.index(1)).height() > 0; });
+    (void)view->grab();
+    table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+    (void)view->grab();
+    const QModelIndex last = model.index(model.rowCount() - 2);
+    ASSERT_TRUE(table.viewport()->rect().intersects(table.visualRect(last)));
+    const int heightOfLast = last.data(ScheduleModel::RowHeightRole).toInt();
+    const int heightOfFirst = model.index(1).data(ScheduleModel::RowHeightRole).toInt();
+    EXPECT_GT(heightOfLast, heightOfFirst);
+    for (int row = model.rowCount() - 1; row > 0; --row) {
+        const QRect above = table.visualRect(model.index(row - 1));
+        const QRect below = table.visualRect(model.index(row));
+        if (above.bottom() < 0) {
+            break;
+        }
+        EXPECT_EQ(below.top(), above.bottom() + 1) << row;
+        EXPECT_EQ(below.height(), model.index(row).data(ScheduleModel::RowHeightRole).toInt())
+            << row;
+    }
 }
 
 // A change notification names one strip: only its texts are read again, while the other strips
