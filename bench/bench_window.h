@@ -50,10 +50,19 @@ inline int readBare(sqlite3* database, const char* sql, const QList<QByteArray>&
     return rows;
 }
 
-// The events a step leaves handled, and the window painted.
-inline void settleAndPaint(QWidget& window) {
+// The shown window painted once, as the event loop paints it on an update: the frame an opening
+// or a step ends with, and the painting of a floor, go the same way.
+inline void paintOnEvents(QWidget& window) {
+    if (!window.isVisible()) {
+        qFatal("a window painted on its events must be shown");
+    }
+    window.update();
     QApplication::processEvents();
-    benchmark::DoNotOptimize(window.grab());
+}
+
+// The events a step leaves handled, and the window painted once with them.
+inline void settleAndPaint(QWidget& window) {
+    paintOnEvents(window);
 }
 
 // Times `open`, which answers the window it opened; each window is closed outside the timing.

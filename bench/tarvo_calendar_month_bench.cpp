@@ -82,7 +82,7 @@ void OpenMonthWindow(benchmark::State& state, int strips) {
 void PaintedMonthAndBareReads(benchmark::State& state, int strips) {
     OpenedCalendar& opened = g_opened.at(strips);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readMonthBare(opened.production->database());
     }
 }

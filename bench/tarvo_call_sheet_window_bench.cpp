@@ -53,7 +53,7 @@ std::unique_ptr<tarvo::CallSheetViewController> openWindow() {
     window->resize(1100, 800);
     window->setStripBoardDay(getStripBoardDayForUUID(*g_production, g_dayUUID));
     window->show();
-    QApplication::processEvents();
+    tarvo::bench::paintOnEvents(*window);
     return window;
 }
 
@@ -70,8 +70,7 @@ void OpenWindowWithoutDay(benchmark::State& state, int strips) {
         auto window = std::make_unique<tarvo::CallSheetViewController>(*g_production, nullptr);
         window->resize(1100, 800);
         window->show();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window->grab());
+        tarvo::bench::paintOnEvents(*window);
         state.PauseTiming();
         closeWindow(std::move(window));
         state.ResumeTiming();
@@ -82,7 +81,6 @@ void OpenWindowOnStrips(benchmark::State& state, int strips) {
     useSize(strips);
     for (auto _ : state) {
         auto window = openWindow();
-        benchmark::DoNotOptimize(window->grab());
         state.PauseTiming();
         closeWindow(std::move(window));
         state.ResumeTiming();
@@ -187,7 +185,7 @@ void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
     useSize(strips);
     auto window = openWindow();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window->grab());
+        tarvo::bench::paintOnEvents(*window);
         benchmark::DoNotOptimize(bareStrips());
     }
     closeWindow(std::move(window));
@@ -203,13 +201,11 @@ void switchToTab(benchmark::State& state, int strips, int segment, bool again) {
         if (again) {
             window->tabSegmentChanged(segment);
             window->tabSegmentChanged(tarvo::kCallSheetStripsSegment);
-            QApplication::processEvents();
-            benchmark::DoNotOptimize(window->grab());
+            tarvo::bench::paintOnEvents(*window);
         }
         state.ResumeTiming();
         window->tabSegmentChanged(segment);
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(window->grab());
+        tarvo::bench::paintOnEvents(*window);
         state.PauseTiming();
         closeWindow(std::move(window));
         state.ResumeTiming();
@@ -224,7 +220,7 @@ void paintedTabAndBareReads(benchmark::State& state, int strips, int segment,
     window->tabSegmentChanged(segment);
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window->grab());
+        tarvo::bench::paintOnEvents(*window);
         benchmark::DoNotOptimize(bareTab(queries));
     }
     closeWindow(std::move(window));

@@ -71,7 +71,7 @@ void OpenCharactersWindow(benchmark::State& state, int strips) {
 void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
     OpenedCharacters& opened = g_opened.at(strips);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readRowsAndCountsBare(opened.production->database());
     }
 }

@@ -129,7 +129,7 @@ void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
     Crew& crew = g_crews.at(strips);
     auto window = openWindow(crew);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(window->grab());
+        tarvo::bench::paintOnEvents(*window);
         readUnitsAndCrewBare(crew);
     }
 }

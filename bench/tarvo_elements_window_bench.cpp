@@ -116,7 +116,7 @@ void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
     opened.window->refreshView();
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readListBare(opened.production->database());
     }
 }
@@ -138,7 +138,7 @@ void PaintedElementAndBareReads(benchmark::State& state, int strips) {
     opened.window->selectElement(opened.pickedElement);
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readPickedBare(opened.production->database(), opened.pickedElement);
     }
 }
@@ -162,7 +162,7 @@ void PaintedStripsTabAndBareReads(benchmark::State& state, int strips) {
     opened.window->tabs()->setCurrentIndex(kStripsTab);
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readStripsTabBare(opened.production->database(), opened.pickedElement);
     }
     opened.window->tabs()->setCurrentIndex(0);

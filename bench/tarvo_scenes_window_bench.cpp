@@ -148,7 +148,7 @@ void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
     OpenedScenes& opened = g_opened.at(strips);
     openWindow(opened);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readOpenBare(opened);
     }
     closeWindow(opened);
@@ -184,7 +184,7 @@ void PaintedSceneAndBareReads(benchmark::State& state, int strips) {
     pickRow(opened, 1);
     int next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readSceneDetailBare(opened.production->database(), scenes[next]);
         next = (next + 1) % kPicked;
     }
@@ -212,7 +212,7 @@ void PaintedEarlierVersionsAndBareReads(benchmark::State& state, int strips) {
     opened.window->segTabBar()->setCurrentIndex(1);
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readListBare(opened.production->database(), opened.episodeUUID, 0, "tblScene.SortOrder");
     }
     opened.window->segTabBar()->setCurrentIndex(0);

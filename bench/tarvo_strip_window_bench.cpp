@@ -109,24 +109,12 @@ void OpenStripWindowWithNoStrip(benchmark::State& state, int strips) {
     });
 }
 
-// The painting an opening does: the shown window's first frame drawn when the events are handled,
-// then painted again as the opening's last step does.
-void RepaintedAndPainted(benchmark::State& state, int strips) {
-    OpenedStrips& opened = g_opened.at(strips);
-    opened.window->setStripUUID(opened.strips.front());
-    QApplication::processEvents();
-    for (auto _ : state) {
-        opened.window->update();
-        settleAndPaint(*opened.window);
-    }
-}
-
 void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
     OpenedStrips& opened = g_opened.at(strips);
     opened.window->setStripUUID(opened.strips.front());
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readStripBare(opened.production->database(), opened.strips.front());
     }
 }
@@ -153,7 +141,7 @@ void PaintedStripAndBareReads(benchmark::State& state, int strips) {
     QApplication::processEvents();
     int next = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readStripBare(opened.production->database(), opened.strips[next]);
         next = next % kStepped + 1;
     }
@@ -180,7 +168,7 @@ void PaintedCrewTabAndBareReads(benchmark::State& state, int strips) {
     opened.window->selectTab(tarvo::StripWindow::Crew);
     QApplication::processEvents();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readCrewBare(opened.production->database(), opened.strips.front());
     }
     opened.window->selectTab(tarvo::StripWindow::Breakdown);
@@ -245,7 +233,6 @@ int main(int argc, char** argv) {
         tarvo::bench::registerSized(strips,
                                     {{"OpenStripWindow", OpenStripWindow, 10},
                                      {"OpenStripWindowWithNoStrip", OpenStripWindowWithNoStrip, 10},
-                                     {"RepaintedAndPainted", RepaintedAndPainted, 0},
                                      {"PaintedOpenAndBareReads", PaintedOpenAndBareReads, 0},
                                      {"StepToNextStrip", StepToNextStrip, 0},
                                      {"PaintedStripAndBareReads", PaintedStripAndBareReads, 0},
