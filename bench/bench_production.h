@@ -21,15 +21,19 @@ inline std::unique_ptr<kestrin::Production> newBenchProductionFile(const QString
     return kestrin::createNewProductionFile(path, options);
 }
 
-// The file owner made the production's current user.
+// The file owner made the production's current user, which keeps the owner's use of the record.
 inline void makeOwnerCurrent(kestrin::Production& production) {
-    kestrin::RetainedRecords<kestrin::Participant> people(production);
-    people.retainAll();
+    kestrin::RecordList<kestrin::Participant> people;
+    kestrin::retainRecordsAll(production, people);
+    kestrin::RecordList<kestrin::Participant> others;
     for (const auto& person : people) {
-        if (person->fileOwnerFlag() == 1) {
+        if (person->fileOwnerFlag() == 1 && !production.currentUser()) {
             production.setCurrentUser(person);
+        } else {
+            others.push_back(person);
         }
     }
+    kestrin::releaseRecords(production, others, false);
 }
 
 inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& path) {

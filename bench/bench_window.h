@@ -6,6 +6,7 @@
 
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "bench_painting.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/platform/standard_folders.h"
@@ -48,16 +49,6 @@ inline int readBare(sqlite3* database, const char* sql, const QList<QByteArray>&
     }
     sqlite3_finalize(statement);
     return rows;
-}
-
-// The shown window painted once, as the event loop paints it on an update: the frame an opening
-// or a step ends with, and the painting of a floor, go the same way.
-inline void paintOnEvents(QWidget& window) {
-    if (!window.isVisible()) {
-        qFatal("a window painted on its events must be shown");
-    }
-    window.update();
-    QApplication::processEvents();
 }
 
 // The events a step leaves handled, and the window painted once with them.

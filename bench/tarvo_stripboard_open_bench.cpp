@@ -9,6 +9,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
+#include "bench_painting.h"
 #include "bench_real_production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
@@ -40,8 +41,7 @@ std::map<int, OpenedBoard> g_boards;
 // The window given the board, up to its first painted frame.
 void openBoard(OpenedBoard& opened) {
     opened.window->setStripBoard(opened.board);
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(opened.window->grab());
+    tarvo::bench::paintOnEvents(*opened.window);
 }
 
 void closeBoard(OpenedBoard& opened) {
@@ -94,7 +94,7 @@ void PaintedRowsAndBareReads(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
     openBoard(opened);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         readBoardBare(opened);
     }
     closeBoard(opened);
@@ -105,7 +105,7 @@ void PaintOpenBoard(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
     openBoard(opened);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
     }
     closeBoard(opened);
 }
@@ -126,8 +126,7 @@ void ScrollToEnd(benchmark::State& state, int strips) {
         state.ResumeTiming();
         tarvo::ScheduleTableView* table = opened.window->scheduleViewController()->tableView();
         table->scrollToBottom();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(opened.window->grab());
+        tarvo::bench::paintOnEvents(*opened.window);
         state.PauseTiming();
         closeBoard(opened);
         state.ResumeTiming();
