@@ -80,6 +80,9 @@ public:
     void addWatermark(const QRectF& page, const QString& text, const QFont& font,
                       const QColor& color);
 
+    // Makes room for this many items in all, so that adding up to them moves none.
+    void reserve(std::size_t items) { m_items.reserve(items); }
+
     const std::vector<ReportItem>& items() const { return m_items; }
     // The items that touch page `page` (from 0), in the order they were added.
     std::vector<const ReportItem*> itemsOnPage(qint64 page) const;

@@ -7,7 +7,6 @@
 
 #include "app/reports/held_lookup_lists.h"
 
-#include "app/reports/report_sorting.h"
 #include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
@@ -15,29 +14,21 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/text_measuring.h"
-#include "kestrin/notes/note_repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
-#include "kestrin/records/extra_type.h"
 #include "kestrin/records/location.h"
-#include "kestrin/records/note.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/special_equipment.h"
-#include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_department_special_equipment.h"
-#include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
-#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_board_strips.h"
-#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
@@ -74,8 +65,16 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
         kestrin::elementRowsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     m_sceneUUIDs =
         kestrin::sceneUUIDsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
+    m_castTexts =
+        kestrin::castTextsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
+    m_extras = kestrin::extrasOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
+    m_noteTexts = kestrin::noteTextsOfStripsOnStripBoardUUID(
+        production, stripBoard->stripBoardUUID(), m_userUUID);
     buildRows(firstDay, lastDay);
     m_elementRows.clear();
+    m_castTexts.clear();
+    m_extras.clear();
+    m_noteTexts.clear();
     layOutReport();
 }
 
@@ -144,7 +143,7 @@ void ReportShootingSchedule::appendStrip(const QString& stripUUID, bool withBrea
     if (withBreakdown) {
         fillLeftColumn(row);
         fillRightColumn(row);
-        row.notes = notesOfStrip(*strip);
+        row.notes = m_noteTexts.value(strip->stripUUID());
     }
     mutableRows().push_back(std::move(row));
 }
@@ -153,34 +152,25 @@ void ReportShootingSchedule::fillLeftColumn(ScheduleRow& row) const {
     kestrin::Production& production = file();
     const kestrin::Strip& strip = *row.strip;
 
-    kestrin::RetainedRecords<kestrin::StripCharacter> cast(production);
-    kestrin::retainStripCharactersForStripUUID(production, cast.list(), strip.stripUUID());
-    sortWithProductionComparison(production, cast.list(), &kestrin::sortByCharacterNumber);
+    // The cast and extras from the rows read for the whole board.
+    const QStringList cast = m_castTexts.value(strip.stripUUID());
     if (!cast.empty()) {
         row.leftColumn.push_back(heading(QStringLiteral("Cast")));
-        for (const kestrin::StripCharacterPtr& link : cast) {
-            const kestrin::CharacterPtr character =
-                kestrin::getRecordForUUID<kestrin::Character>(production, link->characterUUID());
-            row.leftColumn.push_back(
-                line(character ? kestrin::characterNumberName(*character) : QString()));
+        for (const QString& character : cast) {
+            row.leftColumn.push_back(line(character));
         }
     }
 
-    kestrin::RetainedRecords<kestrin::StripExtra> extras(production);
-    kestrin::retainStripExtrasForStripUUID(production, extras.list(), strip.stripUUID());
-    sortWithProductionComparison(production, extras.list(), &kestrin::sortByExtraTypeTitle);
-    if (!extras.empty()) {
+    const auto extras = m_extras.constFind(strip.stripUUID());
+    if (extras != m_extras.constEnd()) {
         row.leftColumn.push_back(heading(QStringLiteral("Extras")));
-        for (const kestrin::StripExtraPtr& extra : extras) {
-            const kestrin::ExtraTypePtr type =
-                kestrin::getRecordForUUID<kestrin::ExtraType>(production, extra->extraTypeUUID());
-            const QString title = type ? type->title() : QString();
-            QString text = extra->quantityRequired() >= 2
+        for (const kestrin::StripExtraValues& extra : *extras) {
+            QString text = extra.quantityRequired >= 2
                                ? QStringLiteral("(%1) %2").arg(
-                                     QString::number(extra->quantityRequired()), title)
-                               : title;
-            if (!extra->notes().isEmpty()) {
-                text += QStringLiteral(" %1").arg(extra->notes());
+                                     QString::number(extra.quantityRequired), extra.extraTypeTitle)
+                               : extra.extraTypeTitle;
+            if (!extra.notes.isEmpty()) {
+                text += QStringLiteral(" %1").arg(extra.notes);
             }
             row.leftColumn.push_back(line(text));
         }
@@ -280,18 +270,6 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
                                     : entry.equipment->title()));
         }
     }
-}
-
-QStringList ReportShootingSchedule::notesOfStrip(const kestrin::Strip& strip) const {
-    kestrin::RetainedRecords<kestrin::Note> notes(file());
-    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(file(), notes.list(), strip.stripUUID(),
-                                                   m_userUUID);
-    kestrin::sortWithComparison(notes.list(), &kestrin::sortBySortOrder);
-    QStringList texts;
-    for (const kestrin::NotePtr& note : notes) {
-        texts.append(note->note());
-    }
-    return texts;
 }
 
 QString ReportShootingSchedule::headingForStrip(const kestrin::Strip& strip) const {

@@ -42,12 +42,15 @@ private:
     void appendStrip(const QString& stripUUID, bool withBreakdown);
     void fillLeftColumn(ScheduleRow& row) const;
     void fillRightColumn(ScheduleRow& row) const;
-    QStringList notesOfStrip(const kestrin::Strip& strip) const;
 
     kestrin::ParticipantPtr m_user;
     QString m_userUUID;
-    // Every strip's element rows, read for the board while the rows are built.
+    // Every strip's element rows, cast, extras and notes, read for the board while the rows are
+    // built.
     QHash<QString, std::vector<kestrin::SectionElementRows>> m_elementRows;
+    QHash<QString, QStringList> m_castTexts;
+    QHash<QString, std::vector<kestrin::StripExtraValues>> m_extras;
+    QHash<QString, QStringList> m_noteTexts;
     // Every strip's scene keys, read for the board.
     QHash<QString, QStringList> m_sceneUUIDs;
 };

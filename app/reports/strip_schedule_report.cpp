@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace tarvo {
 
@@ -36,6 +37,9 @@ constexpr qreal kRowFontSize = 14.0;
 constexpr qreal kFramedRowHeight = 20.0;
 constexpr qreal kFramedBoxHeight = 19.0;
 constexpr qreal kBannerBoxHeight = 16.0;
+// About the items a row adds besides its column and note lines.
+constexpr std::size_t kItemsOfRow = 8;
+
 }  // namespace
 
 StripScheduleReport::StripScheduleReport(kestrin::Production& production,
@@ -213,6 +217,13 @@ qint64 StripScheduleReport::layOutBody(ReportLayout& layout) {
     Cursor cursor;
     cursor.y = topMargin() + qreal(totalHeaderHeight());
     cursor.remaining = usableHeight();
+    // Room for the items of every row, so that laying out moves none.
+    std::size_t items = layout.items().size();
+    for (const ScheduleRow& row : m_rows) {
+        items += kItemsOfRow + row.leftColumn.size() + row.rightColumn.size() +
+                 std::size_t(row.notes.size());
+    }
+    layout.reserve(items);
     for (const ScheduleRow& row : m_rows) {
         switch (row.kind) {
             case ScheduleRow::Kind::Day:

@@ -5,8 +5,14 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/note.h"
+#include "kestrin/strips/character_record.h"
 #include "kestrin/strips/element_rows_seen.h"
+#include "kestrin/strips/found_order.h"
 
 #include <algorithm>
 
@@ -27,25 +33,38 @@ const char* placementsWithStripsOnBoardSql() {
         "StripBoardDayUUID FROM tblStripBoardDay WHERE StripBoardUUID = ?)";
     return sql.c_str();
 }
+// The keys of the strips the board places on its days or at its head, bound to the board's key
+// twice.
+#define STRIPS_ON_BOARD                                                                        \
+    "(SELECT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN "           \
+    "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "                                \
+    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "   \
+    "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip " \
+    "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0)"
+
 const FinderText kScenesOfBoardStrips(
-    "SELECT StripUUID, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN "
-    "(SELECT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN "
-    "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
-    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip "
-    "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) ORDER BY StripUUID, rowid");
+    "SELECT StripUUID, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID "
+    "IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
 
 // Each strip's live sections in key-read order, with their live rows in row order.
 const FinderText kElementRowsOfBoardStrips(
     "SELECT d.StripUUID, d.StripDepartmentUUID, d.DepartmentUUID, d.SortOrder, e.DepartmentUUID, "
     "e.ElementUUID, e.CharacterUUID, e.IncludeOnCallSheetFlag FROM tblStripDepartment d JOIN "
     "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
-    "d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID IN (SELECT "
-    "tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON "
-    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID WHERE "
-    "tblStripBoardDay.StripBoardUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT "
-    "StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) ORDER "
-    "BY d.StripUUID, d.rowid, e.rowid");
+    "d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
+    " ORDER BY d.StripUUID, d.rowid, e.rowid");
+
+const FinderText kCastOfBoardStrips(
+    "SELECT StripUUID, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0 AND StripUUID "
+    "IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
+const FinderText kExtrasOfBoardStrips(
+    "SELECT StripUUID, ExtraTypeUUID, QuantityRequired, Notes FROM tblStripExtra WHERE "
+    "DeletedFlag = 0 AND StripUUID IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
+const FinderText kNoteKeysOfBoardStrips(
+    "SELECT NoteUUID FROM tblNote WHERE DeletedFlag = 0 AND (PrivateFlag = 0 OR (PrivateFlag = 1 "
+    "AND NoteOwnerUUID = ?)) AND EntityUUID IN " STRIPS_ON_BOARD " ORDER BY EntityUUID, rowid");
+
+#undef STRIPS_ON_BOARD
 
 void sortTitles(QStringList& titles) {
     std::stable_sort(titles.begin(), titles.end(), [](const QString& first, const QString& second) {
@@ -121,6 +140,71 @@ QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardU
         }
     }
     return rows;
+}
+
+QHash<QString, QStringList> castTextsOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID) {
+    QHash<QString, std::vector<CharacterPtr>> read;
+    forEachRowOfQuery(production, kCastOfBoardStrips, {stripBoardUUID, stripBoardUUID},
+                      [&](const Statement& row) {
+                          read[row.columnText(0)].push_back(
+                              getRecordForUUID<Character>(production, row.columnText(1)));
+                      });
+    QHash<QString, QStringList> texts;
+    texts.reserve(read.size());
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        std::vector<CharacterPtr>& cast = it.value();
+        mergeSort(cast, [](const CharacterPtr& later, const CharacterPtr& earlier) {
+            return compareFound(later, earlier, &sortByCharacterNumber) < 0;
+        });
+        QStringList& lines = texts[it.key()];
+        lines.reserve(qsizetype(cast.size()));
+        for (const CharacterPtr& character : cast) {
+            lines.append(character ? characterNumberName(*character) : QString());
+        }
+    }
+    return texts;
+}
+
+QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    QHash<QString, std::vector<StripExtraValues>> extras;
+    forEachRowOfQuery(
+        production, kExtrasOfBoardStrips, {stripBoardUUID, stripBoardUUID},
+        [&](const Statement& row) {
+            const auto type = getRecordForUUID<ExtraType>(production, row.columnText(1));
+            extras[row.columnText(0)].push_back(
+                {type ? type->title() : QString(), row.columnInteger(2), row.columnText(3)});
+        });
+    for (auto it = extras.begin(); it != extras.end(); ++it) {
+        mergeSort(it.value(), [](const StripExtraValues& later, const StripExtraValues& earlier) {
+            return QString::compare(later.extraTypeTitle, earlier.extraTypeTitle,
+                                    Qt::CaseInsensitive) < 0;
+        });
+    }
+    return extras;
+}
+
+QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID,
+                                                              const QString& noteOwnerUUID) {
+    RetainedRecords<Note> notes(production);
+    retainRecordsFromRows(production, notes.list(), kNoteKeysOfBoardStrips,
+                          {noteOwnerUUID, stripBoardUUID, stripBoardUUID});
+    QHash<QString, RecordList<Note>> byStrip;
+    for (const NotePtr& note : notes) {
+        byStrip[note->entityUUID()].push_back(note);
+    }
+    QHash<QString, QStringList> texts;
+    texts.reserve(byStrip.size());
+    for (auto it = byStrip.begin(); it != byStrip.end(); ++it) {
+        sortWithComparison(it.value(), &sortBySortOrder);
+        QStringList& lines = texts[it.key()];
+        for (const NotePtr& note : it.value()) {
+            lines.append(note->note());
+        }
+    }
+    return texts;
 }
 
 std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,

@@ -36,6 +36,34 @@ void retainPlacementsAndStripsOnStripBoardUUID(Production& production,
 QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
                                                                const QString& stripBoardUUID);
 
+// The cast of every strip the board places as the reports list it: each live cast row's character
+// as its number and name (an empty text for a character not found), in character-number order
+// with the characters not found last, rows of one place in their strip's finder order
+// (retainStripCharactersForStripUUID). A strip without cast has no entry.
+QHash<QString, QStringList> castTextsOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID);
+
+// One live extras row of a strip: its extra type's title (empty when the type is not found), the
+// quantity required and the row's notes.
+struct StripExtraValues {
+    QString extraTypeTitle;
+    qint64 quantityRequired = 0;
+    QString notes;
+};
+
+// For every strip the board places, its live extras rows by extra type title without regard to
+// case, rows of one title in their strip's finder order (retainStripExtrasForStripUUID); a strip
+// without extras has no entry.
+QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
+
+// For every strip the board places, the texts of its live notes that the participant sees (the
+// shared ones and the participant's own private ones) in note order (sortBySortOrder); a strip
+// without such notes has no entry.
+QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID,
+                                                              const QString& noteOwnerUUID);
+
 // One live element row of a section, as the reports print it: the department that owns it (empty
 // for a row every department sees, none for a NULL, which no department's rule matches), its
 // element's title when the element is found (looked up as getRecordForUUID does: a caller that

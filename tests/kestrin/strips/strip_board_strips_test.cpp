@@ -1,8 +1,14 @@
 // The strips of a whole stripboard in one query: its days' strips and its head's, each once, and
-// none of another board, of a deleted placement or of a deleted strip.
+// none of another board, of a deleted placement or of a deleted strip; the cast, extras and notes
+// of all of them in one query each.
 
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/note.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "support/files/strips_fixture.h"
@@ -106,6 +112,121 @@ TEST(StripBoardStripsTest, SceneKeysOfEachStripInTheOrderOfItsOwnFinder) {
     }
     EXPECT_EQ(scenes.value(twoScenes->key()), own);
     EXPECT_EQ(own, QStringList({later, earlier}));
+}
+
+// A board of one day: a strip on the day, one at the head and one on the other board.
+struct BoardWithStrips {
+    explicit BoardWithStrips(StripsFixture& f)
+        : onDay(f.addStrip(QStringLiteral("on the day"))->key()),
+          atHead(f.addStrip(QStringLiteral("at the head"))->key()),
+          elsewhere(f.addStrip(QStringLiteral("other board"))->key()) {
+        f.place(onDay, f.addDay(f.boardA, 1), 1);
+        f.place(atHead, f.boardA, 1);
+        f.place(elsewhere, f.addDay(f.boardB, 1), 1);
+    }
+    QString onDay;
+    QString atHead;
+    QString elsewhere;
+};
+
+TEST(StripBoardStripsTest, CastOfEachStripByCharacterNumberWithTheCharactersNotFoundLast) {
+    StripsFixture f;
+    const BoardWithStrips board(f);
+    const auto character = [&](const QString& number, const QString& name) {
+        return insertRow<Character>(f.production(),
+                                    [&](Character& r) {
+                                        r.setCharacterNumber(number);
+                                        r.setCharacterName(name);
+                                    })
+            ->key();
+    };
+    const QString ten = character(QStringLiteral("10"), QStringLiteral("Ten"));
+    const QString two = character(QStringLiteral("2"), QStringLiteral("Two"));
+    const QString three = character(QStringLiteral("3"), QStringLiteral("Three"));
+    const auto cast = [&](const QString& strip, const QString& characterUUID) {
+        return insertRow<StripCharacter>(f.production(), [&](StripCharacter& r) {
+            r.setStripUUID(strip);
+            r.setCharacterUUID(characterUUID);
+        });
+    };
+    cast(board.onDay, QStringLiteral("no such character"));
+    cast(board.onDay, ten);
+    ASSERT_TRUE(cast(board.onDay, three)->deleteFromDatabaseWithGroupUUID(QString()));
+    cast(board.onDay, two);
+    cast(board.atHead, three);
+    cast(board.elsewhere, two);
+
+    const QHash<QString, QStringList> texts =
+        castTextsOfStripsOnStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.value(board.onDay), QStringList({"2 - Two", "10 - Ten", QString()}));
+    EXPECT_EQ(texts.value(board.atHead), QStringList({"3 - Three"}));
+}
+
+TEST(StripBoardStripsTest, ExtrasOfEachStripByTypeTitleKeepingTheRowOrderOfOneTitle) {
+    StripsFixture f;
+    const BoardWithStrips board(f);
+    const auto type = [&](const QString& title) {
+        return insertRow<ExtraType>(f.production(), [&](ExtraType& r) { r.setTitle(title); })
+            ->key();
+    };
+    const QString zebra = type(QStringLiteral("zebra"));
+    const QString apple = type(QStringLiteral("Apple"));
+    const QString banana = type(QStringLiteral("banana"));
+    const auto extra = [&](const QString& strip, const QString& typeUUID, qint64 quantity,
+                           const QString& notes = QString()) {
+        return insertRow<StripExtra>(f.production(), [&](StripExtra& r) {
+            r.setStripUUID(strip);
+            r.setExtraTypeUUID(typeUUID);
+            r.setQuantityRequired(quantity);
+            r.setNotes(notes);
+        });
+    };
+    extra(board.onDay, zebra, 3, QStringLiteral("striped"));
+    extra(board.onDay, apple, 5);
+    ASSERT_TRUE(extra(board.onDay, banana, 2)->deleteFromDatabaseWithGroupUUID(QString()));
+    extra(board.onDay, QStringLiteral("no such type"), 4);
+    extra(board.onDay, apple, 1);
+    extra(board.elsewhere, banana, 9);
+
+    const auto extras = extrasOfStripsOnStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(extras.size(), 1);
+    QStringList read;
+    for (const StripExtraValues& row : extras.value(board.onDay)) {
+        read << QStringLiteral("%1 %2 %3")
+                    .arg(row.extraTypeTitle, QString::number(row.quantityRequired), row.notes);
+    }
+    EXPECT_EQ(read, QStringList({" 4 ", "Apple 5 ", "Apple 1 ", "zebra 3 striped"}));
+}
+
+TEST(StripBoardStripsTest, NotesOfEachStripThatTheParticipantSeesInNoteOrder) {
+    StripsFixture f;
+    const BoardWithStrips board(f);
+    const QString owner = f.owner->participantUUID();
+    const auto note = [&](const QString& strip, const QString& text, qint64 sortOrder,
+                          const QString& privateTo = QString()) {
+        return insertRow<Note>(f.production(), [&](Note& r) {
+            r.setEntityUUID(strip);
+            r.setNote(text);
+            r.setSortOrder(sortOrder);
+            r.setPrivateFlag(privateTo.isEmpty() ? 0 : 1);
+            r.setNoteOwnerUUID(privateTo.isEmpty() ? owner : privateTo);
+        });
+    };
+    note(board.onDay, QStringLiteral("third"), 3);
+    note(board.onDay, QStringLiteral("first"), 1);
+    note(board.onDay, QStringLiteral("someone else's"), 0, QStringLiteral("someone else"));
+    ASSERT_TRUE(note(board.onDay, QStringLiteral("deleted"), 0)
+                    ->deleteFromDatabaseWithGroupUUID(QString()));
+    note(board.onDay, QStringLiteral("own private"), 2, owner);
+    note(board.atHead, QStringLiteral("at the head"), 1);
+    note(board.elsewhere, QStringLiteral("other board"), 1);
+
+    const QHash<QString, QStringList> texts =
+        noteTextsOfStripsOnStripBoardUUID(f.production(), f.boardA, owner);
+    EXPECT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.value(board.onDay), QStringList({"first", "own private", "third"}));
+    EXPECT_EQ(texts.value(board.atHead), QStringList({"at the head"}));
 }
 
 }  // namespace
