@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/core/production.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/platform/notification_center.h"
