@@ -49,22 +49,12 @@ void ReorderListView::resizeEvent(QResizeEvent* event) {
 
 void ReorderListView::doItemsLayout() {
     QListView::doItemsLayout();
-    layOutShownRows();
+    m_shownRows.layOut(*this);
 }
 
 void ReorderListView::paintEvent(QPaintEvent* event) {
-    layOutShownRows();
+    m_shownRows.layOut(*this);
     QListView::paintEvent(event);
-}
-
-void ReorderListView::layOutShownRows() {
-    // Laying the rows out again comes back here.
-    if (!m_measureShownRows || m_layingOutShownRows) {
-        return;
-    }
-    m_layingOutShownRows = true;
-    tarvo::layOutShownRows(*this, m_measureShownRows);
-    m_layingOutShownRows = false;
 }
 
 void ReorderListView::dragEnterEvent(QDragEnterEvent* event) {

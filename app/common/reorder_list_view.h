@@ -27,7 +27,9 @@ public:
     static QStringList draggedTexts(const QString& text);
     // Has the rows in view measured before they are laid out or painted, for rows whose heights
     // are worked out only once shown.
-    void setShownRowsMeasure(ShownRowsMeasure measure) { m_measureShownRows = std::move(measure); }
+    void setShownRowsMeasure(ShownRowsMeasure measure) {
+        m_shownRows.setMeasure(std::move(measure));
+    }
     void doItemsLayout() override;
 
 Q_SIGNALS:
@@ -43,10 +45,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layOutShownRows();
-
-    ShownRowsMeasure m_measureShownRows;
-    bool m_layingOutShownRows = false;
+    ShownRowsLayout m_shownRows;
 };
 
 }  // namespace tarvo

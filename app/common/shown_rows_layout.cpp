@@ -5,11 +5,17 @@
 
 namespace tarvo {
 
-void layOutShownRows(QListView& view, const ShownRowsMeasure& measure) {
+void ShownRowsLayout::layOut(QListView& view) {
     QAbstractItemModel* model = view.model();
-    if (!measure || !model || model->rowCount() == 0) {
+    if (!m_measure || m_layingOut || !model || model->rowCount() == 0) {
         return;
     }
+    m_layingOut = true;
+    layOutRounds(view, model);
+    m_layingOut = false;
+}
+
+void ShownRowsLayout::layOutRounds(QListView& view, QAbstractItemModel* model) {
     // A few rounds at most: rows shorter than their estimate bring more rows into view.
     for (int round = 0; round < 8; ++round) {
         const int x = view.viewport()->width() / 2;
@@ -22,7 +28,7 @@ void layOutShownRows(QListView& view, const ShownRowsMeasure& measure) {
                view.visualRect(model->index(last + 1, 0)).top() < view.viewport()->height()) {
             ++last;
         }
-        if (!measure(top.row(), last)) {
+        if (!m_measure(top.row(), last)) {
             return;
         }
         QScrollBar* bar = view.verticalScrollBar();

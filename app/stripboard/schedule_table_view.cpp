@@ -270,18 +270,8 @@ void ScheduleTableView::dropEvent(QDropEvent* event) {
     Q_EMIT dropPerformed();
 }
 
-void ScheduleTableView::layOutShownRows() {
-    // Laying the rows out again comes back here.
-    if (!m_measureShownRows || m_layingOutShownRows) {
-        return;
-    }
-    m_layingOutShownRows = true;
-    tarvo::layOutShownRows(*this, m_measureShownRows);
-    m_layingOutShownRows = false;
-}
-
 void ScheduleTableView::paintEvent(QPaintEvent* event) {
-    layOutShownRows();
+    m_shownRows.layOut(*this);
     QListView::paintEvent(event);
     if (m_dropRow < 0 || !model()) {
         return;

@@ -38,7 +38,9 @@ public:
     void setCallSheetShown(RowButtonShown shown) { m_callSheetShown = std::move(shown); }
     // Works out the rows in view before they are painted: the view lays out the rows it has not
     // shown yet at an estimated height, and again once a shown row's height turns out another.
-    void setShownRowsMeasure(ShownRowsMeasure measure) { m_measureShownRows = std::move(measure); }
+    void setShownRowsMeasure(ShownRowsMeasure measure) {
+        m_shownRows.setMeasure(std::move(measure));
+    }
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
     // The buttons drawn in rows, and which one lies under a point of the viewport (with its row).
@@ -75,15 +77,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void layOutShownRows();
-
     ScheduleDragSession& m_session;
     int m_dropRow = -1;  // where the drop indicator is drawn; -1 for none
     CoverSetsDrop m_coverSetsDrop;
     RowButtonShown m_cautionsShown;
     RowButtonShown m_callSheetShown;
-    ShownRowsMeasure m_measureShownRows;
-    bool m_layingOutShownRows = false;
+    ShownRowsLayout m_shownRows;
 };
 
 }  // namespace tarvo
