@@ -62,6 +62,28 @@ QAction* itemOf(const QMenu* menu, const QString& outlet) {
     return nullptr;
 }
 
+// The item of `outlet` in `menu` or in one of its submenus, that submenu opened by a click on its
+// entry the way a user opens it; null when neither has it.
+QAction* openItemOf(QMenu*& menu, const QString& outlet) {
+    if (QAction* item = itemOf(menu, outlet)) {
+        return item;
+    }
+    for (QAction* entry : menu->actions()) {
+        QMenu* submenu = entry->menu();
+        QAction* item = submenu ? itemOf(submenu, outlet) : nullptr;
+        if (!item) {
+            continue;
+        }
+        click(menu, menu->actionGeometry(entry).center());
+        if (!waitFor([submenu] { return submenu->isVisible(); })) {
+            return nullptr;
+        }
+        menu = submenu;
+        return item;
+    }
+    return nullptr;
+}
+
 void closeMenu(QMenu* menu) {
     menu->hide();
     waitFor([menu] { return !menu->isVisible(); });
@@ -80,9 +102,10 @@ bool chooseFromMenuBar(QWidget* window, const QString& menuTitle, const QString&
     if (!menu) {
         return false;
     }
-    QAction* item = itemOf(menu, outlet);
+    QMenu* top = menu;
+    QAction* item = openItemOf(menu, outlet);
     if (!item || !item->isEnabled()) {
-        closeMenu(menu);
+        closeMenu(top);
         return false;
     }
     click(menu, menu->actionGeometry(item).center());

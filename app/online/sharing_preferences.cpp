@@ -1,0 +1,98 @@
+// The data-sharing preferences of the File menu: whether a published production publishes at once
+// when it opens with changes waiting, and how often an open production publishes on its own.
+// Both live in the master settings; the frequency's change is posted so open productions rearm
+// their timers.
+
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/subsystems.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
+
+#include <QAction>
+#include <QLoggingCategory>
+#include <array>
+
+namespace tarvo {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSharingPreferences, "tarvo.online.sharing")
+
+QString setting(kestrin::MasterData* master, const char* key) {
+    return master ? kestrin::settingValueForKey(*master, QString::fromLatin1(key)) : QString();
+}
+
+bool storeSetting(kestrin::MasterData* master, const char* key, const QString& value) {
+    if (master && kestrin::setSettingValueForKey(*master, value, QString::fromLatin1(key))) {
+        return true;
+    }
+    qCWarning(lcSharingPreferences).noquote()
+        << "The setting" << QString::fromLatin1(key) << "could not be stored.";
+    return false;
+}
+
+// The items are ticked from what was stored, not from the click, so a setting that could not be
+// written shows as it is.
+void toggleCheckForUpdatesWhenOpeningFile(ApplicationServices& services, MainMenu& menu) {
+    kestrin::MasterData* master = services.masterData();
+    const bool wasOn = setting(master, kestrin::TRCheckForUpdatesOnOpeningFile) == "Y";
+    storeSetting(master, kestrin::TRCheckForUpdatesOnOpeningFile,
+                 wasOn ? QStringLiteral("N") : QStringLiteral("Y"));
+    if (QAction* item = menu.item(QStringLiteral("mnuFCheckForUpdatesWhenOpeningFile"))) {
+        item->setChecked(setting(master, kestrin::TRCheckForUpdatesOnOpeningFile) == "Y");
+    }
+}
+
+struct FrequencyItem {
+    const char* command;
+    const char* outlet;
+    const char* value;  // stored in TRPublishFrequency
+};
+
+constexpr std::array<FrequencyItem, 3> kFrequencyItems{{
+    {"publishManually", "mnuFSPManually", "0"},
+    {"publishEvery10Minutes", "mnuFSP10Minutes", "1"},
+    {"publishEvery30Minutes", "mnuFSP30Minutes", "2"},
+}};
+
+void choosePublishFrequency(ApplicationServices& services, MainMenu& menu,
+                            const FrequencyItem& chosen) {
+    kestrin::MasterData* master = services.masterData();
+    const bool stored =
+        storeSetting(master, kestrin::TRPublishFrequency, QString::fromLatin1(chosen.value));
+    const QString frequency = setting(master, kestrin::TRPublishFrequency);
+    for (const FrequencyItem& item : kFrequencyItems) {
+        if (QAction* action = menu.item(QString::fromLatin1(item.outlet))) {
+            action->setChecked(frequency == QLatin1String(item.value));
+        }
+    }
+    if (stored) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(kestrin::TRPostChangesFrequenceyChangedNotification), nullptr);
+    }
+}
+
+void registerSharingPreferences(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    MainMenu& menu = shell.menu;
+    shell.commands.addApplicationCommand(QStringLiteral("checkForUpdatesWhenOpeningFile"),
+                                         [&services, &menu](const QString&) {
+                                             toggleCheckForUpdatesWhenOpeningFile(services, menu);
+                                         });
+    for (const FrequencyItem& item : kFrequencyItems) {
+        shell.commands.addApplicationCommand(QString::fromLatin1(item.command),
+                                             [&services, &menu, &item](const QString&) {
+                                                 choosePublishFrequency(services, menu, item);
+                                             });
+    }
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(27, "sharing preferences", tarvo::registerSharingPreferences)
