@@ -29,6 +29,7 @@
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/password_hasher.h"
+#include "tarvo-system/production_registration_answers.h"
 #include "tarvo-system/service_database_place.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
@@ -250,6 +251,12 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
             return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
             return CallSheetUploadAnswers(*m_sharing, m_store->database()).uploaded(values);
+        case SoapOperationId::registerFileCreator:
+            return ProductionRegistrationAnswers(*m_sharing, m_store->database())
+                .registerFileCreator(values, callerOfHeader(caller));
+        case SoapOperationId::updateProjectLastScheduledDate:
+            return ProductionRegistrationAnswers(*m_sharing, m_store->database())
+                .updateLastScheduledDate(values, callerOfHeader(caller));
         default:
             return failureAnswer(
                 kErrorUnsupportedOperation,

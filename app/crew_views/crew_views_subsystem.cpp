@@ -16,6 +16,7 @@
 #include "app/shell/window_route.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include "app/crew_views/tr.h"
 
 namespace tarvo {
@@ -58,6 +59,11 @@ void registerCrewViews(ShellRegistrar& shell) {
                 *production, services.masterData(),
                 [&services](const QString& title, const QString& message) {
                     services.showMessage(title, message);
+                },
+                [document = QPointer<Document>(document)] {
+                    if (document) {
+                        document->performCommand(QStringLiteral("registerFileCreator"));
+                    }
                 });
         });
     // The crew list report belongs to the production's units window in front, for its selected

@@ -9,18 +9,21 @@ namespace tarvo {
 
 OwnerDepartmentStep::OwnerDepartmentStep(kestrin::Production& production,
                                          kestrin::MasterData* masterData,
-                                         MessageHandler showMessage, QObject* parent)
+                                         MessageHandler showMessage,
+                                         std::function<void()> afterSaved, QObject* parent)
     : QObject(parent),
       m_production(production),
       m_masterData(masterData),
-      m_showMessage(std::move(showMessage)) {}
+      m_showMessage(std::move(showMessage)),
+      m_afterSaved(std::move(afterSaved)) {}
 
 OwnerDepartmentSheet* OwnerDepartmentStep::makeSheet(kestrin::Production& production,
                                                      kestrin::MasterData* masterData,
-                                                     MessageHandler showMessage) {
+                                                     MessageHandler showMessage,
+                                                     std::function<void()> afterSaved) {
     auto* sheet = new OwnerDepartmentSheet(production);
-    sheet->setDelegate(
-        new OwnerDepartmentStep(production, masterData, std::move(showMessage), sheet));
+    sheet->setDelegate(new OwnerDepartmentStep(production, masterData, std::move(showMessage),
+                                               std::move(afterSaved), sheet));
     return sheet;
 }
 
@@ -34,10 +37,15 @@ void OwnerDepartmentStep::updateUserDepartmentAndTitle(OwnerDepartmentSheet* she
         }
         return;
     }
+    // The step belongs to the sheet, which may go with the dismissal: keep what runs after it.
+    const std::function<void()> afterSaved = m_afterSaved;
     if (SheetHost::sheetOf(sheet)) {
         sheet->dismiss();
     } else {
         sheet->close();
+    }
+    if (afterSaved) {
+        afterSaved();
     }
 }
 

@@ -22,20 +22,24 @@ class OwnerDepartmentStep : public QObject, public OwnerDepartmentDelegate {
 public:
     using MessageHandler = std::function<void(const QString& title, const QString& message)>;
 
-    // A new sheet answered by a new step.
+    // A new sheet answered by a new step; `afterSaved` runs once the names, department and title
+    // were saved and the sheet went (the production's registration with the service).
     static OwnerDepartmentSheet* makeSheet(kestrin::Production& production,
                                            kestrin::MasterData* masterData,
-                                           MessageHandler showMessage);
+                                           MessageHandler showMessage,
+                                           std::function<void()> afterSaved = {});
 
     void updateUserDepartmentAndTitle(OwnerDepartmentSheet* sheet) override;
 
 private:
     OwnerDepartmentStep(kestrin::Production& production, kestrin::MasterData* masterData,
-                        MessageHandler showMessage, QObject* parent);
+                        MessageHandler showMessage, std::function<void()> afterSaved,
+                        QObject* parent);
 
     kestrin::Production& m_production;
     kestrin::MasterData* m_masterData;
     MessageHandler m_showMessage;
+    std::function<void()> m_afterSaved;
 };
 
 }  // namespace tarvo

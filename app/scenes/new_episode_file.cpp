@@ -48,6 +48,7 @@ NewEpisodeFileResult buildNewEpisodeFile(kestrin::Production& series, const QStr
         }
     }
     result.productionUUID = episode->productionUUID();
+    result.title = episode->title();
     const int closed = episode->closeDatabase();
     episode.reset();
     if (!ok || closed != SQLITE_OK) {

@@ -19,6 +19,7 @@ struct NewEpisodeFileResult {
     bool built = false;
     QString error;  // why the file could not be built
     QString productionUUID;
+    QString title;  // the new production's own title
 };
 
 // Builds the new episode file of the series at `path`: the schema, a production row titled

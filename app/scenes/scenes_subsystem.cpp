@@ -80,6 +80,13 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
          Tr::tr("Scenes Schedule")},
     });
 
+    // After the owner sheet of a new production: its registration with the Tarvo System.
+    shell.commands.addProductionCommand(
+        QStringLiteral("registerFileCreator"), [](Document& document) {
+            if (ScenesWindow* window = scenesWindowOf(document)) {
+                window->registerFileCreatorAndShowSuccessAlert(true, false);
+            }
+        });
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
                   false);
     addWindowItem(shell, QStringLiteral("deleteEpisode"), &ScenesWindow::deleteEpisode, true);

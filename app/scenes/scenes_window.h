@@ -115,6 +115,13 @@ public:
     void publishFrequencyChanged();
     // The indicators of a published production's shared changes (an unpublished one hides both).
     void checkForDataUpdates();
+    // --- registration with the Tarvo System -------------------------------------------------
+    // Registers the production; on success shows the success message, else (publishProject)
+    // publishes. The first flag wins. A failure says so, with the service's code, and leaves the
+    // production to register again at its next publish.
+    void registerFileCreatorAndShowSuccessAlert(bool showSuccessAlert, bool publishProject);
+    // Reports the production's last scheduled date to the service (each publish sends it).
+    void postLastScheduledDate();
     // Whether the window enables the item; none when the window does not decide it.
     std::optional<bool> validateMenuItem(const QAction* item) const;
     void segTab(int segment);

@@ -8,10 +8,12 @@
 
 #include "app/locations/location_from_master.h"
 #include "app/locations/location_window_route.h"
+#include "app/online/production_registration.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/new_episode_file.h"
 #include "app/scenes/production_company.h"
 #include "app/scenes/scene_adder.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/add_episode_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -23,6 +25,7 @@
 #include "kestrin/core/single_save.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/scene_deletion.h"
+#include "kestrin/schema/file_creator_registration_file.h"
 #include "kestrin/strips/scene_ordering.h"
 
 #include <QComboBox>
@@ -252,6 +255,21 @@ bool ScenesWindow::setupNewEpisodeWithFileName(const QString& path) {
     progress.presentAsSheet(this);
     const QString title = m_document ? m_document->baseFileName() : m_production->title();
     const NewEpisodeFileResult result = buildNewEpisodeFile(*m_production, absolute, title);
+    // Registered for its creator at once, while the sheet stays up; without an answer it
+    // registers at its first publish.
+    std::optional<bool> registered;
+    QString registrationMessage;
+    if (result.built) {
+        registered =
+            ProductionRegistration(m_services.accountClient().transport(), *m_production)
+                .registerNewEpisode(result.productionUUID, result.title,
+                                    [&registrationMessage](const QString&, const QString& message) {
+                                        registrationMessage = message;
+                                    });
+        if (registered) {
+            kestrin::recordFileCreatorRegistrationInFile(absolute, *registered);
+        }
+    }
     progress.stopProgress();
     progress.dismiss();
     if (!result.built) {
@@ -260,15 +278,15 @@ bool ScenesWindow::setupNewEpisodeWithFileName(const QString& path) {
         return false;
     }
     m_newEpisodeFileName = absolute;
-    // Registering the new file for data sharing comes with the data-sharing commands; the
-    // outcome alert opens the new file either way.
-    showAlert(
-        QStringLiteral("registerNewProject"), tr("New Episode"),
-        tr("The new episode file %1 was made. It opens now.").arg(QFileInfo(absolute).fileName()),
-        tr("Ok"), QString(),
-        m_cmbEpisode->isVisible() ? static_cast<QWidget*>(m_cmbEpisode)
-                                  : static_cast<QWidget*>(m_tfTitle),
-        QString(), [this](qint64) { openNewEpisodeFile(); });
+    QWidget* anchor = m_cmbEpisode->isVisible() ? static_cast<QWidget*>(m_cmbEpisode)
+                                                : static_cast<QWidget*>(m_tfTitle);
+    const QString built =
+        tr("The new episode file %1 was made. It opens now.").arg(QFileInfo(absolute).fileName());
+    showAlert(QString::fromLatin1(kRegisterNewProjectAlert),
+              registered ? tr(kRegistrationTitle) : tr("New Episode"),
+              registered ? registrationMessage : built, tr("Ok"), QString(),
+              registered ? static_cast<QWidget*>(m_tfTitle) : anchor, QString(),
+              [this](qint64) { openNewEpisodeFile(); });
     return true;
 }
 

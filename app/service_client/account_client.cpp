@@ -19,7 +19,9 @@ using kestrin::SoapOperationId;
 // How the first field decides the outcome. Account replies name SUCCESS or FAILURE in field 0
 // (any case); the update and sharing checks treat any "Failure" in the text as a refusal and need
 // field 1.
-enum class StatusRule { AccountStatus, CheckValue };
+// The data-sharing operations answer "Success" or "Failure": a result holding "Failure" anywhere is
+// a refusal, and only a "Success" in field 0 is a success.
+enum class StatusRule { AccountStatus, CheckValue, SharingStatus };
 
 ServiceResult noReply(QString message) {
     ServiceResult result;
@@ -61,8 +63,9 @@ ServiceResult readResult(const ServiceReply& reply, SoapOperationId id, QByteArr
     result.reachedService = true;
     result.fields = text.split(QLatin1Char('|'));
     const QString status = result.fields.value(0).toUpper();
-    const bool failed = status == QLatin1String("FAILURE") ||
-                        (rule == StatusRule::CheckValue && text.contains(QLatin1String("Failure")));
+    const bool failed =
+        status == QLatin1String("FAILURE") ||
+        (rule != StatusRule::AccountStatus && text.contains(QLatin1String("Failure")));
     if (failed) {
         result.outcome = ServiceOutcome::Failure;
         result.errorCode = result.fields.value(1);
@@ -70,7 +73,7 @@ ServiceResult readResult(const ServiceReply& reply, SoapOperationId id, QByteArr
         result.errorMessage = result.fields.mid(2).join(QLatin1Char('|'));
         return result;
     }
-    if (rule == StatusRule::AccountStatus && status != QLatin1String("SUCCESS")) {
+    if (rule != StatusRule::CheckValue && status != QLatin1String("SUCCESS")) {
         ServiceResult unknown = answeredUnreadably(QStringLiteral("the reply's status is unknown"));
         unknown.fields = result.fields;
         return unknown;
@@ -342,6 +345,11 @@ AccountInfoResult AccountClient::readAccountInfoReply(const ServiceReply& reply,
         d.signatureFontSize = f.value(20);
     }
     return result;
+}
+
+ServiceResult AccountClient::readSharingReply(const ServiceReply& reply, SoapOperationId operation,
+                                              QByteArrayView scramblerKey) {
+    return readResult(reply, operation, scramblerKey, StatusRule::SharingStatus);
 }
 
 ServiceResult AccountClient::readLogoutReply(const ServiceReply& reply,

@@ -150,6 +150,10 @@ public:
                                                       QByteArrayView scramblerKey = {});
     static AccountInfoResult readAccountInfoReply(const ServiceReply& reply,
                                                   QByteArrayView scramblerKey = {});
+    // A data-sharing operation's reply ("Success" or "Failure" and its fields).
+    static ServiceResult readSharingReply(const ServiceReply& reply,
+                                          kestrin::SoapOperationId operation,
+                                          QByteArrayView scramblerKey = {});
     static ServiceResult readLogoutReply(const ServiceReply& reply,
                                          QByteArrayView scramblerKey = {});
     static UpdateCheckResult readUpdateCheckReply(const ServiceReply& reply,

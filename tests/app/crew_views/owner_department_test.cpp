@@ -150,7 +150,10 @@ TEST_F(OwnerDepartmentTest, TheEntriesAreWrittenToTheUserItsMembershipsAndItsSav
 }
 
 TEST_F(OwnerDepartmentTest, TheSheetAsksForWhatIsMissingThenWritesAndCloses) {
-    OwnerDepartmentSheet* sheet = OwnerDepartmentStep::makeSheet(crew.production(), nullptr, {});
+    // What follows the sheet (the production's registration) runs once, after the save.
+    int registrations = 0;
+    OwnerDepartmentSheet* sheet = OwnerDepartmentStep::makeSheet(
+        crew.production(), nullptr, {}, [&registrations] { ++registrations; });
     sheet->show();
     sheet->tfFirstName()->setText(QStringLiteral("Aino"));
     sheet->tfLastName()->clear();
@@ -166,6 +169,7 @@ TEST_F(OwnerDepartmentTest, TheSheetAsksForWhatIsMissingThenWritesAndCloses) {
     EXPECT_EQ(sheet->cmbTitle()->currentIndex(), -1);
     sheet->done();
     EXPECT_EQ(sheet->lastMessage(), QStringLiteral("messageOnly"));
+    EXPECT_EQ(registrations, 0);
     sheet->cmbTitle()->setCurrentIndex(1);  // "Mixer" after "Boom Operator"
     const test::Screenshot shot =
         test::saveScreenshot(sheet, QStringLiteral("crew_views/owner_department_sheet"));
@@ -175,6 +179,7 @@ TEST_F(OwnerDepartmentTest, TheSheetAsksForWhatIsMissingThenWritesAndCloses) {
     sheet->done();
     EXPECT_TRUE(sheet->lastMessage().isEmpty());
     EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(registrations, 1);
     EXPECT_EQ(crew.file().queryText("SELECT FirstName || ' ' || LastName || ' ' || DepartmentUUID "
                                     "FROM tblParticipant WHERE ParticipantUUID = ?",
                                     {crew.ownerUUID()}),

@@ -17,6 +17,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "support/app/modal_alert_driver.h"
+#include "support/app/service_accounts.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
@@ -90,19 +91,6 @@ private:
     ServiceTransport& m_configured;
 };
 
-AccountDetails account(const QString& name) {
-    const QString login = name + QStringLiteral("-login");
-    AccountDetails details;
-    details.login = login;
-    details.password = QStringLiteral("secret-%1").arg(login);
-    details.firstName = name;
-    details.lastName = QStringLiteral("Account");
-    details.email = login + QStringLiteral("@example.com");
-    details.phone = QStringLiteral("+358 1 %1").arg(login.size());
-    details.dataMethod = QStringLiteral("2");
-    return details;
-}
-
 class ParticipantSharingTest : public ::testing::Test {
 protected:
     ParticipantSharingTest()
@@ -111,7 +99,8 @@ protected:
               .scramblerKey = {},
               .latestApplicationVersion = {}}),
           client(transport) {
-        const CreateAccountResult owner = client.createAccount(account(QStringLiteral("owner")));
+        const CreateAccountResult owner =
+            client.createAccount(test::accountNamed(QStringLiteral("owner")));
         EXPECT_TRUE(owner.succeeded());
         ownerAccount = owner.userUUID;
         kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
@@ -244,7 +233,8 @@ TEST_F(ParticipantSharingTest, AnUpperCaseAcceptanceGivesAcceptedAndTheLowerCase
     flows.inviteParticipants();
     finish(flows);
     ASSERT_EQ(status(a, person), kestrin::kDataSharingInvited);
-    const CreateAccountResult invitee = client.createAccount(account(QStringLiteral("uma")));
+    const CreateAccountResult invitee =
+        client.createAccount(test::accountNamed(QStringLiteral("uma")));
     ASSERT_TRUE(invitee.succeeded());
     ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(),
                                                      person.toUpper(), invitee.userUUID.toUpper()));
@@ -272,7 +262,7 @@ TEST_F(ParticipantSharingTest, CheckingOneProductionLeavesTheOthersCheckTime) {
     finish(flowsA);
     flowsB.inviteParticipants();
     finish(flowsB);
-    const CreateAccountResult ada = client.createAccount(account(QStringLiteral("ada")));
+    const CreateAccountResult ada = client.createAccount(test::accountNamed(QStringLiteral("ada")));
     ASSERT_TRUE(
         transport.service().acceptInvitation(a.production().productionUUID(), inA, ada.userUUID));
     const QString productionA = a.production().productionUUID();
@@ -362,7 +352,7 @@ TEST_F(ParticipantSharingTest, ContactUpdateAsksAboutSharersOnly) {
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
     flows.inviteParticipants();
     finish(flows);
-    AccountDetails details = account(QStringLiteral("kim"));
+    AccountDetails details = test::accountNamed(QStringLiteral("kim"));
     details.firstName = QStringLiteral("Kimberly");
     const CreateAccountResult kim = client.createAccount(details);
     ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(), person,
@@ -372,7 +362,7 @@ TEST_F(ParticipantSharingTest, ContactUpdateAsksAboutSharersOnly) {
     ASSERT_EQ(status(a, person), kestrin::kDataSharingAccepted);
     const QString stranger = a.addParticipant(QStringLiteral("Stan"), QStringLiteral("Ger"));
     const CreateAccountResult strangerAccount =
-        client.createAccount(account(QStringLiteral("stan")));
+        client.createAccount(test::accountNamed(QStringLiteral("stan")));
     a.file().execute("UPDATE tblParticipant SET TarvoSystemUserUUID = ? WHERE ParticipantUUID = ?",
                      {strangerAccount.userUUID, stranger});
 

@@ -1,0 +1,35 @@
+// The service's answers to a production's registration of its file creator and to the report of
+// its last scheduled date. Registered productions live in tblRegisteredProduction of the
+// service's file; the first account to register a production owns it.
+
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+struct sqlite3;
+
+namespace tarvo::system {
+
+class SharingStore;
+
+class ProductionRegistrationAnswers {
+public:
+    using Values = QHash<QString, QString>;
+
+    ProductionRegistrationAnswers(SharingStore& sharing, sqlite3* database);
+
+    // SUCCESS, for the logged-in account `callerUUID` that the request names as the creator, of a
+    // production that no other account owns. A second registration renews the stored names.
+    QString registerFileCreator(const Values& values, const QString& callerUUID);
+    // SUCCESS|<rows updated>, for a live participant `callerUUID` of a registered production.
+    QString updateLastScheduledDate(const Values& values, const QString& callerUUID);
+
+private:
+    bool createTable();
+
+    SharingStore& m_sharing;
+    sqlite3* m_database;
+};
+
+}  // namespace tarvo::system
