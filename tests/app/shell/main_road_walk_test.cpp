@@ -65,8 +65,8 @@
 namespace tarvo::test {
 namespace {
 
-const QString kProduction = QStringLiteral("Production");
-const QString kReports = QStringLiteral("Reports");
+const QString kProductionMenuTitle = QStringLiteral("Production");
+const QString kReportsMenuTitle = QStringLiteral("Reports");
 const QString kDescription = QStringLiteral("Walked through the main road");
 const QString kCalendar = QStringLiteral("Walk Shoot");
 const QString kElement = QStringLiteral("Old Microphone");
@@ -139,14 +139,15 @@ protected:
     }
     template <class W>
     W* openFromMenu(QWidget* window, const char* outlet) {
-        EXPECT_TRUE(chooseFromMenuBar(window, kProduction, QString::fromLatin1(outlet))) << outlet;
+        EXPECT_TRUE(chooseFromMenuBar(window, kProductionMenuTitle, QString::fromLatin1(outlet)))
+            << outlet;
         waitFor([this] { return lastOpen<W>() && lastOpen<W>()->isVisible(); });
         return lastOpen<W>();
     }
     // The board's window, from the window's Production › Open Active Stripboards.
     StripBoardViewController* openActiveBoard(QWidget* window) {
-        EXPECT_TRUE(
-            chooseFromMenuBar(window, kProduction, QStringLiteral("menuActiveStripboards")));
+        EXPECT_TRUE(chooseFromMenuBar(window, kProductionMenuTitle,
+                                      QStringLiteral("menuActiveStripboards")));
         StripBoardViewController* opened = nullptr;
         waitFor([&] {
             opened = lastOpen<StripBoardViewController>();
@@ -391,7 +392,7 @@ void MainRoadWalkTest::expectPrinted(const QString& outlet, qsizetype before) {
 }
 
 void MainRoadWalkTest::printEveryReportFrom(QWidget* window) {
-    QMenu* menu = menuOfBar(window, kReports);
+    QMenu* menu = menuOfBar(window, kReportsMenuTitle);
     ASSERT_NE(menu, nullptr);
     int reports = 0;
     for (const QAction* item : menu->actions()) {
@@ -404,7 +405,7 @@ void MainRoadWalkTest::printEveryReportFrom(QWidget* window) {
         ASSERT_TRUE(reportsOfTheMenu().contains(outlet)) << "a report the walk does not know";
         EXPECT_TRUE(bringInFront(window));
         const qsizetype before = printed.files().size();
-        ASSERT_TRUE(chooseFromMenuBar(window, kReports, outlet)) << "disabled";
+        ASSERT_TRUE(chooseFromMenuBar(window, kReportsMenuTitle, outlet)) << "disabled";
         expectPrinted(outlet, before);
         ++reports;
     }
@@ -496,7 +497,8 @@ TEST_F(MainRoadWalkTest, ANewProductionWalkedToEveryReportKeepsWhatTheWalkMade) 
     schedule.tableView()->clearSelection();
     for (QWidget* window : windows) {
         for (const char* outlet : {"mnuRSelectedStripsColor", "mnuRSelectedStripsBW"}) {
-            EXPECT_FALSE(menuItemEnabled(window, kReports, QString::fromLatin1(outlet))) << outlet;
+            EXPECT_FALSE(menuItemEnabled(window, kReportsMenuTitle, QString::fromLatin1(outlet)))
+                << outlet;
         }
     }
     schedule.tableView()->selectionModel()->select(
