@@ -349,6 +349,7 @@ TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWind
     app().setTransport(std::make_unique<CountingTransport>(servicePath(), [&now] { return now; }));
     ASSERT_TRUE(app().accountClient().createAccount(recoverableAccount("aino")).succeeded());
 
+    test::LogCapture log;
     TarvoSystemLoginWindow window(app());
     window.show();
     window.tfLogin()->setText(QStringLiteral("aino"));
@@ -403,6 +404,10 @@ TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWind
     window.tfPassword()->setText(temporary);
     window.cmdLogin()->click();
     EXPECT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
+    // Neither the answers nor the temporary password reach the log.
+    for (const QString& secret : {QStringLiteral("Arri"), QStringLiteral("Red"), temporary}) {
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
 }
 
 TEST_F(AccountWindowsTest, AQuestionTheServiceDoesNotKnowClosesTheViewAndSaysSo) {
