@@ -333,4 +333,74 @@ bool AccountStore::setSharingStatus(const QString& productionUUID, const QString
     return true;
 }
 
+AccountStore::UpdateResult AccountStore::updateAccount(const StoredAccount& account) {
+    if (!isOpen() || account.userUUID.isEmpty()) {
+        return UpdateResult::Failed;
+    }
+    kestrin::Transaction transaction(m_connection.handle());
+    if (!transaction.isOpen()) {
+        return UpdateResult::Failed;
+    }
+    const QString userUUID = account.userUUID.toLower();
+    const QString emailKey = folded(account.emailAddress.trimmed());
+    if (!emailKey.isEmpty()) {
+        kestrin::Statement emailCheck(m_connection.handle(),
+                                      "SELECT 1 FROM tblAccount WHERE EmailKey = ? AND "
+                                      "UserUUID <> ?");
+        emailCheck.bindText(1, emailKey);
+        emailCheck.bindText(2, userUUID);
+        if (emailCheck.step() == SQLITE_ROW) {
+            return UpdateResult::EmailTaken;
+        }
+    }
+    kestrin::Statement update(
+        m_connection.handle(),
+        "UPDATE tblAccount SET PasswordHash = COALESCE(?, PasswordHash), FirstName = ?, "
+        "LastName = ?, Phone = ?, EmailAddress = ?, EmailKey = ?, Address1 = ?, Address2 = ?, "
+        "Address3 = ?, City = ?, State = ?, PostalCode = ?, MasterCountryUUID = ?, "
+        "DataMethod = ?, SecretHint = ?, SecretAnswerHash = COALESCE(?, SecretAnswerHash), "
+        "NameForSignature = ?, SignatureFontName = ?, SignatureFontSize = ? WHERE UserUUID = ?");
+    const auto bindHash = [&update](int n, const QByteArray& hash) {
+        if (hash.isEmpty()) {
+            update.bindNull(n);
+        } else {
+            update.bindText(n, QString::fromLatin1(hash));
+        }
+    };
+    int n = 1;
+    bindHash(n++, account.passwordHash);
+    update.bindText(n++, account.firstName);
+    update.bindText(n++, account.lastName);
+    update.bindText(n++, account.phone);
+    update.bindText(n++, account.emailAddress);
+    if (emailKey.isEmpty()) {
+        update.bindNull(n++);
+    } else {
+        update.bindText(n++, emailKey);
+    }
+    update.bindText(n++, account.address1);
+    update.bindText(n++, account.address2);
+    update.bindText(n++, account.address3);
+    update.bindText(n++, account.city);
+    update.bindText(n++, account.state);
+    update.bindText(n++, account.postalCode);
+    update.bindText(n++, account.masterCountryUUID);
+    update.bindText(n++, account.dataMethod);
+    update.bindText(n++, account.secretHint);
+    bindHash(n++, account.secretAnswerHash);
+    update.bindText(n++, account.nameForSignature);
+    update.bindText(n++, account.signatureFontName);
+    update.bindText(n++, account.signatureFontSize);
+    update.bindText(n++, userUUID);
+    if (update.step() != SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
+        return UpdateResult::Failed;
+    }
+    if (sqlite3_changes(m_connection.handle()) == 0) {
+        return UpdateResult::Unknown;
+    }
+    return transaction.commit() ? UpdateResult::Updated : UpdateResult::Failed;
+}
+
 }  // namespace tarvo::system

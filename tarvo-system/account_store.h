@@ -88,6 +88,14 @@ private:
     std::optional<StoredAccount> accountWhere(const char* column, const QString& value);
 
     kestrin::Connection m_connection;
+
+public:
+    enum class UpdateResult { Updated, EmailTaken, Unknown, Failed };
+
+    // Writes the contact details, hint and signature of the account `account.userUUID`, and its
+    // password and secret answer when their hashes are not empty (empty: kept). Its login stays.
+    // E-mail addresses stay unique without regard to case.
+    UpdateResult updateAccount(const StoredAccount& account);
 };
 
 }  // namespace tarvo::system

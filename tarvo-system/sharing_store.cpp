@@ -333,4 +333,26 @@ bool SharingStore::contactChanged(const QString& userUUID) {
     return true;
 }
 
+std::optional<QList<SharingStore::SharedProduction>> SharingStore::productionsOf(
+    const QString& userUUID) {
+    static const std::string sql =
+        std::string(kLiveParticipantsSql) +
+        "SELECT m.ProductionUUID, (SELECT i.ProductionName FROM tblInvitation i "
+        "WHERE i.ProductionUUID = m.ProductionUUID AND i.ProductionName <> '' "
+        "ORDER BY i.InvitedUTC DESC, i.rowid DESC LIMIT 1) "
+        "FROM membership m WHERE m.UserUUID = ? ORDER BY m.ProductionUUID";
+    kestrin::Statement select(m_database, sql);
+    select.bindText(1, userUUID.toLower());
+    QList<SharedProduction> productions;
+    int step = SQLITE_ROW;
+    while ((step = select.step()) == SQLITE_ROW) {
+        productions.append({select.columnText(0), select.columnText(1)});
+    }
+    if (step != SQLITE_DONE) {
+        logError();
+        return std::nullopt;
+    }
+    return productions;
+}
+
 }  // namespace tarvo::system

@@ -8,6 +8,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -83,6 +84,14 @@ private:
     bool logError() const;
 
     sqlite3* m_database;
+
+public:
+    struct SharedProduction {
+        QString productionUUID;
+        QString name;  // the latest name an invitation gave it; empty when none did
+    };
+    // The productions the account is a live participant of; nothing when the read failed.
+    std::optional<QList<SharedProduction>> productionsOf(const QString& userUUID);
 };
 
 }  // namespace tarvo::system

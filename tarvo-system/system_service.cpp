@@ -26,10 +26,14 @@
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/platform/standard_folders.h"
+#include "tarvo-system/account_details.h"
+#include "tarvo-system/account_recovery.h"
 #include "tarvo-system/account_store.h"
+#include "tarvo-system/account_update_answers.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/production_registration_answers.h"
+#include "tarvo-system/project_list_answers.h"
 #include "tarvo-system/service_database_place.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
@@ -60,45 +64,16 @@ std::optional<kestrin::SoapService> serviceForPath(const QString& path) {
     return std::nullopt;
 }
 
-// The account fields that are written into "|" replies must not carry the separator.
-constexpr const char* kAccountTextKeys[] = {kestrin::TRSOAPLogin,
-                                            kestrin::TRSOAPFirstName,
-                                            kestrin::TRSOAPLastName,
-                                            kestrin::TRSOAPPhone,
-                                            kestrin::TRSOAPEmailAddress,
-                                            kestrin::TRSOAPAddress1,
-                                            kestrin::TRSOAPAddress2,
-                                            kestrin::TRSOAPAddress3,
-                                            kestrin::TRSOAPCity,
-                                            kestrin::TRSOAPState,
-                                            kestrin::TRSOAPPostalCode,
-                                            kestrin::TRSOAPMasterCountryUUID,
-                                            kestrin::TRSOAPDataMethod,
-                                            kestrin::TRSOAPSecretHint,
-                                            kestrin::TRSOAPNameForSignature,
-                                            kestrin::TRSOAPSignatureFontName,
-                                            kestrin::TRSOAPSignatureFontSize};
-
 // The requests whose login and password are checked, and so slowed after failures.
 bool checksPassword(SoapOperationId operation) {
     return operation == SoapOperationId::validateLogin ||
            operation == SoapOperationId::getTarvoSystemAccountInfo ||
+           operation == SoapOperationId::updateTarvoSystemAccountInfo ||
            operation == SoapOperationId::prepareToUploadCallSheet;
 }
 
 QString logInFailed() {
     return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
-}
-
-// The refusal of a try while the login is closed, with the whole seconds left, at least one.
-QString loginClosed(std::chrono::milliseconds left) {
-    const auto seconds = std::max<qint64>(std::chrono::ceil<std::chrono::seconds>(left).count(), 1);
-    return failureAnswer(kErrorLoginClosed,
-                         seconds == 1 ? QStringLiteral("Too many failed log-ins for this login. "
-                                                       "Try again in 1 second.")
-                                      : QStringLiteral("Too many failed log-ins for this login. "
-                                                       "Try again in %1 seconds.")
-                                            .arg(seconds));
 }
 
 QString unknownDevice() {
@@ -109,6 +84,16 @@ QString unknownDevice() {
 
 QString failureAnswer(const char* code, const QString& message) {
     return QStringLiteral("Failure|") + QLatin1String(code) + QLatin1Char(kSeparator) + message;
+}
+
+QString loginClosed(std::chrono::milliseconds left) {
+    const auto seconds = std::max<qint64>(std::chrono::ceil<std::chrono::seconds>(left).count(), 1);
+    return failureAnswer(kErrorLoginClosed,
+                         seconds == 1 ? QStringLiteral("Too many failed log-ins for this login. "
+                                                       "Try again in 1 second.")
+                                      : QStringLiteral("Too many failed log-ins for this login. "
+                                                       "Try again in %1 seconds.")
+                                            .arg(seconds));
 }
 
 QString notSharingAnswer() {
@@ -219,6 +204,17 @@ bool SystemService::noteContactDataChanged(const QString& userUUID) {
     return isReady() && m_sharing->contactChanged(userUUID);
 }
 
+void SystemService::setClock(WallClock clock) {
+    QMutexLocker locker(&m_mutex);
+    m_clock = std::move(clock);
+}
+
+AccountRecovery SystemService::recovery() {
+    return AccountRecovery(*m_store, m_throttle,
+                           AccountRecovery::outboxFolder(m_options.databasePath),
+                           m_clock ? m_clock() : QDateTime::currentDateTimeUtc());
+}
+
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values,
                               const Caller& caller) {
     if (!isReady()) {
@@ -257,6 +253,20 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::updateProjectLastScheduledDate:
             return ProductionRegistrationAnswers(*m_sharing, m_store->database())
                 .updateLastScheduledDate(values, callerOfHeader(caller));
+        case SoapOperationId::updateTarvoSystemAccountInfo: {
+            const Verification verified = verifiedAccount(values);
+            AccountRecovery recovering = recovery();
+            return verified.account ? AccountUpdateAnswers(*m_store, recovering)
+                                          .update(*verified.account, values)
+                                    : verified.refusal;
+        }
+        case SoapOperationId::getTarvoSystemUserHint:
+            return recovery().secretQuestion(values);
+        case SoapOperationId::userForgotPassword:
+            return recovery().forgotPassword(values);
+        case SoapOperationId::getProjectsList:
+            return ProjectListAnswers(*m_sharing)
+                .list(values, callerOfHeader(caller), QByteArrayView(m_options.scramblerKey));
         default:
             return failureAnswer(
                 kErrorUnsupportedOperation,
@@ -279,7 +289,8 @@ SystemService::Verification SystemService::verifiedAccount(const Values& values)
     std::optional<StoredAccount> account = m_store->accountForLogin(login);
     bool verified = false;
     if (account) {
-        verified = PasswordHasher::verify(account->passwordHash, password);
+        verified = PasswordHasher::verify(account->passwordHash, password) ||
+                   recovery().acceptsTemporaryPassword(account->userUUID, password);
     } else {
         PasswordHasher::verifyAgainstNothing(password);
     }
@@ -309,12 +320,8 @@ QString SystemService::validateLogin(const Values& values) {
 
 // SUCCESS|user UUID|device ID
 QString SystemService::addAccount(const Values& values) {
-    for (const char* key : kAccountTextKeys) {
-        if (answerValue(values, key).contains(QLatin1Char(kSeparator))) {
-            return failureAnswer(
-                kErrorInvalidValue,
-                QStringLiteral("Account details may not contain the character |."));
-        }
+    if (const std::optional<QString> refusal = separatorRefusal(values)) {
+        return *refusal;
     }
     StoredAccount account;
     account.login = normalisedLogin(answerValue(values, kestrin::TRSOAPLogin));
@@ -337,22 +344,7 @@ QString SystemService::addAccount(const Values& values) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The account could not be created."));
     }
-    account.firstName = answerValue(values, kestrin::TRSOAPFirstName);
-    account.lastName = answerValue(values, kestrin::TRSOAPLastName);
-    account.phone = answerValue(values, kestrin::TRSOAPPhone);
-    account.emailAddress = answerValue(values, kestrin::TRSOAPEmailAddress).trimmed();
-    account.address1 = answerValue(values, kestrin::TRSOAPAddress1);
-    account.address2 = answerValue(values, kestrin::TRSOAPAddress2);
-    account.address3 = answerValue(values, kestrin::TRSOAPAddress3);
-    account.city = answerValue(values, kestrin::TRSOAPCity);
-    account.state = answerValue(values, kestrin::TRSOAPState);
-    account.postalCode = answerValue(values, kestrin::TRSOAPPostalCode);
-    account.masterCountryUUID = answerValue(values, kestrin::TRSOAPMasterCountryUUID);
-    account.dataMethod = answerValue(values, kestrin::TRSOAPDataMethod);
-    account.secretHint = answerValue(values, kestrin::TRSOAPSecretHint);
-    account.nameForSignature = answerValue(values, kestrin::TRSOAPNameForSignature);
-    account.signatureFontName = answerValue(values, kestrin::TRSOAPSignatureFontName);
-    account.signatureFontSize = answerValue(values, kestrin::TRSOAPSignatureFontSize);
+    readAccountDetails(values, account);
 
     switch (m_store->insertAccount(account)) {
         case AccountStore::InsertResult::Inserted:

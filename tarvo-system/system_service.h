@@ -9,11 +9,13 @@
 #include <QHash>
 #include <QMutex>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/online/tarv_soap_request.h"
+#include "tarvo-system/account_recovery.h"
 #include "tarvo-system/login_throttle.h"
 
 namespace tarvo::system {
@@ -68,6 +70,8 @@ QString failureAnswer(const char* code, const QString& message);
 QString notSharingAnswer();
 // The request's value for the key; empty when absent.
 QString answerValue(const QHash<QString, QString>& values, const char* key);
+// The refusal of a try while its login is closed after failures, naming the whole seconds left.
+QString loginClosed(std::chrono::milliseconds left);
 
 class SystemService {
 public:
@@ -106,6 +110,10 @@ public:
     bool acceptInvitation(const QString& productionUUID, const QString& participantText,
                           const QString& userUUID);
     bool noteContactDataChanged(const QString& userUUID);
+
+    // The wall-clock time the service's records read (a temporary password's expiry); the system
+    // clock until set.
+    void setClock(WallClock clock);
 
 private:
     // Who sent a request: its logged-in device, from the header or the values.
@@ -148,6 +156,9 @@ private:
     LoginThrottle m_throttle;
     std::shared_ptr<Sleeper> m_loginWait;
     QMutex m_mutex;
+    WallClock m_clock;
+    // The forgotten-password answers, on the request's time.
+    AccountRecovery recovery();
 };
 
 }  // namespace tarvo::system

@@ -2,6 +2,7 @@
 
 #include "app/online/account_window.h"
 
+#include "app/online/online_window_look.h"
 #include "app/online/service_problem.h"
 #include "app/online/tr.h"
 #include "app/shell/application_defaults.h"
@@ -138,7 +139,9 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
                                  Tr::tr("The secret word hint/question cannot be blank."),
                                  "tfSecretHint"};
     }
-    if (form.secretWord.isEmpty()) {
+    // The service keeps the secret word only as a hash and never sends it back: in an update an
+    // empty one keeps it.
+    if (form.secretWord.isEmpty() && mode != kModeUpdate) {
         return ValidationFailure{"selectSecretWord", Tr::tr("Add/Edit Account"),
                                  Tr::tr("The secret word cannot be blank."), "tfSecretWord"};
     }
@@ -193,20 +196,8 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
     setWindowTitle(tr("Tarvo System Account"));
     setModal(true);
     setMinimumWidth(780);
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 20, 24, 18);
-    layout->setSpacing(10);
-    m_lblHeading = new QLabel(tr("Your Tarvo System Account"), this);
-    QFont headingFont = m_lblHeading->font();
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
-    headingFont.setBold(true);
-    m_lblHeading->setFont(headingFont);
-    m_lblHeading->setStyleSheet(QStringLiteral("color: #1f4e8c;"));
+    auto* layout = layOutWhitePage(*this, 10);
+    m_lblHeading = makeHeading(tr("Your Tarvo System Account"), 1.5, this);
     layout->addWidget(m_lblHeading);
     m_lblShield = new QLabel(tr("Log in with your current login and password to change your "
                                 "account."),
@@ -542,6 +533,7 @@ void TarvoSystemUserAccountWindow::logInToUpdate() {
     m_lblConfirmPasswordLabel->show();
     m_tfConfirmPassword->show();
     m_cmdSave->setText(tr("Update"));
+    m_tfSecretWord->setPlaceholderText(tr("unchanged"));
     m_mode = kModeUpdate;
 }
 
@@ -586,10 +578,30 @@ void TarvoSystemUserAccountWindow::fillFromAccount(const AccountInfoResult& info
 }
 
 void TarvoSystemUserAccountWindow::sendUpdate() {
-    // No update request is sent to the account service yet: the window says that nothing was
-    // sent.
-    showAlert(QStringLiteral("failedUpdate"), tr("Update Tarvo System Account"),
-              tr("Unable to update your account at this time."), m_cmdSave);
+    const AccountDetails details = accountDetails();
+    const QString newPassword = m_tfNewPassword->text();
+    const ServiceResult result = m_services.accountClient().updateAccount(
+        m_editingTarvoSystemUserUUID, details, newPassword);
+    if (!result.succeeded()) {
+        logServiceProblem("account update", result);
+        // The service's own words follow where it gives them.
+        const QString message =
+            result.outcome == ServiceOutcome::Failure
+                ? (tr("Unable to update your account at this time.") +
+                   (result.errorMessage.isEmpty() ? QString() : u' ' + result.errorMessage))
+                : serviceProblemText(result);
+        showAlert(QStringLiteral("failedUpdate"), tr("Update Tarvo System Account"), message,
+                  m_cmdSave);
+        return;
+    }
+    // This run's log-in keeps working with the password that is now the account's.
+    if (!newPassword.isEmpty() &&
+        m_editingTarvoSystemUserUUID.compare(m_services.currentUserTarvoSystemUserUUID(),
+                                             Qt::CaseInsensitive) == 0) {
+        m_services.setPassword(newPassword);
+    }
+    showAlert(QStringLiteral("successfulUpdate"), tr("Update Contact Info"),
+              tr("Your contact information has been updated."), m_cmdSave, [this] { done(1); });
 }
 
 void TarvoSystemUserAccountWindow::cancel() {

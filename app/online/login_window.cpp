@@ -3,6 +3,7 @@
 
 #include "app/online/login_window.h"
 
+#include "app/online/forgot_password_window.h"
 #include "app/online/service_problem.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
@@ -204,9 +205,24 @@ void TarvoSystemLoginWindow::forgotPassword() {
                   tr("Please enter your login."), m_cmdForgotPassword);
         return;
     }
-    showAlert(AlertViewController::kMessageOnly, tr("Forgot Password"),
-              tr("Resetting a password is not part of this version of Tarvo yet."),
-              m_cmdForgotPassword);
+    auto* view = new TarvoSystemForgotPasswordWindow(m_services, m_tfLogin->text(), this);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    // The view's last message stays readable here, after the view has gone.
+    connect(view, &TarvoSystemForgotPasswordWindow::leftWithMessage, this,
+            [this](const QString& name, const QString& title, const QString& message) {
+                showAlert(name, title, message, m_cmdForgotPassword);
+            });
+    m_forgotPassword = view;
+    m_shownAlert.dismiss();
+    if (view->loadQuestion()) {
+        view->open();
+    } else {
+        view->deleteLater();
+    }
+}
+
+TarvoSystemForgotPasswordWindow* TarvoSystemLoginWindow::forgotPasswordWindow() const {
+    return m_forgotPassword;
 }
 
 void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title,

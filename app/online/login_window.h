@@ -20,6 +20,7 @@ class QPushButton;
 namespace tarvo {
 
 class ApplicationServices;
+class TarvoSystemForgotPasswordWindow;
 
 // Main thread only; made for each use by its opener (through the window registry), which reads
 // the entered login and password after code 1 and then deletes the window.
@@ -49,6 +50,8 @@ public:
 
     // The alert currently shown beside the Log In button, or null.
     AlertViewController* currentAlert() const;
+    // The forgotten-password view while it is open, or null.
+    TarvoSystemForgotPasswordWindow* forgotPasswordWindow() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -69,6 +72,7 @@ private:
     QPushButton* m_cmdForgotPassword = nullptr;
     QLabel* m_lblForgotPassword = nullptr;
     ShownAlert m_shownAlert;
+    QPointer<TarvoSystemForgotPasswordWindow> m_forgotPassword;
 };
 
 }  // namespace tarvo

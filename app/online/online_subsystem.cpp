@@ -1,9 +1,10 @@
-// The online subsystem's hook into the shell: its log-in and account windows, and the Tarvo
-// System menu with the account commands (log in or out, update the account, the user's
+// The online subsystem's hook into the shell: its log-in, account and projects windows, and the
+// Tarvo System menu with the account commands (log in or out, update the account, the user's
 // productions on the service).
 
 #include "app/online/account_window.h"
 #include "app/online/login_window.h"
+#include "app/online/projects_window.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/account_window_interface.h"
 #include "app/shell/application_defaults.h"
@@ -96,9 +97,17 @@ void showProjects(ApplicationServices& services) {
                              Tr::tr("There is no connection to the Tarvo System."));
         return;
     }
-    services.showMessage(Tr::tr("My Productions"),
-                         Tr::tr("The list of your productions on the Tarvo System is not part "
-                                "of this version of Tarvo yet."));
+    QWidget* made =
+        services.windows().instantiate(QString::fromLatin1(kProjectsStoryboard),
+                                       QString::fromLatin1(kProjectsWindowIdentifier), nullptr);
+    auto* window = qobject_cast<QDialog*>(made);
+    if (!window) {
+        delete made;
+        return;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->open();
 }
 
 void registerOnlineSubsystem(ShellRegistrar& shell) {
@@ -109,6 +118,9 @@ void registerOnlineSubsystem(ShellRegistrar& shell) {
     shell.windows.registerFactory(
         QString::fromLatin1(kAccountStoryboard), QString::fromLatin1(kAccountWindowIdentifier),
         [&services](Document*) -> QWidget* { return new TarvoSystemUserAccountWindow(services); });
+    shell.windows.registerFactory(
+        QString::fromLatin1(kProjectsStoryboard), QString::fromLatin1(kProjectsWindowIdentifier),
+        [&services](Document*) -> QWidget* { return new TarvoSystemProjectsWindow(services); });
 
     using G = MenuGroup;
     shell.menu.declareAll({

@@ -4,6 +4,7 @@
 #include "app/service_client/account_client.h"
 
 #include <QMetaObject>
+#include <algorithm>
 
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
@@ -87,6 +88,12 @@ ServiceResult readResult(const ServiceReply& reply, SoapOperationId id, QByteArr
     return result;
 }
 
+// The reply of an account operation that answers SUCCESS or FAILURE alone.
+template <SoapOperationId id>
+ServiceResult readStatusReply(const ServiceReply& reply, QByteArrayView key) {
+    return readResult(reply, id, key, StatusRule::AccountStatus);
+}
+
 // A success that lacks fields the caller needs is an unreadable reply.
 template <typename Result>
 bool requireFields(Result& result, qsizetype count) {
@@ -168,27 +175,9 @@ void exchangeLater(ServiceTransport& transport,
                         });
 }
 
-}  // namespace
-
-AccountClient::AccountClient(ServiceTransport& transport) : m_transport(transport) {}
-
-LoginResult AccountClient::logIn(const QString& login, const QString& password,
-                                 const QString& storedUserUUID, const QString& storedDeviceID) {
-    const kestrin::RequestDictionary values{
-        {key(kestrin::TRSOAPLogin), login},
-        {key(kestrin::TRSOAPPassword), password},
-        {key(kestrin::TRSOAPTarvoSystemUserUUID), storedUserUUID},
-        {key(kestrin::TRSOAPDeviceID), storedDeviceID},
-        {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
-        {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
-    };
-    const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    return exchange<LoginResult>(m_transport, builder.validateLogin(values),
-                                 "the log-in request cannot be sent", &readLoginReply);
-}
-
-CreateAccountResult AccountClient::createAccount(const AccountDetails& account) {
-    const kestrin::RequestDictionary values{
+// The request values of the account form, shared by creation and update.
+kestrin::RequestDictionary accountValues(const AccountDetails& account) {
+    return {
         {key(kestrin::TRSOAPLogin), account.login},
         {key(kestrin::TRSOAPPassword), account.password},
         {key(kestrin::TRSOAPFirstName), account.firstName},
@@ -209,10 +198,32 @@ CreateAccountResult AccountClient::createAccount(const AccountDetails& account) 
         {key(kestrin::TRSOAPSignatureFontName), account.signatureFontName},
         {key(kestrin::TRSOAPSignatureFontSize), account.signatureFontSize},
     };
+}
+
+}  // namespace
+
+AccountClient::AccountClient(ServiceTransport& transport) : m_transport(transport) {}
+
+LoginResult AccountClient::logIn(const QString& login, const QString& password,
+                                 const QString& storedUserUUID, const QString& storedDeviceID) {
+    const kestrin::RequestDictionary values{
+        {key(kestrin::TRSOAPLogin), login},
+        {key(kestrin::TRSOAPPassword), password},
+        {key(kestrin::TRSOAPTarvoSystemUserUUID), storedUserUUID},
+        {key(kestrin::TRSOAPDeviceID), storedDeviceID},
+        {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+        {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
+    };
     const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    return exchange<CreateAccountResult>(m_transport, builder.addTarvoSystemAccount(values),
-                                         "the account request cannot be sent",
-                                         &readCreateAccountReply);
+    return exchange<LoginResult>(m_transport, builder.validateLogin(values),
+                                 "the log-in request cannot be sent", &readLoginReply);
+}
+
+CreateAccountResult AccountClient::createAccount(const AccountDetails& account) {
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    return exchange<CreateAccountResult>(
+        m_transport, builder.addTarvoSystemAccount(accountValues(account)),
+        "the account request cannot be sent", &readCreateAccountReply);
 }
 
 AccountInfoResult AccountClient::accountInformation(const QString& login, const QString& password,
@@ -375,6 +386,78 @@ SharingStatusResult AccountClient::readSharingStatusReply(const ServiceReply& re
     if (result.succeeded()) {
         result.status = result.fields.at(1);
     }
+    return result;
+}
+
+ServiceResult AccountClient::updateAccount(const QString& userUUID, const AccountDetails& account,
+                                           const QString& newPassword) {
+    kestrin::RequestDictionary values = accountValues(account);
+    values.insert(key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID);
+    values.insert(key(kestrin::TRSOAPNewPassword), newPassword);
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    return exchange<ServiceResult>(m_transport, builder.updateTarvoSystemAccountInfo(values),
+                                   "the account update cannot be sent",
+                                   &readStatusReply<SoapOperationId::updateTarvoSystemAccountInfo>);
+}
+
+SecretQuestionResult AccountClient::secretQuestion(const QString& userName) {
+    const kestrin::RequestDictionary values{{key(kestrin::TRTarvoSystemUserName), userName}};
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    return exchange<SecretQuestionResult>(m_transport, builder.getTarvoSystemUserHint(values),
+                                          "the secret-question request cannot be sent",
+                                          &readSecretQuestionReply);
+}
+
+ServiceResult AccountClient::forgotPassword(const QString& userName, const QString& answer) {
+    const kestrin::RequestDictionary values{{key(kestrin::TRTarvoSystemUserName), userName},
+                                            {key(kestrin::TRTarvoSystemSecretAnswer), answer}};
+    const kestrin::TRScheduleRequests builder(m_transport.configuration());
+    return exchange<ServiceResult>(m_transport, builder.userForgotPassword(values),
+                                   "the forgotten-password request cannot be sent",
+                                   &readStatusReply<SoapOperationId::userForgotPassword>);
+}
+
+ProjectsListResult AccountClient::projectsList(const QString& userUUID, const QString& deviceID) {
+    const kestrin::RequestDictionary values{{key(kestrin::TRSOAPTarvoSystemUserUUID), userUUID}};
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(m_transport.configuration()).getProjectsList(values);
+    if (request) {
+        request->setCallerDevice(deviceID);
+    }
+    return exchange<ProjectsListResult>(
+        m_transport, request, "the projects-list request cannot be sent", &readProjectsListReply);
+}
+
+SecretQuestionResult AccountClient::readSecretQuestionReply(const ServiceReply& reply,
+                                                            QByteArrayView scramblerKey) {
+    SecretQuestionResult result = withBase<SecretQuestionResult>(readResult(
+        reply, SoapOperationId::getTarvoSystemUserHint, scramblerKey, StatusRule::AccountStatus));
+    if (requireFields(result, 2)) {
+        // The question may hold the separator itself.
+        result.question = result.fields.mid(1).join(QLatin1Char('|'));
+    }
+    return result;
+}
+
+ProjectsListResult AccountClient::readProjectsListReply(const ServiceReply& reply,
+                                                        QByteArrayView scramblerKey) {
+    ProjectsListResult result = withBase<ProjectsListResult>(readResult(
+        reply, SoapOperationId::getProjectsList, scramblerKey, StatusRule::AccountStatus));
+    if (!requireFields(result, 2) || result.fields.at(1) == QLatin1String("No Projects")) {
+        return result;
+    }
+    for (qsizetype i = 1; i + 1 < result.fields.size(); i += 2) {
+        bool ok = false;
+        const QString title =
+            kestrin::stringWithDecryption(result.fields.at(i + 1), scramblerKey, &ok);
+        if (!result.fields.at(i).isEmpty() && ok) {
+            result.projects.append({result.fields.at(i), title});
+        }
+    }
+    std::stable_sort(result.projects.begin(), result.projects.end(),
+                     [](const OnlineProject& a, const OnlineProject& b) {
+                         return a.title.compare(b.title, Qt::CaseInsensitive) < 0;
+                     });
     return result;
 }
 

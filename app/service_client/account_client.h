@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -96,6 +97,23 @@ struct SharingStatusResult : ServiceResult {
     QString status;
 };
 
+// getTarvoSystemUserHint: SUCCESS|secret question.
+struct SecretQuestionResult : ServiceResult {
+    QString question;
+};
+
+// A production the service holds for the user.
+struct OnlineProject {
+    QString productionUUID;
+    QString title;
+};
+
+// getProjectsList: SUCCESS|production UUID|scrambled title|..., or SUCCESS|No Projects. The
+// projects come sorted by title without regard to case; a pair without its title is left out.
+struct ProjectsListResult : ServiceResult {
+    QList<OnlineProject> projects;
+};
+
 class AccountClient {
 public:
     // Time-out of the background requests (update and sharing checks), in seconds.
@@ -142,6 +160,19 @@ public:
                             const QString& participantUUID, const QString& deviceID,
                             std::function<void(const SharingStatusResult&)> completion);
 
+    // Sends the account window's changes (mode 4) of the account `userUUID`, whose login and
+    // current password `account` carries; an empty `newPassword` keeps the password. Synchronous.
+    ServiceResult updateAccount(const QString& userUUID, const AccountDetails& account,
+                                const QString& newPassword);
+    // The secret question of a login (the forgotten-password view). Synchronous.
+    SecretQuestionResult secretQuestion(const QString& userName);
+    // Answers the secret question; on success the service sends a temporary password.
+    // Synchronous.
+    ServiceResult forgotPassword(const QString& userName, const QString& answer);
+    // The productions the service holds for the user, asked from the logged-in device `deviceID`.
+    // Synchronous.
+    ProjectsListResult projectsList(const QString& userUUID, const QString& deviceID);
+
     // Reply readers, public so they can be checked on their own: each takes a transport reply of
     // the named operation and reads its result element ("<element>Result"), unscrambled with
     // `scramblerKey` (empty: the default key).
@@ -160,6 +191,10 @@ public:
                                                   QByteArrayView scramblerKey = {});
     static SharingStatusResult readSharingStatusReply(const ServiceReply& reply,
                                                       QByteArrayView scramblerKey = {});
+    static SecretQuestionResult readSecretQuestionReply(const ServiceReply& reply,
+                                                        QByteArrayView scramblerKey = {});
+    static ProjectsListResult readProjectsListReply(const ServiceReply& reply,
+                                                    QByteArrayView scramblerKey = {});
 
 private:
     ServiceTransport& m_transport;

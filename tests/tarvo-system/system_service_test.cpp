@@ -9,10 +9,13 @@
 
 #include <sys/stat.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStringList>
+#include <QTimeZone>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "kestrin/online/soap_result_element.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "support/temp_folder.h"
+#include "tarvo-system/account_recovery.h"
 #include "tarvo-system/soap_request_reader.h"
 
 namespace tarvo::system {
@@ -446,8 +450,9 @@ TEST_F(SystemServiceTest, SharingStatusIsReportedOnlyForKnownParticipants) {
 }
 
 TEST_F(SystemServiceTest, OperationsNotOfferedAnswerAClearFailure) {
-    const QStringList reply = call(SoapOperationId::getProjectsList,
-                                   {{k(kestrin::TRSOAPTarvoSystemUserUUID), "someone"}});
+    const QStringList reply = call(SoapOperationId::getCurrentProjectsList,
+                                   {{k(kestrin::TRSOAPTarvoSystemUserUUID), "someone"},
+                                    {k(kestrin::TRSOAPCurrentCallSheets), ""}});
     EXPECT_EQ(reply.value(0).toUpper(), "FAILURE");
     EXPECT_EQ(reply.value(1), kErrorUnsupportedOperation);
     EXPECT_FALSE(reply.value(2).isEmpty());
@@ -868,6 +873,233 @@ TEST_F(SystemServiceTest, MalformedRequestsAreRefused) {
                      SoapOperationId::validateLogin)
                   .value(1),
               kErrorLoginFailed);
+}
+
+// An account with its secret answer, and what the forgotten-password requests send.
+class AccountRecoveryTest : public SystemServiceTest {
+protected:
+    static constexpr char kLogin[] = "aino";
+    static constexpr char kPassword[] = "kuvaus-2026";
+    static constexpr char kAnswer[] = "Mirri-the-cat";
+
+    void SetUp() override {
+        SystemServiceTest::SetUp();
+        m_service->setClock([this] { return m_wallClock; });
+        const QStringList created =
+            call(SoapOperationId::addTarvoSystemAccount,
+                 newAccount(kLogin, kPassword, QStringLiteral("aino@example.com")));
+        ASSERT_EQ(created.value(0), "SUCCESS");
+        userUUID = created.value(1);
+    }
+
+    QStringList answer(const QString& text, const QString& login = QString::fromLatin1(kLogin)) {
+        return call(SoapOperationId::userForgotPassword,
+                    {{k(kestrin::TRTarvoSystemUserName), login},
+                     {k(kestrin::TRTarvoSystemSecretAnswer), text}});
+    }
+
+    QString outbox() const { return m_folder.filePath(QStringLiteral("outbox")); }
+    QStringList mails() const { return QDir(outbox()).entryList(QDir::Files, QDir::Name); }
+    // The temporary password of the last mail: its indented line.
+    QString mailedPassword() const {
+        const QStringList files = mails();
+        if (files.isEmpty()) {
+            return {};
+        }
+        QFile file(QDir(outbox()).filePath(files.last()));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("    "))) {
+                return line.trimmed();
+            }
+        }
+        return {};
+    }
+
+    QDateTime m_wallClock = QDateTime(QDate(2026, 12, 19), QTime(9, 0), QTimeZone::utc());
+    QString userUUID;
+};
+
+TEST_F(AccountRecoveryTest, TheRightAnswerMailsATemporaryPasswordThatLogsInUntilItExpires) {
+    LogCapture log;
+    EXPECT_EQ(call(SoapOperationId::getTarvoSystemUserHint,
+                   {{k(kestrin::TRTarvoSystemUserName), "AINO"}}),
+              (QStringList{"SUCCESS", "First pet?"}));
+    EXPECT_EQ(answer(kAnswer), QStringList{"SUCCESS"});
+
+    ASSERT_EQ(mails().size(), 1);
+    const QString mail = QDir(outbox()).filePath(mails().first());
+    EXPECT_EQ(QFileInfo(outbox()).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                     QFile::ExeOwner | QFile::ReadUser |
+                                                     QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QFileInfo(mail).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QFile mailFile(mail);
+    ASSERT_TRUE(mailFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mailFile.readAll().startsWith("To: aino@example.com\n"));
+    const QString temporary = mailedPassword();
+    ASSERT_EQ(temporary.size(), 12);
+
+    // Kept only as a hash: neither the file nor the log holds it.
+    QFile database(databasePath());
+    ASSERT_TRUE(database.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(database.readAll().contains(temporary.toUtf8()));
+    for (const QString& line : log.lines()) {
+        EXPECT_FALSE(line.contains(temporary)) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromLatin1(kAnswer))) << line.toStdString();
+    }
+
+    // It logs in beside the account's own password, up to its expiry and not after.
+    struct Try {
+        int minutesLater;
+        const char* password;
+        const char* outcome;
+    };
+    const Try tries[] = {{0, kPassword, "SUCCESS"},
+                         {59, "", "SUCCESS"},
+                         {60, "", "Failure"},
+                         {60, kPassword, "SUCCESS"}};
+    const QDateTime mailed = m_wallClock;
+    for (const Try& t : tries) {
+        SCOPED_TRACE(t.minutesLater);
+        m_wallClock = mailed.addSecs(60 * t.minutesLater);
+        passTheLongestDelay();
+        const QString password = *t.password ? QString::fromLatin1(t.password) : temporary;
+        EXPECT_EQ(logIn(kLogin, password).value(0), t.outcome);
+    }
+}
+
+TEST_F(AccountRecoveryTest, WrongAnswersCloseTheLoginToAnswersAndPasswordsAlike) {
+    // A wrong answer and an unknown login get the same answer, and no mail.
+    EXPECT_EQ(answer("Musti").mid(0, 2), (QStringList{"Failure", kErrorWrongSecretAnswer}));
+    passTheLongestDelay();
+    EXPECT_EQ(answer(kAnswer, "nobody").mid(0, 2),
+              (QStringList{"Failure", kErrorWrongSecretAnswer}));
+    EXPECT_EQ(answer("Musti").value(1), kErrorWrongSecretAnswer);
+    EXPECT_TRUE(mails().isEmpty());
+
+    // Closed now: the right answer and the right password are refused unchecked.
+    EXPECT_EQ(answer(kAnswer).value(1), kErrorLoginClosed);
+    EXPECT_EQ(logIn(kLogin, kPassword).value(1), kErrorLoginClosed);
+    // A wrong password closes the answers too.
+    passTheLongestDelay();
+    EXPECT_EQ(logIn(kLogin, "wrong-guess").value(1), kErrorLoginFailed);
+    EXPECT_EQ(answer(kAnswer).value(1), kErrorLoginClosed);
+    EXPECT_TRUE(mails().isEmpty());
+
+    passTheLongestDelay();
+    EXPECT_EQ(answer(kAnswer), QStringList{"SUCCESS"});
+    EXPECT_EQ(mails().size(), 1);
+    // A login without a secret question has none to give.
+    EXPECT_EQ(call(SoapOperationId::getTarvoSystemUserHint,
+                   {{k(kestrin::TRTarvoSystemUserName), "nobody"}})
+                  .value(0),
+              "Failure");
+}
+
+TEST_F(AccountRecoveryTest, AnUpdateChangesItsOwnAccountAndANewPasswordEndsTheTemporaryOne) {
+    const auto update = [this](const QString& password, const QString& user,
+                               const RequestDictionary& changes) {
+        RequestDictionary values = newAccount(kLogin, password, "aino@example.com");
+        values.insert(k(kestrin::TRSOAPTarvoSystemUserUUID), user);
+        values.insert(k(kestrin::TRSOAPNewPassword), QString());
+        values.insert(k(kestrin::TRSOAPSecretHintResponse), QString());
+        for (auto change = changes.begin(); change != changes.end(); ++change) {
+            values.insert(change.key(), change.value());
+        }
+        passTheLongestDelay();
+        return call(SoapOperationId::updateTarvoSystemAccountInfo, values);
+    };
+    const QStringList other = call(SoapOperationId::addTarvoSystemAccount,
+                                   newAccount("eino", kPassword, "eino@example.com"));
+    ASSERT_EQ(other.value(0), "SUCCESS");
+
+    struct Refusal {
+        const char* name;
+        const char* password;
+        QString user;
+        RequestDictionary changes;
+        const char* code;
+    };
+    const Refusal refusals[] = {
+        {"wrong password", "wrong-guess", userUUID, {}, kErrorLoginFailed},
+        {"another account", kPassword, other.value(1), {}, kErrorLoginFailed},
+        {"taken e-mail",
+         kPassword,
+         userUUID,
+         {{k(kestrin::TRSOAPEmailAddress), "EINO@example.com"}},
+         kErrorEmailTaken},
+        {"short new password",
+         kPassword,
+         userUUID,
+         {{k(kestrin::TRSOAPNewPassword), "12345"}},
+         kErrorInvalidValue},
+        {"separator",
+         kPassword,
+         userUUID,
+         {{k(kestrin::TRSOAPCity), "Turku|Åbo"}},
+         kErrorInvalidValue},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(update(r.password, r.user, r.changes).mid(0, 2),
+                  (QStringList{"Failure", r.code}));
+    }
+
+    EXPECT_EQ(answer(kAnswer), QStringList{"SUCCESS"});
+    const QString temporary = mailedPassword();
+    // Logged in with the temporary password, the user sets a new one; the secret answer is kept.
+    EXPECT_EQ(update(temporary, userUUID,
+                     {{k(kestrin::TRSOAPPhone), "+358 50 765 4321"},
+                      {k(kestrin::TRSOAPNewPassword), "uusi-salasana"}}),
+              QStringList{"SUCCESS"});
+    passTheLongestDelay();
+    const QStringList info = call(SoapOperationId::getTarvoSystemAccountInfo,
+                                  {{k(kestrin::TRSOAPLogin), kLogin},
+                                   {k(kestrin::TRSOAPPassword), "uusi-salasana"},
+                                   {k(kestrin::TRSOAPTarvoSystemUserUUID), QString()}});
+    EXPECT_EQ(info.value(0), "SUCCESS");
+    EXPECT_EQ(info.value(6), "+358 50 765 4321");
+    EXPECT_EQ(info.value(7), "aino@example.com");
+    for (const QString& ended : {QString::fromLatin1(kPassword), temporary}) {
+        passTheLongestDelay();
+        EXPECT_EQ(logIn(kLogin, ended).value(1), kErrorLoginFailed) << ended.toStdString();
+    }
+    passTheLongestDelay();
+    EXPECT_EQ(answer(kAnswer), QStringList{"SUCCESS"});
+}
+
+TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesOwnAccount) {
+    RequestDictionary second = invitation(owner, "AAAAAAAA-0000-0000-0000-0000000000a2",
+                                          "dddddddd-0000-0000-0000-000000000004");
+    second.insert(k(kestrin::TRSOAPProductionName), "Kesä | Syksy");
+    ASSERT_EQ(call(SoapOperationId::inviteParticipant, second), QStringList{"SUCCESS"});
+    const auto list = [this](const Account& of, const QString& device) {
+        QStringList reply = call(SoapOperationId::getProjectsList,
+                                 {{k(kestrin::TRSOAPTarvoSystemUserUUID), of.userUUID}}, device);
+        // The titles travel scrambled within the reply.
+        for (qsizetype i = 2; reply.value(0) == "SUCCESS" && i < reply.size(); i += 2) {
+            reply[i] = kestrin::stringWithDecryption(reply.at(i));
+        }
+        return reply;
+    };
+    EXPECT_EQ(list(owner, owner.deviceID),
+              (QStringList{"SUCCESS", QString::fromLatin1(kProduction).toLower(), "Talvi",
+                           "aaaaaaaa-0000-0000-0000-0000000000a2", "Kesä | Syksy"}));
+    EXPECT_EQ(list(member, member.deviceID),
+              (QStringList{"SUCCESS", QString::fromLatin1(kProduction).toLower(), "Talvi"}));
+    EXPECT_EQ(list(stranger, stranger.deviceID), (QStringList{"SUCCESS", "No Projects"}));
+    EXPECT_EQ(list(owner, stranger.deviceID).value(1), kErrorNotSharing);
+    EXPECT_EQ(list(owner, QString()).value(1), kErrorUnknownDevice);
+    // Removed, the member no longer finds it.
+    ASSERT_EQ(call(SoapOperationId::removeParticipantFromDataSharing,
+                   {{k(kestrin::TRSOAPProductionUUID), kProduction},
+                    {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant},
+                    {k(kestrin::TRSOAPRemoveDataSharingOption), "0"}},
+                   owner.deviceID)
+                  .value(0),
+              "SUCCESS");
+    EXPECT_EQ(list(member, member.deviceID), (QStringList{"SUCCESS", "No Projects"}));
 }
 
 }  // namespace

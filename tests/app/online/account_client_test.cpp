@@ -285,6 +285,53 @@ TEST(AccountClientReplies, StatusWordsAndShortRepliesAreReadSafely) {
     }
 }
 
+TEST(AccountClientReplies, AProjectsListReadsItsPairsSortedByTitle) {
+    const auto title = [](const char* text) {
+        return kestrin::stringWithEncryption(QString::fromUtf8(text));
+    };
+    struct Case {
+        const char* name;
+        QString text;
+        ServiceOutcome outcome;
+        QStringList projects;  // UUID and title, sorted
+    };
+    const Case cases[] = {
+        {"two pairs",
+         "Success|u2|" + title("Beta") + "|u1|" + title("alpha"),
+         ServiceOutcome::Success,
+         {"u1", "alpha", "u2", "Beta"}},
+        {"an empty field after the last pair",
+         "SUCCESS|u1|" + title("Talvi") + "|",
+         ServiceOutcome::Success,
+         {"u1", "Talvi"}},
+        {"a title holding the separator",
+         "SUCCESS|u1|" + title("Kesä | Syksy"),
+         ServiceOutcome::Success,
+         {"u1", "Kesä | Syksy"}},
+        {"a title that is not scrambled",
+         "SUCCESS|u1|Plain|u2|" + title("Beta"),
+         ServiceOutcome::Success,
+         {"u2", "Beta"}},
+        {"none", "Success|No Projects", ServiceOutcome::Success, {}},
+        {"refused",
+         "Failure|-60042|You do not share this production.",
+         ServiceOutcome::Failure,
+         {}},
+        {"no fields", "SUCCESS", ServiceOutcome::NoReply, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectsListResult result =
+            AccountClient::readProjectsListReply(replyWith("PPOF41Rt", c.text));
+        EXPECT_EQ(result.outcome, c.outcome);
+        QStringList projects;
+        for (const OnlineProject& project : result.projects) {
+            projects << project.productionUUID << project.title;
+        }
+        EXPECT_EQ(projects, c.projects);
+    }
+}
+
 TEST(ServiceTransportFactory, HostSettingChoosesTheTransport) {
     test::TempFolder folder;
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Data, folder.path());

@@ -4,21 +4,30 @@
 // and the signature fonts offered are the installed ones, a stored absent one kept.
 
 #include "app/online/account_window.h"
+#include "app/online/forgot_password_window.h"
 #include "app/online/login_window.h"
+#include "app/online/online_projects_model.h"
+#include "app/online/projects_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/https_transport.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
 #include "support/app/shell_fixture.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTcpServer>
 #include <chrono>
 
@@ -313,6 +322,226 @@ TEST_F(AccountWindowsTest, AStoredSignatureFontThatIsNotInstalledIsKept) {
             TarvoSystemUserAccountWindow::installedFonts(QFontDatabase::families()).contains(font))
             << font.toStdString();
     }
+}
+
+// The account a test creates on the local service, with its secret question.
+AccountDetails recoverableAccount(const QString& login) {
+    AccountDetails account;
+    account.login = login;
+    account.password = QString::fromLatin1(kPassword);
+    account.firstName = QStringLiteral("Aino");
+    account.lastName = QStringLiteral("Virtanen");
+    account.phone = QStringLiteral("+358 40 123 4567");
+    account.email = login + QStringLiteral("@example.com");
+    account.secretHint = QStringLiteral("First camera?");
+    account.secretAnswer = QStringLiteral("Arri");
+    return account;
+}
+
+QPushButton* button(QWidget& window, const char* name) {
+    auto* found = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWindowTakes) {
+    std::chrono::steady_clock::time_point now{};
+    app().setTransport(std::make_unique<CountingTransport>(servicePath(), [&now] { return now; }));
+    ASSERT_TRUE(app().accountClient().createAccount(recoverableAccount("aino")).succeeded());
+
+    test::LogCapture log;
+    TarvoSystemLoginWindow window(app());
+    window.show();
+    window.tfLogin()->setText(QStringLiteral("aino"));
+    button(window, "cmdForgotPassword")->click();
+    TarvoSystemForgotPasswordWindow* view = window.forgotPasswordWindow();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_EQ(view->lblSecretHint()->text(), QStringLiteral("First camera?"));
+    EXPECT_FALSE(view->cmdProceed()->isEnabled());
+    EXPECT_TRUE(test::saveScreenshot(view, QStringLiteral("online/forgot-password"))
+                    .shows(QStringLiteral("First camera?")));
+
+    // A wrong answer is told, the focus goes back to the answer, and the login closes a while.
+    view->tfSecretAnswer()->setText(QStringLiteral("Red"));
+    ASSERT_TRUE(view->cmdProceed()->isEnabled());
+    view->cmdProceed()->click();
+    ASSERT_NE(view->currentAlert(), nullptr);
+    EXPECT_TRUE(
+        test::saveScreenshot(view->currentAlert(), QStringLiteral("online/forgot-password-wrong"))
+            .shows(QStringLiteral("Your answer to the secret question was incorrect.")));
+    view->currentAlert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(view->focusWidget(), view->tfSecretAnswer());
+    view->tfSecretAnswer()->setText(QStringLiteral("Arri"));
+    view->cmdProceed()->click();
+    ASSERT_NE(view->currentAlert(), nullptr);
+    EXPECT_TRUE(view->currentAlert()->message().contains(QStringLiteral("Try again in 1 second")));
+    view->currentAlert()->alertPanelButtonClicked(1);
+
+    // The right answer: the view leaves, its message stays readable in the log-in window.
+    now += system::LoginThrottle::kFirstDelay;
+    view->cmdProceed()->click();
+    EXPECT_FALSE(view->isVisible());
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_TRUE(test::saveScreenshot(window.currentAlert(), QStringLiteral("online/password-reset"))
+                    .shows(QStringLiteral("If you registered your phone number, look for a text "
+                                          "with a temporary password. If not, please check your "
+                                          "email.")));
+    window.currentAlert()->alertPanelButtonClicked(1);
+
+    const QDir outbox(m_shell.pathFor(QStringLiteral("outbox")));
+    const QStringList mails = outbox.entryList(QDir::Files);
+    ASSERT_EQ(mails.size(), 1);
+    QFile mail(outbox.filePath(mails.first()));
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    QString temporary;
+    for (const QString& line : QString::fromUtf8(mail.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("    "))) {
+            temporary = line.trimmed();
+        }
+    }
+    ASSERT_FALSE(temporary.isEmpty());
+    window.tfPassword()->setText(temporary);
+    window.cmdLogin()->click();
+    EXPECT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
+    // Neither the answers nor the temporary password reach the log.
+    for (const QString& secret : {QStringLiteral("Arri"), QStringLiteral("Red"), temporary}) {
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
+}
+
+TEST_F(AccountWindowsTest, AQuestionTheServiceDoesNotKnowClosesTheViewAndSaysSo) {
+    useLocalService();
+    TarvoSystemLoginWindow window(app());
+    window.show();
+    window.tfLogin()->setText(QStringLiteral("nobody"));
+    button(window, "cmdForgotPassword")->click();
+    EXPECT_TRUE(window.forgotPasswordWindow() == nullptr ||
+                !window.forgotPasswordWindow()->isVisible());
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_EQ(window.currentAlert()->message(),
+              QStringLiteral(
+                  "Unable to retrieve the secret question for the username you have entered."));
+}
+
+TEST_F(AccountWindowsTest, AnAccountUpdateIsSentAndARefusalKeepsTheWindowInUpdate) {
+    useLocalService();
+    const AccountDetails account = recoverableAccount("aino");
+    ASSERT_TRUE(app().accountClient().createAccount(account).succeeded());
+    ASSERT_TRUE(app().accountClient().createAccount(recoverableAccount("eino")).succeeded());
+
+    TarvoSystemUserAccountWindow window(app());
+    window.setMode(AccountWindowInterface::kModeLogIn);
+    window.show();
+    window.field(QStringLiteral("tfUsername"))->setText(account.login);
+    window.field(QStringLiteral("tfPassword"))->setText(account.password);
+    window.cmdSave()->click();
+    ASSERT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
+    EXPECT_EQ(window.field(QStringLiteral("tfFirstName"))->text(), account.firstName);
+
+    // Another account's e-mail address is refused in the service's words.
+    window.field(QStringLiteral("tfEmail"))->setText(QStringLiteral("EINO@example.com"));
+    window.cmdSave()->click();
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("failedUpdate"));
+    EXPECT_EQ(window.currentAlert()->message(),
+              QStringLiteral("Unable to update your account at this time. An account with that "
+                             "email address already exists."));
+    window.currentAlert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(window.mode(), AccountWindowInterface::kModeUpdate);
+
+    // The secret word is left empty: the account keeps its own.
+    window.field(QStringLiteral("tfEmail"))->setText(account.email);
+    window.field(QStringLiteral("tfPhone"))->setText(QStringLiteral("+358 50 765 4321"));
+    window.field(QStringLiteral("tfNewPassword"))->setText(QStringLiteral("uusi-salasana"));
+    window.field(QStringLiteral("tfConfirmPassword"))->setText(QStringLiteral("uusi-salasana"));
+    window.cmdSave()->click();
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("successfulUpdate"));
+    EXPECT_TRUE(test::saveScreenshot(&window, QStringLiteral("online/account-updated"))
+                    .shows(QStringLiteral("+358 50 765 4321")));
+    EXPECT_TRUE(test::saveScreenshot(window.currentAlert(), QStringLiteral("online/update-alert"))
+                    .shows(QStringLiteral("Your contact information has been updated.")));
+    window.currentAlert()->alertPanelButtonClicked(1);
+    EXPECT_EQ(window.result(), 1);
+
+    const AccountInfoResult updated = app().accountClient().accountInformation(
+        account.login, QStringLiteral("uusi-salasana"), QString());
+    ASSERT_TRUE(updated.succeeded());
+    EXPECT_EQ(updated.details.phone, QStringLiteral("+358 50 765 4321"));
+    EXPECT_TRUE(
+        app().accountClient().forgotPassword(account.login, account.secretAnswer).succeeded());
+}
+
+TEST_F(AccountWindowsTest, MyProductionsListsTheUsersProductionsFromTheService) {
+    CountingTransport& transport = useLocalService();
+    app().setHasInternetConnection(true);
+    const CreateAccountResult aino =
+        app().accountClient().createAccount(recoverableAccount("aino"));
+    ASSERT_TRUE(aino.succeeded());
+    const char* const names[] = {"Talvi", "alpha", "Beta"};
+    for (int i = 0; i < 3; ++i) {
+        const kestrin::RequestDictionary invitation{
+            {kestrin::TRSOAPTarvoSystemUserUUID, aino.userUUID},
+            {kestrin::TRSOAPDeviceID, aino.deviceID},
+            {kestrin::TRSOAPFileOwnerFirstName, "Aino"},
+            {kestrin::TRSOAPFileOwnerLastName, "Virtanen"},
+            {kestrin::TRSOAPFileOwnerTitle, "Producer"},
+            {kestrin::TRSOAPFileOwnerEmailAddress, "aino@example.com"},
+            {kestrin::TRSOAPProductionUUID,
+             QStringLiteral("aaaaaaaa-0000-0000-0000-00000000000%1").arg(i)},
+            {kestrin::TRSOAPProductionName, names[i]},
+            {kestrin::TRSOAPParticipantUUID, "bbbbbbbb-0000-0000-0000-000000000001"},
+            {kestrin::TRSOAPFirstName, "Pia"},
+            {kestrin::TRSOAPLastName, "Pending"},
+            {kestrin::TRSOAPEmailAddress, "pia@example.com"},
+            {kestrin::TRSOAPParticipantTitle, "Gaffer"}};
+        const auto request =
+            kestrin::TRScheduleRequests(transport.configuration()).inviteParticipant(invitation);
+        ASSERT_TRUE(request.has_value());
+        ASSERT_TRUE(transport.send(*request).ok);
+    }
+    const auto openProjects = [this]() -> TarvoSystemProjectsWindow* {
+        app().commands().find(QStringLiteral("menuTarvoSystemProjectsClicked"))->run(QString());
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<TarvoSystemProjectsWindow*>(widget);
+                window && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    };
+
+    app().setLoggedInUser(aino.userUUID, aino.deviceID, QStringLiteral("aino"));
+    TarvoSystemProjectsWindow* window = openProjects();
+    ASSERT_NE(window, nullptr);
+    const OnlineProjectsModel& list = *window->projects();
+    ASSERT_EQ(list.rowCount(), 3);
+    QStringList titles;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        titles << list.index(row).data().toString();
+    }
+    EXPECT_EQ(titles, (QStringList{"alpha", "Beta", "Talvi"}));
+    EXPECT_EQ(window->currentAlert(), nullptr);
+    EXPECT_FALSE(window->lblStatus()->isVisible());
+    EXPECT_TRUE(test::saveScreenshot(window, QStringLiteral("online/my-productions"))
+                    .shows(QStringLiteral("alpha")));
+    window->cmdDone()->click();
+    EXPECT_FALSE(window->isVisible());
+
+    // Someone with none is told so, and the alert's button closes the window.
+    const CreateAccountResult eino =
+        app().accountClient().createAccount(recoverableAccount("eino"));
+    ASSERT_TRUE(eino.succeeded());
+    app().setLoggedInUser(eino.userUUID, eino.deviceID, QStringLiteral("eino"));
+    window = openProjects();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->currentAlert(), nullptr);
+    EXPECT_TRUE(
+        test::saveScreenshot(window->currentAlert(), QStringLiteral("online/no-productions"))
+            .shows(QStringLiteral("You have no projects.")));
+    window->currentAlert()->alertPanelButtonClicked(1);
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// A reset keeps the account's own password: whoever asked for it without being the owner locks
+// nobody out. One temporary password per account at a time; a new reset replaces it.
+
+#include "tarvo-system/account_recovery.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTimeZone>
+#include <QUuid>
+
+#include "kestrin/core/statement.h"
+#include "kestrin/online/soap_keys.h"
+#include "tarvo-system/account_store.h"
+#include "tarvo-system/login_throttle.h"
+#include "tarvo-system/owner_only_files.h"
+#include "tarvo-system/password_hasher.h"
+#include "tarvo-system/system_logging.h"
+#include "tarvo-system/system_service.h"
+
+namespace tarvo::system {
+
+namespace {
+
+constexpr char kCreateTemporaryPasswordTable[] =
+    "CREATE TABLE IF NOT EXISTS tblTemporaryPassword (UserUUID TEXT PRIMARY KEY NOT NULL, "
+    "PasswordHash TEXT NOT NULL, ExpiresUTC TEXT NOT NULL)";
+
+constexpr char kStampFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+// Letters and digits that read alike are left out, so the password can be typed from a phone.
+constexpr char kTemporaryAlphabet[] = "abcdefghjkmnpqrstuvwxyzACDEFGHJKLMNPQRSTUVWXYZ23456789";
+constexpr int kTemporaryLength = 12;
+
+QString newTemporaryPassword() {
+    constexpr quint32 count = sizeof(kTemporaryAlphabet) - 1;
+    QString password;
+    for (int i = 0; i < kTemporaryLength; ++i) {
+        password.append(
+            QLatin1Char(kTemporaryAlphabet[QRandomGenerator::system()->bounded(count)]));
+    }
+    return password;
+}
+
+QString wrongAnswer() {
+    return failureAnswer(kErrorWrongSecretAnswer,
+                         QStringLiteral("The answer to the secret question is not right."));
+}
+
+}  // namespace
+
+AccountRecovery::AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox,
+                                 QDateTime now)
+    : m_store(store), m_throttle(throttle), m_outbox(std::move(outbox)), m_now(std::move(now)) {}
+
+QString AccountRecovery::outboxFolder(const QString& databasePath) {
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("outbox"));
+}
+
+bool AccountRecovery::createTable() {
+    if (kestrin::executeStatement(m_store.database(), kCreateTemporaryPasswordTable) !=
+        SQLITE_DONE) {
+        qCWarning(lcTarvoSystem, "Error: %s",
+                  qUtf8Printable(kestrin::sqliteMessage(m_store.database())));
+        return false;
+    }
+    return true;
+}
+
+// SUCCESS|secret question
+QString AccountRecovery::secretQuestion(const Values& values) {
+    const std::optional<StoredAccount> account =
+        m_store.accountForLogin(answerValue(values, kestrin::TRTarvoSystemUserName));
+    if (!account || account->secretHint.isEmpty() || account->secretAnswerHash.isEmpty()) {
+        return failureAnswer(kErrorWrongSecretAnswer,
+                             QStringLiteral("This login has no secret question."));
+    }
+    return QStringLiteral("SUCCESS|") + account->secretHint;
+}
+
+// SUCCESS
+QString AccountRecovery::forgotPassword(const Values& values) {
+    const QString login = answerValue(values, kestrin::TRTarvoSystemUserName);
+    const QString key = loginKey(login);
+    if (const std::chrono::milliseconds left = m_throttle.remainingDelay(key); left.count() > 0) {
+        qCInfo(lcTarvoSystem).nospace()
+            << "a secret answer was refused unchecked: its login is closed for " << left.count()
+            << " ms more";
+        return loginClosed(left);
+    }
+    const QString answer = answerValue(values, kestrin::TRTarvoSystemSecretAnswer);
+    const std::optional<StoredAccount> account = m_store.accountForLogin(login);
+    bool right = false;
+    if (account && !account->secretAnswerHash.isEmpty()) {
+        right = PasswordHasher::verify(account->secretAnswerHash, answer);
+    } else {
+        PasswordHasher::verifyAgainstNothing(answer);
+    }
+    if (!right) {
+        m_throttle.noteFailure(key);
+        return wrongAnswer();
+    }
+    m_throttle.noteSuccess(key);
+    if (!createTable()) {
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The password could not be reset."));
+    }
+    const QString password = newTemporaryPassword();
+    const QByteArray hash = PasswordHasher::hash(password);
+    kestrin::Statement store(m_store.database(),
+                             "INSERT INTO tblTemporaryPassword (UserUUID, PasswordHash, "
+                             "ExpiresUTC) VALUES (?, ?, ?) ON CONFLICT (UserUUID) DO UPDATE SET "
+                             "PasswordHash = excluded.PasswordHash, "
+                             "ExpiresUTC = excluded.ExpiresUTC");
+    store.bindText(1, account->userUUID);
+    store.bindText(2, QString::fromLatin1(hash));
+    store.bindText(3, m_now.toUTC()
+                          .addSecs(std::chrono::seconds(kTemporaryPasswordLifetime).count())
+                          .toString(QLatin1String(kStampFormat)));
+    if (hash.isEmpty() || store.step() != SQLITE_DONE) {
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The password could not be reset."));
+    }
+    const bool sent = mail(
+        account->emailAddress, QStringLiteral("Your temporary Tarvo System password"),
+        QStringLiteral("Hello %1,\n\nYour temporary Tarvo System password for the login %2 is:\n\n"
+                       "    %3\n\nIt works for %4 minutes. Log in with it, then choose a new "
+                       "password in Update Account.\n")
+            .arg(account->firstName, account->login, password)
+            .arg(kTemporaryPasswordLifetime.count()));
+    if (!sent) {
+        forgetTemporaryPassword(account->userUUID);
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The temporary password could not be sent."));
+    }
+    return QStringLiteral("SUCCESS");
+}
+
+bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QString& password) {
+    if (!createTable()) {
+        return false;
+    }
+    kestrin::Statement select(m_store.database(),
+                              "SELECT PasswordHash, ExpiresUTC FROM tblTemporaryPassword "
+                              "WHERE UserUUID = ?");
+    select.bindText(1, userUUID.toLower());
+    if (select.step() != SQLITE_ROW) {
+        return false;
+    }
+    QDateTime expires = QDateTime::fromString(select.columnText(1), QLatin1String(kStampFormat));
+    expires.setTimeZone(QTimeZone::utc());
+    if (!expires.isValid() || m_now.toUTC() >= expires) {
+        return false;
+    }
+    return PasswordHasher::verify(select.columnText(0).toLatin1(), password);
+}
+
+bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
+    if (!createTable()) {
+        return false;
+    }
+    kestrin::Statement remove(m_store.database(),
+                              "DELETE FROM tblTemporaryPassword WHERE UserUUID = ?");
+    remove.bindText(1, userUUID.toLower());
+    return remove.step() == SQLITE_DONE;
+}
+
+// One file per message, its owner's only from the first byte.
+bool AccountRecovery::mail(const QString& to, const QString& subject, const QString& body) {
+    if (to.isEmpty() || !makeOwnerOnlyFolders(m_outbox)) {
+        qCWarning(lcTarvoSystem) << "Error: the outbox cannot take a message";
+        return false;
+    }
+    const QString path = QDir(m_outbox).filePath(
+        m_now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-")) +
+        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".eml"));
+    QFile file(path);
+    if (!makeOwnerOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcTarvoSystem) << "Error: the outbox cannot take a message";
+        return false;
+    }
+    const QString message = QStringLiteral("To: %1\nSubject: %2\n\n%3").arg(to, subject, body);
+    const QByteArray bytes = message.toUtf8();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    file.close();
+    if (!written) {
+        qCWarning(lcTarvoSystem) << "Error: the outbox cannot take a message";
+        QFile::remove(path);
+    }
+    return written;
+}
+
+}  // namespace tarvo::system

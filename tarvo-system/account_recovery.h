@@ -1,0 +1,60 @@
+// The forgotten-password answers: the secret question of a login, and for the right answer a
+// temporary password mailed to the account's address. The temporary password is kept only as a
+// slow hash with its expiry (tblTemporaryPassword of the service's file), is never logged, and
+// logs in beside the account's own password until it expires or the password is changed. Wrong
+// answers close the login as wrong passwords do. Mail goes to the service's outbox, a folder
+// beside its file that only its owner may read.
+
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <chrono>
+#include <functional>
+
+namespace tarvo::system {
+
+class AccountStore;
+class LoginThrottle;
+
+// The wall-clock time the service's records read; tests give their own.
+using WallClock = std::function<QDateTime()>;
+
+// A wrong answer to the secret question, or a login that has no question.
+inline constexpr char kErrorWrongSecretAnswer[] = "-60003";
+
+class AccountRecovery {
+public:
+    using Values = QHash<QString, QString>;
+
+    static constexpr std::chrono::minutes kTemporaryPasswordLifetime{60};
+
+    // `outbox` is the folder mail is written to; `now` the time of the request.
+    AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox, QDateTime now);
+
+    // The outbox of the service whose file is `databasePath`: "outbox" beside it.
+    static QString outboxFolder(const QString& databasePath);
+
+    // SUCCESS|secret question, or FAILURE for a login without one.
+    QString secretQuestion(const Values& values);
+    // SUCCESS once the temporary password is stored and mailed; FAILURE for a wrong answer, an
+    // unknown login (after the same work), or a login its failures closed (unchecked).
+    QString forgotPassword(const Values& values);
+
+    // Whether `password` is the account's temporary password and has not expired.
+    bool acceptsTemporaryPassword(const QString& userUUID, const QString& password);
+    // Forgets the account's temporary password (its password was changed).
+    bool forgetTemporaryPassword(const QString& userUUID);
+
+private:
+    bool createTable();
+    bool mail(const QString& to, const QString& subject, const QString& body);
+
+    AccountStore& m_store;
+    LoginThrottle& m_throttle;
+    QString m_outbox;
+    QDateTime m_now;
+};
+
+}  // namespace tarvo::system
