@@ -15,13 +15,6 @@ namespace tarvo::system {
 
 namespace {
 
-constexpr char kCreateRegistrationTable[] =
-    "CREATE TABLE IF NOT EXISTS tblRegisteredProduction ("
-    "ProductionUUID TEXT PRIMARY KEY NOT NULL, ProductionName TEXT NOT NULL, "
-    "CreatorUserUUID TEXT NOT NULL, CreatorParticipantUUID TEXT NOT NULL, "
-    "CreatorFirstName TEXT, CreatorLastName TEXT, RegisteredUTC TEXT NOT NULL, "
-    "LastScheduledDate TEXT)";
-
 QString storeFailure() {
     return failureAnswer(kErrorServiceFailure,
                          QStringLiteral("The registration could not be stored."));
@@ -32,10 +25,6 @@ QString storeFailure() {
 ProductionRegistrationAnswers::ProductionRegistrationAnswers(SharingStore& sharing,
                                                              sqlite3* database)
     : m_sharing(sharing), m_database(database) {}
-
-bool ProductionRegistrationAnswers::createTable() {
-    return kestrin::executeStatement(m_database, kCreateRegistrationTable) == SQLITE_DONE;
-}
 
 QString ProductionRegistrationAnswers::registerFileCreator(const Values& values,
                                                            const QString& callerUUID) {
@@ -49,9 +38,6 @@ QString ProductionRegistrationAnswers::registerFileCreator(const Values& values,
     // Only the creator's own device registers the creator.
     if (callerUUID.isEmpty() || creator != callerUUID.toLower()) {
         return notSharingAnswer();
-    }
-    if (!createTable()) {
-        return storeFailure();
     }
     // A production another account owns is not this caller's to register.
     if (!m_sharing.claim(production, creator)) {
@@ -86,9 +72,6 @@ QString ProductionRegistrationAnswers::updateLastScheduledDate(const Values& val
     }
     if (callerUUID.isEmpty() || !m_sharing.isMember(production, callerUUID)) {
         return notSharingAnswer();
-    }
-    if (!createTable()) {
-        return storeFailure();
     }
     kestrin::Statement update(m_database,
                               "UPDATE tblRegisteredProduction SET LastScheduledDate = ? WHERE "

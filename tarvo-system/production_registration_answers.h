@@ -1,6 +1,6 @@
 // The service's answers to a production's registration of its file creator and to the report of
-// its last scheduled date. Registered productions live in tblRegisteredProduction of the
-// service's file; the first account to register a production owns it.
+// its last scheduled date. Registered productions live in tblRegisteredProduction (SharingStore);
+// the first account to register a production owns it.
 
 #pragma once
 
@@ -26,8 +26,6 @@ public:
     QString updateLastScheduledDate(const Values& values, const QString& callerUUID);
 
 private:
-    bool createTable();
-
     SharingStore& m_sharing;
     sqlite3* m_database;
 };

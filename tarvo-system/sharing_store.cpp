@@ -33,6 +33,12 @@ constexpr const char* kCreateSharingTables[] = {
     "CREATE TABLE IF NOT EXISTS tblSharedProduction ("
     "ProductionUUID TEXT PRIMARY KEY NOT NULL, OwnerUserUUID TEXT NOT NULL, "
     "ClaimedUTC TEXT NOT NULL DEFAULT (datetime('now')))",
+    // Productions their creators registered, with the names the creators gave them.
+    "CREATE TABLE IF NOT EXISTS tblRegisteredProduction ("
+    "ProductionUUID TEXT PRIMARY KEY NOT NULL, ProductionName TEXT NOT NULL, "
+    "CreatorUserUUID TEXT NOT NULL, CreatorParticipantUUID TEXT NOT NULL, "
+    "CreatorFirstName TEXT, CreatorLastName TEXT, RegisteredUTC TEXT NOT NULL, "
+    "LastScheduledDate TEXT)",
     // A file from before owners were kept: a production's first inviter owns it.
     "INSERT OR IGNORE INTO tblSharedProduction (ProductionUUID, OwnerUserUUID) "
     "SELECT ProductionUUID, InviterUserUUID FROM tblInvitation ORDER BY InvitedUTC, rowid",
@@ -337,9 +343,11 @@ std::optional<QList<SharingStore::SharedProduction>> SharingStore::productionsOf
     const QString& userUUID) {
     static const std::string sql =
         std::string(kLiveParticipantsSql) +
-        "SELECT m.ProductionUUID, (SELECT i.ProductionName FROM tblInvitation i "
+        "SELECT m.ProductionUUID, COALESCE((SELECT r.ProductionName FROM "
+        "tblRegisteredProduction r WHERE r.ProductionUUID = m.ProductionUUID AND "
+        "r.ProductionName <> ''), (SELECT i.ProductionName FROM tblInvitation i "
         "WHERE i.ProductionUUID = m.ProductionUUID AND i.ProductionName <> '' "
-        "ORDER BY i.InvitedUTC DESC, i.rowid DESC LIMIT 1) "
+        "ORDER BY i.InvitedUTC DESC, i.rowid DESC LIMIT 1)) "
         "FROM membership m WHERE m.UserUUID = ? ORDER BY m.ProductionUUID";
     kestrin::Statement select(m_database, sql);
     select.bindText(1, userUUID.toLower());

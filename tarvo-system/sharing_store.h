@@ -88,7 +88,7 @@ private:
 public:
     struct SharedProduction {
         QString productionUUID;
-        QString name;  // the latest name an invitation gave it; empty when none did
+        QString name;  // the name its creator registered, else the latest an invitation gave it
     };
     // The productions the account is a live participant of; nothing when the read failed.
     std::optional<QList<SharedProduction>> productionsOf(const QString& userUUID);

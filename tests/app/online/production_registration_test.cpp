@@ -120,6 +120,13 @@ TEST_F(ProductionRegistrationTest, TheFlagsChooseBetweenTheMessageAndPublishing)
     }
     EXPECT_EQ(serviceText("SELECT ProductionName FROM tblRegisteredProduction"),
               QStringLiteral("Road North"));
+    // The creator's productions on the service list it by the name it registered.
+    auto& defaults = kestrin::UserDefaults::standard();
+    const ProjectsListResult listed =
+        client.projectsList(defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
+                            defaults.stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID)));
+    ASSERT_EQ(listed.projects.size(), 1);
+    EXPECT_EQ(listed.projects.front().title, QStringLiteral("Road North"));
 }
 
 TEST_F(ProductionRegistrationTest, AProductionAnotherAccountOwnsIsRefusedWithTheServicesCode) {
