@@ -98,29 +98,23 @@ bool writeWithValues(sqlite3* database, const char* sql, const QVariantList& val
     return writeOutcome(database, statement.step()) == WriteOutcome::Written;
 }
 
-// Which in-flight rows go back: those of one batch, or those of every batch but one.
-enum class ReturnedBatches { This, AllOthers };
+// Which in-flight rows go back: those of one batch, or every one (before a new batch is taken).
+enum class ReturnedBatches { This, All };
 
-// Puts the chosen in-flight rows back to unsent (parameter 1 the batch, 2 the in-flight number),
-// merged with the rows logged since; runs inside the caller's transaction.
+// Puts the chosen in-flight rows back to unsent (parameter 1 the batch, 2 the in-flight number, 3
+// whether every batch goes back), merged with the rows logged since; runs inside the caller's
+// transaction.
 bool returnInFlightRows(sqlite3* database, const QString& batchUUID, ReturnedBatches which) {
-    const bool others = which == ReturnedBatches::AllOthers;
     // A returned row whose change was logged again since gives way to the newer row.
-    const char* dropTwins =
-        others ? "DELETE FROM tblDataChangeLog WHERE ServerBatchID=?2 AND BatchUUID<>?1 AND EXISTS "
-                 "(SELECT 1 FROM tblDataChangeLog AS later WHERE later.ServerBatchID=0 AND "
-                 "later.TableName IS tblDataChangeLog.TableName AND later.RecordUUID IS "
-                 "tblDataChangeLog.RecordUUID AND later.ColumnName IS tblDataChangeLog.ColumnName "
-                 "AND later.ChangeType IS tblDataChangeLog.ChangeType)"
-               : "DELETE FROM tblDataChangeLog WHERE ServerBatchID=?2 AND BatchUUID=?1 AND EXISTS "
-                 "(SELECT 1 FROM tblDataChangeLog AS later WHERE later.ServerBatchID=0 AND "
-                 "later.TableName IS tblDataChangeLog.TableName AND later.RecordUUID IS "
-                 "tblDataChangeLog.RecordUUID AND later.ColumnName IS tblDataChangeLog.ColumnName "
-                 "AND later.ChangeType IS tblDataChangeLog.ChangeType)";
-    const char* unmark = others ? "UPDATE tblDataChangeLog SET ServerBatchID=0, BatchUUID='' "
-                                  "WHERE ServerBatchID=?2 AND BatchUUID<>?1"
-                                : "UPDATE tblDataChangeLog SET ServerBatchID=0, BatchUUID='' "
-                                  "WHERE ServerBatchID=?2 AND BatchUUID=?1";
+    constexpr const char* kDropTwins =
+        "DELETE FROM tblDataChangeLog WHERE ServerBatchID=?2 AND (?3 OR BatchUUID=?1) AND EXISTS "
+        "(SELECT 1 FROM tblDataChangeLog AS later WHERE later.ServerBatchID=0 AND later.TableName "
+        "IS tblDataChangeLog.TableName AND later.RecordUUID IS tblDataChangeLog.RecordUUID AND "
+        "later.ColumnName IS tblDataChangeLog.ColumnName AND later.ChangeType IS "
+        "tblDataChangeLog.ChangeType)";
+    constexpr const char* kUnmark =
+        "UPDATE tblDataChangeLog SET ServerBatchID=0, BatchUUID='' WHERE ServerBatchID=?2 AND (?3 "
+        "OR BatchUUID=?1)";
     // Created and deleted while unsent: the other users never see it (as writeChange does).
     constexpr const char* kDropCreatedAndDeleted =
         "DELETE FROM tblDataChangeLog WHERE ServerBatchID=0 AND EXISTS (SELECT 1 FROM "
@@ -129,9 +123,9 @@ bool returnInFlightRows(sqlite3* database, const QString& batchUUID, ReturnedBat
         "(SELECT 1 FROM tblDataChangeLog AS d WHERE d.ServerBatchID=0 AND d.ChangeType='D' AND "
         "d.TableName IS tblDataChangeLog.TableName AND d.RecordUUID IS "
         "tblDataChangeLog.RecordUUID)";
-    const QVariantList batch{batchUUID, kInFlightServerBatchID};
-    return writeWithValues(database, dropTwins, batch) &&
-           writeWithValues(database, unmark, batch) &&
+    const QVariantList batch{batchUUID, kInFlightServerBatchID, which == ReturnedBatches::All};
+    return writeWithValues(database, kDropTwins, batch) &&
+           writeWithValues(database, kUnmark, batch) &&
            writeWithValues(database, kDropCreatedAndDeleted, {});
 }
 
@@ -186,8 +180,7 @@ ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString
 std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
                                                            const QString& batchUUID) {
     Transaction transaction(database);
-    if (!transaction.isOpen() ||
-        !returnInFlightRows(database, batchUUID, ReturnedBatches::AllOthers) ||
+    if (!transaction.isOpen() || !returnInFlightRows(database, batchUUID, ReturnedBatches::All) ||
         !writeWithValues(database,
                          "UPDATE tblDataChangeLog SET BatchUUID=?1, ServerBatchID=?2 WHERE "
                          "ServerBatchID=0",

@@ -58,9 +58,8 @@ struct ChangeLogRow {
 };
 
 // Marks every unsent row in flight under `batchUUID` and gives them in log order; nullopt (logged)
-// when a statement failed, with nothing marked. Rows still in flight under another batch (a job
-// that ended without an answer) are returned unsent first, so they go in this batch. All or
-// nothing.
+// when a statement failed, with nothing marked. Rows still in flight (a job that ended without an
+// answer) are returned unsent first, so they go in this batch. All or nothing.
 std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
                                                            const QString& batchUUID);
 // The rows in flight under `batchUUID` become sent with the server's batch number; rows logged
