@@ -1,8 +1,11 @@
 #include "kestrin/sharing/sharing_cancellation.h"
 
+#include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/sharing/listed_tables.h"
 
 namespace kestrin {
@@ -37,6 +40,17 @@ bool writeProductionRowUUID(sqlite3* database, const QString& before, const QStr
 }
 
 }  // namespace
+
+bool markRemovedFromSharing(Production& production, UnitOfWork& unit,
+                            const QString& participantUUID) {
+    const auto participant = getRecordForUUID<Participant>(production, participantUUID);
+    if (!participant) {
+        return unit.ok();
+    }
+    unit.touch(participant);
+    participant->setDataSharingStatus(kDataSharingNone);
+    return unit.save(participant);
+}
 
 bool resetCancelledSharing(Production& production, UnitOfWork& unit) {
     sqlite3* database = production.database();

@@ -122,6 +122,34 @@ TEST_F(SharingCancellationTest, LeavesANeverPublishedProductionUnderOneNewUUID) 
     EXPECT_FALSE(production().isDirty());
 }
 
+TEST_F(SharingCancellationTest, ARemovedParticipantIsSavedUnsharedThroughItsHeldRecord) {
+    const QString key = m_crew.addParticipant(QStringLiteral("Sofia"), QStringLiteral("Koski"));
+    file().execute("UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?",
+                   {key});
+    // Its insert went out with an earlier batch, so the change is logged as an update.
+    file().execute(
+        "UPDATE tblDataChangeLog SET ServerBatchID = 9, BatchUUID = 'sent' WHERE RecordUUID = ?",
+        {key});
+    RetainedRecords<Participant> held(production(),
+                                      {retainRecordForUUID<Participant>(production(), key)});
+    ASSERT_TRUE(held.list().front());
+
+    UnitOfWork unit(production());
+    ASSERT_TRUE(markRemovedFromSharing(production(), unit, key));
+    ASSERT_TRUE(markRemovedFromSharing(production(), unit, QStringLiteral("no-such-participant")));
+    ASSERT_TRUE(unit.commit());
+
+    EXPECT_EQ(held.list().front()->dataSharingStatus(), 0);
+    EXPECT_EQ(file().queryInteger("SELECT DataSharingStatus FROM tblParticipant WHERE "
+                                  "ParticipantUUID = ?",
+                                  {key}),
+              0);
+    EXPECT_EQ(file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE RecordUUID = ? AND "
+                                  "ColumnName = 'DataSharingStatus' AND ServerBatchID = 0",
+                                  {key}),
+              1);
+}
+
 TEST_F(SharingCancellationTest, AWriteRefusedPartWayLeavesTheFileAndTheProductionAsTheyWere) {
     const char* const triggers[] = {
         "CREATE TRIGGER refuse BEFORE DELETE ON tblDataChangeLog "
