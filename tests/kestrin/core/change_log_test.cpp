@@ -2,6 +2,7 @@
 
 #include "kestrin/core/change_log.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <QStringList>
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace kestrin {
 namespace {
@@ -67,6 +70,7 @@ protected:
     tarvo::test::TestDatabase m_file;
     std::unique_ptr<Production> m_production;
     int m_batch = 0;
+    QString m_lastBatch;
 };
 
 TEST_F(ChangeLogTest, RecordInsertedChangedAndDeletedBeforePublishLeavesNothing) {
@@ -249,6 +253,70 @@ TEST_F(ChangeLogTest, RowsLeftInFlightByAnEndedJobGoInTheNextBatch) {
     ASSERT_TRUE(stampChangeLogRows(m_file.handle(), QStringLiteral("next"), 7));
     EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 7"),
               0);
+}
+
+// Random updates, takes, stamps and returns against a model of what must wait: after every step
+// the unsent rows are exactly the columns changed since they were last taken (or whose batch
+// failed), and the in-flight rows exactly those of the batch under way; no change is lost or
+// doubled.
+TEST_F(ChangeLogTest, RandomBatchesNeverLoseOrDoubleAChange) {
+    std::vector<SamplePtr> samples;
+    for (int i = 0; i < 3; ++i) {
+        samples.push_back(insertSample());
+    }
+    markAllSent();
+    using Key = std::pair<QString, QString>;  // record, column
+    std::set<Key> waiting;
+    std::set<Key> inFlight;
+    bool batchUnderWay = false;
+    const auto keysWhere = [this](const char* where) {
+        std::set<Key> keys;
+        Statement rows(m_file.handle(),
+                       QStringLiteral("SELECT RecordUUID, ColumnName FROM tblDataChangeLog WHERE "
+                                      "ChangeType = 'U' AND %1")
+                           .arg(QLatin1String(where))
+                           .toStdString());
+        while (rows.step() == SQLITE_ROW) {
+            EXPECT_TRUE(keys.emplace(rows.columnText(0), rows.columnText(1)).second)
+                << "a change logged twice: " << where;
+        }
+        return keys;
+    };
+    srand(23);
+    for (int step = 0; step < 300; ++step) {
+        const int operation = rand() % 6;
+        if (operation < 3) {
+            auto& sample = samples[static_cast<size_t>(rand() % 3)];
+            const bool key = rand() % 2 == 0;
+            if (key) {
+                sample->setSampleKey(QString::number(step));
+            } else {
+                sample->setSampleValue(QString::number(step));
+            }
+            ASSERT_TRUE(sample->save());
+            waiting.emplace(sample->key(),
+                            key ? QStringLiteral("SampleKey") : QStringLiteral("SampleValue"));
+        } else if (operation == 3) {
+            // A take while a batch is under way stands for a job that never answered.
+            ASSERT_TRUE(takeChangeLogRows(m_file.handle(), QStringLiteral("b%1").arg(step)));
+            waiting.insert(inFlight.begin(), inFlight.end());
+            inFlight = std::move(waiting);
+            waiting.clear();
+            batchUnderWay = true;
+            m_lastBatch = QStringLiteral("b%1").arg(step);
+        } else if (batchUnderWay && operation == 4) {
+            ASSERT_TRUE(stampChangeLogRows(m_file.handle(), m_lastBatch, step + 100));
+            inFlight.clear();
+            batchUnderWay = false;
+        } else if (batchUnderWay) {
+            ASSERT_TRUE(returnChangeLogRows(m_file.handle(), m_lastBatch));
+            waiting.insert(inFlight.begin(), inFlight.end());
+            inFlight.clear();
+            batchUnderWay = false;
+        }
+        ASSERT_EQ(keysWhere("ServerBatchID = 0 AND BatchUUID = ''"), waiting) << "step " << step;
+        ASSERT_EQ(keysWhere("ServerBatchID = -1"), inFlight) << "step " << step;
+    }
 }
 
 TEST(MasterChangeLog, KeepsNoDeleteGroupAndMergesUpdates) {
