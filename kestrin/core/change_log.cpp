@@ -1,9 +1,11 @@
 #include "kestrin/core/change_log.h"
 
 #include "kestrin/core/statement.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/platform/logging.h"
 
 #include <QDateTime>
+#include <QVariantList>
 
 namespace kestrin {
 
@@ -85,6 +87,48 @@ ChangeLogResult addRow(sqlite3* database, ChangeLogKind kind, const QString& cha
     return ChangeLogResult::RowAdded;
 }
 
+// One write with its values bound from parameter 1 on; false (logged) when it was not written.
+bool writeWithValues(sqlite3* database, const char* sql, const QVariantList& values) {
+    Statement statement;
+    if (!statement.prepare(database, sql)) {
+        unpreparedWriteOutcome(database);
+        return false;
+    }
+    bindValues(statement, values);
+    return writeOutcome(database, statement.step()) == WriteOutcome::Written;
+}
+
+// Which in-flight rows go back: those of one batch, or every one (before a new batch is taken).
+enum class ReturnedBatches { This, All };
+
+// Puts the chosen in-flight rows back to unsent (parameter 1 the batch, 2 the in-flight number, 3
+// whether every batch goes back), merged with the rows logged since; runs inside the caller's
+// transaction.
+bool returnInFlightRows(sqlite3* database, const QString& batchUUID, ReturnedBatches which) {
+    // A returned row whose change was logged again since gives way to the newer row.
+    constexpr const char* kDropTwins =
+        "DELETE FROM tblDataChangeLog WHERE ServerBatchID=?2 AND (?3 OR BatchUUID=?1) AND EXISTS "
+        "(SELECT 1 FROM tblDataChangeLog AS later WHERE later.ServerBatchID=0 AND later.TableName "
+        "IS tblDataChangeLog.TableName AND later.RecordUUID IS tblDataChangeLog.RecordUUID AND "
+        "later.ColumnName IS tblDataChangeLog.ColumnName AND later.ChangeType IS "
+        "tblDataChangeLog.ChangeType)";
+    constexpr const char* kUnmark =
+        "UPDATE tblDataChangeLog SET ServerBatchID=0, BatchUUID='' WHERE ServerBatchID=?2 AND (?3 "
+        "OR BatchUUID=?1)";
+    // Created and deleted while unsent: the other users never see it (as writeChange does).
+    constexpr const char* kDropCreatedAndDeleted =
+        "DELETE FROM tblDataChangeLog WHERE ServerBatchID=0 AND EXISTS (SELECT 1 FROM "
+        "tblDataChangeLog AS i WHERE i.ServerBatchID=0 AND i.ChangeType='I' AND i.TableName IS "
+        "tblDataChangeLog.TableName AND i.RecordUUID IS tblDataChangeLog.RecordUUID) AND EXISTS "
+        "(SELECT 1 FROM tblDataChangeLog AS d WHERE d.ServerBatchID=0 AND d.ChangeType='D' AND "
+        "d.TableName IS tblDataChangeLog.TableName AND d.RecordUUID IS "
+        "tblDataChangeLog.RecordUUID)";
+    const QVariantList batch{batchUUID, kInFlightServerBatchID, which == ReturnedBatches::All};
+    return writeWithValues(database, kDropTwins, batch) &&
+           writeWithValues(database, kUnmark, batch) &&
+           writeWithValues(database, kDropCreatedAndDeleted, {});
+}
+
 }  // namespace
 
 ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString& changeType,
@@ -93,8 +137,12 @@ ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString
     if (changeType == QLatin1String("D")) {
         if (unsentInsertExists(database, kind, tableName, recordID)) {
             // Created and deleted between two publishes: the other users never see it.
+            // Only unsent rows: those in flight or sent belong to a file already written.
             Statement remove = prepareOrComplain(
-                database, "DELETE FROM tblDataChangeLog WHERE TableName=? AND RecordUUID=?");
+                database, kind == ChangeLogKind::Production
+                              ? "DELETE FROM tblDataChangeLog WHERE TableName=? AND RecordUUID=? "
+                                "AND ServerBatchID=0"
+                              : "DELETE FROM tblDataChangeLog WHERE TableName=? AND RecordUUID=?");
             remove.bindText(1, tableName);
             remove.bindText(2, recordID);
             if (remove.step() != SQLITE_DONE) {
@@ -127,6 +175,57 @@ ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString
                       deleteGroupUUID);
     }
     return addRow(database, kind, changeType, tableName, recordID, columnName, deleteGroupUUID);
+}
+
+std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
+                                                           const QString& batchUUID) {
+    Transaction transaction(database);
+    if (!transaction.isOpen() || !returnInFlightRows(database, batchUUID, ReturnedBatches::All) ||
+        !writeWithValues(database,
+                         "UPDATE tblDataChangeLog SET BatchUUID=?1, ServerBatchID=?2 WHERE "
+                         "ServerBatchID=0",
+                         {batchUUID, kInFlightServerBatchID})) {
+        return std::nullopt;
+    }
+    Statement select;
+    if (!select.prepare(database,
+                        "SELECT DataChangeLogID,ChangeType,TableName,RecordUUID,ColumnName,"
+                        "DeleteGroupUUID,UTFDateTime FROM tblDataChangeLog WHERE ServerBatchID=?2 "
+                        "AND BatchUUID=?1 ORDER BY DataChangeLogID")) {
+        logError(database, "Error: %1");
+        return std::nullopt;
+    }
+    select.bindText(1, batchUUID);
+    select.bindInteger(2, kInFlightServerBatchID);
+    std::vector<ChangeLogRow> rows;
+    int result = SQLITE_ROW;
+    while ((result = select.step()) == SQLITE_ROW) {
+        rows.push_back({select.columnInteger(0), select.columnText(1), select.columnText(2),
+                        select.columnText(3), select.columnText(4), select.columnText(5),
+                        select.columnText(6)});
+    }
+    if (result != SQLITE_DONE) {
+        logError(database, "Error: %1");
+        return std::nullopt;
+    }
+    select.finalize();
+    if (!transaction.commit()) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool stampChangeLogRows(sqlite3* database, const QString& batchUUID, qint64 serverBatchID) {
+    return writeWithValues(database,
+                           "UPDATE tblDataChangeLog SET ServerBatchID=?2 WHERE ServerBatchID=?3 "
+                           "AND BatchUUID=?1",
+                           {batchUUID, serverBatchID, kInFlightServerBatchID});
+}
+
+bool returnChangeLogRows(sqlite3* database, const QString& batchUUID) {
+    Transaction transaction(database);
+    return transaction.isOpen() && returnInFlightRows(database, batchUUID, ReturnedBatches::This) &&
+           transaction.commit();
 }
 
 bool clearChangeLog(sqlite3* database) {

@@ -2,11 +2,7 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/statement.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/logging.h"
-
-#include <QDateTime>
 
 namespace kestrin {
 
@@ -34,11 +30,9 @@ const FinderText kCountUninvitedParticipants(
 const FinderText kCountUninvitedActors(
     "SELECT COUNT(ActorUUID) FROM tblActor WHERE (DataSharingStatus = 1 OR DataSharingStatus = 5) "
     "AND DeletedFlag = 0");
-const FinderText kAcceptedOn(
+const FinderText kAcceptedNotSharing(
     "SELECT ParticipantUUID FROM tblParticipant WHERE DataSharingStatus = 99 AND "
-    "InvitationAcceptedDate = ? AND FileCreatorFlag = 0 AND DeletedFlag = 0");
-const char kAcceptedToSharing[] =
-    "UPDATE tblParticipant SET DataSharingStatus = 3 WHERE DataSharingStatus = 99";
+    "FileCreatorFlag = 0 AND DeletedFlag = 0");
 const char kReplaceAccount[] =
     "UPDATE tblParticipant SET TarvoSystemUserUUID = ? WHERE TarvoSystemUserUUID = ?";
 
@@ -68,26 +62,13 @@ bool anyUninvitedParticipants(Production& production) {
 }
 
 QString acceptedButNotSharingParticipantUUIDs(Production& production) {
-    // Today's UTC day in the stored form, at midnight: an acceptance is stored that way.
-    const QString today = dateStringForSavingFromFormat(
-                              stringForSavingUTCDateOnlyFromDate(QDateTime::currentDateTimeUtc()),
-                              QStringLiteral("yyyy-MM-dd"))
-                              .value_or(QString());
     const QStringList keys =
-        textsForQuery(production, kAcceptedOn, {today}).value_or(QStringList());
+        textsForQuery(production, kAcceptedNotSharing, {}).value_or(QStringList());
     QString text;
     for (const QString& key : keys) {
         text += key + u'|';
     }
     return text;
-}
-
-void updateAcceptedButNotSharingParticipantUUIDs(Production& production) {
-    Statement statement;
-    if (!statement.prepare(production.database(), kAcceptedToSharing) ||
-        writeOutcome(production.database(), statement.step()) == WriteOutcome::Failed) {
-        qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("error");
-    }
 }
 
 void updateTempTarvoSystemUserUUIDWithPermanentUUID(Production& production,

@@ -25,11 +25,9 @@ void retainDataSharingParticipants(Production& production, RecordList<Participan
 bool anyInvitedNotAcceptedParticipants(Production& production);
 // A live participant, else a live actor, with status 1 or 5.
 bool anyUninvitedParticipants(Production& production);
-// "<key>|" for each live participant (not the creator) with status 99 whose acceptance is dated
-// today in UTC; "" for none.
+// "<key>|" for each live participant (not the creator) with status 99, whatever the day of the
+// acceptance: one not yet reported stays listed until a report succeeds; "" for none.
 QString acceptedButNotSharingParticipantUUIDs(Production& production);
-// Status 99 becomes 3 on every row (no change-log row; cached records keep their old values).
-void updateAcceptedButNotSharingParticipantUUIDs(Production& production);
 // The permanent key replaces the temporary one, compared exactly, on every row.
 void updateTempTarvoSystemUserUUIDWithPermanentUUID(Production& production,
                                                     const QString& temporaryUUID,

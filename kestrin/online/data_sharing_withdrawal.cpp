@@ -6,14 +6,25 @@
 
 namespace kestrin {
 
-bool endDataSharing(Production& production, UnitOfWork& unit) {
-    // The production row is no record of the unit: its state in memory is put back by hand.
+void restorePublicationOnRollback(Production& production, UnitOfWork& unit) {
     const QString publishedBefore = production.publishedDate();
     const bool dirtyBefore = production.isDirty();
     unit.onRollback([&production, publishedBefore, dirtyBefore] {
         production.setPublishedDate(publishedBefore);
         production.setIsDirty(dirtyBefore);
     });
+}
+
+bool resetForPublication(Production& production, UnitOfWork& unit) {
+    restorePublicationOnRollback(production, unit);
+    if (!unit.check(unit.ok() && clearChangeLog(production.database()))) {
+        return false;
+    }
+    production.setPublishedDate(QString());
+    return unit.check(production.save());
+}
+
+bool endDataSharing(Production& production, UnitOfWork& unit) {
     RetainedRecords<Participant> sharing(production);
     retainDataSharingParticipants(production, sharing.list());
     // The participants first: while the production is still published their changes are logged,
@@ -25,11 +36,7 @@ bool endDataSharing(Production& production, UnitOfWork& unit) {
             return false;
         }
     }
-    if (!unit.check(clearChangeLog(production.database()))) {
-        return false;
-    }
-    production.setPublishedDate(QString());
-    return unit.check(production.save());
+    return resetForPublication(production, unit);
 }
 
 }  // namespace kestrin

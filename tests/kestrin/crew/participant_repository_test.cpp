@@ -160,7 +160,7 @@ TEST(ParticipantRepository, InvitationLists) {
     EXPECT_TRUE(anyUninvitedParticipants(crew.production()));
 }
 
-TEST(ParticipantRepository, AcceptedTodayButNotSharing) {
+TEST(ParticipantRepository, AcceptedButNotSharingWhateverTheDayOfAcceptance) {
     tarvo::test::CrewFile crew;
     const QString today = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const QString later = crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"));
@@ -175,13 +175,12 @@ TEST(ParticipantRepository, AcceptedTodayButNotSharing) {
     crew.file().execute(accept, {stamp, today});
     crew.file().execute(accept, {stamp, later});
     crew.file().execute(accept, {before, yesterday});
+    // An acceptance not reported on its day stays listed until a report succeeds.
     EXPECT_EQ(acceptedButNotSharingParticipantUUIDs(crew.production()),
-              today + u'|' + later + u'|');
+              today + u'|' + later + u'|' + yesterday + u'|');
     RetainedRecords<Participant> invited(crew.production());
     retainInvitedNotAcceptedParticipants(crew.production(), invited.list());
     EXPECT_TRUE(invited.list().size() == 3);
-    updateAcceptedButNotSharingParticipantUUIDs(crew.production());
-    EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus = 3"), 4);
 }
 
 TEST(ParticipantRepository, LookupsByAccountAndAddress) {

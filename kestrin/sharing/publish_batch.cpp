@@ -1,0 +1,46 @@
+#include "kestrin/sharing/publish_batch.h"
+
+#include "kestrin/core/value_queries.h"
+
+namespace kestrin {
+
+namespace {
+
+const FinderText kUnsentRowCount("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = 0");
+
+// Sets `changesForUpload` from the file once the unit's writes are done; a rollback puts the flag
+// back.
+bool noteWaitingRows(Production& production, UnitOfWork& unit) {
+    const bool before = production.changesForUpload();
+    unit.onRollback([&production, before] { production.setChangesForUpload(before); });
+    production.setChangesForUpload(countIsPositive(production, kUnsentRowCount, {}));
+    return unit.ok();
+}
+
+}  // namespace
+
+std::optional<std::vector<ChangeLogRow>> takeRowsForBatch(Production& production, UnitOfWork& unit,
+                                                          const QString& batchUUID) {
+    if (!unit.ok()) {
+        return std::nullopt;
+    }
+    auto rows = takeChangeLogRows(production.database(), batchUUID);
+    if (!unit.check(rows.has_value())) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+bool stampBatch(Production& production, UnitOfWork& unit, const QString& batchUUID,
+                qint64 serverBatchID) {
+    return unit.check(unit.ok() &&
+                      stampChangeLogRows(production.database(), batchUUID, serverBatchID)) &&
+           noteWaitingRows(production, unit);
+}
+
+bool returnRowsUnsent(Production& production, UnitOfWork& unit, const QString& batchUUID) {
+    return unit.check(unit.ok() && returnChangeLogRows(production.database(), batchUUID)) &&
+           noteWaitingRows(production, unit);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,32 @@
+// The change-log rows of one upload change file, from the moment they are written into it until
+// the service answers: taken (marked in flight under the batch), then stamped with the server's
+// batch number when the service parsed the file, or returned unsent when any step failed. A change
+// made meanwhile gets a row of its own and goes with the next batch (change_log.h).
+//
+// Main thread, on the open production's connection; one batch in flight per file.
+
+#pragma once
+
+#include "kestrin/core/change_log.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kestrin {
+
+// Marks every unsent row in flight under `batchUUID` and gives them in log order, for the change
+// file; nullopt when the log could not be written (the unit is then doomed).
+std::optional<std::vector<ChangeLogRow>> takeRowsForBatch(Production& production, UnitOfWork& unit,
+                                                          const QString& batchUUID);
+// The service parsed the batch as `serverBatchID`: its rows become sent, and only they.
+// `changesForUpload` is left set while rows logged since wait.
+bool stampBatch(Production& production, UnitOfWork& unit, const QString& batchUUID,
+                qint64 serverBatchID);
+// A step of the batch failed: its rows become unsent again, each change once, and
+// `changesForUpload` is set when any row waits.
+bool returnRowsUnsent(Production& production, UnitOfWork& unit, const QString& batchUUID);
+
+}  // namespace kestrin
