@@ -3,6 +3,8 @@
 
 #include "tarvo-system/account_recovery.h"
 
+#include "tarvo-system/mail_outbox.h"
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -57,7 +59,7 @@ AccountRecovery::AccountRecovery(AccountStore& store, LoginThrottle& throttle, Q
     : m_store(store), m_throttle(throttle), m_outbox(std::move(outbox)), m_now(std::move(now)) {}
 
 QString AccountRecovery::outboxFolder(const QString& databasePath) {
-    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("outbox"));
+    return MailOutbox::folderFor(databasePath);
 }
 
 bool AccountRecovery::createTable() {
@@ -168,29 +170,8 @@ bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
     return remove.step() == SQLITE_DONE;
 }
 
-// One file per message, its owner's only from the first byte.
 bool AccountRecovery::mail(const QString& to, const QString& subject, const QString& body) {
-    if (to.isEmpty() || !makeOwnerOnlyFolders(m_outbox)) {
-        qCWarning(lcTarvoSystem) << "Error: the outbox cannot take a message";
-        return false;
-    }
-    const QString path = QDir(m_outbox).filePath(
-        m_now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-")) +
-        QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".eml"));
-    QFile file(path);
-    if (!makeOwnerOnlyFile(path) || !file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcTarvoSystem) << "Error: the outbox cannot take a message";
-        return false;
-    }
-    const QString message = QStringLiteral("To: %1\nSubject: %2\n\n%3").arg(to, subject, body);
-    const QByteArray bytes = message.toUtf8();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written) {
-        qCWarning(lcTarvoSystem) << "Error: the outbox cannot take a message";
-        QFile::remove(path);
-    }
-    return written;
+    return MailOutbox(m_outbox, m_now).send(to, subject, body);
 }
 
 }  // namespace tarvo::system

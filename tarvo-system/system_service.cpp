@@ -31,6 +31,8 @@
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/account_update_answers.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
+#include "tarvo-system/mail_outbox.h"
+#include "tarvo-system/notification_answers.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/production_registration_answers.h"
 #include "tarvo-system/project_list_answers.h"
@@ -264,6 +266,10 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
             return recovery().secretQuestion(values);
         case SoapOperationId::userForgotPassword:
             return recovery().forgotPassword(values);
+        case SoapOperationId::sendNotification:
+            return answerSendNotification(values, callerOfHeader(caller), *m_sharing,
+                                          MailOutbox(MailOutbox::folderFor(m_options.databasePath),
+                                                     QDateTime::currentDateTimeUtc()));
         case SoapOperationId::getProjectsList:
             return ProjectListAnswers(*m_sharing)
                 .list(values, callerOfHeader(caller), QByteArrayView(m_options.scramblerKey));

@@ -2,7 +2,9 @@
 // its route from a day row or a production report.
 
 #include "app/callsheet_editor/call_sheet_logo_window_controller.h"
+#include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "app/callsheet_editor/call_sheet_window_controller.h"
+#include "app/crew_views/notification_requests.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
@@ -23,7 +25,12 @@ void registerCallSheetEditor(ShellRegistrar& shell) {
         QStringLiteral("CallSheet"), QStringLiteral("callSheetWindowController"),
         [](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new CallSheetWindowController(*production, document) : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* window = new CallSheetWindowController(*production, document);
+            window->contentViewController()->setSendNotification(sendNotificationOpener(document));
+            return window;
         });
     // The logo window runs modally and closes when its run ends.
     shell.commands.addProductionCommand(

@@ -2,6 +2,7 @@
 // from the Production menu, and the saved participants, run application-modal from the Master
 // menu.
 
+#include "app/crew_views/notification_requests.h"
 #include "app/crew_views/owner_department_step.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
@@ -37,15 +38,19 @@ void registerCrewViews(ShellRegistrar& shell) {
             auto* window = new ParticipantsWindow(production, services.masterData(), false, nullptr,
                                                   &services.accountClient().transport());
             window->setServices(&services);
+            window->setSendNotification(sendNotificationOpener(document));
             return window;
         });
     shell.windows.registerFactory(
         QStringLiteral("Units"), QStringLiteral("unitsWindowController"),
         [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production
-                       ? new UnitsWindow(*production, nullptr, services.masterData(), &services)
-                       : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* window = new UnitsWindow(*production, nullptr, services.masterData(), &services);
+            window->setSendNotification(sendNotificationOpener(document));
+            return window;
         });
     // The owner sheet of a new production, shown once over its main window.
     shell.windows.registerFactory(

@@ -1,16 +1,28 @@
 #include "app/crew_views/notification_requests.h"
 
 #include "app/common/record_lookup.h"
+#include "app/online/send_notification.h"
+#include "app/shell/document.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 
+#include <QPointer>
 #include <QSet>
 #include <algorithm>
 
 namespace tarvo {
+
+std::function<void(const NotificationRequest&)> sendNotificationOpener(Document* document) {
+    return [document = QPointer<Document>(document)](const NotificationRequest& request) {
+        if (document) {
+            document->openWindow(
+                sendNotificationRoute(request.participants, request.subject, request.message));
+        }
+    };
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace kestrin {
 class Production;
@@ -22,6 +23,12 @@ struct NotificationRequest {
     QString subject;
     QString message;
 };
+
+class Document;
+
+// Opens the document's send-notification window with the request's recipients, subject and
+// message (the hook the participants, units and call-sheet windows are given).
+std::function<void(const NotificationRequest&)> sendNotificationOpener(Document* document);
 
 class NotificationRequests {
 public:

@@ -9,6 +9,7 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
