@@ -47,23 +47,38 @@ std::vector<int> textColumns(const TableDef& table) {
     return columns;
 }
 
-// The column part of a row read with selectRowSql / selectAllSql (key first, then every stored
-// column in column order).
-QString columnPart(const TableDef& table, const Statement& row, const QString& token) {
+// The columns of a row read with selectRowSql / selectAllSql (key first, then every stored
+// column in column order), in record-text form.
+std::vector<RecordTextColumn> rowColumns(const TableDef& table, const Statement& row) {
     const std::vector<int> columns = textColumns(table);
-    const QString valueStart = valueStartMarker(token);
-    const QString columnEnd = columnEndMarker(token);
-    QString part;
+    std::vector<RecordTextColumn> values;
+    values.reserve(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
         const int column = columns[i];
-        part += QString::number(column) + valueStart;
-        part += valueText(row, static_cast<int>(i) + 1, table.classColumns[column].type)
-                    .value_or(QString());
-        if (i + 1 < columns.size()) {
-            part += columnEnd;
+        values.push_back(
+            {column, valueText(row, static_cast<int>(i) + 1, table.classColumns[column].type)
+                         .value_or(QString())});
+    }
+    return values;
+}
+
+// The four markers of the token, each plain and scrambled.
+QStringList recordTextMarkers(const QString& token) {
+    QStringList markers;
+    for (char kind : {'e', 'v', 'c', 'r'}) {
+        const QString plain = marker(kind, token);
+        markers << plain << stringWithEncryption(plain);
+    }
+    return markers;
+}
+
+bool containsAnyMarker(const QString& text, const QStringList& markers) {
+    for (const QString& marker : markers) {
+        if (text.contains(marker)) {
+            return true;
         }
     }
-    return part;
+    return false;
 }
 
 }  // namespace
@@ -82,12 +97,30 @@ QString recordEndMarker(const QString& token) {
 }
 
 bool containsRecordTextMarker(const QString& text, const QString& token) {
-    for (char kind : {'e', 'v', 'c', 'r'}) {
-        if (text.contains(marker(kind, token))) {
-            return true;
+    return containsAnyMarker(text, recordTextMarkers(token));
+}
+
+bool recordTextTokenIsClear(const QString& token, const QStringList& texts) {
+    const QStringList markers = recordTextMarkers(token);
+    for (const QString& text : texts) {
+        if (containsAnyMarker(text, markers)) {
+            return false;
         }
     }
-    return false;
+    return true;
+}
+
+QString insertText(const std::vector<RecordTextColumn>& columns, const QString& token) {
+    const QString valueStart = valueStartMarker(token);
+    const QString columnEnd = columnEndMarker(token);
+    QString text;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            text += columnEnd;
+        }
+        text += QString::number(columns[i].number) + valueStart + columns[i].value;
+    }
+    return text;
 }
 
 QString chooseRecordTextToken(const QStringList& texts) {
@@ -96,14 +129,7 @@ QString chooseRecordTextToken(const QStringList& texts) {
     for (qint64 length = 2;; ++length) {
         for (int attempt = 0; attempt < 32; ++attempt) {
             const QString token = randomSpecialCharactersOfLength(length);
-            bool clear = true;
-            for (const QString& text : texts) {
-                if (containsRecordTextMarker(text, token)) {
-                    clear = false;
-                    break;
-                }
-            }
-            if (clear) {
+            if (recordTextTokenIsClear(token, texts)) {
                 return token;
             }
         }
@@ -130,8 +156,9 @@ std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& tab
     return valueText(statement, 0, table.classColumns[number].type);
 }
 
-std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
-                                            const QString& token, const QString& key) {
+std::optional<std::vector<RecordTextColumn>> dataSharingInsertColumnsFor(DatabaseObject& owner,
+                                                                         const TableDef& table,
+                                                                         const QString& key) {
     Statement statement;
     if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectRowSql)) {
         return std::nullopt;
@@ -140,7 +167,16 @@ std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDe
     if (statement.step() != SQLITE_ROW) {
         return std::nullopt;
     }
-    return columnPart(table, statement, token);
+    return rowColumns(table, statement);
+}
+
+std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
+                                            const QString& token, const QString& key) {
+    const auto columns = dataSharingInsertColumnsFor(owner, table, key);
+    if (!columns) {
+        return std::nullopt;
+    }
+    return insertText(*columns, token);
 }
 
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
@@ -154,7 +190,7 @@ QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
     const QString recordEnd = stringWithEncryption(recordEndMarker(token));
     while (statement.step() == SQLITE_ROW) {
         const QString record = QString::number(table.number) + fieldEnd + statement.columnText(0) +
-                               fieldEnd + columnPart(table, statement, token);
+                               fieldEnd + insertText(rowColumns(table, statement), token);
         output += stringWithEncryption(record);
         output += recordEnd;
     }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace kestrin {
 
@@ -24,8 +25,19 @@ QString valueStartMarker(const QString& token);
 QString columnEndMarker(const QString& token);
 QString recordEndMarker(const QString& token);
 
-// Whether any of the four markers of the token occurs in the text.
+// One column of an insert text: its number in the record class and its value in record-text form.
+struct RecordTextColumn {
+    qint64 number;
+    QString value;
+
+    bool operator==(const RecordTextColumn& other) const = default;
+};
+
+// Whether any of the four markers of the token occurs in the text, plain or scrambled (a reader
+// finds records by the scrambled end marker, so a value holding it would cut its record).
 bool containsRecordTextMarker(const QString& text, const QString& token);
+// Whether the token's markers, plain or scrambled, occur in none of the texts.
+bool recordTextTokenIsClear(const QString& token, const QStringList& texts);
 // A marker token (two characters of the special set, longer when needed) whose markers occur in
 // none of the texts.
 QString chooseRecordTextToken(const QStringList& texts);
@@ -35,6 +47,13 @@ QString chooseRecordTextToken(const QStringList& texts);
 // a blob column, or a key without a row.
 std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
                                       const QString& columnName, const QString& key);
+// The columns joined as an insert text: number, value marker, value; column markers between.
+QString insertText(const std::vector<RecordTextColumn>& columns, const QString& token);
+
+// The columns an insert text of the row with that key carries; nothing when no row has that key.
+std::optional<std::vector<RecordTextColumn>> dataSharingInsertColumnsFor(DatabaseObject& owner,
+                                                                         const TableDef& table,
+                                                                         const QString& key);
 // `dataSharingInsertFor...:`: the column part of the row with that key, not scrambled; nothing
 // when no row has that key.
 std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
