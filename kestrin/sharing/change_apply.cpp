@@ -6,8 +6,10 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/script_revision.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "kestrin/sharing/change_validation.h"
+#include "kestrin/sharing/script_relink.h"
 
 #include <QHash>
 #include <string>
@@ -16,7 +18,6 @@ namespace kestrin {
 
 namespace {
 
-constexpr qint64 kScriptRevisionTableNumber = 9;
 constexpr char kRecordBatch[] =
     "UPDATE tblProduction SET LastDataSharingBatchIDDownloaded=? WHERE ProductionUUID=?";
 
@@ -217,6 +218,8 @@ ChangeApplyResult applyChangeFile(const QString& productionPath, const ParsedCha
         return result;
     }
 
+    const std::vector<EpisodeLatestRevision> revisionsBefore =
+        latestRevisionsOfArrivingEpisodes(*production, file.records);
     UnitOfWork work(*production);
     RecordApplier applier(connection.handle(), blobsByName);
     for (const ChangeRecord& record : file.records) {
@@ -233,8 +236,13 @@ ChangeApplyResult applyChangeFile(const QString& productionPath, const ParsedCha
                 result.changedTables << name;
             }
             result.scriptRevisionArrived |= record.kind == ChangeKind::Insert &&
-                                            record.tableNumber == kScriptRevisionTableNumber;
+                                            record.tableNumber == ScriptRevision::tableDef().number;
         }
+    }
+    if (work.ok() && result.scriptRevisionArrived) {
+        // Records read before the apply no longer hold what the rows do.
+        production->removeAllObjects();
+        work.check(relinkScriptPartsOfNewRevisions(*production, revisionsBefore, work));
     }
     if (work.ok()) {
         Statement batch;

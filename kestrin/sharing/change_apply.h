@@ -2,7 +2,8 @@
 // sharing. The whole file is checked first (change_validation.h); only then are its records and
 // the batch number that it brings the copy up to written, in one unit of work, so a file is
 // applied whole or not at all. The records are written by SQL alone: they enter no change log and
-// are never sent back.
+// are never sent back. A new script revision among them has the links of its episode's previous
+// revision carried over in the same unit (script_relink.h).
 //
 // Runs on a connection of its own, opened on the calling thread (a worker's), never on the open
 // document's. It announces nothing: the caller posts what changed once it returns, and reopens

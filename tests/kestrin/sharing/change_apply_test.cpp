@@ -8,10 +8,15 @@
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/sharing/upload_changes.h"
 #include "support/file_hash.h"
 #include "support/files/production_file.h"
+#include "support/files/script_rows.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +41,16 @@ std::string rowText(ProductionFile& file, const TableDef& table, const QString& 
     sql += QStringLiteral(" FROM %1 WHERE %2=?")
                .arg(QLatin1String(table.name), QLatin1String(table.keyColumn()));
     return file.queryText(sql.toUtf8().constData(), {key}).toStdString();
+}
+
+ChangeRecord inserted(const TableDef& table, const char* key,
+                      std::vector<RecordTextColumn> columns) {
+    ChangeRecord record;
+    record.kind = ChangeKind::Insert;
+    record.tableNumber = table.number;
+    record.recordUUID = QLatin1String(key);
+    record.insertColumns = std::move(columns);
+    return record;
 }
 
 class SharedChanges : public ::testing::Test {
@@ -219,6 +234,87 @@ TEST_F(SharedChanges, AFileWithOneBadRecordChangesNothingAndSaysWhy) {
         EXPECT_EQ(
             receiver.queryInteger("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"), 0);
     }
+}
+
+TEST_F(SharedChanges, AWriteRefusedPartWayUndoesTheWholeFile) {
+    receiver.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblNote BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ChangeRecord title;
+    title.tableNumber = IntExt::tableDef().number;
+    title.recordUUID = QLatin1String(kIntKey);
+    title.columnNumber = IntExt::kTitle;
+    title.value = QStringLiteral("INSIDE");
+    ParsedChangeFile file;
+    file.records = {title, inserted(Note::tableDef(), "n1", {{Note::kNote, QStringLiteral("x")}})};
+    const ChangeApplyResult result = applyChangeFile(receiver.path(), file, 3);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(receiver.queryText("SELECT Title FROM tblIntExt WHERE IntExtUUID=?",
+                                 {QLatin1String(kIntKey)}),
+              QStringLiteral("INT"));
+    EXPECT_EQ(receiver.queryInteger("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"),
+              0);
+}
+
+TEST_F(SharedChanges, ANewRevisionCarriesOverTheLinksOfItsOwnEpisodeOnly) {
+    using namespace tarvo::test;
+    insertEpisode(receiver, QStringLiteral("e1"), QStringLiteral("1"), 1);
+    insertEpisode(receiver, QStringLiteral("e2"), QStringLiteral("2"), 2);
+    insertScriptRevision(receiver, QStringLiteral("r1"), QStringLiteral("e1"), 1);
+    // The other episode's revision is the production's latest.
+    insertScriptRevision(receiver, QStringLiteral("r2"), QStringLiteral("e2"), 2);
+    insertScene(receiver,
+                SceneRow(QStringLiteral("s1"), QStringLiteral("r1"), QStringLiteral("1")));
+    insertScene(receiver,
+                SceneRow(QStringLiteral("s2"), QStringLiteral("r2"), QStringLiteral("1")));
+    insertScriptPart(receiver, QStringLiteral("p1"), QStringLiteral("s1"), 1, 0,
+                     QStringLiteral("He enters"));
+    insertScriptPart(receiver, QStringLiteral("p2"), QStringLiteral("s2"), 1, 0,
+                     QStringLiteral("She leaves"));
+    receiver.execute(
+        "INSERT INTO tblStripScriptPart (StripScriptPartUUID,StripUUID,ScriptPartUUID) VALUES "
+        "('l1','strip-1','p1'),('l2','strip-2','p2')");
+
+    // Episode 1's next revision, its scene 1 with a part that follows p1, and the strip's link to
+    // it with a selection that runs past the end of the new text.
+    ParsedChangeFile file;
+    file.records = {
+        inserted(ScriptRevision::tableDef(), "r3",
+                 {{ScriptRevision::kImportDate, QStringLiteral("12/02/2026")},
+                  {ScriptRevision::kImportOrder, QStringLiteral("3")},
+                  {ScriptRevision::kEpisodeUUID, QStringLiteral("e1")}}),
+        inserted(Scene::tableDef(), "s3",
+                 {{Scene::kSceneNumber, QStringLiteral("1")},
+                  {Scene::kCurrentVersionFlag, QStringLiteral("1")},
+                  {Scene::kScriptRevisionUUID, QStringLiteral("r3")}}),
+        inserted(ScriptPart::tableDef(), "p3",
+                 {{ScriptPart::kSceneUUID, QStringLiteral("s3")},
+                  {ScriptPart::kPageOrder, QStringLiteral("1")},
+                  {ScriptPart::kScriptText, QStringLiteral("He enters slowly")}}),
+        inserted(StripScriptPart::tableDef(), "l3",
+                 {{StripScriptPart::kStripUUID, QStringLiteral("strip-1")},
+                  {StripScriptPart::kScriptPartUUID, QStringLiteral("p3")}}),
+        inserted(StripScriptPartSelection::tableDef(), "sel3",
+                 {{StripScriptPartSelection::kStripScriptPartUUID, QStringLiteral("l3")},
+                  {StripScriptPartSelection::kRangeLocation, QStringLiteral("3")},
+                  {StripScriptPartSelection::kRangeLength, QStringLiteral("40")},
+                  {StripScriptPartSelection::kSelectedText, QStringLiteral("enters slowly")}}),
+    };
+    const ChangeApplyResult result = applyChangeFile(receiver.path(), file, 4);
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_TRUE(result.scriptRevisionArrived);
+
+    auto deleted = [&](const char* link) {
+        return receiver.queryInteger(
+            "SELECT DeletedFlag FROM tblStripScriptPart WHERE StripScriptPartUUID=?",
+            {QLatin1String(link)});
+    };
+    EXPECT_EQ(deleted("l1"), 1);  // on the old revision of episode 1
+    EXPECT_EQ(deleted("l2"), 0);  // episode 2 is left alone
+    EXPECT_EQ(deleted("l3"), 0);
+    EXPECT_EQ(receiver.queryText("SELECT RangeLocation || '/' || RangeLength FROM "
+                                 "tblStripScriptPartSelection WHERE StripScriptPartSelectionUUID="
+                                 "'sel3'"),
+              QStringLiteral("3/13"));
 }
 
 }  // namespace
