@@ -12,6 +12,7 @@
 #include "kestrin/sharing/script_relink.h"
 
 #include <QHash>
+#include <memory>
 #include <string>
 
 namespace kestrin {

@@ -8,6 +8,7 @@
 #include "kestrin/sharing/change_record.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kestrin {

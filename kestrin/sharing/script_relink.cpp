@@ -2,12 +2,18 @@
 
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/element_script_part.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_part.h"
 #include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/scenes/script_revision_repository.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <utility>

@@ -8,6 +8,9 @@
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 
+#include <memory>
+#include <optional>
+
 namespace kestrin {
 
 namespace {

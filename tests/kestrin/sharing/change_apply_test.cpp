@@ -6,6 +6,7 @@
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/records/attachment.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/scene.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <functional>
+#include <utility>
 
 namespace kestrin {
 namespace {
