@@ -7,6 +7,9 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 
+#include <memory>
+#include <string>
+
 namespace kestrin {
 
 namespace {
@@ -136,43 +139,59 @@ QString chooseRecordTextToken(const QStringList& texts) {
     }
 }
 
-std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
-                                      const QString& columnName, const QString& key) {
+RecordTextReader::RecordTextReader(DatabaseObject& owner) : m_owner(owner) {}
+
+RecordTextReader::~RecordTextReader() = default;
+
+Statement* RecordTextReader::keyedStatement(const std::string& sql, const QString& key) {
+    std::unique_ptr<Statement>& statement = m_statements[sql];
+    if (!statement) {
+        statement = std::make_unique<Statement>();
+        if (!statement->prepare(m_owner.database(), sql)) {
+            m_statements.erase(sql);
+            return nullptr;
+        }
+    }
+    statement->reset();
+    statement->bindText(1, key);
+    return statement->step() == SQLITE_ROW ? statement.get() : nullptr;
+}
+
+std::optional<QString> RecordTextReader::columnValue(const TableDef& table,
+                                                     const QString& columnName,
+                                                     const QString& key) {
     const qint64 number = table.columnNumberForColumnName(columnName);
     if (number == kColumnNotFound || !table.classColumns[number].isStored()) {
         return std::nullopt;
     }
     // The column name is the catalogue's own text, never the caller's.
-    const QByteArray sql = QByteArrayLiteral("SELECT ") + table.classColumns[number].name +
-                           " FROM " + table.name + " WHERE " + table.keyColumn() + "=?";
-    Statement statement;
-    if (!statement.prepare(owner.database(), std::string_view(sql.constData(), sql.size()))) {
+    const std::string sql = std::string("SELECT ") + table.classColumns[number].name + " FROM " +
+                            table.name + " WHERE " + table.keyColumn() + "=?";
+    const Statement* row = keyedStatement(sql, key);
+    if (!row) {
         return std::nullopt;
     }
-    statement.bindText(1, key);
-    if (statement.step() != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return valueText(statement, 0, table.classColumns[number].type);
+    return valueText(*row, 0, table.classColumns[number].type);
 }
 
-std::optional<std::vector<RecordTextColumn>> dataSharingInsertColumnsFor(DatabaseObject& owner,
-                                                                         const TableDef& table,
-                                                                         const QString& key) {
-    Statement statement;
-    if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectRowSql)) {
+std::optional<std::vector<RecordTextColumn>> RecordTextReader::insertColumns(const TableDef& table,
+                                                                             const QString& key) {
+    const Statement* row =
+        table.hasRecordClass() ? keyedStatement(table.selectRowSql, key) : nullptr;
+    if (!row) {
         return std::nullopt;
     }
-    statement.bindText(1, key);
-    if (statement.step() != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return rowColumns(table, statement);
+    return rowColumns(table, *row);
+}
+
+std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
+                                      const QString& columnName, const QString& key) {
+    return RecordTextReader(owner).columnValue(table, columnName, key);
 }
 
 std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
                                             const QString& token, const QString& key) {
-    const auto columns = dataSharingInsertColumnsFor(owner, table, key);
+    const auto columns = RecordTextReader(owner).insertColumns(table, key);
     if (!columns) {
         return std::nullopt;
     }

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace kestrin {
 
@@ -72,27 +73,37 @@ public:
             return updateBlob(table, record, changed);
         }
         const ClassColumn& column = table.classColumns[record.columnNumber];
-        Statement statement;
-        if (!prepare(statement, std::string("UPDATE ") + table.name + " SET " + column.name +
-                                    "=? WHERE " + table.keyColumn() + "=?")) {
+        Statement* statement = prepared(std::string("UPDATE ") + table.name + " SET " +
+                                        column.name + "=? WHERE " + table.keyColumn() + "=?");
+        if (!statement) {
             return false;
         }
-        bindValue(statement, 1, column.type, record.value);
-        statement.bindText(2, record.recordUUID);
-        return finish(statement, changed);
+        bindValue(*statement, 1, column.type, record.value);
+        statement->bindText(2, record.recordUUID);
+        return finish(*statement, changed);
     }
 
 private:
-    bool prepare(Statement& statement, const std::string& sql) {
-        if (statement.prepare(m_database, sql)) {
-            return true;
+    // The statement of the text, prepared on first use and kept for the file's later records;
+    // null (logged) when it does not prepare.
+    Statement* prepared(const std::string& sql) {
+        std::unique_ptr<Statement>& statement = m_statements[sql];
+        if (!statement) {
+            statement = std::make_unique<Statement>();
+            if (!statement->prepare(m_database, sql)) {
+                m_statements.erase(sql);
+                unpreparedWriteOutcome(m_database);  // logs it
+                return nullptr;
+            }
         }
-        unpreparedWriteOutcome(m_database);  // logs it
-        return false;
+        statement->reset();
+        return statement.get();
     }
 
     bool finish(Statement& statement, bool* changed) {
-        if (writeOutcome(m_database, statement.step()) != WriteOutcome::Written) {
+        const int result = statement.step();
+        statement.reset();
+        if (writeOutcome(m_database, result) != WriteOutcome::Written) {
             return false;
         }
         *changed = sqlite3_changes(m_database) > 0;
@@ -101,22 +112,23 @@ private:
 
     // A statement whose one parameter is the record's key.
     bool run(const std::string& sql, const ChangeRecord& record, bool* changed) {
-        Statement statement;
-        if (!prepare(statement, sql)) {
+        Statement* statement = prepared(sql);
+        if (!statement) {
             return false;
         }
-        statement.bindText(1, record.recordUUID);
-        return finish(statement, changed);
+        statement->bindText(1, record.recordUUID);
+        return finish(*statement, changed);
     }
 
     // A row already there is left as it is.
     bool insert(const TableDef& table, const ChangeRecord& record, bool* changed) {
-        Statement existing;
-        if (!prepare(existing, table.selectKeyByKeySql)) {
+        Statement* existing = prepared(table.selectKeyByKeySql);
+        if (!existing) {
             return false;
         }
-        existing.bindText(1, record.recordUUID);
-        const int found = existing.step();
+        existing->bindText(1, record.recordUUID);
+        const int found = existing->step();
+        existing->reset();
         if (found == SQLITE_ROW) {
             return true;
         }
@@ -129,27 +141,29 @@ private:
             columns += std::string(",") + table.classColumns[column.number].name;
             parameters += ",?";
         }
-        Statement statement;
-        if (!prepare(statement, std::string("INSERT INTO ") + table.name + " (" + columns +
-                                    ") VALUES (" + parameters + ")")) {
+        Statement* statement = prepared(std::string("INSERT INTO ") + table.name + " (" + columns +
+                                        ") VALUES (" + parameters + ")");
+        if (!statement) {
             return false;
         }
-        statement.bindText(1, record.recordUUID);
+        statement->bindText(1, record.recordUUID);
         int parameter = 2;
         for (const RecordTextColumn& column : record.insertColumns) {
-            bindValue(statement, parameter++, table.classColumns[column.number].type, column.value);
+            bindValue(*statement, parameter++, table.classColumns[column.number].type,
+                      column.value);
         }
-        return finish(statement, changed);
+        return finish(*statement, changed);
     }
 
     bool updateBlob(const TableDef& table, const ChangeRecord& record, bool* changed) {
         const bool file = record.columnNumber == kFileBlobColumnNumber;
-        Statement statement;
-        if (!prepare(statement, std::string("UPDATE ") + table.name + " SET " +
-                                    (file ? "FileObject" : "Thumbnail") + "=? WHERE " +
-                                    table.keyColumn() + "=?")) {
+        Statement* found =
+            prepared(std::string("UPDATE ") + table.name + " SET " +
+                     (file ? "FileObject" : "Thumbnail") + "=? WHERE " + table.keyColumn() + "=?");
+        if (!found) {
             return false;
         }
+        Statement& statement = *found;
         const QByteArray* bytes = m_blobs.value(record.value);
         if (bytes && !bytes->isEmpty()) {
             sqlite3_bind_blob64(statement.handle(), 1, bytes->constData(),
@@ -163,6 +177,7 @@ private:
 
     sqlite3* m_database;
     const BlobsByName& m_blobs;
+    std::unordered_map<std::string, std::unique_ptr<Statement>> m_statements;
 };
 
 // Why the blobs cannot serve the file's blob updates; empty when they can.

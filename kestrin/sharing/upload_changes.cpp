@@ -3,11 +3,13 @@
 #include "kestrin/core/blob_columns.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 
+#include <QHash>
 #include <memory>
 #include <optional>
 
@@ -35,10 +37,26 @@ std::optional<ChangeKind> kindOfLogRow(const QString& changeType) {
 }
 
 // The record of one row, with the blob it sends; nothing when the row has nothing to send.
-std::optional<ChangeRecord> recordForRow(DatabaseObject& production, const ChangeLogRow& row,
+// What the rows of one file share: the reader's statements and the numbers of the tables met.
+struct RowContext {
+    DatabaseObject& production;
+    RecordTextReader reader;
+    QHash<QString, qint64> tableNumbers;
+
+    qint64 tableNumber(const QString& tableName) {
+        const auto found = tableNumbers.constFind(tableName);
+        if (found != tableNumbers.constEnd()) {
+            return *found;
+        }
+        return tableNumbers[tableName] = SchedulingDatabaseTables::tableNumberForTable(tableName);
+    }
+};
+
+std::optional<ChangeRecord> recordForRow(RowContext& context, const ChangeLogRow& row,
                                          std::vector<ChangeFileBlob>& blobs) {
+    DatabaseObject& production = context.production;
     const std::optional<ChangeKind> kind = kindOfLogRow(row.changeType);
-    const qint64 tableNumber = SchedulingDatabaseTables::tableNumberForTable(row.tableName);
+    const qint64 tableNumber = context.tableNumber(row.tableName);
     const TableDef* table = kind && tableNumber != kColumnNotFound
                                 ? SchedulingDatabaseTables::tableDefForTableNumber(tableNumber)
                                 : nullptr;
@@ -57,7 +75,7 @@ std::optional<ChangeRecord> recordForRow(DatabaseObject& production, const Chang
             record.deleteGroupUUID = row.deleteGroupUUID;
             return record;
         case ChangeKind::Insert: {
-            auto columns = dataSharingInsertColumnsFor(production, *table, row.recordUUID);
+            auto columns = context.reader.insertColumns(*table, row.recordUUID);
             if (!columns) {
                 return std::nullopt;
             }
@@ -85,7 +103,7 @@ std::optional<ChangeRecord> recordForRow(DatabaseObject& production, const Chang
         return record;
     }
     const std::optional<QString> value =
-        columnValueFor(production, *table, row.columnName, row.recordUUID);
+        context.reader.columnValue(*table, row.columnName, row.recordUUID);
     if (!value) {
         return std::nullopt;
     }
@@ -115,9 +133,10 @@ std::vector<ChangeLogRow> readUnsentChangeLogRows(sqlite3* database) {
 UploadChanges uploadChangesForRows(DatabaseObject& production,
                                    const std::vector<ChangeLogRow>& rows) {
     UploadChanges changes;
+    RowContext context{production, RecordTextReader(production), {}};
     for (const ChangeLogRow& row : rows) {
         changes.rowIDs.push_back(row.id);
-        if (std::optional<ChangeRecord> record = recordForRow(production, row, changes.blobs)) {
+        if (std::optional<ChangeRecord> record = recordForRow(context, row, changes.blobs)) {
             changes.records.push_back(std::move(*record));
         }
     }
@@ -134,6 +153,8 @@ UploadChanges uploadChangesFromFile(const QString& productionPath) {
     }
     const std::unique_ptr<Production> production =
         Production::openWithDatabase(connection.handle());
+    // The rows and the values they send, as one state of the file.
+    const ReadSnapshot snapshot(connection.handle());
     return uploadChangesForRows(*production, readUnsentChangeLogRows(connection.handle()));
 }
 
