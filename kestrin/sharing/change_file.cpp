@@ -111,8 +111,17 @@ std::optional<QString> renderedBody(ChangeFileForm form, const std::vector<Chang
     const QString recordEnd = stringWithEncryption(recordEndMarker(token));
     QString body = token;
     for (const ChangeRecord& record : records) {
-        body += form == ChangeFileForm::Upload ? uploadRecordText(record, token)
-                                               : serverRecordText(record, token);
+        switch (form) {
+            case ChangeFileForm::Upload:
+                body += uploadRecordText(record, token);
+                break;
+            case ChangeFileForm::Server:
+                body += serverRecordText(record, token);
+                break;
+            case ChangeFileForm::MasterData:
+                body += stringWithEncryption(serverRecordText(record, token));
+                break;
+        }
         body += recordEnd;
     }
     if (body.count(recordEnd) != static_cast<qsizetype>(records.size())) {
@@ -342,7 +351,8 @@ ParsedChangeFile readChangeFile(ChangeFileForm form, const QByteArray& bytes) {
         }
         RecordReader reader{static_cast<qsizetype>(file.records.size()) + 1, {}};
         QString recordText = pieces[i];
-        if (form == ChangeFileForm::Upload && !reader.restore(pieces[i], &recordText)) {
+        // Only a server file's records stand unscrambled.
+        if (form != ChangeFileForm::Server && !reader.restore(pieces[i], &recordText)) {
             return refused(reader.error);
         }
         ChangeRecord record;

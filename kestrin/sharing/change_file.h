@@ -2,7 +2,9 @@
 // Both forms begin with a two-character marker token; each record is followed by the end marker
 // scrambled. An upload file (a client's unsent changes) scrambles each record whole and carries
 // the change's time; a server file (what the service sends back) scrambles only the insert text
-// and the value. Writing and reading are pure: bytes in or out, no database.
+// and the value; a master-data file (the service's changes to the master preferences) is laid out
+// as a server file with each record scrambled whole once more. Writing and reading are pure: bytes
+// in or out, no database.
 //
 //   upload record:  type<e>time<e>table<e>key<e>  then  group | column<e>value | insert text
 //   server record:  type<e>table<e>key  then  <e>insert text | <e>column<e>value
@@ -18,7 +20,7 @@
 
 namespace kestrin {
 
-enum class ChangeFileForm { Upload, Server };
+enum class ChangeFileForm { Upload, Server, MasterData };
 
 // Limits on what a received file may hold; anything larger refuses the file.
 inline constexpr qsizetype kMaxChangeFileBytes = qsizetype(256) << 20;

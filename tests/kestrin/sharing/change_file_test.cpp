@@ -85,10 +85,16 @@ TEST(ChangeFile, BothFormsReadBackTheRecordsTheyWereWrittenFrom) {
     ASSERT_TRUE(fromUpload.ok()) << fromUpload.error.toStdString();
     EXPECT_EQ(fromUpload.records, sampleRecords());
 
+    for (const ChangeFileForm form : {ChangeFileForm::Server, ChangeFileForm::MasterData}) {
+        const WrittenChangeFile server = writeChangeFile(form, sampleRecords());
+        const ParsedChangeFile fromServer = readChangeFile(form, server.bytes);
+        ASSERT_TRUE(fromServer.ok()) << fromServer.error.toStdString();
+        EXPECT_EQ(fromServer.records, asServerRecords(sampleRecords()));
+        // Each form reads only as itself.
+        EXPECT_FALSE(readChangeFile(ChangeFileForm::Upload, server.bytes).ok());
+    }
     const WrittenChangeFile server = writeChangeFile(ChangeFileForm::Server, sampleRecords());
     const ParsedChangeFile fromServer = readChangeFile(ChangeFileForm::Server, server.bytes);
-    ASSERT_TRUE(fromServer.ok()) << fromServer.error.toStdString();
-    EXPECT_EQ(fromServer.records, asServerRecords(sampleRecords()));
     EXPECT_EQ(fromServer.blobNames(),
               QStringList{QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")});
 }
