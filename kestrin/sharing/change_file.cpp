@@ -1,5 +1,6 @@
 #include "kestrin/sharing/change_file.h"
 
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_scrambler.h"
 
 #include <QRandomGenerator>
@@ -268,8 +269,9 @@ struct RecordReader {
         qsizetype field = 1;
         if (form == ChangeFileForm::Upload) {
             record->utcDateTime = fields[field++];
-            if (record->utcDateTime.size() > kMaxChangeKeyLength) {
-                return fail(QStringLiteral("its time is too long"));
+            if (!dateStringForSavingFromFormat(record->utcDateTime,
+                                               QLatin1String(kDateTimePattern))) {
+                return fail(QStringLiteral("its time is not a date and time"));
             }
         }
         if (!readNumber(fields[field++], &record->tableNumber, "table number") ||

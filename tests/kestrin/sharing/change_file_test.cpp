@@ -173,6 +173,11 @@ TEST(ChangeFile, FilesThatAreNotWholeChangeFilesAreRefused) {
         EXPECT_FALSE(file.ok()) << test.name;
         EXPECT_TRUE(file.records.empty()) << test.name;
     }
+    ChangeRecord untimed = removal(12, QStringLiteral("i1"), QString());
+    untimed.utcDateTime = QStringLiteral("yesterday");
+    EXPECT_FALSE(readChangeFile(ChangeFileForm::Upload,
+                                writeChangeFile(ChangeFileForm::Upload, {untimed}).bytes)
+                     .ok());
     EXPECT_TRUE(readChangeFile(ChangeFileForm::Server, whole).ok());
     // A file without records is the token alone, or the token and an end marker.
     EXPECT_TRUE(readChangeFile(ChangeFileForm::Server, token.toUtf8()).ok());
