@@ -7,6 +7,9 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 
+#include <memory>
+#include <string>
+
 namespace kestrin {
 
 namespace {
@@ -47,23 +50,38 @@ std::vector<int> textColumns(const TableDef& table) {
     return columns;
 }
 
-// The column part of a row read with selectRowSql / selectAllSql (key first, then every stored
-// column in column order).
-QString columnPart(const TableDef& table, const Statement& row, const QString& token) {
+// The columns of a row read with selectRowSql / selectAllSql (key first, then every stored
+// column in column order), in record-text form.
+std::vector<RecordTextColumn> rowColumns(const TableDef& table, const Statement& row) {
     const std::vector<int> columns = textColumns(table);
-    const QString valueStart = valueStartMarker(token);
-    const QString columnEnd = columnEndMarker(token);
-    QString part;
+    std::vector<RecordTextColumn> values;
+    values.reserve(columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
         const int column = columns[i];
-        part += QString::number(column) + valueStart;
-        part += valueText(row, static_cast<int>(i) + 1, table.classColumns[column].type)
-                    .value_or(QString());
-        if (i + 1 < columns.size()) {
-            part += columnEnd;
+        values.push_back(
+            {column, valueText(row, static_cast<int>(i) + 1, table.classColumns[column].type)
+                         .value_or(QString())});
+    }
+    return values;
+}
+
+// The four markers of the token, each plain and scrambled.
+QStringList recordTextMarkers(const QString& token) {
+    QStringList markers;
+    for (char kind : {'e', 'v', 'c', 'r'}) {
+        const QString plain = marker(kind, token);
+        markers << plain << stringWithEncryption(plain);
+    }
+    return markers;
+}
+
+bool containsAnyMarker(const QString& text, const QStringList& markers) {
+    for (const QString& marker : markers) {
+        if (text.contains(marker)) {
+            return true;
         }
     }
-    return part;
+    return false;
 }
 
 }  // namespace
@@ -82,12 +100,30 @@ QString recordEndMarker(const QString& token) {
 }
 
 bool containsRecordTextMarker(const QString& text, const QString& token) {
-    for (char kind : {'e', 'v', 'c', 'r'}) {
-        if (text.contains(marker(kind, token))) {
-            return true;
+    return containsAnyMarker(text, recordTextMarkers(token));
+}
+
+bool recordTextTokenIsClear(const QString& token, const QStringList& texts) {
+    const QStringList markers = recordTextMarkers(token);
+    for (const QString& text : texts) {
+        if (containsAnyMarker(text, markers)) {
+            return false;
         }
     }
-    return false;
+    return true;
+}
+
+QString insertText(const std::vector<RecordTextColumn>& columns, const QString& token) {
+    const QString valueStart = valueStartMarker(token);
+    const QString columnEnd = columnEndMarker(token);
+    QString text;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (i > 0) {
+            text += columnEnd;
+        }
+        text += QString::number(columns[i].number) + valueStart + columns[i].value;
+    }
+    return text;
 }
 
 QString chooseRecordTextToken(const QStringList& texts) {
@@ -96,51 +132,70 @@ QString chooseRecordTextToken(const QStringList& texts) {
     for (qint64 length = 2;; ++length) {
         for (int attempt = 0; attempt < 32; ++attempt) {
             const QString token = randomSpecialCharactersOfLength(length);
-            bool clear = true;
-            for (const QString& text : texts) {
-                if (containsRecordTextMarker(text, token)) {
-                    clear = false;
-                    break;
-                }
-            }
-            if (clear) {
+            if (recordTextTokenIsClear(token, texts)) {
                 return token;
             }
         }
     }
 }
 
-std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
-                                      const QString& columnName, const QString& key) {
+RecordTextReader::RecordTextReader(DatabaseObject& owner) : m_owner(owner) {}
+
+RecordTextReader::~RecordTextReader() = default;
+
+Statement* RecordTextReader::keyedStatement(const std::string& sql, const QString& key) {
+    std::unique_ptr<Statement>& statement = m_statements[sql];
+    if (!statement) {
+        statement = std::make_unique<Statement>();
+        if (!statement->prepare(m_owner.database(), sql)) {
+            m_statements.erase(sql);
+            return nullptr;
+        }
+    }
+    statement->reset();
+    statement->bindText(1, key);
+    return statement->step() == SQLITE_ROW ? statement.get() : nullptr;
+}
+
+std::optional<QString> RecordTextReader::columnValue(const TableDef& table,
+                                                     const QString& columnName,
+                                                     const QString& key) {
     const qint64 number = table.columnNumberForColumnName(columnName);
     if (number == kColumnNotFound || !table.classColumns[number].isStored()) {
         return std::nullopt;
     }
     // The column name is the catalogue's own text, never the caller's.
-    const QByteArray sql = QByteArrayLiteral("SELECT ") + table.classColumns[number].name +
-                           " FROM " + table.name + " WHERE " + table.keyColumn() + "=?";
-    Statement statement;
-    if (!statement.prepare(owner.database(), std::string_view(sql.constData(), sql.size()))) {
+    const std::string sql = std::string("SELECT ") + table.classColumns[number].name + " FROM " +
+                            table.name + " WHERE " + table.keyColumn() + "=?";
+    const Statement* row = keyedStatement(sql, key);
+    if (!row) {
         return std::nullopt;
     }
-    statement.bindText(1, key);
-    if (statement.step() != SQLITE_ROW) {
+    return valueText(*row, 0, table.classColumns[number].type);
+}
+
+std::optional<std::vector<RecordTextColumn>> RecordTextReader::insertColumns(const TableDef& table,
+                                                                             const QString& key) {
+    const Statement* row =
+        table.hasRecordClass() ? keyedStatement(table.selectRowSql, key) : nullptr;
+    if (!row) {
         return std::nullopt;
     }
-    return valueText(statement, 0, table.classColumns[number].type);
+    return rowColumns(table, *row);
+}
+
+std::optional<QString> columnValueFor(DatabaseObject& owner, const TableDef& table,
+                                      const QString& columnName, const QString& key) {
+    return RecordTextReader(owner).columnValue(table, columnName, key);
 }
 
 std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
                                             const QString& token, const QString& key) {
-    Statement statement;
-    if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectRowSql)) {
+    const auto columns = RecordTextReader(owner).insertColumns(table, key);
+    if (!columns) {
         return std::nullopt;
     }
-    statement.bindText(1, key);
-    if (statement.step() != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return columnPart(table, statement, token);
+    return insertText(*columns, token);
 }
 
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
@@ -154,7 +209,7 @@ QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
     const QString recordEnd = stringWithEncryption(recordEndMarker(token));
     while (statement.step() == SQLITE_ROW) {
         const QString record = QString::number(table.number) + fieldEnd + statement.columnText(0) +
-                               fieldEnd + columnPart(table, statement, token);
+                               fieldEnd + insertText(rowColumns(table, statement), token);
         output += stringWithEncryption(record);
         output += recordEnd;
     }

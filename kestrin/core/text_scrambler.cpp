@@ -34,12 +34,15 @@ std::uint32_t seedForKey(QByteArrayView key) {
 void applyKeyStream(QByteArray& bytes, QByteArrayView key, bool scrambling) {
     std::uint32_t state = seedForKey(key);
     const qsizetype keySize = key.size();
+    const char* keyBytes = key.data();
+    // One detach for the whole run, not one check per byte.
+    char* data = bytes.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto keyByte = static_cast<std::uint8_t>(key[i % keySize]);
+        const auto keyByte = static_cast<std::uint8_t>(keyBytes[i % keySize]);
         const auto streamByte = static_cast<std::uint8_t>(keyByte ^ (state >> 24));
-        const auto in = static_cast<std::uint8_t>(bytes[i]);
+        const auto in = static_cast<std::uint8_t>(data[i]);
         const auto out = static_cast<std::uint8_t>(in ^ streamByte);
-        bytes[i] = static_cast<char>(out);
+        data[i] = static_cast<char>(out);
         const std::uint8_t scrambled = scrambling ? out : in;
         state = state * 1664525u + 1013904223u + scrambled + static_cast<std::uint32_t>(i);
     }

@@ -96,5 +96,19 @@ TEST(RecordTextToken, AvoidsEveryTokenThatAValueContains) {
     }
 }
 
+TEST(RecordTextToken, AvoidsATokenWhoseScrambledMarkerAValueHolds) {
+    // A reader finds records by the scrambled end marker: a value holding it would cut its record.
+    QString crowded;
+    for (QChar first : QStringLiteral("~!@#$%^&*()_+")) {
+        for (QChar second : QStringLiteral("~!@#$%^&*()_+")) {
+            crowded += stringWithEncryption(recordEndMarker(QString(first) + second));
+        }
+    }
+    EXPECT_TRUE(containsRecordTextMarker(crowded, QStringLiteral("~!")));
+    const QString token = chooseRecordTextToken({crowded});
+    EXPECT_GT(token.size(), 2);
+    EXPECT_TRUE(recordTextTokenIsClear(token, {crowded}));
+}
+
 }  // namespace
 }  // namespace kestrin

@@ -1,0 +1,155 @@
+#include "kestrin/sharing/change_validation.h"
+
+#include "kestrin/core/record.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/schema/scheduling_database_tables.h"
+#include "kestrin/sharing/change_file.h"
+
+#include <QSet>
+#include <QUuid>
+#include <cmath>
+
+namespace kestrin {
+
+namespace {
+
+constexpr qint64 kProductionTableNumber = 0;
+constexpr char kAttachmentTable[] = "tblAttachment";
+
+QString refusal(qsizetype recordNumber, const QString& reason) {
+    return QStringLiteral(
+               "Record %1 of the change file cannot be applied: %2. Nothing was changed.")
+        .arg(recordNumber)
+        .arg(reason);
+}
+
+bool isBlobName(const QString& text) {
+    return text.size() == 36 && !QUuid::fromString(text).isNull();
+}
+
+// Whether the text reads as a value of the column type, as the applier binds it.
+bool valueFitsType(const QString& value, ColumnType type) {
+    switch (type) {
+        case ColumnType::Text:
+            return true;
+        case ColumnType::Integer: {
+            bool ok = false;
+            value.toLongLong(&ok);
+            return ok;
+        }
+        case ColumnType::Real: {
+            bool ok = false;
+            const double number = value.toDouble(&ok);
+            return ok && std::isfinite(number);
+        }
+        case ColumnType::Date:
+        case ColumnType::Time:
+        case ColumnType::DateTime:
+            return dateStringForSavingFromFormat(value, propertyPatternForColumnType(type))
+                .has_value();
+        default:
+            return false;
+    }
+}
+
+// Why one column may not take the value; empty when it may.
+QString columnRefusal(const TableDef& table, qint64 column, const QString& value) {
+    if (column < 1 || column >= static_cast<qint64>(table.classColumns.size()) ||
+        !table.classColumns[column].isStored()) {
+        return QStringLiteral("%1 has no column number %2")
+            .arg(QLatin1String(table.name))
+            .arg(column);
+    }
+    const ClassColumn& definition = table.classColumns[column];
+    if (!valueFitsType(value, definition.type)) {
+        return QStringLiteral("the value of %1.%2 is not of its type")
+            .arg(QLatin1String(table.name), QLatin1String(definition.name));
+    }
+    return {};
+}
+
+QString tableRefusal(const ChangeRecord& record, const TableDef& table,
+                     const QString& productionUUID) {
+    if (record.tableNumber == kProductionTableNumber) {
+        if (record.kind != ChangeKind::Update || record.recordUUID != productionUUID ||
+            record.isBlobUpdate() ||
+            !sharedProductionColumns().contains(
+                table.columnNameForColumnNumber(record.columnNumber))) {
+            return QStringLiteral(
+                "the production row takes only the updates of its shared columns");
+        }
+    }
+    switch (record.kind) {
+        case ChangeKind::Delete:
+        case ChangeKind::Restore:
+            return table.fileColumn("DeletedFlag")
+                       ? QString()
+                       : QStringLiteral("%1 has no deleted flag").arg(QLatin1String(table.name));
+        case ChangeKind::Insert: {
+            QSet<qint64> seen;
+            for (const RecordTextColumn& column : record.insertColumns) {
+                if (seen.contains(column.number)) {
+                    return QStringLiteral("its insert names column %1 twice").arg(column.number);
+                }
+                seen.insert(column.number);
+                const QString reason = columnRefusal(table, column.number, column.value);
+                if (!reason.isEmpty()) {
+                    return reason;
+                }
+            }
+            return {};
+        }
+        case ChangeKind::Update:
+            break;
+    }
+    if (record.isBlobUpdate()) {
+        if (qstrcmp(table.name, kAttachmentTable) != 0) {
+            return QStringLiteral("%1 holds no blobs").arg(QLatin1String(table.name));
+        }
+        return isBlobName(record.value) ? QString() : QStringLiteral("its blob name is not a UUID");
+    }
+    return columnRefusal(table, record.columnNumber, record.value);
+}
+
+}  // namespace
+
+const QStringList& sharedProductionColumns() {
+    static const QStringList columns = {
+        QStringLiteral("Title"),
+        QStringLiteral("Subtitle"),
+        QStringLiteral("ProductionCompanyLocationUUID"),
+        QStringLiteral("FileCreatorRegisteredFlag"),
+        QStringLiteral("ScriptedSceneCount"),
+        QStringLiteral("ScriptedEighths"),
+        QStringLiteral("ProductionType"),
+    };
+    return columns;
+}
+
+QString changeRecordRefusal(const ChangeRecord& record, qsizetype recordNumber,
+                            const QString& productionUUID) {
+    const TableDef* table = SchedulingDatabaseTables::tableDefForTableNumber(record.tableNumber);
+    if (!table) {
+        return refusal(recordNumber,
+                       QStringLiteral("there is no table number %1").arg(record.tableNumber));
+    }
+    if (record.recordUUID.isEmpty() || record.recordUUID.size() > kMaxChangeKeyLength) {
+        return refusal(recordNumber, QStringLiteral("its record key is empty or too long"));
+    }
+    const QString reason = tableRefusal(record, *table, productionUUID);
+    return reason.isEmpty() ? QString() : refusal(recordNumber, reason);
+}
+
+QString changeRecordsRefusal(const std::vector<ChangeRecord>& records,
+                             const QString& productionUUID) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        QString reason =
+            changeRecordRefusal(records[i], static_cast<qsizetype>(i) + 1, productionUUID);
+        if (!reason.isEmpty()) {
+            return reason;
+        }
+    }
+    return {};
+}
+
+}  // namespace kestrin

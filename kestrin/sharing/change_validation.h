@@ -1,0 +1,29 @@
+// The check of a received change file against the production it is to change, before anything of
+// it is written. A change file comes from outside: every table and column it names must be one
+// the catalogue declares for that table's record class, and every value must read as its
+// column's type, so that applying it can only write rows of this file's own tables.
+
+#pragma once
+
+#include "kestrin/sharing/change_record.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kestrin {
+
+// The columns of the production row that a copy logs, and so the only ones another copy may
+// change.
+const QStringList& sharedProductionColumns();
+
+// Why the record may not be applied to the production with that key; empty when it may.
+// `recordNumber` (from 1) names it in the message.
+QString changeRecordRefusal(const ChangeRecord& record, qsizetype recordNumber,
+                            const QString& productionUUID);
+
+// The first refusal of the records, or empty when every one may be applied.
+QString changeRecordsRefusal(const std::vector<ChangeRecord>& records,
+                             const QString& productionUUID);
+
+}  // namespace kestrin
