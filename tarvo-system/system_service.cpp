@@ -29,6 +29,7 @@
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/password_hasher.h"
+#include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database_place.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
@@ -154,6 +155,10 @@ QString SystemService::defaultDatabasePath() {
 
 bool SystemService::isReady() const {
     return m_store->isOpen() && m_sharing != nullptr;
+}
+
+std::optional<BlobStoreSettings> SystemService::blobStoreSettings() const {
+    return readBlobStoreSettings(serviceConfigurationPath(m_options.databasePath));
 }
 
 SystemReply SystemService::handle(const QString& path, const QByteArray& body,
@@ -612,7 +617,8 @@ QString SystemService::prepareCallSheetUpload(const Values& values) {
     if (!m_sharing->isMember(production, user)) {
         return notSharingAnswer();
     }
-    return CallSheetUploadAnswers(*m_sharing, m_store->database()).prepare(values, user);
+    return CallSheetUploadAnswers(*m_sharing, m_store->database())
+        .prepare(values, user, blobStoreSettings());
 }
 
 }  // namespace tarvo::system
