@@ -5,13 +5,15 @@
 
 #include "app/callsheet_output/call_sheet_upload.h"
 
-#include "app/callsheet_output/call_sheet_distribution.h"
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +36,7 @@
 #include "support/app/shell_fixture.h"
 #include "support/blob_emulator.h"
 #include "support/log_capture.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/service_configuration_file.h"
@@ -277,8 +280,9 @@ TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothin
     shell.app().windows().unregisterFactory(storyboard, identifier);
 }
 
-// Distribute as the version sheet runs it, the service host "local" and its blob account in the
-// service's configuration: the call-sheet file for the companion-app user is in storage, whole.
+// Distribute clicked on the version sheet with the application's hooks, the service host "local"
+// and its blob account in the service's configuration: the call-sheet file for the companion-app
+// user is in storage, whole.
 TEST_F(CallSheetUploadTest, DistributeWithTheLocalServiceUploadsTheCallSheet) {
     ShellFixture shell;
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
@@ -300,34 +304,50 @@ TEST_F(CallSheetUploadTest, DistributeWithTheLocalServiceUploadsTheCallSheet) {
     const QString pdf = m_fixture.add<Attachment>(
         [](Attachment& attachment) { attachment.setFileName("CallSheet.pdf"); });
     ASSERT_TRUE(saveObjectFromData(*m_fixture.load<Attachment>(pdf), "%PDF-1.4 call sheet"));
-    const QString callSheetUUID = m_fixture.add<CallSheet>([&](CallSheet& sheet) {
-        sheet.setStripBoardDayUUID(m_day);
-        sheet.setVersion("B");
-        sheet.setCallSheetStatus(1);
-        sheet.setAttachmentUUID(pdf);
-    });
+    const CallSheetPtr sheet = retainRecordForUUID<CallSheet>(
+        m_fixture.production(), m_fixture.add<CallSheet>([&](CallSheet& row) {
+            row.setStripBoardDayUUID(m_day);
+            row.setVersion("B");
+            row.setCallSheetStatus(1);
+            row.setAttachmentUUID(pdf);
+        }));
 
-    CallSheetDistribution::Hooks hooks;
-    hooks.printList = [](const auto&) { return QStringLiteral("CallSheetDistribution.pdf"); };
-    hooks.documentsFolder = m_folder.path();
-    hooks.startUpload =
-        CallSheetUpload::applicationHook(shell.app(), m_fixture.production(), m_day);
+    CallSheetVersionViewController::Hooks hooks = CallSheetVersionViewController::applicationHooks(
+        shell.app(), m_fixture.production(), m_day);
+    // Nothing printed or opened on this machine; the upload is the application's own.
+    hooks.distribution.openFile = [](const QString&) {};
+    hooks.distribution.printList = [](const auto&) {
+        return QStringLiteral("CallSheetDistribution.pdf");
+    };
+    hooks.distribution.documentsFolder = m_folder.path();
     ModalAlertDriver alerts;
-    auto sheet = m_fixture.load<CallSheet>(callSheetUUID);
-    const auto outcome =
-        CallSheetDistribution::distribute(m_fixture.production(), *sheet, "Day 1", hooks);
-    QFile::remove(outcome.pdfPath);
-    ASSERT_EQ(outcome.app, 1);
-    ASSERT_FALSE(outcome.callSheetFilePath.isEmpty());
-    expectUploadedAlert(alerts);
+    {
+        CallSheetVersionViewController view(m_fixture.production(), sheet, m_fixture.mainUnitUUID,
+                                            "Day 1", false, 0, hooks);
+        view.show();
+        ASSERT_TRUE(view.distributeButton()->isVisible());
+        EXPECT_TRUE(saveScreenshot(&view, QStringLiteral("call_sheet_version_distribute"))
+                        .shows(QStringLiteral("Distribute")));
+        QTest::mouseClick(view.distributeButton(), Qt::LeftButton);
+        for (int i = 0; i < 300 && alerts.messages().size() < 2; ++i) {
+            QTest::qWait(50);
+        }
+    }
+    releaseRecords(m_fixture.production(), RecordList<CallSheet>{sheet}, false);
+    ASSERT_EQ(alerts.messages().size(), 2) << alerts.messages().join(u'|').toStdString();
+    EXPECT_TRUE(alerts.messages()[1].startsWith(
+        QStringLiteral("The call sheet information has been uploaded")))
+        << alerts.messages()[1].toStdString();
     const auto rows = uploads();
     ASSERT_EQ(rows.size(), 1u);
-    QFile written(outcome.callSheetFilePath);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const auto [status, stored] =
-        readBack(rows[0].first, QFileInfo(outcome.callSheetFilePath).fileName());
+    const QStringList files = QDir(m_folder.path()).entryList({"*-*-*-*-*"}, QDir::Files);
+    ASSERT_EQ(files.size(), 2) << files.join(u' ').toStdString();  // this test's and Distribute's
+    const QString written = files[0] == m_fileName ? files[1] : files[0];
+    QFile file(m_folder.filePath(written));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto [status, stored] = readBack(rows[0].first, written);
     EXPECT_EQ(status, 200);
-    EXPECT_EQ(stored, written.readAll());
+    EXPECT_EQ(stored, file.readAll());
     EXPECT_TRUE(stored.startsWith("<productiontitle>"));
     shell.app().windows().unregisterFactory(storyboard, identifier);
 }
