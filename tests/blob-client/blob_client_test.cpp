@@ -57,6 +57,8 @@ TEST_F(BlobClientTest, APutBlobReadsBackByteForByte) {
         ASSERT_TRUE(got.ok) << got.error.toStdString();
         EXPECT_EQ(got.body, content);
     }
+    // One container for each transfer: one that exists is not made again.
+    EXPECT_FALSE(access().createContainer(m_container));
 }
 
 // The reply of a request sent without waiting, once this thread's event loop delivered it.
