@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QUrlQuery>
 #include <QUuid>
 #include <chrono>
+#include <cstdlib>
 
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
@@ -140,6 +142,14 @@ TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
     // Its rights, start and expiry are signed: four of them would drop the signature.
     EXPECT_EQ(query->split(u'&').size(), 6);
     EXPECT_FALSE(query->contains(QString::fromLatin1(m_settings.accountKey)));
+    // Create and write only, for the configured minutes.
+    const QUrlQuery parameters(*query);
+    EXPECT_EQ(parameters.queryItemValue("sp"), QStringLiteral("cw"));
+    const QDateTime expiry =
+        QDateTime::fromString(parameters.queryItemValue("se", QUrl::FullyDecoded), Qt::ISODate);
+    const QDateTime expected =
+        QDateTime::currentDateTimeUtc().addSecs(m_settings.grantMinutes * 60);
+    EXPECT_LE(std::abs(expiry.secsTo(expected)), 60) << expiry.toString().toStdString();
 
     const QUrl written = blob::blobUrl(m_settings.endpoint, container, "file-1", *query);
     EXPECT_TRUE(blob::BlobClient::sendAndWait(
