@@ -38,10 +38,10 @@ if(TARVO_UNITY_BUILD)
 endif()
 
 # The test executables the sanitizer build runs (label "sanitized"): the data layer's, and those of
-# the code that reads outside input (the script parsers, zip extraction and import, the service).
-# The application's views are left to the main build.
+# the code that reads outside input (the script parsers, zip extraction and import, the service,
+# the blob client). The application's views are left to the main build.
 set(TARVO_SANITIZED_TESTS kestrin_core_tests kestrin_tests brannock_tests brannock_import_tests
-                          tarvo_system_tests)
+                          tarvo_system_tests blob_client_tests)
 
 if(TARVO_SANITIZERS)
     # Undefined behaviour stops the test like a memory error does, instead of printing and going on.

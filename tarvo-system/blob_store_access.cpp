@@ -1,35 +1,24 @@
 // Requests to blob storage signed with the account key (Shared Key: HMAC-SHA256 of the request's
-// canonical text), and service signatures of the same key. Only the container's creation and its
-// stored policy go out from here; clients put the blobs themselves with the signature.
+// canonical text), and service signatures of the same key. Only the container's creation goes
+// out from here; clients put and get the blobs themselves with a signature.
 
 #include "tarvo-system/blob_store_access.h"
 
-#include <QEventLoop>
+#include <QLocale>
 #include <QMessageAuthenticationCode>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
+#include <QStringList>
 #include <QUrlQuery>
+#include <algorithm>
 
-#include "kestrin/online/service_configuration.h"
+#include "blob-client/blob_address.h"
 #include "tarvo-system/system_logging.h"
 
 namespace tarvo::system {
 
 namespace {
 
-QMutex& settingsMutex() {
-    static QMutex mutex;
-    return mutex;
-}
-
-BlobStoreSettings& storedSettings() {
-    static BlobStoreSettings settings;
-    return settings;
-}
+// How far back a signature starts, for a storage clock behind the service's.
+constexpr int kStartLeewaySeconds = 300;
 
 QString isoSeconds(const QDateTime& time) {
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
@@ -48,19 +37,7 @@ bool BlobStoreSettings::isComplete() const {
 }
 
 bool BlobStoreSettings::endpointAllowed() const {
-    const QString scheme = endpoint.scheme().toLower();
-    return scheme == QLatin1String("https") ||
-           (scheme == QLatin1String("http") && kestrin::isLoopbackHost(endpoint.host()));
-}
-
-BlobStoreSettings blobStoreSettings() {
-    QMutexLocker locker(&settingsMutex());
-    return storedSettings();
-}
-
-void setBlobStoreSettings(const BlobStoreSettings& settings) {
-    QMutexLocker locker(&settingsMutex());
-    storedSettings() = settings;
+    return blob::endpointAllowed(endpoint);
 }
 
 BlobStoreAccess::BlobStoreAccess(BlobStoreSettings settings) : m_settings(std::move(settings)) {}
@@ -83,39 +60,14 @@ QString BlobStoreAccess::sign(const QString& stringToSign) const {
             .toBase64());
 }
 
-QString BlobStoreAccess::containerSignature(const QString& container, const QString& policy) const {
-    const QString resource = QStringLiteral("/blob/%1/%2").arg(m_settings.accountName, container);
-    // permissions, start, expiry, resource, identifier, IP, protocol, version, resource type,
-    // snapshot time, then the five response headers.
-    const QStringList fields{QString(),
-                             QString(),
-                             QString(),
-                             resource,
-                             policy,
-                             QString(),
-                             QString(),
-                             QLatin1String(kVersion),
-                             QStringLiteral("c"),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString()};
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("sv"), QLatin1String(kVersion));
-    query.addQueryItem(QStringLiteral("sr"), QStringLiteral("c"));
-    query.addQueryItem(QStringLiteral("si"), policy);
-    query.addQueryItem(QStringLiteral("sig"),
-                       QString::fromLatin1(QUrl::toPercentEncoding(sign(fields.join(u'\n')))));
-    return query.toString(QUrl::FullyEncoded);
-}
-
 QString BlobStoreAccess::containerSignature(const QString& container, const QString& permissions,
                                             const QDateTime& expiry) const {
     const QString resource = QStringLiteral("/blob/%1/%2").arg(m_settings.accountName, container);
+    const QString from = isoSeconds(QDateTime::currentDateTimeUtc().addSecs(-kStartLeewaySeconds));
     const QString until = isoSeconds(expiry);
-    const QStringList fields{permissions,         QString(), until,     resource,
+    // permissions, start, expiry, resource, identifier, IP, protocol, version, resource type,
+    // snapshot time, then the five response headers.
+    const QStringList fields{permissions,         from,      until,     resource,
                              QString(),           QString(), QString(), QLatin1String(kVersion),
                              QStringLiteral("c"), QString(), QString(), QString(),
                              QString(),           QString(), QString()};
@@ -123,59 +75,31 @@ QString BlobStoreAccess::containerSignature(const QString& container, const QStr
     query.addQueryItem(QStringLiteral("sv"), QLatin1String(kVersion));
     query.addQueryItem(QStringLiteral("sr"), QStringLiteral("c"));
     query.addQueryItem(QStringLiteral("sp"), permissions);
+    query.addQueryItem(QStringLiteral("st"), QString::fromLatin1(QUrl::toPercentEncoding(from)));
     query.addQueryItem(QStringLiteral("se"), QString::fromLatin1(QUrl::toPercentEncoding(until)));
     query.addQueryItem(QStringLiteral("sig"),
                        QString::fromLatin1(QUrl::toPercentEncoding(sign(fields.join(u'\n')))));
     return query.toString(QUrl::FullyEncoded);
 }
 
-bool BlobStoreAccess::prepareContainer(const QString& container, const QString& policy,
-                                       const QDateTime& expiry, int timeoutMilliseconds) const {
+bool BlobStoreAccess::createContainer(const QString& container, int timeoutMilliseconds) const {
     if (!m_settings.isComplete() || !m_settings.endpointAllowed()) {
         qCWarning(lcTarvoSystem) << "blob storage is not set up, or its address is not secure";
         return false;
     }
     QUrl create = containerUrl(container);
     create.setQuery(QStringLiteral("restype=container"));
-    const std::optional<int> created = send("PUT", create, {}, timeoutMilliseconds);
-    if (!created || *created != 201) {
-        qCWarning(lcTarvoSystem) << "blob storage refused the container:" << created.value_or(0);
-        return false;
-    }
-    const QByteArray acl =
-        QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?><SignedIdentifiers>"
-            "<SignedIdentifier><Id>%1</Id><AccessPolicy><Start>%2</Start>"
-            "<Expiry>%3</Expiry><Permission>cw</Permission></AccessPolicy>"
-            "</SignedIdentifier></SignedIdentifiers>")
-            .arg(policy, isoSeconds(QDateTime::currentDateTimeUtc().addSecs(-300)),
-                 isoSeconds(expiry))
-            .toUtf8();
-    QUrl policyUrl = containerUrl(container);
-    policyUrl.setQuery(QStringLiteral("restype=container&comp=acl"));
-    const std::optional<int> stored = send("PUT", policyUrl, acl, timeoutMilliseconds);
-    if (!stored || *stored != 200) {
-        qCWarning(lcTarvoSystem) << "blob storage refused the access policy:" << stored.value_or(0);
+    const blob::BlobReply created = send("PUT", create, 201, timeoutMilliseconds);
+    if (!created.ok) {
+        qCWarning(lcTarvoSystem) << "blob storage refused the container:" << created.error;
         return false;
     }
     return true;
 }
 
-std::optional<int> BlobStoreAccess::send(const QByteArray& verb, const QUrl& url,
-                                         const QByteArray& body, int timeoutMilliseconds) const {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
+blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url, int expected,
+                                      int timeoutMilliseconds) const {
     const QString date = httpDate(QDateTime::currentDateTimeUtc());
-    const QString contentType =
-        body.isEmpty() ? QString() : QStringLiteral("application/xml; charset=utf-8");
-    request.setRawHeader("x-ms-date", date.toLatin1());
-    request.setRawHeader("x-ms-version", kVersion);
-    if (!contentType.isEmpty()) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    }
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-
     // The canonical resource: "/account" and the path, then the query's names in order.
     QString resource = QLatin1Char('/') + m_settings.accountName + url.path(QUrl::FullyEncoded);
     QList<std::pair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
@@ -183,42 +107,22 @@ std::optional<int> BlobStoreAccess::send(const QByteArray& verb, const QUrl& url
     for (const auto& [name, value] : items) {
         resource += u'\n' + name.toLower() + u':' + value;
     }
-    const QStringList fields{QString::fromLatin1(verb),
-                             QString(),
-                             QString(),
-                             body.isEmpty() ? QString() : QString::number(body.size()),
-                             QString(),
-                             contentType,
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QString(),
-                             QStringLiteral("x-ms-date:") + date,
-                             QStringLiteral("x-ms-version:") + QLatin1String(kVersion)};
+    // verb, then the standard headers (Content-Length empty for no body), then the x-ms ones.
+    QStringList fields{QString::fromLatin1(verb)};
+    for (int standard = 0; standard < 11; ++standard) {
+        fields << QString();
+    }
+    fields << QStringLiteral("x-ms-date:") + date
+           << QStringLiteral("x-ms-version:") + QLatin1String(kVersion);
     const QString stringToSign = fields.join(u'\n') + u'\n' + resource;
-    request.setRawHeader("Authorization", (QStringLiteral("SharedKey ") + m_settings.accountName +
-                                           u':' + sign(stringToSign))
-                                              .toLatin1());
 
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.sendCustomRequest(request, verb, body);
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(timeoutMilliseconds);
-    if (!reply->isFinished()) {
-        loop.exec();
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    reply->deleteLater();
-    if (!status.isValid()) {
-        return std::nullopt;
-    }
-    return status.toInt();
+    blob::BlobRequest request{verb, url, {}, {}, {expected}};
+    request.headers = {{"x-ms-date", date.toLatin1()},
+                       {"x-ms-version", kVersion},
+                       {"Authorization", (QStringLiteral("SharedKey ") + m_settings.accountName +
+                                          u':' + sign(stringToSign))
+                                             .toLatin1()}};
+    return blob::BlobClient::sendAndWait(request, timeoutMilliseconds);
 }
 
 }  // namespace tarvo::system

@@ -1,6 +1,6 @@
-// The service's side of blob storage: its account (name, key, endpoint: settings, the key never
-// logged), a container made for one upload with a stored write policy, and the shared access
-// signature naming that policy that the service hands to a client (sv, sr, si and sig).
+// The service's side of blob storage: its account (name, key, endpoint: read from the service's
+// configuration, the key never logged), a container made for one transfer, and the shared access
+// signature the service hands to a client: that container only, the step's rights, for minutes.
 
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
-#include <optional>
+#include "blob-client/blob_client.h"
 
 namespace tarvo::system {
 
@@ -18,6 +18,7 @@ struct BlobStoreSettings {
     // "https://host" (the account is the host's first label), or on loopback an emulator's
     // "http://127.0.0.1:port/account" (path-style).
     QUrl endpoint;
+    // How long a signature the service grants stays valid.
     int grantMinutes = 60;
 
     bool isComplete() const;
@@ -25,24 +26,18 @@ struct BlobStoreSettings {
     bool endpointAllowed() const;
 };
 
-// The settings the service uses; `setBlobStoreSettings` replaces them (empty until set).
-BlobStoreSettings blobStoreSettings();
-void setBlobStoreSettings(const BlobStoreSettings& settings);
-
 class BlobStoreAccess {
 public:
     explicit BlobStoreAccess(BlobStoreSettings settings);
 
-    // Creates the container and gives it one stored policy allowing create and write until
-    // `expiry`; false (and logged, without the key) when storage refuses or cannot be reached.
-    // Blocks the calling thread for at most `timeoutMilliseconds`.
-    bool prepareContainer(const QString& container, const QString& policy, const QDateTime& expiry,
-                          int timeoutMilliseconds = 30000) const;
+    // Creates the container, which must not exist yet: one container for each transfer. False
+    // (and logged, without the key) when storage refuses or cannot be reached. Blocks the calling
+    // thread for at most `timeoutMilliseconds`.
+    bool createContainer(const QString& container, int timeoutMilliseconds = 30000) const;
 
-    // "sv=...&sr=c&si=<policy>&sig=..." for the container's stored policy.
-    QString containerSignature(const QString& container, const QString& policy) const;
-
-    // A signature with its own rights and expiry (no stored policy), e.g. read-only.
+    // "sv=..&sr=c&sp=<permissions>&st=..&se=<expiry>&sig=..": the container's blobs with those
+    // rights only ("r" read; "cw" create and write), from five minutes back (clocks differ) until
+    // `expiry`.
     QString containerSignature(const QString& container, const QString& permissions,
                                const QDateTime& expiry) const;
 
@@ -53,8 +48,10 @@ public:
 
 private:
     QString sign(const QString& stringToSign) const;
-    std::optional<int> send(const QByteArray& verb, const QUrl& url, const QByteArray& body,
-                            int timeoutMilliseconds) const;
+    // A request signed with the account key, sent through the blob client; a success only with
+    // the `expected` status.
+    blob::BlobReply send(const QByteArray& verb, const QUrl& url, int expected,
+                         int timeoutMilliseconds) const;
 
     BlobStoreSettings m_settings;
 };

@@ -27,7 +27,8 @@ constexpr char kCreateTable[] =
     "StripBoardDayUUID TEXT NOT NULL, UserUUID TEXT NOT NULL, GrantedUTC TEXT NOT NULL, "
     "FileName TEXT, AttachmentsList TEXT, CallSheetDate TEXT, UploadedUTC TEXT)";
 
-constexpr char kPolicy[] = "callsheet-upload";
+// A call-sheet upload creates and writes its files; it reads none.
+constexpr char kUploadPermissions[] = "cw";
 
 QString nowText() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
@@ -42,7 +43,8 @@ bool CallSheetUploadAnswers::createTable() {
     return kestrin::executeStatement(m_database, kCreateTable) == SQLITE_DONE;
 }
 
-QString CallSheetUploadAnswers::prepare(const Values& values, const QString& userUUID) {
+QString CallSheetUploadAnswers::prepare(const Values& values, const QString& userUUID,
+                                        const std::optional<BlobStoreSettings>& storage) {
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
     const QString day = answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower();
     const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
@@ -50,8 +52,7 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
     if (QUuid::fromString(container).isNull() || production.isEmpty() || day.isEmpty()) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The upload names no container."));
     }
-    const BlobStoreSettings settings = blobStoreSettings();
-    if (!settings.isComplete() || !settings.endpointAllowed()) {
+    if (!storage || !storage->isComplete() || !storage->endpointAllowed()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("Blob storage is not available."));
     }
@@ -89,13 +90,14 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
         }
     }
 
-    const BlobStoreAccess access(settings);
-    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(settings.grantMinutes * 60);
-    if (!access.prepareContainer(container, QLatin1String(kPolicy), expiry)) {
+    const BlobStoreAccess access(*storage);
+    if (!access.createContainer(container)) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("Blob storage is not available."));
     }
-    const QString query = access.containerSignature(container, QLatin1String(kPolicy));
+    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(storage->grantMinutes * 60);
+    const QString query =
+        access.containerSignature(container, QLatin1String(kUploadPermissions), expiry);
     return QStringLiteral("SUCCESS|") + access.containerUrl(container).toString() + u'?' +
            QString(query).replace(u'&', QStringLiteral("&amp;")) + u'|' + held.join(u'^');
 }

@@ -1,11 +1,15 @@
 // The service's two call-sheet upload answers: the preparation (a container of its own with a
-// write signature, and the attachments the service holds for the day) and the record of what was
-// uploaded. Grants and uploads live in tblCallSheetUpload of the service's file.
+// signature that creates and writes its blobs for the grant's minutes, and the attachments the
+// service holds for the day) and the record of what was uploaded. Grants and uploads live in
+// tblCallSheetUpload of the service's file.
 
 #pragma once
 
 #include <QHash>
 #include <QString>
+#include <optional>
+
+#include "tarvo-system/blob_store_access.h"
 
 struct sqlite3;
 
@@ -19,9 +23,11 @@ public:
 
     CallSheetUploadAnswers(SharingStore& sharing, sqlite3* database);
 
-    // SUCCESS|<container address>?sv=..&amp;sr=c&amp;si=..&amp;sig=..|held^held, for the account
-    // `userUUID`, whose password and participation the caller checked.
-    QString prepare(const Values& values, const QString& userUUID);
+    // SUCCESS|<container address>?sv=..&amp;sr=c&amp;sp=cw&amp;st=..&amp;se=..&amp;sig=..|
+    // held^held, for the account `userUUID`, whose password and participation the caller
+    // checked, on the blob account `storage` (refused without one).
+    QString prepare(const Values& values, const QString& userUUID,
+                    const std::optional<BlobStoreSettings>& storage);
     // SUCCESS, for a container this service granted and that is not recorded yet, while the
     // account it was granted to still participates in the production.
     QString uploaded(const Values& values);

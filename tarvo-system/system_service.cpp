@@ -36,6 +36,7 @@
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/production_registration_answers.h"
 #include "tarvo-system/project_list_answers.h"
+#include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database_place.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
@@ -142,6 +143,10 @@ QString SystemService::defaultDatabasePath() {
 
 bool SystemService::isReady() const {
     return m_store->isOpen() && m_sharing != nullptr;
+}
+
+std::optional<BlobStoreSettings> SystemService::blobStoreSettings() const {
+    return readBlobStoreSettings(serviceConfigurationPath(m_options.databasePath));
 }
 
 SystemReply SystemService::handle(const QString& path, const QByteArray& body,
@@ -617,7 +622,8 @@ QString SystemService::prepareCallSheetUpload(const Values& values) {
     if (!m_sharing->isMember(production, user)) {
         return notSharingAnswer();
     }
-    return CallSheetUploadAnswers(*m_sharing, m_store->database()).prepare(values, user);
+    return CallSheetUploadAnswers(*m_sharing, m_store->database())
+        .prepare(values, user, blobStoreSettings());
 }
 
 }  // namespace tarvo::system

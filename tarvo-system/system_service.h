@@ -16,6 +16,7 @@
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/online/tarv_soap_request.h"
 #include "tarvo-system/account_recovery.h"
+#include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/login_throttle.h"
 
 namespace tarvo::system {
@@ -93,6 +94,10 @@ public:
 
     // Whether the database file could be opened; requests still get FAILURE replies otherwise.
     bool isReady() const;
+
+    // The blob account of the service's configuration, beside its database
+    // (serviceConfigurationPath); nothing when none is configured.
+    std::optional<BlobStoreSettings> blobStoreSettings() const;
 
     // The reply to a POST of `body` to `path` (a service path, possibly after a prefix:
     // "/AccountService.asmx", "/base/ProductionService.asmx"...) with the request's `headers`. A

@@ -1,7 +1,7 @@
-// The transfer of a call-sheet upload's files to blob storage: one PUT of a block blob per file,
-// sent one after the other without blocking the interface, each reply checked, stopping at the
-// first one that fails (a network error or a refusal), so that the service is told of an upload
-// only once every file is stored.
+// The transfer of a call-sheet upload's files to blob storage: one PUT of a block blob per file
+// through the blob client, sent one after the other without blocking the interface, each reply
+// checked, stopping at the first one that fails (a network error, a refusal, a cut reply), so that
+// the service is told of an upload only once every file is stored.
 
 #pragma once
 
@@ -9,23 +9,24 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <vector>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace tarvo {
+
+namespace blob {
+class BlobClient;
+struct BlobReply;
+}  // namespace blob
 
 // Main thread (the replies arrive through its event loop).
 class CallSheetBlobUpload : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kTimeoutMilliseconds = 600 * 1000;
-
     // The address of a blob by its name.
-    using AddressFor = std::function<QString(const QString& blobName)>;
+    using AddressFor = std::function<QUrl(const QString& blobName)>;
 
     explicit CallSheetBlobUpload(QObject* parent = nullptr);
     ~CallSheetBlobUpload() override;
@@ -39,9 +40,9 @@ Q_SIGNALS:
 
 private:
     void putNext();
-    void replied(QNetworkReply* reply);
+    void replied(const blob::BlobReply& reply);
 
-    QNetworkAccessManager* m_network = nullptr;
+    blob::BlobClient* m_client = nullptr;
     std::vector<CallSheetUploadPlan::Blob> m_blobs;
     AddressFor m_addressFor;
     std::size_t m_next = 0;

@@ -14,6 +14,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
+#include "blob-client/blob_address.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
@@ -118,16 +119,22 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
         if (window->exec() != LoginWindowInterface::kResultLoggedIn) {
             return;
         }
+        ServiceTransport& transport = services.accountClient().transport();
+        // The in-process service's grants are signed for its own account's endpoint.
+        QUrl storage = transport.configuration().blobStorageURL;
+        if (storage.isEmpty()) {
+            storage = QUrl(kestrin::UserDefaults::standard().stringForKey(
+                QString::fromLatin1(TRBlobStorageSetting)));
+        }
         Request request{login->enteredLogin(),
                         login->enteredPassword(),
                         filePath,
                         fileName,
                         stripBoardDayUUID,
-                        QUrl(kestrin::UserDefaults::standard().stringForKey(
-                            QString::fromLatin1(TRBlobStorageSetting)))};
+                        storage};
         made.reset();
         start(
-            production, services.accountClient().transport(), request,
+            production, transport, request,
             [&services](const QString& title, const QString& message) {
                 services.showMessage(title, message);
             },
@@ -155,9 +162,9 @@ void CallSheetUpload::granted(const QByteArray& replyBody) {
     m_sent = blobs;
     m_blobs = new CallSheetBlobUpload(this);
     connect(m_blobs, &CallSheetBlobUpload::finished, this, &CallSheetUpload::stored);
-    const QStringList query = grant->queryParameters;
+    const QString query = grant->query;
     m_blobs->start(std::move(blobs), [this, query](const QString& name) {
-        return CallSheetUploadPlan::blobAddress(m_storage, m_container, name, query);
+        return blob::blobUrl(m_storage, m_container, name, query);
     });
 }
 

@@ -20,8 +20,9 @@ class ApplicationServices;
 class CallSheetBlobUpload;
 class ServiceTransport;
 
-// User-defaults key of the blob storage address: "https://<host>", or "http://127.0.0.1:<port>/
-// <account>" for an emulator on this machine.
+// User-defaults key of the blob storage address of a service reached over the network:
+// "https://<host>", or "http://127.0.0.1:<port>/<account>" for an emulator on this machine. The
+// in-process service names its own account's address.
 inline constexpr char TRBlobStorageSetting[] = "tarvoBlobStorageAddress";
 
 // Main thread. Deletes itself once it has ended (after `ended`).
@@ -51,7 +52,8 @@ public:
 
     // The distribution's upload step for the application: the Tarvo System log-in window (only
     // the password asked when someone is logged in), then `start` with the entered name and
-    // password and the storage address of the user defaults. A cancelled log-in uploads nothing.
+    // password and the storage address of the transport's service, or else of the user defaults.
+    // A cancelled log-in uploads nothing.
     static std::function<void(const QString& filePath, const QString& fileName)> applicationHook(
         ApplicationServices& services, kestrin::Production& production,
         const QString& stripBoardDayUUID);

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <optional>
 #include <vector>
 
@@ -21,7 +20,7 @@ class CallSheetUploadPlan {
 public:
     // The storage access of a preparation reply.
     struct Grant {
-        QStringList queryParameters;
+        QString query;  // every parameter of the reply's access query
         QStringList heldAttachmentUUIDs;
     };
     // One blob to put.
@@ -34,13 +33,6 @@ public:
     // The descrambled result of the preparation request: "status|address?query|held^held".
     // Nothing for a refusal ("Failure" anywhere), an address without a query, or a missing field.
     static std::optional<Grant> grantFromReply(const QString& result);
-
-    // "<storage>/<container>/<blob>?<query>", the storage address being "https://<host>" (or,
-    // for an emulator on this machine, "http://127.0.0.1:<port>/<account>"): the query is the
-    // reply's parameters, the first four at most, joined by "&". Empty for a storage address
-    // that is not https, or plain http to another machine.
-    static QString blobAddress(const QUrl& storage, const QString& container, const QString& blob,
-                               const QStringList& queryParameters);
 
     // The call-sheet file, then the day's call-sheet attachments (all departments or the current
     // user's) that the service does not hold, with their stored files (empty without one).

@@ -22,6 +22,9 @@ kestrin::ServiceConfiguration InProcessTransport::configuration() const {
     configuration.serviceURL = QUrl(QString::fromLatin1(kLocalServiceURL));
     configuration.utilitiesURL = configuration.serviceURL;
     configuration.scramblerKey = m_scramblerKey;
+    if (const auto storage = m_service->blobStoreSettings()) {
+        configuration.blobStorageURL = storage->endpoint;
+    }
     return configuration;
 }
 

@@ -37,6 +37,9 @@ struct ServiceConfiguration {
     QUrl serviceURL;
     QUrl utilitiesURL;
     QByteArray scramblerKey;  // empty: the scrambler's default key
+    // The blob storage endpoint the service's grants are signed for, where the transport knows it
+    // (the in-process service's configured account); empty: the application's storage setting.
+    QUrl blobStorageURL;
 
     // HTTPS on the two hosts' default port.
     static ServiceConfiguration withHosts(const QString& serviceHost, const QString& utilitiesHost);

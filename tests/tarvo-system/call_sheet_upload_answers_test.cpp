@@ -1,14 +1,20 @@
 // The service's call-sheet upload answers against the blob emulator: the grant's container and
-// its four-parameter signature that lets a blob be written, the held attachments of the day,
-// and the refusals (wrong log-in, unknown container, no storage set up).
+// its six-parameter signature, used whole, that lets a blob be written and not read, the held
+// attachments of the day, and the refusals (wrong log-in, unknown container, no storage in the
+// service's configuration, or one others may read).
 
 #include "tarvo-system/call_sheet_upload_answers.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QUrlQuery>
 #include <QUuid>
 #include <chrono>
+#include <cstdlib>
 
+#include "blob-client/blob_address.h"
+#include "blob-client/blob_client.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_keys.h"
@@ -16,6 +22,7 @@
 #include "support/blob_emulator.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
@@ -40,9 +47,10 @@ protected:
         m_settings.accountName = test::BlobEmulator::accountName();
         m_settings.accountKey = test::BlobEmulator::accountKey();
         m_settings.endpoint = endpoint;
-        setBlobStoreSettings(m_settings);
         SystemServiceOptions options;
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
+        m_configuration = serviceConfigurationPath(options.databasePath);
+        ASSERT_TRUE(writeBlobStoreSettings(m_configuration, m_settings));
         m_service = std::make_unique<SystemService>(options, [this] { return m_now; });
         ASSERT_TRUE(m_service->isReady());
         m_aino = addAccount(QStringLiteral("aino"));
@@ -69,8 +77,6 @@ protected:
         EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
         return added;
     }
-    void TearDown() override { setBlobStoreSettings({}); }
-
     // `device` goes in the caller's device header when given.
     QStringList post(SoapOperationId id, const RequestDictionary& values,
                      const QString& device = {}) {
@@ -116,6 +122,7 @@ protected:
 
     test::TempFolder m_folder;
     BlobStoreSettings m_settings;
+    QString m_configuration;
     // The time the service's throttle after failed log-ins reads.
     std::chrono::steady_clock::time_point m_now{};
     std::unique_ptr<SystemService> m_service;
@@ -130,26 +137,42 @@ TEST_F(CallSheetUploadAnswersTest, TheGrantWritesBlobsIntoItsOwnContainer) {
     ASSERT_EQ(grant.size(), 3) << grant.join(u'|').toStdString();
     EXPECT_EQ(grant[0], QStringLiteral("SUCCESS"));
     EXPECT_EQ(grant[2], QString());
-    const QString query = grant[1].section(u'?', 1);
-    const QStringList parameters = query.split(QStringLiteral("&amp;"));
-    ASSERT_EQ(parameters.size(), 4);
-    EXPECT_FALSE(query.contains(m_settings.accountKey));
+    const std::optional<QString> query = blob::accessQueryFromReply(grant[1]);
+    ASSERT_TRUE(query);
+    // Its rights, start and expiry are signed: four of them would drop the signature.
+    EXPECT_EQ(query->split(u'&').size(), 6);
+    EXPECT_FALSE(query->contains(QString::fromLatin1(m_settings.accountKey)));
+    // Create and write only, for the configured minutes.
+    const QUrlQuery parameters(*query);
+    EXPECT_EQ(parameters.queryItemValue("sp"), QStringLiteral("cw"));
+    const QDateTime expiry =
+        QDateTime::fromString(parameters.queryItemValue("se", QUrl::FullyDecoded), Qt::ISODate);
+    const QDateTime expected =
+        QDateTime::currentDateTimeUtc().addSecs(m_settings.grantMinutes * 60);
+    EXPECT_LE(std::abs(expiry.secsTo(expected)), 60) << expiry.toString().toStdString();
 
+    const QUrl written = blob::blobUrl(m_settings.endpoint, container, "file-1", *query);
+    EXPECT_TRUE(blob::BlobClient::sendAndWait(
+                    blob::BlobRequest::putBlob(written, "<productiontitle>A</productiontitle>"))
+                    .ok);
     const BlobStoreAccess access(m_settings);
-    QUrl blob = access.containerUrl(container);
-    blob.setPath(blob.path() + QStringLiteral("/file-1"));
-    blob.setQuery(parameters.join(u'&'));
-    EXPECT_EQ(test::BlobEmulator::send("PUT", blob, "<productiontitle>A</productiontitle>").first,
-              201);
-
-    blob.setQuery(access.containerSignature(container, QStringLiteral("r"),
-                                            QDateTime::currentDateTimeUtc().addSecs(600)));
-    const auto [status, bytes] = test::BlobEmulator::send("GET", blob);
-    EXPECT_EQ(status, 200);
-    EXPECT_EQ(bytes, QByteArray("<productiontitle>A</productiontitle>"));
+    const QUrl read =
+        blob::blobUrl(m_settings.endpoint, container, "file-1",
+                      access.containerSignature(container, QStringLiteral("r"),
+                                                QDateTime::currentDateTimeUtc().addSecs(600)));
+    const blob::BlobReply got = blob::BlobClient::sendAndWait(blob::BlobRequest::getBlob(read));
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.body, QByteArray("<productiontitle>A</productiontitle>"));
     // The grant writes; it does not read.
-    blob.setQuery(parameters.join(u'&'));
-    EXPECT_EQ(test::BlobEmulator::send("GET", blob).first, 403);
+    EXPECT_EQ(blob::BlobClient::sendAndWait(blob::BlobRequest::getBlob(written)).httpStatus, 403);
+    // Nor does it serve another container, granted as well.
+    const QString other = newUUID();
+    ASSERT_EQ(prepare(other).value(0), QStringLiteral("SUCCESS"));
+    EXPECT_EQ(blob::BlobClient::sendAndWait(
+                  blob::BlobRequest::putBlob(
+                      blob::blobUrl(m_settings.endpoint, other, "file-1", *query), "other"))
+                  .httpStatus,
+              403);
 }
 
 TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
@@ -218,13 +241,29 @@ TEST_F(CallSheetUploadAnswersTest, Refusals) {
     // A follow-up for a container the service did not grant.
     EXPECT_EQ(uploaded(newUUID(), QString()).value(0), QStringLiteral("Failure"));
 
-    // Plain http to another machine, or no storage at all.
+    // Plain http to another machine, or no storage in the service's configuration.
     BlobStoreSettings remote = m_settings;
     remote.endpoint = QUrl(QStringLiteral("http://blobs.example/devstoreaccount1"));
-    setBlobStoreSettings(remote);
+    ASSERT_TRUE(writeBlobStoreSettings(m_configuration, remote));
     EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("Failure"));
-    setBlobStoreSettings({});
+    ASSERT_TRUE(QFile::remove(m_configuration));
     EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("Failure"));
+}
+
+// A configuration others may read has its key exposed: its account is not used, and the grant is
+// refused until the file is its owner's only again.
+TEST_F(CallSheetUploadAnswersTest, AConfigurationOthersMayReadGrantsNothing) {
+    ASSERT_TRUE(QFile::setPermissions(
+        m_configuration, QFile::permissions(m_configuration) | QFileDevice::ReadOther));
+    EXPECT_FALSE(m_service->blobStoreSettings());
+    EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("Failure"));
+    ASSERT_TRUE(
+        QFile::setPermissions(m_configuration, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const std::optional<BlobStoreSettings> read = m_service->blobStoreSettings();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->accountKey, m_settings.accountKey);
+    EXPECT_EQ(read->endpoint, m_settings.endpoint);
+    EXPECT_EQ(prepare(newUUID()).value(0), QStringLiteral("SUCCESS"));
 }
 
 }  // namespace

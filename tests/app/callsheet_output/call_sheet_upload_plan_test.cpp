@@ -1,5 +1,5 @@
-// The plan of a call-sheet upload: the grant read from the service's reply, blob addresses with
-// one to four query parameters, and the files sent (held attachments left out).
+// The plan of a call-sheet upload: the grant read from the service's reply, every parameter of
+// its query kept, and the files sent (held attachments left out).
 
 #include "app/callsheet_output/call_sheet_upload_plan.h"
 #include "call_sheet_output_fixture.h"
@@ -18,7 +18,7 @@ TEST(CallSheetUploadPlan, GrantFromTheReply) {
     const auto grant = CallSheetUploadPlan::grantFromReply(
         "Success|https://ignored.example/c?sv=1&amp;sig=abc|att-1^att-2");
     ASSERT_TRUE(grant);
-    EXPECT_EQ(grant->queryParameters, (QStringList{"sv=1", "sig=abc"}));
+    EXPECT_EQ(grant->query, "sv=1&sig=abc");
     EXPECT_EQ(grant->heldAttachmentUUIDs, (QStringList{"att-1", "att-2"}));
     EXPECT_FALSE(CallSheetUploadPlan::grantFromReply("Failure|x?y|"));
     EXPECT_FALSE(CallSheetUploadPlan::grantFromReply("Success|https://no-query|"));
@@ -26,21 +26,12 @@ TEST(CallSheetUploadPlan, GrantFromTheReply) {
     EXPECT_FALSE(CallSheetUploadPlan::grantFromReply(""));
 }
 
-TEST(CallSheetUploadPlan, BlobAddressesKeepTheParametersPresentUpToFour) {
-    const QUrl storage("https://blobs.example");
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress(storage, "c1", "file", {"sig=abc"}),
-              "https://blobs.example/c1/file?sig=abc");
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress(storage, "c1", "file", {"a=1", "b=2", "c=3"}),
-              "https://blobs.example/c1/file?a=1&b=2&c=3");
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress(storage, "c1", "file",
-                                               {"a=1", "b=2", "c=3", "d=4", "e=5"}),
-              "https://blobs.example/c1/file?a=1&b=2&c=3&d=4");
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress(QUrl("http://127.0.0.1:10000/account"), "c1", "f",
-                                               {"a=1"}),
-              "http://127.0.0.1:10000/account/c1/f?a=1");
-    // Plain http only to this machine.
-    EXPECT_EQ(CallSheetUploadPlan::blobAddress(QUrl("http://blobs.example"), "c1", "f", {"a=1"}),
-              QString());
+TEST(CallSheetUploadPlan, ASixParameterGrantIsKeptWhole) {
+    const auto grant = CallSheetUploadPlan::grantFromReply(
+        "SUCCESS|http://127.0.0.1:1/a/c?sv=v&amp;sr=c&amp;sp=cw&amp;st=s&amp;se=e&amp;sig=g|");
+    ASSERT_TRUE(grant);
+    EXPECT_EQ(grant->query, "sv=v&sr=c&sp=cw&st=s&se=e&sig=g");
+    EXPECT_TRUE(grant->heldAttachmentUUIDs.isEmpty());
 }
 
 TEST(CallSheetUploadPlan, TheFileThenUnheldAttachmentsWithTheirFiles) {

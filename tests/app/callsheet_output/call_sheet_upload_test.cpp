@@ -1,14 +1,19 @@
-// A call-sheet upload against the blob emulator and the in-process service: the file and the
-// attachments the service does not hold read back byte for byte, held ones are not sent again,
-// and a refused transfer sends no follow-up and tells the user.
+// A call-sheet upload against the blob emulator and the in-process service, whose blob account is
+// in its configuration: the file and the attachments the service does not hold read back byte for
+// byte, held ones are not sent again, and a refused transfer sends no follow-up and tells the
+// user.
 
 #include "app/callsheet_output/call_sheet_upload.h"
+
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,17 +22,24 @@
 #include "app/shell/app_controller.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
+#include "blob-client/blob_address.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/attachment.h"
+#include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_attachment.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_participant.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
 #include "support/blob_emulator.h"
+#include "support/log_capture.h"
+#include "support/screenshot.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/service_configuration_file.h"
 
 namespace tarvo::test {
 namespace {
@@ -41,7 +53,7 @@ protected:
         m_settings.accountName = BlobEmulator::accountName();
         m_settings.accountKey = BlobEmulator::accountKey();
         m_settings.endpoint = BlobEmulator::endpoint();
-        system::setBlobStoreSettings(m_settings);
+        configure(m_settings);
         m_transport = std::make_unique<InProcessTransport>(system::SystemServiceOptions{
             .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}});
         AccountDetails account;
@@ -57,7 +69,12 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(m_fileBytes);
     }
-    void TearDown() override { system::setBlobStoreSettings({}); }
+
+    // The service's blob account, in its configuration beside its database.
+    void configure(const system::BlobStoreSettings& settings) const {
+        ASSERT_TRUE(system::writeBlobStoreSettings(
+            system::serviceConfigurationPath(m_serviceDatabase), settings));
+    }
 
     QString addAttachment(const QByteArray& bytes) {
         const QString key = m_fixture.add<Attachment>([](Attachment&) {});
@@ -169,12 +186,19 @@ TEST_F(CallSheetUploadTest, ARefusedPutSendsNoFollowUpAndTellsTheUser) {
     addAttachment("map");
     // A grant that has expired already: storage refuses the first PUT.
     m_settings.grantMinutes = -1;
-    system::setBlobStoreSettings(m_settings);
+    configure(m_settings);
+    LogCapture logs;
     EXPECT_FALSE(upload(m_settings.endpoint));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("The call sheet could not be uploaded")))
         << m_messages[0].toStdString();
     EXPECT_TRUE(m_messages[0].contains(m_fileName));
+    // Neither the log nor the message holds the signature or the key.
+    for (const QString& secret :
+         {QStringLiteral("sig="), QString::fromLatin1(m_settings.accountKey)}) {
+        EXPECT_FALSE(logs.contains(secret)) << logs.lines().join(u'\n').toStdString();
+        EXPECT_FALSE(m_messages[0].contains(secret));
+    }
     const auto rows = uploads();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_FALSE(rows[0].second.isValid());  // never recorded
@@ -182,7 +206,7 @@ TEST_F(CallSheetUploadTest, ARefusedPutSendsNoFollowUpAndTellsTheUser) {
 }
 
 TEST_F(CallSheetUploadTest, ARefusedGrantSendsNothingAndTellsTheUser) {
-    system::setBlobStoreSettings({});
+    ASSERT_TRUE(QFile::remove(system::serviceConfigurationPath(m_serviceDatabase)));
     EXPECT_FALSE(upload(m_settings.endpoint));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("The call sheet could not be uploaded")));
@@ -190,10 +214,12 @@ TEST_F(CallSheetUploadTest, ARefusedGrantSendsNothingAndTellsTheUser) {
 
 TEST_F(CallSheetUploadTest, OneQueryParameterGivesAnAddressEndingInIt) {
     // Storage refuses a lone parameter (no signature), after the address ends "?" and it.
-    const QString address = CallSheetUploadPlan::blobAddress(m_settings.endpoint, "c1", "file",
-                                                             {QStringLiteral("sv=2019-12-12")});
-    EXPECT_TRUE(address.endsWith(QStringLiteral("/c1/file?sv=2019-12-12")));
-    EXPECT_EQ(BlobEmulator::send("GET", QUrl(address)).first / 100, 4);
+    const std::optional<QString> query =
+        blob::accessQueryFromReply(QStringLiteral("https://ignored/c1?sv=2019-12-12"));
+    ASSERT_TRUE(query);
+    const QUrl address = blob::blobUrl(m_settings.endpoint, "c1", "file", *query);
+    EXPECT_TRUE(address.toString().endsWith(QStringLiteral("/c1/file?sv=2019-12-12")));
+    EXPECT_EQ(BlobEmulator::send("GET", address).first / 100, 4);
 }
 
 // The log-in window as the application's upload step meets it: answers at once with `result`.
@@ -210,12 +236,26 @@ private:
     int m_result;
 };
 
+// Waits for the application's upload to end in its one alert, which says it uploaded.
+void expectUploadedAlert(const ModalAlertDriver& alerts) {
+    for (int i = 0; i < 300 && alerts.messages().isEmpty(); ++i) {
+        QTest::qWait(50);
+    }
+    ASSERT_EQ(alerts.messages().size(), 1);
+    EXPECT_TRUE(alerts.messages()[0].startsWith(
+        QStringLiteral("The call sheet information has been uploaded")))
+        << alerts.messages()[0].toStdString();
+}
+
+// With the "local" host the storage is the in-process service's configured account: the storage
+// setting of the user defaults, for a service over the network, is not needed.
 TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothing) {
     ShellFixture shell;
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
-    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRBlobStorageSetting),
-                                                m_settings.endpoint.toString());
+    ASSERT_TRUE(kestrin::UserDefaults::standard()
+                    .stringForKey(QString::fromLatin1(TRBlobStorageSetting))
+                    .isEmpty());
     const QString storyboard = QString::fromLatin1(kLoginStoryboard);
     const QString identifier = QString::fromLatin1(kLoginWindowIdentifier);
     const auto hook = CallSheetUpload::applicationHook(shell.app(), m_fixture.production(), m_day);
@@ -234,15 +274,81 @@ TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothin
     });
     ModalAlertDriver alerts;
     hook(m_filePath, m_fileName);
-    for (int i = 0; i < 300 && alerts.messages().isEmpty(); ++i) {
-        QTest::qWait(50);
-    }
-    ASSERT_EQ(alerts.messages().size(), 1);
-    EXPECT_TRUE(alerts.messages()[0].startsWith(
-        QStringLiteral("The call sheet information has been uploaded")))
-        << alerts.messages()[0].toStdString();
+    expectUploadedAlert(alerts);
     ASSERT_EQ(uploads().size(), 1u);
     EXPECT_TRUE(uploads()[0].second.isValid());
+    shell.app().windows().unregisterFactory(storyboard, identifier);
+}
+
+// Distribute clicked on the version sheet with the application's hooks, the service host "local"
+// and its blob account in the service's configuration: the call-sheet file for the companion-app
+// user is in storage, whole.
+TEST_F(CallSheetUploadTest, DistributeWithTheLocalServiceUploadsTheCallSheet) {
+    ShellFixture shell;
+    shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
+        .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
+    const QString storyboard = QString::fromLatin1(kLoginStoryboard);
+    const QString identifier = QString::fromLatin1(kLoginWindowIdentifier);
+    shell.app().windows().registerFactory(storyboard, identifier, [](Document*) {
+        return new AnsweringLogin(LoginWindowInterface::kResultLoggedIn);
+    });
+    const QString appUser = m_fixture.addParticipant("Aapo", "Crew");
+    auto participant = m_fixture.load<Participant>(appUser);
+    participant->setDataMethod(3);
+    participant->setDataSharingStatus(3);
+    ASSERT_TRUE(participant->save());
+    m_fixture.add<ScheduledParticipant>([&](ScheduledParticipant& row) {
+        row.setStripBoardDayUUID(m_day);
+        row.setParticipantUUID(appUser);
+    });
+    const QString pdf = m_fixture.add<Attachment>(
+        [](Attachment& attachment) { attachment.setFileName("CallSheet.pdf"); });
+    ASSERT_TRUE(saveObjectFromData(*m_fixture.load<Attachment>(pdf), "%PDF-1.4 call sheet"));
+    const CallSheetPtr sheet = retainRecordForUUID<CallSheet>(
+        m_fixture.production(), m_fixture.add<CallSheet>([&](CallSheet& row) {
+            row.setStripBoardDayUUID(m_day);
+            row.setVersion("B");
+            row.setCallSheetStatus(1);
+            row.setAttachmentUUID(pdf);
+        }));
+
+    CallSheetVersionViewController::Hooks hooks = CallSheetVersionViewController::applicationHooks(
+        shell.app(), m_fixture.production(), m_day);
+    // Nothing printed or opened on this machine; the upload is the application's own.
+    hooks.distribution.openFile = [](const QString&) {};
+    hooks.distribution.printList = [](const auto&) {
+        return QStringLiteral("CallSheetDistribution.pdf");
+    };
+    hooks.distribution.documentsFolder = m_folder.path();
+    ModalAlertDriver alerts;
+    {
+        CallSheetVersionViewController view(m_fixture.production(), sheet, m_fixture.mainUnitUUID,
+                                            "Day 1", false, 0, hooks);
+        view.show();
+        ASSERT_TRUE(view.distributeButton()->isVisible());
+        EXPECT_TRUE(saveScreenshot(&view, QStringLiteral("call_sheet_version_distribute"))
+                        .shows(QStringLiteral("Distribute")));
+        QTest::mouseClick(view.distributeButton(), Qt::LeftButton);
+        for (int i = 0; i < 300 && alerts.messages().size() < 2; ++i) {
+            QTest::qWait(50);
+        }
+    }
+    releaseRecords(m_fixture.production(), RecordList<CallSheet>{sheet}, false);
+    ASSERT_EQ(alerts.messages().size(), 2) << alerts.messages().join(u'|').toStdString();
+    EXPECT_TRUE(alerts.messages()[1].startsWith(
+        QStringLiteral("The call sheet information has been uploaded")))
+        << alerts.messages()[1].toStdString();
+    const auto rows = uploads();
+    ASSERT_EQ(rows.size(), 1u);
+    const QStringList files = QDir(m_folder.path()).entryList({"*-*-*-*-*"}, QDir::Files);
+    ASSERT_EQ(files.size(), 2) << files.join(u' ').toStdString();  // this test's and Distribute's
+    const QString written = files[0] == m_fileName ? files[1] : files[0];
+    QFile file(m_folder.filePath(written));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto [status, stored] = readBack(rows[0].first, written);
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(stored, file.readAll());
+    EXPECT_TRUE(stored.startsWith("<productiontitle>"));
     shell.app().windows().unregisterFactory(storyboard, identifier);
 }
 

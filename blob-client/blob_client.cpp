@@ -1,0 +1,122 @@
+// A reply is judged once it has finished: its status against the request's, Qt's network error
+// (a time-out, a connection cut), and the bytes read against the Content-Length it announced. The
+// errors are the client's own texts: Qt's error strings carry the address, and with it the query.
+
+#include "blob-client/blob_client.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QVariant>
+
+#include "blob-client/blob_address.h"
+
+namespace tarvo::blob {
+
+namespace {
+
+constexpr int kBlobStored = 201;
+constexpr int kBlobRead = 200;
+
+QNetworkReply* start(QNetworkAccessManager& network, const BlobRequest& request,
+                     int timeoutMilliseconds) {
+    QNetworkRequest sent(request.url);
+    sent.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    sent.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    sent.setTransferTimeout(timeoutMilliseconds);
+    for (const auto& [name, value] : request.headers) {
+        sent.setRawHeader(name, value);
+    }
+    if (request.verb != "GET") {
+        sent.setHeader(QNetworkRequest::ContentLengthHeader,
+                       QVariant::fromValue(request.body.size()));
+    }
+    return network.sendCustomRequest(sent, request.verb, request.body);
+}
+
+BlobReply judge(QNetworkReply& reply, const BlobRequest& request) {
+    BlobReply judged;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    judged.httpStatus = status.isValid() ? status.toInt() : 0;
+    const QByteArray body = reply.readAll();
+    if (judged.httpStatus == 0) {
+        judged.error = reply.error() == QNetworkReply::OperationCanceledError ||
+                               reply.error() == QNetworkReply::TimeoutError
+                           ? QStringLiteral("storage did not answer in time")
+                           : QStringLiteral("storage could not be reached");
+        return judged;
+    }
+    if (!request.expectedStatuses.contains(judged.httpStatus)) {
+        judged.error = QStringLiteral("storage answered %1").arg(judged.httpStatus);
+        return judged;
+    }
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    if (request.verb == "GET" && !announced.isValid()) {
+        judged.error = QStringLiteral("storage announced no length");
+        return judged;
+    }
+    if (reply.error() != QNetworkReply::NoError ||
+        (announced.isValid() && announced.toLongLong() != body.size())) {
+        judged.error = QStringLiteral("the reply of storage was cut");
+        return judged;
+    }
+    judged.ok = true;
+    judged.body = body;
+    return judged;
+}
+
+BlobReply refused() {
+    BlobReply reply;
+    reply.error = QStringLiteral("the storage address is not allowed");
+    return reply;
+}
+
+}  // namespace
+
+BlobRequest BlobRequest::putBlob(const QUrl& url, QByteArray bytes) {
+    return BlobRequest{
+        "PUT", url, {{"x-ms-blob-type", "BlockBlob"}}, std::move(bytes), {kBlobStored}};
+}
+
+BlobRequest BlobRequest::getBlob(const QUrl& url) {
+    return BlobRequest{"GET", url, {}, {}, {kBlobRead}};
+}
+
+BlobClient::BlobClient(QObject* parent)
+    : QObject(parent), m_network(new QNetworkAccessManager(this)) {}
+
+BlobClient::~BlobClient() = default;
+
+void BlobClient::send(const BlobRequest& request, Completion completion, int timeoutMilliseconds) {
+    if (!endpointAllowed(request.url)) {
+        QMetaObject::invokeMethod(
+            this, [completion = std::move(completion)] { completion(refused()); },
+            Qt::QueuedConnection);
+        return;
+    }
+    QNetworkReply* reply = start(*m_network, request, timeoutMilliseconds);
+    connect(reply, &QNetworkReply::finished, this,
+            [reply, request, completion = std::move(completion)] {
+                reply->deleteLater();
+                completion(judge(*reply, request));
+            });
+}
+
+BlobReply BlobClient::sendAndWait(const BlobRequest& request, int timeoutMilliseconds) {
+    if (!endpointAllowed(request.url)) {
+        return refused();
+    }
+    QNetworkAccessManager network;
+    QNetworkReply* reply = start(network, request, timeoutMilliseconds);
+    if (!reply->isFinished()) {
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    const BlobReply judged = judge(*reply, request);
+    delete reply;
+    return judged;
+}
+
+}  // namespace tarvo::blob

@@ -1,0 +1,96 @@
+// A file others may read has had its key exposed: the account is not used from it, so the operator
+// is told at once rather than the key staying readable.
+
+#include "tarvo-system/service_configuration_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include "tarvo-system/owner_only_files.h"
+#include "tarvo-system/system_logging.h"
+
+namespace tarvo::system {
+
+namespace {
+
+constexpr char kConfigurationFileName[] = "tarvo-system.conf";
+constexpr char kAccountName[] = "blobAccountName";
+constexpr char kAccountKey[] = "blobAccountKey";
+constexpr char kEndpoint[] = "blobEndpoint";
+constexpr char kGrantMinutes[] = "blobGrantMinutes";
+
+constexpr QFileDevice::Permissions kOthersPermissions =
+    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+QHash<QString, QString> readValues(QFile& file) {
+    QHash<QString, QString> values;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const qsizetype equals = line.indexOf(u'=');
+        if (line.isEmpty() || line.startsWith(u'#') || equals < 0) {
+            continue;
+        }
+        values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+    return values;
+}
+
+}  // namespace
+
+QString serviceConfigurationPath(const QString& databasePath) {
+    return QFileInfo(databasePath)
+        .absoluteDir()
+        .filePath(QString::fromLatin1(kConfigurationFileName));
+}
+
+std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurationPath) {
+    QFile file(configurationPath);
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    if ((file.permissions() & kOthersPermissions) != 0) {
+        qCWarning(lcTarvoSystem) << "Error: the service's configuration can be read by others than"
+                                    " its owner: its blob account is not used";
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcTarvoSystem) << "Error: the service's configuration can't be read";
+        return std::nullopt;
+    }
+    const QHash<QString, QString> values = readValues(file);
+    BlobStoreSettings settings;
+    settings.accountName = values.value(QString::fromLatin1(kAccountName));
+    settings.accountKey = values.value(QString::fromLatin1(kAccountKey)).toLatin1();
+    settings.endpoint = QUrl(values.value(QString::fromLatin1(kEndpoint)));
+    bool minutesGiven = false;
+    const int minutes = values.value(QString::fromLatin1(kGrantMinutes)).toInt(&minutesGiven);
+    if (minutesGiven) {
+        settings.grantMinutes = minutes;
+    }
+    if (!settings.isComplete()) {
+        return std::nullopt;
+    }
+    return settings;
+}
+
+bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings) {
+    if (!makeOwnerOnlyFile(configurationPath) || !narrowToOwner(configurationPath)) {
+        return false;
+    }
+    QFile file(configurationPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    const QString text =
+        QStringLiteral("%1 = %2\n%3 = %4\n%5 = %6\n%7 = %8\n")
+            .arg(QLatin1String(kAccountName), settings.accountName, QLatin1String(kAccountKey),
+                 QString::fromLatin1(settings.accountKey), QLatin1String(kEndpoint),
+                 settings.endpoint.toString(), QLatin1String(kGrantMinutes))
+            .arg(settings.grantMinutes);
+    return file.write(text.toUtf8()) >= 0 && file.flush();
+}
+
+}  // namespace tarvo::system

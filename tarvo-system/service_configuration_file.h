@@ -1,0 +1,30 @@
+// The service's own configuration: a file beside its database, in the service's folder, that only
+// its owner may read, for it holds the blob account's key. Read by the service in the application
+// and by the server program alike, at each use, so a changed account serves the next grant.
+//
+// One "name = value" a line; lines starting with "#" and blank lines are skipped:
+//   blobAccountName = <account>
+//   blobAccountKey = <base64 key>
+//   blobEndpoint = https://<account>.blob.core.windows.net
+//   blobGrantMinutes = 60
+
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "tarvo-system/blob_store_access.h"
+
+namespace tarvo::system {
+
+// "tarvo-system.conf" in the folder of the service's database file.
+QString serviceConfigurationPath(const QString& databasePath);
+
+// The blob account of the configuration file; nothing when there is no file, when it names no
+// complete account, or when others than its owner may read it (logged, without the key).
+std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurationPath);
+
+// Writes the account into the configuration file, made its owner's only before the first byte.
+bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings);
+
+}  // namespace tarvo::system

@@ -1,0 +1,183 @@
+// The blob client against the blob emulator (the service's signatures: bytes put read back equal,
+// a read signature cannot write, an expired one is refused) and against a listener that answers
+// what storage should not (a wrong status, a cut body, no length): each a failure with no bytes.
+
+#include "blob-client/blob_client.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QUuid>
+
+#include "blob-client/blob_address.h"
+#include "support/blob_emulator.h"
+#include "support/http_listener.h"
+#include "tarvo-system/blob_store_access.h"
+
+namespace tarvo::blob {
+namespace {
+
+QString newUUID() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
+
+class BlobClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::BlobEmulator::endpoint().isValid())
+            << test::BlobEmulator::problem().toStdString();
+        m_settings.accountName = test::BlobEmulator::accountName();
+        m_settings.accountKey = test::BlobEmulator::accountKey();
+        m_settings.endpoint = test::BlobEmulator::endpoint();
+        ASSERT_TRUE(access().createContainer(m_container));
+    }
+
+    system::BlobStoreAccess access() const { return system::BlobStoreAccess(m_settings); }
+
+    // The blob's address with a signature of `permissions` until `minutes` from now.
+    QUrl address(const QString& blob, const QString& permissions, int minutes = 10) const {
+        const QString query = access().containerSignature(
+            m_container, permissions, QDateTime::currentDateTimeUtc().addSecs(minutes * 60));
+        return blobUrl(m_settings.endpoint, m_container, blob, query);
+    }
+
+    system::BlobStoreSettings m_settings;
+    QString m_container = newUUID();
+};
+
+TEST_F(BlobClientTest, APutBlobReadsBackByteForByte) {
+    const QByteArray bytes("\x89PNG\r\n\x1a\n\x00\xff<e~!>&amp;", 21);
+    for (const QByteArray& content : {bytes, QByteArray()}) {
+        const QString blob = newUUID();
+        const BlobReply put =
+            BlobClient::sendAndWait(BlobRequest::putBlob(address(blob, "cw"), content));
+        ASSERT_TRUE(put.ok) << put.error.toStdString();
+        EXPECT_EQ(put.httpStatus, 201);
+        const BlobReply got = BlobClient::sendAndWait(BlobRequest::getBlob(address(blob, "r")));
+        ASSERT_TRUE(got.ok) << got.error.toStdString();
+        EXPECT_EQ(got.body, content);
+    }
+    // One container for each transfer: one that exists is not made again.
+    EXPECT_FALSE(access().createContainer(m_container));
+}
+
+// The reply of a request sent without waiting, once this thread's event loop delivered it.
+BlobReply delivered(BlobClient& client, const BlobRequest& request) {
+    std::optional<BlobReply> reply;
+    QEventLoop loop;
+    client.send(
+        request,
+        [&](const BlobReply& answered) {
+            reply = answered;
+            loop.quit();
+        },
+        10000);
+    EXPECT_FALSE(reply.has_value());  // never inside the call
+    if (!reply) {
+        loop.exec();
+    }
+    return *reply;
+}
+
+TEST_F(BlobClientTest, TheClientThatDoesNotWaitReadsBackTheSameBytes) {
+    BlobClient client;
+    const QString blob = newUUID();
+    const BlobReply put =
+        delivered(client, BlobRequest::putBlob(address(blob, "cw"), "call sheet"));
+    ASSERT_TRUE(put.ok) << put.error.toStdString();
+    const BlobReply got = delivered(client, BlobRequest::getBlob(address(blob, "r")));
+    EXPECT_TRUE(got.ok);
+    EXPECT_EQ(got.body, QByteArray("call sheet"));
+    // A refused address is told through the loop as well.
+    EXPECT_FALSE(
+        delivered(client, BlobRequest::getBlob(QUrl("http://blobs.example/c/b?sig=s"))).ok);
+}
+
+TEST_F(BlobClientTest, EachSignatureDoesItsOwnStepOnly) {
+    const QString blob = newUUID();
+    ASSERT_TRUE(BlobClient::sendAndWait(BlobRequest::putBlob(address(blob, "cw"), "stored")).ok);
+    struct Case {
+        const char* what;
+        BlobRequest request;
+        int status;
+    };
+    const Case cases[] = {
+        {"a read signature cannot write", BlobRequest::putBlob(address(blob, "r"), "overwritten"),
+         403},
+        {"a write signature cannot read", BlobRequest::getBlob(address(blob, "cw")), 403},
+        {"an expired read signature", BlobRequest::getBlob(address(blob, "r", -1)), 403},
+        {"an expired write signature", BlobRequest::putBlob(address(newUUID(), "cw", -1), "late"),
+         403},
+        {"another container's signature",
+         BlobRequest::getBlob(
+             blobUrl(m_settings.endpoint, m_container, blob,
+                     access().containerSignature(newUUID(), "r",
+                                                 QDateTime::currentDateTimeUtc().addSecs(600)))),
+         403},
+        {"a missing blob", BlobRequest::getBlob(address(newUUID(), "r")), 404},
+    };
+    for (const Case& c : cases) {
+        const BlobReply reply = BlobClient::sendAndWait(c.request);
+        EXPECT_FALSE(reply.ok) << c.what;
+        EXPECT_EQ(reply.httpStatus, c.status) << c.what;
+        EXPECT_TRUE(reply.body.isEmpty()) << c.what;
+        EXPECT_FALSE(reply.error.contains(QStringLiteral("sig"))) << c.what;
+    }
+    // The blob is as it was put.
+    EXPECT_EQ(BlobClient::sendAndWait(BlobRequest::getBlob(address(blob, "r"))).body,
+              QByteArray("stored"));
+}
+
+TEST(BlobClientReplies, AWrongStatusOrLengthIsAFailureWithNoBytes) {
+    struct Case {
+        const char* what;
+        QByteArray verb;
+        QByteArray reply;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"a blob read whole", "GET", test::HttpListener::reply(200, "12345"), true},
+        {"a blob stored", "PUT", test::HttpListener::reply(201), true},
+        {"a body cut short", "GET", "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n12345", false},
+        {"no length announced", "GET", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n12345", false},
+        {"a missing blob", "GET", test::HttpListener::reply(404, "<Error/>"), false},
+        {"a refused put", "PUT", test::HttpListener::reply(403, "<Error/>"), false},
+        // A put is stored only when storage says it created the blob.
+        {"a put answered as a read", "PUT", test::HttpListener::reply(200), false},
+        {"a server error", "GET", test::HttpListener::reply(500, "12345"), false},
+    };
+    for (const Case& c : cases) {
+        test::HttpListener listener({c.reply});
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/c/b?sig=secret").arg(listener.port()));
+        const BlobRequest request =
+            c.verb == "PUT" ? BlobRequest::putBlob(url, "bytes") : BlobRequest::getBlob(url);
+        const BlobReply reply = BlobClient::sendAndWait(request, 10000);
+        EXPECT_EQ(reply.ok, c.ok) << c.what << ": " << reply.error.toStdString();
+        EXPECT_EQ(reply.body, c.ok && c.verb == "GET" ? QByteArray("12345") : QByteArray())
+            << c.what;
+        EXPECT_FALSE(reply.error.contains(QStringLiteral("secret"))) << c.what;
+    }
+}
+
+TEST(BlobClientReplies, APutSendsItsLengthAndBlobType) {
+    test::HttpListener listener({});
+    const QUrl url(QStringLiteral("http://127.0.0.1:%1/c/b?sig=s").arg(listener.port()));
+    for (const QByteArray& bytes : {QByteArray("abc"), QByteArray()}) {
+        ASSERT_TRUE(BlobClient::sendAndWait(BlobRequest::putBlob(url, bytes), 10000).ok);
+        const QByteArray sent = listener.requests().last().toLower();
+        EXPECT_TRUE(sent.startsWith("put /c/b?sig=s http/1.1"));
+        EXPECT_TRUE(sent.contains("x-ms-blob-type: blockblob"));
+        EXPECT_TRUE(sent.contains("content-length: " + QByteArray::number(bytes.size())));
+        EXPECT_TRUE(sent.endsWith("\r\n\r\n" + bytes));
+    }
+}
+
+TEST(BlobClientReplies, NoAddressInTheClearToAnotherMachine) {
+    const BlobReply reply = BlobClient::sendAndWait(
+        BlobRequest::getBlob(QUrl(QStringLiteral("http://blobs.example/c/b?sig=secret"))));
+    EXPECT_FALSE(reply.ok);
+    EXPECT_EQ(reply.httpStatus, 0);
+}
+
+}  // namespace
+}  // namespace tarvo::blob
