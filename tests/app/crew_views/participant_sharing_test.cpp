@@ -10,6 +10,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -114,8 +115,7 @@ protected:
         const CreateAccountResult owner = client.createAccount(account(QStringLiteral("owner")));
         EXPECT_TRUE(owner.succeeded());
         ownerAccount = owner.userUUID;
-        kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
-                                                    owner.deviceID);
+        DeviceSecret::store(owner.deviceID);
         signInOwner(a);
         signInOwner(b);
     }
@@ -301,8 +301,7 @@ TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
         SCOPED_TRACE(c.name);
         ui.messages.clear();
         if (!c.unreachable) {
-            kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
-                                                        QStringLiteral("unknown-device"));
+            DeviceSecret::store(QStringLiteral("unknown-device"));
         }
         UnreachableTransport unreachable(transport);
         ParticipantSharingFlows flows(

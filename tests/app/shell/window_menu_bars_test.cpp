@@ -46,8 +46,8 @@
 namespace tarvo::test {
 namespace {
 
-const QString kProduction = QStringLiteral("Production");
-const QString kReports = QStringLiteral("Reports");
+const QString kProductionMenu = QStringLiteral("Production");
+const QString kReportsMenu = QStringLiteral("Reports");
 
 // The strips fixture's file (boards A and B of the main unit, a day with a strip on each, a third
 // board "Old" that is inactive) open in the application, as its owner.
@@ -192,7 +192,7 @@ TEST_F(WindowMenuBarsTest, EveryWindowOfTheProductionCarriesTheApplicationsMenuB
         EXPECT_TRUE(bar->isVisible());
         EXPECT_EQ(menuTitles(bar), titles);
         // One item on every bar: its state is the same wherever it is shown.
-        EXPECT_TRUE(menuOfBar(window, kReports)
+        EXPECT_TRUE(menuOfBar(window, kReportsMenu)
                         ->actions()
                         .contains(menu.item(QStringLiteral("mnuRShootingSchedule"))));
         // At the top of the window, above what the window shows.
@@ -236,7 +236,7 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     const QString banner = QStringLiteral("mnuSSInsertBlankBanner");
 
     // From the call sheet's menu: the board the user was in last (A, opened last).
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kProduction, banner));
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kProductionMenu, banner));
     EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardA) == 1; }));
     EXPECT_EQ(bannersOn(f.boardB), 0);
     closeBannerEditor(boardA);
@@ -244,28 +244,28 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     // Once the user was in B, the call sheet's menu acts on B.
     EXPECT_TRUE(bringInFront(boardB));
     EXPECT_TRUE(bringInFront(callSheet));
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kProduction, banner));
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kProductionMenu, banner));
     EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardB) == 1; }));
     EXPECT_EQ(bannersOn(f.boardA), 1);
     closeBannerEditor(boardB);
 
     // A board's own menu acts on that board, whichever window was in front.
     selectFirstRow(boardA);
-    ASSERT_TRUE(chooseFromMenuBar(boardA, kProduction, banner));
+    ASSERT_TRUE(chooseFromMenuBar(boardA, kProductionMenu, banner));
     EXPECT_TRUE(waitFor([&] { return bannersOn(f.boardA) == 2; }));
     EXPECT_EQ(bannersOn(f.boardB), 1);
     closeBannerEditor(boardA);
 
     // The shooting schedule of the board whose menu was used, then of the last board in front.
     const QString schedule = QStringLiteral("mnuRShootingSchedule");
-    ASSERT_TRUE(chooseFromMenuBar(boardA, kReports, schedule));
+    ASSERT_TRUE(chooseFromMenuBar(boardA, kReportsMenu, schedule));
     EXPECT_EQ(boardB->dayRangeSheet(), nullptr);
     const QString fromBoard = proceedWithDayRange(boardA);
     EXPECT_EQ(QFileInfo(fromBoard).fileName(), QStringLiteral("ShootingSchedule.pdf"));
     EXPECT_TRUE(isPdf(fromBoard));
     EXPECT_TRUE(bringInFront(boardB));
     EXPECT_TRUE(bringInFront(callSheet));
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, schedule));
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReportsMenu, schedule));
     EXPECT_TRUE(isPdf(proceedWithDayRange(boardB)));
 
     // Without a board's window the board's items are disabled everywhere.
@@ -274,9 +274,9 @@ TEST_F(WindowMenuBarsTest, StripboardItemsActOnTheBoardWhoseMenuWasUsedElseTheLa
     ASSERT_TRUE(waitFor([&] { return openWindowCount<StripBoardViewController>(*document) == 0; }));
     for (const QString& outlet :
          {banner, QStringLiteral("mnuSSInsertSceneStrip"), QStringLiteral("mnuVShowBoneyard")}) {
-        EXPECT_FALSE(menuItemEnabled(callSheet, kProduction, outlet)) << outlet.toStdString();
+        EXPECT_FALSE(menuItemEnabled(callSheet, kProductionMenu, outlet)) << outlet.toStdString();
     }
-    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, schedule));
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, schedule));
 }
 
 TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWindowsMenu) {
@@ -284,19 +284,19 @@ TEST_F(WindowMenuBarsTest, TheCrewListPrintsFromTheUnitsWindowsMenuOrAnotherWind
     ASSERT_NE(units, nullptr);
     ASSERT_TRUE(waitFor([units] { return units->crewListReportEnabled(); }));
     const QString crewList = QStringLiteral("mnuRCrewList");
-    ASSERT_TRUE(chooseFromMenuBar(units, kReports, crewList));
+    ASSERT_TRUE(chooseFromMenuBar(units, kReportsMenu, crewList));
     EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
 
     CallSheetWindowController* callSheet = openCallSheet();
     ASSERT_NE(callSheet, nullptr);
     EXPECT_TRUE(bringInFront(callSheet));
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, crewList));
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReportsMenu, crewList));
     EXPECT_TRUE(waitFor([&] { return printed.files().size() == 2; }));
     ASSERT_EQ(printed.files().size(), 2);
     EXPECT_TRUE(isPdf(printed.files().last()));
 
     units->unitsView()->clearSelection();
-    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, crewList));
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, crewList));
 }
 
 TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindowsMenu) {
@@ -307,7 +307,7 @@ TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindo
     ASSERT_NE(callSheet, nullptr);
     EXPECT_TRUE(bringInFront(callSheet));
     const QString item = QStringLiteral("mnuRDOODMultipleStripBoards");
-    EXPECT_FALSE(menuItemEnabled(callSheet, kReports, item));
+    EXPECT_FALSE(menuItemEnabled(callSheet, kReportsMenu, item));
 
     // Both active boards chosen in the list, the list not in front.
     QAbstractItemModel* rows = list->tvStripBoards()->model();
@@ -319,7 +319,7 @@ TEST_F(WindowMenuBarsTest, TheDayOutOfDaysOfSelectedBoardsPrintsFromAnotherWindo
         }
     }
     ASSERT_TRUE(list->canReportDOODMultipleStripBoards());
-    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReports, item));
+    ASSERT_TRUE(chooseFromMenuBar(callSheet, kReportsMenu, item));
     EXPECT_TRUE(waitFor([&] { return printed.files().size() == 1; }));
     ASSERT_EQ(printed.files().size(), 1);
     EXPECT_TRUE(isPdf(printed.files().front()));
@@ -341,13 +341,13 @@ TEST_F(WindowMenuBarsTest, OpenActiveStripboardsOpensEachActiveBoardOnce) {
     QStringList active{f.boardA, f.boardB};
     active.sort();
 
-    ASSERT_TRUE(chooseFromMenuBar(main, kProduction, item));
+    ASSERT_TRUE(chooseFromMenuBar(main, kProductionMenu, item));
     EXPECT_TRUE(waitFor([&] { return openBoards() == active; }));
     EXPECT_FALSE(openBoards().contains(inactiveBoard));
 
     // Again, from a board's own menu: the open windows come forward, none is added.
     StripBoardViewController* board = openWindowsOf<StripBoardViewController>(*document).front();
-    ASSERT_TRUE(chooseFromMenuBar(board, kProduction, item));
+    ASSERT_TRUE(chooseFromMenuBar(board, kProductionMenu, item));
     QCoreApplication::processEvents();
     EXPECT_EQ(openBoards(), active);
 }
