@@ -1,11 +1,13 @@
 // tarvo-system-server: reads its command line, starts the service and prints the address it
-// answers at ("Listening on http://127.0.0.1:8080") on its standard output. Its log goes to the
-// standard error and names operations and results only.
+// answers at ("Listening on http://127.0.0.1:8080") on its standard output; SIGTERM or SIGINT
+// stops it, and it says "Stopped." once its database is closed. Its log goes to the standard
+// error and names operations and results only.
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include "tarvo-system-server/server_options.h"
+#include "tarvo-system-server/stop_signals.h"
 #include "tarvo-system-server/system_server.h"
 
 int main(int argc, char* argv[]) {
@@ -23,12 +25,18 @@ int main(int argc, char* argv[]) {
         err << reading.problem << Qt::endl;
         return 2;
     }
-    tarvo::system::SystemServer server(*reading.options);
-    QString problem;
-    if (!server.start(&problem)) {
-        err << problem << Qt::endl;
-        return 1;
+    tarvo::system::quitOnStopSignals(application);
+    int code = 0;
+    {
+        tarvo::system::SystemServer server(*reading.options);
+        QString problem;
+        if (!server.start(&problem)) {
+            err << problem << Qt::endl;
+            return 1;
+        }
+        out << "Listening on " << server.address() << Qt::endl;
+        code = QCoreApplication::exec();
     }
-    out << "Listening on " << server.address() << Qt::endl;
-    return QCoreApplication::exec();
+    err << "Stopped." << Qt::endl;
+    return code;
 }

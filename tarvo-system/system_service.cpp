@@ -468,6 +468,18 @@ QString SystemService::callerOf(const Values& values, const Caller& caller) {
     return named.isEmpty() || named.compare(user, Qt::CaseInsensitive) == 0 ? user : QString();
 }
 
+std::optional<QString> SystemService::refuseUnlessLiveParticipant(const Values& values,
+                                                                  const Caller& caller) {
+    const QString user = callerOf(values, caller);
+    if (user.isEmpty()) {
+        return unknownDevice();
+    }
+    if (!m_sharing->isMember(answerValue(values, kestrin::TRSOAPProductionUUID), user)) {
+        return notSharingAnswer();
+    }
+    return std::nullopt;
+}
+
 // SUCCESS, or Failure|-60041 for someone who shares the data already
 QString SystemService::inviteParticipant(const Values& values, const Caller& caller) {
     const QString user = callerOf(values, caller);
@@ -511,14 +523,10 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
 
 // SUCCESS|participant|account|participant|account...; SUCCESS| for none
 QString SystemService::acceptedInvitations(const Values& values, const Caller& caller) {
-    const QString user = callerOf(values, caller);
-    if (user.isEmpty()) {
-        return unknownDevice();
+    if (const std::optional<QString> refusal = refuseUnlessLiveParticipant(values, caller)) {
+        return *refusal;
     }
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, user)) {
-        return notSharingAnswer();
-    }
     const std::optional<QStringList> pairs = m_sharing->acceptedSince(
         production, answerValue(values, kestrin::TRSOAPLastAcceptedInvitationsUTCDate));
     if (!pairs) {
@@ -530,14 +538,10 @@ QString SystemService::acceptedInvitations(const Values& values, const Caller& c
 
 // SUCCESS|account|account...; SUCCESS| for none
 QString SystemService::updatedContacts(const Values& values, const Caller& caller) {
-    const QString user = callerOf(values, caller);
-    if (user.isEmpty()) {
-        return unknownDevice();
+    if (const std::optional<QString> refusal = refuseUnlessLiveParticipant(values, caller)) {
+        return *refusal;
     }
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, user)) {
-        return notSharingAnswer();
-    }
     const std::optional<QStringList> accounts = m_sharing->contactChangesSince(
         production, answerValue(values, kestrin::TRSOAPLastContactInfoUpdateUTCDate));
     if (!accounts) {

@@ -131,6 +131,11 @@ private:
     // The account of the device whose secret the request's header carries; empty when that
     // device is not logged in, or when the request's values name another user.
     QString callerOf(const QHash<QString, QString>& values, const Caller& caller);
+    // The refusal of a request without a password about the production its values name, unless
+    // its device's account is a live participant of it; nothing when allowed. Every such request
+    // of a production is answered only past this check.
+    std::optional<QString> refuseUnlessLiveParticipant(const QHash<QString, QString>& values,
+                                                       const Caller& caller);
     // The refusal of a removal or rename of the request's participant by its caller; nothing when
     // allowed. A participant the production never invited is named as such, before the rights.
     std::optional<QString> refuseParticipantChange(const QHash<QString, QString>& values,

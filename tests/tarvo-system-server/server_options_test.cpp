@@ -81,13 +81,15 @@ TEST(ServerProgramTest, RefusesACertificateItCannotRead) {
         << run.output.toStdString();
 }
 
-TEST(ServerProgramTest, StartsOnAFreeLoopbackPort) {
+TEST(ServerProgramTest, StartsOnAFreeLoopbackPortAndStopsCleanly) {
     test::TempFolder folder;
     test::SystemServerProcess server;
     ASSERT_TRUE(server.start({"--database", folder.filePath(QStringLiteral("service.db"))}));
     EXPECT_TRUE(server.address().startsWith(QLatin1String("http://127.0.0.1:")))
         << server.address().toStdString();
     EXPECT_NE(server.address(), QLatin1String("http://127.0.0.1:0"));
+    // Stopped, it closes its database before it exits.
+    EXPECT_TRUE(server.stopAndReadLog().endsWith(QLatin1String("Stopped.\n")));
 }
 
 // What the server answers a GET of "/" on a connection, encrypted or not, read to its end.
