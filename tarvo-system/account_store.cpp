@@ -3,12 +3,13 @@
 
 #include "tarvo-system/account_store.h"
 
+#include <sodium.h>
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
@@ -27,14 +28,16 @@ constexpr const char* kCreateAccountTables[] = {
     "PostalCode TEXT, MasterCountryUUID TEXT, DataMethod TEXT, SecretHint TEXT, "
     "SecretAnswerHash TEXT, NameForSignature TEXT, SignatureFontName TEXT, "
     "SignatureFontSize TEXT, CreatedUTC TEXT NOT NULL DEFAULT (datetime('now')))",
-    "CREATE TABLE IF NOT EXISTS tblDevice ("
-    "DeviceID TEXT PRIMARY KEY NOT NULL, UserUUID TEXT NOT NULL, "
+    // An earlier file kept the device identifiers in clear: those devices log in again.
+    "DROP TABLE IF EXISTS tblDevice",
+    "CREATE TABLE IF NOT EXISTS tblDeviceSecret ("
+    "SecretHash TEXT PRIMARY KEY NOT NULL, UserUUID TEXT NOT NULL, "
     "LoggedInUTC TEXT NOT NULL DEFAULT (datetime('now')))",
-    "CREATE INDEX IF NOT EXISTS idxDeviceUser ON tblDevice (UserUUID)",
+    "CREATE INDEX IF NOT EXISTS idxDeviceSecretUser ON tblDeviceSecret (UserUUID)",
     "CREATE TABLE IF NOT EXISTS tblSharingParticipant ("
     "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, "
     "DataSharingStatus INTEGER NOT NULL, PRIMARY KEY (ProductionUUID, ParticipantUUID))",
-    "PRAGMA user_version = 1",
+    "PRAGMA user_version = 2",
 };
 
 constexpr char kAccountColumns[] =
@@ -42,12 +45,22 @@ constexpr char kAccountColumns[] =
     "Address3, City, State, PostalCode, MasterCountryUUID, DataMethod, SecretHint, "
     "SecretAnswerHash, NameForSignature, SignatureFontName, SignatureFontSize";
 
-QString newUUID() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-}
-
 QString folded(const QString& text) {
     return text.toCaseFolded();
+}
+
+// A device secret is 32 random bytes, so one fast hash keeps it as safe as a slow one would and
+// still finds its row.
+QString secretHash(const QString& deviceSecret) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(deviceSecret.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString newDeviceSecret() {
+    QByteArray bytes(32, Qt::Uninitialized);
+    randombytes_buf(bytes.data(), static_cast<size_t>(bytes.size()));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 }  // namespace
@@ -233,39 +246,36 @@ std::optional<StoredAccount> AccountStore::accountWhere(const char* column, cons
     return account;
 }
 
-QString AccountStore::registerDevice(const QString& userUUID, const QString& requestedDeviceID) {
+QString AccountStore::registerDevice(const QString& userUUID, const QString& presentedSecret) {
     if (!isOpen()) {
         return {};
     }
-    if (!requestedDeviceID.isEmpty()) {
-        kestrin::Statement known(m_connection.handle(),
-                                 "SELECT 1 FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
-        known.bindText(1, requestedDeviceID);
-        known.bindText(2, userUUID.toLower());
-        if (known.step() == SQLITE_ROW) {
-            return requestedDeviceID;
-        }
+    if (isDeviceOfUser(userUUID, presentedSecret)) {
+        return presentedSecret;
     }
-    const QString deviceID = newUUID();
+    if (sodium_init() < 0) {
+        return {};
+    }
+    const QString deviceSecret = newDeviceSecret();
     kestrin::Statement insert(m_connection.handle(),
-                              "INSERT INTO tblDevice (DeviceID, UserUUID) VALUES (?, ?)");
-    insert.bindText(1, deviceID);
+                              "INSERT INTO tblDeviceSecret (SecretHash, UserUUID) VALUES (?, ?)");
+    insert.bindText(1, secretHash(deviceSecret));
     insert.bindText(2, userUUID.toLower());
     if (insert.step() != SQLITE_DONE) {
         qCWarning(lcTarvoSystem, "Error: %s",
                   qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
         return {};
     }
-    return deviceID;
+    return deviceSecret;
 }
 
-bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceID) {
-    if (!isOpen() || deviceID.isEmpty()) {
+bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceSecret) {
+    if (!isOpen() || deviceSecret.isEmpty()) {
         return false;
     }
     kestrin::Statement remove(m_connection.handle(),
-                              "DELETE FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
-    remove.bindText(1, deviceID);
+                              "DELETE FROM tblDeviceSecret WHERE SecretHash = ? AND UserUUID = ?");
+    remove.bindText(1, secretHash(deviceSecret));
     remove.bindText(2, userUUID.toLower());
     if (remove.step() != SQLITE_DONE) {
         qCWarning(lcTarvoSystem, "Error: %s",
@@ -275,24 +285,17 @@ bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceID
     return sqlite3_changes(m_connection.handle()) > 0;
 }
 
-bool AccountStore::isDeviceOfUser(const QString& userUUID, const QString& deviceID) {
-    if (!isOpen() || userUUID.isEmpty() || deviceID.isEmpty()) {
-        return false;
-    }
-    kestrin::Statement known(m_connection.handle(),
-                             "SELECT 1 FROM tblDevice WHERE DeviceID = ? AND UserUUID = ?");
-    known.bindText(1, deviceID);
-    known.bindText(2, userUUID.toLower());
-    return known.step() == SQLITE_ROW;
+bool AccountStore::isDeviceOfUser(const QString& userUUID, const QString& deviceSecret) {
+    return !userUUID.isEmpty() && userOfDevice(deviceSecret) == userUUID.toLower();
 }
 
-QString AccountStore::userOfDevice(const QString& deviceID) {
-    if (!isOpen() || deviceID.isEmpty()) {
+QString AccountStore::userOfDevice(const QString& deviceSecret) {
+    if (!isOpen() || deviceSecret.isEmpty()) {
         return {};
     }
     kestrin::Statement select(m_connection.handle(),
-                              "SELECT UserUUID FROM tblDevice WHERE DeviceID = ?");
-    select.bindText(1, deviceID);
+                              "SELECT UserUUID FROM tblDeviceSecret WHERE SecretHash = ?");
+    select.bindText(1, secretHash(deviceSecret));
     return select.step() == SQLITE_ROW ? select.columnText(0) : QString();
 }
 

@@ -1,6 +1,7 @@
 // The stand-in service's own SQLite file: accounts (secrets only as slow hashes), the devices that
-// are logged in, and the data-sharing status of production participants. One connection, used by
-// one thread at a time (SystemService serialises its calls). Every value is bound.
+// are logged in (each by a random secret, kept only as its hash), and the data-sharing status of
+// production participants. One connection, used by one thread at a time (SystemService serialises
+// its calls). Every value is bound.
 
 #pragma once
 
@@ -66,15 +67,16 @@ public:
     // The account with this user UUID (any case); nothing when there is none.
     std::optional<StoredAccount> accountForUserUUID(const QString& userUUID);
 
-    // Records a logged-in device of the user and gives its identifier: `requestedDeviceID` when
-    // that device is already the user's, else a new one. Empty when the write failed.
-    QString registerDevice(const QString& userUUID, const QString& requestedDeviceID);
-    // Forgets a logged-in device; false when the user had no such device.
-    bool removeDevice(const QString& userUUID, const QString& deviceID);
-    // Whether the device is logged in for the user.
-    bool isDeviceOfUser(const QString& userUUID, const QString& deviceID);
-    // The user a logged-in device belongs to; empty for a device that is not logged in.
-    QString userOfDevice(const QString& deviceID);
+    // Records a logged-in device of the user and gives its secret: `presentedSecret` when that
+    // device is already the user's, else a new one, of which only the hash is kept. Empty when the
+    // write failed.
+    QString registerDevice(const QString& userUUID, const QString& presentedSecret);
+    // Forgets a logged-in device; false when the user had no device of this secret.
+    bool removeDevice(const QString& userUUID, const QString& deviceSecret);
+    // Whether the device of this secret is logged in for the user.
+    bool isDeviceOfUser(const QString& userUUID, const QString& deviceSecret);
+    // The user the device of this secret belongs to; empty for a device that is not logged in.
+    QString userOfDevice(const QString& deviceSecret);
 
     // The data-sharing status of a participant of a production; nothing when unknown.
     std::optional<qint64> sharingStatus(const QString& productionUUID,

@@ -19,6 +19,7 @@ namespace {
 constexpr qint64 kStatusInvited = 2;
 constexpr qint64 kStatusSharing = 3;
 constexpr qint64 kStatusRevoked = 4;
+constexpr qint64 kStatusProjectRemoved = 7;
 
 constexpr const char* kCreateSharingTables[] = {
     "CREATE TABLE IF NOT EXISTS tblInvitation ("
@@ -308,6 +309,23 @@ SharingStore::RemoveResult SharingStore::remove(const QString& productionUUID,
         return RemoveResult::Failed;
     }
     return transaction.commit() ? RemoveResult::Removed : RemoveResult::Failed;
+}
+
+bool SharingStore::endSharing(const QString& productionUUID) {
+    kestrin::Transaction transaction(m_database);
+    kestrin::Statement invitations(
+        m_database, "UPDATE tblInvitation SET RemovedFlag = 1 WHERE ProductionUUID = ?");
+    invitations.bindText(1, productionUUID.toLower());
+    kestrin::Statement statuses(m_database,
+                                "UPDATE tblSharingParticipant SET DataSharingStatus = ? "
+                                "WHERE ProductionUUID = ?");
+    statuses.bindInteger(1, kStatusProjectRemoved);
+    statuses.bindText(2, productionUUID.toLower());
+    if (!transaction.isOpen() || invitations.step() != SQLITE_DONE ||
+        statuses.step() != SQLITE_DONE) {
+        return logError();
+    }
+    return transaction.commit() || logError();
 }
 
 bool SharingStore::rename(const QString& productionUUID, const QString& participantUUID,

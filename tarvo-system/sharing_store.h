@@ -74,6 +74,10 @@ public:
     bool shareAProduction(const QString& userUUID, const QString& otherUserUUID);
     // Takes the participant out of the production's data sharing.
     RemoveResult remove(const QString& productionUUID, const QString& participantUUID);
+    // Ends the production's data sharing: every invitation is removed and every participant's
+    // status becomes "project removed from sharing". The owner keeps the production, so nobody
+    // else can claim it.
+    bool endSharing(const QString& productionUUID);
     // The name and e-mail address the invitation shows; false when there is no invitation.
     bool rename(const QString& productionUUID, const QString& participantUUID,
                 const QString& firstName, const QString& lastName, const QString& emailAddress);

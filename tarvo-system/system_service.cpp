@@ -2,17 +2,20 @@
 // handler, handler result to the scrambled "|" reply. Every refusal is a reply whose first field
 // is "Failure" (which reads as FAILURE once upper-cased), then an error code and a short text.
 //
-// Who may ask about a production:
-//   request                              caller named by        allowed to
-//   inviteParticipant                    user and device        owner, participant's account
+// Who may ask about a production. Every request without a password names its caller by the
+// device secret in its header (kCallerDeviceHeader); a user UUID in its values must be that
+// device's user.
+//   request                              allowed to
+//   inviteParticipant                    owner, participant's account
 //   checkForAcceptedInvitations,
-//   checkForUpdatedContactInfo           user and device        live participants
+//   checkForUpdatedContactInfo           live participants
 //   removeParticipantFromDataSharing,
-//   updateDataSharingParticipantName     device header          owner, participant's account
-//   checkParticipantDataSharingStatus    device header          live participants, the
-//                                                               participant's account
-//   prepareToUploadCallSheet             login and password     live participants
-//   callSheetUploaded                    its grant              the grant's live participant
+//   updateDataSharingParticipantName     owner, participant's account
+//   checkParticipantDataSharingStatus    live participants, the participant's account
+//   prepareToUploadCallSheet             live participants (login and password)
+//   callSheetUploaded                    the grant's live participant (its grant)
+//   removeProjectFromDataSharing         the owner (login and password)
+//   logout                               the device itself
 // The first account to invite to, or upload for, a production nobody owns becomes its owner.
 
 #include "tarvo-system/system_service.h"
@@ -72,7 +75,8 @@ bool checksPassword(SoapOperationId operation) {
     return operation == SoapOperationId::validateLogin ||
            operation == SoapOperationId::getTarvoSystemAccountInfo ||
            operation == SoapOperationId::updateTarvoSystemAccountInfo ||
-           operation == SoapOperationId::prepareToUploadCallSheet;
+           operation == SoapOperationId::prepareToUploadCallSheet ||
+           operation == SoapOperationId::removeProjectFromDataSharing;
 }
 
 QString logInFailed() {
@@ -184,7 +188,7 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body,
     for (const kestrin::TarvSOAPRequest::Header& header : headers) {
         if (header.first.compare(kestrin::TarvSOAPRequest::kCallerDeviceHeader,
                                  Qt::CaseInsensitive) == 0) {
-            caller.headerDeviceID = QString::fromUtf8(header.second);
+            caller.deviceSecret = QString::fromUtf8(header.second);
         }
     }
     QMutexLocker locker(&m_mutex);
@@ -235,31 +239,33 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::getTarvoSystemAccountInfo:
             return accountInfo(values);
         case SoapOperationId::logout:
-            return logout(values);
+            return logout(values, caller);
         case SoapOperationId::checkForAppUpdates:
             return checkForAppUpdates(values);
         case SoapOperationId::checkParticipantDataSharingStatus:
             return sharingStatus(values, caller);
         case SoapOperationId::inviteParticipant:
-            return inviteParticipant(values);
+            return inviteParticipant(values, caller);
         case SoapOperationId::checkForAcceptedInvitations:
-            return acceptedInvitations(values);
+            return acceptedInvitations(values, caller);
         case SoapOperationId::checkForUpdatedContactInfo:
-            return updatedContacts(values);
+            return updatedContacts(values, caller);
         case SoapOperationId::removeParticipantFromDataSharing:
             return removeFromSharing(values, caller);
         case SoapOperationId::updateDataSharingParticipantName:
             return renameSharingParticipant(values, caller);
+        case SoapOperationId::removeProjectFromDataSharing:
+            return cancelSharing(values);
         case SoapOperationId::prepareToUploadCallSheet:
             return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
             return CallSheetUploadAnswers(*m_sharing, m_store->database()).uploaded(values);
         case SoapOperationId::registerFileCreator:
             return ProductionRegistrationAnswers(*m_sharing, m_store->database())
-                .registerFileCreator(values, callerOfHeader(caller));
+                .registerFileCreator(values, callerOf(values, caller));
         case SoapOperationId::updateProjectLastScheduledDate:
             return ProductionRegistrationAnswers(*m_sharing, m_store->database())
-                .updateLastScheduledDate(values, callerOfHeader(caller));
+                .updateLastScheduledDate(values, callerOf(values, caller));
         case SoapOperationId::updateTarvoSystemAccountInfo: {
             const Verification verified = verifiedAccount(values);
             AccountRecovery recovering = recovery();
@@ -272,12 +278,12 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::userForgotPassword:
             return recovery().forgotPassword(values);
         case SoapOperationId::sendNotification:
-            return answerSendNotification(values, callerOfHeader(caller), *m_sharing,
+            return answerSendNotification(values, callerOf(values, caller), *m_sharing,
                                           MailOutbox(MailOutbox::folderFor(m_options.databasePath),
                                                      QDateTime::currentDateTimeUtc()));
         case SoapOperationId::getProjectsList:
             return ProjectListAnswers(*m_sharing)
-                .list(values, callerOfHeader(caller), QByteArrayView(m_options.scramblerKey));
+                .list(values, callerOf(values, caller), QByteArrayView(m_options.scramblerKey));
         default:
             return failureAnswer(
                 kErrorUnsupportedOperation,
@@ -426,10 +432,10 @@ QString SystemService::accountInfo(const Values& values) {
 }
 
 // SUCCESS
-QString SystemService::logout(const Values& values) {
-    if (!m_store->removeDevice(answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID),
-                               answerValue(values, kestrin::TRSOAPDeviceID))) {
-        return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
+QString SystemService::logout(const Values& values, const Caller& caller) {
+    const QString user = callerOf(values, caller);
+    if (user.isEmpty() || !m_store->removeDevice(user, caller.deviceSecret)) {
+        return unknownDevice();
     }
     return success();
 }
@@ -447,7 +453,7 @@ QString SystemService::checkForAppUpdates(const Values& values) {
 
 // SUCCESS|data-sharing status
 QString SystemService::sharingStatus(const Values& values, const Caller& caller) {
-    const QString user = callerOfHeader(caller);
+    const QString user = callerOf(values, caller);
     if (user.isEmpty()) {
         return unknownDevice();
     }
@@ -466,20 +472,27 @@ QString SystemService::sharingStatus(const Values& values, const Caller& caller)
     return success({QString::number(*status)});
 }
 
-QString SystemService::callerOfValues(const Values& values) {
-    const QString user = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
-    return m_store->isDeviceOfUser(user, answerValue(values, kestrin::TRSOAPDeviceID))
-               ? user.toLower()
-               : QString();
+QString SystemService::callerOf(const Values& values, const Caller& caller) {
+    const QString user = m_store->userOfDevice(caller.deviceSecret);
+    const QString named = answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID);
+    return named.isEmpty() || named.compare(user, Qt::CaseInsensitive) == 0 ? user : QString();
 }
 
-QString SystemService::callerOfHeader(const Caller& caller) {
-    return m_store->userOfDevice(caller.headerDeviceID);
+std::optional<QString> SystemService::refuseUnlessLiveParticipant(const Values& values,
+                                                                  const Caller& caller) {
+    const QString user = callerOf(values, caller);
+    if (user.isEmpty()) {
+        return unknownDevice();
+    }
+    if (!m_sharing->isMember(answerValue(values, kestrin::TRSOAPProductionUUID), user)) {
+        return notSharingAnswer();
+    }
+    return std::nullopt;
 }
 
 // SUCCESS, or Failure|-60041 for someone who shares the data already
-QString SystemService::inviteParticipant(const Values& values) {
-    const QString user = callerOfValues(values);
+QString SystemService::inviteParticipant(const Values& values, const Caller& caller) {
+    const QString user = callerOf(values, caller);
     if (user.isEmpty()) {
         return unknownDevice();
     }
@@ -519,15 +532,11 @@ QString SystemService::inviteParticipant(const Values& values) {
 }
 
 // SUCCESS|participant|account|participant|account...; SUCCESS| for none
-QString SystemService::acceptedInvitations(const Values& values) {
-    const QString user = callerOfValues(values);
-    if (user.isEmpty()) {
-        return unknownDevice();
+QString SystemService::acceptedInvitations(const Values& values, const Caller& caller) {
+    if (const std::optional<QString> refusal = refuseUnlessLiveParticipant(values, caller)) {
+        return *refusal;
     }
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, user)) {
-        return notSharingAnswer();
-    }
     const std::optional<QStringList> pairs = m_sharing->acceptedSince(
         production, answerValue(values, kestrin::TRSOAPLastAcceptedInvitationsUTCDate));
     if (!pairs) {
@@ -538,15 +547,11 @@ QString SystemService::acceptedInvitations(const Values& values) {
 }
 
 // SUCCESS|account|account...; SUCCESS| for none
-QString SystemService::updatedContacts(const Values& values) {
-    const QString user = callerOfValues(values);
-    if (user.isEmpty()) {
-        return unknownDevice();
+QString SystemService::updatedContacts(const Values& values, const Caller& caller) {
+    if (const std::optional<QString> refusal = refuseUnlessLiveParticipant(values, caller)) {
+        return *refusal;
     }
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
-    if (!m_sharing->isMember(production, user)) {
-        return notSharingAnswer();
-    }
     const std::optional<QStringList> accounts = m_sharing->contactChangesSince(
         production, answerValue(values, kestrin::TRSOAPLastContactInfoUpdateUTCDate));
     if (!accounts) {
@@ -558,7 +563,7 @@ QString SystemService::updatedContacts(const Values& values) {
 
 std::optional<QString> SystemService::refuseParticipantChange(const Values& values,
                                                               const Caller& caller) {
-    const QString user = callerOfHeader(caller);
+    const QString user = callerOf(values, caller);
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
     const QString participant = answerValue(values, kestrin::TRSOAPParticipantUUID);
     if (user.isEmpty()) {
@@ -606,6 +611,24 @@ QString SystemService::renameSharingParticipant(const Values& values, const Call
                            answerValue(values, kestrin::TRSOAPEmailAddress))) {
         return failureAnswer(kErrorNoSharingRecord,
                              QStringLiteral("This participant does not share this production."));
+    }
+    return success();
+}
+
+// SUCCESS. Only the production's creator (its owner) cancels its data sharing.
+QString SystemService::cancelSharing(const Values& values) {
+    const Verification verified = verifiedAccount(values);
+    if (!verified.account) {
+        return verified.refusal;
+    }
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID);
+    const QString owner = m_sharing->owner(production);
+    if (owner.isEmpty() || owner != verified.account->userUUID) {
+        return notSharingAnswer();
+    }
+    if (!m_sharing->endSharing(production)) {
+        return failureAnswer(kErrorServiceFailure,
+                             QStringLiteral("The data sharing could not be cancelled."));
     }
     return success();
 }

@@ -121,9 +121,9 @@ public:
     void setClock(WallClock clock);
 
 private:
-    // Who sent a request: its logged-in device, from the header or the values.
+    // Who sent a request: the secret of its logged-in device, from its header.
     struct Caller {
-        QString headerDeviceID;
+        QString deviceSecret;
     };
 
     QString answer(const kestrin::SoapOperation& operation, const QHash<QString, QString>& values,
@@ -131,20 +131,24 @@ private:
     QString validateLogin(const QHash<QString, QString>& values);
     QString addAccount(const QHash<QString, QString>& values);
     QString accountInfo(const QHash<QString, QString>& values);
-    QString logout(const QHash<QString, QString>& values);
+    QString logout(const QHash<QString, QString>& values, const Caller& caller);
     QString checkForAppUpdates(const QHash<QString, QString>& values);
     QString sharingStatus(const QHash<QString, QString>& values, const Caller& caller);
-    QString inviteParticipant(const QHash<QString, QString>& values);
-    QString acceptedInvitations(const QHash<QString, QString>& values);
-    QString updatedContacts(const QHash<QString, QString>& values);
+    QString inviteParticipant(const QHash<QString, QString>& values, const Caller& caller);
+    QString acceptedInvitations(const QHash<QString, QString>& values, const Caller& caller);
+    QString updatedContacts(const QHash<QString, QString>& values, const Caller& caller);
     QString removeFromSharing(const QHash<QString, QString>& values, const Caller& caller);
     QString renameSharingParticipant(const QHash<QString, QString>& values, const Caller& caller);
+    QString cancelSharing(const QHash<QString, QString>& values);
     QString prepareCallSheetUpload(const QHash<QString, QString>& values);
-    // The account of a request whose values name the user and its device; empty when that device
-    // is not logged in for that user.
-    QString callerOfValues(const QHash<QString, QString>& values);
-    // The account of the device the request's header names; empty when it is not logged in.
-    QString callerOfHeader(const Caller& caller);
+    // The account of the device whose secret the request's header carries; empty when that
+    // device is not logged in, or when the request's values name another user.
+    QString callerOf(const QHash<QString, QString>& values, const Caller& caller);
+    // The refusal of a request without a password about the production its values name, unless
+    // its device's account is a live participant of it; nothing when allowed. Every such request
+    // of a production is answered only past this check.
+    std::optional<QString> refuseUnlessLiveParticipant(const QHash<QString, QString>& values,
+                                                       const Caller& caller);
     // The refusal of a removal or rename of the request's participant by its caller; nothing when
     // allowed. A participant the production never invited is named as such, before the rights.
     std::optional<QString> refuseParticipantChange(const QHash<QString, QString>& values,

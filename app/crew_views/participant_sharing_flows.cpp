@@ -3,6 +3,7 @@
 #include "app/common/record_lookup.h"
 #include "app/crew_views/tr.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
@@ -120,7 +121,7 @@ ParticipantSharingFlows::ParticipantSharingFlows(ServiceTransport& transport,
 ParticipantSharingFlows::~ParticipantSharingFlows() = default;
 
 QString ParticipantSharingFlows::deviceID() const {
-    return kestrin::UserDefaults::standard().stringForKey(key(TRTarvoSystemDeviceID));
+    return DeviceSecret::current();
 }
 
 void ParticipantSharingFlows::startRun(const QString& title, std::function<void(Run&)> finish) {
@@ -133,19 +134,20 @@ void ParticipantSharingFlows::sendInRun(SoapOperationId operation,
                                         const kestrin::RequestDictionary& values,
                                         std::function<void(const CrewServiceReply&, Run&)> handle) {
     Run* run = m_run.get();
-    const bool sent =
-        m_client.send(operation, values, this,
-                      [this, run, handle = std::move(handle)](const CrewServiceReply& reply) {
-                          if (m_run.get() != run) {
-                              return;
-                          }
-                          if (!reply.hasText) {
-                              run->anyWithoutText = true;
-                              run->failures.append(reply.problem);
-                          }
-                          handle(reply, *run);
-                          requestDone();
-                      });
+    const bool sent = m_client.send(
+        operation, values, this,
+        [this, run, handle = std::move(handle)](const CrewServiceReply& reply) {
+            if (m_run.get() != run) {
+                return;
+            }
+            if (!reply.hasText) {
+                run->anyWithoutText = true;
+                run->failures.append(reply.problem);
+            }
+            handle(reply, *run);
+            requestDone();
+        },
+        deviceID());
     if (sent) {
         ++run->pending;
     } else {

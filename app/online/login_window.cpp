@@ -8,6 +8,7 @@
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "kestrin/platform/user_defaults.h"
@@ -164,8 +165,7 @@ void TarvoSystemLoginWindow::login() {
     const kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
     const LoginResult result = m_services.accountClient().logIn(
         m_tfLogin->text(), m_tfPassword->text(),
-        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
-        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID)));
+        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)), DeviceSecret::current());
     if (!result.succeeded()) {
         // Every other answer is told; the window stays open for another try.
         logServiceProblem("log-in", result);

@@ -10,6 +10,7 @@
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document_controller.h"
@@ -62,8 +63,7 @@ void logInOrOut(ApplicationServices& services) {
         return;
     }
     // The service's answer is not needed: the device logs out locally whatever it says.
-    services.accountClient().logOut(storedDefault(TRTarvoSystemUserUUID),
-                                    storedDefault(TRTarvoSystemDeviceID));
+    services.accountClient().logOut(storedDefault(TRTarvoSystemUserUUID), DeviceSecret::current());
     services.clearLoggedInUser();
     tell(services, QStringLiteral("logOut"), Tr::tr("Log Out"),
          Tr::tr("You have been logged out of the Tarvo System."));

@@ -4,6 +4,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "kestrin/core/production.h"
@@ -81,7 +82,7 @@ void ProductionRegistration::registerFileCreator(QObject* context, bool showSucc
         return;
     }
     request->setTimeoutSeconds(kRegistrationTimeoutSeconds);
-    request->setCallerDevice(storedDefault(TRTarvoSystemDeviceID));
+    request->setCallerDevice(DeviceSecret::current());
     const QByteArray key = configuration.scramblerKey;
     m_transport.sendAsync(
         *request, context, [=, publish = std::move(publish)](const ServiceReply& reply) {
@@ -114,7 +115,7 @@ std::optional<bool> ProductionRegistration::registerNewEpisode(const QString& pr
     if (!request) {
         return std::nullopt;
     }
-    request->setCallerDevice(storedDefault(TRTarvoSystemDeviceID));
+    request->setCallerDevice(DeviceSecret::current());
     const ServiceResult result = AccountClient::readSharingReply(
         m_transport.send(*request), SoapOperationId::registerFileCreator,
         configuration.scramblerKey);
@@ -154,7 +155,7 @@ void ProductionRegistration::postLastScheduledDate(QObject* context) {
         return;
     }
     request->setTimeoutSeconds(kScheduledDateTimeoutSeconds);
-    request->setCallerDevice(storedDefault(TRTarvoSystemDeviceID));
+    request->setCallerDevice(DeviceSecret::current());
     const QByteArray key = configuration.scramblerKey;
     m_transport.sendAsync(*request, context, [key](const ServiceReply& reply) {
         const ServiceResult result = AccountClient::readSharingReply(

@@ -7,6 +7,7 @@
 #include "app/online/service_problem.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/application_services.h"
 
 #include <QHBoxLayout>
@@ -65,7 +66,7 @@ void TarvoSystemProjectsWindow::showEvent(QShowEvent* event) {
 void TarvoSystemProjectsWindow::refreshProjectsList() {
     m_lblStatus->show();
     const ProjectsListResult result = m_services.accountClient().projectsList(
-        m_services.currentUserTarvoSystemUserUUID(), storedDefault(TRTarvoSystemDeviceID));
+        m_services.currentUserTarvoSystemUserUUID(), DeviceSecret::current());
     if (!result.succeeded()) {
         logServiceProblem("projects list", result);
         showAlert(

@@ -4,6 +4,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -277,7 +278,7 @@ void SendNotificationViewController::send() {
         return;
     }
     request->setTimeoutSeconds(kSendTimeoutSeconds);
-    request->setCallerDevice(storedDefault(TRTarvoSystemDeviceID));
+    request->setCallerDevice(DeviceSecret::current());
     m_sending = true;
     m_prgProgress->show();
     const QByteArray key = configuration.scramblerKey;

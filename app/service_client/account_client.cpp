@@ -246,9 +246,13 @@ ServiceResult AccountClient::logOut(const QString& userUUID, const QString& devi
         {key(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
         {key(kestrin::TRSOAPDeviceType), QStringLiteral("1")},
     };
-    const kestrin::TRScheduleRequests builder(m_transport.configuration());
-    return exchange<ServiceResult>(m_transport, builder.logout(values),
-                                   "the log-out request cannot be sent", &readLogoutReply);
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(m_transport.configuration()).logout(values);
+    if (request) {
+        request->setCallerDevice(deviceID);
+    }
+    return exchange<ServiceResult>(m_transport, request, "the log-out request cannot be sent",
+                                   &readLogoutReply);
 }
 
 namespace {

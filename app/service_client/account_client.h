@@ -125,8 +125,9 @@ public:
     // The transport the client sends through (the crew views send their own exchanges on it).
     ServiceTransport& transport() const { return m_transport; }
 
-    // Checks a login and password (the log-in window). `storedUserUUID` and `storedDeviceID` are
-    // the stored defaults, empty on a first log-in. Synchronous.
+    // Checks a login and password (the log-in window). `storedUserUUID` is the stored default and
+    // `storedDeviceID` the device's secret, both empty on a first log-in; the service gives the
+    // same secret back for a device it knows, else a new one. Synchronous.
     LoginResult logIn(const QString& login, const QString& password, const QString& storedUserUUID,
                       const QString& storedDeviceID);
 
@@ -138,8 +139,8 @@ public:
     AccountInfoResult accountInformation(const QString& login, const QString& password,
                                          const QString& userUUID);
 
-    // Tells the service this device logs out. The Log Out command does not read the answer; the
-    // result is given for completeness. Synchronous.
+    // Tells the service this device logs out; its secret `deviceID` names it in the header too. The
+    // Log Out command does not read the answer; the result is given for completeness. Synchronous.
     ServiceResult logOut(const QString& userUUID, const QString& deviceID);
 
     // The latest version offered for `product` on `platform` (start-up sends "TARVO" and "2").

@@ -6,6 +6,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/progress_view_controller.h"
@@ -145,13 +146,17 @@ void AppController::applicationDidFinishLaunching(const QStringList& arguments) 
     }
     m_mainMenu->item(QStringLiteral("menuFNew"))->setText(tr("New Stand-Alone Production"));
     testForInternetConnection();
+    // An earlier version kept the device's identifier here, in clear; the service no longer knows
+    // such identifiers.
+    storeDefault(TRTarvoSystemDeviceID, QString());
     const QString user = storedDefault(TRTarvoSystemUserUUID);
     if (!user.isEmpty()) {
         m_currentUser = user.toLower();
+        DeviceSecret::load();
         proceedToMasterDatabase();
         return;
     }
-    storeDefault(TRTarvoSystemDeviceID, QString());
+    DeviceSecret::clear();
     showLoginWindow(true);
 }
 
@@ -227,7 +232,7 @@ void AppController::loginWindowFinished(int code, bool startupLoop) {
             proceedToMasterDatabase();
             return;
         case LoginWindowInterface::kResultCancelled: {
-            storeDefault(TRTarvoSystemDeviceID, QString());
+            DeviceSecret::clear();
             m_state = StartupState::Terminated;
             QTimer::singleShot(0, this, [this] {
                 AlertViewController alert(
@@ -350,7 +355,7 @@ void AppController::setLoggedInUser(const QString& userUUID, const QString& devi
     // One store for every log-in: the key in lower case, as start-up and the files compare it.
     const QString user = userUUID.toLower();
     defaults().setString(QString::fromLatin1(TRTarvoSystemUserUUID), user);
-    defaults().setString(QString::fromLatin1(TRTarvoSystemDeviceID), deviceID);
+    DeviceSecret::store(deviceID);
     // The login as the service keeps it: blanks around it are no part of it.
     defaults().setString(QString::fromLatin1(TRTarvoSystemUserName), userName.trimmed());
     defaults().synchronize();
@@ -358,7 +363,7 @@ void AppController::setLoggedInUser(const QString& userUUID, const QString& devi
 }
 
 void AppController::clearLoggedInUser() {
-    defaults().setString(QString::fromLatin1(TRTarvoSystemDeviceID), QString());
+    DeviceSecret::clear();
     defaults().setString(QString::fromLatin1(TRTarvoSystemUserUUID), QString());
     defaults().synchronize();
     m_currentUser.clear();

@@ -6,6 +6,7 @@
 
 #include "app/shell/account_window_interface.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
@@ -225,7 +226,7 @@ void AppController::addTarvoSystemUserAccount(std::function<void(bool)> done) {
             return;
         }
         storeDefault(TRTarvoSystemUserName, QString());
-        storeDefault(TRTarvoSystemDeviceID, QString());
+        DeviceSecret::clear();
         if (storedDefault(TRTempTarvoSystemUserUUID).isEmpty()) {
             storeDefault(TRTempTarvoSystemUserUUID, kestrin::stringWithUUID());
         }

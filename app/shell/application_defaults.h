@@ -21,6 +21,8 @@ namespace tarvo {
 using kestrin::TRTarvoSystemUserName;
 using kestrin::TRTarvoSystemUserUUID;
 
+// An earlier version's device identifier, kept here in clear: cleared at start-up. The device's
+// secret is now in the credential store (DeviceSecret).
 inline constexpr char TRTarvoSystemDeviceID[] = "tarvoSystemDeviceID";
 inline constexpr char TRPickListsFileLocation[] = "tarvoPickListsFileLocation";
 inline constexpr char TRTempTarvoSystemUserUUID[] = "tarvoTempTarvoSystemUserUUID";

@@ -15,10 +15,10 @@ void CredentialStore::storePassword(const QString& key, const QString& password,
     job->setInsecureFallback(false);
     job->setKey(key);
     job->setTextData(password);
-    QObject::connect(job, &QKeychain::Job::finished, [done](QKeychain::Job* finished) {
+    QObject::connect(job, &QKeychain::Job::finished, [done, key](QKeychain::Job* finished) {
         const bool stored = finished->error() == QKeychain::NoError;
         if (!stored) {
-            qCInfo(lcTarvo) << "the secret store did not take the password:"
+            qCInfo(lcTarvo) << "the secret store did not take" << key << ":"
                             << finished->errorString();
         }
         if (done) {

@@ -1,6 +1,6 @@
-// The hand-off of the account password through the desktop's secret store (Secret Service through
-// qtkeychain). The password never goes into a settings file: without a secret store it stays in
-// memory for this run only.
+// The hand-off of the account password and the device secret through the desktop's secret store
+// (Secret Service through qtkeychain). Neither ever goes into a settings file: without a secret
+// store they stay in memory for this run only.
 
 #pragma once
 

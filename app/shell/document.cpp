@@ -6,6 +6,7 @@
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/sheet_host.h"
@@ -709,14 +710,20 @@ void Document::startDataSharingStatusCheck() {
     if (!m_production || !m_production->currentUser()) {
         return;
     }
-    m_services.accountClient().sharingStatusAsync(
-        this, m_production->productionUUID(), m_production->currentUser()->participantUUID(),
-        storedDefault(TRTarvoSystemDeviceID), [this](const SharingStatusResult& result) {
-            if (result.succeeded() &&
-                (result.status == QLatin1String("6") || result.status == QLatin1String("7"))) {
-                sharingWithdrawn(result.status);
-            }
-        });
+    // At start-up the secret may still be on its way from the credential store.
+    DeviceSecret::withSecret(this, [this](const QString& deviceSecret) {
+        if (!m_production || !m_production->currentUser()) {
+            return;
+        }
+        m_services.accountClient().sharingStatusAsync(
+            this, m_production->productionUUID(), m_production->currentUser()->participantUUID(),
+            deviceSecret, [this](const SharingStatusResult& result) {
+                if (result.succeeded() &&
+                    (result.status == QLatin1String("6") || result.status == QLatin1String("7"))) {
+                    sharingWithdrawn(result.status);
+                }
+            });
+    });
 }
 
 QString Document::writeBackupCopy() {

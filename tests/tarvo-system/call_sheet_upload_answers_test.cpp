@@ -212,7 +212,8 @@ TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused
     invitation.insert(keyText(kestrin::TRSOAPDeviceID), m_aino.value(2));
     invitation.insert(keyText(kestrin::TRSOAPProductionUUID), m_production);
     invitation.insert(keyText(kestrin::TRSOAPParticipantUUID), participant);
-    ASSERT_EQ(post(SoapOperationId::inviteParticipant, invitation), QStringList{"SUCCESS"});
+    ASSERT_EQ(post(SoapOperationId::inviteParticipant, invitation, m_aino.value(2)),
+              QStringList{"SUCCESS"});
     const QStringList eino = addAccount(QStringLiteral("eino"));
     ASSERT_TRUE(m_service->acceptInvitation(m_production, participant, eino.value(1)));
     const QString container = newUUID();

@@ -404,10 +404,41 @@ TEST_F(SystemServiceTest, LogOutForgetsTheDeviceOnce) {
                                    {k(kestrin::TRSOAPDeviceID), deviceID},
                                    {k(kestrin::TRSOAPAppNumber), "1"},
                                    {k(kestrin::TRSOAPDeviceType), "1"}};
-    EXPECT_EQ(call(SoapOperationId::logout, values), QStringList{"SUCCESS"});
-    EXPECT_EQ(call(SoapOperationId::logout, values).value(1), kErrorUnknownDevice);
+    EXPECT_EQ(call(SoapOperationId::logout, values, deviceID), QStringList{"SUCCESS"});
+    EXPECT_EQ(call(SoapOperationId::logout, values, deviceID).value(1), kErrorUnknownDevice);
     // A logged-out device identifier is not handed back at the next log-in.
     EXPECT_NE(logIn("aino", "secret1", deviceID).value(2), deviceID);
+}
+
+// A device secret is kept only as its hash: neither the secret of a creation nor that of a log-in
+// is anywhere in the file. An earlier file's devices, kept in clear, are forgotten.
+TEST_F(SystemServiceTest, DeviceSecretsAreKeptOnlyAsHashes) {
+    m_service.reset();
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(databasePath().toUtf8().constData(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database,
+                               "CREATE TABLE tblDevice (DeviceID TEXT PRIMARY KEY NOT NULL, "
+                               "UserUUID TEXT NOT NULL); INSERT INTO tblDevice VALUES "
+                               "('clear-device-id-of-before', 'someone')",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(database);
+    }
+    open();
+    const Account aino = signUp("aino");
+    const QString second = logIn(aino.login, aino.password).value(2);
+    ASSERT_GE(aino.deviceID.size(), 40);
+    ASSERT_GE(second.size(), 40);
+    ASSERT_NE(second, aino.deviceID);
+    m_service.reset();
+    QFile file(databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const QString& secret :
+         {aino.deviceID, second, QStringLiteral("clear-device-id-of-before")}) {
+        EXPECT_FALSE(bytes.contains(secret.toUtf8())) << secret.toStdString();
+    }
 }
 
 TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
@@ -430,7 +461,8 @@ TEST_F(SystemServiceTest, SharingStatusIsReportedOnlyForKnownParticipants) {
     const Account owner = signUp("owner");
     ASSERT_EQ(call(SoapOperationId::inviteParticipant,
                    invitation(owner, "AAAAAAAA-0000-0000-0000-000000000001",
-                              "cccccccc-0000-0000-0000-000000000003")),
+                              "cccccccc-0000-0000-0000-000000000003"),
+                   owner.deviceID),
               QStringList{"SUCCESS"});
     const RequestDictionary values{
         {k(kestrin::TRSOAPProductionUUID), "AAAAAAAA-0000-0000-0000-000000000001"},
@@ -628,10 +660,10 @@ protected:
         member = signUp("member");
         stranger = signUp("stranger");
         ASSERT_EQ(call(SoapOperationId::inviteParticipant,
-                       invitation(owner, kProduction, kMemberParticipant)),
+                       invitation(owner, kProduction, kMemberParticipant), owner.deviceID),
                   QStringList{"SUCCESS"});
         ASSERT_EQ(call(SoapOperationId::inviteParticipant,
-                       invitation(owner, kProduction, kPendingParticipant)),
+                       invitation(owner, kProduction, kPendingParticipant), owner.deviceID),
                   QStringList{"SUCCESS"});
         ASSERT_TRUE(m_service->acceptInvitation(kProduction, kMemberParticipant, member.userUUID));
     }
@@ -640,8 +672,6 @@ protected:
         const char* name;
         SoapOperationId operation;
         std::function<RequestDictionary(const Account&)> values;
-        // The request names its caller by the device header rather than its values.
-        bool deviceHeader;
     };
 
     // Every production request the service answers but the call-sheet upload's (which needs blob
@@ -665,30 +695,27 @@ protected:
             {"invite", SoapOperationId::inviteParticipant,
              [](const Account& caller) {
                  return invitation(caller, kProduction, "dddddddd-0000-0000-0000-000000000004");
-             },
-             false},
+             }},
             {"accepted invitations", SoapOperationId::checkForAcceptedInvitations,
              [=](const Account& caller) {
                  return inProduction(caller, kestrin::TRSOAPLastAcceptedInvitationsUTCDate);
-             },
-             false},
+             }},
             {"updated contacts", SoapOperationId::checkForUpdatedContactInfo,
              [=](const Account& caller) {
                  return inProduction(caller, kestrin::TRSOAPLastContactInfoUpdateUTCDate);
-             },
-             false},
+             }},
             {"sharing status", SoapOperationId::checkParticipantDataSharingStatus,
-             [=](const Account&) { return pending; }, true},
+             [=](const Account&) { return pending; }},
             {"rename", SoapOperationId::updateDataSharingParticipantName,
-             [=](const Account&) { return rename; }, true},
+             [=](const Account&) { return rename; }},
             {"removal", SoapOperationId::removeParticipantFromDataSharing,
-             [=](const Account&) { return removal; }, true},
+             [=](const Account&) { return removal; }},
         };
     }
 
+    // The request as the caller's device sends it: its secret in the header.
     QStringList ask(const Request& request, const Account& caller) {
-        return call(request.operation, request.values(caller),
-                    request.deviceHeader ? caller.deviceID : QString());
+        return call(request.operation, request.values(caller), caller.deviceID);
     }
 
     QStringList ownerInformation(const Account& caller) {
@@ -742,6 +769,39 @@ TEST_F(ProductionAccessTest, RequestsNamingNoLoggedInDeviceAreRefused) {
     EXPECT_EQ(sharingContents(), before);
 }
 
+// The device secret counts only in the header: the body still carries it, as it always did, but
+// a request whose header lacks it, or holds it altered, is refused, log-out included.
+TEST_F(ProductionAccessTest, AWrongDeviceSecretInTheHeaderIsRefused) {
+    const QStringList before = sharingContents();
+    const QStringList unknownDevice{"Failure", kErrorUnknownDevice,
+                                    "This device is not logged in."};
+    QString altered = owner.deviceID;
+    altered[0] = altered[0] == u'A' ? u'B' : u'A';
+    std::vector<Request> all = requests();
+    all.push_back({"log-out", SoapOperationId::logout, [](const Account& caller) {
+                       return RequestDictionary{
+                           {k(kestrin::TRSOAPTarvoSystemUserUUID), caller.userUUID},
+                           {k(kestrin::TRSOAPDeviceID), caller.deviceID},
+                           {k(kestrin::TRSOAPAppNumber), "1"},
+                           {k(kestrin::TRSOAPDeviceType), "1"}};
+                   }});
+    for (const QString& header : {QString(), altered, member.deviceID}) {
+        for (const Request& request : all) {
+            SCOPED_TRACE(std::string(request.name) + " with header " + header.toStdString());
+            // The member's own device asks as the member where the values name no user.
+            const bool namesUser =
+                request.values(owner).contains(k(kestrin::TRSOAPTarvoSystemUserUUID));
+            if (header == member.deviceID && !namesUser) {
+                continue;
+            }
+            EXPECT_EQ(call(request.operation, request.values(owner), header), unknownDevice);
+        }
+    }
+    EXPECT_EQ(sharingContents(), before);
+    // The owner's device is still logged in.
+    EXPECT_EQ(ask(requests()[1], owner).value(0), "SUCCESS");
+}
+
 TEST_F(ProductionAccessTest, TheOwnerIsAnsweredEveryProductionRequest) {
     for (const Request& request : requests()) {
         SCOPED_TRACE(request.name);
@@ -786,6 +846,36 @@ TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
               (QStringList{"SUCCESS", "4"}));
     EXPECT_EQ(ask(requests()[1], member), notSharing);
     EXPECT_EQ(ownerInformation(member).value(1), kErrorLoginFailed);
+}
+
+// Cancelling goes to the creator only, named by its log-in: a member's and a stranger's are
+// refused and change nothing; the owner's takes every participant out of the production.
+TEST_F(ProductionAccessTest, OnlyTheCreatorCancelsTheDataSharing) {
+    const auto cancel = [this](const Account& caller) {
+        return call(SoapOperationId::removeProjectFromDataSharing,
+                    {{k(kestrin::TRSOAPLogin), caller.login},
+                     {k(kestrin::TRSOAPPassword), caller.password},
+                     {k(kestrin::TRSOAPProductionUUID), kProduction},
+                     {k(kestrin::TRSOAPParticipantUUID), "SpaceHolder"}});
+    };
+    const QStringList before = sharingContents();
+    const QStringList notSharing{"Failure", kErrorNotSharing, "You do not share this production."};
+    EXPECT_EQ(cancel(member), notSharing);
+    EXPECT_EQ(cancel(stranger), notSharing);
+    Account wrongPassword = owner;
+    wrongPassword.password += u'x';
+    EXPECT_EQ(cancel(wrongPassword).value(1), kErrorLoginFailed);
+    EXPECT_EQ(sharingContents(), before);
+
+    passTheLongestDelay();
+    EXPECT_EQ(cancel(owner), QStringList{"SUCCESS"});
+    EXPECT_EQ(ask(requests()[1], member), notSharing);
+    const RequestDictionary status{{k(kestrin::TRSOAPProductionUUID), kProduction},
+                                   {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant}};
+    EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, status, member.deviceID),
+              (QStringList{"SUCCESS", "7"}));
+    // Nobody else can take the cancelled production over.
+    EXPECT_EQ(ask(requests()[0], stranger), notSharing);
 }
 
 // Bodies that name no operation of the service get a SOAP fault; a known operation with values

@@ -10,6 +10,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -103,8 +104,7 @@ protected:
             client.createAccount(test::accountNamed(QStringLiteral("owner")));
         EXPECT_TRUE(owner.succeeded());
         ownerAccount = owner.userUUID;
-        kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
-                                                    owner.deviceID);
+        DeviceSecret::store(owner.deviceID);
         signInOwner(a);
         signInOwner(b);
     }
@@ -291,8 +291,7 @@ TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
         SCOPED_TRACE(c.name);
         ui.messages.clear();
         if (!c.unreachable) {
-            kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
-                                                        QStringLiteral("unknown-device"));
+            DeviceSecret::store(QStringLiteral("unknown-device"));
         }
         UnreachableTransport unreachable(transport);
         ParticipantSharingFlows flows(

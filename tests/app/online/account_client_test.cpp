@@ -154,9 +154,10 @@ TEST_F(AccountClientTest, UpdateAndSharingChecks) {
     invitation.insert(QString::fromLatin1(kestrin::TRSOAPDeviceID), owner.deviceID);
     invitation.insert(QString::fromLatin1(kestrin::TRSOAPProductionUUID), production);
     invitation.insert(QString::fromLatin1(kestrin::TRSOAPParticipantUUID), participant);
-    const std::optional<kestrin::TarvSOAPRequest> invite =
+    std::optional<kestrin::TarvSOAPRequest> invite =
         kestrin::TRScheduleRequests(m_transport.configuration()).inviteParticipant(invitation);
     ASSERT_TRUE(invite.has_value());
+    invite->setCallerDevice(owner.deviceID);
     ASSERT_TRUE(m_transport.send(*invite).ok);
 
     ASSERT_TRUE(m_transport.service().setSharingStatus(production, participant, 6));

@@ -13,17 +13,24 @@
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/main_menu.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/log_capture.h"
 #include "support/screenshot.h"
+#include "support/system_server_process.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +200,56 @@ TEST_F(AccountWindowsTest, TheRightPasswordTooSoonAfterAWrongOneIsToldWhenToTryA
     window.login();
     EXPECT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
     EXPECT_EQ(app().currentUserTarvoSystemUserUUID(), created.userUUID.toLower());
+}
+
+// At the server program, the log-in window's Log In keeps the device's secret in memory and the
+// secret store only: no file of the home holds it. The next log-in presents it and keeps it, and
+// the Log Out item names the device by it, so the service forgets that device.
+TEST_F(AccountWindowsTest, TheDeviceSecretOfALogInStaysOutOfTheHomesFiles) {
+    test::SystemServerProcess server;
+    ASSERT_TRUE(server.start({"--database", servicePath()}));
+    app().setTransport(std::make_unique<HttpsTransport>(
+        HttpsTransport::configurationForHosts(server.address(), QString())));
+    AccountDetails account;
+    account.login = QStringLiteral("aino");
+    account.password = QString::fromLatin1(kPassword);
+    const CreateAccountResult created = app().accountClient().createAccount(account);
+    ASSERT_TRUE(created.succeeded()) << created.errorMessage.toStdString();
+
+    QString secret;
+    for (int logIn = 0; logIn < 2; ++logIn) {
+        TarvoSystemLoginWindow window(app());
+        window.show();
+        window.tfLogin()->setText(account.login);
+        window.tfPassword()->setText(account.password);
+        window.login();
+        ASSERT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
+        if (logIn == 0) {
+            secret = DeviceSecret::current();
+            ASSERT_FALSE(secret.isEmpty());
+        }
+        EXPECT_EQ(DeviceSecret::current(), secret);
+    }
+    QDirIterator files(m_shell.home().path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << file.fileName().toStdString();
+    }
+
+    bool terminated = false;
+    app().setTerminateHandler([&terminated] { terminated = true; });
+    test::ModalAlertDriver driver(QList<qint64>{2, 1});
+    QAction* logOut = app().mainMenu().item(QStringLiteral("menuTSLogInLogOut"));
+    ASSERT_NE(logOut, nullptr);
+    app().validateMenuItem(logOut);
+    logOut->trigger();
+    ASSERT_TRUE(test::waitFor([&terminated] { return terminated; }));
+    EXPECT_TRUE(DeviceSecret::current().isEmpty());
+    // The service forgot the device: the same secret logs it out no more.
+    EXPECT_EQ(app().accountClient().logOut(created.userUUID, secret).outcome,
+              ServiceOutcome::Failure);
+    EXPECT_TRUE(server.stopAndReadLog().contains(QLatin1String("logout answered \"SUCCESS\"")));
 }
 
 TEST_F(AccountWindowsTest, CreatingAnAccountWhereNobodyListensIsTold) {

@@ -8,6 +8,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/user_defaults.h"
@@ -56,7 +57,7 @@ protected:
     void logInAs(const CreateAccountResult& user) {
         auto& defaults = kestrin::UserDefaults::standard();
         defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), user.userUUID);
-        defaults.setString(QString::fromLatin1(TRTarvoSystemDeviceID), user.deviceID);
+        DeviceSecret::store(user.deviceID);
     }
 
     qint64 registeredFlag() {
@@ -124,7 +125,7 @@ TEST_F(ProductionRegistrationTest, TheFlagsChooseBetweenTheMessageAndPublishing)
     auto& defaults = kestrin::UserDefaults::standard();
     const ProjectsListResult listed =
         client.projectsList(defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
-                            defaults.stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID)));
+                            DeviceSecret::current());
     ASSERT_EQ(listed.projects.size(), 1);
     EXPECT_EQ(listed.projects.front().title, QStringLiteral("Road North"));
 }
@@ -143,8 +144,7 @@ TEST_F(ProductionRegistrationTest, AProductionAnotherAccountOwnsIsRefusedWithThe
 }
 
 TEST_F(ProductionRegistrationTest, AnUnknownDeviceFailsAndRegistersAgainLater) {
-    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemDeviceID),
-                                                QStringLiteral("not-a-device"));
+    DeviceSecret::store(QStringLiteral("not-a-device"));
     const auto [told, published] = registerWith(true, false);
     ASSERT_TRUE(told);
     EXPECT_TRUE(told->message.startsWith(QStringLiteral(

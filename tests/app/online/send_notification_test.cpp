@@ -9,6 +9,7 @@
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
@@ -80,7 +81,7 @@ protected:
         ASSERT_TRUE(user.succeeded());
         auto& defaults = kestrin::UserDefaults::standard();
         defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), user.userUUID);
-        defaults.setString(QString::fromLatin1(TRTarvoSystemDeviceID), user.deviceID);
+        DeviceSecret::store(user.deviceID);
     }
     void TearDown() override {
         if (document) {

@@ -6,6 +6,7 @@
 #include "app/online/login_window.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/main_menu.h"
@@ -178,6 +179,7 @@ TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
     EXPECT_TRUE(kestrin::UserDefaults::standard()
                     .stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID))
                     .isEmpty());
+    EXPECT_TRUE(DeviceSecret::current().isEmpty());
 }
 
 TEST(AppControllerTest, CancelledAccountWindowShowsTheLoginWindowAgain) {

@@ -2,6 +2,7 @@
 
 #include "support/app/temporary_home.h"
 
+#include "app/shell/device_secret.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 
@@ -19,6 +20,7 @@ TemporaryHome::TemporaryHome() {
                                        m_folder.filePath(QStringLiteral("Data")));
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Temporary,
                                        m_folder.filePath(QStringLiteral("Temporary")));
+    DeviceSecret::resetForTesting();
 }
 
 TemporaryHome::~TemporaryHome() {
@@ -26,6 +28,7 @@ TemporaryHome::~TemporaryHome() {
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Documents, QString());
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Data, QString());
     kestrin::setStandardFolderOverride(kestrin::StandardFolder::Temporary, QString());
+    DeviceSecret::resetForTesting();
 }
 
 QString TemporaryHome::documentsPath() const {

@@ -1,0 +1,136 @@
+// Reading an HTTP/1.1 request head and body, and writing the one response of a connection.
+
+#include "tarvo-system-server/http_request_reader.h"
+
+namespace tarvo::system {
+
+namespace {
+
+constexpr QByteArrayView kHeadEnd = "\r\n\r\n";
+
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 411:
+            return "Length Required";
+        case 413:
+            return "Content Too Large";
+        case 431:
+            return "Request Header Fields Too Large";
+        case 500:
+            return "Internal Server Error";
+        case 501:
+            return "Not Implemented";
+        default:
+            return "Status";
+    }
+}
+
+bool isToken(QByteArrayView text) {
+    if (text.isEmpty()) {
+        return false;
+    }
+    for (const char c : text) {
+        if (c <= ' ' || c >= 127 || c == ':') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+HttpRequestReader::State HttpRequestReader::refuse(int status) {
+    m_refusalStatus = status;
+    m_buffer.clear();
+    return m_state = State::Refused;
+}
+
+HttpRequestReader::State HttpRequestReader::append(const QByteArray& bytes) {
+    if (m_state != State::Incomplete) {
+        return m_state;
+    }
+    m_buffer.append(bytes);
+    if (!m_headRead) {
+        const qsizetype headEnd = m_buffer.indexOf(kHeadEnd);
+        if (headEnd < 0) {
+            return m_buffer.size() > kMostHeadBytes ? refuse(431) : m_state;
+        }
+        if (headEnd > kMostHeadBytes) {
+            return refuse(431);
+        }
+        if (readHead(headEnd) != State::Incomplete) {
+            return m_state;
+        }
+    }
+    if (m_buffer.size() < m_bodyLength) {
+        return m_state;
+    }
+    // One request per connection: whatever follows its body is not read.
+    m_request.body = m_buffer.left(m_bodyLength);
+    m_buffer.clear();
+    return m_state = State::Complete;
+}
+
+HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
+    const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.constFirst().trimmed().split(' ');
+    if (requestLine.size() != 3 || !isToken(requestLine[0]) || !requestLine[1].startsWith('/') ||
+        !requestLine[2].startsWith("HTTP/1.")) {
+        return refuse(400);
+    }
+    m_request.method = requestLine[0];
+    const qsizetype query = requestLine[1].indexOf('?');
+    m_request.path = query < 0 ? requestLine[1] : requestLine[1].left(query);
+    bool hasLength = false;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0 || !isToken(QByteArrayView(line).first(colon))) {
+            return refuse(400);
+        }
+        const QByteArray name = line.left(colon);
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
+            return refuse(501);
+        }
+        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
+            bool ok = false;
+            const qlonglong length = value.toLongLong(&ok);
+            if (!ok || length < 0 || (hasLength && length != m_bodyLength)) {
+                return refuse(400);
+            }
+            if (length > kMostBodyBytes) {
+                return refuse(413);
+            }
+            m_bodyLength = static_cast<qsizetype>(length);
+            hasLength = true;
+        }
+        m_request.headers.append({name, value});
+    }
+    if (!hasLength && m_request.method == "POST") {
+        return refuse(411);
+    }
+    m_headRead = true;
+    m_buffer.remove(0, headEnd + kHeadEnd.size());
+    return m_state;
+}
+
+QByteArray httpResponse(int status, const QByteArray& contentType, const QByteArray& body) {
+    QByteArray response = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+                          "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                          "\r\nConnection: close\r\n";
+    if (!body.isEmpty()) {
+        response += "Content-Type: " + contentType + "\r\n";
+    }
+    return response + "\r\n" + body;
+}
+
+}  // namespace tarvo::system

@@ -1,0 +1,52 @@
+// One HTTP/1.1 request read from a connection's bytes as they arrive: request line, header
+// fields, and a body of the length Content-Length gives. Requests beyond the limits, chunked
+// bodies and malformed heads are refused with the status to answer.
+
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <utility>
+
+namespace tarvo::system {
+
+struct HttpRequest {
+    QByteArray method;
+    QByteArray path;  // the request target without its query
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+};
+
+class HttpRequestReader {
+public:
+    enum class State { Incomplete, Complete, Refused };
+
+    // The largest head (request line and header fields) and body a request may have.
+    static constexpr qsizetype kMostHeadBytes = 16 * 1024;
+    static constexpr qsizetype kMostBodyBytes = 16 * 1024 * 1024;
+
+    // Adds bytes received; gives the state the request is in after them.
+    State append(const QByteArray& bytes);
+
+    State state() const { return m_state; }
+    // Complete: the request.
+    const HttpRequest& request() const { return m_request; }
+    // Refused: the status to answer (400, 411, 413, 431, 501).
+    int refusalStatus() const { return m_refusalStatus; }
+
+private:
+    State refuse(int status);
+    State readHead(qsizetype headEnd);
+
+    QByteArray m_buffer;
+    HttpRequest m_request;
+    bool m_headRead = false;
+    qsizetype m_bodyLength = 0;
+    State m_state = State::Incomplete;
+    int m_refusalStatus = 0;
+};
+
+// The bytes of a response with `status`, the body as `contentType`, closing the connection.
+QByteArray httpResponse(int status, const QByteArray& contentType, const QByteArray& body);
+
+}  // namespace tarvo::system
