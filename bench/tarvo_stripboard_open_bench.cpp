@@ -3,7 +3,9 @@
 // paints its first frame. Its floor is the open window painted again with its rows in memory plus
 // the bare reads of the board (the board, its days, its placements with their strips) in plain
 // statements; goal: opening at most 1.5x that floor, and under 150 ms at 2,000 strips. A scroll of
-// the open window to the board's end and its painting: under 100 ms. All in the same run.
+// the open window to the board's end and its painting: under 100 ms. All in the same run. Beside
+// them, the same window opening a board of the same styles and calendar with no days and no
+// strips (on a copy of the 500-strip file): what building and painting the window costs alone.
 
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
@@ -37,6 +40,8 @@ struct OpenedBoard {
 };
 
 std::map<int, OpenedBoard> g_boards;
+// The board of no days and no strips, on its own copy of the file.
+OpenedBoard g_emptyBoard;
 
 // The window given the board, up to its first painted frame.
 void openBoard(OpenedBoard& opened) {
@@ -57,6 +62,36 @@ void OpenBoardInWindow(benchmark::State& state, int strips) {
         closeBoard(opened);
         state.ResumeTiming();
     }
+}
+
+void OpenEmptyBoardInWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        openBoard(g_emptyBoard);
+        state.PauseTiming();
+        closeBoard(g_emptyBoard);
+        state.ResumeTiming();
+    }
+}
+
+// A copy of the real file of `strips` strips with a board beside the real one: its styles,
+// calendar, phase and unit, and no days or strips.
+void openEmptyBoard(int strips, const QString& copyPath) {
+    g_emptyBoard.production = tarvo::bench::openRealProductionCopy(strips, copyPath);
+    const StripBoardPtr real = getRecordForUUID<StripBoard>(
+        *g_emptyBoard.production, tarvo::bench::realProductionFile(strips).stripBoardUUID);
+    auto board = std::make_shared<StripBoard>();
+    board->setTitle(QStringLiteral("Empty"));
+    board->setUnitUUID(real->unitUUID());
+    board->setPhaseUUID(real->phaseUUID());
+    board->setCalendarUUID(real->calendarUUID());
+    board->setSceneBasedStripStyleUUID(real->sceneBasedStripStyleUUID());
+    board->setNonSceneBasedStripStyleUUID(real->nonSceneBasedStripStyleUUID());
+    requireWritten(board->insertIntoDatabase(*g_emptyBoard.production, true));
+    g_emptyBoard.board = getRecordForUUID<StripBoard>(*g_emptyBoard.production, board->key());
+    g_emptyBoard.window =
+        std::make_unique<tarvo::StripBoardViewController>(*g_emptyBoard.production);
+    g_emptyBoard.window->resize(1400, 900);
+    g_emptyBoard.window->show();
 }
 
 // Steps the statement over every row, reading each column.
@@ -182,6 +217,12 @@ int main(int argc, char** argv) {
         names.push_back(nameOf("PaintedRowsAndBareReads", strips));
         names.push_back(nameOf("ScrollToEnd", strips));
     }
+    QTemporaryDir copies;
+    openEmptyBoard(kSizes[0], copies.filePath(QStringLiteral("empty-board.tarvo")));
+    benchmark::RegisterBenchmark(nameOf("OpenEmptyBoardInWindow", kSizes[0]).c_str(),
+                                 OpenEmptyBoardInWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     std::vector<tarvo::bench::Ratio> ratios;
     std::vector<std::string> labels;
     labels.reserve(std::size(kSizes));
@@ -191,7 +232,12 @@ int main(int argc, char** argv) {
         ratios.emplace_back(labels.back().c_str(), names[index * 3].c_str(),
                             names[index * 3 + 1].c_str(), 1.5);
     }
+    // No goal: what the window alone takes of the floor of the 500-strip board.
+    const std::string emptyName = nameOf("OpenEmptyBoardInWindow", kSizes[0]);
+    ratios.emplace_back("board of no days and no strips opened, against the 500-strip floor",
+                        emptyName.c_str(), names[1].c_str());
     tarvo::bench::runAndPrintRatios(argc, argv, ratios);
+    g_boards[0] = std::move(g_emptyBoard);
     for (auto& [strips, opened] : g_boards) {
         opened.window.reset();
         opened.board.reset();

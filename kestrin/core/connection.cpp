@@ -35,6 +35,9 @@ bool Connection::open(const QString& path, Mode mode, QString* error) {
     } else if (mode == Mode::ReadWriteCreate) {
         flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     }
+    // One thread uses a connection, so SQLite need not lock it around every call (each column
+    // read of a row took and dropped its mutex).
+    flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3* handle = nullptr;
     const QByteArray name = QFile::encodeName(path);
     if (sqlite3_open_v2(name.constData(), &handle, flags, nullptr) != SQLITE_OK) {
