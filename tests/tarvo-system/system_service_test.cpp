@@ -1163,7 +1163,8 @@ TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesO
     RequestDictionary second = invitation(owner, "AAAAAAAA-0000-0000-0000-0000000000a2",
                                           "dddddddd-0000-0000-0000-000000000004");
     second.insert(k(kestrin::TRSOAPProductionName), "Kesä | Syksy");
-    ASSERT_EQ(call(SoapOperationId::inviteParticipant, second), QStringList{"SUCCESS"});
+    ASSERT_EQ(call(SoapOperationId::inviteParticipant, second, owner.deviceID),
+              QStringList{"SUCCESS"});
     const auto list = [this](const Account& of, const QString& device) {
         QStringList reply = call(SoapOperationId::getProjectsList,
                                  {{k(kestrin::TRSOAPTarvoSystemUserUUID), of.userUUID}}, device);
@@ -1179,7 +1180,8 @@ TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesO
     EXPECT_EQ(list(member, member.deviceID),
               (QStringList{"SUCCESS", QString::fromLatin1(kProduction).toLower(), "Talvi"}));
     EXPECT_EQ(list(stranger, stranger.deviceID), (QStringList{"SUCCESS", "No Projects"}));
-    EXPECT_EQ(list(owner, stranger.deviceID).value(1), kErrorNotSharing);
+    // Another account's device does not ask for the owner's list.
+    EXPECT_EQ(list(owner, stranger.deviceID).value(1), kErrorUnknownDevice);
     EXPECT_EQ(list(owner, QString()).value(1), kErrorUnknownDevice);
     // Removed, the member no longer finds it.
     ASSERT_EQ(call(SoapOperationId::removeParticipantFromDataSharing,

@@ -553,9 +553,10 @@ TEST_F(AccountWindowsTest, MyProductionsListsTheUsersProductionsFromTheService) 
             {kestrin::TRSOAPLastName, "Pending"},
             {kestrin::TRSOAPEmailAddress, "pia@example.com"},
             {kestrin::TRSOAPParticipantTitle, "Gaffer"}};
-        const auto request =
+        auto request =
             kestrin::TRScheduleRequests(transport.configuration()).inviteParticipant(invitation);
         ASSERT_TRUE(request.has_value());
+        request->setCallerDevice(aino.deviceID);
         ASSERT_TRUE(transport.send(*request).ok);
     }
     const auto openProjects = [this]() -> TarvoSystemProjectsWindow* {
