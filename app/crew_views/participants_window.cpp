@@ -1,5 +1,7 @@
 #include "app/crew_views/participants_window.h"
 
+#include "app/crew_views/password_confirmation.h"
+
 #include "app/common/search_field.h"
 #include "app/crew_views/participant_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
@@ -173,25 +175,15 @@ void ParticipantsWindow::askUpdateContactInfo(const QString& title, const QStrin
 }
 
 std::optional<std::pair<QString, QString>> ParticipantsWindow::confirmPassword() {
-    std::unique_ptr<QWidget> made(m_services
-                                      ? m_services->windows().instantiate(
-                                            QString::fromLatin1(kLoginStoryboard),
-                                            QString::fromLatin1(kLoginWindowIdentifier), nullptr)
-                                      : nullptr);
-    auto* window = qobject_cast<QDialog*>(made.get());
-    auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
-    if (!window || !login) {
+    bool windowMissing = !m_services;
+    // Kept in memory for this run only.
+    std::optional<std::pair<QString, QString>> typed =
+        m_services ? confirmPasswordWithLogInWindow(*m_services, &windowMissing) : std::nullopt;
+    if (windowMissing) {
         showSharingMessage(Anchor::UpdateContactInfo, tr("Tarvo Account"),
                            tr("Tarvo can't show its log-in window."));
-        return std::nullopt;
     }
-    login->setVerifyOnly(true);
-    window->setWindowModality(Qt::ApplicationModal);
-    if (window->exec() != LoginWindowInterface::kResultLoggedIn) {
-        return std::nullopt;
-    }
-    // Kept in memory for this run only.
-    return std::pair{login->enteredLogin(), login->enteredPassword()};
+    return typed;
 }
 
 void ParticipantsWindow::openOwnParticipantWithMissingEmailMessage() {

@@ -3,6 +3,7 @@
 // that never came, contact data applied only to the account it names, and removal messages.
 
 #include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/data_sharing_cancellation.h"
 #include "app/crew_views/participant_editor_form.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
@@ -567,6 +568,62 @@ TEST_F(ParticipantSharingTest, TheContactUpdateQuestionStartsTheUpdateOnlyOnYes)
     EXPECT_EQ(window.lastMessage(),
               QStringLiteral("Tarvo Account: Tarvo can't show its log-in window."));
     EXPECT_FALSE(window.flows()->isRunning());
+}
+
+}  // namespace
+}  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// Cancelling: each sharing participant is removed (one the service never saw is told and kept),
+// the production's removal goes once every answer is in, and only its success resets the file.
+TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFileOnlyOnSuccess) {
+    const QString person =
+        addPerson(a, QStringLiteral("uma"), kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    const QString ghost = addPerson(a, QStringLiteral("gus"), kestrin::kDataSharingSharing);
+    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?",
+                     {person});
+    ASSERT_TRUE(a.production().setPublishedDate(QStringLiteral("01/09/2026")));
+    ASSERT_TRUE(a.production().save());
+    const QString before = a.production().productionUUID();
+
+    QStringList told;
+    int cancelled = 0;
+    DataSharingCancellation cancellation(
+        transport, a.production(),
+        {[&told](const QString& message) { told.append(message); }, [&cancelled] { ++cancelled; }});
+    const AccountDetails owner = test::accountNamed(QStringLiteral("owner"));
+    // A wrong password: the service keeps the production shared and the file is left alone.
+    ASSERT_TRUE(cancellation.cancel(QString::fromLatin1(DataSharingCancellation::kCancelOnly),
+                                    owner.login, QStringLiteral("wrong")));
+    ASSERT_TRUE(test::waitFor([&] { return !cancellation.isRunning(); }));
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(a.production().productionUUID(), before);
+    EXPECT_FALSE(a.production().publishedDate().isEmpty());
+    EXPECT_EQ(status(a, person), 0);  // the service removed her before refusing the production
+    ASSERT_FALSE(told.isEmpty());
+
+    told.clear();
+    a.file().execute("UPDATE tblParticipant SET DataSharingStatus = 3 WHERE ParticipantUUID = ?",
+                     {person});
+    // The wrong password closed the login for a quarter of a second.
+    QTest::qWait(300);
+    ASSERT_TRUE(cancellation.cancel(QString::fromLatin1(DataSharingCancellation::kCancelOnly),
+                                    owner.login, owner.password));
+    ASSERT_TRUE(test::waitFor([&] { return !cancellation.isRunning(); }));
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(status(a, ghost), kestrin::kDataSharingSharing);
+    EXPECT_TRUE(told.join(u' ').contains(QStringLiteral("Unable to cancel data sharing for")));
+    EXPECT_NE(a.production().productionUUID(), before);
+    EXPECT_TRUE(a.production().publishedDate().isEmpty());
+    EXPECT_EQ(a.file().queryText("SELECT PublishedDate || '|' || LastDataSharingBatchIDDownloaded "
+                                 "|| '|' || FileCreatorRegisteredFlag FROM tblProduction"),
+              QStringLiteral("0001-01-01 00:00:00|0|0"));
+    EXPECT_EQ(a.file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
 }
 
 }  // namespace

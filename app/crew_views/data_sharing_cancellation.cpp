@@ -1,0 +1,140 @@
+#include "app/crew_views/data_sharing_cancellation.h"
+
+#include "app/shell/device_secret.h"
+#include "kestrin/core/change_log.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/participant_invitations.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/sharing/sharing_cancellation.h"
+
+namespace tarvo {
+
+namespace {
+
+using kestrin::SoapOperationId;
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+}  // namespace
+
+DataSharingCancellation::DataSharingCancellation(ServiceTransport& transport,
+                                                 kestrin::Production& production, Ui ui,
+                                                 QObject* parent)
+    : QObject(parent), m_client(transport), m_production(production), m_ui(std::move(ui)) {}
+
+bool DataSharingCancellation::cancel(const QString& option, const QString& login,
+                                     const QString& password) {
+    if (m_running) {
+        return false;
+    }
+    m_running = true;
+    m_login = login;
+    m_password = password;
+    m_lastParticipantUUID.clear();
+    kestrin::RetainedRecords<kestrin::Participant> participants(m_production);
+    kestrin::retainDataSharingParticipants(m_production, participants.list());
+    m_waiting = static_cast<int>(participants.list().size());
+    if (m_waiting == 0) {
+        removeProduction();
+        return true;
+    }
+    for (const auto& participant : participants.list()) {
+        const QString uuid = participant->participantUUID();
+        const QString name = kestrin::fullName(*participant);
+        m_lastParticipantUUID = uuid;
+        const bool sent = m_client.send(
+            SoapOperationId::removeParticipantFromDataSharing,
+            {{key(kestrin::TRSOAPParticipantUUID), uuid},
+             {key(kestrin::TRSOAPRemoveDataSharingOption), option},
+             {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()}},
+            this,
+            [this, uuid, name](const CrewServiceReply& reply) {
+                participantAnswered(uuid, name, reply);
+            },
+            DeviceSecret::current());
+        if (!sent) {
+            CrewServiceReply unsent;
+            unsent.problem = tr("The request could not be made.");
+            participantAnswered(uuid, name, unsent);
+        }
+    }
+    return true;
+}
+
+void DataSharingCancellation::participantAnswered(const QString& participantUUID,
+                                                  const QString& name,
+                                                  const CrewServiceReply& reply) {
+    if (reply.isSuccess()) {
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::markRemovedFromSharing(m_production, work, participantUUID) ||
+            !work.commit()) {
+            work.rollback();
+        }
+    } else if (m_ui.tell) {
+        m_ui.tell(tr("Unable to cancel data sharing for %1 due to:\n\n%2")
+                      .arg(name, reply.failureText()));
+    }
+    // The production's removal goes once every removal has answered, counted.
+    if (--m_waiting == 0) {
+        removeProduction();
+    }
+}
+
+void DataSharingCancellation::removeProduction() {
+    const bool sent = m_client.send(
+        SoapOperationId::removeProjectFromDataSharing,
+        {{key(kestrin::TRSOAPLogin), m_login},
+         {key(kestrin::TRSOAPPassword), m_password},
+         {key(kestrin::TRSOAPProductionUUID), m_production.productionUUID()},
+         {key(kestrin::TRSOAPParticipantUUID),
+          m_lastParticipantUUID.isEmpty() ? key(kNoParticipant) : m_lastParticipantUUID}},
+        this, [this](const CrewServiceReply& reply) { productionAnswered(reply); },
+        DeviceSecret::current());
+    if (!sent) {
+        CrewServiceReply unsent;
+        unsent.problem = tr("The request could not be made.");
+        productionAnswered(unsent);
+    }
+}
+
+void DataSharingCancellation::productionAnswered(const CrewServiceReply& reply) {
+    // Only a read "Success" ends the sharing: no reply leaves the file as it is.
+    if (!reply.isSuccess()) {
+        if (m_ui.tell) {
+            m_ui.tell(tr("Unable to cancel data sharing due to:\n\n%1").arg(reply.failureText()));
+        }
+        finish();
+        return;
+    }
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::resetCancelledSharing(m_production, work) || !work.commit()) {
+        work.rollback();
+        if (m_ui.tell) {
+            m_ui.tell(tr("The service ended the data sharing, but this file could not be reset."));
+        }
+        finish();
+        return;
+    }
+    // The indicators look again: an unpublished production shows neither.
+    kestrin::NotificationCenter::defaultCenter().post(key(kestrin::TRDataChangeLoggedNotification),
+                                                      &m_production);
+    finish();
+    if (m_ui.cancelled) {
+        m_ui.cancelled();
+    }
+}
+
+void DataSharingCancellation::finish() {
+    m_running = false;
+    m_login.clear();
+    m_password.clear();
+}
+
+}  // namespace tarvo

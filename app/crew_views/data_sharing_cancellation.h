@@ -1,0 +1,61 @@
+// Cancelling a production's data sharing: every participant who takes part is removed on the
+// Tarvo System with the chosen option, then, once every removal has answered, the production
+// itself; only then is the file reset to a production that was never published, under a new
+// identity.
+
+#pragma once
+
+#include "app/crew_views/crew_service_client.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace kestrin {
+class Production;
+}
+
+namespace tarvo {
+
+class DataSharingCancellation : public QObject {
+    Q_OBJECT
+public:
+    // Removal options sent with each participant's removal.
+    static constexpr char kCancelOnly[] = "6";
+    static constexpr char kCancelAndDeleteFile[] = "7";
+    // The participant UUID the production's removal names when nobody took part.
+    static constexpr char kNoParticipant[] = "SpaceHolder";
+
+    struct Ui {
+        // A message about the cancellation (a refused removal, a refused or failed end).
+        std::function<void(const QString& message)> tell;
+        // The file was reset.
+        std::function<void()> cancelled;
+    };
+
+    DataSharingCancellation(ServiceTransport& transport, kestrin::Production& production, Ui ui,
+                            QObject* parent = nullptr);
+
+    // Starts the removals with `option` and the creator's login and password for the production's
+    // removal. False when a run is under way.
+    bool cancel(const QString& option, const QString& login, const QString& password);
+    bool isRunning() const { return m_running; }
+
+private:
+    void participantAnswered(const QString& participantUUID, const QString& name,
+                             const CrewServiceReply& reply);
+    void removeProduction();
+    void productionAnswered(const CrewServiceReply& reply);
+    void finish();
+
+    CrewServiceClient m_client;
+    kestrin::Production& m_production;
+    Ui m_ui;
+    bool m_running = false;
+    int m_waiting = 0;
+    QString m_lastParticipantUUID;
+    QString m_login;
+    QString m_password;
+};
+
+}  // namespace tarvo
