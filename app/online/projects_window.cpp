@@ -7,8 +7,8 @@
 #include "app/online/service_problem.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
-#include "app/shell/device_secret.h"
 #include "app/shell/application_services.h"
+#include "app/shell/device_secret.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

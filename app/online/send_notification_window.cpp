@@ -4,8 +4,8 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
-#include "app/shell/device_secret.h"
 #include "app/shell/application_services.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"

@@ -15,7 +15,6 @@ namespace kestrin {
 
 class DatabaseObject;
 
-
 // The rows not yet sent (an empty BatchUUID), in the order they were logged. Empty (logged) when
 // the query fails.
 std::vector<ChangeLogRow> readUnsentChangeLogRows(sqlite3* database);

@@ -123,9 +123,8 @@ TEST_F(ProductionRegistrationTest, TheFlagsChooseBetweenTheMessageAndPublishing)
               QStringLiteral("Road North"));
     // The creator's productions on the service list it by the name it registered.
     auto& defaults = kestrin::UserDefaults::standard();
-    const ProjectsListResult listed =
-        client.projectsList(defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
-                            DeviceSecret::current());
+    const ProjectsListResult listed = client.projectsList(
+        defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)), DeviceSecret::current());
     ASSERT_EQ(listed.projects.size(), 1);
     EXPECT_EQ(listed.projects.front().title, QStringLiteral("Road North"));
 }
