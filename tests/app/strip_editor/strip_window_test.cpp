@@ -360,6 +360,10 @@ TEST_F(StripWindowTest, SteppingThroughTheStripsShowsEachStripsOwnSet) {
     EXPECT_EQ(box->count(), listed + 1);
     EXPECT_GE(box->findText(QStringLiteral("ATTIC")), 0);
     EXPECT_EQ(box->currentText(), QStringLiteral("FOREST"));
+    window->resize(1100, 700);
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip_window_stepped"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("FOREST")));
 }
 
 TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {
