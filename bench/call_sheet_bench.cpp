@@ -4,8 +4,10 @@
 // the versions in time order with each one's approver count and approvals, every section's notes
 // with their texts, the page and production notes, the on-site notes and the attachments, each
 // list sorted, and the lists given back at the end of the day. One day and all 120 days, each
-// against bare SQL reading the same rows in order in the same run (goal: at most 2x). Afterwards
-// the caches of these tables must be empty.
+// against bare SQL reading the same rows in order in the same run (goal: at most 2x). Each day is
+// read under one snapshot of the file, as the printed call sheet and the call-sheet file read it,
+// so the bare side reads each day inside one read transaction (BEGIN ... COMMIT). Afterwards the
+// caches of these tables must be empty.
 
 #include "bench_production.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -19,6 +21,7 @@
 #include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/callsheet/call_sheet_section_note_repository.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/records/attachment.h"
@@ -178,6 +181,7 @@ void buildProduction(const QString& path) {
 // --- Through the call-sheet data -------------------------------------------------------------
 
 qsizetype readDay(Production& production, const QString& day) {
+    const ReadSnapshot reading(production.database());
     qsizetype length = 0;
     RetainedRecords<CallSheet> versions(production);
     retainCallSheetsForStripBoardDayUUID(production, versions.list(), day);
@@ -277,7 +281,8 @@ qsizetype readRows(Statement& statement) {
 
 struct BareStatements {
     explicit BareStatements(sqlite3* database)
-        : versions(database,
+        : connection(database),
+          versions(database,
                    "SELECT CallSheetUUID, DeletedFlag, StripBoardDayUUID, Version, "
                    "VersionDateTime, CallSheetStatus, AttachmentUUID, VersionNotes, VersionColor "
                    "FROM tblCallSheet WHERE StripBoardDayUUID = ? AND DeletedFlag = 0 ORDER BY "
@@ -330,6 +335,7 @@ struct BareStatements {
                       "(l.DepartmentUUID = '' OR l.DepartmentUUID = ?) AND l.DeletedFlag = 0 "
                       "ORDER BY a.Description IS NULL, a.Description COLLATE NOCASE") {}
 
+    sqlite3* connection;
     Statement versions;
     Statement approvers;
     Statement approvals;
@@ -341,7 +347,7 @@ struct BareStatements {
     Statement attachments;
 };
 
-qsizetype readDayBare(BareStatements& bare, const QString& day) {
+qsizetype readDayRowsBare(BareStatements& bare, const QString& day) {
     qsizetype length = 0;
     QStringList versionKeys;
     bare.versions.bindText(1, day);
@@ -381,6 +387,13 @@ qsizetype readDayBare(BareStatements& bare, const QString& day) {
     bare.attachments.bindText(1, day);
     bare.attachments.bindText(2, QString());
     length += readRows(bare.attachments);
+    return length;
+}
+
+qsizetype readDayBare(BareStatements& bare, const QString& day) {
+    executeStatement(bare.connection, "BEGIN DEFERRED");
+    const qsizetype length = readDayRowsBare(bare, day);
+    executeStatement(bare.connection, "COMMIT");
     return length;
 }
 

@@ -4,7 +4,9 @@
 // and 20 applied pay bumps, each against bare SQL measured in the same run:
 // - call sheet: a day's rows gathered as the call sheet reads them (finders, sorts, cast and union
 //   counts), first one day, then all 120 days with each day's lists given back, against prepared
-//   statements reading the same rows and columns in the same order;
+//   statements reading the same rows and columns in the same order; each day is read under one
+//   snapshot of the file, as the printed call sheet and the call-sheet file read it, and the bare
+//   side reads each day inside one read transaction (BEGIN ... COMMIT) for the same reason;
 // - crew-call cascade: every crew call of the 120 days with its assignments soft-deleted in a
 //   published production, against bare UPDATEs and change-log INSERTs of the same rows.
 // Prints both ratios (goals: at most 2x and 3x) and whether the daily-schedule caches are empty
@@ -12,6 +14,7 @@
 
 #include "bench_production.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -264,6 +267,7 @@ void buildSchedule(Schedule& schedule, const QString& path) {
 
 // What the call sheet reads of one day; gives a number that depends on every row read.
 qint64 readCallSheetDay(Production& production, const QString& day) {
+    const ReadSnapshot reading(production.database());
     qint64 seen = 0;
     RetainedRecords<ScheduledActor> cast(production);
     retainScheduledActorsForStripBoardDayUUIDOfType(production, cast.list(), day, kScheduledCast);
@@ -327,7 +331,8 @@ qint64 readCallSheetDay(Production& production, const QString& day) {
 class BareCallSheet {
 public:
     explicit BareCallSheet(sqlite3* database)
-        : m_cast(database,
+        : m_database(database),
+          m_cast(database,
                  "SELECT sa.*, (SELECT c.CharacterNumber FROM tblCharacter c JOIN "
                  "tblStripCharacter sc ON sc.CharacterUUID = c.CharacterUUID JOIN "
                  "tblStripBoardDayStrip p ON p.StripUUID = sc.StripUUID WHERE "
@@ -389,6 +394,14 @@ public:
                       "DeletedFlag = 0 ORDER BY Time") {}
 
     qint64 read(const QString& day) {
+        executeStatement(m_database, "BEGIN DEFERRED");
+        const qint64 seen = readRows(day);
+        executeStatement(m_database, "COMMIT");
+        return seen;
+    }
+
+private:
+    qint64 readRows(const QString& day) {
         qint64 seen = 0;
         for (const QString& row : rowsOf(m_cast, day)) {
             seen +=
@@ -411,7 +424,6 @@ public:
         return seen + static_cast<qint64>(rowsOf(m_transport, day).size());
     }
 
-private:
     // Every column of every row, as the records read them, joined into one text per row.
     static QStringList rowsOf(Statement& statement, const QString& value) {
         QStringList rows;
@@ -427,6 +439,7 @@ private:
         return rows;
     }
 
+    sqlite3* m_database;
     Statement m_cast, m_bumps, m_crewCalls, m_departments, m_crew, m_lines, m_items, m_extras,
         m_counts, m_groups, m_links, m_transport;
 };

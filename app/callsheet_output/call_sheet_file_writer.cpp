@@ -19,6 +19,7 @@
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/crew/participant_record.h"
@@ -116,6 +117,8 @@ CallSheetFileWriter::CallSheetFileWriter(kestrin::Production& production,
 
 bool CallSheetFileWriter::write(const QString& path) {
     m_errorString.clear();
+    // Everything the file holds of the day, read under one lock of the file.
+    const kestrin::ReadSnapshot reading(m_production.database());
     const auto day =
         kestrin::getRecordForUUID<kestrin::StripBoardDay>(m_production, m_stripBoardDayUUID);
     if (!day) {

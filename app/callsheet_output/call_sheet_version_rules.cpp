@@ -3,7 +3,6 @@
 #include "app/callsheet_output/call_sheet_version_rules.h"
 
 #include "kestrin/callsheet/call_sheet_day_finders.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
@@ -36,8 +35,7 @@ void CallSheetVersionRules::retainApprovalRows(kestrin::Production& production,
                                                                kApproverRole);
     kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, rows, unitUUID,
                                                                kReviewerRole);
-    kestrin::sortWithComparison<kestrin::UnitParticipant>(rows,
-                                                          &kestrin::sortByTitleParticipantName);
+    kestrin::sortUnitParticipantsByTitleParticipantName(rows);
 }
 
 bool CallSheetVersionRules::isApproved(kestrin::Production& production,

@@ -72,9 +72,7 @@ void StripCrewRows::refresh(const kestrin::StripPtr& strip) {
             kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> booked =
                 bookedIn.take(
                     sectionOnBoard(department->stripDepartmentUUID(), board->stripBoardUUID()));
-            kestrin::mergeSort(booked, [this](const auto& later, const auto& earlier) {
-                return kestrin::sortByTitleParticipantName(m_production, *later, *earlier) < 0;
-            });
+            kestrin::sortStripBoardCrewByTitleParticipantName(m_production, booked);
             for (const auto& booking : booked) {
                 m_rows.push_back({Kind::Booking, board, department, booking});
             }

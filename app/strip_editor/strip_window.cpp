@@ -89,9 +89,19 @@ QComboBox* entryBox(QWidget* parent, bool editable) {
     return combo;
 }
 
-// Fills the box with the titles, telling nobody.
-void fillCombo(QComboBox* combo, const QStringList& titles) {
+// Fills the box with the titles, telling nobody. A box that holds these titles already keeps its
+// items and shows the item at `shown` (-1 for none): the one that filling it anew and then
+// selecting what the strip holds leaves shown.
+void fillCombo(QComboBox* combo, const QStringList& titles, int shown = 0) {
     const QSignalBlocker blocker(combo);
+    bool same = combo->count() == titles.size();
+    for (int index = 0; same && index < titles.size(); ++index) {
+        same = combo->itemText(index) == titles.at(index);
+    }
+    if (same) {
+        combo->setCurrentIndex(titles.isEmpty() ? -1 : shown);
+        return;
+    }
     combo->clear();
     combo->addItems(titles);
 }
@@ -517,11 +527,28 @@ void StripWindow::showStrip() {
 }
 
 void StripWindow::fillCombos() {
-    fillCombo(m_cmbPhase, titlesOf(keptList<kestrin::Phase>(m_production)));
-    fillCombo(m_cmbDepartmentGroup, titlesOf(m_departmentGroups));
-    fillCombo(m_cmbIntExt, titlesOf(keptList<kestrin::IntExt>(m_production)));
-    fillCombo(m_cmbSet, titlesOf(keptList<kestrin::SceneLocation>(m_production)));
-    fillCombo(m_cmbDayNight, titlesOf(keptList<kestrin::DayNight>(m_production)));
+    // The item selectStripValues selects: the strip's value, else none where a strip without a
+    // value clears the box, else the first as a refill leaves it.
+    const auto shown = [this](const auto& list, const QString& key, bool clearWhenNone) {
+        const int index = m_strip ? indexOfKey(list, key) : -1;
+        return index >= 0 ? index : (m_strip && clearWhenNone ? -1 : 0);
+    };
+    const auto phases = keptList<kestrin::Phase>(m_production);
+    const auto intExts = keptList<kestrin::IntExt>(m_production);
+    const auto sets = keptList<kestrin::SceneLocation>(m_production);
+    const auto dayNights = keptList<kestrin::DayNight>(m_production);
+    const QString none;
+    const QString& phase = m_strip ? m_strip->phaseUUID() : none;
+    const QString& group = m_strip ? m_strip->departmentGroupUUID() : none;
+    const QString& intExt = m_strip ? m_strip->intExtUUID() : none;
+    const QString& set = m_strip ? m_strip->sceneLocationUUID() : none;
+    const QString& dayNight = m_strip ? m_strip->dayNightUUID() : none;
+    fillCombo(m_cmbPhase, titlesOf(phases), shown(phases, phase, false));
+    fillCombo(m_cmbDepartmentGroup, titlesOf(m_departmentGroups),
+              shown(m_departmentGroups, group, false));
+    fillCombo(m_cmbIntExt, titlesOf(intExts), shown(intExts, intExt, intExt.isEmpty()));
+    fillCombo(m_cmbSet, titlesOf(sets), shown(sets, set, set.isEmpty()));
+    fillCombo(m_cmbDayNight, titlesOf(dayNights), shown(dayNights, dayNight, dayNight.isEmpty()));
 }
 
 void StripWindow::selectStripValues() {

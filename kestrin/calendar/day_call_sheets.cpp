@@ -1,6 +1,7 @@
 #include "kestrin/calendar/day_call_sheets.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 
 namespace kestrin {
 
@@ -13,7 +14,7 @@ const FinderText kCallSheetsOfDay(
 
 void retainCallSheetsForStripBoardDayUUID(Production& production, RecordList<CallSheet>& list,
                                           const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kCallSheetsOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kCallSheetsOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/records/participant.h"
 
 namespace kestrin {
@@ -28,7 +29,7 @@ const FinderText kCallSheetNotesOfDay(
 void retainCallSheetApprovalsForCallSheetUUID(Production& production,
                                               RecordList<CallSheetApproval>& list,
                                               const QString& callSheetUUID) {
-    retainRecords(production, list, Query(kApprovalsOfCallSheet, {callSheetUUID}));
+    retainRecordsFromRows(production, list, kApprovalsOfCallSheet, {callSheetUUID});
 }
 
 namespace {
@@ -44,9 +45,8 @@ QString currentDepartment(Production& production) {
 void retainGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(
     Production& production, RecordList<CallSheetAttachment>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list,
-                  Query(kGlobalAndDepartmentalAttachments,
-                        {stripBoardDayUUID, currentDepartment(production)}));
+    retainRecordsFromRows(production, list, kGlobalAndDepartmentalAttachments,
+                          {stripBoardDayUUID, currentDepartment(production)});
 }
 
 void retainAttachmentsForGlobalAndDepartmentalCallSheetAttachmentsForStripBoardDayUUID(

@@ -2,6 +2,7 @@
 
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/cascade_transaction.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
@@ -43,14 +44,15 @@ void retainCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(Production& pr
                                                                   RecordList<CallSheetNote>& list,
                                                                   const QString& stripBoardDayUUID,
                                                                   qint64 callSheetNoteType) {
-    retainRecords(production, list, Query(kNotesOfSection, {stripBoardDayUUID, callSheetNoteType}));
+    retainRecordsFromRows(production, list, kNotesOfSection,
+                          {stripBoardDayUUID, callSheetNoteType});
 }
 
 void retainCallSheetNotesForCallSheetForStripBoardDayUUIDForCallSheetNoteType(
     Production& production, RecordList<CallSheetNote>& list, const QString& stripBoardDayUUID,
     qint64 callSheetNoteType) {
-    retainRecords(production, list,
-                  Query(kPrintedNotesOfSection, {stripBoardDayUUID, callSheetNoteType}));
+    retainRecordsFromRows(production, list, kPrintedNotesOfSection,
+                          {stripBoardDayUUID, callSheetNoteType});
 }
 
 qint64 maxCallSheetNoteSortOrderForStripBoardDayUUIDForCallSheetNoteType(

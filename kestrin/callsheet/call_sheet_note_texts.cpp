@@ -1,6 +1,7 @@
 #include "kestrin/callsheet/call_sheet_note_texts.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 
 namespace kestrin {
 
@@ -11,12 +12,12 @@ const FinderText kTextsOfSection(
     "tblCallSheetNote.StripBoardDayUUID = ? AND tblCallSheetNote.CallSheetNoteType = ? AND "
     "tblCallSheetNote.DeletedFlag = 0 AND tblCallSheetNote.NoteUUID <> ''");
 // Joined with the live Notes: a key of no row would give an empty Note that the printout's
-// look-ups would then find cached.
+// look-ups would then find cached. The Notes are read from first, so their rows come in the same
+// statement as their keys.
 const FinderText kTextsOfDay(
-    "SELECT tblNote.NoteUUID FROM tblCallSheetNote INNER JOIN tblNote ON tblNote.NoteUUID = "
-    "tblCallSheetNote.NoteUUID AND tblNote.DeletedFlag = 0 WHERE "
-    "tblCallSheetNote.StripBoardDayUUID = ? AND tblCallSheetNote.DeletedFlag = 0 ORDER BY "
-    "tblCallSheetNote.CallSheetNoteType, tblCallSheetNote.SortOrder");
+    "SELECT n.NoteUUID FROM tblNote n INNER JOIN tblCallSheetNote c ON n.NoteUUID = c.NoteUUID "
+    "AND n.DeletedFlag = 0 WHERE c.StripBoardDayUUID = ? AND c.DeletedFlag = 0 ORDER BY "
+    "c.CallSheetNoteType, c.SortOrder");
 
 }  // namespace
 
@@ -29,7 +30,7 @@ void retainNotesForCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
 void retainNotesForCallSheetNotesForStripBoardDayUUID(Production& production,
                                                       RecordList<Note>& list,
                                                       const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kTextsOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kTextsOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

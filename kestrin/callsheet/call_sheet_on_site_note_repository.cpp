@@ -2,6 +2,7 @@
 
 #include "kestrin/callsheet/call_sheet_day_copy.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -39,7 +40,7 @@ void sortCallSheetOnSiteNotesByNote(RecordList<CallSheetOnSiteNote>& notes) {
 void retainCallSheetOnSiteNotesForStripBoardDayUUID(Production& production,
                                                     RecordList<CallSheetOnSiteNote>& list,
                                                     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOnSiteNotesOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kOnSiteNotesOfDay, {stripBoardDayUUID});
 }
 
 qint64 maxCallSheetOnSiteNoteSortOrder(Production& production) {

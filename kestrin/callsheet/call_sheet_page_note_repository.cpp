@@ -2,6 +2,7 @@
 
 #include "kestrin/callsheet/call_sheet_day_copy.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -66,14 +67,14 @@ void retainCallSheetHeaderNotesForStripBoardDayUUIDForPage(Production& productio
                                                            RecordList<CallSheetHeaderNote>& list,
                                                            const QString& stripBoardDayUUID,
                                                            qint64 page) {
-    retainRecords(production, list, Query(kHeaderNotesOfPage, {stripBoardDayUUID, page}));
+    retainRecordsFromRows(production, list, kHeaderNotesOfPage, {stripBoardDayUUID, page});
 }
 
 void retainCallSheetFooterNotesForStripBoardDayUUIDForPage(Production& production,
                                                            RecordList<CallSheetFooterNote>& list,
                                                            const QString& stripBoardDayUUID,
                                                            qint64 page) {
-    retainRecords(production, list, Query(kFooterNotesOfPage, {stripBoardDayUUID, page}));
+    retainRecordsFromRows(production, list, kFooterNotesOfPage, {stripBoardDayUUID, page});
 }
 
 qint64 maxCallSheetHeaderNoteSortOrder(Production& production) {

@@ -2,6 +2,7 @@
 
 #include "kestrin/callsheet/call_sheet_day_copy.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -87,7 +88,7 @@ void retainCallSheetSceneNotesForStripBoardDayUUID(Production& production,
 void retainCallSheetProductionNotesForStripBoardDayUUID(Production& production,
                                                         RecordList<CallSheetProductionNote>& list,
                                                         const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kProductionNotesOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kProductionNotesOfDay, {stripBoardDayUUID});
 }
 
 qint64 maxCallSheetCastNoteSortOrder(Production& production) {

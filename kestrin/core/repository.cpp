@@ -23,14 +23,6 @@ bool isMissingContinuityTable(DatabaseObject& owner, const TableDef& table) {
 
 namespace kestrin::repository_detail {
 
-namespace {
-
-// A record found alone is loaded through the kept select-by-key statement; more are read in one
-// query, not a statement each.
-constexpr qsizetype kLoadInOneQueryMinimum = 2;
-
-// The texts as a JSON array of strings, for json_each: quotes, backslashes and control characters
-// escaped, everything else as it is.
 QString jsonArrayOfTexts(const QStringList& texts) {
     QString json;
     qsizetype size = 2;
@@ -66,6 +58,12 @@ QString jsonArrayOfTexts(const QStringList& texts) {
     json += QLatin1Char(']');
     return json;
 }
+
+namespace {
+
+// A record found alone is loaded through the kept select-by-key statement; more are read in one
+// query, not a statement each.
+constexpr qsizetype kLoadInOneQueryMinimum = 2;
 
 // Loads the records of these keys with one query, by key. A key missing from the answer (no such
 // row, or the query could not run) is left to the caller, which loads it alone as before.

@@ -13,6 +13,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
@@ -64,6 +65,10 @@ private:
 bool isMissingContinuityTable(DatabaseObject& owner, const TableDef& table);
 
 namespace repository_detail {
+
+// The texts as a JSON array of strings, for json_each: quotes, backslashes and control characters
+// escaped, everything else as it is.
+QString jsonArrayOfTexts(const QStringList& texts);
 
 // Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed. Nothing is logged for a
 // continuity table the file does not have.

@@ -173,6 +173,15 @@ void retainRows(DatabaseObject& owner, const TableDef& table, const Query& query
     cache.flushUnretained();
 }
 
+void retainRowsOfKeys(DatabaseObject& owner, const TableDef& table, const QStringList& keys,
+                      const std::function<void(const RecordPtr&)>& accept) {
+    if (keys.isEmpty() || !table.selectRowsByKeysSql || !*table.selectRowsByKeysSql) {
+        return;
+    }
+    retainRows(owner, table,
+               Query::catalogueText(table.selectRowsByKeysSql, {jsonArrayOfTexts(keys)}), accept);
+}
+
 void retainRowPairs(DatabaseObject& owner, const TableDef& first, const TableDef& second,
                     const Query& query, const std::function<void(const RecordPtr&)>& acceptFirst,
                     const std::function<void(const RecordPtr&)>& acceptSecond) {

@@ -5,6 +5,9 @@
 
 #include "kestrin/core/repository.h"
 
+#include <QSet>
+#include <QStringList>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +41,37 @@ void retainRowPairs(DatabaseObject& owner, const TableDef& first, const TableDef
                     const Query& query, const std::function<void(const RecordPtr&)>& acceptFirst,
                     const std::function<void(const RecordPtr&)>& acceptSecond);
 
+// Runs the table's query of the rows of a JSON array of keys and hands each live record to
+// `accept`, as retainRows does; nothing for no keys.
+void retainRowsOfKeys(DatabaseObject& owner, const TableDef& table, const QStringList& keys,
+                      const std::function<void(const RecordPtr&)>& accept);
+
 }  // namespace repository_detail
+
+// Retains the live records of these keys in one query, one use each; keys of no live row are
+// passed over. While the list holds them, look-ups by key find them cached: a sort that looks up
+// each row's records reads them all in one statement instead of one each.
+template <class R>
+void retainRecordsForKeys(DatabaseObject& owner, RecordList<R>& list, const QStringList& keys) {
+    repository_detail::RetainInto<R> into(list);
+    repository_detail::retainRowsOfKeys(owner, R::tableDef(), keys, std::ref(into));
+}
+
+// The distinct non-empty values of a key of the records (a getter such as &Strip::sceneUUID), in
+// list order: the keys to give retainRecordsForKeys.
+template <class R, class Getter>
+QStringList distinctKeysOf(const RecordList<R>& list, Getter key) {
+    QStringList keys;
+    QSet<QString> seen;
+    for (const auto& record : list) {
+        const QString& value = std::invoke(key, *record);
+        if (!value.isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
+            keys.append(value);
+        }
+    }
+    return keys;
+}
 
 // As retainRecords, with the query reading whole rows (rowsOfKeysSql).
 template <class R>

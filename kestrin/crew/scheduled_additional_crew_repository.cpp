@@ -1,6 +1,7 @@
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/live_records.h"
 
@@ -80,7 +81,8 @@ void retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
 void retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
     Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
     const QString& scheduledDepartmentUUID) {
-    retainRecords(production, list, Query(kAdditionalCrewsOfDepartment, {scheduledDepartmentUUID}));
+    retainRecordsFromRows(production, list, kAdditionalCrewsOfDepartment,
+                          {scheduledDepartmentUUID});
 }
 
 }  // namespace kestrin

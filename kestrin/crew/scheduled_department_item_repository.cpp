@@ -1,5 +1,6 @@
 #include "kestrin/crew/scheduled_department_item_repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -60,7 +61,7 @@ qint64 maxScheduledDepartmentItemSortOrder(Production& production) {
 void retainScheduledDepartmentItemsForScheduledDepartmentUUID(
     Production& production, RecordList<ScheduledDepartmentItem>& list,
     const QString& scheduledDepartmentUUID) {
-    retainRecords(production, list, Query(kItemsOfDepartment, {scheduledDepartmentUUID}));
+    retainRecordsFromRows(production, list, kItemsOfDepartment, {scheduledDepartmentUUID});
 }
 
 }  // namespace kestrin

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
@@ -113,6 +114,22 @@ void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticip
     QHash<QString, SortOrder> departments;
     QHash<QString, SortOrder> titles;
     const ReadSnapshot reading(production.database());
+    // The rows' titles, crew calls and people, read in one query each and held while each row
+    // finds its own.
+    RetainedRecords<DepartmentParticipantTitle> heldTitles(production);
+    retainRecordsForKeys(
+        production, heldTitles.list(),
+        distinctKeysOf(list, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID));
+    RetainedRecords<ScheduledParticipant> crewCalls(production);
+    RetainedRecords<Participant> people(production);
+    if (withCrewMembers) {
+        retainRecordsForKeys(
+            production, crewCalls.list(),
+            distinctKeysOf(list, &ScheduledDepartmentParticipant::scheduledParticipantUUID));
+        retainRecordsForKeys(
+            production, people.list(),
+            distinctKeysOf(crewCalls.list(), &ScheduledParticipant::participantUUID));
+    }
     for (const auto& row : list) {
         auto department = departments.constFind(row->scheduledDepartmentUUID());
         if (department == departments.constEnd()) {
@@ -206,8 +223,8 @@ void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
 void retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,
     const QString& scheduledDepartmentUUID) {
-    retainRecords(production, list,
-                  Query(kOfDepartmentWithFlag, {scheduledDepartmentUUID, qint64(0)}));
+    retainRecordsFromRows(production, list, kOfDepartmentWithFlag,
+                          {scheduledDepartmentUUID, qint64(0)});
 }
 
 void retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(

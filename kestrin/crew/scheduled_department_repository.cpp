@@ -1,6 +1,7 @@
 #include "kestrin/crew/scheduled_department_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/department_repository.h"
@@ -73,7 +74,7 @@ void sortScheduledDepartmentsByDepartmentCallSheetOrder(Production& production,
 void retainScheduledDepartmentsForStripBoardDayUUID(Production& production,
                                                     RecordList<ScheduledDepartment>& list,
                                                     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kScheduledDepartmentsOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kScheduledDepartmentsOfDay, {stripBoardDayUUID});
 }
 
 void retainScheduledDepartmentsForStripBoardDayUUIDForDepartmentUUID(

@@ -1,6 +1,7 @@
 #include "kestrin/crew/scheduled_participant_repository.h"
 
 #include "kestrin/calendar/strip_board_day_dates.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
@@ -106,7 +107,7 @@ bool participantUUIDIsScheduledParticipantForStripBoardDayUUID(Production& produ
 void retainScheduledParticipantsForStripBoardDayUUID(Production& production,
                                                      RecordList<ScheduledParticipant>& list,
                                                      const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kCrewCallsOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kCrewCallsOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

@@ -2,11 +2,14 @@
 
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit.h"
+
+#include <QHash>
 
 namespace kestrin {
 
@@ -38,20 +41,27 @@ UnitParticipantPtr newUnitParticipant() {
     return membership;
 }
 
-int sortByTitleParticipantName(const UnitParticipant& receiver, const UnitParticipant& other) {
-    if (const int byTitle = compareIntegers(titleSortOrder(receiver), titleSortOrder(other))) {
+MembershipOrder membershipOrder(const UnitParticipant& membership) {
+    return {titleSortOrder(membership), membership.callSheetSortOrder(),
+            lookUp<Participant>(membership, membership.participantUUID())};
+}
+
+int compareMembershipOrders(const MembershipOrder& receiver, const MembershipOrder& other) {
+    if (const int byTitle = compareIntegers(receiver.titleSortOrder, other.titleSortOrder)) {
         return byTitle;
     }
     if (const int byCallSheet =
-            compareIntegers(receiver.callSheetSortOrder(), other.callSheetSortOrder())) {
+            compareIntegers(receiver.callSheetSortOrder, other.callSheetSortOrder)) {
         return byCallSheet;
     }
-    const auto first = lookUp<Participant>(receiver, receiver.participantUUID());
-    const auto second = lookUp<Participant>(other, other.participantUUID());
-    if (!first || !second) {
+    if (!receiver.participant || !other.participant) {
         return 0;
     }
-    return sortParticipantByLastNameFirstName(*first, *second);
+    return sortParticipantByLastNameFirstName(*receiver.participant, *other.participant);
+}
+
+int sortByTitleParticipantName(const UnitParticipant& receiver, const UnitParticipant& other) {
+    return compareMembershipOrders(membershipOrder(receiver), membershipOrder(other));
 }
 
 int compareUnitPlaces(const std::optional<UnitPlace>& receiver,
@@ -93,7 +103,19 @@ int sortByDepartmentSortOrderTitleParticipantName(const UnitParticipant& receive
 }
 
 void sortUnitParticipantsByTitleParticipantName(RecordList<UnitParticipant>& memberships) {
-    sortWithComparison(memberships, &sortByTitleParticipantName);
+    if (memberships.size() < 2) {
+        return;
+    }
+    Production* production = memberships.front()->production();
+    const ReadSnapshot reading(production ? production->database() : nullptr);
+    QHash<const UnitParticipant*, MembershipOrder> orders;
+    for (const auto& membership : memberships) {
+        orders.insert(membership.get(), membershipOrder(*membership));
+    }
+    mergeSort(memberships, [&orders](const UnitParticipantPtr& later,
+                                     const UnitParticipantPtr& earlier) {
+        return compareMembershipOrders(orders.value(later.get()), orders.value(earlier.get())) < 0;
+    });
 }
 
 void sortUnitParticipantsByUnit(RecordList<UnitParticipant>& memberships) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kestrin/core/repository.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
 
 #include <optional>
@@ -19,6 +20,16 @@ UnitParticipantPtr newUnitParticipant();
 // By title SortOrder (a missing title counts 0), then CallSheetSortOrder, then the participants'
 // names (the file creator first).
 int sortByTitleParticipantName(const UnitParticipant& receiver, const UnitParticipant& other);
+// What sortByTitleParticipantName compares of a membership, read once: its title's SortOrder, its
+// CallSheetSortOrder and its participant (none when not found). The same answers as the
+// comparison of the memberships.
+struct MembershipOrder {
+    qint64 titleSortOrder = 0;
+    qint64 callSheetSortOrder = 0;
+    ParticipantPtr participant;
+};
+MembershipOrder membershipOrder(const UnitParticipant& membership);
+int compareMembershipOrders(const MembershipOrder& receiver, const MembershipOrder& other);
 // By unit, the main unit's memberships after all others, the rest by the units' SortOrder; equal
 // sort orders never answer 0 (the receiver goes after), only a missing unit of the receiver does.
 int sortByUnit(const UnitParticipant& receiver, const UnitParticipant& other);
@@ -34,7 +45,8 @@ int compareUnitPlaces(const std::optional<UnitPlace>& receiver,
 int sortByDepartmentSortOrderTitleParticipantName(const UnitParticipant& receiver,
                                                   const UnitParticipant& other);
 
-// Stable sorts of a membership list by those comparisons (which are not strict weak orderings).
+// Stable sorts of a membership list by those comparisons (which are not strict weak orderings);
+// the title-and-name sort reads each membership's order once, under one snapshot of the file.
 void sortUnitParticipantsByTitleParticipantName(RecordList<UnitParticipant>& memberships);
 void sortUnitParticipantsByUnit(RecordList<UnitParticipant>& memberships);
 void sortUnitParticipantsByDepartmentSortOrderTitleParticipantName(

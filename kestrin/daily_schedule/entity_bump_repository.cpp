@@ -1,6 +1,7 @@
 #include "kestrin/daily_schedule/entity_bump_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/bump_repository.h"
 #include "kestrin/platform/localized_strings.h"
@@ -72,7 +73,7 @@ QString formattedAmountOnly(Production& production, const EntityBump& entityBump
 
 void retainEntityBumpsForEntityUUID(Production& production, RecordList<EntityBump>& list,
                                     const QString& entityUUID) {
-    retainRecords(production, list, Query(kBumpsOfEntity, {entityUUID}));
+    retainRecordsFromRows(production, list, kBumpsOfEntity, {entityUUID});
 }
 
 }  // namespace kestrin

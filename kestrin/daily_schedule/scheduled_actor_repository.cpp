@@ -3,6 +3,7 @@
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
@@ -130,8 +131,8 @@ void retainScheduledActorsForStripBoardDayUUIDOfType(Production& production,
                                                      RecordList<ScheduledActor>& list,
                                                      const QString& stripBoardDayUUID,
                                                      qint64 shootDayActorType) {
-    retainRecords(production, list,
-                  Query(kActorsOfDayOfType, {stripBoardDayUUID, shootDayActorType}));
+    retainRecordsFromRows(production, list, kActorsOfDayOfType,
+                          {stripBoardDayUUID, shootDayActorType});
 }
 
 }  // namespace kestrin

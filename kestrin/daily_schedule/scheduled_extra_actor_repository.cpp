@@ -6,6 +6,7 @@
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/records/scheduled_actor.h"
@@ -86,6 +87,14 @@ void sortScheduledExtraScheduledActorsByActorFullName(
     Production& production, RecordList<ScheduledExtraScheduledActor>& list) {
     QHash<QString, ActorPtr> actors;
     const ReadSnapshot reading(production.database());
+    // The links' scheduled actors and their actors, read in one query each and held while each
+    // link finds its own.
+    RetainedRecords<ScheduledActor> scheduledActors(production);
+    retainRecordsForKeys(production, scheduledActors.list(),
+                         distinctKeysOf(list, &ScheduledExtraScheduledActor::scheduledActorUUID));
+    RetainedRecords<Actor> heldActors(production);
+    retainRecordsForKeys(production, heldActors.list(),
+                         distinctKeysOf(scheduledActors.list(), &ScheduledActor::actorUUID));
     for (const auto& link : list) {
         if (!actors.contains(link->scheduledActorUUID())) {
             actors.insert(link->scheduledActorUUID(), actorOfLink(production, *link));
@@ -151,7 +160,7 @@ bool deleteScheduledExtraScheduledActorForScheduledActorUUID(Production& product
 void retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
     Production& production, RecordList<ScheduledExtraScheduledActor>& list,
     const QString& scheduledExtraTimeUUID) {
-    retainRecords(production, list, Query(kActorLinksOfTime, {scheduledExtraTimeUUID}));
+    retainRecordsFromRows(production, list, kActorLinksOfTime, {scheduledExtraTimeUUID});
 }
 
 }  // namespace kestrin

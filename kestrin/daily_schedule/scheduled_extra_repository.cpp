@@ -2,6 +2,7 @@
 
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
 
@@ -83,7 +84,7 @@ void retainScheduledExtrasForStripBoardDayUUIDForScheduledActorUUID(
 void retainScheduledExtrasForStripBoardDayUUID(Production& production,
                                                RecordList<ScheduledExtra>& list,
                                                const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kScheduledExtraExtrasOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kScheduledExtraExtrasOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

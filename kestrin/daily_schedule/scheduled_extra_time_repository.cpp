@@ -2,6 +2,7 @@
 
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
@@ -166,7 +167,7 @@ ScheduledExtraTimePtr retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyT
 void retainScheduledExtraTimesForScheduledExtraUUID(Production& production,
                                                     RecordList<ScheduledExtraTime>& list,
                                                     const QString& scheduledExtraUUID) {
-    retainRecords(production, list, Query(kTimesOfExtra, {scheduledExtraUUID}));
+    retainRecordsFromRows(production, list, kTimesOfExtra, {scheduledExtraUUID});
 }
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
@@ -72,7 +73,7 @@ void retainGeneralScheduledTransporationsForStripBoardDayUUID(
 void retainAllScheduledTransportationsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledTransportation>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kAllOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kAllOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

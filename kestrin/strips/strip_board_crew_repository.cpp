@@ -2,6 +2,8 @@
 #include "kestrin/core/repository.h"
 
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -14,6 +16,9 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_department.h"
+
+#include <QHash>
+#include <optional>
 
 namespace kestrin {
 
@@ -264,17 +269,44 @@ UnitParticipantPtr membershipOfCrewRow(Production& production,
         production, row.participantUUID(), board->unitUUID(), section->departmentUUID());
 }
 
+// The order of the row's membership; none when the membership is not found.
+std::optional<MembershipOrder> crewRowOrder(Production& production,
+                                            const StripBoardStripDepartmentParticipant& row) {
+    const auto membership = membershipOfCrewRow(production, row);
+    return membership ? std::optional<MembershipOrder>(membershipOrder(*membership)) : std::nullopt;
+}
+
+// A row whose membership is not found sorts after one whose membership is.
+int compareCrewRowOrders(const std::optional<MembershipOrder>& receiver,
+                         const std::optional<MembershipOrder>& other) {
+    if (!receiver || !other) {
+        return receiver ? -1 : (other ? 1 : 0);
+    }
+    return compareMembershipOrders(*receiver, *other);
+}
+
 }  // namespace
 
 int sortByTitleParticipantName(Production& production,
                                const StripBoardStripDepartmentParticipant& receiver,
                                const StripBoardStripDepartmentParticipant& other) {
-    const auto receiverMembership = membershipOfCrewRow(production, receiver);
-    const auto otherMembership = membershipOfCrewRow(production, other);
-    if (!receiverMembership || !otherMembership) {
-        return receiverMembership ? -1 : (otherMembership ? 1 : 0);
+    return compareCrewRowOrders(crewRowOrder(production, receiver),
+                                crewRowOrder(production, other));
+}
+
+void sortStripBoardCrewByTitleParticipantName(Production& production, StripBoardCrewList& list) {
+    if (list.size() < 2) {
+        return;
     }
-    return sortByTitleParticipantName(*receiverMembership, *otherMembership);
+    const ReadSnapshot reading(production.database());
+    QHash<const StripBoardStripDepartmentParticipant*, std::optional<MembershipOrder>> orders;
+    for (const auto& row : list) {
+        orders.insert(row.get(), crewRowOrder(production, *row));
+    }
+    mergeSort(list, [&orders](const StripBoardStripDepartmentParticipantPtr& later,
+                              const StripBoardStripDepartmentParticipantPtr& earlier) {
+        return compareCrewRowOrders(orders.value(later.get()), orders.value(earlier.get())) < 0;
+    });
 }
 
 }  // namespace kestrin

@@ -84,5 +84,8 @@ bool copyStripBoardStripDepartmentParticipant(StripBoardStripDepartmentParticipa
 int sortByTitleParticipantName(Production& production,
                                const StripBoardStripDepartmentParticipant& receiver,
                                const StripBoardStripDepartmentParticipant& other);
+// A stable sort of the rows in that order, each row's membership, title and person read once
+// under one snapshot of the file, never per comparison.
+void sortStripBoardCrewByTitleParticipantName(Production& production, StripBoardCrewList& list);
 
 }  // namespace kestrin

@@ -37,12 +37,6 @@ QTime timeOfDay(const QString& text) {
     return QTime(intValue(pieces.value(0)), pieces.size() > 1 ? intValue(pieces.at(1)) : 0);
 }
 
-void sortCrew(Production& production, CrewList& crew) {
-    mergeSort(crew, [&](const auto& later, const auto& earlier) {
-        return sortByTitleParticipantName(production, *later, *earlier) < 0;
-    });
-}
-
 // Each strip department's crew rows on every board, in department order as read.
 std::vector<CrewList> crewBySection(Production& production, const QString& stripUUID) {
     std::vector<CrewList> sections;
@@ -227,7 +221,7 @@ QString crewLinesForStripUUID(Production& production, const QString& stripUUID,
         if (crew.empty()) {
             continue;
         }
-        sortCrew(production, crew);
+        sortStripBoardCrewByTitleParticipantName(production, crew);
         lines += QLatin1Char('\n') + crewNames(production, crew, separator);
     }
     return lines;
@@ -396,7 +390,7 @@ void updateCombinedEventForStripBoardDayStrips(Production& production, CalendarE
         }
     }
     if (!crew.empty()) {
-        sortCrew(production, crew);
+        sortStripBoardCrewByTitleParticipantName(production, crew);
         notes += QLatin1Char('\n') + crewNames(production, crew);
     }
     event.notes = notes;

@@ -115,7 +115,7 @@ void sortInDayOrder(std::vector<PlacedDay>& days) {
 // The date text of scheduledDateForStripUUID from the strip's placements.
 QString scheduledDateText(std::vector<PlacedDay> placements, DayReads& reads) {
     sortInDayOrder(placements);
-    const QDate today = QDate::currentDate();
+    std::optional<QDate> today;  // asked of the clock only when two dates are compared
     std::optional<QDate> candidate;
     int count = 0;
     for (const PlacedDay& placed : placements) {
@@ -129,7 +129,12 @@ QString scheduledDateText(std::vector<PlacedDay> placements, DayReads& reads) {
         const QDate& date = placed.date;
         if (!candidate) {
             candidate = date;
-        } else if (date < today ? *candidate < date : *candidate > date) {
+            continue;
+        }
+        if (!today) {
+            today = QDate::currentDate();
+        }
+        if (date < *today ? *candidate < date : *candidate > date) {
             candidate = date;
         }
     }

@@ -14,6 +14,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/temporary_home.h"
 
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -324,6 +325,45 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRStripChangedNotification), second.get());
     EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
+}
+
+// Each strip shown in turn shows its own set, or none, in the set box, whose list is kept while
+// it holds the same titles and follows a set added since.
+TEST_F(StripWindowTest, SteppingThroughTheStripsShowsEachStripsOwnSet) {
+    const auto addSet = [&](const char* title) {
+        return kestrin::addSceneLocation(f.production(), QString::fromLatin1(title));
+    };
+    const QString beach = addSet("BEACH");
+    const QString forest = addSet("FOREST");
+    first->setSceneLocationUUID(beach);
+    ASSERT_TRUE(first->save());
+    second->setSceneLocationUUID(forest);
+    ASSERT_TRUE(second->save());
+    auto window = open(first->stripUUID());
+    QComboBox* box = window->cmbSet();
+    const int listed = box->count();
+    struct Step {
+        bool forward;
+        QString text;
+    };
+    for (const Step& step :
+         {Step{true, QStringLiteral("FOREST")}, Step{true, QString()},
+          Step{false, QStringLiteral("FOREST")}, Step{false, QStringLiteral("BEACH")}}) {
+        step.forward ? window->nextStrip() : window->previousStrip();
+        EXPECT_EQ(box->currentText(), step.text);
+        EXPECT_EQ(box->currentIndex() < 0, step.text.isEmpty());
+        EXPECT_EQ(box->count(), listed);
+    }
+
+    addSet("ATTIC");
+    window->nextStrip();
+    EXPECT_EQ(box->count(), listed + 1);
+    EXPECT_GE(box->findText(QStringLiteral("ATTIC")), 0);
+    EXPECT_EQ(box->currentText(), QStringLiteral("FOREST"));
+    window->resize(1100, 700);
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip_window_stepped"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("FOREST")));
 }
 
 TEST_F(StripWindowTest, AStripDeletedElsewhereIsSteppedOverOrShownEmptyAndLocked) {

@@ -5,6 +5,7 @@
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
+#include "kestrin/records/participant.h"
 #include "support/files/production_file.h"
 #include "support/files/record_keys.h"
 
@@ -49,6 +50,14 @@ protected:
             {key, department, crewCall, title});
     }
     Production& production() { return m_file.production(); }
+    // The camera department's assignments in the call sheet's department, title and name order.
+    QStringList sortedCameraAssignments() {
+        RetainedRecords<ScheduledDepartmentParticipant> camera(production());
+        retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+            production(), camera.list(), QStringLiteral("sd-camera"));
+        sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(production(), camera.list());
+        return keysOf(camera.list());
+    }
 
     ProductionFile m_file;
 };
@@ -77,12 +86,8 @@ TEST_F(CrewOrderDay, AssignmentsListByDepartmentTitleAndPlaceAndNeverTie) {
     assign("a-untitled", "sd-camera", "ghost", "no-title");
     assign("a-gone", "sd-gone", "berg", "operator");
 
-    RetainedRecords<ScheduledDepartmentParticipant> camera(production());
-    retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(production(), camera.list(),
-                                                                    QStringLiteral("sd-camera"));
-    sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(production(), camera.list());
     // Same title: last names ignoring case; a title that is gone last.
-    EXPECT_EQ(keysOf(camera.list()),
+    EXPECT_EQ(sortedCameraAssignments(),
               QStringList({"a-op-aalto", "a-op-berg", "a-loader", "a-untitled"}));
 
     RetainedRecords<ScheduledDepartmentParticipant> all(production());
@@ -101,6 +106,20 @@ TEST_F(CrewOrderDay, AssignmentsListByDepartmentTitleAndPlaceAndNeverTie) {
     EXPECT_EQ(sortForCallSheet(production(), *all[2], *all[2]), -1);
     EXPECT_EQ(sortForCallSheet(production(), *all[1], *all[2]), -1);
     EXPECT_EQ(sortForCallSheet(production(), *all[2], *all[1]), 1);
+}
+
+// The sort reads the people of the list in one query each time: a person renamed since the last
+// sort moves to the new name's place.
+TEST_F(CrewOrderDay, AssignmentsFollowARenamedCrewMember) {
+    assign("a-op-berg", "sd-camera", "berg", "operator");
+    assign("a-op-aalto", "sd-camera", "aalto", "operator");
+    ASSERT_EQ(sortedCameraAssignments(), QStringList({"a-op-aalto", "a-op-berg"}));
+
+    const auto renamed = getRecordForUUID<Participant>(production(), QStringLiteral("p-aalto"));
+    ASSERT_TRUE(renamed);
+    renamed->setLastName(QStringLiteral("Zeta"));
+    ASSERT_TRUE(renamed->save());
+    EXPECT_EQ(sortedCameraAssignments(), QStringList({"a-op-berg", "a-op-aalto"}));
 }
 
 TEST_F(CrewOrderDay, CrewCallsByNameWithTheFileCreatorFirstAndAMissingPersonLast) {

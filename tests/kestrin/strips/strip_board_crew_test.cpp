@@ -1,6 +1,7 @@
-// The crew of strip departments per stripboard: finders, the two deletes and what the single
-// delete takes off the call sheets of the board's shoot days.
+// The crew of strip departments per stripboard: finders, the two deletes, what the single delete
+// takes off the call sheets of the board's shoot days, and the crew's title-and-name order.
 
+#include "kestrin/core/repository.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_participant.h"
@@ -220,6 +221,49 @@ TEST(StripBoardCrewTest, TheStripsCrewInOneReadGivesEachSectionOnEachBoardTogeth
     std::sort(expected.begin(), expected.end());
     std::sort(groups.begin(), groups.end());
     EXPECT_EQ(groups, expected);
+}
+
+// The rows' people in the order the list sort gives, each against the order the pairwise
+// comparison gives; and after a rename the sort follows the new name (it reads the names anew).
+TEST(StripBoardCrewTest, TheCrewSortReadsEachRowOnceAndFollowsARename) {
+    StripsFixture f;
+    CrewedStrip crewed(f);
+    Production& production = f.production();
+    const QString ann = f.addParticipant(QStringLiteral("Ann"), QStringLiteral("Young"));
+    const QString bo = f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Adams"));
+    const QString cy = f.addParticipant(QStringLiteral("Cy"), QStringLiteral("Berg"));
+    const QString stranger = f.addParticipant(QStringLiteral("Dee"), QStringLiteral("Aalto"));
+    // Koski, Young, Adams and Berg are members of the board's unit in the department; Aalto is
+    // not, so that row sorts after every row whose membership is found.
+    for (const QString& person : {crewed.person, ann, bo, cy}) {
+        f.addMembership(person, f.mainUnitUUID, crewed.department);
+    }
+    for (const QString& person : {stranger, ann, crewed.person, cy, bo}) {
+        f.addCrew(f.boardA, crewed.section, person);
+    }
+    const auto sortedPeople = [&] {
+        RetainedRecords<StripBoardStripDepartmentParticipant> rows(production);
+        retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
+            production, rows.list(), crewed.section, f.boardA);
+        sortStripBoardCrewByTitleParticipantName(production, rows.list());
+        QStringList people;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            people.append(rows.list()[i]->participantUUID());
+            if (i > 0) {
+                EXPECT_LE(
+                    sortByTitleParticipantName(production, *rows.list()[i - 1], *rows.list()[i]),
+                    0);
+            }
+        }
+        return people;
+    };
+    EXPECT_EQ(sortedPeople(), QStringList({bo, cy, crewed.person, ann, stranger}));
+
+    const auto renamed = getRecordForUUID<Participant>(production, bo);
+    ASSERT_TRUE(renamed);
+    renamed->setLastName(QStringLiteral("Zilber"));
+    ASSERT_TRUE(renamed->save());
+    EXPECT_EQ(sortedPeople(), QStringList({cy, crewed.person, ann, bo, stranger}));
 }
 
 }  // namespace
