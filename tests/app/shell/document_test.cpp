@@ -810,6 +810,7 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
           "Extras",
           "Extras Casting",
           "Production/Crew",
+          "Cancel Data Sharing…",
           "-",
           "Production Reports",
           "-",
