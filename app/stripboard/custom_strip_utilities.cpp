@@ -220,6 +220,9 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
             production, board.stripBoardUUID(),
             user ? user->permissionsDepartmentUUID() : QString());
         sources.elementTitlesRead = true;
+        sources.crewNames =
+            kestrin::crewNamesOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+        sources.crewNamesRead = true;
     }
     return sources;
 }
@@ -340,7 +343,9 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return notesText(production, strip);
         case 44:
         case 45:
-            return crewText(production, strip, board);
+            return sources && sources->crewNamesRead
+                       ? sources->crewNames.value(strip.stripUUID()).join(QStringLiteral(", "))
+                       : crewText(production, strip, board);
         default:
             return QString();
     }
