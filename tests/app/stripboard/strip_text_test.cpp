@@ -186,5 +186,45 @@ TEST_F(StripTextTest, TheBoardsTextSourcesGiveEachStripItsOwnTexts) {
     }
 }
 
+// The crew a strip reads alone and the crew the board's sources read for all its strips at once
+// are the same: sections by their order, each section's people with a place in the board's unit
+// and the section's department by name, the others after them.
+TEST_F(StripTextTest, TheBoardsCrewIsEachStripsOwnCrew) {
+    const auto strip = f.strip("8");
+    f.place(strip, f.day(f.boardA, 1, 1), 1);
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 2);
+    // Each person with a place in the main unit in one department.
+    const auto person = [&](const char* first, const char* last, const QString& department) {
+        const QString key = f.addParticipant(QString::fromLatin1(first), QString::fromLatin1(last));
+        f.addMembership(key, f.mainUnitUUID, department);
+        return key;
+    };
+    const QString ann = person("Ann", "Young", camera);
+    const QString bo = person("Bo", "Adams", camera);
+    const QString cy = person("Cy", "Baker", grip);
+    const QString grips = f.addStripDepartment(strip->stripUUID(), grip);
+    const QString cameras = f.addStripDepartment(strip->stripUUID(), camera);
+    f.file().execute("UPDATE tblStripDepartment SET SortOrder = 1 WHERE StripDepartmentUUID = ?",
+                     {cameras});
+    f.file().execute("UPDATE tblStripDepartment SET SortOrder = 2 WHERE StripDepartmentUUID = ?",
+                     {grips});
+    for (const QString& booked : {cy, ann}) {
+        f.addCrew(f.boardA, grips, booked);
+    }
+    for (const QString& booked : {cy, ann, bo}) {
+        f.addCrew(f.boardA, cameras, booked);
+    }
+    f.addCrew(f.boardB, cameras, ann);
+
+    const StripTextSources sources = StripTextSources::forStripBoard(*board());
+    const QString alone = text(*strip, 44);
+    EXPECT_EQ(alone, QStringLiteral("Bo Adams, Ann Young, Cy Baker, Cy Baker, Ann Young"));
+    for (const qint64 type : {44, 45}) {
+        EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources), alone)
+            << type;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo
