@@ -223,6 +223,9 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
         sources.crewNames =
             kestrin::crewNamesOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
         sources.crewNamesRead = true;
+        sources.extras =
+            kestrin::extrasOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+        sources.extrasRead = true;
     }
     return sources;
 }
@@ -304,7 +307,9 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return kestrin::characterNumbersNamesInStripUUID(production, strip.stripUUID());
         case 23:
         case 24:
-            return kestrin::extraTypesInStripUUID(production, strip.stripUUID());
+            return sources && sources->extrasRead
+                       ? kestrin::extraTypesText(sources->extras.value(strip.stripUUID()))
+                       : kestrin::extraTypesInStripUUID(production, strip.stripUUID());
         case 25:
         case 26:
             return titleOf<kestrin::Location>(production, strip.locationUUID(),
