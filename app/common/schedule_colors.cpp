@@ -188,6 +188,11 @@ ColorScheme StripRowSchemes::of(kestrin::Production& production, kestrin::Strip&
     if (strip.stripType() != 1) {
         return ScheduleColors::rowScheme(production, strip);
     }
+    return sceneScheme(production, strip);
+}
+
+ColorScheme StripRowSchemes::sceneScheme(kestrin::Production& production,
+                                         const kestrin::Strip& strip) {
     const QString pair = strip.intExtUUID() + QLatin1Char('|') + strip.dayNightUUID();
     auto found = m_schemes.constFind(pair);
     if (found == m_schemes.constEnd()) {

@@ -58,6 +58,8 @@ public:
 class StripRowSchemes {
 public:
     ColorScheme of(kestrin::Production& production, kestrin::Strip& strip);
+    // A scene strip's scheme from the colour table (sceneStripScheme), read once per pair.
+    ColorScheme sceneScheme(kestrin::Production& production, const kestrin::Strip& strip);
     void clear() { m_schemes.clear(); }
 
 private:

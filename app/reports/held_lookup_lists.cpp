@@ -1,5 +1,7 @@
 #include "app/reports/held_lookup_lists.h"
 
+#include "kestrin/strips/strip_board_strips.h"
+
 namespace tarvo {
 
 HeldLookupLists::HeldLookupLists(kestrin::Production& production)
@@ -12,7 +14,8 @@ HeldLookupLists::HeldLookupLists(kestrin::Production& production)
       m_scenes(production),
       m_sets(production),
       m_dayNights(production),
-      m_intExts(production) {
+      m_intExts(production),
+      m_strips(production) {
     m_departments.retainAll();
     m_people.retainAll();
     m_characters.retainAll();
@@ -23,6 +26,11 @@ HeldLookupLists::HeldLookupLists(kestrin::Production& production)
     m_sets.retainAll();
     m_dayNights.retainAll();
     m_intExts.retainAll();
+}
+
+HeldLookupLists::HeldLookupLists(kestrin::Production& production, const QString& stripBoardUUID)
+    : HeldLookupLists(production) {
+    kestrin::retainStripsOnStripBoardUUID(production, m_strips.list(), stripBoardUUID);
 }
 
 }  // namespace tarvo

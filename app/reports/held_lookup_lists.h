@@ -17,6 +17,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
 
 namespace tarvo {
 
@@ -24,6 +25,9 @@ namespace tarvo {
 class HeldLookupLists {
 public:
     explicit HeldLookupLists(kestrin::Production& production);
+    // The lists, and the strips the board places, read in one statement: rows that look a strip
+    // up by key find it held.
+    HeldLookupLists(kestrin::Production& production, const QString& stripBoardUUID);
 
 private:
     kestrin::RetainedRecords<kestrin::Department> m_departments;
@@ -36,6 +40,7 @@ private:
     kestrin::RetainedRecords<kestrin::SceneLocation> m_sets;
     kestrin::RetainedRecords<kestrin::DayNight> m_dayNights;
     kestrin::RetainedRecords<kestrin::IntExt> m_intExts;
+    kestrin::RetainedRecords<kestrin::Strip> m_strips;
 };
 
 }  // namespace tarvo

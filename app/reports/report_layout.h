@@ -31,6 +31,15 @@ struct ReportItem {
         Watermark,  // `text` across the page `rect`, centred on it along its diagonal
     };
 
+    ReportItem() = default;
+    ReportItem(const ReportItem&) = default;
+    ReportItem& operator=(const ReportItem&) = default;
+    // QFont has no move of its own: declared so, a layout that grows moves its items rather than
+    // copying them.
+    ReportItem(ReportItem&&) noexcept = default;
+    ReportItem& operator=(ReportItem&&) noexcept = default;
+    ~ReportItem() = default;
+
     Kind kind = Kind::Text;
     QRectF rect;
     QLineF line;

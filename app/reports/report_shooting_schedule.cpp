@@ -7,7 +7,6 @@
 
 #include "app/reports/held_lookup_lists.h"
 
-#include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -21,14 +20,11 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/special_equipment.h"
-#include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
-#include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/strips/strip_department_element_repository.h"
-#include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
@@ -60,7 +56,7 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
         m_userUUID = m_user->participantUUID();
     }
     const kestrin::ReadSnapshot reading(production.database());
-    const HeldLookupLists held(production);
+    const HeldLookupLists held(production, stripBoard->stripBoardUUID());
     m_elementRows =
         kestrin::elementRowsOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     m_sceneUUIDs =
@@ -70,11 +66,14 @@ ReportShootingSchedule::ReportShootingSchedule(kestrin::Production& production,
     m_extras = kestrin::extrasOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
     m_noteTexts = kestrin::noteTextsOfStripsOnStripBoardUUID(
         production, stripBoard->stripBoardUUID(), m_userUUID);
+    m_bookings = kestrin::specialEquipmentBookingsOfStripsOnStripBoardUUID(
+        production, stripBoard->stripBoardUUID());
     buildRows(firstDay, lastDay);
     m_elementRows.clear();
     m_castTexts.clear();
     m_extras.clear();
     m_noteTexts.clear();
+    m_bookings.clear();
     layOutReport();
 }
 
@@ -191,10 +190,6 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
     kestrin::Production& production = file();
     const kestrin::Strip& strip = *row.strip;
 
-    kestrin::RetainedRecords<kestrin::StripDepartment> sections(production);
-    kestrin::retainStripDepartmentsForStripUUID(production, sections.list(), strip.stripUUID());
-    kestrin::sortWithComparison(sections.list(), &kestrin::sortBySortOrder);
-
     // The element rows the user sees of each section, from the rows read for the whole board.
     const auto sectionsWithRows = m_elementRows.constFind(strip.stripUUID());
     if (sectionsWithRows != m_elementRows.constEnd()) {
@@ -236,25 +231,18 @@ void ReportShootingSchedule::fillRightColumn(ScheduleRow& row) const {
         qint64 quantity = 0;
     };
     std::vector<Booked> booked;
-    // Every section's bookings in one read.
-    kestrin::RetainedRecords<kestrin::StripDepartmentSpecialEquipment> allBookings(production);
-    if (!sections.empty()) {
-        kestrin::retainStripDepartmentSpecialEquipmentForStripUUIDBySection(
-            production, allBookings.list(), strip.stripUUID());
-    }
-    auto bookingsOfSections = kestrin::rowsBySection(allBookings.list());
-    for (const kestrin::StripDepartmentPtr& section : sections) {
-        const kestrin::RecordList<kestrin::StripDepartmentSpecialEquipment> bookings =
-            bookingsOfSections.take(section->stripDepartmentUUID());
-        for (const kestrin::StripDepartmentSpecialEquipmentPtr& booking : bookings) {
+    // The bookings from the rows read for the whole board.
+    const auto bookings = m_bookings.constFind(strip.stripUUID());
+    if (bookings != m_bookings.constEnd()) {
+        for (const kestrin::StripBookingValues& booking : *bookings) {
             const kestrin::SpecialEquipmentPtr equipment =
-                kestrin::getRecordForUUID<kestrin::SpecialEquipment>(
-                    production, booking->specialEquipmentUUID());
+                kestrin::getRecordForUUID<kestrin::SpecialEquipment>(production,
+                                                                     booking.specialEquipmentUUID);
             const bool listed = std::any_of(booked.begin(), booked.end(), [&](const Booked& entry) {
-                return entry.equipment->specialEquipmentUUID() == booking->specialEquipmentUUID();
+                return entry.equipment->specialEquipmentUUID() == booking.specialEquipmentUUID;
             });
             if (equipment && !listed) {
-                booked.push_back({equipment, booking->quantity()});
+                booked.push_back({equipment, booking.quantity});
             }
         }
     }

@@ -45,12 +45,13 @@ private:
 
     kestrin::ParticipantPtr m_user;
     QString m_userUUID;
-    // Every strip's element rows, cast, extras and notes, read for the board while the rows are
-    // built.
+    // Every strip's element rows, cast, extras, notes and special-equipment bookings, read for
+    // the board while the rows are built.
     QHash<QString, std::vector<kestrin::SectionElementRows>> m_elementRows;
     QHash<QString, QStringList> m_castTexts;
     QHash<QString, std::vector<kestrin::StripExtraValues>> m_extras;
     QHash<QString, QStringList> m_noteTexts;
+    QHash<QString, std::vector<kestrin::StripBookingValues>> m_bookings;
     // Every strip's scene keys, read for the board.
     QHash<QString, QStringList> m_sceneUUIDs;
 };

@@ -220,6 +220,12 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
             production, board.stripBoardUUID(),
             user ? user->permissionsDepartmentUUID() : QString());
         sources.elementTitlesRead = true;
+        sources.crewNames =
+            kestrin::crewNamesOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+        sources.crewNamesRead = true;
+        sources.extras =
+            kestrin::extrasOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
+        sources.extrasRead = true;
     }
     return sources;
 }
@@ -301,7 +307,9 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return kestrin::characterNumbersNamesInStripUUID(production, strip.stripUUID());
         case 23:
         case 24:
-            return kestrin::extraTypesInStripUUID(production, strip.stripUUID());
+            return sources && sources->extrasRead
+                       ? kestrin::extraTypesText(sources->extras.value(strip.stripUUID()))
+                       : kestrin::extraTypesInStripUUID(production, strip.stripUUID());
         case 25:
         case 26:
             return titleOf<kestrin::Location>(production, strip.locationUUID(),
@@ -340,7 +348,9 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return notesText(production, strip);
         case 44:
         case 45:
-            return crewText(production, strip, board);
+            return sources && sources->crewNamesRead
+                       ? sources->crewNames.value(strip.stripUUID()).join(QStringLiteral(", "))
+                       : crewText(production, strip, board);
         default:
             return QString();
     }

@@ -29,8 +29,16 @@ struct StripTextSources {
     // whole board (elementTitlesRead); otherwise each strip reads its own.
     QHash<QString, std::vector<kestrin::SectionElementTitles>> elementTitles;
     bool elementTitlesRead = false;
+    // The names of the people the board books on each strip, read for the whole board
+    // (crewNamesRead); otherwise each strip reads its own.
+    QHash<QString, QStringList> crewNames;
+    bool crewNamesRead = false;
+    // Each strip's extras rows, read for the whole board (extrasRead); otherwise each strip reads
+    // its own.
+    QHash<QString, std::vector<kestrin::StripExtraValues>> extras;
+    bool extrasRead = false;
 
-    // Every entry read for the whole board, element titles included.
+    // Every entry read for the whole board, element titles, crew names and extras included.
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
     // Reads one strip's entries again, as the strip alone gives them.
     void readStrip(kestrin::Production& production, const QString& stripUUID);

@@ -62,6 +62,11 @@ using namespace kestrin;
 
 namespace {
 
+// The items a row adds at most: its box (a frame and a fill), and in the standard layout its
+// column lines and texts besides.
+constexpr std::size_t kItemsOfRowBox = 2;
+constexpr std::size_t kItemsOfStandardRow = kItemsOfRowBox + 5 + 13;
+
 qreal heightOf(const QString& text, qreal width, const QFont& font) {
     return text.isEmpty() ? 0.0 : heightForWidth(text, static_cast<float>(width), font);
 }
@@ -85,7 +90,7 @@ ReportStripboard::ReportStripboard(Production& production, const StripBoardPtr& 
       m_useColor(useColor),
       m_includeShots(includeShots) {
     const kestrin::ReadSnapshot reading(production.database());
-    const HeldLookupLists held(production);
+    const HeldLookupLists held(production, stripBoard->stripBoardUUID());
     setUp();
     gatherRows(firstDay, lastDay);
     layOutReport();
@@ -382,6 +387,12 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         room -= rowHeight;
         y += rowHeight;
     }
+    // Room for the items of every row, so that laying out moves none.
+    std::size_t items = layout.items().size();
+    for (const Row& row : m_rows) {
+        items += row.face ? kItemsOfRowBox + 2 * row.face->fields.size() : kItemsOfStandardRow;
+    }
+    layout.reserve(items);
     // The four day-row colour sets, each read once.
     std::map<ScheduleColors::Set, ColorScheme> dayColors;
     for (const Row& row : m_rows) {
@@ -449,7 +460,7 @@ void ReportStripboard::drawStripRow(ReportLayout& layout, const Row& row) const 
 }
 
 ColorScheme ReportStripboard::stripColors(const Strip& strip) const {
-    return strip.stripType() == 1 ? ScheduleColors::sceneStripScheme(m_production, strip)
+    return strip.stripType() == 1 ? m_sceneSchemes.sceneScheme(m_production, strip)
                                   : ScheduleColors::stripScheme(strip);
 }
 

@@ -113,6 +113,8 @@ private:
     bool m_sceneStyled = false;
     bool m_nonSceneStyled = false;
     StripTextSources m_textSources;
+    // Scene strips' colours, read once per INT/EXT and DAY/NIGHT pair while the rows are drawn.
+    mutable StripRowSchemes m_sceneSchemes;
 };
 
 }  // namespace tarvo

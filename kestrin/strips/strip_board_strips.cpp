@@ -5,11 +5,16 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/unit_participant_record.h"
+#include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/strip_board.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/element_rows_seen.h"
 #include "kestrin/strips/found_order.h"
@@ -54,6 +59,24 @@ const FinderText kElementRowsOfBoardStrips(
     "d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
     " ORDER BY d.StripUUID, d.rowid, e.rowid");
 
+// Each strip's live sections in key-read order, with their live bookings in row order.
+const FinderText kBookingsOfBoardStrips(
+    "SELECT d.StripUUID, d.StripDepartmentUUID, d.SortOrder, b.SpecialEquipmentUUID, b.Quantity "
+    "FROM tblStripDepartment d "
+    "JOIN tblStripDepartmentSpecialEquipment b ON b.StripDepartmentUUID = d.StripDepartmentUUID "
+    "WHERE d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
+    " ORDER BY d.StripUUID, d.rowid, b.rowid");
+
+// Each strip's live sections in key-read order, with the people the board books on them in row
+// order.
+const FinderText kCrewOfBoardStrips(
+    "SELECT d.StripUUID, d.StripDepartmentUUID, d.SortOrder, d.DepartmentUUID, c.ParticipantUUID "
+    "FROM tblStripDepartment d JOIN tblStripBoardStripDepartmentParticipant c ON "
+    "c.StripDepartmentUUID = d.StripDepartmentUUID WHERE c.StripBoardUUID = ? AND c.DeletedFlag = "
+    "0 "
+    "AND d.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
+    " ORDER BY d.StripUUID, d.rowid, c.rowid");
+
 const FinderText kCastOfBoardStrips(
     "SELECT StripUUID, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0 AND StripUUID "
     "IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
@@ -65,6 +88,41 @@ const FinderText kNoteKeysOfBoardStrips(
     "AND NoteOwnerUUID = ?)) AND EntityUUID IN " STRIPS_ON_BOARD " ORDER BY EntityUUID, rowid");
 
 #undef STRIPS_ON_BOARD
+
+// One section of a strip as read: its key, its SortOrder and its rows.
+template <class Rows>
+struct ReadSection {
+    QString stripDepartmentUUID;
+    qint64 sortOrder = 0;
+    Rows rows;
+};
+
+// Each strip's sections as the query gives them (the strip's key in column 0, the section's in
+// column 1 and its SortOrder in `sortOrderColumn`, the rows of one section after one another):
+// `start` makes a section's rows from its first row, `add` adds each row to them. Each strip's
+// sections are then put in SortOrder, sections of one order kept as read, and handed to `take`
+// with the strip's key.
+template <class Rows, class Start, class Add, class Take>
+void readSectionsInSortOrder(Production& production, const FinderText& finder,
+                             const QVariantList& values, int sortOrderColumn, Start start, Add add,
+                             Take take) {
+    QHash<QString, std::vector<ReadSection<Rows>>> read;
+    forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
+        std::vector<ReadSection<Rows>>& sections = read[row.columnText(0)];
+        const QString sectionUUID = row.columnText(1);
+        if (sections.empty() || sections.back().stripDepartmentUUID != sectionUUID) {
+            sections.push_back({sectionUUID, row.columnInteger(sortOrderColumn), start(row)});
+        }
+        add(sections.back().rows, row);
+    });
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        std::vector<ReadSection<Rows>>& sections = it.value();
+        mergeSort(sections, [](const ReadSection<Rows>& later, const ReadSection<Rows>& earlier) {
+            return later.sortOrder < earlier.sortOrder;
+        });
+        take(it.key(), sections);
+    }
+}
 
 void sortTitles(QStringList& titles) {
     std::stable_sort(titles.begin(), titles.end(), [](const QString& first, const QString& second) {
@@ -104,42 +162,105 @@ QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& produ
 
 QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardUUID(
     Production& production, const QString& stripBoardUUID) {
-    struct Section {
-        qint64 sortOrder = 0;
-        SectionElementRows rows;
-    };
-    QHash<QString, std::vector<Section>> read;
-    forEachRowOfQuery(
-        production, kElementRowsOfBoardStrips, {stripBoardUUID, stripBoardUUID},
-        [&](const Statement& row) {
-            std::vector<Section>& sections = read[row.columnText(0)];
-            const QString sectionUUID = row.columnText(1);
-            if (sections.empty() || sections.back().rows.stripDepartmentUUID != sectionUUID) {
-                sections.push_back({row.columnInteger(3), {sectionUUID, row.columnText(2), {}}});
-            }
+    QHash<QString, std::vector<SectionElementRows>> rows;
+    readSectionsInSortOrder<SectionElementRows>(
+        production, kElementRowsOfBoardStrips, {stripBoardUUID, stripBoardUUID}, 3,
+        [](const Statement& row) {
+            return SectionElementRows{row.columnText(1), row.columnText(2), {}};
+        },
+        [&](SectionElementRows& section, const Statement& row) {
             std::optional<QString> owner;
             if (!row.columnIsNull(4)) {
                 owner = row.columnText(4);
             }
             const auto element = getRecordForUUID<Element>(production, row.columnText(5));
-            sections.back().rows.rows.push_back({owner, element != nullptr,
-                                                 element ? element->title() : QString(),
-                                                 row.columnText(6), row.columnInteger(7)});
+            section.rows.push_back({owner, element != nullptr,
+                                    element ? element->title() : QString(), row.columnText(6),
+                                    row.columnInteger(7)});
+        },
+        [&](const QString& stripUUID, std::vector<ReadSection<SectionElementRows>>& sections) {
+            std::vector<SectionElementRows>& ordered = rows[stripUUID];
+            ordered.reserve(sections.size());
+            for (auto& section : sections) {
+                ordered.push_back(std::move(section.rows));
+            }
         });
-    QHash<QString, std::vector<SectionElementRows>> rows;
-    rows.reserve(read.size());
-    for (auto it = read.begin(); it != read.end(); ++it) {
-        std::vector<Section>& sections = it.value();
-        mergeSort(sections, [](const Section& later, const Section& earlier) {
-            return later.sortOrder < earlier.sortOrder;
-        });
-        std::vector<SectionElementRows>& ordered = rows[it.key()];
-        ordered.reserve(sections.size());
-        for (Section& section : sections) {
-            ordered.push_back(std::move(section.rows));
-        }
-    }
     return rows;
+}
+
+QHash<QString, std::vector<StripBookingValues>> specialEquipmentBookingsOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    using Bookings = std::vector<StripBookingValues>;
+    QHash<QString, Bookings> bookings;
+    readSectionsInSortOrder<Bookings>(
+        production, kBookingsOfBoardStrips, {stripBoardUUID, stripBoardUUID}, 2,
+        [](const Statement&) { return Bookings(); },
+        [](Bookings& section, const Statement& row) {
+            section.push_back({row.columnText(3), row.columnInteger(4)});
+        },
+        [&](const QString& stripUUID, std::vector<ReadSection<Bookings>>& sections) {
+            Bookings& ordered = bookings[stripUUID];
+            for (const auto& section : sections) {
+                ordered.insert(ordered.end(), section.rows.begin(), section.rows.end());
+            }
+        });
+    return bookings;
+}
+
+QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID) {
+    struct Crew {
+        QString departmentUUID;
+        std::vector<QString> participantUUIDs;
+    };
+    // Each person's place in the board's unit and a department, looked up once.
+    const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
+    QHash<QString, UnitParticipantPtr> places;
+    const auto placeOf = [&](const QString& participantUUID, const QString& departmentUUID) {
+        const QString key = participantUUID + QLatin1Char('|') + departmentUUID;
+        auto found = places.constFind(key);
+        if (found == places.constEnd()) {
+            found = places.insert(
+                key, board ? getUnitParticipantForParticipantUUIDForUnitUUIDForDepartmentUUID(
+                                 production, participantUUID, board->unitUUID(), departmentUUID)
+                           : nullptr);
+        }
+        return found.value();
+    };
+    QHash<QString, QStringList> names;
+    readSectionsInSortOrder<Crew>(
+        production, kCrewOfBoardStrips, {stripBoardUUID, stripBoardUUID, stripBoardUUID}, 2,
+        [](const Statement& row) {
+            return Crew{row.columnText(3), {}};
+        },
+        [](Crew& section, const Statement& row) {
+            section.participantUUIDs.push_back(row.columnText(4));
+        },
+        [&](const QString& stripUUID, std::vector<ReadSection<Crew>>& sections) {
+            QStringList strip;
+            for (auto& section : sections) {
+                std::vector<QString>& people = section.rows.participantUUIDs;
+                const QString& department = section.rows.departmentUUID;
+                mergeSort(people, [&](const QString& later, const QString& earlier) {
+                    const UnitParticipantPtr first = placeOf(later, department);
+                    const UnitParticipantPtr second = placeOf(earlier, department);
+                    if (!first || !second) {
+                        return first && !second;
+                    }
+                    return sortByTitleParticipantName(*first, *second) < 0;
+                });
+                for (const QString& participantUUID : people) {
+                    if (const auto person =
+                            getRecordForUUID<Participant>(production, participantUUID)) {
+                        strip.append(fullName(*person));
+                    }
+                }
+            }
+            if (!strip.isEmpty()) {
+                names.insert(stripUUID, strip);
+            }
+        });
+    return names;
 }
 
 QHash<QString, QStringList> castTextsOfStripsOnStripBoardUUID(Production& production,

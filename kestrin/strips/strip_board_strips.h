@@ -90,6 +90,26 @@ struct SectionElementRows {
 QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
 
+// One live special-equipment booking of a strip's section: the item's key and the quantity.
+struct StripBookingValues {
+    QString specialEquipmentUUID;
+    qint64 quantity = 0;
+};
+
+// For every strip the board places, the live bookings of its live sections: the sections in
+// SortOrder (sections of one order as their strip's finder reads them), each one's bookings in
+// row order; a strip without any has no entry.
+QHash<QString, std::vector<StripBookingValues>> specialEquipmentBookingsOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
+
+// For every strip the board places, the full names of the people the board books on its live
+// sections: the sections in SortOrder (sections of one order as their strip's finder reads them),
+// each one's people by their title and name in the board's unit and the section's department
+// (sortByTitleParticipantName, those without a place there last); a person who is not found is
+// left out, and a strip without bookings has no entry.
+QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID);
+
 // The rows of the section a user sees, in that order (elementRowsSeen).
 std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,
                                                         const SectionElementRows& section,

@@ -369,15 +369,23 @@ QString extraTypesInStripUUID(Production& production, const QString& stripUUID) 
     mergeSort(extras.list(), [&](const StripExtraPtr& later, const StripExtraPtr& earlier) {
         return sortByExtraTypeTitle(production, *later, *earlier) < 0;
     });
-    QString text;
+    std::vector<StripExtraValues> values;
+    values.reserve(extras.size());
     for (const auto& extra : extras) {
         const auto type = getRecordForUUID<ExtraType>(production, extra->extraTypeUUID());
+        values.push_back(
+            {type ? type->title() : QString(), extra->quantityRequired(), extra->notes()});
+    }
+    return extraTypesText(values);
+}
+
+QString extraTypesText(const std::vector<StripExtraValues>& extras) {
+    QString text;
+    for (const StripExtraValues& extra : extras) {
         if (!text.isEmpty()) {
             text += QStringLiteral(", ");
         }
-        text += QStringLiteral("(%1) %2")
-                    .arg(extra->quantityRequired())
-                    .arg(type ? type->title() : QString());
+        text += QStringLiteral("(%1) %2").arg(extra.quantityRequired).arg(extra.extraTypeTitle);
     }
     return text;
 }

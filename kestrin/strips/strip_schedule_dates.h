@@ -8,6 +8,7 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/strips/strip_board_strips.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -63,6 +64,8 @@ QString characterNumbersInStripUUID(Production& production, const QString& strip
 QString characterNumbersNamesInStripUUID(Production& production, const QString& stripUUID);
 // "(quantity) title" of each strip extra in extra-type title order, joined by ", ".
 QString extraTypesInStripUUID(Production& production, const QString& stripUUID);
+// The same text of extras rows already in that order (extrasOfStripsOnStripBoardUUID).
+QString extraTypesText(const std::vector<StripExtraValues>& extras);
 // The crew of the strip's departments on the board as "F. Last", joined by ", "; with the
 // production setting TRScheduleReportDepartmentsOnly "Y" the departments' flags (or titles).
 QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(

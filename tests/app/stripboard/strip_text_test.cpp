@@ -6,14 +6,17 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_style_field.h"
 #include "schedule_fixture.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tarvo {
 namespace {
@@ -138,7 +141,8 @@ TEST_F(StripTextTest, AnEmptyMiddleRowOfThreeClosesUp) {
 }
 
 // The sources a whole board's texts are read from once give each strip the texts it reads alone:
-// scenes in their order (the first one, their count) and character numbers sorted, each once.
+// scenes in their order (the first one, their count), character numbers sorted, each once, and
+// extras by their types' titles.
 TEST_F(StripTextTest, TheBoardsTextSourcesGiveEachStripItsOwnTexts) {
     const QString day = f.day(f.boardA, 1, 1);
     const QString otherDay = f.day(f.boardB, 1, 1);
@@ -173,16 +177,72 @@ TEST_F(StripTextTest, TheBoardsTextSourcesGiveEachStripItsOwnTexts) {
     const auto elsewhere = f.strip("7");
     cast(elsewhere, one);
     f.place(elsewhere, otherDay, 1);
+    // Extras out of their types' title order, one of a type that is gone.
+    for (const auto& [strip, title, quantity] :
+         {std::tuple{twoScenes, "zebra", 3}, std::tuple{twoScenes, "Apple", 2},
+          std::tuple{twoScenes, "", 4}, std::tuple{atHead, "banana", 1}}) {
+        kestrin::StripExtra extra;
+        extra.setStripUUID(strip->stripUUID());
+        extra.setQuantityRequired(quantity);
+        if (*title != '\0') {
+            kestrin::ExtraType type;
+            type.setTitle(QString::fromLatin1(title));
+            EXPECT_TRUE(type.insertIntoDatabase(f.production(), true));
+            extra.setExtraTypeUUID(type.key());
+        }
+        EXPECT_TRUE(extra.insertIntoDatabase(f.production(), true));
+    }
 
     const StripTextSources sources = StripTextSources::forStripBoard(*board());
     EXPECT_FALSE(sources.characterNumbers.contains(elsewhere->stripUUID()));
     EXPECT_EQ(sources.characterNumbers.value(twoScenes->stripUUID()), QStringLiteral("1, 12"));
+    EXPECT_EQ(text(*twoScenes, 23), QStringLiteral("(4) , (2) Apple, (3) zebra"));
     for (const auto& strip : {twoScenes, atHead, bare}) {
-        for (const qint64 type : {1, 2, 5, 19}) {
+        for (const qint64 type : {1, 2, 5, 19, 23}) {
             EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources),
                       text(*strip, type))
                 << strip->title().toStdString() << " type " << type;
         }
+    }
+}
+
+// The crew a strip reads alone and the crew the board's sources read for all its strips at once
+// are the same: sections by their order, each section's people with a place in the board's unit
+// and the section's department by name, the others after them.
+TEST_F(StripTextTest, TheBoardsCrewIsEachStripsOwnCrew) {
+    const auto strip = f.strip("8");
+    f.place(strip, f.day(f.boardA, 1, 1), 1);
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 2);
+    // Each person with a place in the main unit in one department.
+    const auto person = [&](const char* first, const char* last, const QString& department) {
+        const QString key = f.addParticipant(QString::fromLatin1(first), QString::fromLatin1(last));
+        f.addMembership(key, f.mainUnitUUID, department);
+        return key;
+    };
+    const QString ann = person("Ann", "Young", camera);
+    const QString bo = person("Bo", "Adams", camera);
+    const QString cy = person("Cy", "Baker", grip);
+    const QString grips = f.addStripDepartment(strip->stripUUID(), grip);
+    const QString cameras = f.addStripDepartment(strip->stripUUID(), camera);
+    f.file().execute("UPDATE tblStripDepartment SET SortOrder = 1 WHERE StripDepartmentUUID = ?",
+                     {cameras});
+    f.file().execute("UPDATE tblStripDepartment SET SortOrder = 2 WHERE StripDepartmentUUID = ?",
+                     {grips});
+    for (const QString& booked : {cy, ann}) {
+        f.addCrew(f.boardA, grips, booked);
+    }
+    for (const QString& booked : {cy, ann, bo}) {
+        f.addCrew(f.boardA, cameras, booked);
+    }
+    f.addCrew(f.boardB, cameras, ann);
+
+    const StripTextSources sources = StripTextSources::forStripBoard(*board());
+    const QString alone = text(*strip, 44);
+    EXPECT_EQ(alone, QStringLiteral("Bo Adams, Ann Young, Cy Baker, Cy Baker, Ann Young"));
+    for (const qint64 type : {44, 45}) {
+        EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources), alone)
+            << type;
     }
 }
 

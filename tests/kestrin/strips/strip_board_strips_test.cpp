@@ -1,13 +1,18 @@
 // The strips of a whole stripboard in one query: its days' strips and its head's, each once, and
-// none of another board, of a deleted placement or of a deleted strip; the cast, extras and notes
-// of all of them in one query each.
+// none of another board, of a deleted placement or of a deleted strip; the cast, extras, notes,
+// special-equipment bookings and crew of all of them in one query each.
 
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -227,6 +232,100 @@ TEST(StripBoardStripsTest, NotesOfEachStripThatTheParticipantSeesInNoteOrder) {
     EXPECT_EQ(texts.size(), 2);
     EXPECT_EQ(texts.value(board.onDay), QStringList({"first", "own private", "third"}));
     EXPECT_EQ(texts.value(board.atHead), QStringList({"at the head"}));
+}
+
+TEST(StripBoardStripsTest, BookingsOfEachStripBySectionSortOrderKeepingTheReadOrderOfOneOrder) {
+    StripsFixture f;
+    const BoardWithStrips board(f);
+    const auto section = [&](const QString& strip, qint64 sortOrder) {
+        return insertRow<StripDepartment>(f.production(),
+                                          [&](StripDepartment& r) {
+                                              r.setStripUUID(strip);
+                                              r.setSortOrder(sortOrder);
+                                          })
+            ->key();
+    };
+    const auto booking = [&](const QString& sectionUUID, const QString& item, qint64 quantity) {
+        return insertRow<StripDepartmentSpecialEquipment>(f.production(),
+                                                          [&](StripDepartmentSpecialEquipment& r) {
+                                                              r.setStripDepartmentUUID(sectionUUID);
+                                                              r.setSpecialEquipmentUUID(item);
+                                                              r.setQuantity(quantity);
+                                                          });
+    };
+    const QString later = section(board.onDay, 2);
+    booking(later, QStringLiteral("crane"), 1);
+    booking(later, QStringLiteral("dolly"), 2);
+    const QString earlier = section(board.onDay, 1);
+    booking(earlier, QStringLiteral("jib"), 3);
+    ASSERT_TRUE(booking(earlier, QStringLiteral("taken off"), 4)
+                    ->deleteFromDatabaseWithGroupUUID(QString()));
+    booking(section(board.onDay, 2), QStringLiteral("crane"), 5);
+    const QString gone = section(board.onDay, 0);
+    booking(gone, QStringLiteral("of a deleted section"), 6);
+    f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
+                     {gone});
+    booking(section(board.atHead, 0), QStringLiteral("dolly"), 7);
+    booking(section(board.elsewhere, 0), QStringLiteral("other board"), 8);
+
+    const auto bookings =
+        specialEquipmentBookingsOfStripsOnStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(bookings.size(), 2);
+    const auto read = [&](const QString& strip) {
+        QStringList texts;
+        for (const StripBookingValues& row : bookings.value(strip)) {
+            texts << QStringLiteral("%1 %2").arg(row.specialEquipmentUUID).arg(row.quantity);
+        }
+        return texts;
+    };
+    EXPECT_EQ(read(board.onDay), QStringList({"jib 3", "crane 1", "dolly 2", "crane 5"}));
+    EXPECT_EQ(read(board.atHead), QStringList({"dolly 7"}));
+}
+
+// Sections by SortOrder; in each, the people with a place in the board's unit and the section's
+// department by name, those without one after them in booking order; no one of another board, of
+// a deleted booking or who can't be found.
+TEST(StripBoardStripsTest, CrewOfEachStripBySectionThenPlaceTitleAndName) {
+    StripsFixture f;
+    const BoardWithStrips board(f);
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 2);
+    const QString ann = f.addParticipant(QStringLiteral("Ann"), QStringLiteral("Young"));
+    const QString bo = f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Adams"));
+    const QString cy = f.addParticipant(QStringLiteral("Cy"), QStringLiteral("Baker"));
+    const QString dee = f.addParticipant(QStringLiteral("Dee"), QStringLiteral("Archer"));
+    f.addMembership(ann, f.mainUnitUUID, camera);
+    f.addMembership(bo, f.mainUnitUUID, camera);
+    f.addMembership(cy, f.mainUnitUUID, grip);
+    const auto section = [&](const QString& strip, const QString& department, qint64 sortOrder) {
+        const QString key = f.addStripDepartment(strip, department);
+        f.file().execute(
+            "UPDATE tblStripDepartment SET SortOrder = ? WHERE StripDepartmentUUID = ?",
+            {QString::number(sortOrder), key});
+        return key;
+    };
+    const QString grips = section(board.onDay, grip, 2);
+    f.addCrew(f.boardA, grips, ann);
+    f.addCrew(f.boardA, grips, cy);
+    const QString cameras = section(board.onDay, camera, 1);
+    f.addCrew(f.boardA, cameras, dee);
+    f.addCrew(f.boardA, cameras, ann);
+    f.addCrew(f.boardA, cameras, QStringLiteral("no such person"));
+    f.addCrew(f.boardA, cameras, bo);
+    f.addCrew(f.boardB, cameras, cy);
+    ASSERT_TRUE(getRecordForUUID<StripBoardStripDepartmentParticipant>(
+                    f.production(), f.addCrew(f.boardA, cameras, cy))
+                    ->deleteFromDatabaseWithGroupUUID(QString()));
+    f.addCrew(f.boardB, section(board.elsewhere, camera, 1), bo);
+
+    const QHash<QString, QStringList> names =
+        crewNamesOfStripsOnStripBoardUUID(f.production(), f.boardA);
+    EXPECT_EQ(names.size(), 1);
+    const auto nameOf = [&](const QString& key) {
+        return fullName(*getRecordForUUID<Participant>(f.production(), key));
+    };
+    EXPECT_EQ(names.value(board.onDay),
+              QStringList({nameOf(bo), nameOf(ann), nameOf(dee), nameOf(cy), nameOf(ann)}));
 }
 
 }  // namespace
