@@ -78,6 +78,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
          Tr::tr("Recover Deleted Strips…")},
         {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
          Tr::tr("Scenes Schedule")},
+        {G::ProductionBreakdown, 96, "mnuPResetForPublication", "resetForPublication",
+         Tr::tr("Reset for Publication…")},
     });
 
     // After the owner sheet of a new production: its registration with the Tarvo System.
@@ -90,6 +92,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
                   false);
     addWindowItem(shell, QStringLiteral("deleteEpisode"), &ScenesWindow::deleteEpisode, true);
+    addWindowItem(shell, QStringLiteral("resetForPublication"), &ScenesWindow::resetForPublication,
+                  true);
     addWindowItem(shell, QStringLiteral("scenesForCommercialClicked"),
                   &ScenesWindow::scenesForCommercialClicked, true);
     addWindowItem(shell, QStringLiteral("modifyScene"), &ScenesWindow::modifyScene, true);

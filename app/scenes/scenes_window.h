@@ -122,6 +122,9 @@ public:
     void registerFileCreatorAndShowSuccessAlert(bool showSuccessAlert, bool publishProject);
     // Reports the production's last scheduled date to the service (each publish sends it).
     void postLastScheduledDate();
+    // After the user's confirmation, the production becomes unpublished again with an empty change
+    // log, so that its next publish uploads the whole file.
+    void resetForPublication();
     // Whether the window enables the item; none when the window does not decide it.
     std::optional<bool> validateMenuItem(const QAction* item) const;
     void segTab(int segment);

@@ -554,3 +554,36 @@ TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheSto
 
 }  // namespace
 }  // namespace tarvo
+
+namespace tarvo {
+namespace {
+
+// Reset for publication: "NO" (the default) changes nothing; "YES" empties the change log and
+// unpublishes the production in one unit of work.
+TEST_F(ScenesWindowTest, ResetForPublicationUnpublishesOnlyOnYes) {
+    ASSERT_TRUE(data.production().setPublishedDate(QStringLiteral("01/09/2026")));
+    ASSERT_TRUE(data.production().save());
+    data.file.execute(
+        "INSERT INTO tblDataChangeLog (ChangeType, TableName, RecordUUID, ColumnName) VALUES "
+        "('U', 'tblStrip', 's1', 'Title')");
+    const qint64 logged = data.file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog");
+    ASSERT_GT(logged, 0);
+    {
+        test::ModalAlertDriver no(2);
+        window->resetForPublication();
+        EXPECT_EQ(no.titles(), QStringList{QStringLiteral("Reset for Publication")});
+    }
+    EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), logged);
+    EXPECT_FALSE(data.production().publishedDate().isEmpty());
+    {
+        test::ModalAlertDriver yes(1);
+        window->resetForPublication();
+    }
+    EXPECT_EQ(data.file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    EXPECT_TRUE(data.production().publishedDate().isEmpty());
+    EXPECT_EQ(data.file.queryText("SELECT PublishedDate FROM tblProduction"),
+              QStringLiteral("0001-01-01 00:00:00"));
+}
+
+}  // namespace
+}  // namespace tarvo

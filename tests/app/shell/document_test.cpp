@@ -811,6 +811,7 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
           "Extras Casting",
           "Production/Crew",
           "Cancel Data Sharing…",
+          "Reset for Publication…",
           "-",
           "Production Reports",
           "-",
