@@ -11,9 +11,13 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/production_window.h"
 #include "app/shell/subsystems.h"
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/participant.h"
 
 #include <QPointer>
 
@@ -75,11 +79,29 @@ void cancelDataSharing(ApplicationServices& services, Document& document) {
         typed->first, typed->second);
 }
 
+// The file's creator (flag 1) cancels a published production; another kind of owner (flag 2)
+// any time.
+bool mayCancel(const kestrin::Production& production) {
+    const std::shared_ptr<kestrin::Participant> user = production.currentUser();
+    const qint64 flag = user ? user->fileCreatorFlag() : 0;
+    return flag != 0 && (flag != 1 || !production.publishedDate().isEmpty());
+}
+
 void registerCancelDataSharing(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.commands.addProductionCommand(
-        QStringLiteral("cancelDataSharingClicked"),
-        [&services](Document& document) { cancelDataSharing(services, document); }, true);
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.writesProduction = true;
+    command.runOnDocument = [&services](Document& document) {
+        cancelDataSharing(services, document);
+    };
+    command.validate = [&services](QAction*) {
+        Document* document = services.documentController().currentDocument();
+        const kestrin::Production* production =
+            document && !document->isReadOnly() ? document->currentProduction() : nullptr;
+        return production && mayCancel(*production);
+    };
+    shell.commands.add(QStringLiteral("cancelDataSharingClicked"), std::move(command));
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 95, "menuParticipantsCancelDataSharing",
          "cancelDataSharingClicked", Tr::tr("Cancel Data Sharing…")},
