@@ -177,16 +177,13 @@ ChangeLogResult writeChange(sqlite3* database, ChangeLogKind kind, const QString
     return addRow(database, kind, changeType, tableName, recordID, columnName, deleteGroupUUID);
 }
 
-std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
-                                                           const QString& batchUUID) {
-    Transaction transaction(database);
-    if (!transaction.isOpen() || !returnInFlightRows(database, batchUUID, ReturnedBatches::All) ||
-        !writeWithValues(database,
-                         "UPDATE tblDataChangeLog SET BatchUUID=?1, ServerBatchID=?2 WHERE "
-                         "ServerBatchID=0",
-                         {batchUUID, kInFlightServerBatchID})) {
-        return std::nullopt;
-    }
+namespace {
+
+// The rows of one batch UUID (?1) and server batch number (?2), in log order; nullopt (logged)
+// when the read failed.
+std::optional<std::vector<ChangeLogRow>> changeLogRowsOfBatch(sqlite3* database,
+                                                              const QString& batchUUID,
+                                                              qint64 serverBatchID) {
     Statement select;
     if (!select.prepare(database,
                         "SELECT DataChangeLogID,ChangeType,TableName,RecordUUID,ColumnName,"
@@ -196,7 +193,7 @@ std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
         return std::nullopt;
     }
     select.bindText(1, batchUUID);
-    select.bindInteger(2, kInFlightServerBatchID);
+    select.bindInteger(2, serverBatchID);
     std::vector<ChangeLogRow> rows;
     int result = SQLITE_ROW;
     while ((result = select.step()) == SQLITE_ROW) {
@@ -208,7 +205,30 @@ std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
         logError(database, "Error: %1");
         return std::nullopt;
     }
-    select.finalize();
+    return rows;
+}
+
+}  // namespace
+
+std::optional<std::vector<ChangeLogRow>> unsentChangeLogRows(sqlite3* database) {
+    return changeLogRowsOfBatch(database, QStringLiteral(""), 0);
+}
+
+std::optional<std::vector<ChangeLogRow>> takeChangeLogRows(sqlite3* database,
+                                                           const QString& batchUUID) {
+    Transaction transaction(database);
+    if (!transaction.isOpen() || !returnInFlightRows(database, batchUUID, ReturnedBatches::All) ||
+        !writeWithValues(database,
+                         "UPDATE tblDataChangeLog SET BatchUUID=?1, ServerBatchID=?2 WHERE "
+                         "ServerBatchID=0",
+                         {batchUUID, kInFlightServerBatchID})) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<ChangeLogRow>> rows =
+        changeLogRowsOfBatch(database, batchUUID, kInFlightServerBatchID);
+    if (!rows) {
+        return std::nullopt;
+    }
     if (!transaction.commit()) {
         return std::nullopt;
     }

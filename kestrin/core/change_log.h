@@ -57,6 +57,8 @@ struct ChangeLogRow {
     bool operator==(const ChangeLogRow&) const = default;
 };
 
+// The unsent rows in log order, read only; nullopt (logged) when the read failed.
+std::optional<std::vector<ChangeLogRow>> unsentChangeLogRows(sqlite3* database);
 // Marks every unsent row in flight under `batchUUID` and gives them in log order; nullopt (logged)
 // when a statement failed, with nothing marked. Rows still in flight (a job that ended without an
 // answer) are returned unsent first, so they go in this batch. All or nothing.

@@ -17,9 +17,6 @@ namespace kestrin {
 
 namespace {
 
-constexpr char kUnsentRows[] =
-    "SELECT DataChangeLogID,ChangeType,TableName,RecordUUID,ColumnName,DeleteGroupUUID,"
-    "UTFDateTime FROM tblDataChangeLog WHERE BatchUUID = '' ORDER BY DataChangeLogID";
 constexpr char kSelectFileBlob[] = "SELECT FileObject FROM tblAttachment WHERE AttachmentUUID=?";
 constexpr char kSelectThumbnail[] = "SELECT Thumbnail FROM tblAttachment WHERE AttachmentUUID=?";
 
@@ -114,22 +111,6 @@ std::optional<ChangeRecord> recordForRow(RowContext& context, const ChangeLogRow
 
 }  // namespace
 
-std::vector<ChangeLogRow> readUnsentChangeLogRows(sqlite3* database) {
-    std::vector<ChangeLogRow> rows;
-    Statement statement;
-    if (!statement.prepare(database, kUnsentRows)) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(database));
-        return rows;
-    }
-    while (statement.step() == SQLITE_ROW) {
-        rows.push_back({statement.columnInteger(0), statement.columnText(1),
-                        statement.columnText(2), statement.columnText(3), statement.columnText(4),
-                        statement.columnText(5), statement.columnText(6)});
-    }
-    return rows;
-}
-
 UploadChanges uploadChangesForRows(DatabaseObject& production,
                                    const std::vector<ChangeLogRow>& rows) {
     UploadChanges changes;
@@ -155,7 +136,13 @@ UploadChanges uploadChangesFromFile(const QString& productionPath) {
         Production::openWithDatabase(connection.handle());
     // The rows and the values they send, as one state of the file.
     const ReadSnapshot snapshot(connection.handle());
-    return uploadChangesForRows(*production, readUnsentChangeLogRows(connection.handle()));
+    const std::optional<std::vector<ChangeLogRow>> rows = unsentChangeLogRows(connection.handle());
+    if (!rows) {
+        UploadChanges changes;
+        changes.error = QStringLiteral("The change log could not be read.");
+        return changes;
+    }
+    return uploadChangesForRows(*production, *rows);
 }
 
 }  // namespace kestrin

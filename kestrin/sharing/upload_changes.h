@@ -15,10 +15,6 @@ namespace kestrin {
 
 class DatabaseObject;
 
-// The rows not yet sent (an empty BatchUUID), in the order they were logged. Empty (logged) when
-// the query fails.
-std::vector<ChangeLogRow> readUnsentChangeLogRows(sqlite3* database);
-
 struct UploadChanges {
     std::vector<ChangeRecord> records;
     std::vector<ChangeFileBlob> blobs;  // one per blob update, under the name it carries
@@ -33,7 +29,8 @@ struct UploadChanges {
 // The records of the rows, with the current values of their rows in the production file.
 UploadChanges uploadChangesForRows(DatabaseObject& production,
                                    const std::vector<ChangeLogRow>& rows);
-// The same for every unsent row, on a connection of its own to the production file at the path.
+// The same for every unsent row (unsentChangeLogRows), on a connection of its own to the production
+// file at the path.
 UploadChanges uploadChangesFromFile(const QString& productionPath);
 
 }  // namespace kestrin
