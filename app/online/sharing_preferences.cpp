@@ -5,14 +5,12 @@
 
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
-#include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 
-#include <QAction>
 #include <QLoggingCategory>
 #include <array>
 
@@ -37,39 +35,29 @@ bool storeSetting(kestrin::MasterData* master, const char* key, const QString& v
 
 // The items are ticked from what was stored, not from the click, so a setting that could not be
 // written shows as it is.
-void toggleCheckForUpdatesWhenOpeningFile(ApplicationServices& services, MainMenu& menu) {
+void toggleCheckForUpdatesWhenOpeningFile(ApplicationServices& services) {
     kestrin::MasterData* master = services.masterData();
     const bool wasOn = setting(master, kestrin::TRCheckForUpdatesOnOpeningFile) == "Y";
     storeSetting(master, kestrin::TRCheckForUpdatesOnOpeningFile,
                  wasOn ? QStringLiteral("N") : QStringLiteral("Y"));
-    if (QAction* item = menu.item(QStringLiteral("mnuFCheckForUpdatesWhenOpeningFile"))) {
-        item->setChecked(setting(master, kestrin::TRCheckForUpdatesOnOpeningFile) == "Y");
-    }
+    services.setMenusFromMasterSettings();
 }
 
 struct FrequencyItem {
     const char* command;
-    const char* outlet;
     const char* value;  // stored in TRPublishFrequency
 };
 
 constexpr std::array<FrequencyItem, 3> kFrequencyItems{{
-    {"publishManually", "mnuFSPManually", "0"},
-    {"publishEvery10Minutes", "mnuFSP10Minutes", "1"},
-    {"publishEvery30Minutes", "mnuFSP30Minutes", "2"},
+    {"publishManually", "0"},
+    {"publishEvery10Minutes", "1"},
+    {"publishEvery30Minutes", "2"},
 }};
 
-void choosePublishFrequency(ApplicationServices& services, MainMenu& menu,
-                            const FrequencyItem& chosen) {
-    kestrin::MasterData* master = services.masterData();
-    const bool stored =
-        storeSetting(master, kestrin::TRPublishFrequency, QString::fromLatin1(chosen.value));
-    const QString frequency = setting(master, kestrin::TRPublishFrequency);
-    for (const FrequencyItem& item : kFrequencyItems) {
-        if (QAction* action = menu.item(QString::fromLatin1(item.outlet))) {
-            action->setChecked(frequency == QLatin1String(item.value));
-        }
-    }
+void choosePublishFrequency(ApplicationServices& services, const FrequencyItem& chosen) {
+    const bool stored = storeSetting(services.masterData(), kestrin::TRPublishFrequency,
+                                     QString::fromLatin1(chosen.value));
+    services.setMenusFromMasterSettings();
     if (stored) {
         kestrin::NotificationCenter::defaultCenter().post(
             QString::fromLatin1(kestrin::TRPostChangesFrequenceyChangedNotification), nullptr);
@@ -78,16 +66,13 @@ void choosePublishFrequency(ApplicationServices& services, MainMenu& menu,
 
 void registerSharingPreferences(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    MainMenu& menu = shell.menu;
-    shell.commands.addApplicationCommand(QStringLiteral("checkForUpdatesWhenOpeningFile"),
-                                         [&services, &menu](const QString&) {
-                                             toggleCheckForUpdatesWhenOpeningFile(services, menu);
-                                         });
+    shell.commands.addApplicationCommand(
+        QStringLiteral("checkForUpdatesWhenOpeningFile"),
+        [&services](const QString&) { toggleCheckForUpdatesWhenOpeningFile(services); });
     for (const FrequencyItem& item : kFrequencyItems) {
-        shell.commands.addApplicationCommand(QString::fromLatin1(item.command),
-                                             [&services, &menu, &item](const QString&) {
-                                                 choosePublishFrequency(services, menu, item);
-                                             });
+        shell.commands.addApplicationCommand(
+            QString::fromLatin1(item.command),
+            [&services, &item](const QString&) { choosePublishFrequency(services, item); });
     }
 }
 

@@ -122,8 +122,7 @@ public:
     QString ensureMasterParticipant() override;
     // Fetches the account's details and writes them into the user's master participant.
     void getUserContactInfoFromServer();
-    // Ticks the File menu's update check box and publish frequency from the master settings.
-    void setMenusFromMasterSettings();
+    void setMenusFromMasterSettings() override;
     void reopenFileWithFileName(const QString& path);
 
     // --- menus and account commands -----------------------------------------------------------

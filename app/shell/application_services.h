@@ -42,6 +42,8 @@ public:
     // The run's master preferences database, opened on first use; null when it can't be opened
     // (the next call tries again).
     virtual kestrin::MasterData* masterData() = 0;
+    // Ticks the File menu's update check box and publish frequency from the master settings.
+    virtual void setMenusFromMasterSettings() = 0;
     // The logged-in Tarvo System user, lower case; empty while nobody is logged in.
     virtual QString currentUserTarvoSystemUserUUID() const = 0;
     // A log-in or a new account: stores the user (UUID in lower case), the device and the log-in
