@@ -78,6 +78,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
          Tr::tr("Recover Deleted Strips…")},
         {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
          Tr::tr("Scenes Schedule")},
+        {G::ProductionBreakdown, 95, "menuParticipantsCancelDataSharing",
+         "cancelDataSharingClicked", Tr::tr("Cancel Data Sharing…")},
         {G::ProductionBreakdown, 96, "mnuPResetForPublication", "resetForPublication",
          Tr::tr("Reset for Publication…")},
     });
@@ -92,6 +94,8 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
                   false);
     addWindowItem(shell, QStringLiteral("deleteEpisode"), &ScenesWindow::deleteEpisode, true);
+    addWindowItem(shell, QStringLiteral("cancelDataSharingClicked"),
+                  &ScenesWindow::cancelDataSharingClicked, true);
     addWindowItem(shell, QStringLiteral("resetForPublication"), &ScenesWindow::resetForPublication,
                   true);
     addWindowItem(shell, QStringLiteral("scenesForCommercialClicked"),

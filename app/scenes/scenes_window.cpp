@@ -3,7 +3,9 @@
 // on closing.
 
 #include "app/scenes/scenes_window.h"
+
 #include <QScrollArea>
+#include "app/crew_views/data_sharing_cancellation.h"
 #include "app/notes_views/row_buttons.h"
 
 #include "app/common/reorder_list_view.h"
@@ -365,6 +367,8 @@ void ScenesWindow::closeProduction() {
         return;
     }
     m_dataUpdatesTimer.reset();
+    // A cancellation under way belongs to the production that goes: its answers are dropped.
+    m_cancellation.reset();
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     setScene(nullptr);
     m_scenesModel.setScenes(nullptr, nullptr);

@@ -65,6 +65,8 @@ class QAction;
 
 namespace tarvo {
 
+class DataSharingCancellation;
+
 class ApplicationServices;
 class Document;
 class MainMenu;
@@ -122,6 +124,9 @@ public:
     void registerFileCreatorAndShowSuccessAlert(bool showSuccessAlert, bool publishProject);
     // Reports the production's last scheduled date to the service (each publish sends it).
     void postLastScheduledDate();
+    // The creator's cancellation of the data sharing: the question, the password, then the
+    // removals on the Tarvo System and the reset of the file (one run at a time).
+    void cancelDataSharingClicked();
     // After the user's confirmation, the production becomes unpublished again with an empty change
     // log, so that its next publish uploads the whole file.
     void resetForPublication();
@@ -401,6 +406,7 @@ private:
     kestrin::RecordList<kestrin::Participant> m_scriptManagers;
     QStringList m_acts;
     std::unique_ptr<QTimer> m_dataUpdatesTimer;
+    std::unique_ptr<DataSharingCancellation> m_cancellation;
     QPointer<Popover> m_popover;
     QPointer<QWidget> m_presentedSheet;
     QList<quint64> m_sceneObservers;

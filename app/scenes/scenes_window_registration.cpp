@@ -1,7 +1,9 @@
 // The scenes window's part in sharing the production through the Tarvo System: its registration
 // (the messages in a popover on the title field), the report of its last scheduled date, and the
-// reset for publication.
+// reset for publication and the cancellation of the sharing.
 
+#include "app/crew_views/data_sharing_cancellation.h"
+#include "app/crew_views/password_confirmation.h"
 #include "app/online/production_registration.h"
 #include "app/scenes/scenes_window.h"
 #include "app/service_client/account_client.h"
@@ -47,6 +49,52 @@ void ScenesWindow::postLastScheduledDate() {
         ProductionRegistration(m_services.accountClient().transport(), *m_production)
             .postLastScheduledDate(this);
     }
+}
+
+void ScenesWindow::cancelDataSharingClicked() {
+    if (!m_production) {
+        return;
+    }
+    const QString title = tr("Cancel Data Sharing");
+    if (m_cancellation && m_cancellation->isRunning()) {
+        showAlert(AlertViewController::kMessageOnly, title,
+                  tr("The data sharing is being cancelled."), tr("Ok"), QString(), m_cmdPublish);
+        return;
+    }
+    AlertViewController question(
+        AlertViewController::kMessageOnly, title,
+        tr("Are you sure you want to cancel data sharing for this project?\n\nIf so, if you also "
+           "want to delete the file from the computer's of those with whom the file had been "
+           "shared, click Cancel and Delete File."),
+        tr("Do Not Cancel"), tr("Cancel Only"), tr("Cancel and Delete File"), 1, 1);
+    const qint64 answer = m_services.showModalAlert(&question);
+    if (answer != 2 && answer != 3) {
+        return;
+    }
+    const std::optional<std::pair<QString, QString>> typed =
+        confirmPasswordWithLogInWindow(m_services);
+    if (!typed) {
+        return;
+    }
+    if (!m_cancellation) {
+        DataSharingCancellation::Ui ui;
+        ui.tell = [this, title](const QString& message) {
+            showAlert(AlertViewController::kMessageOnly, title, message, tr("Ok"), QString(),
+                      m_cmdPublish);
+        };
+        ui.cancelled = [this, title] {
+            clearDataSharingIndicators();
+            checkForDataUpdates();
+            showAlert(QStringLiteral("cancelDataSharingSuccessful"), title,
+                      tr("Data sharing cancelled."), tr("Ok"), QString(), m_cmdPublish);
+        };
+        m_cancellation = std::make_unique<DataSharingCancellation>(
+            m_services.accountClient().transport(), *m_production, std::move(ui));
+    }
+    m_cancellation->cancel(
+        QString::fromLatin1(answer == 2 ? DataSharingCancellation::kCancelOnly
+                                        : DataSharingCancellation::kCancelAndDeleteFile),
+        typed->first, typed->second);
 }
 
 void ScenesWindow::resetForPublication() {
