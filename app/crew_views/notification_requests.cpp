@@ -38,18 +38,21 @@ bool NotificationRequests::isReachable(const kestrin::Participant& participant) 
            hasPhoneOrEmail(participant);
 }
 
+bool NotificationRequests::isSharingAndReachable(const kestrin::Participant& participant) {
+    return participant.dataSharingStatus() == kestrin::kDataSharingSharing &&
+           hasPhoneOrEmail(participant);
+}
+
 bool NotificationRequests::isReachableOrFileOwner(const kestrin::Participant& participant) {
     return isReachable(participant) ||
            (participant.fileOwnerFlag() == 1 && hasPhoneOrEmail(participant));
 }
 
-SendNotificationParticipantPtr NotificationRequests::recipient(
-    kestrin::Production& production, const kestrin::UnitParticipant& member,
-    const kestrin::Participant& participant) {
+SendNotificationParticipantPtr NotificationRequests::recipientTitled(
+    const kestrin::Participant& participant, const QString& title) {
     auto recipient = std::make_shared<SendNotificationParticipant>();
     recipient->participantUUID = participant.participantUUID();
-    recipient->title = titleForKey<kestrin::DepartmentParticipantTitle>(
-        production, member.departmentParticipantTitleUUID());
+    recipient->title = title;
     recipient->participantName = kestrin::fullName(participant);
     recipient->headShotAttachmentUUID = participant.headShotAttachmentUUID();
     recipient->phone = participant.phone();
@@ -58,9 +61,17 @@ SendNotificationParticipantPtr NotificationRequests::recipient(
     return recipient;
 }
 
+SendNotificationParticipantPtr NotificationRequests::recipient(
+    kestrin::Production& production, const kestrin::UnitParticipant& member,
+    const kestrin::Participant& participant) {
+    return recipientTitled(participant, titleForKey<kestrin::DepartmentParticipantTitle>(
+                                            production, member.departmentParticipantTitleUUID()));
+}
+
 QString NotificationRequests::message(kestrin::Production& production,
-                                      const QString& referenceUnitUUID, const QString& toLine) {
-    QString text = production.title();
+                                      const QString& referenceUnitUUID, const QString& toLine,
+                                      const QString& aboutLine) {
+    QString text = production.title() + aboutLine;
     const auto user = production.currentUser();
     if (user) {
         text += QStringLiteral("\nFrom: %1").arg(kestrin::fullName(*user));
@@ -80,16 +91,9 @@ NotificationRequest NotificationRequests::forListParticipant(
     kestrin::Production& production, const kestrin::Participant& participant) {
     const auto membership =
         kestrin::getUnitParticipantForParticipantUUID(production, participant.participantUUID());
-    auto recipient = std::make_shared<SendNotificationParticipant>();
-    recipient->participantUUID = participant.participantUUID();
-    recipient->title = membership ? titleForKey<kestrin::DepartmentParticipantTitle>(
-                                        production, membership->departmentParticipantTitleUUID())
-                                  : QString();
-    recipient->participantName = kestrin::fullName(participant);
-    recipient->headShotAttachmentUUID = participant.headShotAttachmentUUID();
-    recipient->phone = participant.phone();
-    recipient->email = participant.emailAddress();
-    recipient->selected = true;
+    const auto recipient =
+        membership ? NotificationRequests::recipient(production, *membership, participant)
+                   : recipientTitled(participant, QString());
     return {{recipient},
             production.title(),
             message(production, membership ? membership->unitUUID() : QString(), QString())};
@@ -130,8 +134,7 @@ NotificationRequest NotificationRequests::forUnit(const UnitsEditor& editor) {
     request.subject = production.title();
     for (int row = 0; row < editor.rowCount(); ++row) {
         const auto participant = editor.participantOfRow(row);
-        if (participant && participant->dataSharingStatus() == kestrin::kDataSharingSharing &&
-            hasPhoneOrEmail(*participant)) {
+        if (participant && isSharingAndReachable(*participant)) {
             request.participants.append(recipient(
                 production, *editor.rows()[static_cast<size_t>(row)].member, *participant));
         }

@@ -34,16 +34,21 @@ class NotificationRequests {
 public:
     // Sharing (status 3) or accepted (99), with a phone number or an e-mail address.
     static bool isReachable(const kestrin::Participant& participant);
+    // Sharing the data (status 3), with a phone number or an e-mail address.
+    static bool isSharingAndReachable(const kestrin::Participant& participant);
     // Reachable, or the file owner with a phone number or an e-mail address.
     static bool isReachableOrFileOwner(const kestrin::Participant& participant);
 
+    // The participant as a recipient, ticked, with the job title given.
+    static SendNotificationParticipantPtr recipientTitled(const kestrin::Participant& participant,
+                                                          const QString& title);
     // The recipient of a member: its participant with the member's title.
     static SendNotificationParticipantPtr recipient(kestrin::Production& production,
                                                     const kestrin::UnitParticipant& member,
                                                     const kestrin::Participant& participant);
-    // "<production>\nFrom: <user>[, <user's title in the unit>]<to line>".
+    // "<production><about line>\nFrom: <user>[, <user's title in the unit>]<to line>".
     static QString message(kestrin::Production& production, const QString& referenceUnitUUID,
-                           const QString& toLine);
+                           const QString& toLine, const QString& aboutLine = QString());
 
     // The participants list's notify button: the participant with the title of one of its
     // memberships, the message's title taken from the user's membership in that unit.

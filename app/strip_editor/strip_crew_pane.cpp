@@ -5,6 +5,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/strip_editor/strip_crew_notifications.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/records/unit_participant.h"
@@ -45,6 +46,9 @@ QVariant StripCrewModel::data(const QModelIndex& index, int role) const {
         case OffersBookingRole:
             return static_cast<size_t>(index.row()) < m_offers.size() &&
                    m_offers[static_cast<size_t>(index.row())];
+        case OffersNotifyRole:
+            return static_cast<size_t>(index.row()) < m_notifies.size() &&
+                   m_notifies[static_cast<size_t>(index.row())];
         default:
             return {};
     }
@@ -60,14 +64,42 @@ Qt::ItemFlags StripCrewModel::flags(const QModelIndex& index) const {
     return booking ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
 }
 
-void StripCrewModel::reload() {
+void StripCrewModel::reload(const std::function<bool(int)>& notifies) {
     beginResetModel();
     m_offers.clear();
+    m_notifies.clear();
     const auto user = m_production.currentUser();
     for (int row = 0; row < static_cast<int>(m_rows.rows().size()); ++row) {
         m_offers.push_back(m_rows.offersBooking(row, user.get()));
+        m_notifies.push_back(notifies && notifies(row));
     }
     endResetModel();
+}
+
+namespace {
+
+// A department row's add button stands rightmost and its notify button left of it; a booking
+// row's notify button stands rightmost.
+QRect notifyButtonRect(const QModelIndex& index, const QRect& row) {
+    const bool department =
+        static_cast<StripCrewRows::Kind>(index.data(StripCrewModel::KindRole).toInt()) ==
+        StripCrewRows::Kind::Department;
+    return department ? rowButtonRect(row, 1, 52, 18) : rowButtonRect(row, 0, 52, 20);
+}
+
+}  // namespace
+
+QString StripCrewDelegate::buttonAt(const QModelIndex& index, const QRect& row,
+                                    const QPoint& point) {
+    if (index.data(StripCrewModel::OffersBookingRole).toBool() &&
+        rowButtonRect(row, 0, 44, 18).contains(point)) {
+        return QString::fromLatin1(kAddButton);
+    }
+    if (index.data(StripCrewModel::OffersNotifyRole).toBool() &&
+        notifyButtonRect(index, row).contains(point)) {
+        return QString::fromLatin1(kNotifyButton);
+    }
+    return {};
 }
 
 void StripCrewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -91,11 +123,14 @@ void StripCrewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int indent = kind == StripCrewRows::Kind::Booking      ? 28
                        : kind == StripCrewRows::Kind::Department ? 14
                                                                  : 4;
-    painter->drawText(rect.adjusted(indent, 0, -60, 0), Qt::AlignVCenter | Qt::AlignLeft,
+    painter->drawText(rect.adjusted(indent, 0, -120, 0), Qt::AlignVCenter | Qt::AlignLeft,
                       index.data().toString());
     painter->restore();
     if (index.data(StripCrewModel::OffersBookingRole).toBool()) {
         paintRowButton(painter, option, rowButtonRect(rect, 0, 44, 18), tr("Add"));
+    }
+    if (index.data(StripCrewModel::OffersNotifyRole).toBool()) {
+        paintRowButton(painter, option, notifyButtonRect(index, rect), tr("Notify"));
     }
 }
 
@@ -119,19 +154,26 @@ StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
     layout->addWidget(m_tvParticipants, 1);
     auto* buttons = new QHBoxLayout;
     m_cmdDeleteParticipant = new QPushButton(tr("Delete"), this);
+    m_cmdNotifyParticipants = new QPushButton(tr("Notify"), this);
+    m_cmdNotifyParticipants->hide();
+    buttons->addWidget(m_cmdNotifyParticipants);
     buttons->addStretch();
     buttons->addWidget(m_cmdDeleteParticipant);
     layout->addLayout(buttons);
 
-    auto* clicks = new RowButtonClicks(
-        m_tvParticipants, [](const QModelIndex& index, const QRect& row, const QPoint& point) {
-            return index.data(StripCrewModel::OffersBookingRole).toBool() &&
-                           rowButtonRect(row, 0, 44, 18).contains(point)
-                       ? QString::fromLatin1(StripCrewDelegate::kAddButton)
-                       : QString();
-        });
+    auto* clicks = new RowButtonClicks(m_tvParticipants, &StripCrewDelegate::buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this,
-            [this](const QModelIndex& index, const QString&) { addParticipants(index.row()); });
+            [this](const QModelIndex& index, const QString& button) {
+                if (button == QLatin1String(StripCrewDelegate::kNotifyButton)) {
+                    const bool department = m_rows.rows()[static_cast<size_t>(index.row())].kind ==
+                                            StripCrewRows::Kind::Department;
+                    department ? notifyDepartment(index.row()) : notifyParticipant(index.row());
+                } else {
+                    addParticipants(index.row());
+                }
+            });
+    connect(m_cmdNotifyParticipants, &QPushButton::clicked, this,
+            &StripCrewPane::notifyStripParticipants);
     connect(m_tvParticipants->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StripCrewPane::configureButtons);
     connect(m_cmdDeleteParticipant, &QPushButton::clicked, this,
@@ -164,14 +206,44 @@ void StripCrewPane::refreshParticipants() {
     // The rows and what each offers, read under one lock.
     const kestrin::ReadSnapshot reading(m_production.database());
     m_rows.refresh(m_strip);
-    m_model->reload();
-    configureButtons();
+    reloadRows();
 }
 
 void StripCrewPane::cleanParticipants() {
     m_rows.clear();
-    m_model->reload();
+    reloadRows();
+}
+
+void StripCrewPane::reloadRows() {
+    const StripCrewNotifications notifications(m_production, m_rows, m_strip);
+    m_model->reload([&](int row) {
+        const auto kind = m_rows.rows()[static_cast<size_t>(row)].kind;
+        return kind == StripCrewRows::Kind::Department ? notifications.departmentNotifyShown(row)
+               : kind == StripCrewRows::Kind::Booking  ? notifications.bookingReachable(row)
+                                                       : false;
+    });
+    m_cmdNotifyParticipants->setVisible(notifications.anyReachable());
     configureButtons();
+}
+
+void StripCrewPane::notifyParticipant(int row) {
+    if (m_sendNotification) {
+        m_sendNotification(StripCrewNotifications(m_production, m_rows, m_strip).forBooking(row));
+    }
+}
+
+void StripCrewPane::notifyDepartment(int departmentRow) {
+    if (m_sendNotification) {
+        m_sendNotification(
+            StripCrewNotifications(m_production, m_rows, m_strip).forDepartment(departmentRow));
+    }
+}
+
+void StripCrewPane::notifyStripParticipants() {
+    if (m_sendNotification) {
+        m_sendNotification(
+            StripCrewNotifications(m_production, m_rows, m_strip).forAllDepartments());
+    }
 }
 
 std::vector<int> StripCrewPane::chosenRows() const {

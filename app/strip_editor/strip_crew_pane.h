@@ -1,10 +1,12 @@
 // The strip window's crew tab: per active stripboard of the strip, each department of its
 // breakdown with the crew booked for it on that board. A department row books more of its unit's
-// crew through the pick list; chosen bookings are deleted after a question. Rows are a model
-// painted by a delegate; what they show and allow is StripCrewRows.
+// crew through the pick list; chosen bookings are deleted after a question; reachable crew is
+// notified by booking, by department or all at once. Rows are a model painted by a delegate; what
+// they show and allow is StripCrewRows.
 
 #pragma once
 
+#include "app/crew_views/notification_requests.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_crew_rows.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <functional>
 
 class QListView;
 class QPushButton;
@@ -22,23 +25,28 @@ namespace tarvo {
 
 class StripCrewModel : public QAbstractListModel {
 public:
-    enum Role { KindRole = Qt::UserRole + 1, OffersBookingRole };
+    enum Role { KindRole = Qt::UserRole + 1, OffersBookingRole, OffersNotifyRole };
     StripCrewModel(kestrin::Production& production, StripCrewRows& rows, QObject* parent);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    void reload();
+    // `notifies` tells, per row, whether it offers a notify button.
+    void reload(const std::function<bool(int)>& notifies = {});
 
 private:
     kestrin::Production& m_production;
     StripCrewRows& m_rows;
     std::vector<bool> m_offers;  // cached per row at reload
+    std::vector<bool> m_notifies;
 };
 
 class StripCrewDelegate : public QStyledItemDelegate {
 public:
     static constexpr char kAddButton[] = "add";
+    static constexpr char kNotifyButton[] = "notify";
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The button of the row under the point, if any.
+    static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -57,6 +65,16 @@ public:
     void cleanParticipants();
     const StripCrewRows& rows() const { return m_rows; }
 
+    using SendNotification = std::function<void(const NotificationRequest&)>;
+    // Where notifications are handed (the document's send-notification window).
+    void setSendNotification(SendNotification sendNotification) {
+        m_sendNotification = std::move(sendNotification);
+    }
+    // The row buttons and the pane's notify button.
+    void notifyParticipant(int row);
+    void notifyDepartment(int departmentRow);
+    void notifyStripParticipants();
+
     // The department row's add button: the pick list of its unit's crew not booked yet.
     void addParticipants(int departmentRow);
     // Chooses booking rows as clicks would (tests).
@@ -70,12 +88,14 @@ public:
 
     QListView* tvParticipants() const { return m_tvParticipants; }
     QPushButton* cmdDeleteParticipant() const { return m_cmdDeleteParticipant; }
+    QPushButton* cmdNotifyParticipants() const { return m_cmdNotifyParticipants; }
     StripPickListSheet* openPickList() const { return m_pickList; }
 
 private:
     void configureButtons();
     std::vector<int> chosenRows() const;
     void writeFailed();
+    void reloadRows();
 
     kestrin::Production& m_production;
     kestrin::StripPtr m_strip;
@@ -83,6 +103,8 @@ private:
     StripCrewModel* m_model = nullptr;
     QListView* m_tvParticipants = nullptr;
     QPushButton* m_cmdDeleteParticipant = nullptr;
+    QPushButton* m_cmdNotifyParticipants = nullptr;
+    SendNotification m_sendNotification;
     QPointer<StripPickListSheet> m_pickList;
     int m_bookingDepartmentRow = -1;
     QPointer<AlertViewController> m_question;

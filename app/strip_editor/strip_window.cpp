@@ -828,6 +828,7 @@ void StripWindow::selectTab(int tab) {
     } else if (tab == Crew) {
         if (!m_builtCrewPane) {
             m_builtCrewPane = new StripCrewPane(m_production, m_tbTab);
+            m_builtCrewPane->setSendNotification(sendNotificationOpener(m_document));
             m_tbTab->addWidget(m_builtCrewPane);
         }
         m_crewPane = m_builtCrewPane;

@@ -1,12 +1,13 @@
 // The crew tab on a real production file: rows per board and department with their bookings, the
 // add button only where the user may book and crew is left, bookings written from the pick list,
-// and deleting offered only where the user may book; with a screenshot.
+// deleting offered only where the user may book, and notifying reachable crew; with screenshots.
 
 #include "app/strip_editor/strip_crew_pane.h"
 
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
@@ -201,6 +202,72 @@ TEST_F(StripCrewPaneTest, TheAddButtonFollowsANewMemberOfTheUnit) {
                     ->index(1, 0)
                     .data(StripCrewModel::OffersBookingRole)
                     .toBool());
+}
+
+// Only crew sharing the data with a phone or an e-mail address gets notify buttons; each button
+// hands its recipients and a message naming the strip to the send-notification window.
+TEST_F(StripCrewPaneTest, NotifyButtonsHandReachableCrewToTheSendNotificationWindow) {
+    auto reach = [&](const QString& uuid, qint64 status, const QString& phone) {
+        auto person = kestrin::getRecordForUUID<kestrin::Participant>(f.production(), uuid);
+        ASSERT_TRUE(person);
+        person->setDataSharingStatus(status);
+        person->setPhone(phone);
+        EXPECT_TRUE(person->save());
+    };
+    reach(anna, 3, QStringLiteral("555 0101"));
+    reach(bert, 99, QStringLiteral("555 0102"));  // accepted, not sharing yet: not reachable
+    f.addCrew(f.boardA, stripCamera, bert);
+    f.place(strip->stripUUID(), f.addDay(f.boardB, 1), 1);
+    f.addCrew(f.boardB, stripCamera, anna);
+    strip->setTitle(QStringLiteral("Night chase"));
+
+    std::vector<NotificationRequest> sent;
+    StripCrewPane pane(f.production());
+    pane.setSendNotification([&](const NotificationRequest& request) { sent.push_back(request); });
+    pane.setStrip(strip);
+    // A: Camera, Anna, Bert; B: Camera, Anna.
+    ASSERT_EQ(pane.rows().rows().size(), 7u);
+    const QAbstractItemModel* model = pane.tvParticipants()->model();
+    auto notifies = [&](int row) {
+        return model->index(row, 0).data(StripCrewModel::OffersNotifyRole).toBool();
+    };
+    EXPECT_FALSE(notifies(0));
+    EXPECT_TRUE(notifies(1));
+    EXPECT_TRUE(notifies(2));
+    EXPECT_FALSE(notifies(3));
+    EXPECT_TRUE(notifies(6));
+    EXPECT_FALSE(pane.cmdNotifyParticipants()->isHidden());
+
+    auto names = [](const NotificationRequest& request) {
+        QStringList list;
+        for (const auto& recipient : request.participants) {
+            list.append(recipient->participantName);
+        }
+        return list;
+    };
+    pane.notifyParticipant(3);  // the booking's own button is hidden, but one person is named
+    pane.notifyDepartment(1);
+    pane.cmdNotifyParticipants()->click();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(names(sent[0]), QStringList{QStringLiteral("Bert B")});
+    EXPECT_EQ(names(sent[1]), QStringList({QStringLiteral("Anna A"), QStringLiteral("Anna A")}));
+    EXPECT_EQ(names(sent[2]), QStringList{QStringLiteral("Anna A")});
+    EXPECT_EQ(sent[2].subject, f.production().title());
+    EXPECT_TRUE(sent[1].message.startsWith(f.production().title() +
+                                           QStringLiteral("\nStrip: Night chase\nFrom: ")));
+    EXPECT_TRUE(sent[1].message.endsWith(QStringLiteral("\nTo: Camera")));
+    EXPECT_TRUE(sent[2].message.endsWith(QStringLiteral("\nTo: All Departments")));
+
+    pane.resize(500, 300);
+    const test::Screenshot shot =
+        test::saveScreenshot(&pane, QStringLiteral("strip_editor/crew_pane_notify"));
+    EXPECT_EQ(shot.size, QSize(500, 300));
+
+    // Nobody reachable: no notify button at all.
+    reach(anna, 2, QStringLiteral("555 0101"));
+    pane.refreshParticipants();
+    EXPECT_TRUE(pane.cmdNotifyParticipants()->isHidden());
+    EXPECT_FALSE(notifies(1));
 }
 
 }  // namespace
