@@ -100,6 +100,8 @@ bool SystemServer::start(QString* problem) {
         }
         auto* server = new QSslServer(this);
         server->setSslConfiguration(*configuration);
+        // A client that never completes the handshake gives its socket back.
+        server->setHandshakeTimeout(kRequestTimeoutMilliseconds);
         connect(server, &QSslServer::errorOccurred, this,
                 [](QSslSocket*, QAbstractSocket::SocketError) {
                     qCInfo(lcTarvoSystem) << "a TLS connection failed";
