@@ -59,6 +59,7 @@ class Column:
         self.default = None
         self.kind_mark = None
         self.unshared = False
+        self.initial = None
         for mark in marks:
             if mark == "key":
                 self.key = True
@@ -70,6 +71,8 @@ class Column:
                 self.unshared = True
             elif mark.startswith("default="):
                 self.default = mark[len("default="):]
+            elif mark.startswith("init="):
+                self.initial = mark[len("init="):]
             elif mark in ("(date)", "(time)", "(date-time)", "(file)", "(thumbnail)"):
                 self.kind_mark = mark
             elif re.fullmatch(r"#\d+", mark):
@@ -514,7 +517,26 @@ def generate_record_header(table, prefix):
     out.append("    };")
     out.append("")
     out.append(f"    static const TableDef& tableDef() {{ return tables::{table.ident}; }}")
-    out.append(f"    {cls}() : {base}(tables::{table.ident}) {{}}")
+    initial = []
+    for c in table.class_columns:
+        if c.initial is None:
+            continue
+        kind, slot = slots[c.name]
+        constant = f"kInitial{c.name}"
+        if kind == "text":
+            out.append(f"    static constexpr char {constant}[] = \"{c.initial}\";")
+            initial.append(f"initialTextSlot({slot}, QString::fromLatin1({constant}));")
+        elif kind == "integer":
+            out.append(f"    static constexpr qint64 {constant} = {int(c.initial)};")
+            initial.append(f"initialIntegerSlot({slot}, {constant});")
+        else:
+            raise CatalogueError(f"{table.name}.{c.name}: init= takes a text or integer column")
+    if initial:
+        out.append(f"    {cls}() : {base}(tables::{table.ident}) {{")
+        out.extend(f"        {line}" for line in initial)
+        out.append("    }")
+    else:
+        out.append(f"    {cls}() : {base}(tables::{table.ident}) {{}}")
     out.append("")
     for c in table.class_columns:
         kind, slot = slots[c.name]

@@ -874,12 +874,7 @@ bool CharacterWindow::deleteRecord(const QString& alert, const QString& key) {
     }
     const QString group = kestrin::stringWithUUID();
     if (alert == QLatin1String(kDeleteNoteAlert)) {
-        const auto note = kestrin::getRecordForUUID<kestrin::Note>(m_production, key);
-        if (!note || !note->deleteFromDatabaseWithGroupUUID(group)) {
-            return false;
-        }
-        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Note>{note}, true);
-        return true;
+        return kestrin::deleteNoteWithNoteUUID(m_production, key);
     }
     const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(m_production, key);
     if (!attachment || !attachment->deleteFromDatabaseWithGroupUUID(group)) {

@@ -49,7 +49,7 @@ bool changeNote(kestrin::Note& note, const QString& text, bool isPrivate) {
 }
 
 bool deleteNote(kestrin::Production& production, const kestrin::NotePtr& note) {
-    if (!note || !note->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (!note || !kestrin::deleteNoteWithNoteUUID(production, note->noteUUID())) {
         return false;
     }
     kestrin::releaseRecords(production, kestrin::RecordList<kestrin::Note>{note}, true);

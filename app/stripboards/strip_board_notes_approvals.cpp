@@ -67,7 +67,7 @@ void StripBoardNotesApprovals::refreshApprovals() {
 bool StripBoardNotesApprovals::deleteNote(const NotePtr& note) {
     const auto user = m_production.currentUser();
     if (!note || !user || note->noteOwnerUUID() != user->participantUUID() ||
-        !note->deleteFromDatabaseWithGroupUUID(QString())) {
+        !deleteNoteWithNoteUUID(m_production, note->noteUUID())) {
         return false;
     }
     std::erase(m_notes, note);

@@ -116,6 +116,9 @@ protected:
     bool setTextSlot(int column, int slot, const QString& value);
     bool setIntegerSlot(int column, int slot, qint64 value);
     bool setRealSlot(int column, int slot, float value);
+    // A new record's value of a column before any change (not dirty); a load overwrites it.
+    void initialTextSlot(int slot, const QString& value) { m_texts[slot] = value; }
+    void initialIntegerSlot(int slot, qint64 value) { m_integers[slot] = value; }
 
 private:
     void markDirty(int column);

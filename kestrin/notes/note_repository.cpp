@@ -1,10 +1,16 @@
 #include "kestrin/notes/note_repository.h"
 
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
 
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/notes/note_script_part_repository.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_department.h"
 
 #include <algorithm>
 
@@ -20,6 +26,17 @@ const FinderText kMaxNoteSortOrderForEntity(
     "SELECT MAX(SortOrder) FROM tblNote WHERE EntityUUID = ?");
 const FinderText kDeletedNotesForEntity(
     "SELECT NoteUUID FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 1");
+const FinderText kPublicNotesForEntity(
+    "SELECT NoteUUID FROM tblNote WHERE EntityUUID = ? AND PrivateFlag = 0 AND DeletedFlag = 0");
+const FinderText kNotesInScenesForDepartment(
+    "SELECT n.NoteUUID FROM tblNote n JOIN tblStripDepartment d ON n.EntityUUID = "
+    "d.StripDepartmentUUID WHERE d.DepartmentUUID = ? AND n.DeletedFlag = 0 AND d.DeletedFlag = 0");
+const FinderText kNotesWithoutAnchorsForEntityAndOwner(
+    "SELECT NoteUUID FROM tblNote n WHERE EntityUUID = ? AND (PrivateFlag = 0 OR (PrivateFlag = 1 "
+    "AND NoteOwnerUUID = ?)) AND NOT EXISTS (SELECT 1 FROM tblNoteScriptPart a WHERE a.NoteUUID = "
+    "n.NoteUUID AND a.DeletedFlag = 0)");
+const FinderText kNextNoteSortOrderForEntity(
+    "SELECT MAX(SortOrder) FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0");
 const FinderText kCountNotesForEntity(
     "SELECT COUNT(NoteUUID) FROM tblNote WHERE EntityUUID = ? AND DeletedFlag = 0");
 
@@ -42,6 +59,57 @@ int sortBySortOrder(const Note& first, const Note& second) {
         return first.sortOrder() < second.sortOrder() ? -1 : 1;
     }
     return sortByCreatedDateNote(first, second);
+}
+
+namespace {
+
+// Where a note on a strip department stands: its scene and the scene's episode.
+struct NoteScene {
+    ScenePtr scene;
+    EpisodePtr episode;
+};
+
+std::optional<NoteScene> sceneOfNote(Production& production, const Note& note) {
+    const auto section = getRecordForUUID<StripDepartment>(production, note.entityUUID());
+    const auto scene =
+        section ? getRecordForUUID<Scene>(production, section->stripUUID()) : nullptr;
+    const auto revision =
+        scene ? getRecordForUUID<ScriptRevision>(production, scene->scriptRevisionUUID()) : nullptr;
+    const auto episode =
+        revision ? getRecordForUUID<Episode>(production, revision->episodeUUID()) : nullptr;
+    if (!episode) {
+        return std::nullopt;
+    }
+    return NoteScene{scene, episode};
+}
+
+int compareOrders(qint64 first, qint64 second) {
+    return first == second ? 0 : (first < second ? -1 : 1);
+}
+
+}  // namespace
+
+int sortNotesByStripDepartmentScene(Production& production, const Note& first, const Note& second) {
+    const auto a = sceneOfNote(production, first);
+    const auto b = sceneOfNote(production, second);
+    if (!a || !b) {
+        return a.has_value() == b.has_value() ? 0 : (a ? -1 : 1);
+    }
+    if (a->episode->episodeUUID() != b->episode->episodeUUID()) {
+        return compareOrders(a->episode->sortOrder(), b->episode->sortOrder());
+    }
+    if (a->scene->sceneUUID() != b->scene->sceneUUID()) {
+        return compareOrders(a->scene->sortOrder(), b->scene->sortOrder());
+    }
+    return sortBySortOrder(first, second);
+}
+
+void copyFromMasterNote(Note& target, const MasterNote& source) {
+    target.setNoteUUID(source.masterNoteUUID());
+    target.setEntityUUID(source.entityUUID());
+    target.setCreatedDate(source.createdDate());
+    target.setNote(source.note());
+    target.setPrivateFlag(source.privateFlag());
 }
 
 void copyFromNote(Note& target, const Note& source) {
@@ -69,6 +137,43 @@ void retainNotesForEntityUUIDNoteOwnerUUID(Production& production, RecordList<No
                                            const QString& entityUUID,
                                            const QString& noteOwnerUUID) {
     retainRecordsFromRows(production, list, kNotesForEntityAndOwner, {entityUUID, noteOwnerUUID});
+}
+
+void retainPublicNotesForEntityUUID(Production& production, RecordList<Note>& list,
+                                    const QString& entityUUID) {
+    retainRecordsFromRows(production, list, kPublicNotesForEntity, {entityUUID});
+}
+
+void retainNotesInScenesForDepartmentUUID(Production& production, RecordList<Note>& list,
+                                          const QString& departmentUUID) {
+    retainRecordsFromRows(production, list, kNotesInScenesForDepartment, {departmentUUID});
+}
+
+void retainNotesWithoutScriptPartsForEntityUUIDNoteOwnerUUID(Production& production,
+                                                             RecordList<Note>& list,
+                                                             const QString& entityUUID,
+                                                             const QString& noteOwnerUUID) {
+    retainRecordsFromRows(production, list, kNotesWithoutAnchorsForEntityAndOwner,
+                          {entityUUID, noteOwnerUUID});
+}
+
+qint64 nextNoteSortOrderForEntityUUID(Production& production, const QString& entityUUID) {
+    return std::max<qint64>(
+               0,
+               integerForQuery(production, kNextNoteSortOrderForEntity, {entityUUID}).value_or(0)) +
+           1;
+}
+
+bool deleteNoteWithNoteUUID(Production& production, const QString& noteUUID) {
+    if (noteUUID.isEmpty()) {
+        return true;
+    }
+    CascadeTransaction cascade(production, stringWithUUID(), "the note's delete");
+    cascade.deleteRetained<NoteScriptPart>([&](RecordList<NoteScriptPart>& anchors) {
+        retainNoteScriptPartsForNoteUUID(production, anchors, noteUUID);
+    });
+    cascade.deleteRecordForUUID<Note>(noteUUID);
+    return cascade.commit();
 }
 
 bool anyNotesForEntityUUID(Production& production, const QString& entityUUID) {

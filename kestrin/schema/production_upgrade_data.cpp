@@ -473,6 +473,9 @@ const UpgradeOp kLadder[] = {
     // soft delete does not rewrite them; the scenes' keep it, or their finders would run on the
     // current-scene flags, which every live scene shares.
     indexes(100),
+
+    // The anchors of a note in the script, found by their note.
+    indexes(101),
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/records/note.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -21,8 +22,6 @@
 namespace tarvo {
 
 namespace {
-
-const QString kBlackColorText = QStringLiteral("0|0|0|255");
 
 CallSheetNoteListKind headerFooterKind(int list) {
     const bool header = list < 2;
@@ -42,7 +41,8 @@ CallSheetNoteListKind headerFooterKind(int list) {
     kind.deleteMessage =
         header ? CallSheetHeaderFooterPane::tr("Are you sure you want to delete this Header Note?")
                : CallSheetHeaderFooterPane::tr("Are you sure you want to delete this Footnote?");
-    kind.borderColor = kBlackColorText;
+    // Opaque black, the colour a new note's text has.
+    kind.borderColor = QString::fromLatin1(kestrin::Note::kInitialTextColor);
     // The rows of these lists never take the include box: header and footer notes are printed
     // whatever their flag.
     kind.includeBoxEnabled = false;

@@ -14,7 +14,6 @@ namespace tarvo {
 namespace {
 
 const QString kWhite = QStringLiteral("255|255|255|255");
-const QString kBlack = QStringLiteral("0|0|0|255");
 
 }  // namespace
 
@@ -105,7 +104,6 @@ kestrin::NotePtr CallSheetNoteList::newNote(const QString& borderColor) const {
     note->setEntityUUID(m_stripBoardDayUUID);
     note->setBorderColor(borderColor);
     note->setBackgroundColor(kWhite);
-    note->setTextColor(kBlack);
     if (const auto user = m_production->currentUser()) {
         note->setNoteOwnerUUID(user->participantUUID());
     }

@@ -4,6 +4,7 @@
 
 #include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/records/note.h"
 
 #include <QVBoxLayout>
 
@@ -12,7 +13,6 @@ namespace tarvo {
 namespace {
 
 const QString kWhiteText = QStringLiteral("255|255|255|255");
-const QString kBlackText = QStringLiteral("0|0|0|255");
 // Every kind of this pane answers through one alert name.
 const QString kDeleteTransportationAlert = QStringLiteral("deleteTransportation");
 
@@ -64,7 +64,8 @@ CallSheetNoteListKind CallSheetNotesPane::onSiteKind() {
         noteKind(kestrin::kCallSheetNoteOnSite, tr("On Site"), tr("Delete On Site Note"),
                  tr("Are you sure you want to delete this on site note?"));
     kind.deleteAlertName = QStringLiteral("deleteOnSite");
-    kind.borderColor = kBlackText;
+    // Opaque black, the colour a new note's text has.
+    kind.borderColor = QString::fromLatin1(kestrin::Note::kInitialTextColor);
     kind.showsOnSiteItems = true;
     return kind;
 }
