@@ -14,8 +14,8 @@ const FinderText kCountCommentsOfParticipant(
 }  // namespace
 
 bool anyObjectForumsForParticipantUUID(Production& production, const QString& participantUUID) {
-    return countIsPositive(production, kCountCommentsOfParticipant,
-                           {participantUUID, participantUUID});
+    return countIsPositiveOrInUse(production, kCountCommentsOfParticipant,
+                                  {participantUUID, participantUUID});
 }
 
 }  // namespace kestrin

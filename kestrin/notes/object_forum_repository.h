@@ -9,7 +9,8 @@
 
 namespace kestrin {
 
-// A live comment names the participant as poster or addressee; no when the count can't be taken.
+// A live comment names the participant as poster or addressee. Yes when the count can't be
+// taken: the answer guards the participant's delete.
 bool anyObjectForumsForParticipantUUID(Production& production, const QString& participantUUID);
 
 }  // namespace kestrin
