@@ -15,7 +15,9 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/text_scrambler.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/online/soap_result_element.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/sharing/accepted_participants_report.h"
@@ -92,6 +94,37 @@ public:
     }
 
 private:
+    ServiceTransport& m_configured;
+};
+
+// A service whose every answer is read but says neither SUCCESS nor FAILURE.
+class UnclearTransport : public ServiceTransport {
+public:
+    explicit UnclearTransport(ServiceTransport& configured) : m_configured(configured) {}
+    kestrin::ServiceConfiguration configuration() const override {
+        return m_configured.configuration();
+    }
+    ServiceReply send(const kestrin::TarvSOAPRequest&) override { return reply(); }
+    void sendAsync(const kestrin::TarvSOAPRequest&, QObject* context,
+                   Completion completion) override {
+        QTimer::singleShot(0, context,
+                           [this, completion = std::move(completion)]() { completion(reply()); });
+    }
+
+private:
+    ServiceReply reply() const {
+        const QString text = kestrin::stringWithEncryption(QStringLiteral("Pending|x"),
+                                                           configuration().scramblerKey);
+        QByteArray body;
+        for (const kestrin::SoapOperationId operation :
+             {kestrin::SoapOperationId::inviteParticipant,
+              kestrin::SoapOperationId::checkForAcceptedInvitations}) {
+            const QString element = kestrin::soapResultElement(operation);
+            body += QStringLiteral("<%1>%2</%1>").arg(element, text).toUtf8();
+        }
+        return ServiceReply::success(body);
+    }
+
     ServiceTransport& m_configured;
 };
 
@@ -797,6 +830,45 @@ TEST_F(ProductionInvitationsTest,
     flows.checkForAcceptedInvitations(true);
     finish(flows);
     EXPECT_EQ(newCopies, 1);
+}
+
+TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    const QString invited = addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+                                     kestrin::kDataSharingInvited);
+    UnclearTransport unclear(transport);
+    ParticipantSharingFlows flows(unclear, &a.production(), nullptr, ui, both);
+    ui.reminderAnswer = 1;
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participants Error: Error: The Tarvo "
+                                                      "System's answer could not be read.")});
+    ui.messages.clear();
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(actorStatus(invited), kestrin::kDataSharingInvited);
+    EXPECT_EQ(
+        ParticipantSharingFlows::lastAcceptedInvitationsCheck(a.production().productionUUID()),
+        QStringLiteral("1959-01-09 03:40:00"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Check Accepted Invitations")));
+}
+
+// The participants window sends a participant without an address; the service's refusal names
+// the person.
+TEST_F(ParticipantSharingTest, AnInvitationWithoutAnAddressIsRefusedNamingThePerson) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    a.file().execute("UPDATE tblParticipant SET EmailAddress = '' WHERE ParticipantUUID = ?",
+                     {person});
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participants Error: Error: Please "
+                                                      "enter an email addresss for pia Person.")});
 }
 
 }  // namespace
