@@ -758,6 +758,25 @@ TEST_F(ProductionInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNobodyIs
                     .isEmpty());
 }
 
+TEST_F(ProductionInvitationsTest, AParticipantWithoutAnEmailAddressStopsTheActorsToo) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    a.file().execute("UPDATE tblParticipant SET EmailAddress = '' WHERE ParticipantUUID = ?",
+                     {person});
+    const QString actor = addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+                                   kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    EXPECT_FALSE(flows.isRunning());
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral(
+                  "Send Invitations: Please enter an email addresss for pia Person.")});
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
+    EXPECT_TRUE(
+        invitationText("SELECT ParticipantUUID FROM tblInvitation WHERE ParticipantUUID = ?", actor)
+            .isEmpty());
+}
+
 TEST_F(ProductionInvitationsTest, TwoOperationsAtOnceKeepTheirRepliesApart) {
     ParticipantSharingFlows production(transport, &a.production(), nullptr, ui, both);
     const QString actor = acceptedActor(production, QStringLiteral("alma"));
