@@ -511,7 +511,7 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
                              QStringLiteral("The invitation names no participant."));
     }
     if (invitation.emailAddress.isEmpty()) {
-        return failureAnswer(kErrorInvalidValue,
+        return failureAnswer(kErrorMissingEmailAddress,
                              QStringLiteral("The participant has no e-mail address to invite."));
     }
     m_sharing->claim(invitation.productionUUID, user);

@@ -30,6 +30,8 @@ inline constexpr char kErrorLoginFailed[] = "-60001";
 // A try of a login its recent failures closed: the password was not checked. The text says when
 // to try again.
 inline constexpr char kErrorLoginClosed[] = "-60002";
+// An invitation without an e-mail address to go to.
+inline constexpr char kErrorMissingEmailAddress[] = "-60020";
 inline constexpr char kErrorLoginTaken[] = "-60024";
 inline constexpr char kErrorUnknownDevice[] = "-60030";
 inline constexpr char kErrorNoSharingRecord[] = "-60040";

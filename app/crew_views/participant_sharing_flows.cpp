@@ -5,6 +5,9 @@
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/character_repository.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -17,13 +20,17 @@
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/character_record.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -34,6 +41,8 @@ using Anchor = ParticipantSharingUi::Anchor;
 
 // The answer of -60041 to an invitation: the person shares the data already.
 constexpr qint64 kAlreadySharingCode = -60041;
+// The answer of -60020: the invitation has no e-mail address to go to.
+constexpr qint64 kMissingEmailCode = -60020;
 // Fields of an account-information reply that carries the contact data.
 constexpr qsizetype kAccountInformationFields = 21;
 constexpr char kNeverCheckedUTC[] = "1959-01-09 03:40:00";
@@ -84,6 +93,38 @@ QString notSavedFailure() {
     return Tr::tr("The participant could not be saved.");
 }
 
+// A reply with text that says neither SUCCESS nor FAILURE: it counts as failed.
+QString unreadAnswerFailure() {
+    return Tr::tr("The Tarvo System's answer could not be read.");
+}
+
+// Titles joined by ", " with the white space and commas at either end trimmed away.
+QString joinedTitles(const QStringList& titles) {
+    QString text;
+    for (const QString& title : titles) {
+        if (!title.isEmpty()) {
+            text += title + QStringLiteral(", ");
+        }
+    }
+    text = text.trimmed();
+    while (text.startsWith(QLatin1Char(','))) {
+        text.remove(0, 1);
+    }
+    while (text.endsWith(QLatin1Char(','))) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// Records an acceptance: accepted today, linked to the account in lower case.
+template <class R>
+bool saveAcceptance(R& record, const QString& today, const QString& account) {
+    record.setDataSharingStatus(kestrin::kDataSharingAccepted);
+    record.setInvitationAcceptedDate(today);
+    record.setTarvoSystemUserUUID(account.toLower());
+    return record.save();
+}
+
 // Applies a fitting reply to the record, saves it and tells who changed; false when the reply does
 // not fit or the record was not saved.
 template <class R>
@@ -101,7 +142,52 @@ bool applyAccountReply(R& record, const QString& key, const CrewServiceReply& re
 
 }  // namespace
 
+// One person to invite: a participant or an actor of the cast.
+struct ParticipantSharingFlows::Invitee {
+    kestrin::ParticipantPtr participant;
+    kestrin::ActorPtr actor;
+
+    QString uuid() const { return actor ? actor->actorUUID() : participant->participantUUID(); }
+    QString name() const {
+        return actor ? kestrin::fullName(*actor) : kestrin::fullName(*participant);
+    }
+    QString firstName() const { return actor ? actor->firstName() : participant->firstName(); }
+    QString lastName() const { return actor ? actor->lastName() : participant->lastName(); }
+    QString emailAddress() const {
+        return actor ? actor->emailAddress() : participant->emailAddress();
+    }
+    // What the service is told the person does in the production.
+    QString title(kestrin::Production& production) const {
+        return actor ? actorTitleText(production, uuid())
+                     : participantTitleText(production, uuid());
+    }
+    // The message that names a person without an e-mail address (the participant's keeps its
+    // three s letters, as the service's users know it).
+    QString missingEmailMessage() const {
+        return actor ? QStringLiteral("Please enter an email address for %1.").arg(name())
+                     : QStringLiteral("Please enter an email addresss for %1.").arg(name());
+    }
+    bool saveStatus(qint64 status, const QString& sentDate) const {
+        return actor ? saveInvitationState(*actor, status, sentDate)
+                     : saveInvitationState(*participant, status, sentDate);
+    }
+
+private:
+    template <class R>
+    static bool saveInvitationState(R& record, qint64 status, const QString& sentDate) {
+        record.setDataSharingStatus(status);
+        if (!sentDate.isEmpty()) {
+            record.setInvitationSentDate(sentDate);
+        }
+        return record.save();
+    }
+};
+
 struct ParticipantSharingFlows::Run {
+    explicit Run(ServiceTransport& transport) : client(transport) {}
+
+    // The run's own client: the replies of another run or exchange never reach this one.
+    CrewServiceClient client;
     int pending = 0;
     bool sending = true;
     // Requests that failed: their messages, and whether one ended without any reply text.
@@ -115,17 +201,25 @@ struct ParticipantSharingFlows::Run {
 ParticipantSharingFlows::ParticipantSharingFlows(ServiceTransport& transport,
                                                  kestrin::Production* production,
                                                  kestrin::MasterData* masterData,
-                                                 ParticipantSharingUi& ui)
-    : m_client(transport), m_production(production), m_masterData(masterData), m_ui(ui) {}
+                                                 ParticipantSharingUi& ui, Invitees invitees)
+    : m_transport(transport),
+      m_production(production),
+      m_masterData(masterData),
+      m_ui(ui),
+      m_invitees(invitees) {}
 
 ParticipantSharingFlows::~ParticipantSharingFlows() = default;
+
+void ParticipantSharingFlows::setNewCopyRequired(std::function<void()> newCopyRequired) {
+    m_newCopyRequired = std::move(newCopyRequired);
+}
 
 QString ParticipantSharingFlows::deviceID() const {
     return DeviceSecret::current();
 }
 
 void ParticipantSharingFlows::startRun(const QString& title, std::function<void(Run&)> finish) {
-    m_run = std::make_unique<Run>();
+    m_run = std::make_unique<Run>(m_transport);
     m_run->finish = std::move(finish);
     m_ui.showSharingProgress(title);
 }
@@ -134,7 +228,7 @@ void ParticipantSharingFlows::sendInRun(SoapOperationId operation,
                                         const kestrin::RequestDictionary& values,
                                         std::function<void(const CrewServiceReply&, Run&)> handle) {
     Run* run = m_run.get();
-    const bool sent = m_client.send(
+    const bool sent = run->client.send(
         operation, values, this,
         [this, run, handle = std::move(handle)](const CrewServiceReply& reply) {
             if (m_run.get() != run) {
@@ -186,22 +280,28 @@ QString ParticipantSharingFlows::participantTitleText(kestrin::Production& produ
     if (memberships.empty()) {
         return Tr::tr("To Be Determined");
     }
-    QString text;
+    QStringList titles;
     for (const auto& membership : memberships) {
-        const QString title = titleForKey<kestrin::DepartmentParticipantTitle>(
-            production, membership->departmentParticipantTitleUUID());
-        if (!title.isEmpty()) {
-            text += title + QStringLiteral(", ");
-        }
+        titles.append(titleForKey<kestrin::DepartmentParticipantTitle>(
+            production, membership->departmentParticipantTitleUUID()));
     }
-    text = text.trimmed();
-    while (text.startsWith(QLatin1Char(','))) {
-        text.remove(0, 1);
+    return joinedTitles(titles);
+}
+
+QString ParticipantSharingFlows::actorTitleText(kestrin::Production& production,
+                                                const QString& actorUUID) {
+    kestrin::RetainedRecords<kestrin::Character> characters(production);
+    kestrin::retainCharactersForActorUUID(production, characters.list(), actorUUID);
+    std::vector<kestrin::CharacterPtr> sorted(characters.begin(), characters.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& first, const auto& second) {
+        return kestrin::sortByCharacterNumber(*first, *second) < 0;
+    });
+    QStringList names;
+    for (const auto& character : sorted) {
+        names.append(character->characterName());
     }
-    while (text.endsWith(QLatin1Char(','))) {
-        text.chop(1);
-    }
-    return text;
+    const QString text = joinedTitles(names);
+    return text.isEmpty() ? Tr::tr("To Be Determined") : text;
 }
 
 QString ParticipantSharingFlows::ownerTitle(kestrin::Production& production) {
@@ -214,6 +314,28 @@ QString ParticipantSharingFlows::ownerTitle(kestrin::Production& production) {
     return membership ? titleForKey<kestrin::DepartmentParticipantTitle>(
                             production, membership->departmentParticipantTitleUUID())
                       : QString();
+}
+
+std::vector<ParticipantSharingFlows::Invitee> ParticipantSharingFlows::invitees(
+    bool includeUnAccepted) {
+    kestrin::Production& production = *m_production;
+    std::vector<Invitee> list;
+    {
+        kestrin::RetainedRecords<kestrin::Participant> retained(production);
+        kestrin::retainUninvitedParticipants(production, retained.list(), includeUnAccepted);
+        for (const auto& participant : retained) {
+            list.push_back(Invitee{participant, nullptr});
+        }
+    }
+    if (m_invitees == Invitees::ParticipantsAndActors) {
+        kestrin::RetainedRecords<kestrin::Actor> retained(production);
+        kestrin::retainUninvitedActorsIncludeUnAccepted(production, retained.list(),
+                                                        includeUnAccepted);
+        for (const auto& actor : retained) {
+            list.push_back(Invitee{nullptr, actor});
+        }
+    }
+    return list;
 }
 
 void ParticipantSharingFlows::inviteParticipants() {
@@ -237,16 +359,24 @@ void ParticipantSharingFlows::inviteParticipants() {
         }
         includeUnAccepted = answer == 2;
     }
-    std::vector<kestrin::ParticipantPtr> candidates;
-    {
-        kestrin::RetainedRecords<kestrin::Participant> retained(production);
-        kestrin::retainUninvitedParticipants(production, retained.list(), includeUnAccepted);
-        candidates = retained.list();
-    }
+    const std::vector<Invitee> candidates = invitees(includeUnAccepted);
     if (candidates.empty()) {
-        m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants"),
-                                Tr::tr("You have no participants to invite."));
+        if (m_invitees == Invitees::Participants) {
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Invite Participants"),
+                                    Tr::tr("You have no participants to invite."));
+        }
         return;
+    }
+    // The production's command invites nobody while someone has no address to be invited at.
+    if (m_invitees == Invitees::ParticipantsAndActors) {
+        const auto missing = std::find_if(
+            candidates.begin(), candidates.end(),
+            [](const Invitee& invitee) { return invitee.emailAddress().trimmed().isEmpty(); });
+        if (missing != candidates.end()) {
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Send Invitations"),
+                                    missing->missingEmailMessage());
+            return;
+        }
     }
     const QString sentDate = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
     startRun(Tr::tr("Inviting Participant"), [this](Run& run) {
@@ -260,9 +390,8 @@ void ParticipantSharingFlows::inviteParticipants() {
     });
     const QString owner = ownerTitle(production);
     const QString device = deviceID();
-    for (const auto& candidate : candidates) {
-        m_ui.updateSharingProgress(
-            QStringLiteral("Inviting %1...").arg(kestrin::fullName(*candidate)));
+    for (const Invitee& candidate : candidates) {
+        m_ui.updateSharingProgress(QStringLiteral("Inviting %1...").arg(candidate.name()));
         kestrin::RequestDictionary values{
             {key(kestrin::TRSOAPTarvoSystemUserUUID), user->tarvoSystemUserUUID()},
             {key(kestrin::TRSOAPFileOwnerFirstName), user->firstName()},
@@ -271,46 +400,55 @@ void ParticipantSharingFlows::inviteParticipants() {
             {key(kestrin::TRSOAPFileOwnerEmailAddress), user->emailAddress()},
             {key(kestrin::TRSOAPProductionUUID), production.productionUUID()},
             {key(kestrin::TRSOAPProductionName), production.title()},
-            {key(kestrin::TRSOAPParticipantUUID), candidate->participantUUID()},
-            {key(kestrin::TRSOAPFirstName), candidate->firstName()},
-            {key(kestrin::TRSOAPLastName), candidate->lastName()},
-            {key(kestrin::TRSOAPEmailAddress), candidate->emailAddress()},
-            {key(kestrin::TRSOAPParticipantTitle),
-             participantTitleText(production, candidate->participantUUID())}};
+            {key(kestrin::TRSOAPParticipantUUID), candidate.uuid()},
+            {key(kestrin::TRSOAPFirstName), candidate.firstName()},
+            {key(kestrin::TRSOAPLastName), candidate.lastName()},
+            {key(kestrin::TRSOAPEmailAddress), candidate.emailAddress()},
+            {key(kestrin::TRSOAPParticipantTitle), candidate.title(production)}};
         // Without a device of a log-in the request can't name its sender: it is not built.
         if (!device.isEmpty()) {
             values.insert(key(kestrin::TRSOAPDeviceID), device);
         }
-        sendInRun(SoapOperationId::inviteParticipant, values,
-                  [this, candidate, sentDate](const CrewServiceReply& reply, Run& run) {
-                      if (!reply.hasText) {
-                          return;
-                      }
-                      if (reply.isFailure()) {
-                          if (reply.fields.value(1).toLongLong() == kAlreadySharingCode) {
-                              candidate->setDataSharingStatus(kestrin::kDataSharingSharing);
-                              if (!candidate->save()) {
-                                  run.failures.append(notSavedFailure());
-                                  return;
-                              }
-                              m_ui.participantChanged(candidate->participantUUID());
-                          } else {
-                              run.failures.append(reply.fields.value(1));
-                          }
-                          return;
-                      }
-                      candidate->setDataSharingStatus(kestrin::kDataSharingInvited);
-                      candidate->setInvitationSentDate(sentDate);
-                      if (!candidate->save()) {
-                          run.failures.append(notSavedFailure());
-                          return;
-                      }
-                      ++run.counted;
-                      m_ui.participantChanged(candidate->participantUUID());
-                  });
+        sendInvitation(candidate, std::move(values), sentDate);
     }
     m_run->sending = false;
     finishRunIfDone();
+}
+
+void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
+                                             kestrin::RequestDictionary values,
+                                             const QString& sentDate) {
+    sendInRun(SoapOperationId::inviteParticipant, values,
+              [this, invitee, sentDate](const CrewServiceReply& reply, Run& run) {
+                  if (!reply.hasText) {
+                      return;
+                  }
+                  if (reply.isFailure()) {
+                      const qint64 code = reply.fields.value(1).toLongLong();
+                      if (code == kAlreadySharingCode) {
+                          if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
+                              run.failures.append(notSavedFailure());
+                              return;
+                          }
+                          m_ui.participantChanged(invitee.uuid());
+                      } else if (code == kMissingEmailCode) {
+                          run.failures.append(invitee.missingEmailMessage());
+                      } else {
+                          run.failures.append(reply.fields.value(1));
+                      }
+                      return;
+                  }
+                  if (!reply.isSuccess()) {
+                      run.failures.append(unreadAnswerFailure());
+                      return;
+                  }
+                  if (!invitee.saveStatus(kestrin::kDataSharingInvited, sentDate)) {
+                      run.failures.append(notSavedFailure());
+                      return;
+                  }
+                  ++run.counted;
+                  m_ui.participantChanged(invitee.uuid());
+              });
 }
 
 // --- accepted invitations ---------------------------------------------------------------------
@@ -346,7 +484,7 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
     startRun(Tr::tr("Checking Accepted Invitations"), [this, checkTime, productionUUID](Run& run) {
         if (!run.failures.isEmpty()) {
             // A check that failed leaves the stored time, so its acceptances come next time.
-            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Accepted Invitations"),
+            m_ui.showSharingMessage(Anchor::CheckAccepted, Tr::tr("Check Accepted Invitations"),
                                     Tr::tr("Error: %1").arg(run.failures.front()));
             return;
         }
@@ -354,6 +492,20 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
         defaults.setString(lastAcceptedInvitationsCheckKey(productionUUID), checkTime);
         defaults.synchronize();
         if (run.counted == 0) {
+            return;
+        }
+        const bool published = !m_production->publishedDate().isEmpty();
+        if (published && m_newCopyRequired) {
+            m_newCopyRequired();
+        }
+        if (m_invitees == Invitees::ParticipantsAndActors) {
+            // A published production's next publish gives the new people their copy: nothing to
+            // tell then.
+            if (!published) {
+                m_ui.showSharingMessage(Anchor::CheckAccepted,
+                                        QStringLiteral("Invitaions Accepted"),
+                                        acceptedMessage(run.counted));
+            }
             return;
         }
         QString message =
@@ -378,41 +530,71 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
         values.insert(key(kestrin::TRSOAPDeviceID), device);
     }
     sendInRun(SoapOperationId::checkForAcceptedInvitations, values,
-              [this](const CrewServiceReply& reply, Run& run) {
-                  if (!reply.hasText) {
-                      return;
-                  }
-                  if (reply.isFailure()) {
-                      run.failures.append(reply.fields.value(1));
-                      return;
-                  }
-                  const QString today =
-                      kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
-                  for (qsizetype i = 1; i + 1 < reply.fields.size(); i += 2) {
-                      const QString participantUUID = reply.fields.at(i).toLower();
-                      if (participantUUID.isEmpty()) {
-                          continue;
-                      }
-                      const auto participant = kestrin::getRecordForUUID<kestrin::Participant>(
-                          *m_production, participantUUID);
-                      if (!participant) {
-                          continue;
-                      }
-                      m_ui.updateSharingProgress(
-                          QStringLiteral("%1 accepted...").arg(kestrin::fullName(*participant)));
-                      participant->setDataSharingStatus(kestrin::kDataSharingAccepted);
-                      participant->setInvitationAcceptedDate(today);
-                      participant->setTarvoSystemUserUUID(reply.fields.at(i + 1).toLower());
-                      if (!participant->save()) {
-                          run.failures.append(notSavedFailure());
-                          continue;
-                      }
-                      m_ui.participantChanged(participant->participantUUID());
-                      ++run.counted;
-                  }
-              });
+              [this](const CrewServiceReply& reply, Run& run) { applyAcceptances(reply, run); });
     m_run->sending = false;
     finishRunIfDone();
+}
+
+QString ParticipantSharingFlows::acceptedMessage(int count) const {
+    return count == 1
+               ? QStringLiteral(
+                     "1 participant accepted the invitation to join the project.\n\nYou will need "
+                     "to publish the project before this participant will be able to download "
+                     "the file.")
+               : QStringLiteral(
+                     "%1 participants accepted the invitation to join the project.\n\nYou will "
+                     "need to publish the project before these participants will be able to "
+                     "download the file.")
+                     .arg(count);
+}
+
+void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Run& run) {
+    if (!reply.hasText) {
+        return;
+    }
+    if (reply.isFailure()) {
+        run.failures.append(reply.fields.value(1));
+        return;
+    }
+    if (!reply.isSuccess()) {
+        run.failures.append(unreadAnswerFailure());
+        return;
+    }
+    kestrin::RetainedRecords<kestrin::Actor> invitedActors(*m_production);
+    if (m_invitees == Invitees::ParticipantsAndActors) {
+        kestrin::retainInvitedNotAcceptedActors(*m_production, invitedActors.list());
+    }
+    const QString today = kestrin::stringWithUTCDateFromDate(QDateTime::currentDateTimeUtc());
+    for (qsizetype i = 1; i + 1 < reply.fields.size(); i += 2) {
+        const QString personUUID = reply.fields.at(i).toLower();
+        if (personUUID.isEmpty()) {
+            continue;
+        }
+        const QString account = reply.fields.at(i + 1);
+        QString name;
+        bool saved = false;
+        if (const auto participant =
+                kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID)) {
+            name = kestrin::fullName(*participant);
+            saved = saveAcceptance(*participant, today, account);
+        } else {
+            const auto actor = std::find_if(
+                invitedActors.begin(), invitedActors.end(),
+                [&](const auto& invited) { return invited->actorUUID().toLower() == personUUID; });
+            if (actor == invitedActors.end()) {
+                continue;
+            }
+            name = kestrin::fullName(**actor);
+            saved = saveAcceptance(**actor, today, account);
+        }
+        m_ui.updateSharingProgress(QStringLiteral("%1 accepted...").arg(name));
+        if (!saved) {
+            run.failures.append(notSavedFailure());
+            continue;
+        }
+        m_ui.participantChanged(personUUID);
+        ++run.counted;
+    }
 }
 
 // --- contact data ------------------------------------------------------------------------------
@@ -600,24 +782,26 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
         {key(kestrin::TRSOAPParticipantUUID), participantUUID},
         {key(kestrin::TRSOAPRemoveDataSharingOption), option},
         {key(kestrin::TRSOAPProductionUUID), m_production->productionUUID()}};
-    // The removal names no caller in its values: the logged-in device goes with it.
-    m_client.send(
-        SoapOperationId::removeParticipantFromDataSharing, values, this,
-        [this, anchor, removed = std::move(removed)](const CrewServiceReply& reply) {
-            // No reply text changes nothing and says so, as a refusal does.
-            if (!reply.hasText || reply.text.isEmpty() ||
-                reply.text.contains(QLatin1String("Failure"))) {
-                m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
-                                        removalFailureMessage(reply));
-                return;
-            }
-            if (removed) {
-                removed();
-                m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
-                                        Tr::tr("Participant removed from data sharing."));
-            }
-        },
-        deviceID());
+    // The removal names no caller in its values: the logged-in device goes with it. Its own client,
+    // as every exchange.
+    CrewServiceClient(m_transport)
+        .send(
+            SoapOperationId::removeParticipantFromDataSharing, values, this,
+            [this, anchor, removed = std::move(removed)](const CrewServiceReply& reply) {
+                // No reply text changes nothing and says so, as a refusal does.
+                if (!reply.hasText || reply.text.isEmpty() ||
+                    reply.text.contains(QLatin1String("Failure"))) {
+                    m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
+                                            removalFailureMessage(reply));
+                    return;
+                }
+                if (removed) {
+                    removed();
+                    m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
+                                            Tr::tr("Participant removed from data sharing."));
+                }
+            },
+            deviceID());
 }
 
 void ParticipantSharingFlows::updateDataSharingParticipantName(
@@ -632,9 +816,10 @@ void ParticipantSharingFlows::updateDataSharingParticipantName(
         {key(kestrin::TRSOAPLastName), participant.lastName()},
         {key(kestrin::TRSOAPEmailAddress), participant.emailAddress()}};
     // As the removal, it names its caller through the logged-in device.
-    m_client.send(
-        SoapOperationId::updateDataSharingParticipantName, values, this,
-        [](const CrewServiceReply&) {}, deviceID());
+    CrewServiceClient(m_transport)
+        .send(
+            SoapOperationId::updateDataSharingParticipantName, values, this,
+            [](const CrewServiceReply&) {}, deviceID());
 }
 
 }  // namespace tarvo

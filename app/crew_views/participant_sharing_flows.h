@@ -1,9 +1,10 @@
-// The participants window's exchanges with the Tarvo System: sending invitations, reading which
-// were accepted, bringing contact data in line with the online accounts, withdrawing a deleted
-// participant from data sharing, and telling it a sharing participant's new name. Requests of one
-// run go out side by side; the run ends (its progress sheet closes and its message shows) once
-// every request it sent has answered or failed, counted, so a reply that never comes for want of a
-// request cannot keep a sheet open.
+// The crew's exchanges with the Tarvo System: sending invitations, reading which were accepted,
+// bringing contact data in line with the online accounts, withdrawing a deleted participant from
+// data sharing, and telling it a sharing participant's new name. The participants window asks for
+// its participants; the production's own commands also for the actors of the cast. Requests of one
+// run go out side by side through the run's own client; the run ends (its progress sheet closes
+// and its message shows) once every request it sent has answered or failed, counted, so a reply
+// that never comes for want of a request cannot keep a sheet open.
 
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -55,10 +57,20 @@ public:
 // Main thread only. Owned by the window; a reply arriving after the flows are gone is dropped.
 class ParticipantSharingFlows : public QObject {
 public:
+    // Whom invitations and acceptance checks concern: the participants window's participants, or
+    // the production's participants and actors (its menu commands).
+    enum class Invitees { Participants, ParticipantsAndActors };
+
     // `production` is null for the saved list, `masterData` may be null.
     ParticipantSharingFlows(ServiceTransport& transport, kestrin::Production* production,
-                            kestrin::MasterData* masterData, ParticipantSharingUi& ui);
+                            kestrin::MasterData* masterData, ParticipantSharingUi& ui,
+                            Invitees invitees = Invitees::Participants);
     ~ParticipantSharingFlows() override;
+
+    // Runs when an acceptance check of a published production found new participants or actors:
+    // they have no copy of the file yet, so the next publish must upload a new one. The production
+    // commands show no message then.
+    void setNewCopyRequired(std::function<void()> newCopyRequired);
 
     // The three actions of the window and the removal that follows a delete.
     void inviteParticipants();
@@ -84,6 +96,9 @@ public:
     // The titles of the person's memberships joined by ", " ("To Be Determined" without any).
     static QString participantTitleText(kestrin::Production& production,
                                         const QString& participantUUID);
+    // The names of the characters the actor plays, by character number, joined by ", " ("To Be
+    // Determined" without any).
+    static QString actorTitleText(kestrin::Production& production, const QString& actorUUID);
     // The title of the current user's membership in the main unit; "" when there is none.
     static QString ownerTitle(kestrin::Production& production);
     // The user-defaults key of a production's last acceptance check.
@@ -103,6 +118,14 @@ public:
 
 private:
     struct Run;
+    struct Invitee;
+    std::vector<Invitee> invitees(bool includeUnAccepted);
+    // Sends the invitation; its answer updates the invitee's record.
+    void sendInvitation(const Invitee& invitee, kestrin::RequestDictionary values,
+                        const QString& sentDate);
+    // Applies the pairs of an acceptance reply; the actors are those still invited.
+    void applyAcceptances(const CrewServiceReply& reply, Run& run);
+    QString acceptedMessage(int count) const;
     void startRun(const QString& title, std::function<void(Run&)> finish);
     // Sends within the current run; a request that can't be built counts as failed.
     void sendInRun(kestrin::SoapOperationId operation, const kestrin::RequestDictionary& values,
@@ -114,10 +137,12 @@ private:
     void updateSavedContactInfo(const std::vector<kestrin::MasterParticipantPtr>& shownSaved);
     QString deviceID() const;
 
-    CrewServiceClient m_client;
+    ServiceTransport& m_transport;
     kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;
     ParticipantSharingUi& m_ui;
+    Invitees m_invitees;
+    std::function<void()> m_newCopyRequired;
     std::unique_ptr<Run> m_run;
     // The user name and password typed for this run's contact update; memory only, forgotten
     // when the run ends.

@@ -78,6 +78,10 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
          Tr::tr("Recover Deleted Strips…")},
         {G::ReportsSchedule, 30, "menuScenesSchedule", "printScenesSchedule",
          Tr::tr("Scenes Schedule")},
+        {G::ProductionBreakdown, 93, "menuSendDataSharingInvitations", "sendDataSharingInvitations",
+         Tr::tr("Send Data Sharing Invitations…")},
+        {G::ProductionBreakdown, 94, "menuCheckForAcceptedInvitations",
+         "checkForAcceptedInvitations", Tr::tr("Check for Accepted Invitations")},
         {G::ProductionBreakdown, 95, "menuParticipantsCancelDataSharing",
          "cancelDataSharingClicked", Tr::tr("Cancel Data Sharing…")},
         {G::ProductionBreakdown, 96, "mnuPResetForPublication", "resetForPublication",
@@ -94,6 +98,10 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("newEpisodeClicked"), &ScenesWindow::newEpisodeClicked,
                   false);
     addWindowItem(shell, QStringLiteral("deleteEpisode"), &ScenesWindow::deleteEpisode, true);
+    addWindowItem(shell, QStringLiteral("sendDataSharingInvitations"),
+                  &ScenesWindow::sendDataSharingInvitations, true);
+    addWindowItem(shell, QStringLiteral("checkForAcceptedInvitations"),
+                  &ScenesWindow::checkForAcceptedInvitations, true);
     addWindowItem(shell, QStringLiteral("cancelDataSharingClicked"),
                   &ScenesWindow::cancelDataSharingClicked, true);
     addWindowItem(shell, QStringLiteral("resetForPublication"), &ScenesWindow::resetForPublication,

@@ -6,7 +6,9 @@
 
 #include <QScrollArea>
 #include "app/crew_views/data_sharing_cancellation.h"
+#include "app/crew_views/participant_sharing_flows.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/scenes/scenes_sharing_ui.h"
 
 #include "app/common/reorder_list_view.h"
 #include "app/common/scene_script_view.h"
@@ -369,6 +371,8 @@ void ScenesWindow::closeProduction() {
     m_dataUpdatesTimer.reset();
     // A cancellation under way belongs to the production that goes: its answers are dropped.
     m_cancellation.reset();
+    m_invitations.reset();
+    m_invitationUi.reset();
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     setScene(nullptr);
     m_scenesModel.setScenes(nullptr, nullptr);

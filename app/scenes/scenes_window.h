@@ -66,6 +66,8 @@ class QAction;
 namespace tarvo {
 
 class DataSharingCancellation;
+class ParticipantSharingFlows;
+class ScenesSharingUi;
 
 class ApplicationServices;
 class Document;
@@ -127,6 +129,16 @@ public:
     // The creator's cancellation of the data sharing: the question, the password, then the
     // removals on the Tarvo System and the reset of the file (one run at a time).
     void cancelDataSharingClicked();
+    // The production's invitations to share its data, to its participants and the actors of its
+    // cast.
+    void sendDataSharingInvitations();
+    // Which invitations were accepted; when a published production gained people, it publishes at
+    // once so that they get a copy.
+    void checkForAcceptedInvitations();
+    // The exchanges of the two invitation commands and what they show (tests); null before the
+    // first command.
+    ParticipantSharingFlows* invitationExchanges() const { return m_invitations.get(); }
+    ScenesSharingUi* invitationUi() const { return m_invitationUi.get(); }
     // After the user's confirmation, the production becomes unpublished again with an empty change
     // log, so that its next publish uploads the whole file.
     void resetForPublication();
@@ -353,6 +365,12 @@ private:
     // The title's read-only mark.
     void showReadOnlyState();
     void showReadyToImportHint();
+    ParticipantSharingFlows& invitations();
+    // Runs an invitation command with a connection; without one the user is told under `title`.
+    void runInvitationCommand(const QString& title,
+                              const std::function<void(ParticipantSharingFlows&)>& run);
+    // Accepted people of a published production have no copy yet: the next publish uploads one.
+    void newCopyRequiredForAcceptedPeople();
     using Answer = AlertViewController::Answer;
     // Shows an alert in a popover beside the control (or a row rectangle of a view). A click
     // dismisses it, then `act` (if set) acts on the clicked button.
@@ -407,6 +425,9 @@ private:
     QStringList m_acts;
     std::unique_ptr<QTimer> m_dataUpdatesTimer;
     std::unique_ptr<DataSharingCancellation> m_cancellation;
+    // The invitation commands' window side outlives their exchanges, which speak to it.
+    std::unique_ptr<ScenesSharingUi> m_invitationUi;
+    std::unique_ptr<ParticipantSharingFlows> m_invitations;
     QPointer<Popover> m_popover;
     QPointer<QWidget> m_presentedSheet;
     QList<quint64> m_sceneObservers;

@@ -810,6 +810,47 @@ TEST_F(ProductionAccessTest, TheOwnerIsAnsweredEveryProductionRequest) {
     EXPECT_EQ(ownerInformation(member).value(0), "SUCCESS");
 }
 
+// An actor is invited under its actor UUID as a participant is under its own, and its acceptance
+// comes back the same way; an invitation without an e-mail address is refused with the code the
+// application names the person by, and stores nothing.
+TEST_F(ProductionAccessTest, AnActorIsInvitedAndAcceptedAsAParticipantAndNoAddressIsRefused) {
+    const QString actor = QStringLiteral("eeeeeeee-0000-0000-0000-00000000000a");
+    RequestDictionary noAddress = invitation(owner, kProduction, actor);
+    noAddress.insert(k(kestrin::TRSOAPEmailAddress), QStringLiteral("  "));
+    const QStringList before = sharingContents();
+    EXPECT_EQ(call(SoapOperationId::inviteParticipant, noAddress, owner.deviceID).mid(0, 2),
+              (QStringList{"Failure", kErrorMissingEmailAddress}));
+    EXPECT_EQ(sharingContents(), before);
+
+    RequestDictionary actorInvitation = invitation(owner, kProduction, actor);
+    actorInvitation.insert(k(kestrin::TRSOAPParticipantTitle), QStringLiteral("Anna, Ville"));
+    ASSERT_EQ(call(SoapOperationId::inviteParticipant, actorInvitation, owner.deviceID),
+              QStringList{"SUCCESS"});
+    const Account player = signUp("player");
+    ASSERT_TRUE(m_service->acceptInvitation(kProduction, actor, player.userUUID));
+    const QStringList accepted = call(
+        SoapOperationId::checkForAcceptedInvitations,
+        {{k(kestrin::TRSOAPTarvoSystemUserUUID), owner.userUUID},
+         {k(kestrin::TRSOAPDeviceID), owner.deviceID},
+         {k(kestrin::TRSOAPProductionUUID), kProduction},
+         {k(kestrin::TRSOAPLastAcceptedInvitationsUTCDate), QStringLiteral("1959-01-09 03:40:00")}},
+        owner.deviceID);
+    ASSERT_EQ(accepted.value(0), "SUCCESS");
+    const qsizetype at = accepted.indexOf(actor);
+    ASSERT_GT(at, 0) << accepted.join(u'|').toStdString();
+    EXPECT_EQ(accepted.value(at + 1).toLower(), player.userUUID.toLower());
+    // The actor's account now shares the production as a member.
+    EXPECT_EQ(call(SoapOperationId::checkForUpdatedContactInfo,
+                   {{k(kestrin::TRSOAPTarvoSystemUserUUID), player.userUUID},
+                    {k(kestrin::TRSOAPDeviceID), player.deviceID},
+                    {k(kestrin::TRSOAPProductionUUID), kProduction},
+                    {k(kestrin::TRSOAPLastContactInfoUpdateUTCDate),
+                     QStringLiteral("1959-01-09 03:40:00")}},
+                   player.deviceID)
+                  .value(0),
+              "SUCCESS");
+}
+
 // The participant's own account may rename itself and learn its removal; it may not manage others.
 TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
     const RequestDictionary own{{k(kestrin::TRSOAPProductionUUID), kProduction},

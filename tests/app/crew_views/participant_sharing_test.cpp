@@ -15,9 +15,12 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/text_scrambler.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/online/soap_result_element.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/sharing/accepted_participants_report.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/service_accounts.h"
 #include "support/app/temporary_home.h"
@@ -30,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -90,6 +94,37 @@ public:
     }
 
 private:
+    ServiceTransport& m_configured;
+};
+
+// A service whose every answer is read but says neither SUCCESS nor FAILURE.
+class UnclearTransport : public ServiceTransport {
+public:
+    explicit UnclearTransport(ServiceTransport& configured) : m_configured(configured) {}
+    kestrin::ServiceConfiguration configuration() const override {
+        return m_configured.configuration();
+    }
+    ServiceReply send(const kestrin::TarvSOAPRequest&) override { return reply(); }
+    void sendAsync(const kestrin::TarvSOAPRequest&, QObject* context,
+                   Completion completion) override {
+        QTimer::singleShot(0, context,
+                           [this, completion = std::move(completion)]() { completion(reply()); });
+    }
+
+private:
+    ServiceReply reply() const {
+        const QString text = kestrin::stringWithEncryption(QStringLiteral("Pending|x"),
+                                                           configuration().scramblerKey);
+        QByteArray body;
+        for (const kestrin::SoapOperationId operation :
+             {kestrin::SoapOperationId::inviteParticipant,
+              kestrin::SoapOperationId::checkForAcceptedInvitations}) {
+            const QString element = kestrin::soapResultElement(operation);
+            body += QStringLiteral("<%1>%2</%1>").arg(element, text).toUtf8();
+        }
+        return ServiceReply::success(body);
+    }
+
     ServiceTransport& m_configured;
 };
 
@@ -624,6 +659,235 @@ TEST_F(ParticipantSharingTest, CancellingRemovesTheParticipantsThenResetsTheFile
                                  "|| '|' || FileCreatorRegisteredFlag FROM tblProduction"),
               QStringLiteral("0001-01-01 00:00:00|0|0"));
     EXPECT_EQ(a.file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+}
+
+// The production's invitation commands: participants and the actors of the cast.
+class ProductionInvitationsTest : public ParticipantSharingTest {
+protected:
+    QString addActor(const QString& firstName, const QString& email, qint64 status) {
+        const QString actor = QStringLiteral("actor-%1").arg(++m_actors);
+        a.file().execute(
+            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, EmailAddress, "
+            "DataSharingStatus, DeletedFlag) VALUES (?, ?, 'Actor', ?, ?, 0)",
+            {actor, firstName, email, QString::number(status)});
+        return actor;
+    }
+    void addCharacter(const QString& actor, const QString& number, const QString& name) {
+        a.file().execute(
+            "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID, "
+            "DeletedFlag) VALUES (?, ?, ?, ?, 0)",
+            {QStringLiteral("character-") + number, number, name, actor});
+    }
+    qint64 actorStatus(const QString& actor) {
+        return a.count("SELECT DataSharingStatus FROM tblActor WHERE ActorUUID = ?", {actor});
+    }
+    // An actor the production invited whose account accepted on the service.
+    QString acceptedActor(ParticipantSharingFlows& flows, const QString& firstName) {
+        const QString actor = addActor(firstName, firstName + QStringLiteral("@example.com"),
+                                       kestrin::kDataSharingInvitationPending);
+        flows.inviteParticipants();
+        finish(flows);
+        EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvited);
+        const CreateAccountResult account = client.createAccount(test::accountNamed(firstName));
+        EXPECT_TRUE(account.succeeded());
+        EXPECT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(),
+                                                         actor.toUpper(), account.userUUID));
+        accountOf[actor] = account.userUUID;
+        return actor;
+    }
+
+    ParticipantSharingFlows::Invitees both =
+        ParticipantSharingFlows::Invitees::ParticipantsAndActors;
+    QMap<QString, QString> accountOf;
+
+private:
+    int m_actors = 0;
+};
+
+TEST_F(ProductionInvitationsTest, ParticipantsAndActorsAreInvitedAndAnActorByItsCharacters) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    const QString actor = addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+                                   kestrin::kDataSharingInvitationPending);
+    addCharacter(actor, QStringLiteral("12A"), QStringLiteral("Twin"));
+    addCharacter(actor, QStringLiteral("3"), QStringLiteral("Mother"));
+    addCharacter(actor, QStringLiteral("12"), QStringLiteral("Sister"));
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvited);
+    EXPECT_EQ(a.file()
+                  .queryText("SELECT InvitationSentDate FROM tblActor WHERE ActorUUID = ?", {actor})
+                  .left(10),
+              QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate));
+    EXPECT_EQ(invitationText("SELECT Title FROM tblInvitation WHERE ParticipantUUID = ?", actor),
+              QStringLiteral("Mother, Sister, Twin"));
+    EXPECT_EQ(
+        invitationText("SELECT EmailAddress FROM tblInvitation WHERE ParticipantUUID = ?", actor),
+        QStringLiteral("alma@example.com"));
+    EXPECT_EQ(ui.progressShown, 1);
+    EXPECT_EQ(ui.progressClosed, 1);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invitations Sent: The invitations have "
+                                                      "been sent.")});
+    // The participants window invites its participants only.
+    const QString another = addActor(QStringLiteral("Aku"), QStringLiteral("aku@example.com"),
+                                     kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows participantsOnly(transport, &a.production(), nullptr, ui);
+    ui.reminderAnswer = 1;
+    participantsOnly.inviteParticipants();
+    finish(participantsOnly);
+    EXPECT_EQ(actorStatus(another), kestrin::kDataSharingInvitationPending);
+}
+
+TEST_F(ProductionInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNobodyIsInvited) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    const QString actor = addActor(QStringLiteral("Alma"), QStringLiteral(" "),
+                                   kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    EXPECT_FALSE(flows.isRunning());
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral(
+                               "Send Invitations: Please enter an email address for Alma Actor.")});
+    EXPECT_EQ(ui.progressShown, 0);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
+    EXPECT_TRUE(invitationText(
+                    "SELECT ParticipantUUID FROM tblInvitation WHERE ParticipantUUID = ?", person)
+                    .isEmpty());
+}
+
+TEST_F(ProductionInvitationsTest, AParticipantWithoutAnEmailAddressStopsTheActorsToo) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    a.file().execute("UPDATE tblParticipant SET EmailAddress = '' WHERE ParticipantUUID = ?",
+                     {person});
+    const QString actor = addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+                                   kestrin::kDataSharingInvitationPending);
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    flows.inviteParticipants();
+    EXPECT_FALSE(flows.isRunning());
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral(
+                  "Send Invitations: Please enter an email addresss for pia Person.")});
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingInvitationPending);
+    EXPECT_TRUE(
+        invitationText("SELECT ParticipantUUID FROM tblInvitation WHERE ParticipantUUID = ?", actor)
+            .isEmpty());
+}
+
+TEST_F(ProductionInvitationsTest, TwoOperationsAtOnceKeepTheirRepliesApart) {
+    ParticipantSharingFlows production(transport, &a.production(), nullptr, ui, both);
+    const QString actor = acceptedActor(production, QStringLiteral("alma"));
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    ui.messages.clear();
+    RecordingUi windowUi;
+    ParticipantSharingFlows participantsWindow(transport, &a.production(), nullptr, windowUi);
+    windowUi.reminderAnswer = 1;
+
+    // The window's invitation and the production's check are under way together.
+    participantsWindow.inviteParticipants();
+    production.checkForAcceptedInvitations(true);
+    EXPECT_TRUE(participantsWindow.isRunning());
+    EXPECT_TRUE(production.isRunning());
+    finish(participantsWindow);
+    finish(production);
+
+    EXPECT_EQ(windowUi.messages,
+              QStringList{QStringLiteral("Invitations Sent: The invitations have been sent.")});
+    EXPECT_EQ(windowUi.changed, QStringList{person});
+    EXPECT_EQ(ui.messages,
+              QStringList{QStringLiteral(
+                  "Invitaions Accepted: 1 participant accepted the invitation to join the "
+                  "project.\n\nYou will need to publish the project before this participant will "
+                  "be able to download the file.")});
+    EXPECT_TRUE(ui.changed.contains(actor));
+    EXPECT_FALSE(ui.changed.contains(person));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingAccepted);
+}
+
+TEST_F(ProductionInvitationsTest,
+       AnAcceptedActorOfAPublishedFileAsksForANewCopyThenReportsSharing) {
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui, both);
+    int newCopies = 0;
+    flows.setNewCopyRequired([&newCopies] { ++newCopies; });
+    const QString actor = acceptedActor(flows, QStringLiteral("alma"));
+    a.publish();
+    ui.messages.clear();
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(newCopies, 1);
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingAccepted);
+    EXPECT_EQ(
+        a.file().queryText("SELECT TarvoSystemUserUUID FROM tblActor WHERE ActorUUID = ?", {actor}),
+        accountOf.value(actor).toLower());
+    EXPECT_EQ(
+        a.file()
+            .queryText("SELECT InvitationAcceptedDate FROM tblActor WHERE ActorUUID = ?", {actor})
+            .left(10),
+        QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate));
+
+    // The next publish's report names the actor, and once taken marks it sharing, logged.
+    const QString reported = kestrin::acceptedUUIDsToReport(a.production());
+    EXPECT_EQ(reported, actor + QLatin1Char('|'));
+    // The publish has sent what was logged so far.
+    a.file().execute("DELETE FROM tblDataChangeLog");
+    kestrin::UnitOfWork unit(a.production());
+    ASSERT_TRUE(kestrin::markReportedAsSharing(a.production(), unit, reported));
+    ASSERT_TRUE(unit.commit());
+    EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingSharing);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE RecordUUID = ? AND "
+                      "ColumnName = 'DataSharingStatus'",
+                      {actor}),
+              1);
+
+    // Nobody new: the check asks for no copy.
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(newCopies, 1);
+}
+
+TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChangesNobody) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    const QString invited = addActor(QStringLiteral("Alma"), QStringLiteral("alma@example.com"),
+                                     kestrin::kDataSharingInvited);
+    UnclearTransport unclear(transport);
+    ParticipantSharingFlows flows(unclear, &a.production(), nullptr, ui, both);
+    ui.reminderAnswer = 1;
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participants Error: Error: The Tarvo "
+                                                      "System's answer could not be read.")});
+    ui.messages.clear();
+    flows.checkForAcceptedInvitations(true);
+    finish(flows);
+    EXPECT_EQ(actorStatus(invited), kestrin::kDataSharingInvited);
+    EXPECT_EQ(
+        ParticipantSharingFlows::lastAcceptedInvitationsCheck(a.production().productionUUID()),
+        QStringLiteral("1959-01-09 03:40:00"));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Check Accepted Invitations")));
+}
+
+// The participants window sends a participant without an address; the service's refusal names
+// the person.
+TEST_F(ParticipantSharingTest, AnInvitationWithoutAnAddressIsRefusedNamingThePerson) {
+    const QString person =
+        addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
+    a.file().execute("UPDATE tblParticipant SET EmailAddress = '' WHERE ParticipantUUID = ?",
+                     {person});
+    ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    flows.inviteParticipants();
+    finish(flows);
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);
+    EXPECT_EQ(ui.messages, QStringList{QStringLiteral("Invite Participants Error: Error: Please "
+                                                      "enter an email addresss for pia Person.")});
 }
 
 }  // namespace

@@ -810,6 +810,8 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
           "Extras",
           "Extras Casting",
           "Production/Crew",
+          "Send Data Sharing Invitations…",
+          "Check for Accepted Invitations",
           "Cancel Data Sharing…",
           "Reset for Publication…",
           "-",

@@ -1,0 +1,205 @@
+// The Production menu's invitation commands of an open production, chosen from the scenes window's
+// menu bar against the local Tarvo System: participants and actors are invited, an actor without
+// an e-mail address is named and stops the sending, and accepted invitations are read back.
+
+#include "app/crew_views/participant_sharing_flows.h"
+#include "app/scenes/scenes_window.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/in_process_transport.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/device_secret.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/records/participant.h"
+#include "support/app/menu_bar_driver.h"
+#include "support/app/service_accounts.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace tarvo {
+namespace {
+
+constexpr char kSend[] = "menuSendDataSharingInvitations";
+constexpr char kCheck[] = "menuCheckForAcceptedInvitations";
+
+class ScenesInvitationsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = shell.makeProductionFile(QStringLiteral("Shared.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        const CreateAccountResult owner =
+            shell.app().accountClient().createAccount(test::accountNamed(QStringLiteral("owner")));
+        ASSERT_TRUE(owner.succeeded());
+        ownerAccount = owner.userUUID;
+        DeviceSecret::store(owner.deviceID);
+        shell.app().setHasInternetConnection(true);
+    }
+    void TearDown() override {
+        if (document) {
+            document->close();
+        }
+    }
+
+    // A row written into the closed file.
+    void write(const char* sql, const QStringList& values) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(path.toUtf8().constData(), &database, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        kestrin::Statement statement(database, sql);
+        for (int i = 0; i < values.size(); ++i) {
+            statement.bindText(i + 1, values.at(i));
+        }
+        EXPECT_EQ(statement.step(), SQLITE_DONE) << sql;
+        statement.finalize();
+        sqlite3_close(database);
+    }
+    void addParticipant(const QString& uuid, const QString& email) {
+        write(
+            "INSERT INTO tblParticipant (ParticipantUUID, FirstName, LastName, EmailAddress, "
+            "DataSharingStatus, DeletedFlag, FileCreatorFlag) VALUES (?, 'Pia', 'Person', ?, 1, "
+            "0, 0)",
+            {uuid, email});
+    }
+    void addActor(const QString& uuid, const QString& firstName, const QString& email) {
+        write(
+            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, EmailAddress, "
+            "DataSharingStatus, DeletedFlag) VALUES (?, ?, 'Actor', ?, 1, 0)",
+            {uuid, firstName, email});
+    }
+
+    // Opens the file as its creator, who is the owner's account with an e-mail address.
+    void open() {
+        document = shell.documents().openDocumentWithPath(path);
+        ASSERT_NE(document, nullptr);
+        window = dynamic_cast<ScenesWindow*>(document->mainWindow());
+        ASSERT_NE(window, nullptr);
+        const kestrin::ParticipantPtr user = production().currentUser();
+        ASSERT_TRUE(user);
+        user->setTarvoSystemUserUUID(ownerAccount);
+        user->setEmailAddress(QStringLiteral("owner@example.com"));
+        window->resize(1100, 700);
+        window->show();
+        ASSERT_TRUE(test::waitFor([this] { return window->isVisible(); }));
+    }
+
+    kestrin::Production& production() { return *document->currentProduction(); }
+    qint64 statusOf(const char* sql, const QString& uuid) {
+        kestrin::Statement query(production().database(), sql);
+        query.bindText(1, uuid);
+        return query.step() == SQLITE_ROW ? query.columnInteger(0) : -1;
+    }
+    qint64 participantStatus(const QString& uuid) {
+        return statusOf("SELECT DataSharingStatus FROM tblParticipant WHERE ParticipantUUID = ?",
+                        uuid);
+    }
+    qint64 actorStatus(const QString& uuid) {
+        return statusOf("SELECT DataSharingStatus FROM tblActor WHERE ActorUUID = ?", uuid);
+    }
+    bool choose(const char* outlet) {
+        return test::chooseFromMenuBar(window, test::kProductionMenu, QString::fromLatin1(outlet));
+    }
+    void finishExchanges() {
+        ASSERT_TRUE(test::waitFor([this] {
+            return window->invitationExchanges() && !window->invitationExchanges()->isRunning();
+        }));
+    }
+    InProcessTransport& service() {
+        return dynamic_cast<InProcessTransport&>(shell.app().transport());
+    }
+
+    test::ShellFixture shell;
+    QString path;
+    QString ownerAccount;
+    Document* document = nullptr;
+    ScenesWindow* window = nullptr;
+};
+
+TEST_F(ScenesInvitationsTest, TheMenuInvitesParticipantsAndActorsAndReadsTheirAcceptance) {
+    const QString person = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001");
+    const QString actor = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000002");
+    addParticipant(person, QStringLiteral("pia@example.com"));
+    addActor(actor, QStringLiteral("Alma"), QStringLiteral("alma@example.com"));
+    open();
+    ASSERT_FALSE(test::menuItemEnabled(window, test::kProductionMenu, QString::fromLatin1(kCheck)));
+
+    QMenu* menu = test::menuOfBar(window, test::kProductionMenu);
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window->mapToGlobal(QPoint(0, 0)));
+    // The menu's items are actions, not widgets: the picture is looked at, not read.
+    EXPECT_FALSE(
+        test::saveScreenshot(menu, QStringLiteral("scenes/invitations_menu")).path.isEmpty());
+    menu->close();
+
+    ASSERT_TRUE(choose(kSend));
+    finishExchanges();
+    EXPECT_EQ(participantStatus(person), 2);
+    EXPECT_EQ(actorStatus(actor), 2);
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("The invitations have been sent."));
+    const test::Screenshot sent =
+        test::saveScreenshot(window->popoverAlert(), QStringLiteral("scenes/invitations_sent"));
+    EXPECT_TRUE(sent.shows(QStringLiteral("Invitations Sent")));
+    window->popoverAlert()->button(1)->click();
+
+    // The actor accepts; the check of the unpublished file says it must be published.
+    const CreateAccountResult alma =
+        shell.app().accountClient().createAccount(test::accountNamed(QStringLiteral("alma")));
+    ASSERT_TRUE(alma.succeeded());
+    ASSERT_TRUE(
+        service().service().acceptInvitation(production().productionUUID(), actor, alma.userUUID));
+    ASSERT_TRUE(choose(kCheck));
+    finishExchanges();
+    EXPECT_EQ(actorStatus(actor), 99);
+    EXPECT_EQ(participantStatus(person), 2);
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    const test::Screenshot accepted =
+        test::saveScreenshot(window->popoverAlert(), QStringLiteral("scenes/invitations_accepted"));
+    EXPECT_TRUE(accepted.shows(QStringLiteral("Invitaions Accepted")));
+    EXPECT_TRUE(window->popoverAlert()->message().startsWith(
+        QStringLiteral("1 participant accepted the invitation to join the project.")));
+}
+
+TEST_F(ScenesInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNothingIsSent) {
+    const QString person = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001");
+    const QString actor = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000003");
+    addParticipant(person, QStringLiteral("pia@example.com"));
+    addActor(actor, QStringLiteral("Aku"), QString());
+    open();
+    // Without a connection nothing is tried.
+    shell.app().setHasInternetConnection(false);
+    ASSERT_TRUE(choose(kSend));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(),
+              QStringLiteral("There is no connection to the Tarvo System."));
+    EXPECT_EQ(window->invitationExchanges(), nullptr);
+    window->popoverAlert()->button(1)->click();
+
+    shell.app().setHasInternetConnection(true);
+    ASSERT_TRUE(choose(kSend));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(),
+              QStringLiteral("Please enter an email address for Aku Actor."));
+    const test::Screenshot named =
+        test::saveScreenshot(window->popoverAlert(), QStringLiteral("scenes/invitation_no_email"));
+    EXPECT_TRUE(named.shows(QStringLiteral("Send Invitations")));
+    ASSERT_NE(window->invitationExchanges(), nullptr);
+    EXPECT_FALSE(window->invitationExchanges()->isRunning());
+    EXPECT_EQ(participantStatus(person), 1);
+    EXPECT_EQ(actorStatus(actor), 1);
+}
+
+}  // namespace
+}  // namespace tarvo
