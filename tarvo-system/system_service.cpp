@@ -35,6 +35,7 @@
 #include "tarvo-system/account_update_answers.h"
 #include "tarvo-system/call_sheet_upload_answers.h"
 #include "tarvo-system/mail_outbox.h"
+#include "tarvo-system/master_data_answers.h"
 #include "tarvo-system/notification_answers.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/production_registration_answers.h"
@@ -284,6 +285,15 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::getProjectsList:
             return ProjectListAnswers(*m_sharing)
                 .list(values, callerOf(values, caller), QByteArrayView(m_options.scramblerKey));
+        case SoapOperationId::checkForMasterDataUpdates:
+            return MasterDataAnswers(m_store->database()).check(values, callerOf(values, caller));
+        case SoapOperationId::requestMasterUpdates:
+            return MasterDataAnswers(m_store->database())
+                .request(values, callerOf(values, caller), blobStoreSettings());
+        case SoapOperationId::cleanoutContainers:
+            return MasterDataAnswers(m_store->database())
+                .cleanOut(blobStoreSettings(),
+                          m_clock ? m_clock() : QDateTime::currentDateTimeUtc());
         default:
             return failureAnswer(
                 kErrorUnsupportedOperation,

@@ -19,6 +19,7 @@
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "service_test_client.h"
 #include "support/blob_emulator.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
@@ -31,13 +32,8 @@ namespace {
 using kestrin::RequestDictionary;
 using kestrin::SoapOperationId;
 
-QString keyText(const char* key) {
-    return QString::fromLatin1(key);
-}
-
-QString newUUID() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-}
+using test::keyText;
+using test::newUUID;
 
 class CallSheetUploadAnswersTest : public ::testing::Test {
 protected:
@@ -56,48 +52,12 @@ protected:
         m_aino = addAccount(QStringLiteral("aino"));
     }
 
-    // Values "x" for every parameter of the operation.
-    static RequestDictionary filled(SoapOperationId id) {
-        RequestDictionary values;
-        for (const kestrin::SoapParameter& parameter : kestrin::soapOperation(id).parameters) {
-            if (parameter.key != nullptr) {
-                values.insert(keyText(parameter.key), QStringLiteral("x"));
-            }
-        }
-        return values;
-    }
-
-    // An account of the login, with the password "secret-1": SUCCESS, its UUID and its device.
     QStringList addAccount(const QString& login) {
-        RequestDictionary account = filled(SoapOperationId::addTarvoSystemAccount);
-        account.insert(keyText(kestrin::TRSOAPLogin), login);
-        account.insert(keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
-        account.insert(keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@b.fi"));
-        const QStringList added = post(SoapOperationId::addTarvoSystemAccount, account);
-        EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
-        return added;
+        return test::ServiceTestClient(*m_service).addAccount(login);
     }
-    // `device` goes in the caller's device header when given.
     QStringList post(SoapOperationId id, const RequestDictionary& values,
                      const QString& device = {}) {
-        kestrin::ServiceConfiguration configuration;
-        configuration.serviceURL = QUrl(QStringLiteral("http://localhost"));
-        configuration.utilitiesURL = configuration.serviceURL;
-        std::optional<kestrin::TarvSOAPRequest> request =
-            kestrin::TRScheduleRequests(configuration).request(id, values);
-        EXPECT_TRUE(request.has_value());
-        if (!request) {
-            return {};
-        }
-        request->setCallerDevice(device);
-        const SystemReply reply =
-            m_service->handle(request->url().path(), request->body(), request->headers());
-        const QString tag =
-            QString::fromLatin1(kestrin::soapOperation(id).element) + QStringLiteral("Result");
-        bool ok = false;
-        const QString text = kestrin::stringWithDecryption(
-            kestrin::valueForTag(QString::fromUtf8(reply.body), tag), {}, &ok);
-        return ok ? text.split(u'|') : QStringList();
+        return test::ServiceTestClient(*m_service).post(id, values, device);
     }
 
     QStringList prepare(const QString& container, const QString& password = "secret-1",
@@ -207,7 +167,8 @@ TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
 // since its grant is refused and not recorded.
 TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused) {
     const QString participant = newUUID();
-    RequestDictionary invitation = filled(SoapOperationId::inviteParticipant);
+    RequestDictionary invitation =
+        test::ServiceTestClient::filled(SoapOperationId::inviteParticipant);
     invitation.insert(keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_aino.value(1));
     invitation.insert(keyText(kestrin::TRSOAPDeviceID), m_aino.value(2));
     invitation.insert(keyText(kestrin::TRSOAPProductionUUID), m_production);
