@@ -3,10 +3,7 @@
 #include <sqlite3.h>
 
 #include <QStringList>
-#include <QUuid>
 
-#include "blob-client/blob_address.h"
-#include "blob-client/blob_client.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/online/soap_keys.h"
@@ -15,6 +12,7 @@
 #include "kestrin/sharing/master_change_apply.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
+#include "tarvo-system/transfer_containers.h"
 
 namespace tarvo::system {
 
@@ -26,17 +24,13 @@ constexpr char kCreateBatches[] =
 constexpr char kCreateBlobs[] =
     "CREATE TABLE IF NOT EXISTS tblMasterDataBlob (BatchID INTEGER NOT NULL, BlobName TEXT NOT "
     "NULL, Bytes BLOB NOT NULL, PRIMARY KEY (BatchID, BlobName))";
+// The download containers handed out, until the clean-out has seen them gone or removed them.
 constexpr char kCreateDownloads[] =
     "CREATE TABLE IF NOT EXISTS tblMasterDataDownload (ContainerName TEXT PRIMARY KEY NOT NULL, "
-    "UserUUID TEXT NOT NULL, BlobNames TEXT NOT NULL, ExpiresUTC TEXT NOT NULL)";
+    "ExpiresUTC TEXT NOT NULL)";
 
 // The code of a request whose copy has nothing to fetch.
 constexpr char kNothingToFetch[] = "-60063";
-constexpr char kBlobNameSeparator = '^';
-
-bool isUUID(const QString& text) {
-    return text.size() == 36 && !QUuid::fromString(text).isNull();
-}
 
 void bindBytes(kestrin::Statement& statement, int parameter, const QByteArray& bytes) {
     sqlite3_bind_blob64(statement.handle(), parameter, bytes.constData(),
@@ -105,16 +99,6 @@ WaitingChanges waitingChanges(sqlite3* database, const QString& user, qint64 aft
     }
     waiting.ok = step == SQLITE_DONE;
     return waiting;
-}
-
-bool putBlob(const BlobStoreSettings& storage, const QString& container, const QString& name,
-             const QString& query, const QByteArray& bytes) {
-    const blob::BlobReply reply = blob::BlobClient::sendAndWait(
-        blob::BlobRequest::putBlob(blob::blobUrl(storage.endpoint, container, name, query), bytes));
-    if (!reply.ok) {
-        qCWarning(lcTarvoSystem) << "a master-data file could not be stored:" << reply.error;
-    }
-    return reply.ok;
 }
 
 }  // namespace
@@ -213,15 +197,15 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
                                    const std::optional<BlobStoreSettings>& storage) {
     const QString user = requestingUser(values, callerUserUUID);
     const std::optional<qint64> last = lastDownloaded(values);
-    const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
-    const QString fileName = answerValue(values, kestrin::TRSOAPBlobName).toLower();
+    const QString container = answerValue(values, kestrin::TRSOAPContainerName);
+    const std::optional<QString> fileName =
+        transferName(answerValue(values, kestrin::TRSOAPBlobName));
     if (user.isEmpty()) {
         return failureAnswer(kErrorUnknownDevice, QStringLiteral("This device is not logged in."));
     }
-    // Both names go into an address and a signature as they stand.
-    if (!last || !isUUID(container) || !isUUID(fileName)) {
+    if (!last || !fileName) {
         return failureAnswer(kErrorInvalidValue,
-                             QStringLiteral("The request names no container or file."));
+                             QStringLiteral("The request names no batch or file."));
     }
     if (!createTables()) {
         return notStored();
@@ -241,39 +225,32 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
     if (!file.ok()) {
         return failureAnswer(kErrorServiceFailure, file.error);
     }
-    const BlobStoreAccess access(*storage);
-    if (!access.createContainer(container)) {
-        return storageUnavailable();
-    }
-    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(storage->grantMinutes * 60);
-    QStringList stored{fileName};
-    kestrin::Statement download(m_database,
-                                "INSERT INTO tblMasterDataDownload (ContainerName, UserUUID, "
-                                "BlobNames, ExpiresUTC) VALUES (?, ?, ?, ?)");
-    for (const kestrin::ChangeFileBlob& blob : waiting.blobs) {
-        stored << blob.name;
-    }
-    download.bindText(1, container);
-    download.bindText(2, user);
-    download.bindText(3, stored.join(QLatin1Char(kBlobNameSeparator)));
-    download.bindText(4, utcText(expiry));
-    if (download.step() != SQLITE_DONE) {
+    // A download of no production: the closing request of its account deletes it.
+    TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes);
+    if (!containers.createTable()) {
         return notStored();
     }
-    // The service writes with a signature of its own that only creates and writes, for minutes.
-    const QString writeQuery = access.containerSignature(container, QStringLiteral("cw"), expiry);
-    bool written = putBlob(*storage, container, fileName, writeQuery, file.bytes);
+    if (const std::optional<QString> refusal =
+            containers.handOut(container, QString(), user, TransferStep::Download)) {
+        return *refusal;
+    }
+    const QString name = container.toLower();
+    kestrin::Statement download(
+        m_database, "INSERT INTO tblMasterDataDownload (ContainerName, ExpiresUTC) VALUES (?, ?)");
+    download.bindText(1, name);
+    download.bindText(
+        2, utcText(QDateTime::currentDateTimeUtc().addSecs(qint64(storage->grantMinutes) * 60)));
+    bool written =
+        download.step() == SQLITE_DONE && containers.storage().putBlob(name, *fileName, file.bytes);
     for (const kestrin::ChangeFileBlob& blob : waiting.blobs) {
-        written = written && putBlob(*storage, container, blob.name, writeQuery, blob.bytes);
+        written = written && containers.storage().putBlob(name, blob.name, blob.bytes);
     }
     if (!written) {
+        containers.release(name);
         return storageUnavailable();
     }
-    const QString readQuery = access.containerSignature(container, QStringLiteral("r"), expiry);
-    // Joined, not formatted: the signature's escapes read as placeholders.
     return QStringList{QStringLiteral("Success"),
-                       access.containerUrl(container).toString() + u'/' + fileName + u'?' +
-                           QString(readQuery).replace(u'&', QStringLiteral("&amp;")),
+                       containers.accessAddress(name, TransferStep::Download, *fileName),
                        QString::number(waiting.records.size()), QString::number(waiting.lastBatch)}
         .join(u'|');
 }
@@ -283,41 +260,31 @@ QString MasterDataAnswers::cleanOut(const std::optional<BlobStoreSettings>& stor
     if (!storage || !storage->isComplete() || !storage->endpointAllowed()) {
         return storageUnavailable();
     }
-    if (!createTables()) {
+    TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes);
+    if (!createTables() || !containers.createTable()) {
         return notStored();
     }
-    kestrin::Statement expired(m_database,
-                               "SELECT ContainerName, BlobNames FROM tblMasterDataDownload WHERE "
-                               "ExpiresUTC < ?");
+    kestrin::Statement expired(
+        m_database, "SELECT ContainerName FROM tblMasterDataDownload WHERE ExpiresUTC < ?");
     expired.bindText(1, utcText(now));
-    std::vector<std::pair<QString, QStringList>> downloads;
+    QStringList names;
     while (expired.step() == SQLITE_ROW) {
-        downloads.emplace_back(expired.columnText(0),
-                               expired.columnText(1).split(QLatin1Char(kBlobNameSeparator)));
+        names << expired.columnText(0);
     }
-    const BlobStoreAccess access(*storage);
     kestrin::Statement forget(m_database,
                               "DELETE FROM tblMasterDataDownload WHERE ContainerName = ?");
     qint64 cleaned = 0;
-    for (const auto& [container, names] : downloads) {
-        const QString query = access.containerSignature(
-            container, QStringLiteral("d"), QDateTime::currentDateTimeUtc().addSecs(5 * 60));
-        bool deleted = true;
-        for (const QString& name : names) {
-            blob::BlobRequest remove;
-            remove.verb = "DELETE";
-            remove.url = blob::blobUrl(storage->endpoint, container, name, query);
-            remove.expectedStatuses = {202, 404};
-            deleted = blob::BlobClient::sendAndWait(remove).ok && deleted;
-        }
-        if (!deleted) {
-            continue;  // tried again at the next clean-out
-        }
-        forget.reset();
-        forget.bindText(1, container);
-        if (forget.step() == SQLITE_DONE) {
+    for (const QString& name : names) {
+        // One its account closed is gone already; one that storage keeps is tried again later.
+        if (containers.handed(name)) {
+            if (!containers.release(name)) {
+                continue;
+            }
             ++cleaned;
         }
+        forget.reset();
+        forget.bindText(1, name);
+        forget.step();
     }
     return QStringLiteral("Success|%1").arg(cleaned);
 }

@@ -39,13 +39,14 @@ public:
     // when `callerUserUUID` (the account of the request's device) is that user.
     QString check(const Values& values, const QString& callerUserUUID);
     // Success|<file address>?<read query, parameters joined by "&amp;">|<records>|<last batch
-    // included>, the file holding every waiting batch in order, written into the container the
-    // request names under its blob name; Success|-60063|0|<the request's last batch> when none
+    // included>, the file holding every waiting batch in order, written with their blobs into the
+    // container the request names (handed out to the account as a download, which its closing
+    // request deletes) under its blob name; Success|-60063|0|<the request's last batch> when none
     // waits. The container must be new and named by a UUID.
     QString request(const Values& values, const QString& callerUserUUID,
                     const std::optional<BlobStoreSettings>& storage);
-    // Success|<downloads cleaned>: the files of every download whose read signature has expired
-    // by `now` are deleted from storage and the download forgotten.
+    // Success|<containers deleted>: every master-data download container whose read signature
+    // has expired by `now` and that its account did not close is deleted from storage.
     QString cleanOut(const std::optional<BlobStoreSettings>& storage, const QDateTime& now);
 
 private:

@@ -172,9 +172,12 @@ void MasterDataSync::downloadMasterDataUpdates() {
 void MasterDataSync::processMasterUpdates(const QStringList& fields) {
     const QString address = fields.value(1);
     if (address == QLatin1String(kNothingToFetch)) {
-        sendDoneDownloading();
+        // No container was made for nothing, so there is none to close.
+        verifyUserIsInMasterDatabase();
+        end();
         return;
     }
+    m_download.containerHandedOut = true;
     bool numbered = false;
     m_download.batchNumber = fields.value(3).toLongLong(&numbered);
     const std::optional<QString> query = blob::accessQueryFromReply(address);
@@ -268,13 +271,35 @@ void MasterDataSync::applyDownload() {
     sendDoneDownloading();
 }
 
-void MasterDataSync::sendDoneDownloading() {
-    showProgress(Tr::tr("Requesting server cleanup."));
-    const kestrin::ServiceConfiguration configuration = transport().configuration();
+std::optional<kestrin::TarvSOAPRequest> MasterDataSync::doneDownloadingRequest() {
     std::optional<kestrin::TarvSOAPRequest> request =
-        kestrin::TRScheduleRequests(configuration)
+        kestrin::TRScheduleRequests(transport().configuration())
             .doneDownloadingUpdates(
                 {{soapKey(kestrin::TRSOAPContainerName), m_download.containerName}});
+    if (request) {
+        request->setTimeoutSeconds(kRequestTimeoutSeconds);
+        request->setCallerDevice(DeviceSecret::current());
+    }
+    m_download.containerHandedOut = false;
+    return request;
+}
+
+void MasterDataSync::releaseContainer() {
+    const QByteArray key = transport().configuration().scramblerKey;
+    if (std::optional<kestrin::TarvSOAPRequest> request = doneDownloadingRequest()) {
+        transport().sendAsync(*request, this, [key](const ServiceReply& reply) {
+            const ServiceResult result = AccountClient::readSharingReply(
+                reply, SoapOperationId::doneDownloadingUpdates, key);
+            if (!result.succeeded()) {
+                logServiceProblem("master-data clean-up", result);
+            }
+        });
+    }
+}
+
+void MasterDataSync::sendDoneDownloading() {
+    showProgress(Tr::tr("Requesting server cleanup."));
+    std::optional<kestrin::TarvSOAPRequest> request = doneDownloadingRequest();
     const auto cleanupFailed = [this] {
         const QString support = storedDefault(kSupportEmailAddressKey);
         endTelling(Tr::tr("Download Master Updates"),
@@ -287,9 +312,7 @@ void MasterDataSync::sendDoneDownloading() {
         cleanupFailed();
         return;
     }
-    request->setTimeoutSeconds(kRequestTimeoutSeconds);
-    request->setCallerDevice(DeviceSecret::current());
-    const QByteArray key = configuration.scramblerKey;
+    const QByteArray key = transport().configuration().scramblerKey;
     transport().sendAsync(*request, this, [this, key, cleanupFailed](const ServiceReply& reply) {
         const ServiceResult result =
             AccountClient::readSharingReply(reply, SoapOperationId::doneDownloadingUpdates, key);
@@ -354,6 +377,9 @@ void MasterDataSync::endTelling(const QString& title, const QString& message,
 
 void MasterDataSync::end() {
     ProgressWindowController::closeAndDelete(m_progressWindow, m_progress);
+    if (m_download.containerHandedOut) {
+        releaseContainer();
+    }
     const bool applied = m_download.applied;
     m_download = Download();
     m_running = false;

@@ -18,10 +18,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "app/shell/dialogs/progress_view_controller.h"  // before the window: its header needs it
 #include "app/shell/dialogs/progress_window_controller.h"
+#include "kestrin/online/tarv_soap_request.h"
 #include "kestrin/sharing/change_file.h"
 
 namespace tarvo {
@@ -75,6 +77,7 @@ private:
         qint64 batchNumber = 0;
         kestrin::ParsedChangeFile file;
         std::vector<kestrin::ChangeFileBlob> blobs;
+        bool containerHandedOut = false;  // the service made the container for this download
         bool applied = false;
     };
 
@@ -86,6 +89,10 @@ private:
     void fetchNextBlob();
     void applyDownload();
     void sendDoneDownloading();
+    // The closing request of the download's container, sent without waiting for it: a download
+    // that failed leaves nothing behind at the service.
+    void releaseContainer();
+    std::optional<kestrin::TarvSOAPRequest> doneDownloadingRequest();
     void showProgress(const QString& message);
     // Tells the user (an application-modal alert with one button), then ends the job.
     void endTelling(const QString& title, const QString& message, const QString& button);

@@ -19,7 +19,7 @@
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
-#include "service_test_client.h"
+#include "service_calls.h"
 #include "support/blob_emulator.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
@@ -32,17 +32,19 @@ namespace {
 using kestrin::RequestDictionary;
 using kestrin::SoapOperationId;
 
-using test::keyText;
-using test::newUUID;
+QString keyText(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+QString newUUID() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
 
 class CallSheetUploadAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QUrl endpoint = test::BlobEmulator::endpoint();
-        ASSERT_TRUE(endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
-        m_settings.accountName = test::BlobEmulator::accountName();
-        m_settings.accountKey = test::BlobEmulator::accountKey();
-        m_settings.endpoint = endpoint;
+        m_settings = test::emulatorStorage();
+        ASSERT_TRUE(m_settings.endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
         SystemServiceOptions options;
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
         m_configuration = serviceConfigurationPath(options.databasePath);
@@ -52,12 +54,20 @@ protected:
         m_aino = addAccount(QStringLiteral("aino"));
     }
 
+    // An account of the login, with the password "secret-1": SUCCESS, its UUID and its device.
     QStringList addAccount(const QString& login) {
-        return test::ServiceTestClient(*m_service).addAccount(login);
+        RequestDictionary account = test::filledRequest(SoapOperationId::addTarvoSystemAccount);
+        account.insert(keyText(kestrin::TRSOAPLogin), login);
+        account.insert(keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
+        account.insert(keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@b.fi"));
+        const QStringList added = post(SoapOperationId::addTarvoSystemAccount, account);
+        EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
+        return added;
     }
+    // `device` goes in the caller's device header when given.
     QStringList post(SoapOperationId id, const RequestDictionary& values,
                      const QString& device = {}) {
-        return test::ServiceTestClient(*m_service).post(id, values, device);
+        return test::answerFields(*m_service, id, values, device);
     }
 
     QStringList prepare(const QString& container, const QString& password = "secret-1",
@@ -167,8 +177,7 @@ TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
 // since its grant is refused and not recorded.
 TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused) {
     const QString participant = newUUID();
-    RequestDictionary invitation =
-        test::ServiceTestClient::filled(SoapOperationId::inviteParticipant);
+    RequestDictionary invitation = test::filledRequest(SoapOperationId::inviteParticipant);
     invitation.insert(keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_aino.value(1));
     invitation.insert(keyText(kestrin::TRSOAPDeviceID), m_aino.value(2));
     invitation.insert(keyText(kestrin::TRSOAPProductionUUID), m_production);

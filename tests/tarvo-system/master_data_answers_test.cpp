@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QUrlQuery>
+#include <QUuid>
 #include <chrono>
 
 #include "blob-client/blob_address.h"
@@ -16,20 +17,25 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/sharing/change_file.h"
-#include "service_test_client.h"
+#include "service_calls.h"
 #include "support/blob_emulator.h"
 #include "support/files/master_change_records.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/system_service.h"
 
-namespace tarvo::system {
+namespace tarvo::system::master_data_answers_test {
 namespace {
 
 using kestrin::ChangeRecord;
 using kestrin::SoapOperationId;
-using test::keyText;
-using test::newUUID;
+QString keyText(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+QString newUUID() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+}
 
 constexpr char kBlobName[] = "2c7d1e5a-9b3f-4e6d-8a1c-5f0e9d8c7b6a";
 
@@ -52,24 +58,37 @@ QByteArray masterFile(const std::vector<ChangeRecord>& records) {
 class MasterDataAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QUrl endpoint = tarvo::test::BlobEmulator::endpoint();
-        ASSERT_TRUE(endpoint.isValid()) << tarvo::test::BlobEmulator::problem().toStdString();
-        m_settings.accountName = tarvo::test::BlobEmulator::accountName();
-        m_settings.accountKey = tarvo::test::BlobEmulator::accountKey();
-        m_settings.endpoint = endpoint;
+        m_settings = test::emulatorStorage();
+        ASSERT_TRUE(m_settings.endpoint.isValid())
+            << tarvo::test::BlobEmulator::problem().toStdString();
         m_options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
         ASSERT_TRUE(
             writeBlobStoreSettings(serviceConfigurationPath(m_options.databasePath), m_settings));
         m_service = std::make_unique<SystemService>(m_options);
         ASSERT_TRUE(m_service->isReady());
-        const QStringList aino = client().addAccount(QStringLiteral("aino"));
+        const QStringList aino = addAccount(QStringLiteral("aino"));
         m_user = aino.value(1).toLower();
         m_device = aino.value(2);
         // Changes reach the service outside the application, on a connection of their own.
         ASSERT_TRUE(m_outside.open(m_options.databasePath, kestrin::Connection::Mode::ReadWrite));
     }
 
-    test::ServiceTestClient client() { return test::ServiceTestClient(*m_service); }
+    // `device` goes in the caller's device header when given.
+    QStringList post(SoapOperationId id, const kestrin::RequestDictionary& values,
+                     const QString& device = {}) {
+        return test::answerFields(*m_service, id, values, device);
+    }
+    // An account of the login: SUCCESS, its UUID and its device.
+    QStringList addAccount(const QString& login) {
+        const QStringList added = post(
+            SoapOperationId::addTarvoSystemAccount,
+            test::filledRequest(SoapOperationId::addTarvoSystemAccount,
+                                {{keyText(kestrin::TRSOAPLogin), login},
+                                 {keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1")},
+                                 {keyText(kestrin::TRSOAPEmailAddress), login + "@b.fi"}}));
+        EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
+        return added;
+    }
 
     std::optional<qint64> queue(const std::vector<ChangeRecord>& records,
                                 const std::vector<kestrin::ChangeFileBlob>& blobs = {},
@@ -79,22 +98,20 @@ protected:
     }
 
     QStringList check(qint64 last, const QString& device) {
-        return client().post(
-            SoapOperationId::checkForMasterDataUpdates,
-            {{keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_user},
-             {keyText(kestrin::TRSOAPLastDownloadedBatchID), QString::number(last)}},
-            device);
+        return post(SoapOperationId::checkForMasterDataUpdates,
+                    {{keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_user},
+                     {keyText(kestrin::TRSOAPLastDownloadedBatchID), QString::number(last)}},
+                    device);
     }
 
     QStringList request(qint64 last, const QString& container, const QString& device) {
-        return client().post(
-            SoapOperationId::requestMasterUpdates,
-            {{keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_user},
-             {keyText(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
-             {keyText(kestrin::TRSOAPLastDownloadedBatchID), QString::number(last)},
-             {keyText(kestrin::TRSOAPContainerName), container},
-             {keyText(kestrin::TRSOAPBlobName), m_fileName}},
-            device);
+        return post(SoapOperationId::requestMasterUpdates,
+                    {{keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_user},
+                     {keyText(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
+                     {keyText(kestrin::TRSOAPLastDownloadedBatchID), QString::number(last)},
+                     {keyText(kestrin::TRSOAPContainerName), container},
+                     {keyText(kestrin::TRSOAPBlobName), m_fileName}},
+                    device);
     }
 
     blob::BlobReply get(const QString& container, const QString& name, const QString& query) {
@@ -167,7 +184,7 @@ TEST_F(MasterDataAnswersTest, NothingWaitingIsNothingToFetch) {
 
 TEST_F(MasterDataAnswersTest, AnotherAccountsDeviceIsRefused) {
     ASSERT_TRUE(queue({noteUpdate(newUUID(), QStringLiteral("x"))}));
-    const QString otherDevice = client().addAccount(QStringLiteral("eino")).value(2);
+    const QString otherDevice = addAccount(QStringLiteral("eino")).value(2);
     for (const QString& device : {otherDevice, QString(), QStringLiteral("no-such-device")}) {
         EXPECT_EQ(check(0, device).value(0), QStringLiteral("Failure"));
         EXPECT_EQ(request(0, newUUID(), device).value(0), QStringLiteral("Failure"));
@@ -196,18 +213,36 @@ TEST_F(MasterDataAnswersTest, TheCleanOutRemovesWhatExpiredDownloadsLeft) {
     ASSERT_TRUE(get(container, m_fileName, query).ok);
 
     // Before the signature expired the download is left alone.
-    EXPECT_EQ(client().post(SoapOperationId::cleanoutContainers, {}),
-              (QStringList{"Success", "0"}));
+    EXPECT_EQ(post(SoapOperationId::cleanoutContainers, {}), (QStringList{"Success", "0"}));
     EXPECT_TRUE(get(container, m_fileName, query).ok);
     m_service->setClock([this] {
         return QDateTime::currentDateTimeUtc().addSecs((m_settings.grantMinutes + 1) * 60);
     });
-    EXPECT_EQ(client().post(SoapOperationId::cleanoutContainers, {}),
-              (QStringList{"Success", "1"}));
+    EXPECT_EQ(post(SoapOperationId::cleanoutContainers, {}), (QStringList{"Success", "1"}));
     EXPECT_FALSE(get(container, m_fileName, query).ok);
-    EXPECT_EQ(client().post(SoapOperationId::cleanoutContainers, {}),
-              (QStringList{"Success", "0"}));
+    EXPECT_EQ(post(SoapOperationId::cleanoutContainers, {}), (QStringList{"Success", "0"}));
+}
+
+TEST_F(MasterDataAnswersTest, TheClosingRequestOfItsAccountDeletesTheDownload) {
+    ASSERT_TRUE(queue({noteUpdate(newUUID(), QStringLiteral("x"))}));
+    const QString container = newUUID();
+    const QStringList answer = request(0, container, m_device);
+    ASSERT_EQ(answer.value(0), QStringLiteral("Success"));
+    const QString query = blob::accessQueryFromReply(answer.value(1)).value_or(QString());
+    const kestrin::RequestDictionary done{{keyText(kestrin::TRSOAPContainerName), container}};
+    const QString otherDevice = addAccount(QStringLiteral("eino")).value(2);
+    EXPECT_EQ(post(SoapOperationId::doneDownloadingUpdates, done, otherDevice).value(0),
+              QStringLiteral("Failure"));
+    EXPECT_TRUE(get(container, m_fileName, query).ok);
+    EXPECT_EQ(post(SoapOperationId::doneDownloadingUpdates, done, m_device).value(0),
+              QStringLiteral("Success"));
+    EXPECT_FALSE(get(container, m_fileName, query).ok);
+    // Nothing is left for the clean-out.
+    m_service->setClock([this] {
+        return QDateTime::currentDateTimeUtc().addSecs((m_settings.grantMinutes + 1) * 60);
+    });
+    EXPECT_EQ(post(SoapOperationId::cleanoutContainers, {}), (QStringList{"Success", "0"}));
 }
 
 }  // namespace
-}  // namespace tarvo::system
+}  // namespace tarvo::system::master_data_answers_test

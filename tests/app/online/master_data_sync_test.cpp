@@ -31,6 +31,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/blob_emulator.h"
 #include "support/files/master_change_records.h"
+#include "support/screenshot.h"
 #include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/master_data_answers.h"
 #include "tarvo-system/service_configuration_file.h"
@@ -39,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPointer>
 #include <functional>
 
 namespace tarvo {
@@ -59,6 +62,7 @@ public:
 
     void setScript(Script script) { m_script = std::move(script); }
     QList<SoapOperationId> sent() const { return m_sent; }
+    void clearSent() { m_sent.clear(); }
 
     kestrin::ServiceConfiguration configuration() const override {
         return m_service.configuration();
@@ -223,7 +227,22 @@ TEST_F(MasterDataSyncTest, AQueuedChangeReachesTheMasterDatabaseAndItsBatchNumbe
     const std::optional<qint64> batch = queue({noteText(m_noteKey, QStringLiteral("after"))});
     ASSERT_TRUE(batch);
     test::ModalAlertDriver alerts;
-    synchronise(alerts);
+    ASSERT_TRUE(test::chooseFromMenuBar(window, QStringLiteral("Tarvo System"),
+                                        QStringLiteral("menuTSMasterDataUpdates")));
+    // The download shows its progress in a window of its own until it has ended.
+    QPointer<ProgressWindowController> progress;
+    ASSERT_TRUE(test::waitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<ProgressWindowController*>(widget);
+                found && found->isVisible()) {
+                progress = found;
+            }
+        }
+        return progress != nullptr;
+    }));
+    EXPECT_TRUE(test::saveScreenshot(progress, QStringLiteral("master_data_download"))
+                    .shows(QStringLiteral("Download Master Data Changes")));
+    ASSERT_TRUE(test::waitFor([&] { return !progress; }, 20000));
 
     EXPECT_EQ(storedNote(), QStringLiteral("after"));
     EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), *batch);
@@ -232,8 +251,9 @@ TEST_F(MasterDataSyncTest, AQueuedChangeReachesTheMasterDatabaseAndItsBatchNumbe
     EXPECT_EQ(heldNote->masterData(), master);
     EXPECT_EQ(heldNote->note(), QStringLiteral("before"));
     EXPECT_TRUE(m_transport->sent().contains(SoapOperationId::doneDownloadingUpdates));
-    // The closing request of this version's service is not answered yet: that is what is told.
-    EXPECT_EQ(alerts.titles(), QStringList{QStringLiteral("Download Master Updates")});
+    EXPECT_TRUE(alerts.titles().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+    // A completed download ends with the participant check.
+    EXPECT_NE(kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user), nullptr);
 }
 
 TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingAndKeepsTheNumber) {
@@ -246,10 +266,18 @@ TEST_F(MasterDataSyncTest, NothingToFetchFetchesNothingAndKeepsTheNumber) {
             return std::nullopt;
         });
     test::ModalAlertDriver alerts;
-    synchronise(alerts);
+    ASSERT_TRUE(test::chooseFromMenuBar(window, QStringLiteral("Tarvo System"),
+                                        QStringLiteral("menuTSMasterDataUpdates")));
+    // It ends with the participant check, as a check that finds nothing does.
+    ASSERT_TRUE(test::waitFor([&] {
+        return kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, m_user) != nullptr;
+    }));
     EXPECT_EQ(storedNote(), QStringLiteral("before"));
     EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
-    EXPECT_TRUE(m_transport->sent().contains(SoapOperationId::doneDownloadingUpdates));
+    EXPECT_EQ(m_transport->sent(),
+              (QList<SoapOperationId>{SoapOperationId::checkForMasterDataUpdates,
+                                      SoapOperationId::requestMasterUpdates}));
+    EXPECT_TRUE(alerts.titles().isEmpty());
 }
 
 TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold) {
@@ -283,6 +311,9 @@ TEST_F(MasterDataSyncTest, AFailedDownloadOrABadOrCutFileChangesNothingAndIsTold
         EXPECT_EQ(alerts.titles().value(0), QStringLiteral("Download Master Data Changes"));
         EXPECT_EQ(storedNote(), QStringLiteral("before"));
         EXPECT_EQ(master->lastDataSharingBatchIDDownloaded(), m_batchBefore);
+        // The service is still told that its container may go.
+        EXPECT_EQ(m_transport->sent().count(SoapOperationId::doneDownloadingUpdates), 1);
+        m_transport->clearSent();
     }
 }
 
