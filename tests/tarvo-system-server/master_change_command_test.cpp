@@ -11,6 +11,7 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/schema/master_database_tables.h"
 #include "kestrin/sharing/change_file.h"
+#include "support/system_server_process.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/master_data_answers.h"
 
@@ -76,6 +77,18 @@ TEST_F(MasterChangeCommandTest, AFileOnTheCommandLineBecomesTheAccountsNextBatch
     EXPECT_EQ(run({"--database", database, "--file", file, "--user", QLatin1String(kUser)}).code,
               0);
     EXPECT_EQ(waiting(), QStringLiteral("Success|2"));
+}
+
+// The program gives the command before it reads a server's command line.
+TEST_F(MasterChangeCommandTest, TheProgramRunsTheCommandAndEnds) {
+    const QString file = writeFile(QStringLiteral("changes.txt"), masterFile());
+    const test::SystemServerProcess::Run run =
+        test::SystemServerProcess::runToEnd({"queue-master-changes", "--user", QLatin1String(kUser),
+                                             "--file", file, "--database", database});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_TRUE(run.output.contains(QStringLiteral("Queued master-data batch 1.")))
+        << run.output.toStdString();
+    EXPECT_EQ(waiting(), QStringLiteral("Success|1"));
 }
 
 TEST_F(MasterChangeCommandTest, ARefusedCommandQueuesNothing) {
