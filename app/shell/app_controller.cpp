@@ -284,15 +284,7 @@ void AppController::initializeMasterDatabase() {
 }
 
 void AppController::closeProgressWindow() {
-    if (m_progress) {
-        m_progress->stopProgress();
-    }
-    if (m_progressWindow) {
-        m_progressWindow->close();
-        delete m_progressWindow.data();
-    }
-    delete m_progress;
-    m_progress = nullptr;
+    ProgressWindowController::closeAndDelete(m_progressWindow, m_progress);
 }
 
 void AppController::finishStartup() {

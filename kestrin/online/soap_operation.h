@@ -62,6 +62,7 @@ enum class SoapOperationId {
     testSocket,
     // Company service
     checkForAppUpdates,
+    cleanoutContainers,
     // Utility service
     getBlobSASToken,
 };

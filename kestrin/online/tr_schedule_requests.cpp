@@ -257,6 +257,11 @@ std::optional<TarvSOAPRequest> TRScheduleRequests::checkForAppUpdates(
     return request(SoapOperationId::checkForAppUpdates, values);
 }
 
+std::optional<TarvSOAPRequest> TRScheduleRequests::cleanoutContainers(
+    const RequestDictionary& values) const {
+    return request(SoapOperationId::cleanoutContainers, values);
+}
+
 std::optional<TarvSOAPRequest> TRScheduleRequests::getBlobSASToken(
     const RequestDictionary& values) const {
     return request(SoapOperationId::getBlobSASToken, values);

@@ -79,6 +79,8 @@ public:
         const RequestDictionary& values) const;
     std::optional<TarvSOAPRequest> testSocket(const RequestDictionary& values) const;
     std::optional<TarvSOAPRequest> checkForAppUpdates(const RequestDictionary& values) const;
+    // Takes no values: the fixed code alone.
+    std::optional<TarvSOAPRequest> cleanoutContainers(const RequestDictionary& values = {}) const;
     std::optional<TarvSOAPRequest> getBlobSASToken(const RequestDictionary& values) const;
 
 private:

@@ -16,13 +16,6 @@ namespace {
 constexpr qint64 kProductionTableNumber = 0;
 constexpr char kAttachmentTable[] = "tblAttachment";
 
-QString refusal(qsizetype recordNumber, const QString& reason) {
-    return QStringLiteral(
-               "Record %1 of the change file cannot be applied: %2. Nothing was changed.")
-        .arg(recordNumber)
-        .arg(reason);
-}
-
 bool isBlobName(const QString& text) {
     return text.size() == 36 && !QUuid::fromString(text).isNull();
 }
@@ -68,8 +61,8 @@ QString columnRefusal(const TableDef& table, qint64 column, const QString& value
     return {};
 }
 
-QString tableRefusal(const ChangeRecord& record, const TableDef& table,
-                     const QString& productionUUID) {
+QString productionRowRefusal(const ChangeRecord& record, const TableDef& table,
+                             const QString& productionUUID) {
     if (record.tableNumber == kProductionTableNumber) {
         if (record.kind != ChangeKind::Update || record.recordUUID != productionUUID ||
             record.isBlobUpdate() ||
@@ -78,6 +71,23 @@ QString tableRefusal(const ChangeRecord& record, const TableDef& table,
             return QStringLiteral(
                 "the production row takes only the updates of its shared columns");
         }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString changeRecordRefusalText(qsizetype recordNumber, const QString& reason) {
+    return QStringLiteral(
+               "Record %1 of the change file cannot be applied: %2. Nothing was changed.")
+        .arg(recordNumber)
+        .arg(reason);
+}
+
+QString recordRefusalForTable(const ChangeRecord& record, const TableDef& table,
+                              const char* blobTable) {
+    if (record.recordUUID.isEmpty() || record.recordUUID.size() > kMaxChangeKeyLength) {
+        return QStringLiteral("its record key is empty or too long");
     }
     switch (record.kind) {
         case ChangeKind::Delete:
@@ -103,15 +113,13 @@ QString tableRefusal(const ChangeRecord& record, const TableDef& table,
             break;
     }
     if (record.isBlobUpdate()) {
-        if (qstrcmp(table.name, kAttachmentTable) != 0) {
+        if (qstrcmp(table.name, blobTable) != 0) {
             return QStringLiteral("%1 holds no blobs").arg(QLatin1String(table.name));
         }
         return isBlobName(record.value) ? QString() : QStringLiteral("its blob name is not a UUID");
     }
     return columnRefusal(table, record.columnNumber, record.value);
 }
-
-}  // namespace
 
 const QStringList& sharedProductionColumns() {
     static const QStringList columns = {
@@ -130,14 +138,14 @@ QString changeRecordRefusal(const ChangeRecord& record, qsizetype recordNumber,
                             const QString& productionUUID) {
     const TableDef* table = SchedulingDatabaseTables::tableDefForTableNumber(record.tableNumber);
     if (!table) {
-        return refusal(recordNumber,
-                       QStringLiteral("there is no table number %1").arg(record.tableNumber));
+        return changeRecordRefusalText(
+            recordNumber, QStringLiteral("there is no table number %1").arg(record.tableNumber));
     }
-    if (record.recordUUID.isEmpty() || record.recordUUID.size() > kMaxChangeKeyLength) {
-        return refusal(recordNumber, QStringLiteral("its record key is empty or too long"));
+    QString reason = productionRowRefusal(record, *table, productionUUID);
+    if (reason.isEmpty()) {
+        reason = recordRefusalForTable(record, *table, kAttachmentTable);
     }
-    const QString reason = tableRefusal(record, *table, productionUUID);
-    return reason.isEmpty() ? QString() : refusal(recordNumber, reason);
+    return reason.isEmpty() ? QString() : changeRecordRefusalText(recordNumber, reason);
 }
 
 QString changeRecordsRefusal(const std::vector<ChangeRecord>& records,

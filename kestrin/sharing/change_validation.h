@@ -13,6 +13,17 @@
 
 namespace kestrin {
 
+struct TableDef;
+
+// "Record <n> of the change file cannot be applied: <reason>. Nothing was changed."
+QString changeRecordRefusalText(qsizetype recordNumber, const QString& reason);
+
+// Why the record may not change a row of the table, whatever the database: its key, the columns
+// of the table's record class, the values' types, a deleted flag for deletes and restores, and
+// blob updates only on `blobTable`, named by UUIDs. Empty when it may.
+QString recordRefusalForTable(const ChangeRecord& record, const TableDef& table,
+                              const char* blobTable);
+
 // The columns of the production row that a copy logs, and so the only ones another copy may
 // change.
 const QStringList& sharedProductionColumns();

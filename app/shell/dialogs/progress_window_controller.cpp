@@ -60,4 +60,17 @@ void ProgressWindowController::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+void ProgressWindowController::closeAndDelete(QPointer<ProgressWindowController>& window,
+                                              ProgressViewController*& view) {
+    if (view) {
+        view->stopProgress();
+    }
+    if (window) {
+        window->close();
+        delete window.data();
+    }
+    delete view;
+    view = nullptr;
+}
+
 }  // namespace tarvo

@@ -29,6 +29,11 @@ public:
     // The view shown, or null.
     ProgressViewController* progressView() const { return m_view; }
 
+    // The end of a job's progress: stops the view's indicator, closes the window and deletes
+    // both; both are null afterwards.
+    static void closeAndDelete(QPointer<ProgressWindowController>& window,
+                               ProgressViewController*& view);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -868,7 +868,9 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
          {"Master Default Settings", "Default Strip Colors", "-", "INT/EXT", "DAY/NIGHT",
           "Character Types", "Departments", "Strip Types", "Strip Styles", "Banners", "-",
           "Saved Locations", "Saved Actors", "Saved Participants", "On Site Items"}},
-        {"&Tarvo System", {"Log In", "-", "Update Account…", "My Productions…"}},
+        {"&Tarvo System",
+         {"Log In", "-", "Update Account…", "My Productions…", "Check for Master Data Updates",
+          "Clean Out Service Containers"}},
         {"&Help", {"Check for Updates…", "-", "About Tarvo"}},
     };
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));

@@ -1,0 +1,417 @@
+#include "app/online/master_data_sync.h"
+
+#include "app/online/service_problem.h"
+#include "app/online/tr.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/service_transport.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/device_secret.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/dialogs/progress_window_controller.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/subsystems.h"
+#include "blob-client/blob_address.h"
+#include "blob-client/blob_client.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/sharing/master_change_apply.h"
+#include "kestrin/sharing/master_participant_check.h"
+
+#include <QLoggingCategory>
+#include <memory>
+
+namespace tarvo {
+
+namespace {
+
+using kestrin::SoapOperationId;
+using online::Tr;
+
+Q_LOGGING_CATEGORY(lcMasterDataSync, "tarvo.online.masterdata")
+
+// The code of a request for updates that finds nothing to fetch.
+constexpr char kNothingToFetch[] = "-60063";
+
+QString soapKey(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+// What a refusal gives as its reason: the text behind "Failure|".
+QString refusalReason(const ServiceResult& result) {
+    return result.fields.mid(1).join(u'|');
+}
+
+// The in-process service's grants are signed for its own account's endpoint.
+QUrl masterStorage(ServiceTransport& transport) {
+    const QUrl own = transport.configuration().blobStorageURL;
+    return own.isEmpty() ? QUrl(kestrin::UserDefaults::standard().stringForKey(
+                               soapKey(TRMasterDataStorageSetting)))
+                         : own;
+}
+
+QString downloadTitle() {
+    return Tr::tr("Download Master Data Changes");
+}
+
+}  // namespace
+
+MasterDataSync::MasterDataSync(ApplicationServices& services, QObject* parent)
+    : QObject(parent), m_services(services) {}
+
+MasterDataSync::~MasterDataSync() {
+    ProgressWindowController::closeAndDelete(m_progressWindow, m_progress);
+}
+
+ServiceTransport& MasterDataSync::transport() {
+    return m_services.accountClient().transport();
+}
+
+void MasterDataSync::anyMasterDataUpdates() {
+    const QString user = m_services.currentUserTarvoSystemUserUUID();
+    kestrin::MasterData* master = m_services.masterData();
+    if (m_running || user.isEmpty() || !master) {
+        return;
+    }
+    const kestrin::ServiceConfiguration configuration = transport().configuration();
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(configuration)
+            .checkForMasterDataUpdates(
+                {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID), user},
+                 {soapKey(kestrin::TRSOAPLastDownloadedBatchID),
+                  QString::number(master->lastDataSharingBatchIDDownloaded())}});
+    if (!request) {
+        return;
+    }
+    m_running = true;
+    request->setTimeoutSeconds(kCheckTimeoutSeconds);
+    request->setCallerDevice(DeviceSecret::current());
+    const QByteArray key = configuration.scramblerKey;
+    transport().sendAsync(*request, this, [this, key](const ServiceReply& reply) {
+        const ServiceResult result =
+            AccountClient::readSharingReply(reply, SoapOperationId::checkForMasterDataUpdates, key);
+        switch (result.outcome) {
+            case ServiceOutcome::Success:
+                break;
+            case ServiceOutcome::Failure:
+                logServiceProblem("master-data check", result);
+                end();
+                return;
+            default:
+                endTelling(Tr::tr("Check for Master Updates"),
+                           Tr::tr("An error occured checking for master data updates:\n%1")
+                               .arg(serviceProblemText(result)),
+                           Tr::tr("OK"));
+                return;
+        }
+        if (result.fields.value(1).toLongLong() > 0) {
+            downloadMasterDataUpdates();
+            return;
+        }
+        verifyUserIsInMasterDatabase();
+        end();
+    });
+}
+
+void MasterDataSync::downloadMasterDataUpdates() {
+    kestrin::MasterData* master = m_services.masterData();
+    if (!master) {
+        end();
+        return;
+    }
+    m_download = Download();
+    m_progress =
+        new ProgressViewController(AlertViewController::kMessageOnly, downloadTitle(), QString());
+    m_progressWindow = new ProgressWindowController();
+    m_progressWindow->setWindowTitle(downloadTitle());
+    m_progressWindow->showProgressView(m_progress);
+    showProgress(
+        Tr::tr("Requesting updates from server.\nThis process could take several minutes."));
+
+    m_download.containerName = kestrin::stringWithUUID().toLower();
+    m_download.fileName = kestrin::stringWithUUID().toLower();
+    const kestrin::ServiceConfiguration configuration = transport().configuration();
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(configuration)
+            .requestMasterUpdates(
+                {{soapKey(kestrin::TRSOAPTarvoSystemUserUUID),
+                  m_services.currentUserTarvoSystemUserUUID()},
+                 {soapKey(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
+                 {soapKey(kestrin::TRSOAPLastDownloadedBatchID),
+                  QString::number(master->lastDataSharingBatchIDDownloaded())},
+                 {soapKey(kestrin::TRSOAPContainerName), m_download.containerName},
+                 {soapKey(kestrin::TRSOAPBlobName), m_download.fileName}});
+    if (!request) {
+        end();
+        return;
+    }
+    request->setTimeoutSeconds(kRequestTimeoutSeconds);
+    request->setCallerDevice(DeviceSecret::current());
+    const QByteArray key = configuration.scramblerKey;
+    transport().sendAsync(*request, this, [this, key](const ServiceReply& reply) {
+        const ServiceResult result =
+            AccountClient::readSharingReply(reply, SoapOperationId::requestMasterUpdates, key);
+        if (!result.succeeded()) {
+            logServiceProblem("master-data request", result);
+            endTelling(
+                Tr::tr("Download Mata Changes File"),
+                Tr::tr("Unable to complete the downloading process due to: %1")
+                    .arg(result.outcome == ServiceOutcome::Failure ? refusalReason(result)
+                                                                   : serviceProblemText(result)),
+                Tr::tr("Ok"));
+            return;
+        }
+        processMasterUpdates(result.fields);
+    });
+}
+
+void MasterDataSync::processMasterUpdates(const QStringList& fields) {
+    const QString address = fields.value(1);
+    if (address == QLatin1String(kNothingToFetch)) {
+        // No container was made for nothing, so there is none to close.
+        verifyUserIsInMasterDatabase();
+        end();
+        return;
+    }
+    m_download.containerHandedOut = true;
+    bool numbered = false;
+    m_download.batchNumber = fields.value(3).toLongLong(&numbered);
+    const std::optional<QString> query = blob::accessQueryFromReply(address);
+    if (!query || !numbered) {
+        endTelling(downloadTitle(),
+                   Tr::tr("The service's answer names no master-data file to download. Nothing "
+                          "was changed."),
+                   Tr::tr("Ok"));
+        return;
+    }
+    m_download.query = *query;
+    fetchChangeFile();
+}
+
+void MasterDataSync::fetchChangeFile() {
+    showProgress(Tr::tr("Downloading data from server.\nThis process could take several minutes."));
+    const QUrl storage = masterStorage(transport());
+    if (!m_blobs) {
+        m_blobs = new blob::BlobClient(this);
+    }
+    const QUrl address =
+        blob::blobUrl(storage, m_download.containerName, m_download.fileName, m_download.query);
+    if (address.isEmpty()) {
+        endTelling(downloadTitle(),
+                   Tr::tr("No master-data storage is set up. Nothing was changed."), Tr::tr("Ok"));
+        return;
+    }
+    m_blobs->send(blob::BlobRequest::getBlob(address),
+                  [this](const blob::BlobReply& reply) { changeFileArrived(reply); });
+}
+
+void MasterDataSync::changeFileArrived(const blob::BlobReply& reply) {
+    if (!reply.ok) {
+        endTelling(downloadTitle(),
+                   Tr::tr("The master-data changes could not be downloaded (%1). Nothing was "
+                          "changed.")
+                       .arg(reply.error),
+                   Tr::tr("Ok"));
+        return;
+    }
+    m_download.file = kestrin::readChangeFile(kestrin::ChangeFileForm::MasterData, reply.body);
+    if (!m_download.file.ok()) {
+        endTelling(downloadTitle(), m_download.file.error, Tr::tr("Ok"));
+        return;
+    }
+    fetchNextBlob();
+}
+
+// The blobs the file's updates name, one after the other from the same container.
+void MasterDataSync::fetchNextBlob() {
+    const QStringList names = m_download.file.blobNames();
+    const qsizetype next = static_cast<qsizetype>(m_download.blobs.size());
+    if (next >= names.size()) {
+        applyDownload();
+        return;
+    }
+    const QUrl storage = masterStorage(transport());
+    const QString name = names[next];
+    m_blobs->send(blob::BlobRequest::getBlob(
+                      blob::blobUrl(storage, m_download.containerName, name, m_download.query)),
+                  [this, name](const blob::BlobReply& reply) {
+                      if (!reply.ok) {
+                          changeFileArrived(reply);
+                          return;
+                      }
+                      m_download.blobs.push_back({name, reply.body});
+                      fetchNextBlob();
+                  });
+}
+
+void MasterDataSync::applyDownload() {
+    kestrin::MasterData* master = m_services.masterData();
+    if (!master) {
+        endTelling(downloadTitle(),
+                   Tr::tr("The master preferences file is not open. Nothing was changed."),
+                   Tr::tr("Ok"));
+        return;
+    }
+    showProgress(Tr::tr("Processing %1 records.\nThis process could take several minutes.")
+                     .arg(m_download.file.records.size()));
+    const kestrin::MasterChangeApplyResult result = kestrin::applyMasterChangeFile(
+        master->path(), m_download.file, m_download.batchNumber, m_download.blobs);
+    if (!result.ok()) {
+        endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
+        return;
+    }
+    // The file changed on a connection of its own: what the open database caches is stale.
+    master->removeAllObjects();
+    master->loadMasterDataRow();
+    m_download.applied = true;
+    sendDoneDownloading();
+}
+
+std::optional<kestrin::TarvSOAPRequest> MasterDataSync::doneDownloadingRequest() {
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(transport().configuration())
+            .doneDownloadingUpdates(
+                {{soapKey(kestrin::TRSOAPContainerName), m_download.containerName}});
+    if (request) {
+        request->setTimeoutSeconds(kRequestTimeoutSeconds);
+        request->setCallerDevice(DeviceSecret::current());
+    }
+    m_download.containerHandedOut = false;
+    return request;
+}
+
+void MasterDataSync::releaseContainer() {
+    const QByteArray key = transport().configuration().scramblerKey;
+    if (std::optional<kestrin::TarvSOAPRequest> request = doneDownloadingRequest()) {
+        transport().sendAsync(*request, this, [key](const ServiceReply& reply) {
+            const ServiceResult result = AccountClient::readSharingReply(
+                reply, SoapOperationId::doneDownloadingUpdates, key);
+            if (!result.succeeded()) {
+                logServiceProblem("master-data clean-up", result);
+            }
+        });
+    }
+}
+
+void MasterDataSync::sendDoneDownloading() {
+    showProgress(Tr::tr("Requesting server cleanup."));
+    std::optional<kestrin::TarvSOAPRequest> request = doneDownloadingRequest();
+    const auto cleanupFailed = [this] {
+        const QString support = storedDefault(kSupportEmailAddressKey);
+        endTelling(Tr::tr("Download Master Updates"),
+                   Tr::tr("Unable to finalize server cleanup but your file has been successfully "
+                          "downloaded. Please contact ") +
+                       support,
+                   Tr::tr("Ok"));
+    };
+    if (!request) {
+        cleanupFailed();
+        return;
+    }
+    const QByteArray key = transport().configuration().scramblerKey;
+    transport().sendAsync(*request, this, [this, key, cleanupFailed](const ServiceReply& reply) {
+        const ServiceResult result =
+            AccountClient::readSharingReply(reply, SoapOperationId::doneDownloadingUpdates, key);
+        if (!result.succeeded()) {
+            logServiceProblem("master-data clean-up", result);
+            cleanupFailed();
+            return;
+        }
+        verifyUserIsInMasterDatabase();
+        end();
+    });
+}
+
+void MasterDataSync::verifyUserIsInMasterDatabase() {
+    kestrin::MasterData* master = m_services.masterData();
+    const QString user = m_services.currentUserTarvoSystemUserUUID();
+    if (!master || user.isEmpty()) {
+        return;
+    }
+    const bool lowerCase = storedDefault(kSetTarvoSystemUUIDsToLowerCase) == QLatin1String("N");
+    const kestrin::MasterParticipantCheck check =
+        kestrin::verifyUserIsInMasterDatabase(*master, user, lowerCase);
+    if (check == kestrin::MasterParticipantCheck::LowerCased) {
+        storeDefault(kSetTarvoSystemUUIDsToLowerCase, QStringLiteral("Y"));
+    } else if (check == kestrin::MasterParticipantCheck::Failed) {
+        qCWarning(lcMasterDataSync) << "The user's master participant could not be written.";
+    }
+}
+
+void MasterDataSync::cleanContainers() {
+    const kestrin::ServiceConfiguration configuration = transport().configuration();
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(configuration).cleanoutContainers();
+    if (!request) {
+        return;
+    }
+    const QByteArray key = configuration.scramblerKey;
+    transport().sendAsync(*request, this, [key](const ServiceReply& reply) {
+        const ServiceResult result =
+            AccountClient::readSharingReply(reply, SoapOperationId::cleanoutContainers, key);
+        if (result.succeeded()) {
+            qCInfo(lcMasterDataSync) << "Storage containers cleaned out:" << result.fields.value(1);
+        } else {
+            logServiceProblem("container clean-out", result);
+        }
+    });
+}
+
+void MasterDataSync::showProgress(const QString& message) {
+    if (m_progress) {
+        m_progress->updateMessage(message);
+    }
+}
+
+void MasterDataSync::endTelling(const QString& title, const QString& message,
+                                const QString& button) {
+    AlertViewController alert(AlertViewController::kMessageOnly, title, message, button, QString(),
+                              QString(), 1, 1);
+    m_services.showModalAlert(&alert);
+    end();
+}
+
+void MasterDataSync::end() {
+    ProgressWindowController::closeAndDelete(m_progressWindow, m_progress);
+    if (m_download.containerHandedOut) {
+        releaseContainer();
+    }
+    const bool applied = m_download.applied;
+    m_download = Download();
+    m_running = false;
+    Q_EMIT finished(applied);
+}
+
+namespace {
+
+// The Tarvo System menu's two items: the synchronisation and the service's clean-out. The one
+// job object lives as long as the commands.
+void registerMasterDataSync(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    const auto sync = std::make_shared<MasterDataSync>(services);
+    const auto whileLoggedIn = [&services](QAction*) {
+        return !services.currentUserTarvoSystemUserUUID().isEmpty();
+    };
+    shell.commands.addApplicationCommand(
+        QStringLiteral("anyMasterDataUpdates"),
+        [sync](const QString&) { sync->anyMasterDataUpdates(); }, whileLoggedIn);
+    shell.commands.addApplicationCommand(QStringLiteral("cleanContainers"),
+                                         [sync](const QString&) { sync->cleanContainers(); });
+    using G = MenuGroup;
+    shell.menu.declareAll({
+        {G::TarvoSystemAccount, 30, "menuTSMasterDataUpdates", "anyMasterDataUpdates",
+         Tr::tr("Check for Master Data Updates")},
+        {G::TarvoSystemAccount, 40, "menuTSCleanContainers", "cleanContainers",
+         Tr::tr("Clean Out Service Containers")},
+    });
+}
+
+}  // namespace
+
+}  // namespace tarvo
+
+TARVO_SUBSYSTEM(27, "master data", tarvo::registerMasterDataSync)

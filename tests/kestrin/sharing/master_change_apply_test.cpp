@@ -1,0 +1,188 @@
+// Master-data change files applied to a real master preferences file: what the service queued
+// for the user reaches the rows and the batch number in one unit of work, announced once; a file
+// holding one bad record, or cut short, changes nothing and says why.
+
+#include "kestrin/sharing/master_change_apply.h"
+
+#include "kestrin/schema/master_database_tables.h"
+#include "support/files/master_change_records.h"
+#include "support/files/master_file.h"
+#include "support/notification_spy.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrin {
+namespace {
+
+using tarvo::test::MasterFile;
+
+constexpr char kNoteKey[] = "0b3c1c9e-6f55-4a53-9a3e-1f4a8c2d7e01";
+constexpr char kAttachmentKey[] = "5d2b7e44-3c61-4f0b-8d5e-7a9c0b1e2f33";
+constexpr char kBlobName[] = "9f8e7d6c-5b4a-4392-8170-6e5d4c3b2a19";
+constexpr qint64 kBatchBefore = 4;
+
+qint64 masterTable(const char* name) {
+    return MasterDatabaseTables::tableNumberForTable(QString::fromLatin1(name));
+}
+
+ChangeRecord insertedNote(const char* key, const char* text) {
+    ChangeRecord record;
+    record.kind = ChangeKind::Insert;
+    record.tableNumber = masterTable("tblMasterNote");
+    record.recordUUID = QLatin1String(key);
+    record.insertColumns = {{1, QStringLiteral("0")},          {2, QStringLiteral("entity")},
+                            {3, QStringLiteral("03/04/2026")}, {4, QString::fromUtf8(text)},
+                            {5, QStringLiteral("0")},          {6, QStringLiteral("2")}};
+    return record;
+}
+
+ChangeRecord updated(const char* table, const char* key, qint64 column, const QString& value) {
+    return tarvo::test::masterUpdate(table, QLatin1String(key), column, value);
+}
+
+// The file as the application receives it: written in the master-data form and read back.
+ParsedChangeFile received(const std::vector<ChangeRecord>& records) {
+    const WrittenChangeFile written = writeChangeFile(ChangeFileForm::MasterData, records);
+    EXPECT_TRUE(written.ok()) << written.error.toStdString();
+    return readChangeFile(ChangeFileForm::MasterData, written.bytes);
+}
+
+class MasterChanges : public ::testing::Test {
+protected:
+    void SetUp() override {
+        master.execute(
+            "INSERT INTO tblMasterData (MasterDataUUID, LastDataSharingBatchIDDownloaded)"
+            " VALUES ('row', ?)",
+            {QString::number(kBatchBefore)});
+        master.execute(
+            "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, FileName) VALUES "
+            "(?, 'old.png')",
+            {QLatin1String(kAttachmentKey)});
+    }
+
+    qint64 storedBatch() {
+        return master.queryInteger("SELECT LastDataSharingBatchIDDownloaded FROM tblMasterData");
+    }
+    qint64 notes() { return master.queryInteger("SELECT COUNT(*) FROM tblMasterNote"); }
+    QString path() { return master.masterData().path(); }
+
+    MasterFile master;
+};
+
+TEST_F(MasterChanges, QueuedChangesReachTheRowsAndTheBatchNumberAnnouncedOnce) {
+    ChangeRecord blob = updated("tblMasterAttachment", kAttachmentKey, kFileBlobColumnNumber,
+                                QLatin1String(kBlobName));
+    ChangeRecord deleted;
+    deleted.kind = ChangeKind::Delete;
+    deleted.tableNumber = masterTable("tblMasterAttachment");
+    deleted.recordUUID = QLatin1String(kAttachmentKey);
+    const ParsedChangeFile file = received({
+        insertedNote(kNoteKey, "a note holding <e~!> and <r~!>"),
+        updated("tblMasterNote", kNoteKey, 6, QStringLiteral("9")),
+        updated("tblMasterAttachment", kAttachmentKey, 4, QStringLiteral("new.png")),
+        blob,
+        deleted,
+    });
+    ASSERT_TRUE(file.ok()) << file.error.toStdString();
+
+    tarvo::test::NotificationSpy announced(TRMasterDataChangesAppliedNotification);
+    const MasterChangeApplyResult result =
+        applyMasterChangeFile(path(), file, 11, {{QLatin1String(kBlobName), QByteArray("PNG")}});
+
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    EXPECT_EQ(result.recordsApplied, 5);
+    EXPECT_EQ(result.changedTables, (QStringList{QStringLiteral("tblMasterNote"),
+                                                 QStringLiteral("tblMasterAttachment")}));
+    EXPECT_EQ(master.queryText("SELECT Note FROM tblMasterNote WHERE MasterNoteUUID=?",
+                               {QLatin1String(kNoteKey)}),
+              QStringLiteral("a note holding <e~!> and <r~!>"));
+    EXPECT_EQ(master.queryText("SELECT CreatedDate FROM tblMasterNote"),
+              QStringLiteral("2026-03-04 00:00:00"));
+    EXPECT_EQ(master.queryInteger("SELECT SortOrder FROM tblMasterNote"), 9);
+    EXPECT_EQ(master.queryText("SELECT FileName || '|' || CAST(FileObject AS TEXT) || '|' || "
+                               "DeletedFlag FROM tblMasterAttachment"),
+              QStringLiteral("new.png|PNG|1"));
+    EXPECT_EQ(storedBatch(), 11);
+    EXPECT_EQ(announced.count(), 1);
+}
+
+TEST_F(MasterChanges, AnInsertOfAKeyAlreadyThereLeavesTheRow) {
+    ASSERT_TRUE(applyMasterChangeFile(path(), received({insertedNote(kNoteKey, "first")}), 5).ok());
+    const MasterChangeApplyResult again =
+        applyMasterChangeFile(path(), received({insertedNote(kNoteKey, "second")}), 6);
+    ASSERT_TRUE(again.ok()) << again.error.toStdString();
+    EXPECT_EQ(again.recordsApplied, 0);
+    EXPECT_EQ(master.queryText("SELECT Note FROM tblMasterNote"), QStringLiteral("first"));
+    EXPECT_EQ(storedBatch(), 6);
+}
+
+struct BadRecordCase {
+    const char* name;
+    ChangeRecord bad;
+};
+
+TEST_F(MasterChanges, AFileWithOneBadRecordChangesNothingAndSaysWhy) {
+    ChangeRecord unknownTable = updated("tblMasterNote", kNoteKey, 4, QStringLiteral("x"));
+    unknownTable.tableNumber = 999;
+    ChangeRecord ownRow = updated("tblMasterNote", "row", 1, QStringLiteral("7"));
+    ownRow.tableNumber = masterTable("tblMasterData");
+    ChangeRecord listedWithoutTable = updated("tblMasterNote", kNoteKey, 1, QStringLiteral("1"));
+    listedWithoutTable.tableNumber = 24;
+    const BadRecordCase cases[] = {
+        {"a table number outside the list", unknownTable},
+        {"the master data row itself", ownRow},
+        {"a listed name that is no table", listedWithoutTable},
+        {"a column the class lacks", updated("tblMasterNote", kNoteKey, 40, QStringLiteral("x"))},
+        {"an integer that is no number",
+         updated("tblMasterNote", kNoteKey, 6, QStringLiteral("many"))},
+        {"a blob for a table without blobs",
+         updated("tblMasterNote", kNoteKey, kFileBlobColumnNumber, QLatin1String(kBlobName))},
+        {"a blob name that is no UUID",
+         updated("tblMasterAttachment", kAttachmentKey, kThumbnailBlobColumnNumber,
+                 QStringLiteral("../x"))},
+    };
+    for (const BadRecordCase& badCase : cases) {
+        SCOPED_TRACE(badCase.name);
+        tarvo::test::NotificationSpy announced(TRMasterDataChangesAppliedNotification);
+        const MasterChangeApplyResult result = applyMasterChangeFile(
+            path(), received({insertedNote(kNoteKey, "good"), badCase.bad}), 12);
+        EXPECT_FALSE(result.ok());
+        EXPECT_TRUE(result.error.contains(QStringLiteral("Record 2")))
+            << result.error.toStdString();
+        EXPECT_EQ(notes(), 0);
+        EXPECT_EQ(storedBatch(), kBatchBefore);
+        EXPECT_EQ(announced.count(), 0);
+    }
+}
+
+TEST_F(MasterChanges, ACutFileOrAMissingBlobChangesNothing) {
+    const WrittenChangeFile written =
+        writeChangeFile(ChangeFileForm::MasterData,
+                        {insertedNote(kNoteKey, "good"), insertedNote(kAttachmentKey, "second")});
+    ASSERT_TRUE(written.ok());
+    const MasterChangeApplyResult cut = applyMasterChangeFile(
+        path(), readChangeFile(ChangeFileForm::MasterData, written.bytes.chopped(3)), 12);
+    EXPECT_FALSE(cut.ok());
+    EXPECT_FALSE(cut.error.isEmpty());
+
+    const MasterChangeApplyResult blobMissing =
+        applyMasterChangeFile(path(),
+                              received({insertedNote(kNoteKey, "good"),
+                                        updated("tblMasterAttachment", kAttachmentKey,
+                                                kFileBlobColumnNumber, QLatin1String(kBlobName))}),
+                              12);
+    EXPECT_FALSE(blobMissing.ok());
+    EXPECT_EQ(notes(), 0);
+    EXPECT_EQ(storedBatch(), kBatchBefore);
+}
+
+TEST_F(MasterChanges, AFileWithoutItsBatchRowChangesNothing) {
+    master.execute("DELETE FROM tblMasterData");
+    const MasterChangeApplyResult result =
+        applyMasterChangeFile(path(), received({insertedNote(kNoteKey, "good")}), 12);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(notes(), 0);
+}
+
+}  // namespace
+}  // namespace kestrin
