@@ -1,7 +1,8 @@
 // A parse is known by its batch UUID before anything else is looked at, so a client whose reply
 // was cut asks again and gets the same number, after its container is gone. What a client put
 // into a container is read by the service itself and checked whole; the container is deleted once
-// its content is kept. A download's container is made only when there is something to put in it.
+// read, whatever the answer, since a client sends every upload in a new one. A download's container
+// is made only when there is something to put in it.
 
 #include "tarvo-system/shared_transfers.h"
 
@@ -102,19 +103,6 @@ struct SharedTransfers::Transfer {
                    ? transferSuccess({QString::number(known->number)})
                    : transferRefused(QStringLiteral("This batch is another production's."));
     }
-    // The blob the request names, as the caller put it into its container for the step.
-    Uploaded uploaded(TransferStep step) const {
-        const std::optional<QString> container = ownContainer(step);
-        const std::optional<QString> blob = transferName(value(kestrin::TRSOAPBlobName));
-        if (!container || !blob) {
-            return {std::nullopt, {}, notPrepared()};
-        }
-        std::optional<QByteArray> bytes = containers.storage().getBlob(*container, *blob);
-        if (!bytes) {
-            return {std::nullopt, {}, didNotArrive()};
-        }
-        return {container, std::move(*bytes), {}};
-    }
     BatchSender sender() const {
         return {productionUUID, value(kestrin::TRSOAPBatchUUID).toLower(),
                 value(kestrin::TRSOAPParticipantUUID), userUUID};
@@ -211,14 +199,23 @@ QString SharedTransfers::prepareUpload(const Transfer& transfer, TransferStep st
     return transferSuccess({transfer.containers.accessAddress(container.toLower(), step)});
 }
 
-QString SharedTransfers::keepUploadedCopy(const Transfer& transfer, TransferStep step,
-                                          const KeepCopy& keep) {
-    const Uploaded upload = transfer.uploaded(step);
-    if (!upload.container) {
-        return upload.refusal;
+QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step,
+                                     const ParseUpload& parse) {
+    const std::optional<QString> container = transfer.ownContainer(step);
+    const std::optional<QString> blob = transferName(transfer.value(kestrin::TRSOAPBlobName));
+    if (!container || !blob) {
+        return notPrepared();
     }
-    const ReceivedCopy copy =
-        receiveProductionCopy(upload.bytes, transfer.productionUUID, m_copiesFolder);
+    const std::optional<QByteArray> bytes =
+        transfer.containers.storage().getBlob(*container, *blob);
+    const QString answer = bytes ? parse(*container, *bytes) : didNotArrive();
+    transfer.containers.release(*container);
+    return answer;
+}
+
+QString SharedTransfers::keepCopy(const Transfer& transfer, const QByteArray& bytes,
+                                  const KeepCopy& keep) {
+    const ReceivedCopy copy = receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
     if (!copy.ok()) {
         return transferRefused(copy.error);
     }
@@ -231,7 +228,6 @@ QString SharedTransfers::keepUploadedCopy(const Transfer& transfer, TransferStep
     if (!replaced.isEmpty()) {
         QFile::remove(replaced);
     }
-    transfer.containers.release(*upload.container);
     return *kept;
 }
 
@@ -239,24 +235,26 @@ QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
     if (const std::optional<QString> answered = transfer.knownBatch()) {
         return *answered;
     }
-    return keepUploadedCopy(
-        transfer, TransferStep::PublishUpload,
-        [&](const ReceivedCopy& copy, QString* replaced) -> std::optional<QString> {
-            const std::optional<qint64> number =
-                transfer.batches.addPublish(transfer.sender(), copy.path, replaced);
-            return number ? std::optional(transferSuccess({QString::number(*number)}))
-                          : std::nullopt;
+    return parseUpload(
+        transfer, TransferStep::PublishUpload, [&](const QString&, const QByteArray& bytes) {
+            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
+                const std::optional<qint64> number =
+                    transfer.batches.addPublish(transfer.sender(), copy.path, replaced);
+                return number ? std::optional(transferSuccess({QString::number(*number)}))
+                              : std::nullopt;
+            });
         });
 }
 
 QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
-    return keepUploadedCopy(
-        transfer, TransferStep::CopyUpload,
-        [&](const ReceivedCopy& copy, QString* replaced) -> std::optional<QString> {
-            return transfer.batches.keepCopy(transfer.productionUUID, copy.path, copy.caughtUpTo,
-                                             replaced)
-                       ? std::optional(transferSuccess())
-                       : std::nullopt;
+    return parseUpload(
+        transfer, TransferStep::CopyUpload, [&](const QString&, const QByteArray& bytes) {
+            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
+                return transfer.batches.keepCopy(transfer.productionUUID, copy.path,
+                                                 copy.caughtUpTo, replaced)
+                           ? std::optional(transferSuccess())
+                           : std::nullopt;
+            });
         });
 }
 
@@ -267,12 +265,16 @@ QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
     if (transfer.batches.lastNumber(transfer.productionUUID) == 0) {
         return transferRefused(QStringLiteral("This production was not published."));
     }
-    const Uploaded upload = transfer.uploaded(TransferStep::UpdateUpload);
-    if (!upload.container) {
-        return upload.refusal;
-    }
+    return parseUpload(transfer, TransferStep::UpdateUpload,
+                       [&](const QString& container, const QByteArray& changeFile) {
+                           return storeUpdate(transfer, container, changeFile);
+                       });
+}
+
+QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& container,
+                                     const QByteArray& changeFile) {
     const kestrin::ParsedChangeFile parsed =
-        kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, upload.bytes);
+        kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, changeFile);
     if (!parsed.ok()) {
         return transferRefused(parsed.error);
     }
@@ -284,8 +286,7 @@ QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
     }
     std::vector<kestrin::ChangeFileBlob> blobs;
     for (const QString& name : parsed.blobNames()) {
-        std::optional<QByteArray> bytes =
-            transfer.containers.storage().getBlob(*upload.container, name);
+        std::optional<QByteArray> bytes = transfer.containers.storage().getBlob(container, name);
         if (!bytes) {
             return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
         }
@@ -295,11 +296,10 @@ QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
         blobs.push_back({name, std::move(*bytes)});
     }
     const std::optional<qint64> number =
-        transfer.batches.addUpdate(transfer.sender(), upload.bytes, blobs);
+        transfer.batches.addUpdate(transfer.sender(), changeFile, blobs);
     if (!number) {
         return transferFailed(QStringLiteral("The updates could not be stored."));
     }
-    transfer.containers.release(*upload.container);
     return transferSuccess({QString::number(*number)});
 }
 

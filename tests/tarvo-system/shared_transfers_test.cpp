@@ -409,6 +409,8 @@ TEST_F(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
     EXPECT_EQ(parseUpdate(m_member, container, kestrin::stringWithUUID(), kestrin::stringWithUUID())
                   .value(0),
               QStringLiteral("Failure"));
+    // The refused upload's container went with it.
+    EXPECT_EQ(transfer(grant.value(1), container, "late", QByteArray("late")).httpStatus, 404);
     EXPECT_EQ(storedRows(), published);
     EXPECT_EQ(sendUpdate(m_member, withBlob, {picture}), (QStringList{"Success", "2"}));
 }
