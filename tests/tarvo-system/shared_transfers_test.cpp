@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QUrlQuery>
+#include <cstdlib>
 #include <vector>
 
 #include "blob-client/blob_address.h"
@@ -24,6 +26,7 @@
 #include "service_calls.h"
 #include "support/blob_emulator.h"
 #include "support/files/production_file.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/login_throttle.h"
@@ -451,6 +454,32 @@ TEST_F(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
     EXPECT_EQ(storedRows(), stored);
 }
 
+TEST_F(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
+    test::LogCapture log;
+    ASSERT_EQ(publish(m_owner, m_fileBytes).value(0), QStringLiteral("Success"));
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const QByteArray withBlob =
+        uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)});
+    ASSERT_EQ(sendUpdate(m_member, withBlob, {picture}).value(0), QStringLiteral("Success"));
+    // Refusals log their storage errors too.
+    EXPECT_EQ(sendUpdate(m_member, withBlob).value(0), QStringLiteral("Failure"));
+    const Received received = requestUpdates(m_owner, 1);
+    ASSERT_EQ(received.fields.value(0), QStringLiteral("Success"));
+    EXPECT_EQ(doneDownloading(received.container, m_owner.deviceID), QStringList{"Success"});
+    EXPECT_EQ(doneDownloading(received.container, m_owner.deviceID).value(0),
+              QStringLiteral("Failure"));
+
+    EXPECT_TRUE(log.contains(QStringLiteral("parseUpdateFile answered")));
+    const QString signature = QUrlQuery(*blob::accessQueryFromReply(received.query))
+                                  .queryItemValue("sig", QUrl::FullyEncoded);
+    ASSERT_FALSE(signature.isEmpty());
+    for (const QString& secret :
+         {QStringLiteral("sig="), signature, QString::fromLatin1(m_settings.accountKey),
+          m_owner.password, m_member.password, m_owner.deviceID, m_member.deviceID}) {
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
+}
+
 TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
     const QString early = kestrin::stringWithUUID();
     EXPECT_EQ(projectFile(m_member, early), (QStringList{"Success", kNothingToFetch}));
@@ -464,6 +493,12 @@ TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
     const std::optional<QString> query = blob::accessQueryFromReply(file[1]);
     ASSERT_TRUE(query);
     EXPECT_EQ(QUrlQuery(*query).queryItemValue("sp"), QStringLiteral("r"));
+    // It lasts the configured minutes.
+    const QDateTime expiry = QDateTime::fromString(
+        QUrlQuery(*query).queryItemValue("se", QUrl::FullyDecoded), Qt::ISODate);
+    const QDateTime expected =
+        QDateTime::currentDateTimeUtc().addSecs(qint64(m_settings.grantMinutes) * 60);
+    EXPECT_LE(std::abs(expiry.secsTo(expected)), 60) << expiry.toString().toStdString();
     const blob::BlobReply read = transfer(file[1], container, file[2]);
     EXPECT_TRUE(read.ok);
     EXPECT_EQ(read.body, m_fileBytes);
