@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QTimer>
 #include <QUrlQuery>
 #include <cstdlib>
 #include <vector>
@@ -478,6 +480,23 @@ TEST_F(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
           m_owner.password, m_member.password, m_owner.deviceID, m_member.deviceID}) {
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
     }
+}
+
+// In-process, the service answers on the window's thread: a request that the thread's events start
+// while the service's blobs travel is answered after the answer under way, never inside it, where
+// it would meet the service's lock held by its own thread.
+TEST_F(SharedTransfersTest, ARequestStartedWhileTheServicesBlobsTravelWaitsItsTurn) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    ASSERT_EQ(sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "waits")})),
+              (QStringList{"Success", "2"}));
+    QStringList started;
+    QTimer::singleShot(0, [&] { started = waitingCount(m_owner, 1, m_owner.deviceID); });
+    const QString container = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, container);
+    EXPECT_EQ(file.value(0), QStringLiteral("Success"));
+    EXPECT_TRUE(started.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started, (QStringList{"Success", "1"}));
 }
 
 TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
