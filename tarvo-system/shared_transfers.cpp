@@ -72,6 +72,7 @@ struct SharedTransfers::Transfer {
     QString productionUUID;
     TransferContainers& containers;
     SharedBatches& batches;
+    SharingStore& sharing;
 
     QString value(const char* key) const { return answerValue(values, key); }
     // The container named by the request, if it was handed to this caller for this production
@@ -88,12 +89,17 @@ struct SharedTransfers::Transfer {
         }
         return name;
     }
-    // The answer to a batch already stored, or to a request naming no batch; nothing for a new
-    // batch.
+    // The answer to a batch already stored, or the refusal of a request naming no batch or the
+    // participant of another account; nothing for a new batch of the caller's.
     std::optional<QString> knownBatch() const {
         const QString batch = value(kestrin::TRSOAPBatchUUID);
         if (!transferName(batch)) {
             return transferRefused(QStringLiteral("The request names no batch."));
+        }
+        const QString participant = value(kestrin::TRSOAPParticipantUUID);
+        if (sharing.hasInvitation(productionUUID, participant) &&
+            !sharing.isParticipantAccount(productionUUID, participant, userUUID, false)) {
+            return notSharingAnswer();
         }
         const std::optional<SharedBatches::Known> known = batches.known(batch);
         if (!known) {
@@ -164,7 +170,7 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     if (!containers.createTable() || !batches.createTables()) {
         return transferFailed(QStringLiteral("The transfer could not be recorded."));
     }
-    const Transfer transfer{values, user, production, containers, batches};
+    const Transfer transfer{values, user, production, containers, batches, m_sharing};
     switch (id) {
         case SoapOperationId::prepareToPublish:
             return prepareUpload(transfer, TransferStep::PublishUpload);

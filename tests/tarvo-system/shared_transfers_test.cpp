@@ -438,6 +438,11 @@ TEST_F(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
             QStringLiteral("Failure"));
         EXPECT_EQ(waitingCount(m_member, 0, device).value(0), QStringLiteral("Failure"));
     }
+    // Nor may a participant send batches in another account's participant's name.
+    Account posing = m_owner;
+    posing.participantUUID = m_member.participantUUID;
+    EXPECT_EQ(sendUpdate(posing, uploadFile({noteInsert(kestrin::stringWithUUID(), "posing")})),
+              (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
     Account wrongPassword = m_member;
     wrongPassword.password = QStringLiteral("not-the-password");
     const std::pair<Account, const char*> callers[] = {{m_stranger, kErrorNotSharing},
