@@ -562,7 +562,7 @@ TEST_F(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
     EXPECT_EQ(doneDownloading(container, m_member.deviceID).value(0), QStringLiteral("Failure"));
 }
 
-TEST_F(SharedTransfersTest, ANewCopyReplacesTheCopyAndCarriesTheBatchItCaughtUpTo) {
+TEST_F(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     ASSERT_EQ(
         sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "caught up")})),
