@@ -90,8 +90,18 @@ struct SharedTransfers::Transfer {
         return name;
     }
     // The answer to a batch already stored, or the refusal of a request naming no batch or the
-    // participant of another account; nothing for a new batch of the caller's.
-    std::optional<QString> knownBatch() const {
+    // participant of another account; nothing for a new batch of the caller's. With an answer,
+    // the caller's container for the step goes unread.
+    std::optional<QString> knownBatch(TransferStep step) const {
+        std::optional<QString> answered = batchAnswer();
+        if (answered) {
+            if (const std::optional<QString> container = ownContainer(step)) {
+                containers.release(*container);
+            }
+        }
+        return answered;
+    }
+    std::optional<QString> batchAnswer() const {
         const QString batch = value(kestrin::TRSOAPBatchUUID);
         if (!transferName(batch)) {
             return transferRefused(QStringLiteral("The request names no batch."));
@@ -238,7 +248,7 @@ QString SharedTransfers::keepCopy(const Transfer& transfer, const QByteArray& by
 }
 
 QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
-    if (const std::optional<QString> answered = transfer.knownBatch()) {
+    if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::PublishUpload)) {
         return *answered;
     }
     return parseUpload(
@@ -265,7 +275,7 @@ QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
 }
 
 QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
-    if (const std::optional<QString> answered = transfer.knownBatch()) {
+    if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::UpdateUpload)) {
         return *answered;
     }
     if (transfer.batches.lastNumber(transfer.productionUUID) == 0) {

@@ -365,6 +365,13 @@ TEST_F(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
     EXPECT_EQ(sendUpdate(m_member, changes, {}, batch), (QStringList{"Success", "2"}));
     EXPECT_EQ(storedRows(), afterUpdate);
     EXPECT_EQ(requestUpdates(m_owner, 1).records.size(), 1u);
+    // A client that sends the whole batch again gets its number, and the new container goes.
+    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    const QString fileName = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, fileName, changes).ok);
+    EXPECT_EQ(parseUpdate(m_member, container, fileName, batch), (QStringList{"Success", "2"}));
+    EXPECT_EQ(transfer(grant.value(1), container, "late", QByteArray("late")).httpStatus, 404);
+    EXPECT_EQ(storedRows(), afterUpdate);
     // The next batch takes the next number.
     EXPECT_EQ(sendUpdate(m_member, changes), (QStringList{"Success", "3"}));
 }
