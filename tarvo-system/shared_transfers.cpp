@@ -229,16 +229,18 @@ QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step
     return answer;
 }
 
-QString SharedTransfers::keepCopy(const Transfer& transfer, const QByteArray& bytes,
-                                  const KeepCopy& keep) {
-    const ReceivedCopy copy = receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
-    if (!copy.ok()) {
-        return transferRefused(copy.error);
+QString SharedTransfers::keepCopy(const Transfer& transfer, const QString& container,
+                                  const QByteArray& bytes, const KeepCopy& keep) {
+    const ReceivedCopy received =
+        receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
+    if (!received.ok()) {
+        return transferRefused(received.error);
     }
     QString replaced;
-    const std::optional<QString> kept = keep(copy, &replaced);
+    const std::optional<QString> kept =
+        keep({received.path, container, received.caughtUpTo}, &replaced);
     if (!kept) {
-        QFile::remove(copy.path);
+        QFile::remove(received.path);
         return transferFailed(QStringLiteral("The production's file could not be kept."));
     }
     if (!replaced.isEmpty()) {
@@ -252,25 +254,33 @@ QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
         return *answered;
     }
     return parseUpload(
-        transfer, TransferStep::PublishUpload, [&](const QString&, const QByteArray& bytes) {
-            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
-                const std::optional<qint64> number =
-                    transfer.batches.addPublish(transfer.sender(), copy.path, replaced);
-                return number ? std::optional(transferSuccess({QString::number(*number)}))
-                              : std::nullopt;
-            });
+        transfer, TransferStep::PublishUpload,
+        [&](const QString& container, const QByteArray& bytes) {
+            return keepCopy(
+                transfer, container, bytes, [&](const SharedCopy& copy, QString* replaced) {
+                    const std::optional<qint64> number =
+                        transfer.batches.addPublish(transfer.sender(), copy, replaced);
+                    return number ? std::optional(transferSuccess({QString::number(*number)}))
+                                  : std::nullopt;
+                });
         });
 }
 
 QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
+    // A confirmation sent again, its reply cut, finds the copy of its container kept.
+    const std::optional<SharedCopy> current = transfer.batches.currentCopy(transfer.productionUUID);
+    const std::optional<QString> named = transferName(transfer.value(kestrin::TRSOAPContainerName));
+    if (current && named && current->container == *named) {
+        return transferSuccess();
+    }
     return parseUpload(
-        transfer, TransferStep::CopyUpload, [&](const QString&, const QByteArray& bytes) {
-            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
-                return transfer.batches.keepCopy(transfer.productionUUID, copy.path,
-                                                 copy.caughtUpTo, replaced)
-                           ? std::optional(transferSuccess())
-                           : std::nullopt;
-            });
+        transfer, TransferStep::CopyUpload, [&](const QString& container, const QByteArray& bytes) {
+            return keepCopy(
+                transfer, container, bytes, [&](const SharedCopy& copy, QString* replaced) {
+                    return transfer.batches.keepCopy(transfer.productionUUID, copy, replaced)
+                               ? std::optional(transferSuccess())
+                               : std::nullopt;
+                });
         });
 }
 

@@ -591,6 +591,8 @@ TEST_F(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
                             {k(kestrin::TRSOAPBlobName), blob},
                             {k(kestrin::TRSOAPNumberOfFileParts), "1"}});
     EXPECT_EQ(call(SoapOperationId::newCopyOfFileUploaded, uploaded), QStringList{"Success"});
+    // A confirmation whose reply was cut is sent again.
+    EXPECT_EQ(call(SoapOperationId::newCopyOfFileUploaded, uploaded), QStringList{"Success"});
 
     const QString download = kestrin::stringWithUUID();
     const QStringList file = projectFile(m_member, download);
