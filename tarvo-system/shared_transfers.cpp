@@ -1,7 +1,8 @@
 // A parse is known by its batch UUID before anything else is looked at, so a client whose reply
 // was cut asks again and gets the same number, after its container is gone. What a client put
 // into a container is read by the service itself and checked whole; the container is deleted once
-// its content is kept. A download's container is made only when there is something to put in it.
+// read, whatever the answer, since a client sends every upload in a new one. A download's container
+// is made only when there is something to put in it.
 
 #include "tarvo-system/shared_transfers.h"
 
@@ -71,6 +72,7 @@ struct SharedTransfers::Transfer {
     QString productionUUID;
     TransferContainers& containers;
     SharedBatches& batches;
+    SharingStore& sharing;
 
     QString value(const char* key) const { return answerValue(values, key); }
     // The container named by the request, if it was handed to this caller for this production
@@ -87,12 +89,27 @@ struct SharedTransfers::Transfer {
         }
         return name;
     }
-    // The answer to a batch already stored, or to a request naming no batch; nothing for a new
-    // batch.
-    std::optional<QString> knownBatch() const {
+    // The answer to a batch already stored, or the refusal of a request naming no batch or the
+    // participant of another account; nothing for a new batch of the caller's. With an answer,
+    // the caller's container for the step goes unread.
+    std::optional<QString> knownBatch(TransferStep step) const {
+        std::optional<QString> answered = batchAnswer();
+        if (answered) {
+            if (const std::optional<QString> container = ownContainer(step)) {
+                containers.release(*container);
+            }
+        }
+        return answered;
+    }
+    std::optional<QString> batchAnswer() const {
         const QString batch = value(kestrin::TRSOAPBatchUUID);
         if (!transferName(batch)) {
             return transferRefused(QStringLiteral("The request names no batch."));
+        }
+        const QString participant = value(kestrin::TRSOAPParticipantUUID);
+        if (sharing.hasInvitation(productionUUID, participant) &&
+            !sharing.isParticipantAccount(productionUUID, participant, userUUID, false)) {
+            return notSharingAnswer();
         }
         const std::optional<SharedBatches::Known> known = batches.known(batch);
         if (!known) {
@@ -101,19 +118,6 @@ struct SharedTransfers::Transfer {
         return known->productionUUID == productionUUID
                    ? transferSuccess({QString::number(known->number)})
                    : transferRefused(QStringLiteral("This batch is another production's."));
-    }
-    // The blob the request names, as the caller put it into its container for the step.
-    Uploaded uploaded(TransferStep step) const {
-        const std::optional<QString> container = ownContainer(step);
-        const std::optional<QString> blob = transferName(value(kestrin::TRSOAPBlobName));
-        if (!container || !blob) {
-            return {std::nullopt, {}, notPrepared()};
-        }
-        std::optional<QByteArray> bytes = containers.storage().getBlob(*container, *blob);
-        if (!bytes) {
-            return {std::nullopt, {}, didNotArrive()};
-        }
-        return {container, std::move(*bytes), {}};
     }
     BatchSender sender() const {
         return {productionUUID, value(kestrin::TRSOAPBatchUUID).toLower(),
@@ -176,7 +180,7 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     if (!containers.createTable() || !batches.createTables()) {
         return transferFailed(QStringLiteral("The transfer could not be recorded."));
     }
-    const Transfer transfer{values, user, production, containers, batches};
+    const Transfer transfer{values, user, production, containers, batches, m_sharing};
     switch (id) {
         case SoapOperationId::prepareToPublish:
             return prepareUpload(transfer, TransferStep::PublishUpload);
@@ -211,68 +215,92 @@ QString SharedTransfers::prepareUpload(const Transfer& transfer, TransferStep st
     return transferSuccess({transfer.containers.accessAddress(container.toLower(), step)});
 }
 
-QString SharedTransfers::keepUploadedCopy(const Transfer& transfer, TransferStep step,
-                                          const KeepCopy& keep) {
-    const Uploaded upload = transfer.uploaded(step);
-    if (!upload.container) {
-        return upload.refusal;
+QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step,
+                                     const ParseUpload& parse) {
+    const std::optional<QString> container = transfer.ownContainer(step);
+    const std::optional<QString> blob = transferName(transfer.value(kestrin::TRSOAPBlobName));
+    if (!container || !blob) {
+        return notPrepared();
     }
-    const ReceivedCopy copy =
-        receiveProductionCopy(upload.bytes, transfer.productionUUID, m_copiesFolder);
-    if (!copy.ok()) {
-        return transferRefused(copy.error);
+    const std::optional<QByteArray> bytes =
+        transfer.containers.storage().getBlob(*container, *blob);
+    const QString answer = bytes ? parse(*container, *bytes) : didNotArrive();
+    transfer.containers.release(*container);
+    return answer;
+}
+
+QString SharedTransfers::keepCopy(const Transfer& transfer, const QString& container,
+                                  const QByteArray& bytes, const KeepCopy& keep) {
+    const ReceivedCopy received =
+        receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
+    if (!received.ok()) {
+        return transferRefused(received.error);
     }
     QString replaced;
-    const std::optional<QString> kept = keep(copy, &replaced);
+    const std::optional<QString> kept =
+        keep({received.path, container, received.caughtUpTo}, &replaced);
     if (!kept) {
-        QFile::remove(copy.path);
+        QFile::remove(received.path);
         return transferFailed(QStringLiteral("The production's file could not be kept."));
     }
     if (!replaced.isEmpty()) {
         QFile::remove(replaced);
     }
-    transfer.containers.release(*upload.container);
     return *kept;
 }
 
 QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
-    if (const std::optional<QString> answered = transfer.knownBatch()) {
+    if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::PublishUpload)) {
         return *answered;
     }
-    return keepUploadedCopy(
+    return parseUpload(
         transfer, TransferStep::PublishUpload,
-        [&](const ReceivedCopy& copy, QString* replaced) -> std::optional<QString> {
-            const std::optional<qint64> number =
-                transfer.batches.addPublish(transfer.sender(), copy.path, replaced);
-            return number ? std::optional(transferSuccess({QString::number(*number)}))
-                          : std::nullopt;
+        [&](const QString& container, const QByteArray& bytes) {
+            return keepCopy(
+                transfer, container, bytes, [&](const SharedCopy& copy, QString* replaced) {
+                    const std::optional<qint64> number =
+                        transfer.batches.addPublish(transfer.sender(), copy, replaced);
+                    return number ? std::optional(transferSuccess({QString::number(*number)}))
+                                  : std::nullopt;
+                });
         });
 }
 
 QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
-    return keepUploadedCopy(
-        transfer, TransferStep::CopyUpload,
-        [&](const ReceivedCopy& copy, QString* replaced) -> std::optional<QString> {
-            return transfer.batches.keepCopy(transfer.productionUUID, copy.path, copy.caughtUpTo,
-                                             replaced)
-                       ? std::optional(transferSuccess())
-                       : std::nullopt;
+    // A confirmation sent again, its reply cut, finds the copy of its container kept.
+    const std::optional<SharedCopy> current = transfer.batches.currentCopy(transfer.productionUUID);
+    const std::optional<QString> named = transferName(transfer.value(kestrin::TRSOAPContainerName));
+    if (current && named && current->container == *named) {
+        return transferSuccess();
+    }
+    return parseUpload(
+        transfer, TransferStep::CopyUpload, [&](const QString& container, const QByteArray& bytes) {
+            return keepCopy(
+                transfer, container, bytes, [&](const SharedCopy& copy, QString* replaced) {
+                    return transfer.batches.keepCopy(transfer.productionUUID, copy, replaced)
+                               ? std::optional(transferSuccess())
+                               : std::nullopt;
+                });
         });
 }
 
 QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
-    if (const std::optional<QString> answered = transfer.knownBatch()) {
+    if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::UpdateUpload)) {
         return *answered;
     }
     if (transfer.batches.lastNumber(transfer.productionUUID) == 0) {
         return transferRefused(QStringLiteral("This production was not published."));
     }
-    const Uploaded upload = transfer.uploaded(TransferStep::UpdateUpload);
-    if (!upload.container) {
-        return upload.refusal;
-    }
+    return parseUpload(transfer, TransferStep::UpdateUpload,
+                       [&](const QString& container, const QByteArray& changeFile) {
+                           return storeUpdate(transfer, container, changeFile);
+                       });
+}
+
+QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& container,
+                                     const QByteArray& changeFile) {
     const kestrin::ParsedChangeFile parsed =
-        kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, upload.bytes);
+        kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, changeFile);
     if (!parsed.ok()) {
         return transferRefused(parsed.error);
     }
@@ -284,8 +312,7 @@ QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
     }
     std::vector<kestrin::ChangeFileBlob> blobs;
     for (const QString& name : parsed.blobNames()) {
-        std::optional<QByteArray> bytes =
-            transfer.containers.storage().getBlob(*upload.container, name);
+        std::optional<QByteArray> bytes = transfer.containers.storage().getBlob(container, name);
         if (!bytes) {
             return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
         }
@@ -295,11 +322,10 @@ QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
         blobs.push_back({name, std::move(*bytes)});
     }
     const std::optional<qint64> number =
-        transfer.batches.addUpdate(transfer.sender(), upload.bytes, blobs);
+        transfer.batches.addUpdate(transfer.sender(), changeFile, blobs);
     if (!number) {
         return transferFailed(QStringLiteral("The updates could not be stored."));
     }
-    transfer.containers.release(*upload.container);
     return transferSuccess({QString::number(*number)});
 }
 
