@@ -750,10 +750,8 @@ int CharacterWindow::dropOnAttachments(const QMimeData* dropped) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         qvariant_cast<QImage>(dropped->imageData()).save(&buffer, "PNG");
-        const int dimension = static_cast<int>(kestrin::longLongValue(kestrin::settingValueForKey(
-            m_production, QString::fromLatin1(kestrin::TRMaxDroppedPhotoDimension))));
-        keep(kestrin::createAttachmentForEntityUUID(m_production, m_characterUUID, bytes,
-                                                    dimension > 0 ? dimension : 512));
+        keep(kestrin::createAttachmentForEntityUUID(
+            m_production, m_characterUUID, bytes, kestrin::maxDroppedPhotoDimension(m_production)));
     } else if (dropped->hasText()) {
         keep(kestrin::createAttachmentForEntityUUIDFromRTFString(m_production, m_characterUUID,
                                                                  plainTextAsRtf(dropped->text())));
