@@ -33,6 +33,7 @@
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_record.h"
@@ -489,7 +490,10 @@ void CharacterWindow::refreshLists() {
         m_notesEditing->addNoteRow(*note)->setData(kOwnerRole, note->noteOwnerUUID());
     }
     kestrin::RetainedRecords<kestrin::Attachment> attachments(m_production);
-    kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID);
+    // The public attachments and the user's own private ones.
+    const auto user = m_production.currentUser();
+    kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID,
+                                            user ? user->participantUUID() : QString());
     kestrin::mergeSort(attachments.list(), [](const auto& later, const auto& earlier) {
         return kestrin::sortByDescription(*later, *earlier) < 0;
     });

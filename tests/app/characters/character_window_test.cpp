@@ -294,6 +294,19 @@ TEST_F(Editor, FilesAndTextDroppedOnTheAttachmentsBecomeAttachments) {
 namespace tarvo::test {
 namespace {
 
+TEST_F(Editor, TheAttachmentsListShowsPublicAndTheUsersOwnPrivateOnes) {
+    const QString me = test.production().currentUser()->participantUUID();
+    test.file.execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, AttachmentOwnerUUID, Description, "
+        "PrivateFlag) VALUES ('pub', 'ben', 'someone', 'Public', 0), ('mine', 'ben', ?, 'Mine', "
+        "1), ('theirs', 'ben', 'someone', 'Theirs', 1)",
+        {me});
+    window->setCharacterUUID(QStringLiteral("ben"));
+    ASSERT_EQ(window->attachmentsList()->count(), 2);
+    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(window->attachmentsList()->item(1)->text(), QStringLiteral("Public"));
+}
+
 TEST_F(Editor, ADroppedPhotoTakesTheProductionsDimensionWithinItsBounds) {
     window->setCharacterUUID(QStringLiteral("ben"));
     struct Case {
