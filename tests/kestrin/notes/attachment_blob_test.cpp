@@ -170,7 +170,10 @@ TEST_F(AttachmentBlobs, TheStoredFileIsWrittenBesideItsTargetAndRenamed) {
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));
-    // No row: nothing is written.
+    // A NULL file is written as an empty one; no row writes nothing.
+    ASSERT_TRUE(saveObjectFromData(*attachment, std::nullopt));
+    EXPECT_TRUE(getAttachedObjectToFile(*attachment, target));
+    EXPECT_EQ(QFileInfo(target).size(), 0);
     Attachment detached;
     EXPECT_FALSE(getAttachedObjectToFile(detached, folder.filePath(QStringLiteral("none.txt"))));
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.txt"))));
