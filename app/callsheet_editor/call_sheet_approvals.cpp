@@ -8,15 +8,11 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/participant.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace tarvo {
 
@@ -66,13 +62,7 @@ bool CallSheetApprovals::approve(kestrin::Production& production,
 }
 
 QString CallSheetApprovals::safeFileName(const QString& stored, const QString& fallback) {
-    QString name = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.section(QLatin1Char('/'), -1).trimmed();
-    name.remove(QChar(0));
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
-        return fallback;
-    }
-    return name;
+    return kestrin::plainAttachmentFileName(stored, fallback);
 }
 
 QString CallSheetApprovals::writeAttachmentForViewing(kestrin::Production& production,
@@ -82,26 +72,10 @@ QString CallSheetApprovals::writeAttachmentForViewing(kestrin::Production& produ
     }
     const auto attachment =
         kestrin::getRecordForUUID<kestrin::Attachment>(production, attachmentUUID);
-    if (!attachment) {
-        return {};
-    }
-    const std::optional<QByteArray> bytes = kestrin::getObject(*attachment);
-    if (!bytes) {
-        return {};
-    }
-    // One private folder per run, removed when the program ends; nothing under Documents.
-    static QTemporaryDir folder;
-    if (!folder.isValid()) {
-        return {};
-    }
-    const QString path =
-        QDir(folder.path())
-            .filePath(safeFileName(attachment->fileName(), QStringLiteral("CallSheet.pdf")));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-        return {};
-    }
-    return path;
+    // The run's one private folder, removed when the program ends; nothing under Documents.
+    return attachment ? kestrin::writeAttachedFileToPrivateFolder(*attachment,
+                                                                  QStringLiteral("CallSheet.pdf"))
+                      : QString();
 }
 
 }  // namespace tarvo

@@ -26,6 +26,7 @@
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_repository.h"
+#include "kestrin/notes/default_types.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/default_attachment.h"
@@ -34,7 +35,6 @@
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/schema/production_setup_lookups.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -115,7 +115,7 @@ void CallSheetContent::readNotes() {
     section(m_frontHeaderNotes, kestrin::kCallSheetNotePageOneHeader, false);
     section(m_backHeaderNotes, kestrin::kCallSheetNotePageTwoHeader, false);
     if (const auto defaults =
-            kestrin::setup_lookups::getDefaultNoteForType(m_production, kDefaultCallSheetFooter)) {
+            kestrin::getDefaultNoteForType(m_production, kDefaultCallSheetFooter)) {
         kestrin::retainNotesForEntityUUID(m_production, m_defaultFooterNotes.list(),
                                           defaults->defaultNoteUUID());
         sortNotes(m_defaultFooterNotes.list());
@@ -282,8 +282,8 @@ void CallSheetContent::readTransportationAndAttachments() {
         m_production, m_transportation.list(), m_day->stripBoardDayUUID());
     kestrin::sortScheduledTransportationsByTime(m_production, m_transportation.list());
 
-    if (const auto defaults = kestrin::setup_lookups::getDefaultAttachmentForType(
-            m_production, kDefaultCallSheetAttachment)) {
+    if (const auto defaults =
+            kestrin::getDefaultAttachmentForType(m_production, kDefaultCallSheetAttachment)) {
         kestrin::RetainedRecords<kestrin::Attachment> attached(m_production);
         kestrin::retainAttachmentsForEntityUUID(m_production, attached.list(),
                                                 defaults->defaultAttachmentUUID());

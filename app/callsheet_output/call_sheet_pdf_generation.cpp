@@ -7,6 +7,7 @@
 #include "brannock/pdf/pdf_page_copy.h"
 #include "kestrin/callsheet/generated_pdf_store.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/notes/attachable_file.h"
 #include "kestrin/platform/localized_strings.h"
 
 #include <QFile>
@@ -25,9 +26,9 @@ int pdfPageCount(const QString& path) {
 }  // namespace
 
 std::optional<QByteArray> CallSheetPdfGeneration::readPdf(const QString& path, QString* error) {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (bytes.isEmpty() || pdfPageCount(path) < 1) {
+    // Read as every attachment's file is: a regular file within the size cap.
+    std::optional<QByteArray> bytes = kestrin::readAttachableFile(path);
+    if (!bytes || bytes->isEmpty() || pdfPageCount(path) < 1) {
         *error = kestrin::localizedString(QStringLiteral("The PDF could not be read."));
         return std::nullopt;
     }

@@ -33,6 +33,7 @@
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_record.h"
@@ -489,7 +490,10 @@ void CharacterWindow::refreshLists() {
         m_notesEditing->addNoteRow(*note)->setData(kOwnerRole, note->noteOwnerUUID());
     }
     kestrin::RetainedRecords<kestrin::Attachment> attachments(m_production);
-    kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID);
+    // The public attachments and the user's own private ones.
+    const auto user = m_production.currentUser();
+    kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID,
+                                            user ? user->participantUUID() : QString());
     kestrin::mergeSort(attachments.list(), [](const auto& later, const auto& earlier) {
         return kestrin::sortByDescription(*later, *earlier) < 0;
     });
@@ -750,10 +754,8 @@ int CharacterWindow::dropOnAttachments(const QMimeData* dropped) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         qvariant_cast<QImage>(dropped->imageData()).save(&buffer, "PNG");
-        const int dimension = static_cast<int>(kestrin::longLongValue(kestrin::settingValueForKey(
-            m_production, QString::fromLatin1(kestrin::TRMaxDroppedPhotoDimension))));
-        keep(kestrin::createAttachmentForEntityUUID(m_production, m_characterUUID, bytes,
-                                                    dimension > 0 ? dimension : 512));
+        keep(kestrin::createAttachmentForEntityUUID(
+            m_production, m_characterUUID, bytes, kestrin::maxDroppedPhotoDimension(m_production)));
     } else if (dropped->hasText()) {
         keep(kestrin::createAttachmentForEntityUUIDFromRTFString(m_production, m_characterUUID,
                                                                  plainTextAsRtf(dropped->text())));

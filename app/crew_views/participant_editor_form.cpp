@@ -463,15 +463,9 @@ void ParticipantEditorForm::postPhotoChanged() const {
 bool ParticipantEditorForm::dropPhoto(const QByteArray& imageData) {
     QString attachmentUUID;
     if (m_participant && m_production) {
-        int dimension = static_cast<int>(
-            kestrin::settingValueForKey(*m_production,
-                                        QString::fromLatin1(kestrin::TRMaxDroppedPhotoDimension))
-                .toLongLong());
-        if (dimension <= 0) {
-            dimension = kDefaultPhotoDimension;
-        }
         auto attachment = kestrin::createAttachmentForEntityUUID(
-            *m_production, m_participant->participantUUID(), imageData, dimension);
+            *m_production, m_participant->participantUUID(), imageData,
+            kestrin::maxDroppedPhotoDimension(*m_production));
         if (!attachment) {
             return false;
         }

@@ -2,11 +2,11 @@
 
 #include "app/notes_views/add_attachment_sheet.h"
 
-#include "app/notes_views/attachment_writes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/notes/attachment_from_file.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -101,7 +101,7 @@ void AddAttachmentSheet::save() {
     }
     if (m_editingContent && m_attachment) {
         // A copy that can't be read back leaves the stored file as it was.
-        m_editedContentStored = AttachmentWrites::storeEditedContent(*m_attachment);
+        m_editedContentStored = kestrin::storeEditedAttachmentFile(*m_attachment);
     }
     if (m_delegate) {
         m_delegate->addAttachmentViewWantsToSave(this);

@@ -3,12 +3,12 @@
 #include "app/notes_views/entity_notes_editing.h"
 
 #include "app/notes_views/attachment_row_delegate.h"
-#include "app/notes_views/attachment_writes.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/participant.h"
 
@@ -179,7 +179,7 @@ AddAttachmentSheet* EntityNotesEditing::openAttachedFile(const QString& attachme
     if (!attachment) {
         return nullptr;
     }
-    const QString path = AttachmentWrites::writeAttachedFileForEditing(*attachment);
+    const QString path = kestrin::writeAttachedFileForEditing(attachment);
     if (path.isEmpty()) {
         message(tr("Open Attachment"), tr("The attached file could not be written out."));
         return nullptr;
@@ -200,12 +200,12 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
     bool written = false;
     if (attachment) {
         written = sheet->editedContentStored() &&
-                  AttachmentWrites::changeAttachment(attachment, sheet->description(),
-                                                     sheet->fileName(), sheet->isPrivate());
+                  kestrin::changeAttachment(attachment, sheet->description(), sheet->fileName(),
+                                            sheet->isPrivate());
     } else {
         const auto added =
-            AttachmentWrites::addAttachment(m_production, m_entityUUID, sheet->description(),
-                                            sheet->fileName(), sheet->isPrivate());
+            kestrin::addAttachmentToEntityUUID(m_production, m_entityUUID, sheet->description(),
+                                               sheet->fileName(), sheet->isPrivate());
         written = added != nullptr;
         if (written) {
             kestrin::addInsertedRecord(m_production, added);

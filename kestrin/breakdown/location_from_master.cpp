@@ -4,10 +4,7 @@
 
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/notes/attachment_record.h"
-#include "kestrin/notes/master_attachment_repository.h"
-#include "kestrin/records/attachment.h"
-#include "kestrin/records/master_attachment.h"
+#include "kestrin/notes/master_attachment_copy.h"
 #include "kestrin/strips/location_record.h"
 
 namespace kestrin {
@@ -48,18 +45,9 @@ LocationPtr locationForMasterLocation(Production& production, MasterData& master
     if (!work.insert(location, false)) {
         return nullptr;
     }
-    RetainedRecords<MasterAttachment> files(masterData);
-    retainMasterAttachmentsForEntityUUID(masterData, files.list(), key);
-    for (const auto& file : files) {
-        auto attachment = std::make_shared<Attachment>();
-        attachment->setAttachmentUUID(file->masterAttachmentUUID());
-        attachment->setEntityUUID(location->locationUUID());
-        attachment->setDescription(file->description());
-        attachment->setFileName(file->fileName());
-        if (!work.insert(attachment, false) ||
-            !work.check(saveObjectFromData(*attachment, getObject(*file)))) {
-            return nullptr;
-        }
+    if (!copyMasterAttachmentsForEntityUUID(production, masterData, key, location->locationUUID(),
+                                            work)) {
+        return nullptr;
     }
     postLocationChanged(location, work);
     return location;

@@ -10,12 +10,8 @@
 #include "kestrin/cast/character_in_scene_versions.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/notes/attachment_creation.h"
-#include "kestrin/notes/attachment_record.h"
-#include "kestrin/notes/master_attachment_repository.h"
-#include "kestrin/records/attachment.h"
+#include "kestrin/notes/master_attachment_copy.h"
 #include "kestrin/records/character_in_scene.h"
-#include "kestrin/records/master_attachment.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/strips/strip_character_repository.h"
 
@@ -149,19 +145,8 @@ MasterActorCasting castMasterActorOnCharacter(Production& production, MasterData
         if (!(stored ? work.save(casting.actor) : work.insert(casting.actor, false))) {
             return {};
         }
-        if (!stored) {
-            RetainedRecords<MasterAttachment> attachments(master);
-            retainMasterAttachmentsForEntityUUID(master, attachments.list(), key);
-            for (const auto& source : attachments) {
-                auto copy = std::make_shared<Attachment>();
-                copyFromMasterAttachment(*copy, *source);
-                copy->setEntityUUID(key);
-                if (!work.insert(copy, false) ||
-                    !work.check(saveObjectFromData(*copy, getObject(*source))) ||
-                    !work.check(saveThumbnail(*copy, getThumbnail(*source)))) {
-                    return {};
-                }
-            }
+        if (!stored && !copyMasterAttachmentsForEntityUUID(production, master, key, key, work)) {
+            return {};
         }
         // Look-ups by key find this object from now on, also those of the notification's
         // observers; a rollback takes it out again.

@@ -20,7 +20,7 @@ std::optional<QByteArray> readBlobColumn(const DatabaseObject* owner, const char
 
 bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* tableName,
                      const char* columnName, const QString& key,
-                     const std::optional<QByteArray>& data) {
+                     const std::optional<QByteArray>& data, BlobChangeLog changeLog) {
     if (!owner) {
         return false;
     }
@@ -30,8 +30,9 @@ bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* t
         return false;
     }
     if (data) {
+        // The bytes outlive the step, so SQLite reads them in place.
         sqlite3_bind_blob64(statement.handle(), 1, data->constData(),
-                            static_cast<sqlite3_uint64>(data->size()), SQLITE_TRANSIENT);
+                            static_cast<sqlite3_uint64>(data->size()), SQLITE_STATIC);
     } else {
         statement.bindNull(1);
     }
@@ -40,7 +41,7 @@ bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* t
         WriteOutcome::Written) {
         return false;
     }
-    if (owner->isPublished()) {
+    if (changeLog == BlobChangeLog::Logged && owner->isPublished()) {
         owner->logTableChange(QStringLiteral("B"), QString::fromLatin1(tableName), key,
                               QString::fromLatin1(columnName), QString());
     }

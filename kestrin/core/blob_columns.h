@@ -11,15 +11,20 @@ namespace kestrin {
 
 class DatabaseObject;
 
+// Whether a blob write enters the change log: a production's blob changes travel with data
+// sharing, a master database's never do.
+enum class BlobChangeLog { Logged, NotLogged };
+
 // The blob the statement selects for the key (its one parameter); none when the database is
 // missing, the row is missing or the blob is null.
 std::optional<QByteArray> readBlobColumn(const DatabaseObject* owner, const char* selectSql,
                                          const QString& key);
-// Writes the blob (null for none) through the statement "UPDATE ... SET column = ? WHERE key = ?"
-// and logs the change as a blob change of the table when the file is published. False (logged)
-// when the database is missing, the write fails or no row has the key.
+// Writes the blob (null for none) through the statement "UPDATE ... SET column = ? WHERE key = ?",
+// binding the caller's bytes without a copy, and, when asked and the file is published, logs a
+// "B" change of the column once the row was written. False (logged as an error, with no change
+// row) when the database is missing, the write fails or no row has the key.
 bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* tableName,
                      const char* columnName, const QString& key,
-                     const std::optional<QByteArray>& data);
+                     const std::optional<QByteArray>& data, BlobChangeLog changeLog);
 
 }  // namespace kestrin

@@ -6,9 +6,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
-#include "kestrin/notes/attachment_creation.h"
-#include "kestrin/notes/attachment_record.h"
-#include "kestrin/notes/master_attachment_repository.h"
+#include "kestrin/notes/master_attachment_copy.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/master_attachment.h"
 
@@ -18,18 +16,15 @@ namespace {
 
 // Copies the saved photo into the production under the same key, or clears the reference when
 // the master database no longer has it.
-bool copyHeadShot(MasterData* masterData, const ParticipantPtr& participant, UnitOfWork& work) {
+bool copyHeadShot(Production& production, MasterData* masterData, const ParticipantPtr& participant,
+                  UnitOfWork& work) {
     const QString key = participant->headShotAttachmentUUID();
     const auto master = masterData ? getRecordForUUID<MasterAttachment>(*masterData, key) : nullptr;
     if (!master) {
         participant->setHeadShotAttachmentUUID(QString());
         return work.save(participant);
     }
-    auto attachment = std::make_shared<Attachment>();
-    copyFromMasterAttachment(*attachment, *master);
-    return work.insert(attachment, false) &&
-           work.check(saveObjectFromData(*attachment, getObject(*master)) &&
-                      saveThumbnail(*attachment, getThumbnail(*master)));
+    return copyMasterAttachmentIntoProduction(production, *master, master->entityUUID(), work);
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ ParticipantPtr participantFromMasterParticipant(Production& production, MasterDa
     // A photo the production holds already (a person added before) is not copied again.
     if (full && !participant->headShotAttachmentUUID().isEmpty() &&
         !getRecordForUUID<Attachment>(production, participant->headShotAttachmentUUID())) {
-        if (!copyHeadShot(masterData, participant, work)) {
+        if (!copyHeadShot(production, masterData, participant, work)) {
             return nullptr;
         }
     }

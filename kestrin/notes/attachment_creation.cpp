@@ -4,6 +4,7 @@
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/notes/attachable_file.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/participant.h"
 
@@ -106,12 +107,19 @@ std::optional<QByteArray> getThumbnail(const MasterAttachment& attachment) {
 
 bool saveObjectFromData(MasterAttachment& attachment, const std::optional<QByteArray>& data) {
     return writeBlobColumn(attachment.masterData(), kUpdateMasterFileObject, "tblMasterAttachment",
-                           "FileObject", attachment.masterAttachmentUUID(), data);
+                           "FileObject", attachment.masterAttachmentUUID(), data,
+                           BlobChangeLog::NotLogged);
 }
 
 bool saveThumbnail(MasterAttachment& attachment, const std::optional<QByteArray>& data) {
     return writeBlobColumn(attachment.masterData(), kUpdateMasterThumbnail, "tblMasterAttachment",
-                           "Thumbnail", attachment.masterAttachmentUUID(), data);
+                           "Thumbnail", attachment.masterAttachmentUUID(), data,
+                           BlobChangeLog::NotLogged);
+}
+
+bool saveObjectFromFile(MasterAttachment& attachment, const QString& path) {
+    const std::optional<QByteArray> bytes = readAttachableFile(path);
+    return bytes && saveObjectFromData(attachment, *bytes);
 }
 
 }  // namespace kestrin

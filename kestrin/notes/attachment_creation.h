@@ -37,9 +37,12 @@ void copyFromMasterAttachment(Attachment& attachment, const MasterAttachment& ma
 // The stored thumbnail of the master attachment's row; none for a NULL blob, a missing row or an
 // attachment without a master database.
 std::optional<QByteArray> getThumbnail(const MasterAttachment& attachment);
-// Write the blob of the master attachment's row (none writes NULL); on a published master
-// database each logs a "B" change of its column. Give whether the row was written.
+// Write the blob of the master attachment's row (none writes NULL). A master database's blob
+// changes never enter its change log. Give whether the row was written.
 bool saveObjectFromData(MasterAttachment& attachment, const std::optional<QByteArray>& data);
 bool saveThumbnail(MasterAttachment& attachment, const std::optional<QByteArray>& data);
+// Stores the whole file (readAttachableFile) as the row's FileObject; false, with the row as it
+// was, when the file is refused or no row was written.
+bool saveObjectFromFile(MasterAttachment& attachment, const QString& path);
 
 }  // namespace kestrin

@@ -1,19 +1,21 @@
 #include "kestrin/notes/attachment_deletion.h"
 
+#include "kestrin/core/cascade_transaction.h"
 #include "kestrin/notes/attachment_repository.h"
 
 namespace kestrin {
 
 bool deleteAttachmentsForEntityUUID(const QString& entityUUID, const QString& deleteGroupUUID,
                                     Production& production) {
-    RetainedRecords<Attachment> attachments(production);
-    retainAttachmentsForEntityUUID(production, attachments.list(), entityUUID);
-    bool written = true;
-    for (const auto& attachment : attachments) {
-        written = attachment->deleteFromDatabaseWithGroupUUID(deleteGroupUUID) && written;
+    // An empty key names no record: it would take every attachment that hangs on nothing.
+    if (entityUUID.isEmpty()) {
+        return true;
     }
-    attachments.release(true);
-    return written;
+    CascadeTransaction cascade(production, deleteGroupUUID, "the delete of the attachments");
+    cascade.deleteRetained<Attachment>([&](RecordList<Attachment>& list) {
+        retainAttachmentsForEntityUUID(production, list, entityUUID);
+    });
+    return cascade.commit();
 }
 
 }  // namespace kestrin

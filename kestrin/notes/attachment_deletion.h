@@ -9,8 +9,9 @@
 
 namespace kestrin {
 
-// Soft-deletes the live attachments whose EntityUUID is the record's key; they leave the cache.
-// Gives whether every delete was written.
+// Soft-deletes the live attachments whose EntityUUID is the record's key under the group, all or
+// none (a savepoint inside a caller's transaction); they leave the cache, and their blobs, lines
+// and arrows stay. An empty key deletes nothing. Gives whether every delete was written.
 bool deleteAttachmentsForEntityUUID(const QString& entityUUID, const QString& deleteGroupUUID,
                                     Production& production);
 

@@ -3,6 +3,7 @@
 #include "kestrin/notes/attachment_from_file.h"
 
 #include "kestrin/core/image_utilities.h"
+#include "kestrin/core/private_temporary_folder.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_record.h"
@@ -16,38 +17,17 @@ namespace kestrin {
 
 namespace {
 
-bool storeFile(Attachment& attachment, const QString& path, const QByteArray& bytes,
-               UnitOfWork& work) {
-    return work.check(saveObjectFromData(attachment, bytes) &&
+// The file first: a refused file stops before its thumbnail is drawn.
+bool storeFile(Attachment& attachment, const QString& path, UnitOfWork& work) {
+    return work.check(saveObjectFromFile(attachment, path) &&
                       saveThumbnail(attachment, thumbnailFromFile(path)));
-}
-
-// One attachment of the file, in a unit of its own.
-AttachmentPtr attachFile(Production& production, const QString& entityUUID, const QString& path,
-                         const QString& description) {
-    UnitOfWork work(production);
-    auto attachment =
-        attachFileToEntityUUID(production, entityUUID, path, description, false, work);
-    return attachment && work.commit() ? attachment : nullptr;
 }
 
 }  // namespace
 
-std::optional<QByteArray> readAttachableFile(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
 AttachmentPtr attachFileToEntityUUID(Production& production, const QString& entityUUID,
                                      const QString& path, const QString& description,
                                      bool isPrivate, UnitOfWork& work) {
-    const auto bytes = readAttachableFile(path);
-    if (!bytes) {
-        return nullptr;
-    }
     auto attachment = std::make_shared<Attachment>();
     attachment->setEntityUUID(entityUUID);
     if (const auto user = production.currentUser()) {
@@ -56,7 +36,7 @@ AttachmentPtr attachFileToEntityUUID(Production& production, const QString& enti
     attachment->setDescription(description);
     attachment->setFileName(path);
     attachment->setPrivateFlag(isPrivate ? 1 : 0);
-    if (!work.insert(attachment) || !storeFile(*attachment, path, *bytes, work)) {
+    if (!work.insert(attachment) || !storeFile(*attachment, path, work)) {
         return nullptr;
     }
     return attachment;
@@ -64,33 +44,95 @@ AttachmentPtr attachFileToEntityUUID(Production& production, const QString& enti
 
 bool changeAttachmentFile(const AttachmentPtr& attachment, const QString& description,
                           const QString& path, bool isPrivate, UnitOfWork& work) {
-    const auto bytes = readAttachableFile(path);
-    if (!bytes || !attachment) {
-        return false;
+    if (!attachment) {
+        return work.check(false);
     }
     work.touch(attachment);
     attachment->setDescription(description);
     attachment->setFileName(path);
     attachment->setPrivateFlag(isPrivate ? 1 : 0);
-    return work.save(attachment) && storeFile(*attachment, path, *bytes, work);
+    return work.save(attachment) && storeFile(*attachment, path, work);
+}
+
+AttachmentPtr addAttachmentToEntityUUID(Production& production, const QString& entityUUID,
+                                        const QString& description, const QString& path,
+                                        bool isPrivate) {
+    UnitOfWork work(production);
+    auto attachment =
+        attachFileToEntityUUID(production, entityUUID, path, description, isPrivate, work);
+    return attachment && work.commit() ? attachment : nullptr;
+}
+
+bool changeAttachment(const AttachmentPtr& attachment, const QString& description,
+                      const QString& path, bool isPrivate) {
+    if (!attachment || !attachment->production()) {
+        return false;
+    }
+    UnitOfWork work(*attachment->production());
+    return changeAttachmentFile(attachment, description, path, isPrivate, work) && work.commit();
+}
+
+QString plainAttachmentFileName(const QString& stored, const QString& fallback) {
+    QString name = QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    name = name.section(QLatin1Char('/'), -1).trimmed();
+    name.remove(QChar(0));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        return fallback;
+    }
+    return name;
+}
+
+QString writeAttachedFileToPrivateFolder(const Attachment& attachment, const QString& fallback) {
+    const QString name = plainAttachmentFileName(attachment.fileName(), fallback);
+    const QString folder = privateTemporaryFolder();
+    if (name.isEmpty() || folder.isEmpty()) {
+        return QString();
+    }
+    const QString target = QDir(folder).filePath(name);
+    return getAttachedObjectToFile(attachment, target) ? target : QString();
+}
+
+QString writeAttachedFileForEditing(const AttachmentPtr& attachment) {
+    if (!attachment || !attachment->production()) {
+        return QString();
+    }
+    const QString target = writeAttachedFileToPrivateFolder(*attachment, QString());
+    if (target.isEmpty()) {
+        return QString();
+    }
+    UnitOfWork work(*attachment->production());
+    work.touch(attachment);
+    attachment->setFileName(target);
+    if (!work.save(attachment) || !work.commit()) {
+        return QString();
+    }
+    return target;
+}
+
+bool storeEditedAttachmentFile(Attachment& attachment) {
+    return saveObjectFromFile(attachment, attachment.fileName());
 }
 
 AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
                                                     const QString& entityUUID,
                                                     const QString& path) {
-    return attachFile(production, entityUUID, path, QFileInfo(path).completeBaseName());
+    return addAttachmentToEntityUUID(production, entityUUID, QFileInfo(path).completeBaseName(),
+                                     path, false);
 }
 
 AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
                                                          const QString& entityUUID,
                                                          const QString& rtf) {
-    const QString path = QDir(QDir::tempPath()).filePath(stringWithUUID() + QStringLiteral(".rtf"));
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(rtf.toUtf8()) >= 0;
-    file.close();
+    const QString folder = privateTemporaryFolder();
+    if (folder.isEmpty()) {
+        return nullptr;
+    }
+    const QString path = QDir(folder).filePath(stringWithUUID() + QStringLiteral(".rtf"));
     AttachmentPtr attachment =
-        written ? attachFile(production, entityUUID, path, QStringLiteral("Dropped Text"))
-                : nullptr;
+        writeFileAtomically(path, rtf.toUtf8())
+            ? addAttachmentToEntityUUID(production, entityUUID, QStringLiteral("Dropped Text"),
+                                        path, false)
+            : nullptr;
     // The attachment keeps the bytes; the file was only the way in.
     QFile::remove(path);
     return attachment;

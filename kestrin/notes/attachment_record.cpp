@@ -1,7 +1,10 @@
 #include "kestrin/notes/attachment_record.h"
 
 #include "kestrin/core/blob_columns.h"
+#include "kestrin/core/private_temporary_folder.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/notes/attachable_file.h"
 
 namespace kestrin {
 
@@ -43,12 +46,31 @@ std::optional<QByteArray> thumbnailForAttachmentUUID(const Production& productio
 
 bool saveObjectFromData(Attachment& attachment, const std::optional<QByteArray>& data) {
     return writeBlobColumn(attachment.production(), kUpdateFileObject, "tblAttachment",
-                           "FileObject", attachment.attachmentUUID(), data);
+                           "FileObject", attachment.attachmentUUID(), data, BlobChangeLog::Logged);
 }
 
 bool saveThumbnail(Attachment& attachment, const std::optional<QByteArray>& data) {
     return writeBlobColumn(attachment.production(), kUpdateThumbnail, "tblAttachment", "Thumbnail",
-                           attachment.attachmentUUID(), data);
+                           attachment.attachmentUUID(), data, BlobChangeLog::Logged);
+}
+
+bool saveObjectFromFile(Attachment& attachment, const QString& path) {
+    const std::optional<QByteArray> bytes = readAttachableFile(path);
+    return bytes && saveObjectFromData(attachment, *bytes);
+}
+
+bool getAttachedObjectToFile(const Attachment& attachment, const QString& path) {
+    const Production* production = attachment.production();
+    Statement statement;
+    if (!production || !statement.prepare(production->database(), kSelectFileObject)) {
+        return false;
+    }
+    statement.bindText(1, attachment.attachmentUUID());
+    if (statement.step() != SQLITE_ROW) {
+        return false;
+    }
+    // A NULL file reads as no bytes and is written as an empty file.
+    return writeFileAtomically(path, statement.columnBlob(0));
 }
 
 }  // namespace kestrin

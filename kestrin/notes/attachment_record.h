@@ -27,8 +27,14 @@ std::optional<QByteArray> getThumbnail(const Attachment& attachment);
 std::optional<QByteArray> thumbnailForAttachmentUUID(const Production& production,
                                                      const QString& attachmentUUID);
 // Write the blob of the attachment's row (none writes NULL); on a published production each logs
-// a "B" change of its column. Give whether the row was written.
+// a "B" change of its column once the row was written. Give whether the row was written.
 bool saveObjectFromData(Attachment& attachment, const std::optional<QByteArray>& data);
 bool saveThumbnail(Attachment& attachment, const std::optional<QByteArray>& data);
+// Stores the whole file (readAttachableFile) as the row's FileObject. False, with the row and the
+// change log as they were, when the file is refused or no row was written.
+bool saveObjectFromFile(Attachment& attachment, const QString& path);
+// Writes the stored file to the path (beside it first, then renamed onto it). False, writing
+// nothing, when the row is missing or a step failed; a NULL file writes an empty one.
+bool getAttachedObjectToFile(const Attachment& attachment, const QString& path);
 
 }  // namespace kestrin

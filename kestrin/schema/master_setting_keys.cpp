@@ -7,6 +7,7 @@
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/notes/default_types.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/master_default_attachment.h"
 #include "kestrin/records/master_default_note.h"
@@ -22,24 +23,6 @@ namespace {
 
 QString utf8Text(const char* value) {
     return QString::fromUtf8(value);
-}
-
-// The key of the last row that the query gives for the bound value; empty when none.
-QString lastKey(sqlite3* database, std::string_view sql, const QVariant& value) {
-    Statement query;
-    if (!query.prepare(database, sql)) {
-        return QString();
-    }
-    if (value.typeId() == QMetaType::QString) {
-        query.bindText(1, value.toString());
-    } else {
-        query.bindInteger(1, value.toLongLong());
-    }
-    QString key;
-    while (query.step() == SQLITE_ROW) {
-        key = query.columnText(0);
-    }
-    return key;
 }
 
 // The last group whose title equals the given one ignoring
@@ -83,12 +66,8 @@ void verifyGroupSettingKey(MasterData& masterData, const MasterGroupSettingDefau
 }
 
 void verifyHolders(MasterData& masterData) {
-    sqlite3* database = masterData.database();
-    if (lastKey(database,
-                "SELECT MasterDefaultAttachmentUUID FROM tblMasterDefaultAttachment WHERE "
-                "AttachmentType=?",
-                qint64(1))
-            .isEmpty()) {
+    // A soft-deleted holder of type 1 counts as found.
+    if (!getMasterDefaultAttachmentForType(masterData, 1)) {
         auto attachment = std::make_shared<MasterDefaultAttachment>();
         attachment->setMasterDefaultAttachmentUUID(
             utf8Text(master_data::kVerifiedDefaultAttachmentUUID));
@@ -96,9 +75,7 @@ void verifyHolders(MasterData& masterData) {
         attachment->setAttachmentType(1);
         master_schema::storeBuiltIn(masterData, attachment);
     }
-    if (lastKey(database, "SELECT MasterDefaultNoteUUID FROM tblMasterDefaultNote WHERE NoteType=?",
-                qint64(1))
-            .isEmpty()) {
+    if (!getMasterDefaultNoteForType(masterData, 1)) {
         auto note = std::make_shared<MasterDefaultNote>();
         note->setMasterDefaultNoteUUID(utf8Text(master_data::kVerifiedDefaultNoteUUID));
         note->setTarvoSystemUserUUID(masterData.currentUserTarvoSystemUUID());

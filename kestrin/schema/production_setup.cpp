@@ -12,6 +12,7 @@
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/department_lookups.h"
+#include "kestrin/notes/default_types.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/character_type.h"
@@ -188,13 +189,13 @@ bool setDepartmentGroupSettings(Production& production) {
 
 bool addDefaultAttachmentAndNote(Production& production) {
     bool written = true;
-    if (!lookups::getDefaultAttachmentForType(production, 1)) {
+    if (!getDefaultAttachmentForType(production, 1)) {
         auto attachment = std::make_shared<DefaultAttachment>();
         attachment->setProductionUUID(production.productionUUID());
         attachment->setAttachmentType(1);
         written = attachment->insertIntoDatabase(production, true);
     }
-    if (!lookups::getDefaultNoteForType(production, 1)) {
+    if (!getDefaultNoteForType(production, 1)) {
         auto note = std::make_shared<DefaultNote>();
         note->setProductionUUID(production.productionUUID());
         note->setNoteType(1);

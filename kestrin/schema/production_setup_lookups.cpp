@@ -34,13 +34,6 @@ const char* storedColumnName(const TableDef& table, const char* column) {
     return info.isStored() ? info.name : nullptr;
 }
 
-template <class R>
-std::shared_ptr<R> lastLiveRecordWhere(Production& production, const char* column,
-                                       const QVariant& value) {
-    const QStringList keys = liveKeysWhere(production, R::tableDef(), column, value);
-    return keys.isEmpty() ? nullptr : loadRecord<R>(production, keys.last());
-}
-
 // The leading integer of a text: leading blanks, an optional sign and the digits that follow;
 // clamped to the 32-bit range.
 qint64 leadingIntegerValue(const QString& text) {
@@ -118,14 +111,6 @@ qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table) {
         return 0;
     }
     return statement.columnInteger(0);
-}
-
-DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 attachmentType) {
-    return lastLiveRecordWhere<DefaultAttachment>(production, "AttachmentType", attachmentType);
-}
-
-DefaultNotePtr getDefaultNoteForType(Production& production, qint64 noteType) {
-    return lastLiveRecordWhere<DefaultNote>(production, "NoteType", noteType);
 }
 
 qint64 totalCostTypeRecords(Production& production) {

@@ -7,8 +7,6 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/records/default_attachment.h"
-#include "kestrin/records/default_note.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene_location.h"
 
@@ -25,11 +23,6 @@ QStringList liveKeysWhere(DatabaseObject& owner, const TableDef& table, const ch
                           const QVariant& value);
 // The number of live rows of a table; 0 when the count fails (logged).
 qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table);
-
-// A newly loaded record of the last live default attachment or default note of a type, or none;
-// the cache is neither read nor filled.
-DefaultAttachmentPtr getDefaultAttachmentForType(Production& production, qint64 attachmentType);
-DefaultNotePtr getDefaultNoteForType(Production& production, qint64 noteType);
 
 qint64 totalCostTypeRecords(Production& production);
 qint64 totalDispositionTypeRecords(Production& production);

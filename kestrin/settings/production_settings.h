@@ -36,4 +36,8 @@ QHash<QString, QString> settingValuesForKeys(Production& production, const QStri
 // for "TIGHT", 0.71 for "VERY TIGHT", else 1.0.
 float scriptPageLayoutFactor(Production& production);
 
+// The longer side, in points, to which a dropped photo is scaled: the production's setting, which
+// travels with shared productions, read as 512 when it is no number or lies outside 16 to 4096.
+int maxDroppedPhotoDimension(Production& production);
+
 }  // namespace kestrin

@@ -8,7 +8,11 @@
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
+#include "kestrin/core/image_utilities.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/script_rows.h"
 #include "support/screenshot.h"
@@ -19,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -288,6 +293,60 @@ TEST_F(Editor, FilesAndTextDroppedOnTheAttachmentsBecomeAttachments) {
 
 namespace tarvo::test {
 namespace {
+
+TEST_F(Editor, TheAttachmentsListShowsPublicAndTheUsersOwnPrivateOnes) {
+    const QString me = test.production().currentUser()->participantUUID();
+    test.file.execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, AttachmentOwnerUUID, Description, "
+        "PrivateFlag) VALUES ('pub', 'ben', 'someone', 'Public', 0), ('mine', 'ben', ?, 'Mine', "
+        "1), ('theirs', 'ben', 'someone', 'Theirs', 1)",
+        {me});
+    window->setCharacterUUID(QStringLiteral("ben"));
+    ASSERT_EQ(window->attachmentsList()->count(), 2);
+    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(window->attachmentsList()->item(1)->text(), QStringLiteral("Public"));
+}
+
+TEST_F(Editor, ADroppedPhotoTakesTheProductionsDimensionWithinItsBounds) {
+    window->setCharacterUUID(QStringLiteral("ben"));
+    struct Case {
+        const char* setting;
+        int longerSide;
+    };
+    // A gigapixel setting, shared from another copy of the production, reads as 512.
+    const Case cases[] = {{"1000000", 512}, {"1024", 1024}, {"0", 512}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kestrin::setSettingValueForKey(
+            test.production(), QLatin1String(c.setting),
+            QString::fromLatin1(kestrin::TRMaxDroppedPhotoDimension)));
+        QImage photo(300, 600, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QMimeData dropped;
+        dropped.setImageData(photo);
+        EXPECT_EQ(window->dropOnAttachments(&dropped), 1) << c.setting;
+        kestrin::Statement stored(test.file.database(),
+                                  "SELECT FileObject FROM tblAttachment WHERE Description = "
+                                  "'Dropped Image' ORDER BY rowid DESC LIMIT 1");
+        ASSERT_EQ(stored.step(), SQLITE_ROW);
+        EXPECT_EQ(kestrin::readImageData(stored.columnBlob(0)).size(),
+                  QSize(c.longerSide / 2, c.longerSide))
+            << c.setting;
+    }
+    const TempFolder folder;
+    const QString pdf = folder.writeFile(QStringLiteral("Costume plan.pdf"), "%PDF-1.4");
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(pdf)});
+    window->dropOnAttachments(&files);
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+        if (window->tabs()->widget(tab)->isAncestorOf(window->attachmentsList())) {
+            window->tabs()->setCurrentIndex(tab);
+        }
+    }
+    const Screenshot shot =
+        saveScreenshot(window, QStringLiteral("characters/character_editor_dropped_photos"));
+    EXPECT_EQ(window->attachmentsList()->count(), 4);
+    EXPECT_TRUE(shot.shows(QStringLiteral("Dropped Image")));
+}
 
 TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
     window->setCharacterUUID(QStringLiteral("ben"));

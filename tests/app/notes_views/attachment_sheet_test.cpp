@@ -5,10 +5,11 @@
 
 #include "app/notes_views/add_attachment_sheet.h"
 #include "app/notes_views/attachment_row_delegate.h"
-#include "app/notes_views/attachment_writes.h"
 #include "app/notes_views/row_buttons.h"
+#include "kestrin/core/private_temporary_folder.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
 #include "support/files/production_file.h"
 #include "support/temp_folder.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -76,8 +78,8 @@ protected:
 
 TEST_F(AttachmentFile, AnEditShowsTheStoredFieldsAndAChosenFileIsAttached) {
     const QString path = writeFile(folder.filePath(QStringLiteral("call.txt")), "Call at six");
-    const auto added = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
-                                                       QStringLiteral("Call"), path, true);
+    const auto added = kestrin::addAttachmentToEntityUUID(file.production(), QStringLiteral("e"),
+                                                          QStringLiteral("Call"), path, true);
     ASSERT_TRUE(added);
     EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
                              "EntityUUID = 'e' AND Description = 'Call' AND PrivateFlag = 1"),
@@ -87,40 +89,43 @@ TEST_F(AttachmentFile, AnEditShowsTheStoredFieldsAndAChosenFileIsAttached) {
     EXPECT_TRUE(sheet.chkPrivate()->isChecked());
     EXPECT_EQ(sheet.fileName(), path);
 
-    EXPECT_FALSE(AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
-                                                 QStringLiteral("Gone"),
-                                                 folder.filePath(QStringLiteral("none")), false));
+    EXPECT_FALSE(kestrin::addAttachmentToEntityUUID(
+        file.production(), QStringLiteral("e"), QStringLiteral("Gone"),
+        folder.filePath(QStringLiteral("none")), false));
     EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment"), 1);
 }
 
 TEST_F(AttachmentFile, AChangeThatCantReadItsFileKeepsTheRecord) {
     const QString path = writeFile(folder.filePath(QStringLiteral("a.txt")), "one");
-    const auto attachment = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
-                                                            QStringLiteral("A"), path, false);
+    const auto attachment = kestrin::addAttachmentToEntityUUID(
+        file.production(), QStringLiteral("e"), QStringLiteral("A"), path, false);
     ASSERT_TRUE(attachment);
-    EXPECT_FALSE(AttachmentWrites::changeAttachment(attachment, QStringLiteral("B"),
-                                                    folder.filePath(QStringLiteral("none")), true));
+    EXPECT_FALSE(kestrin::changeAttachment(attachment, QStringLiteral("B"),
+                                           folder.filePath(QStringLiteral("none")), true));
     EXPECT_EQ(attachment->description(), QStringLiteral("A"));
     EXPECT_EQ(attachment->privateFlag(), 0);
     const QString other = writeFile(folder.filePath(QStringLiteral("b.txt")), "two");
-    ASSERT_TRUE(AttachmentWrites::changeAttachment(attachment, QStringLiteral("B"), other, true));
+    ASSERT_TRUE(kestrin::changeAttachment(attachment, QStringLiteral("B"), other, true));
     EXPECT_EQ(file.queryText("SELECT Description || CAST(FileObject AS TEXT) FROM tblAttachment"),
               QStringLiteral("Btwo"));
 }
 
 TEST_F(AttachmentFile, TheStoredFileIsWrittenOutAndItsEditedCopyReadBack) {
     const QString path = writeFile(folder.filePath(QStringLiteral("plan.txt")), "first");
-    const auto attachment = AttachmentWrites::addAttachment(file.production(), QStringLiteral("e"),
-                                                            QStringLiteral("Plan"), path, false);
+    const auto attachment = kestrin::addAttachmentToEntityUUID(
+        file.production(), QStringLiteral("e"), QStringLiteral("Plan"), path, false);
     ASSERT_TRUE(attachment);
     attachment->setFileName(QStringLiteral("C:\\Users\\x\\plan.txt"));
-    test::TempFolder temporary;
-    const QByteArray oldTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temporary.path().toUtf8());
-    const QString written = AttachmentWrites::writeAttachedFileForEditing(*attachment);
-    qputenv("TMPDIR", oldTemp);
-    EXPECT_EQ(written, temporary.filePath(QStringLiteral("plan.txt")));
+    const QString written = kestrin::writeAttachedFileForEditing(attachment);
+    const QString privateFolder = kestrin::privateTemporaryFolder();
+    ASSERT_FALSE(privateFolder.isEmpty());
+    EXPECT_EQ(written, privateFolder + QStringLiteral("/plan.txt"));
+    EXPECT_EQ(QFileInfo(privateFolder).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                   QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
     EXPECT_EQ(attachment->fileName(), written);
+    EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment"), written);
     writeFile(written, "second");
     AddAttachmentSheet sheet(attachment, true);
     RecordingDelegate delegate;

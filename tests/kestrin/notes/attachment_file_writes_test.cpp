@@ -9,7 +9,6 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 
 namespace kestrin {
 namespace {
@@ -17,11 +16,7 @@ namespace {
 class AttachmentFileWrites : public ::testing::Test {
 protected:
     QString written(const char* name, const QByteArray& bytes) {
-        const QString path = folder.filePath(QLatin1String(name));
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        return path;
+        return folder.writeFile(QLatin1String(name), bytes);
     }
     AttachmentPtr add(const QString& path, bool isPrivate) {
         UnitOfWork work(file.production());
