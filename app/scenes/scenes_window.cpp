@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include "app/crew_views/data_sharing_cancellation.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/online/progress_sheet.h"
+#include "app/online/sharing_job.h"
 
 #include "app/common/reorder_list_view.h"
 #include "app/common/scene_script_view.h"
@@ -359,6 +361,7 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     m_dataUpdatesTimer.reset();
     checkForDataUpdates();
     startCheckForUpdatesTimer();
+    QTimer::singleShot(1000, this, &ScenesWindow::shouldUpdatesBeDownloaded);
     m_tvScenes->setFocus();
 }
 
@@ -369,6 +372,8 @@ void ScenesWindow::closeProduction() {
     m_dataUpdatesTimer.reset();
     // A cancellation under way belongs to the production that goes: its answers are dropped.
     m_cancellation.reset();
+    m_sharingJob.reset();
+    m_progress.reset();
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     setScene(nullptr);
     m_scenesModel.setScenes(nullptr, nullptr);
@@ -462,12 +467,6 @@ void ScenesWindow::startCheckForUpdatesTimer() {
 void ScenesWindow::publishFrequencyChanged() {
     m_dataUpdatesTimer.reset();
     startCheckForUpdatesTimer();
-}
-
-void ScenesWindow::checkForDataUpdates() {
-    const bool published = m_production && !m_production->publishedDate().isEmpty();
-    m_bxChangesToDownload->hide();
-    m_bxChangesToUpload->setVisible(published && m_production->changesForUpload());
 }
 
 void ScenesWindow::clearDataSharingIndicators() {
