@@ -19,6 +19,8 @@ namespace {
 
 // How far back a signature starts, for a storage clock behind the service's.
 constexpr int kStartLeewaySeconds = 300;
+// How long the service's own signature outlasts its transfer's time-out.
+constexpr int kTransferLeewaySeconds = 60;
 
 QString isoSeconds(const QDateTime& time) {
     return time.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
@@ -80,6 +82,56 @@ QString BlobStoreAccess::containerSignature(const QString& container, const QStr
     query.addQueryItem(QStringLiteral("sig"),
                        QString::fromLatin1(QUrl::toPercentEncoding(sign(fields.join(u'\n')))));
     return query.toString(QUrl::FullyEncoded);
+}
+
+QUrl BlobStoreAccess::blobUrl(const QString& container, const QString& blob,
+                              const QString& query) const {
+    return blob::blobUrl(m_settings.endpoint, container, blob, query);
+}
+
+QString BlobStoreAccess::transferSignature(const QString& container, const QString& permissions,
+                                           int timeoutMilliseconds) const {
+    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(kTransferLeewaySeconds +
+                                                                     timeoutMilliseconds / 1000);
+    return containerSignature(container, permissions, expiry);
+}
+
+bool BlobStoreAccess::putBlob(const QString& container, const QString& blob,
+                              const QByteArray& bytes, int timeoutMilliseconds) const {
+    const QUrl url = blobUrl(
+        container, blob, transferSignature(container, QStringLiteral("cw"), timeoutMilliseconds));
+    const blob::BlobReply stored =
+        blob::BlobClient::sendAndWait(blob::BlobRequest::putBlob(url, bytes), timeoutMilliseconds);
+    if (!stored.ok) {
+        qCWarning(lcTarvoSystem) << "blob storage did not store a blob:" << stored.error;
+    }
+    return stored.ok;
+}
+
+std::optional<QByteArray> BlobStoreAccess::getBlob(const QString& container, const QString& blob,
+                                                   int timeoutMilliseconds) const {
+    const QUrl url = blobUrl(
+        container, blob, transferSignature(container, QStringLiteral("r"), timeoutMilliseconds));
+    blob::BlobReply read =
+        blob::BlobClient::sendAndWait(blob::BlobRequest::getBlob(url), timeoutMilliseconds);
+    if (!read.ok) {
+        qCInfo(lcTarvoSystem) << "a blob could not be read:" << read.error;
+        return std::nullopt;
+    }
+    return std::move(read.body);
+}
+
+bool BlobStoreAccess::deleteContainer(const QString& container, int timeoutMilliseconds) const {
+    if (!m_settings.isComplete() || !m_settings.endpointAllowed()) {
+        return false;
+    }
+    QUrl remove = containerUrl(container);
+    remove.setQuery(QStringLiteral("restype=container"));
+    const blob::BlobReply removed = send("DELETE", remove, 202, timeoutMilliseconds);
+    if (!removed.ok) {
+        qCWarning(lcTarvoSystem) << "blob storage did not delete a container:" << removed.error;
+    }
+    return removed.ok;
 }
 
 bool BlobStoreAccess::createContainer(const QString& container, int timeoutMilliseconds) const {

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
+#include <optional>
+
 #include "blob-client/blob_client.h"
 
 namespace tarvo::system {
@@ -43,11 +45,26 @@ public:
 
     // The container's address (no query).
     QUrl containerUrl(const QString& container) const;
+    // The address of a blob of the container, with `query`.
+    QUrl blobUrl(const QString& container, const QString& blob, const QString& query) const;
+
+    // The service's own transfers of one blob, each under a signature of its step's rights alone
+    // that lasts the transfer's time: storing (a success only once stored) and reading (nothing
+    // for a blob that is missing or did not arrive whole).
+    bool putBlob(const QString& container, const QString& blob, const QByteArray& bytes,
+                 int timeoutMilliseconds = 30000) const;
+    std::optional<QByteArray> getBlob(const QString& container, const QString& blob,
+                                      int timeoutMilliseconds = 30000) const;
+    // Deletes the container with every blob in it; false (logged) when storage refuses.
+    bool deleteContainer(const QString& container, int timeoutMilliseconds = 30000) const;
 
     static constexpr char kVersion[] = "2019-12-12";
 
 private:
     QString sign(const QString& stringToSign) const;
+    // The service's own signature for one transfer of `timeoutMilliseconds`.
+    QString transferSignature(const QString& container, const QString& permissions,
+                              int timeoutMilliseconds) const;
     // A request signed with the account key, sent through the blob client; a success only with
     // the `expected` status.
     blob::BlobReply send(const QByteArray& verb, const QUrl& url, int expected,

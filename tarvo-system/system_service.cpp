@@ -15,8 +15,17 @@
 //   prepareToUploadCallSheet             live participants (login and password)
 //   callSheetUploaded                    the grant's live participant (its grant)
 //   removeProjectFromDataSharing         the owner (login and password)
+//   prepareToPublish, prepareToSendUpdate,
+//   prepareToUploadNewCopyOfFile,
+//   newCopyOfFileUploaded,
+//   requestUpdatesFast, requestProjectFile
+//                                        live participants (login and password)
+//   parsePublishedFile, parseUpdateFile,
+//   checkForDataUpdates                  live participants
+//   doneDownloadingUpdates               the account its container was handed to
 //   logout                               the device itself
-// The first account to invite to, or upload for, a production nobody owns becomes its owner.
+// The first account to invite to, upload for, or publish a production nobody owns becomes its
+// owner.
 
 #include "tarvo-system/system_service.h"
 
@@ -41,6 +50,8 @@
 #include "tarvo-system/project_list_answers.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database_place.h"
+#include "tarvo-system/shared_copies.h"
+#include "tarvo-system/shared_transfers.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/soap_reply_writer.h"
 #include "tarvo-system/soap_request_reader.h"
@@ -76,7 +87,13 @@ bool checksPassword(SoapOperationId operation) {
            operation == SoapOperationId::getTarvoSystemAccountInfo ||
            operation == SoapOperationId::updateTarvoSystemAccountInfo ||
            operation == SoapOperationId::prepareToUploadCallSheet ||
-           operation == SoapOperationId::removeProjectFromDataSharing;
+           operation == SoapOperationId::removeProjectFromDataSharing ||
+           operation == SoapOperationId::prepareToPublish ||
+           operation == SoapOperationId::prepareToSendUpdate ||
+           operation == SoapOperationId::prepareToUploadNewCopyOfFile ||
+           operation == SoapOperationId::newCopyOfFileUploaded ||
+           operation == SoapOperationId::requestUpdatesFast ||
+           operation == SoapOperationId::requestProjectFile;
 }
 
 QString logInFailed() {
@@ -231,6 +248,9 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
     if (!isReady()) {
         return failureAnswer(kErrorServiceFailure, QStringLiteral("The service is not available."));
     }
+    if (SharedTransfers::answers(operation.id)) {
+        return sharedTransfer(operation.id, values, caller);
+    }
     switch (operation.id) {
         case SoapOperationId::validateLogin:
             return validateLogin(values);
@@ -317,6 +337,26 @@ SystemService::Verification SystemService::verifiedAccount(const Values& values)
     }
     m_throttle.noteSuccess(key);
     return {std::move(account), QString()};
+}
+
+QString SystemService::sharedTransfer(SoapOperationId id, const Values& values,
+                                      const Caller& caller) {
+    QString user;
+    if (checksPassword(id)) {
+        const Verification verified = verifiedAccount(values);
+        if (!verified.account) {
+            return verified.refusal;
+        }
+        user = verified.account->userUUID;
+    } else {
+        user = callerOf(values, caller);
+        if (user.isEmpty()) {
+            return unknownDevice();
+        }
+    }
+    return SharedTransfers(*m_sharing, m_store->database(), blobStoreSettings(),
+                           sharedCopiesFolder(m_options.databasePath))
+        .answer(id, values, user);
 }
 
 // SUCCESS|user UUID|device ID|login

@@ -141,6 +141,10 @@ private:
     QString renameSharingParticipant(const QHash<QString, QString>& values, const Caller& caller);
     QString cancelSharing(const QHash<QString, QString>& values);
     QString prepareCallSheetUpload(const QHash<QString, QString>& values);
+    // A shared production's transfers (SharedTransfers), for the account the request's password
+    // or, without one, its device names.
+    QString sharedTransfer(kestrin::SoapOperationId id, const QHash<QString, QString>& values,
+                           const Caller& caller);
     // The account of the device whose secret the request's header carries; empty when that
     // device is not logged in, or when the request's values name another user.
     QString callerOf(const QHash<QString, QString>& values, const Caller& caller);

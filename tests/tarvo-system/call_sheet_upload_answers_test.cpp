@@ -19,6 +19,7 @@
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "service_calls.h"
 #include "support/blob_emulator.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
@@ -42,11 +43,8 @@ QString newUUID() {
 class CallSheetUploadAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QUrl endpoint = test::BlobEmulator::endpoint();
-        ASSERT_TRUE(endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
-        m_settings.accountName = test::BlobEmulator::accountName();
-        m_settings.accountKey = test::BlobEmulator::accountKey();
-        m_settings.endpoint = endpoint;
+        m_settings = test::emulatorStorage();
+        ASSERT_TRUE(m_settings.endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
         SystemServiceOptions options;
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
         m_configuration = serviceConfigurationPath(options.databasePath);
@@ -56,20 +54,9 @@ protected:
         m_aino = addAccount(QStringLiteral("aino"));
     }
 
-    // Values "x" for every parameter of the operation.
-    static RequestDictionary filled(SoapOperationId id) {
-        RequestDictionary values;
-        for (const kestrin::SoapParameter& parameter : kestrin::soapOperation(id).parameters) {
-            if (parameter.key != nullptr) {
-                values.insert(keyText(parameter.key), QStringLiteral("x"));
-            }
-        }
-        return values;
-    }
-
     // An account of the login, with the password "secret-1": SUCCESS, its UUID and its device.
     QStringList addAccount(const QString& login) {
-        RequestDictionary account = filled(SoapOperationId::addTarvoSystemAccount);
+        RequestDictionary account = test::filledRequest(SoapOperationId::addTarvoSystemAccount);
         account.insert(keyText(kestrin::TRSOAPLogin), login);
         account.insert(keyText(kestrin::TRSOAPPassword), QStringLiteral("secret-1"));
         account.insert(keyText(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@b.fi"));
@@ -80,24 +67,7 @@ protected:
     // `device` goes in the caller's device header when given.
     QStringList post(SoapOperationId id, const RequestDictionary& values,
                      const QString& device = {}) {
-        kestrin::ServiceConfiguration configuration;
-        configuration.serviceURL = QUrl(QStringLiteral("http://localhost"));
-        configuration.utilitiesURL = configuration.serviceURL;
-        std::optional<kestrin::TarvSOAPRequest> request =
-            kestrin::TRScheduleRequests(configuration).request(id, values);
-        EXPECT_TRUE(request.has_value());
-        if (!request) {
-            return {};
-        }
-        request->setCallerDevice(device);
-        const SystemReply reply =
-            m_service->handle(request->url().path(), request->body(), request->headers());
-        const QString tag =
-            QString::fromLatin1(kestrin::soapOperation(id).element) + QStringLiteral("Result");
-        bool ok = false;
-        const QString text = kestrin::stringWithDecryption(
-            kestrin::valueForTag(QString::fromUtf8(reply.body), tag), {}, &ok);
-        return ok ? text.split(u'|') : QStringList();
+        return test::answerFields(*m_service, id, values, device);
     }
 
     QStringList prepare(const QString& container, const QString& password = "secret-1",
@@ -207,7 +177,7 @@ TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
 // since its grant is refused and not recorded.
 TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused) {
     const QString participant = newUUID();
-    RequestDictionary invitation = filled(SoapOperationId::inviteParticipant);
+    RequestDictionary invitation = test::filledRequest(SoapOperationId::inviteParticipant);
     invitation.insert(keyText(kestrin::TRSOAPTarvoSystemUserUUID), m_aino.value(1));
     invitation.insert(keyText(kestrin::TRSOAPDeviceID), m_aino.value(2));
     invitation.insert(keyText(kestrin::TRSOAPProductionUUID), m_production);

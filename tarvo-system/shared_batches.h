@@ -1,0 +1,85 @@
+// A shared production's batches as the service keeps them: one numbered sequence a production,
+// begun by its first publish. An update batch holds the upload change file a participant sent
+// (validated before it is stored) and the blobs it names; the publish batch and every later copy
+// of the production file set the production's current copy, a file in the service's own folder,
+// with the batch number a downloader of it continues from. Every batch is known by the UUID its
+// sender gave it, so a batch sent again is stored once. Tables tblSharedBatch,
+// tblSharedBatchBlob and tblSharedCopy of the service's file; every value bound.
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "kestrin/sharing/change_record.h"
+
+struct sqlite3;
+
+namespace tarvo::system {
+
+struct BatchSender {
+    QString productionUUID;
+    QString batchUUID;
+    QString participantUUID;
+    QString userUUID;
+};
+
+struct StoredBatch {
+    qint64 number = 0;
+    QByteArray changeFile;
+    std::vector<kestrin::ChangeFileBlob> blobs;
+};
+
+struct SharedCopy {
+    QString path;
+    qint64 batchNumber = 0;
+};
+
+class SharedBatches {
+public:
+    explicit SharedBatches(sqlite3* database) : m_database(database) {}
+
+    bool createTables();
+
+    // The production and number a batch was stored under; nothing for a batch never stored.
+    struct Known {
+        QString productionUUID;
+        qint64 number = 0;
+    };
+    std::optional<Known> known(const QString& batchUUID);
+
+    // Stores the update batch under the production's next number, with its blobs, in one
+    // transaction; the number, or nothing when nothing was stored.
+    std::optional<qint64> addUpdate(const BatchSender& sender, const QByteArray& changeFile,
+                                    const std::vector<kestrin::ChangeFileBlob>& blobs);
+    // Stores the first publish's batch under the production's next number and makes the file at
+    // `copyPath` its current copy, caught up to that number, in one transaction. `replaced`
+    // receives the path of the copy it replaces, if any.
+    std::optional<qint64> addPublish(const BatchSender& sender, const QString& copyPath,
+                                     QString* replaced);
+    // Makes the file its current copy, caught up to `batchNumber`; `replaced` as above.
+    bool keepCopy(const QString& productionUUID, const QString& copyPath, qint64 batchNumber,
+                  QString* replaced);
+    std::optional<SharedCopy> currentCopy(const QString& productionUUID);
+
+    // The update batches after `afterNumber` that another account than `userUUID` sent, in order
+    // of number; nothing when they could not be read.
+    std::optional<std::vector<StoredBatch>> updatesFor(const QString& productionUUID,
+                                                       qint64 afterNumber, const QString& userUUID);
+    // How many such batches there are.
+    std::optional<qint64> countUpdatesFor(const QString& productionUUID, qint64 afterNumber,
+                                          const QString& userUUID);
+    // The production's last batch number; 0 before its first publish.
+    qint64 lastNumber(const QString& productionUUID);
+
+private:
+    std::optional<qint64> insertBatch(const BatchSender& sender, const QByteArray& changeFile);
+    bool replaceCopy(const QString& productionUUID, const QString& copyPath, qint64 batchNumber,
+                     QString* replaced);
+
+    sqlite3* m_database;
+};
+
+}  // namespace tarvo::system

@@ -1,0 +1,79 @@
+#include "tarvo-system/shared_copies.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <optional>
+
+#include "kestrin/core/database_file_check.h"
+#include "kestrin/core/statement.h"
+#include "tarvo-system/owner_only_files.h"
+
+namespace tarvo::system {
+
+namespace {
+
+struct ProductionRow {
+    QString productionUUID;
+    qint64 lastBatchDownloaded = 0;
+};
+
+// The file's production row, read without writing anything.
+std::optional<ProductionRow> readProductionRow(const QString& path) {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &database,
+                                       SQLITE_OPEN_READONLY, nullptr);
+    std::optional<ProductionRow> row;
+    if (opened == SQLITE_OK) {
+        kestrin::Statement select(database,
+                                  "SELECT ProductionUUID, LastDataSharingBatchIDDownloaded FROM "
+                                  "tblProduction LIMIT 1");
+        if (select.step() == SQLITE_ROW) {
+            row = ProductionRow{select.columnText(0), select.columnInteger(1)};
+        }
+    }
+    sqlite3_close_v2(database);
+    return row;
+}
+
+ReceivedCopy refusedCopy(const QString& path, const QString& reason) {
+    QFile::remove(path);
+    return {QString(), 0, reason};
+}
+
+}  // namespace
+
+QString sharedCopiesFolder(const QString& databasePath) {
+    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Shared Copies"));
+}
+
+ReceivedCopy receiveProductionCopy(const QByteArray& bytes, const QString& productionUUID,
+                                   const QString& folder) {
+    if (!makeOwnerOnlyFolders(folder) || !narrowToOwner(folder)) {
+        return {QString(), 0, QStringLiteral("The service could not keep the file.")};
+    }
+    const QString path = QDir(folder).filePath(
+        QUuid::createUuid().toString(QUuid::WithoutBraces).toLower() + QStringLiteral(".tarvo"));
+    QFile file(path);
+    if (!makeOwnerOnlyFile(path) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size() || !file.flush()) {
+        return refusedCopy(path, QStringLiteral("The service could not keep the file."));
+    }
+    file.close();
+    if (bytes.isEmpty() || kestrin::checkDatabaseFile(path) != kestrin::DatabaseFileState::Sound) {
+        return refusedCopy(path, QStringLiteral("The file is no sound production file."));
+    }
+    const std::optional<ProductionRow> row = readProductionRow(path);
+    if (!row) {
+        return refusedCopy(path, QStringLiteral("The file holds no production."));
+    }
+    if (row->productionUUID.compare(productionUUID, Qt::CaseInsensitive) != 0) {
+        return refusedCopy(path, QStringLiteral("The file is another production's."));
+    }
+    return {path, row->lastBatchDownloaded, QString()};
+}
+
+}  // namespace tarvo::system

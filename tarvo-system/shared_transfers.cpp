@@ -1,0 +1,407 @@
+// A parse is known by its batch UUID before anything else is looked at, so a client whose reply
+// was cut asks again and gets the same number, after its container is gone. What a client put
+// into a container is read by the service itself and checked whole; the container is deleted once
+// read, whatever the answer, since a client sends every upload in a new one. A download's container
+// is made only when there is something to put in it.
+
+#include "tarvo-system/shared_transfers.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QUuid>
+#include <vector>
+
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/change_validation.h"
+#include "tarvo-system/shared_batches.h"
+#include "tarvo-system/shared_copies.h"
+#include "tarvo-system/sharing_store.h"
+#include "tarvo-system/system_service.h"
+
+namespace tarvo::system {
+
+namespace {
+
+using kestrin::SoapOperationId;
+
+QString transferSuccess(const QStringList& fields = {}) {
+    return (QStringList{QStringLiteral("Success")} + fields).join(u'|');
+}
+
+QString transferRefused(const QString& reason) {
+    return failureAnswer(kErrorInvalidValue, reason);
+}
+
+QString transferFailed(const QString& reason) {
+    return failureAnswer(kErrorServiceFailure, reason);
+}
+
+QString notPrepared() {
+    return transferRefused(QStringLiteral("No transfer was prepared for this."));
+}
+
+QString didNotArrive() {
+    return transferRefused(QStringLiteral("The uploaded file did not arrive."));
+}
+
+// A batch number as a request carries it; nothing for any other text.
+std::optional<qint64> requestedBatchNumber(const QString& text) {
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    return ok && number >= 0 ? std::optional<qint64>(number) : std::nullopt;
+}
+
+// The server form of an upload's records: the same changes, without their times.
+void appendServerRecords(const QByteArray& changeFile,
+                         std::vector<kestrin::ChangeRecord>& records) {
+    for (kestrin::ChangeRecord record :
+         kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, changeFile).records) {
+        record.utcDateTime.clear();
+        record.deleteGroupUUID.clear();
+        records.push_back(std::move(record));
+    }
+}
+
+}  // namespace
+
+// One request's values and the stores it works on.
+struct SharedTransfers::Transfer {
+    const Values& values;
+    QString userUUID;
+    QString productionUUID;
+    TransferContainers& containers;
+    SharedBatches& batches;
+
+    QString value(const char* key) const { return answerValue(values, key); }
+    // The container named by the request, if it was handed to this caller for this production
+    // and step.
+    std::optional<QString> ownContainer(TransferStep step) const {
+        const std::optional<QString> name = transferName(value(kestrin::TRSOAPContainerName));
+        if (!name) {
+            return std::nullopt;
+        }
+        const std::optional<HandedContainer> handed = containers.handed(*name);
+        if (!handed || handed->userUUID != userUUID || handed->step != step ||
+            handed->productionUUID != productionUUID) {
+            return std::nullopt;
+        }
+        return name;
+    }
+    // The answer to a batch already stored, or to a request naming no batch; nothing for a new
+    // batch.
+    std::optional<QString> knownBatch() const {
+        const QString batch = value(kestrin::TRSOAPBatchUUID);
+        if (!transferName(batch)) {
+            return transferRefused(QStringLiteral("The request names no batch."));
+        }
+        const std::optional<SharedBatches::Known> known = batches.known(batch);
+        if (!known) {
+            return std::nullopt;
+        }
+        return known->productionUUID == productionUUID
+                   ? transferSuccess({QString::number(known->number)})
+                   : transferRefused(QStringLiteral("This batch is another production's."));
+    }
+    BatchSender sender() const {
+        return {productionUUID, value(kestrin::TRSOAPBatchUUID).toLower(),
+                value(kestrin::TRSOAPParticipantUUID), userUUID};
+    }
+};
+
+SharedTransfers::SharedTransfers(SharingStore& sharing, sqlite3* database,
+                                 std::optional<BlobStoreSettings> storage, QString copiesFolder)
+    : m_sharing(sharing),
+      m_database(database),
+      m_storage(std::move(storage)),
+      m_copiesFolder(std::move(copiesFolder)) {}
+
+bool SharedTransfers::answers(SoapOperationId id) {
+    switch (id) {
+        case SoapOperationId::prepareToPublish:
+        case SoapOperationId::parsePublishedFile:
+        case SoapOperationId::prepareToSendUpdate:
+        case SoapOperationId::parseUpdateFile:
+        case SoapOperationId::prepareToUploadNewCopyOfFile:
+        case SoapOperationId::newCopyOfFileUploaded:
+        case SoapOperationId::requestUpdatesFast:
+        case SoapOperationId::checkForDataUpdates:
+        case SoapOperationId::doneDownloadingUpdates:
+        case SoapOperationId::requestProjectFile:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString SharedTransfers::answer(SoapOperationId id, const Values& values, const QString& userUUID) {
+    const QString user = userUUID.toLower();
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
+    if (id == SoapOperationId::prepareToPublish) {
+        // The first account to publish a production nobody owns becomes its owner.
+        m_sharing.claim(production, user);
+    }
+    if (id != SoapOperationId::doneDownloadingUpdates && !m_sharing.isMember(production, user)) {
+        return notSharingAnswer();
+    }
+    // The user the update check names must be the device's own.
+    const QString named = answerValue(values, kestrin::TRTarvoSystemUserUUID);
+    if (id == SoapOperationId::checkForDataUpdates && !named.isEmpty() && named.toLower() != user) {
+        return notSharingAnswer();
+    }
+    SharedBatches batches(m_database);
+    if (id == SoapOperationId::checkForDataUpdates) {
+        // Needs no blob storage.
+        if (!batches.createTables()) {
+            return transferFailed(QStringLiteral("The batches could not be read."));
+        }
+        return countUpdates(values, production, user, batches);
+    }
+    if (!m_storage || !m_storage->isComplete() || !m_storage->endpointAllowed()) {
+        return transferFailed(QStringLiteral("Blob storage is not available."));
+    }
+    TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes);
+    if (!containers.createTable() || !batches.createTables()) {
+        return transferFailed(QStringLiteral("The transfer could not be recorded."));
+    }
+    const Transfer transfer{values, user, production, containers, batches};
+    switch (id) {
+        case SoapOperationId::prepareToPublish:
+            return prepareUpload(transfer, TransferStep::PublishUpload);
+        case SoapOperationId::prepareToSendUpdate:
+            return prepareUpload(transfer, TransferStep::UpdateUpload);
+        case SoapOperationId::prepareToUploadNewCopyOfFile:
+            return prepareUpload(transfer, TransferStep::CopyUpload);
+        case SoapOperationId::parsePublishedFile:
+            return parsePublishedFile(transfer);
+        case SoapOperationId::parseUpdateFile:
+            return parseUpdateFile(transfer);
+        case SoapOperationId::newCopyOfFileUploaded:
+            return newCopyUploaded(transfer);
+        case SoapOperationId::requestUpdatesFast:
+            return requestUpdates(transfer);
+        case SoapOperationId::doneDownloadingUpdates:
+            return doneDownloading(transfer);
+        case SoapOperationId::requestProjectFile:
+            return requestProjectFile(transfer);
+        default:
+            return failureAnswer(kErrorUnsupportedOperation,
+                                 QStringLiteral("This is no transfer of a shared production."));
+    }
+}
+
+QString SharedTransfers::prepareUpload(const Transfer& transfer, TransferStep step) {
+    const QString container = transfer.value(kestrin::TRSOAPContainerName);
+    if (const std::optional<QString> refusal = transfer.containers.handOut(
+            container, transfer.productionUUID, transfer.userUUID, step)) {
+        return *refusal;
+    }
+    return transferSuccess({transfer.containers.accessAddress(container.toLower(), step)});
+}
+
+QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step,
+                                     const ParseUpload& parse) {
+    const std::optional<QString> container = transfer.ownContainer(step);
+    const std::optional<QString> blob = transferName(transfer.value(kestrin::TRSOAPBlobName));
+    if (!container || !blob) {
+        return notPrepared();
+    }
+    const std::optional<QByteArray> bytes =
+        transfer.containers.storage().getBlob(*container, *blob);
+    const QString answer = bytes ? parse(*container, *bytes) : didNotArrive();
+    transfer.containers.release(*container);
+    return answer;
+}
+
+QString SharedTransfers::keepCopy(const Transfer& transfer, const QByteArray& bytes,
+                                  const KeepCopy& keep) {
+    const ReceivedCopy copy = receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
+    if (!copy.ok()) {
+        return transferRefused(copy.error);
+    }
+    QString replaced;
+    const std::optional<QString> kept = keep(copy, &replaced);
+    if (!kept) {
+        QFile::remove(copy.path);
+        return transferFailed(QStringLiteral("The production's file could not be kept."));
+    }
+    if (!replaced.isEmpty()) {
+        QFile::remove(replaced);
+    }
+    return *kept;
+}
+
+QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
+    if (const std::optional<QString> answered = transfer.knownBatch()) {
+        return *answered;
+    }
+    return parseUpload(
+        transfer, TransferStep::PublishUpload, [&](const QString&, const QByteArray& bytes) {
+            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
+                const std::optional<qint64> number =
+                    transfer.batches.addPublish(transfer.sender(), copy.path, replaced);
+                return number ? std::optional(transferSuccess({QString::number(*number)}))
+                              : std::nullopt;
+            });
+        });
+}
+
+QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
+    return parseUpload(
+        transfer, TransferStep::CopyUpload, [&](const QString&, const QByteArray& bytes) {
+            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
+                return transfer.batches.keepCopy(transfer.productionUUID, copy.path,
+                                                 copy.caughtUpTo, replaced)
+                           ? std::optional(transferSuccess())
+                           : std::nullopt;
+            });
+        });
+}
+
+QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
+    if (const std::optional<QString> answered = transfer.knownBatch()) {
+        return *answered;
+    }
+    if (transfer.batches.lastNumber(transfer.productionUUID) == 0) {
+        return transferRefused(QStringLiteral("This production was not published."));
+    }
+    return parseUpload(transfer, TransferStep::UpdateUpload,
+                       [&](const QString& container, const QByteArray& changeFile) {
+                           return storeUpdate(transfer, container, changeFile);
+                       });
+}
+
+QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& container,
+                                     const QByteArray& changeFile) {
+    const kestrin::ParsedChangeFile parsed =
+        kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, changeFile);
+    if (!parsed.ok()) {
+        return transferRefused(parsed.error);
+    }
+    // The production row's key as the request gives it, as the copies hold it.
+    const QString refusal = kestrin::changeRecordsRefusal(
+        parsed.records, transfer.value(kestrin::TRSOAPProductionUUID));
+    if (!refusal.isEmpty()) {
+        return transferRefused(refusal);
+    }
+    std::vector<kestrin::ChangeFileBlob> blobs;
+    for (const QString& name : parsed.blobNames()) {
+        std::optional<QByteArray> bytes = transfer.containers.storage().getBlob(container, name);
+        if (!bytes) {
+            return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
+        }
+        if (bytes->size() > kestrin::kMaxChangeBlobBytes) {
+            return transferRefused(QStringLiteral("A blob of the change file is too large."));
+        }
+        blobs.push_back({name, std::move(*bytes)});
+    }
+    const std::optional<qint64> number =
+        transfer.batches.addUpdate(transfer.sender(), changeFile, blobs);
+    if (!number) {
+        return transferFailed(QStringLiteral("The updates could not be stored."));
+    }
+    return transferSuccess({QString::number(*number)});
+}
+
+QString SharedTransfers::requestUpdates(const Transfer& transfer) {
+    const std::optional<qint64> downloaded =
+        requestedBatchNumber(transfer.value(kestrin::TRSOAPLastDownloadedBatchID));
+    const std::optional<qint64> uploaded =
+        requestedBatchNumber(transfer.value(kestrin::TRSOAPLastUploadedBatchID));
+    const std::optional<QString> blob = transferName(transfer.value(kestrin::TRSOAPBlobName));
+    if (!downloaded || !uploaded || !blob) {
+        return transferRefused(QStringLiteral("The request for updates is malformed."));
+    }
+    const std::optional<std::vector<StoredBatch>> waiting =
+        transfer.batches.updatesFor(transfer.productionUUID, *downloaded, transfer.userUUID);
+    if (!waiting) {
+        return transferFailed(QStringLiteral("The updates could not be read."));
+    }
+    if (waiting->empty()) {
+        return transferSuccess({QLatin1String(kNothingToFetch), QString::number(*uploaded)});
+    }
+    std::vector<kestrin::ChangeRecord> records;
+    for (const StoredBatch& batch : *waiting) {
+        appendServerRecords(batch.changeFile, records);
+    }
+    const kestrin::WrittenChangeFile file =
+        kestrin::writeChangeFile(kestrin::ChangeFileForm::Server, records);
+    if (!file.ok()) {
+        return transferFailed(file.error);
+    }
+    const QString container = transfer.value(kestrin::TRSOAPContainerName);
+    if (const std::optional<QString> refusal = transfer.containers.handOut(
+            container, transfer.productionUUID, transfer.userUUID, TransferStep::Download)) {
+        return *refusal;
+    }
+    const BlobStoreAccess& storage = transfer.containers.storage();
+    bool stored = storage.putBlob(container.toLower(), *blob, file.bytes);
+    for (const StoredBatch& batch : *waiting) {
+        for (const kestrin::ChangeFileBlob& each : batch.blobs) {
+            stored = stored && storage.putBlob(container.toLower(), each.name, each.bytes);
+        }
+    }
+    if (!stored) {
+        transfer.containers.release(container);
+        return transferFailed(QStringLiteral("The updates could not be put into storage."));
+    }
+    return transferSuccess(
+        {transfer.containers.accessAddress(container.toLower(), TransferStep::Download, *blob),
+         QString::number(waiting->back().number)});
+}
+
+QString SharedTransfers::countUpdates(const Values& values, const QString& productionUUID,
+                                      const QString& userUUID, SharedBatches& batches) {
+    const std::optional<qint64> downloaded =
+        requestedBatchNumber(answerValue(values, kestrin::TRSOAPLastDownloadedBatchID));
+    if (!downloaded) {
+        return transferRefused(QStringLiteral("The request names no batch number."));
+    }
+    const std::optional<qint64> count =
+        batches.countUpdatesFor(productionUUID, *downloaded, userUUID);
+    if (!count) {
+        return transferFailed(QStringLiteral("The batches could not be read."));
+    }
+    return transferSuccess({QString::number(*count)});
+}
+
+QString SharedTransfers::doneDownloading(const Transfer& transfer) {
+    const std::optional<QString> name = transferName(transfer.value(kestrin::TRSOAPContainerName));
+    const std::optional<HandedContainer> handed =
+        name ? transfer.containers.handed(*name) : std::nullopt;
+    if (!handed || handed->userUUID != transfer.userUUID ||
+        handed->step != TransferStep::Download) {
+        return notPrepared();
+    }
+    if (!transfer.containers.release(*name)) {
+        return transferFailed(QStringLiteral("The container could not be deleted."));
+    }
+    return transferSuccess();
+}
+
+QString SharedTransfers::requestProjectFile(const Transfer& transfer) {
+    const QString container = transfer.value(kestrin::TRSOAPContainerName);
+    // Handed out even when there is nothing to fetch: the client's clean-up names it all the same.
+    if (const std::optional<QString> refusal = transfer.containers.handOut(
+            container, transfer.productionUUID, transfer.userUUID, TransferStep::Download)) {
+        return *refusal;
+    }
+    const std::optional<SharedCopy> copy = transfer.batches.currentCopy(transfer.productionUUID);
+    if (!copy) {
+        return transferSuccess({QLatin1String(kNothingToFetch)});
+    }
+    QFile file(copy->path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return transferFailed(QStringLiteral("The production's copy could not be read."));
+    }
+    const QString blob = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    if (!transfer.containers.storage().putBlob(container.toLower(), blob, file.readAll())) {
+        return transferFailed(
+            QStringLiteral("The production's copy could not be put into storage."));
+    }
+    return transferSuccess(
+        {transfer.containers.accessAddress(container.toLower(), TransferStep::Download, blob), blob,
+         QStringLiteral("1")});
+}
+
+}  // namespace tarvo::system

@@ -1,0 +1,93 @@
+// The service's answers to a shared production's transfers: the containers it hands out for a
+// first publish, an update and a new copy of the file; the parse of what was put there (checked
+// whole before anything is kept); the server change file of the batches a copy lacks; the count
+// of those batches; the production's copy for a download; and the clean-up of a container.
+//
+//   request                        answer
+//   prepareToPublish,
+//   prepareToSendUpdate,
+//   prepareToUploadNewCopyOfFile   Success|<container address>?<query: "cw">
+//   parsePublishedFile             Success|<batch number>
+//   parseUpdateFile                Success|<batch number>
+//   newCopyOfFileUploaded          Success
+//   requestUpdatesFast             Success|<blob address>?<query: "r">|<last batch number in it>
+//                                  Success|-60063|<last uploaded batch number> when none waits
+//   checkForDataUpdates            Success|<batches waiting>
+//   doneDownloadingUpdates         Success
+//   requestProjectFile             Success|<blob address>?<query: "r">|<blob name>|1
+//                                  Success|-60063 before the first publish
+// A query's ampersands are escaped ("&amp;"), as the replies carry them. Every refusal is
+// "Failure|<code>|<reason>".
+
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "kestrin/online/soap_operation.h"
+#include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/transfer_containers.h"
+
+struct sqlite3;
+
+namespace tarvo::system {
+
+class SharedBatches;
+class SharingStore;
+struct ReceivedCopy;
+
+// The code of a reply with nothing to fetch.
+inline constexpr char kNothingToFetch[] = "-60063";
+
+class SharedTransfers {
+public:
+    using Values = QHash<QString, QString>;
+
+    // `copiesFolder` holds the productions' copies (sharedCopiesFolder).
+    SharedTransfers(SharingStore& sharing, sqlite3* database,
+                    std::optional<BlobStoreSettings> storage, QString copiesFolder);
+
+    // Whether the operation is one of these transfers.
+    static bool answers(kestrin::SoapOperationId id);
+    // The answer to the request of the account `userUUID`, which the service verified (by its
+    // password, or by its device for a request without one); only a live participant of the
+    // production is answered, and only about containers handed to it.
+    QString answer(kestrin::SoapOperationId id, const Values& values, const QString& userUUID);
+
+private:
+    struct Transfer;
+    // The answer to what the caller put into its container, given the container and the bytes.
+    using ParseUpload = std::function<QString(const QString& container, const QByteArray& bytes)>;
+    // Keeps a checked copy of the production file (giving the path of the copy it replaces):
+    // the answer, or nothing when it could not be kept.
+    using KeepCopy =
+        std::function<std::optional<QString>(const ReceivedCopy& copy, QString* replaced)>;
+
+    // The answer `parse` gives to the blob the request names in the caller's own container for
+    // the step; the container is deleted afterwards.
+    QString parseUpload(const Transfer& transfer, TransferStep step, const ParseUpload& parse);
+    // The production file of the bytes, checked and kept by `keep`.
+    QString keepCopy(const Transfer& transfer, const QByteArray& bytes, const KeepCopy& keep);
+    // The update batch of the change file, checked whole with its blobs, then stored.
+    QString storeUpdate(const Transfer& transfer, const QString& container,
+                        const QByteArray& changeFile);
+    QString prepareUpload(const Transfer& transfer, TransferStep step);
+    QString parsePublishedFile(const Transfer& transfer);
+    QString parseUpdateFile(const Transfer& transfer);
+    QString newCopyUploaded(const Transfer& transfer);
+    QString requestUpdates(const Transfer& transfer);
+    static QString countUpdates(const Values& values, const QString& productionUUID,
+                                const QString& userUUID, SharedBatches& batches);
+    QString doneDownloading(const Transfer& transfer);
+    QString requestProjectFile(const Transfer& transfer);
+
+    SharingStore& m_sharing;
+    sqlite3* m_database;
+    std::optional<BlobStoreSettings> m_storage;
+    QString m_copiesFolder;
+};
+
+}  // namespace tarvo::system

@@ -1,0 +1,33 @@
+// Requests to the in-process service as the application's builders make them, and the fields of
+// its replies.
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "kestrin/online/soap_operation.h"
+#include "kestrin/online/tarv_soap_request.h"
+#include "tarvo-system/blob_store_access.h"
+
+namespace tarvo::system {
+class SystemService;
+}
+
+namespace tarvo::test {
+
+// The blob emulator's account, as a service's configuration names it; its endpoint is empty when
+// no emulator runs.
+system::BlobStoreSettings emulatorStorage();
+
+// Every parameter of the operation, "x" unless `given`.
+kestrin::RequestDictionary filledRequest(kestrin::SoapOperationId id,
+                                         const kestrin::RequestDictionary& given = {});
+
+// The operation's request with the values, for a service on this machine, `device` in the
+// caller's device header when given, answered by `service`: the fields of its restored result,
+// empty when the reply holds none (the test then fails).
+QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
+                         const kestrin::RequestDictionary& values, const QString& device = {});
+
+}  // namespace tarvo::test

@@ -1,0 +1,571 @@
+// The service's transfers of a shared production against the blob emulator, as two participants'
+// clients use them: a real production file published, real upload change files with a blob sent
+// by each, and what each then receives; the same batch sent twice; files that are cut, foreign or
+// refused; callers that do not share the production; the rights of the handed-out queries; and
+// the clean-up of a download's container.
+
+#include "tarvo-system/shared_transfers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QUrlQuery>
+#include <cstdlib>
+#include <vector>
+
+#include "blob-client/blob_address.h"
+#include "blob-client/blob_client.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/soap_operation.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/note.h"
+#include "kestrin/sharing/change_file.h"
+#include "service_calls.h"
+#include "support/blob_emulator.h"
+#include "support/files/production_file.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+#include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/login_throttle.h"
+#include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/system_service.h"
+
+namespace tarvo::system::transfers_test {
+namespace {
+
+using kestrin::ChangeFileBlob;
+using kestrin::ChangeRecord;
+using kestrin::RequestDictionary;
+using kestrin::SoapOperationId;
+
+QString k(const char* key) {
+    return QString::fromLatin1(key);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A change of the row, logged at one time.
+ChangeRecord change(kestrin::ChangeKind kind, const kestrin::TableDef& table, const QString& key) {
+    ChangeRecord record;
+    record.kind = kind;
+    record.utcDateTime = QStringLiteral("12/18/2026 10:00:00");
+    record.tableNumber = table.number;
+    record.recordUUID = key;
+    return record;
+}
+
+ChangeRecord noteInsert(const QString& key, const QString& text) {
+    ChangeRecord record = change(kestrin::ChangeKind::Insert, kestrin::Note::tableDef(), key);
+    record.insertColumns = {{kestrin::Note::kNote, text}};
+    return record;
+}
+
+ChangeRecord attachmentFile(const QString& key, const QString& blobName) {
+    ChangeRecord record = change(kestrin::ChangeKind::Update, kestrin::Attachment::tableDef(), key);
+    record.columnNumber = kestrin::kFileBlobColumnNumber;
+    record.value = blobName;
+    return record;
+}
+
+// The records as a client receives them in a server file: without their times.
+std::vector<ChangeRecord> asReceived(std::vector<ChangeRecord> records) {
+    for (ChangeRecord& record : records) {
+        record.utcDateTime.clear();
+    }
+    return records;
+}
+
+class SharedTransfersTest : public ::testing::Test {
+protected:
+    struct Account {
+        QString login;
+        QString password;
+        QString userUUID;
+        QString deviceID;
+        QString participantUUID;
+    };
+
+    // What a request for updates brought: its fields, and the file and blobs it points to.
+    struct Received {
+        QStringList fields;
+        std::vector<ChangeRecord> records;
+        QString container;
+        QString query;
+    };
+
+    void SetUp() override {
+        m_settings = test::emulatorStorage();
+        ASSERT_TRUE(m_settings.endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
+        SystemServiceOptions options;
+        options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
+        ASSERT_TRUE(
+            writeBlobStoreSettings(serviceConfigurationPath(options.databasePath), m_settings));
+        m_service = std::make_unique<SystemService>(options, [this] { return m_now; });
+        ASSERT_TRUE(m_service->isReady());
+
+        ASSERT_TRUE(m_file.isOpen()) << m_file.error().toStdString();
+        m_production = m_file.production().productionUUID();
+        ASSERT_EQ(m_file.close(), SQLITE_OK);
+        m_fileBytes = fileBytes(m_file.path());
+        ASSERT_FALSE(m_fileBytes.isEmpty());
+
+        m_owner = signUp(QStringLiteral("aino"));
+        m_member = signUp(QStringLiteral("bertta"));
+        m_stranger = signUp(QStringLiteral("cecilia"));
+        m_owner.participantUUID = kestrin::stringWithUUID();
+        m_member.participantUUID = kestrin::stringWithUUID();
+        // The owner invites the member, who accepts outside the application.
+        ASSERT_EQ(call(SoapOperationId::inviteParticipant,
+                       {{k(kestrin::TRSOAPTarvoSystemUserUUID), m_owner.userUUID},
+                        {k(kestrin::TRSOAPProductionUUID), m_production},
+                        {k(kestrin::TRSOAPProductionName), "Talvi"},
+                        {k(kestrin::TRSOAPParticipantUUID), m_member.participantUUID},
+                        {k(kestrin::TRSOAPFirstName), "Bertta"},
+                        {k(kestrin::TRSOAPLastName), "Berg"},
+                        {k(kestrin::TRSOAPEmailAddress), "bertta@example.com"},
+                        {k(kestrin::TRSOAPParticipantTitle), "Gaffer"}},
+                       m_owner.deviceID)
+                      .value(0),
+                  QStringLiteral("SUCCESS"));
+        ASSERT_TRUE(
+            m_service->acceptInvitation(m_production, m_member.participantUUID, m_member.userUUID));
+    }
+
+    // The reply's fields; `device` goes in the caller's device header.
+    QStringList call(SoapOperationId id, const RequestDictionary& values,
+                     const QString& device = {}) {
+        return test::answerFields(*m_service, id, test::filledRequest(id, values), device);
+    }
+
+    Account signUp(const QString& login) {
+        Account account{login, QStringLiteral("secret-") + login, {}, {}, {}};
+        const QStringList added =
+            call(SoapOperationId::addTarvoSystemAccount,
+                 {{k(kestrin::TRSOAPLogin), login},
+                  {k(kestrin::TRSOAPPassword), account.password},
+                  {k(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@example.com")},
+                  {k(kestrin::TRSOAPSecretHintResponse), QString()}});
+        EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
+        account.userUUID = added.value(1);
+        account.deviceID = added.value(2);
+        return account;
+    }
+
+    static RequestDictionary withLogIn(const Account& caller, RequestDictionary values) {
+        values.insert(k(kestrin::TRSOAPLogin), caller.login);
+        values.insert(k(kestrin::TRSOAPPassword), caller.password);
+        return values;
+    }
+
+    // A preparing request of the caller for a new container: its fields and the container.
+    std::pair<QStringList, QString> prepare(SoapOperationId id, const Account& caller) {
+        const QString container = kestrin::stringWithUUID();
+        return {call(id, withLogIn(caller, {{k(kestrin::TRSOAPProductionUUID), m_production},
+                                            {k(kestrin::TRSOAPContainerName), container}})),
+                container};
+    }
+
+    // A blob transfer with the query of a reply's address field; its HTTP status and bytes.
+    blob::BlobReply transfer(const QString& addressField, const QString& container,
+                             const QString& blob, const std::optional<QByteArray>& put = {}) {
+        const std::optional<QString> query = blob::accessQueryFromReply(addressField);
+        EXPECT_TRUE(query) << addressField.toStdString();
+        const QUrl url = blob::blobUrl(m_settings.endpoint, container, blob, query.value_or(""));
+        return blob::BlobClient::sendAndWait(put ? blob::BlobRequest::putBlob(url, *put)
+                                                 : blob::BlobRequest::getBlob(url));
+    }
+
+    // The first publish of the bytes by the caller: the parse's fields.
+    QStringList publish(const Account& caller, const QByteArray& bytes,
+                        const QString& batchUUID = kestrin::stringWithUUID()) {
+        const auto [grant, container] = prepare(SoapOperationId::prepareToPublish, caller);
+        EXPECT_EQ(grant.value(0), QStringLiteral("Success")) << grant.join(u'|').toStdString();
+        const QString blob = kestrin::stringWithUUID();
+        EXPECT_TRUE(transfer(grant.value(1), container, blob, bytes).ok);
+        return call(SoapOperationId::parsePublishedFile,
+                    {{k(kestrin::TRSOAPProductionUUID), m_production},
+                     {k(kestrin::TRSOAPBatchUUID), batchUUID},
+                     {k(kestrin::TRSOAPParticipantUUID), caller.participantUUID},
+                     {k(kestrin::TRSOAPContainerName), container},
+                     {k(kestrin::TRSOAPBlobName), blob},
+                     {k(kestrin::TRSOAPNumberOfFileParts), "1"}},
+                    caller.deviceID);
+    }
+
+    // An update publish of the caller: the change file's bytes and its blobs put into a prepared
+    // container, then parsed; the parse's fields.
+    QStringList sendUpdate(const Account& caller, const QByteArray& changeFile,
+                           const std::vector<ChangeFileBlob>& blobs = {},
+                           const QString& batchUUID = kestrin::stringWithUUID()) {
+        const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, caller);
+        EXPECT_EQ(grant.value(0), QStringLiteral("Success")) << grant.join(u'|').toStdString();
+        const QString fileName = kestrin::stringWithUUID();
+        EXPECT_TRUE(transfer(grant.value(1), container, fileName, changeFile).ok);
+        for (const ChangeFileBlob& blob : blobs) {
+            EXPECT_TRUE(transfer(grant.value(1), container, blob.name, blob.bytes).ok);
+        }
+        return parseUpdate(caller, container, fileName, batchUUID);
+    }
+
+    QStringList parseUpdate(const Account& caller, const QString& container,
+                            const QString& fileName, const QString& batchUUID) {
+        return call(SoapOperationId::parseUpdateFile,
+                    {{k(kestrin::TRSOAPProductionUUID), m_production},
+                     {k(kestrin::TRSOAPBatchUUID), batchUUID},
+                     {k(kestrin::TRSOAPParticipantUUID), caller.participantUUID},
+                     {k(kestrin::TRSOAPContainerName), container},
+                     {k(kestrin::TRSOAPBlobName), fileName}},
+                    caller.deviceID);
+    }
+
+    static QByteArray uploadFile(const std::vector<ChangeRecord>& records) {
+        const kestrin::WrittenChangeFile file =
+            kestrin::writeChangeFile(kestrin::ChangeFileForm::Upload, records);
+        EXPECT_TRUE(file.ok()) << file.error.toStdString();
+        return file.bytes;
+    }
+
+    // The caller's request for the updates after `lastDownloaded`, and the server file it
+    // points to, read.
+    Received requestUpdates(const Account& caller, qint64 lastDownloaded, qint64 lastUploaded = 0) {
+        Received received;
+        received.container = kestrin::stringWithUUID();
+        const QString fileName = kestrin::stringWithUUID();
+        received.fields = call(
+            SoapOperationId::requestUpdatesFast,
+            withLogIn(caller,
+                      {{k(kestrin::TRSOAPProductionUUID), m_production},
+                       {k(kestrin::TRSOAPLastUploadedBatchID), QString::number(lastUploaded)},
+                       {k(kestrin::TRSOAPLastDownloadedBatchID), QString::number(lastDownloaded)},
+                       {k(kestrin::TRSOAPContainerName), received.container},
+                       {k(kestrin::TRSOAPBlobName), fileName}}));
+        if (received.fields.value(0) == QStringLiteral("Success") &&
+            received.fields.value(1) != QLatin1String(kNothingToFetch)) {
+            received.query = received.fields.value(1);
+            const blob::BlobReply file = transfer(received.query, received.container, fileName);
+            EXPECT_TRUE(file.ok) << file.error.toStdString();
+            const kestrin::ParsedChangeFile parsed =
+                kestrin::readChangeFile(kestrin::ChangeFileForm::Server, file.body);
+            EXPECT_TRUE(parsed.ok()) << parsed.error.toStdString();
+            received.records = parsed.records;
+        }
+        return received;
+    }
+
+    QStringList waitingCount(const Account& caller, qint64 lastDownloaded, const QString& device) {
+        return call(SoapOperationId::checkForDataUpdates,
+                    {{k(kestrin::TRSOAPProductionUUID), m_production},
+                     {k(kestrin::TRSOAPLastDownloadedBatchID), QString::number(lastDownloaded)},
+                     {k(kestrin::TRTarvoSystemUserUUID), caller.userUUID}},
+                    device);
+    }
+
+    QStringList projectFile(const Account& caller, const QString& container) {
+        return call(SoapOperationId::requestProjectFile,
+                    withLogIn(caller, {{k(kestrin::TRSOAPProductionUUID), m_production},
+                                       {k(kestrin::TRSOAPContainerName), container}}));
+    }
+
+    QStringList doneDownloading(const QString& container, const QString& device) {
+        return call(SoapOperationId::doneDownloadingUpdates,
+                    {{k(kestrin::TRSOAPContainerName), container}}, device);
+    }
+
+    void passTheLoginDelay() { m_now += LoginThrottle::kMaximumDelay; }
+
+    // The rows of the service's batch tables, to show that a refusal stored nothing.
+    qint64 storedRows() const {
+        sqlite3* database = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(m_folder.filePath("tarvo-system.db").toUtf8().constData(),
+                                  &database, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        kestrin::Statement count(database,
+                                 "SELECT (SELECT COUNT(*) FROM tblSharedBatch) + "
+                                 "(SELECT COUNT(*) FROM tblSharedBatchBlob) + "
+                                 "(SELECT COUNT(*) FROM tblSharedCopy)");
+        const qint64 rows = count.step() == SQLITE_ROW ? count.columnInteger(0) : -1;
+        count.finalize();
+        sqlite3_close(database);
+        return rows;
+    }
+
+    test::TempFolder m_folder;
+    BlobStoreSettings m_settings;
+    std::chrono::steady_clock::time_point m_now{};
+    std::unique_ptr<SystemService> m_service;
+    test::ProductionFile m_file;
+    QString m_production;
+    QByteArray m_fileBytes;
+    Account m_owner;
+    Account m_member;
+    Account m_stranger;
+};
+
+TEST_F(SharedTransfersTest, EachParticipantReceivesTheOthersBatchesOnlyInOrderWithTheirBlobs) {
+    EXPECT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const std::vector<ChangeRecord> first{
+        noteInsert(kestrin::stringWithUUID(), QStringLiteral("first"))};
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture bytes\0\1", 15)};
+    const std::vector<ChangeRecord> second{
+        noteInsert(kestrin::stringWithUUID(), QStringLiteral("second")),
+        attachmentFile(kestrin::stringWithUUID(), picture.name)};
+    const std::vector<ChangeRecord> third{
+        noteInsert(kestrin::stringWithUUID(), QStringLiteral("third"))};
+    EXPECT_EQ(sendUpdate(m_owner, uploadFile(first)), (QStringList{"Success", "2"}));
+    EXPECT_EQ(sendUpdate(m_member, uploadFile(second), {picture}), (QStringList{"Success", "3"}));
+    EXPECT_EQ(sendUpdate(m_owner, uploadFile(third)), (QStringList{"Success", "4"}));
+
+    // The member, who has the published copy, gets the owner's two batches in order.
+    EXPECT_EQ(waitingCount(m_member, 1, m_member.deviceID), (QStringList{"Success", "2"}));
+    const Received byMember = requestUpdates(m_member, 1);
+    ASSERT_EQ(byMember.fields.size(), 3) << byMember.fields.join(u'|').toStdString();
+    EXPECT_EQ(byMember.fields[2], QStringLiteral("4"));
+    std::vector<ChangeRecord> ownersBatches = asReceived(first);
+    ownersBatches.push_back(asReceived(third).front());
+    EXPECT_EQ(byMember.records, ownersBatches);
+
+    // The owner gets the member's batch and its blob, read with the reply's query.
+    EXPECT_EQ(waitingCount(m_owner, 2, m_owner.deviceID), (QStringList{"Success", "1"}));
+    const Received byOwner = requestUpdates(m_owner, 2);
+    ASSERT_EQ(byOwner.fields.size(), 3) << byOwner.fields.join(u'|').toStdString();
+    EXPECT_EQ(byOwner.fields[2], QStringLiteral("3"));
+    EXPECT_EQ(byOwner.records, asReceived(second));
+    const blob::BlobReply blob = transfer(byOwner.query, byOwner.container, picture.name);
+    EXPECT_TRUE(blob.ok);
+    EXPECT_EQ(blob.body, picture.bytes);
+
+    // Caught up: nothing to fetch, and the copy's last upload is answered back.
+    EXPECT_EQ(waitingCount(m_member, 4, m_member.deviceID), (QStringList{"Success", "0"}));
+    EXPECT_EQ(requestUpdates(m_member, 4, 4).fields,
+              (QStringList{"Success", kNothingToFetch, "4"}));
+    EXPECT_EQ(requestUpdates(m_owner, 3, 4).fields, (QStringList{"Success", kNothingToFetch, "4"}));
+}
+
+TEST_F(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
+    const QString published = kestrin::stringWithUUID();
+    EXPECT_EQ(publish(m_owner, m_fileBytes, published), (QStringList{"Success", "1"}));
+    const qint64 afterPublish = storedRows();
+    // A client whose reply was cut sends the same batch again, in a new container.
+    EXPECT_EQ(publish(m_owner, m_fileBytes, published), (QStringList{"Success", "1"}));
+    EXPECT_EQ(storedRows(), afterPublish);
+
+    const QString batch = kestrin::stringWithUUID();
+    const QByteArray changes =
+        uploadFile({noteInsert(kestrin::stringWithUUID(), QStringLiteral("once"))});
+    EXPECT_EQ(sendUpdate(m_member, changes, {}, batch), (QStringList{"Success", "2"}));
+    const qint64 afterUpdate = storedRows();
+    EXPECT_EQ(sendUpdate(m_member, changes, {}, batch), (QStringList{"Success", "2"}));
+    EXPECT_EQ(storedRows(), afterUpdate);
+    EXPECT_EQ(requestUpdates(m_owner, 1).records.size(), 1u);
+    // The next batch takes the next number.
+    EXPECT_EQ(sendUpdate(m_member, changes), (QStringList{"Success", "3"}));
+}
+
+TEST_F(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
+    test::ProductionFile foreign(QStringLiteral("Another Production"));
+    ASSERT_EQ(foreign.close(), SQLITE_OK);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } badCopies[] = {
+        {"another production's file", fileBytes(foreign.path())},
+        {"a cut file", m_fileBytes.left(m_fileBytes.size() / 2)},
+        {"no database", QByteArray("<productiontitle>A</productiontitle>")},
+        {"an empty file", QByteArray()},
+    };
+    for (const auto& bad : badCopies) {
+        SCOPED_TRACE(bad.name);
+        EXPECT_EQ(publish(m_owner, bad.bytes).value(0), QStringLiteral("Failure"));
+        EXPECT_EQ(storedRows(), 0);
+    }
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const qint64 published = storedRows();
+
+    ChangeRecord unknownTable = noteInsert(kestrin::stringWithUUID(), QStringLiteral("x"));
+    unknownTable.tableNumber = 999;
+    const QByteArray good =
+        uploadFile({noteInsert(kestrin::stringWithUUID(), QStringLiteral("good"))});
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const QByteArray withBlob =
+        uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)});
+    const struct {
+        const char* name;
+        QByteArray changeFile;
+    } badUpdates[] = {
+        {"a cut change file", good.left(good.size() - 3)},
+        {"an unknown table", uploadFile({unknownTable})},
+        {"a missing blob", withBlob},
+    };
+    for (const auto& bad : badUpdates) {
+        SCOPED_TRACE(bad.name);
+        EXPECT_EQ(sendUpdate(m_member, bad.changeFile).value(0), QStringLiteral("Failure"));
+        EXPECT_EQ(storedRows(), published);
+    }
+    // A change file that never arrived.
+    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    EXPECT_EQ(parseUpdate(m_member, container, kestrin::stringWithUUID(), kestrin::stringWithUUID())
+                  .value(0),
+              QStringLiteral("Failure"));
+    // The refused upload's container went with it.
+    EXPECT_EQ(transfer(grant.value(1), container, "late", QByteArray("late")).httpStatus, 404);
+    EXPECT_EQ(storedRows(), published);
+    EXPECT_EQ(sendUpdate(m_member, withBlob, {picture}), (QStringList{"Success", "2"}));
+}
+
+TEST_F(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    ASSERT_EQ(sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "member's")}))
+                  .value(0),
+              QStringLiteral("Success"));
+    const qint64 stored = storedRows();
+    // Requests without a password name their caller by the device secret alone.
+    QString altered = m_member.deviceID;
+    altered[0] = altered[0] == u'A' ? u'B' : u'A';
+    for (const QString& device : {m_stranger.deviceID, altered, QString()}) {
+        SCOPED_TRACE(device.toStdString());
+        Account asDevice = m_member;
+        asDevice.deviceID = device;
+        EXPECT_EQ(
+            sendUpdate(asDevice, uploadFile({noteInsert(kestrin::stringWithUUID(), "x")})).value(0),
+            QStringLiteral("Failure"));
+        EXPECT_EQ(waitingCount(m_member, 0, device).value(0), QStringLiteral("Failure"));
+    }
+    Account wrongPassword = m_member;
+    wrongPassword.password = QStringLiteral("not-the-password");
+    const std::pair<Account, const char*> callers[] = {{m_stranger, kErrorNotSharing},
+                                                       {wrongPassword, kErrorLoginFailed}};
+    for (const auto& [caller, code] : callers) {
+        SCOPED_TRACE(code);
+        const QStringList refused{QStringLiteral("Failure"), QLatin1String(code)};
+        // Each answered after the delay a failed log-in closes its login for.
+        passTheLoginDelay();
+        EXPECT_EQ(prepare(SoapOperationId::prepareToPublish, caller).first.mid(0, 2), refused);
+        passTheLoginDelay();
+        EXPECT_EQ(requestUpdates(caller, 0).fields.mid(0, 2), refused);
+        passTheLoginDelay();
+        EXPECT_EQ(projectFile(caller, kestrin::stringWithUUID()).mid(0, 2), refused);
+    }
+    EXPECT_EQ(storedRows(), stored);
+}
+
+TEST_F(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
+    test::LogCapture log;
+    ASSERT_EQ(publish(m_owner, m_fileBytes).value(0), QStringLiteral("Success"));
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const QByteArray withBlob =
+        uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)});
+    ASSERT_EQ(sendUpdate(m_member, withBlob, {picture}).value(0), QStringLiteral("Success"));
+    // Refusals log their storage errors too.
+    EXPECT_EQ(sendUpdate(m_member, withBlob).value(0), QStringLiteral("Failure"));
+    const Received received = requestUpdates(m_owner, 1);
+    ASSERT_EQ(received.fields.value(0), QStringLiteral("Success"));
+    EXPECT_EQ(doneDownloading(received.container, m_owner.deviceID), QStringList{"Success"});
+    EXPECT_EQ(doneDownloading(received.container, m_owner.deviceID).value(0),
+              QStringLiteral("Failure"));
+
+    EXPECT_TRUE(log.contains(QStringLiteral("parseUpdateFile answered")));
+    const QString signature = QUrlQuery(*blob::accessQueryFromReply(received.query))
+                                  .queryItemValue("sig", QUrl::FullyEncoded);
+    ASSERT_FALSE(signature.isEmpty());
+    for (const QString& secret :
+         {QStringLiteral("sig="), signature, QString::fromLatin1(m_settings.accountKey),
+          m_owner.password, m_member.password, m_owner.deviceID, m_member.deviceID}) {
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+    }
+}
+
+TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
+    const QString early = kestrin::stringWithUUID();
+    EXPECT_EQ(projectFile(m_member, early), (QStringList{"Success", kNothingToFetch}));
+    EXPECT_EQ(doneDownloading(early, m_member.deviceID), QStringList{"Success"});
+
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const QString container = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, container);
+    ASSERT_EQ(file.size(), 4) << file.join(u'|').toStdString();
+    EXPECT_EQ(file[3], QStringLiteral("1"));
+    const std::optional<QString> query = blob::accessQueryFromReply(file[1]);
+    ASSERT_TRUE(query);
+    EXPECT_EQ(QUrlQuery(*query).queryItemValue("sp"), QStringLiteral("r"));
+    // It lasts the configured minutes.
+    const QDateTime expiry = QDateTime::fromString(
+        QUrlQuery(*query).queryItemValue("se", QUrl::FullyDecoded), Qt::ISODate);
+    const QDateTime expected =
+        QDateTime::currentDateTimeUtc().addSecs(qint64(m_settings.grantMinutes) * 60);
+    EXPECT_LE(std::abs(expiry.secsTo(expected)), 60) << expiry.toString().toStdString();
+    const blob::BlobReply read = transfer(file[1], container, file[2]);
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.body, m_fileBytes);
+    EXPECT_EQ(transfer(file[1], container, file[2], QByteArray("overwritten")).httpStatus, 403);
+    EXPECT_EQ(
+        transfer(file[1], container, kestrin::stringWithUUID(), QByteArray("added")).httpStatus,
+        403);
+    EXPECT_EQ(transfer(file[1], container, file[2]).body, m_fileBytes);
+
+    // An upload's query writes and does not read.
+    const auto [grant, upload] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    ASSERT_EQ(grant.value(0), QStringLiteral("Success"));
+    EXPECT_EQ(QUrlQuery(*blob::accessQueryFromReply(grant.value(1))).queryItemValue("sp"),
+              QStringLiteral("cw"));
+    EXPECT_TRUE(transfer(grant.value(1), upload, "written", QByteArray("bytes")).ok);
+    EXPECT_EQ(transfer(grant.value(1), upload, "written").httpStatus, 403);
+}
+
+TEST_F(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const QString container = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, container);
+    ASSERT_EQ(file.value(0), QStringLiteral("Success"));
+
+    for (const QString& device : {m_owner.deviceID, m_stranger.deviceID, QString()}) {
+        EXPECT_EQ(doneDownloading(container, device).value(0), QStringLiteral("Failure"));
+        EXPECT_TRUE(transfer(file[1], container, file[2]).ok);
+    }
+    EXPECT_EQ(doneDownloading(kestrin::stringWithUUID(), m_member.deviceID).value(0),
+              QStringLiteral("Failure"));
+    // An upload's container is not the caller's to delete this way.
+    const auto [grant, upload] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    EXPECT_EQ(doneDownloading(upload, m_member.deviceID).value(0), QStringLiteral("Failure"));
+
+    EXPECT_EQ(doneDownloading(container, m_member.deviceID), QStringList{"Success"});
+    EXPECT_EQ(transfer(file[1], container, file[2]).httpStatus, 404);
+    EXPECT_EQ(doneDownloading(container, m_member.deviceID).value(0), QStringLiteral("Failure"));
+}
+
+TEST_F(SharedTransfersTest, ANewCopyReplacesTheCopyAndCarriesTheBatchItCaughtUpTo) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    ASSERT_EQ(
+        sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "caught up")})),
+        (QStringList{"Success", "2"}));
+    // The owner's copy, caught up to batch 2.
+    test::ProductionFile newer;
+    newer.execute("UPDATE tblProduction SET ProductionUUID=?, LastDataSharingBatchIDDownloaded=2",
+                  {m_production});
+    ASSERT_EQ(newer.close(), SQLITE_OK);
+    const QByteArray newerBytes = fileBytes(newer.path());
+
+    const auto [grant, container] = prepare(SoapOperationId::prepareToUploadNewCopyOfFile, m_owner);
+    ASSERT_EQ(grant.value(0), QStringLiteral("Success"));
+    const QString blob = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, blob, newerBytes).ok);
+    const RequestDictionary uploaded =
+        withLogIn(m_owner, {{k(kestrin::TRSOAPProductionUUID), m_production},
+                            {k(kestrin::TRSOAPContainerName), container},
+                            {k(kestrin::TRSOAPBlobName), blob},
+                            {k(kestrin::TRSOAPNumberOfFileParts), "1"}});
+    EXPECT_EQ(call(SoapOperationId::newCopyOfFileUploaded, uploaded), QStringList{"Success"});
+
+    const QString download = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, download);
+    ASSERT_EQ(file.value(0), QStringLiteral("Success"));
+    EXPECT_EQ(transfer(file[1], download, file[2]).body, newerBytes);
+}
+
+}  // namespace
+}  // namespace tarvo::system::transfers_test
