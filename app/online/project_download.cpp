@@ -85,8 +85,9 @@ void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
                                                               : answer.reason);
         return;
     }
-    const QString address = answer.fields.value(0);
-    const QString blobName = answer.fields.value(1);
+    const QStringList values = answer.values();
+    const QString address = values.value(0);
+    const QString blobName = values.value(1);
     if (address == QLatin1String(kNoFile) || blobName.isEmpty()) {
         // Nothing to fetch: the target stays as it was and nothing is opened.
         fail(Tr::tr("the Tarvo System holds no file for this production."));
@@ -103,7 +104,7 @@ void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
         url.setPath(url.path() + QLatin1Char('/') + blobName);
     }
     url.setQuery(*query, QUrl::StrictMode);
-    const int parts = std::max(1, answer.fields.value(2).toInt());
+    const int parts = std::max(1, values.value(2).toInt());
     fetchPart(url, blobName, 1, parts);
 }
 

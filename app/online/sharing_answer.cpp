@@ -7,6 +7,13 @@
 
 namespace tarvo {
 
+QStringList SharingAnswer::values() const {
+    if (fields.value(0).compare(QLatin1String("Success"), Qt::CaseInsensitive) == 0) {
+        return fields.mid(1);
+    }
+    return fields;
+}
+
 SharingAnswer readSharingAnswer(const ServiceReply& reply, kestrin::SoapOperationId operation,
                                 QByteArrayView scramblerKey) {
     SharingAnswer answer;

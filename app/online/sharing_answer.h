@@ -19,6 +19,9 @@ struct SharingAnswer {
     QString text;        // the restored result
     QStringList fields;  // split on "|"
     QString reason;      // failed: for the user
+
+    // The fields after a leading "Success" (which some answers carry before their values).
+    QStringList values() const;
 };
 
 SharingAnswer readSharingAnswer(const ServiceReply& reply, kestrin::SoapOperationId operation,

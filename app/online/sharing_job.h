@@ -97,7 +97,8 @@ private:
     void updateParsed(const Answer& answer);
 
     void startDownload(qint64 lastUploadedBatch);
-    void updatesAnswered(const Answer& answer, qint64 lastUploadedBatch, const QString& container);
+    void updatesAnswered(const Answer& answer, qint64 lastUploadedBatch, const QString& container,
+                         const QString& blobName);
     void fetchBlobs(std::shared_ptr<kestrin::ParsedChangeFile> file, QUrl fileUrl,
                     qint64 batchNumber, QString container,
                     std::shared_ptr<std::vector<kestrin::ChangeFileBlob>> blobs, int next);

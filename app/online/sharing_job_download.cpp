@@ -36,15 +36,18 @@ QUrl siblingBlob(const QUrl& fileUrl, const QString& name) {
     return url;
 }
 
-// The file's address in the reply's text: every parameter of its access query kept. Empty when
-// the text holds no query or names storage the application may not reach with one.
-QUrl downloadAddress(const QString& text) {
+// The address of the file `blobName` in the reply's text, which names its container or the file
+// in it: every parameter of its access query kept. Empty when the text holds no query or names
+// storage the application may not reach with one.
+QUrl downloadAddress(const QString& text, const QString& blobName) {
     const std::optional<QString> query = blob::accessQueryFromReply(text);
-    const QUrl url(text.left(text.indexOf(QLatin1Char('?'))));
-    if (!query || !url.isValid() || !blob::endpointAllowed(url)) {
+    QUrl address(text.left(text.indexOf(QLatin1Char('?'))));
+    if (!query || !address.isValid() || !blob::endpointAllowed(address)) {
         return {};
     }
-    QUrl address = url;
+    if (!address.path().endsWith(QLatin1Char('/') + blobName)) {
+        address.setPath(address.path() + QLatin1Char('/') + blobName);
+    }
     address.setQuery(*query, QUrl::StrictMode);
     return address;
 }
@@ -54,27 +57,29 @@ QUrl downloadAddress(const QString& text) {
 void SharingJob::startDownload(qint64 lastUploadedBatch) {
     m_ui.setProgressMessage(untilDone("Requesting updates from server."));
     const QString container = newUUID();
+    const QString blobName = newUUID();
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .requestUpdatesFast(signedValues({
                  {key(kestrin::TRSOAPLastUploadedBatchID), QString::number(lastUploadedBatch)},
                  {key(kestrin::TRSOAPLastDownloadedBatchID),
                   QString::number(m_production.lastDataSharingBatchIDDownloaded())},
                  {key(kestrin::TRSOAPContainerName), container},
-                 {key(kestrin::TRSOAPBlobName), newUUID()},
+                 {key(kestrin::TRSOAPBlobName), blobName},
              })),
          kestrin::SoapOperationId::requestUpdatesFast, 600,
-         [this, lastUploadedBatch, container](const Answer& answer) {
-             updatesAnswered(answer, lastUploadedBatch, container);
+         [this, lastUploadedBatch, container, blobName](const Answer& answer) {
+             updatesAnswered(answer, lastUploadedBatch, container, blobName);
          });
 }
 
 void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
-                                 const QString& container) {
+                                 const QString& container, const QString& blobName) {
     if (answer.failed) {
         downloadFailed(answer.reason);
         return;
     }
-    if (answer.fields.value(0) == QLatin1String(kNothingToDownload)) {
+    const QStringList values = answer.values();
+    if (values.value(0) == QLatin1String(kNothingToDownload)) {
         if (lastUploadedBatch > m_production.lastDataSharingBatchIDDownloaded()) {
             m_production.setLastDataSharingBatchIDDownloaded(lastUploadedBatch);
             if (!m_production.save()) {
@@ -91,8 +96,8 @@ void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
         return;
     }
     bool numbered = false;
-    const qint64 batchNumber = answer.fields.value(1).toLongLong(&numbered);
-    const QUrl address = downloadAddress(answer.fields.value(0));
+    const qint64 batchNumber = values.value(1).toLongLong(&numbered);
+    const QUrl address = downloadAddress(values.value(0), blobName);
     if (!numbered || address.isEmpty()) {
         downloadFailed(Tr::tr("the service's answer names no file"));
         return;
