@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -96,13 +97,16 @@ struct Copy {
                                            service.configuration().blobStorageURL, ui);
     }
 
-    // Runs one publish to its end.
-    void publish() {
+    // Runs one publish to its end; `meanwhile` runs once it started.
+    void publish(const std::function<void()>& meanwhile = {}) {
         alerts.clear();
         QSignalSpy ended(job.get(), &SharingJob::ended);
         ASSERT_TRUE(job->publish(
             {QStringLiteral("login"), QStringLiteral("secret"), QStringLiteral("user")}));
         EXPECT_FALSE(job->publish({}));  // one job at a time
+        if (meanwhile) {
+            meanwhile();
+        }
         ASSERT_TRUE(ended.wait(60000));
     }
 
@@ -234,6 +238,24 @@ TEST_F(SharingJobTest, ARefusedUploadLeavesTheRowsUnsentAndTheNextPublishSendsTh
     a.publish();
     ASSERT_EQ(service.batches().size(), 1u);
     EXPECT_EQ(qint64(service.batches().front().records.size()), unsent);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
+}
+
+TEST_F(SharingJobTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
+    publishFirst();
+    const QString early = addNote(a, QStringLiteral("early"));
+    QString late;
+    a.publish([&] { late = addNote(a, QStringLiteral("late")); });
+    ASSERT_EQ(service.batches().size(), 1u);
+    EXPECT_EQ(service.batches().front().records.front().recordUUID, early);
+    for (const kestrin::ChangeRecord& record : service.batches().front().records) {
+        EXPECT_NE(record.recordUUID, late);
+    }
+    EXPECT_GT(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), 0);
+
+    a.publish();
+    ASSERT_EQ(service.batches().size(), 2u);
+    EXPECT_EQ(service.batches().back().records.front().recordUUID, late);
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
 }
 
