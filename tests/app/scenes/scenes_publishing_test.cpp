@@ -5,19 +5,26 @@
 
 #include "app/scenes/scenes_window.h"
 
+#include "app/online/login_window.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/login_window_interface.h"
 #include "kestrin/core/production.h"
 #include "support/app/modal_alert_driver.h"
+#include "support/app/service_accounts.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/file_hash.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +105,74 @@ TEST_F(ScenesPublishingTest, CancellingTheLogInSendsNothingAndLeavesPublishEnabl
     EXPECT_EQ(window->sharingJob(), nullptr);
     EXPECT_TRUE(window->production()->publishedDate().isEmpty());
     EXPECT_EQ(test::fileHash(path), before);
+}
+
+// Types the password into the log-in window as soon as it runs and logs in.
+class LoginFiller : public QObject {
+public:
+    explicit LoginFiller(QString password) : m_password(std::move(password)) {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto* login = qobject_cast<TarvoSystemLoginWindow*>(QApplication::activeModalWidget());
+            if (login && login->tfPassword()->text().isEmpty()) {
+                login->tfPassword()->setText(m_password);
+                login->cmdLogin()->click();
+            }
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QString m_password;
+    QTimer m_timer;
+};
+
+// The visible alert popovers' messages.
+QStringList popoverMessages() {
+    QStringList messages;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Popover*>(widget) && widget->isVisible()) {
+            for (auto* alert : widget->findChildren<AlertViewController*>()) {
+                messages.append(alert->message());
+            }
+        }
+    }
+    return messages;
+}
+
+// A first publish the service cannot take (its storage is not set up here): the production is
+// registered, the question asked again, the log-in taken, then the alert beside the title says
+// whom to contact; the production stays unpublished and Publish is enabled again.
+TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUnpublished) {
+    AccountClient& accounts = shellFixture->app().accountClient();
+    const CreateAccountResult user =
+        accounts.createAccount(test::accountNamed(QStringLiteral("aino")));
+    ASSERT_TRUE(user.succeeded());
+    shellFixture->app().setLoggedInUser(user.userUUID, user.deviceID, QStringLiteral("aino-login"));
+    document->close();
+    document = nullptr;
+    path = shellFixture->makeProductionFile(QStringLiteral("Refused.tarvo"), user.userUUID);
+    document = shellFixture->documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    window = qobject_cast<ScenesWindow*>(document->mainWindow());
+    window->show();
+    LoginFiller login(QStringLiteral("secret-aino-login"));
+    test::ModalAlertDriver yes(1);
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !popoverMessages().isEmpty(); }, 10000));
+    test::saveScreenshot(window, QStringLiteral("scenes/publish-refused"));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Popover*>(widget) && widget->isVisible()) {
+            test::saveScreenshot(widget, QStringLiteral("scenes/publish-refused-alert"));
+        }
+    }
+    EXPECT_TRUE(popoverMessages().front().startsWith(
+        QStringLiteral("Unable to prepare to upload the initial file. Please contact")))
+        << popoverMessages().join(u'\n').toStdString();
+    EXPECT_EQ(yes.messages().size(), 2);  // asked before the registration and after it
+    EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);
+    EXPECT_TRUE(window->production()->publishedDate().isEmpty());
+    EXPECT_TRUE(window->cmdPublish()->isEnabled());
+    EXPECT_FALSE(window->sharingJobRunning());
 }
 
 TEST_F(ScenesPublishingTest, AnsweringNoToTheQuestionStartsNothing) {
