@@ -6,6 +6,7 @@
 #include "app/scenes/scenes_window.h"
 
 #include "app/online/login_window.h"
+#include "app/online/sharing_job.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -14,8 +15,14 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/login_window_interface.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/note.h"
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/sharing/sharing_snapshot.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/service_accounts.h"
+#include "support/app/sharing_stand_in.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/file_hash.h"
@@ -25,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +82,25 @@ protected:
         window->show();
         QTest::qWait(50);
     }
+    // Closes the production, signs up "aino" on the service and logs in as it, then opens a new
+    // production of which aino is the creator; the user's UUID.
+    QString openAsLoggedInCreator(const QString& fileName) {
+        AccountClient& accounts = shellFixture->app().accountClient();
+        const CreateAccountResult user =
+            accounts.createAccount(test::accountNamed(QStringLiteral("aino")));
+        EXPECT_TRUE(user.succeeded());
+        shellFixture->app().setLoggedInUser(user.userUUID, user.deviceID,
+                                            QStringLiteral("aino-login"));
+        document->close();
+        path = shellFixture->makeProductionFile(fileName, user.userUUID);
+        document = shellFixture->documents().openDocumentWithPath(path);
+        window = document ? qobject_cast<ScenesWindow*>(document->mainWindow()) : nullptr;
+        if (window) {
+            window->show();
+        }
+        return user.userUUID;
+    }
+
     void TearDown() override {
         if (document) {
             document->close();
@@ -143,18 +170,8 @@ QStringList popoverMessages() {
 // registered, the question asked again, the log-in taken, then the alert beside the title says
 // whom to contact; the production stays unpublished and Publish is enabled again.
 TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUnpublished) {
-    AccountClient& accounts = shellFixture->app().accountClient();
-    const CreateAccountResult user =
-        accounts.createAccount(test::accountNamed(QStringLiteral("aino")));
-    ASSERT_TRUE(user.succeeded());
-    shellFixture->app().setLoggedInUser(user.userUUID, user.deviceID, QStringLiteral("aino-login"));
-    document->close();
-    document = nullptr;
-    path = shellFixture->makeProductionFile(QStringLiteral("Refused.tarvo"), user.userUUID);
-    document = shellFixture->documents().openDocumentWithPath(path);
-    ASSERT_TRUE(document);
-    window = qobject_cast<ScenesWindow*>(document->mainWindow());
-    window->show();
+    openAsLoggedInCreator(QStringLiteral("Refused.tarvo"));
+    ASSERT_TRUE(window);
     LoginFiller login(QStringLiteral("secret-aino-login"));
     test::ModalAlertDriver yes(1);
     window->cmdPublish()->click();
@@ -173,6 +190,82 @@ TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUn
     EXPECT_TRUE(window->production()->publishedDate().isEmpty());
     EXPECT_TRUE(window->cmdPublish()->isEnabled());
     EXPECT_FALSE(window->sharingJobRunning());
+}
+
+// Publish over blob storage (the emulator the test command starts) and a stand-in of the service's
+// sharing answers: the first publish succeeds; once another copy sent a note, the next Publish
+// downloads it, says the file will be reopened, and the document opens again with the note.
+TEST_F(ScenesPublishingTest, PublishDownloadsAnotherCopysChangeAndReopensTheFile) {
+    auto owned = std::make_unique<test::SharingStandIn>(system::SystemServiceOptions{
+        .databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = {"1.0.0"}});
+    test::SharingStandIn& service = *owned;
+    ASSERT_TRUE(service.isReady());
+    shellFixture->app().setTransport(std::move(owned));
+    const QString userUUID = openAsLoggedInCreator(QStringLiteral("Shared.tarvo"));
+    ASSERT_TRUE(window);
+    window->production()->setFileCreatorRegisteredFlag(1);
+    ASSERT_TRUE(window->production()->save());
+    LoginFiller login(QStringLiteral("secret-aino-login"));
+    test::ModalAlertDriver yes(1);
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !popoverMessages().isEmpty(); }, 20000));
+    EXPECT_EQ(popoverMessages(), QStringList{QStringLiteral("Publish completed successfully.")});
+    EXPECT_FALSE(window->production()->publishedDate().isEmpty());
+
+    // Another copy of the production sends a note.
+    const QString copyPath = shellFixture->pathFor(QStringLiteral("Other copy.tarvo"));
+    ASSERT_TRUE(kestrin::writeSharingSnapshot(*window->production(), copyPath));
+    std::unique_ptr<kestrin::Production> other = kestrin::openProductionFile(copyPath, false);
+    ASSERT_TRUE(other);
+    auto note = std::make_shared<kestrin::Note>();
+    note->setEntityUUID(QStringLiteral("entity-1"));
+    note->setNote(QStringLiteral("From the other copy"));
+    {
+        kestrin::UnitOfWork work(*other);
+        ASSERT_TRUE(work.insert(note));
+        ASSERT_TRUE(work.commit());
+    }
+    {
+        SharingJobUi quiet{[](const QString&) {},
+                           [](const QString&) {},
+                           [] {},
+                           [](const QString&, const QString&, SharingAlertPlace, const QString&) {},
+                           [](const QString&, const QString&) {},
+                           [] {},
+                           [] {},
+                           [](bool) {},
+                           [] {}};
+        SharingJob job(service, *other, copyPath, service.configuration().blobStorageURL, quiet);
+        QSignalSpy ended(&job, &SharingJob::ended);
+        ASSERT_TRUE(job.publish(
+            {QStringLiteral("aino-login"), QStringLiteral("secret-aino-login"), userUUID}));
+        ASSERT_TRUE(ended.wait(30000));
+    }
+    other->closeDatabase();
+    ASSERT_EQ(service.batches().size(), 1u);
+
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Popover*>(widget)) {
+            widget->close();
+        }
+    }
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor(
+        [&] {
+            return popoverMessages().contains(
+                QStringLiteral("Updates have been downloaded. The file will be reopened."));
+        },
+        20000));
+    test::saveScreenshot(window, QStringLiteral("scenes/publish-downloaded"));
+    const QPointer<ScenesWindow> before(window);
+    ASSERT_TRUE(test::waitFor([&] { return before.isNull(); }, 10000));
+    ASSERT_TRUE(test::waitFor([&] { return shellFixture->documents().documentForPath(path); }));
+    document = shellFixture->documents().documentForPath(path);
+    window = qobject_cast<ScenesWindow*>(document->mainWindow());
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(kestrin::getRecordForUUID<kestrin::Note>(*window->production(), note->noteUUID()));
+    EXPECT_EQ(window->production()->lastDataSharingBatchIDDownloaded(), service.lastBatchNumber());
+    EXPECT_EQ(yes.messages().size(), 2);
 }
 
 TEST_F(ScenesPublishingTest, AnsweringNoToTheQuestionStartsNothing) {

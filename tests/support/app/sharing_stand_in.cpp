@@ -35,7 +35,8 @@ constexpr kestrin::SoapService kServices[] = {
 
 }  // namespace
 
-SharingStandIn::SharingStandIn() {
+SharingStandIn::SharingStandIn(system::SystemServiceOptions options)
+    : InProcessTransport(std::move(options)) {
     m_settings.accountName = BlobEmulator::accountName();
     m_settings.accountKey = BlobEmulator::accountKey();
     m_settings.endpoint = BlobEmulator::endpoint();

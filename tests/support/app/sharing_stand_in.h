@@ -17,7 +17,8 @@ namespace tarvo::test {
 
 class SharingStandIn : public InProcessTransport {
 public:
-    SharingStandIn();
+    // `options` are the in-process service's, which answers everything else.
+    explicit SharingStandIn(system::SystemServiceOptions options = {});
 
     // Whether the emulator's address was found (the test fails otherwise).
     bool isReady() const { return m_settings.endpoint.isValid(); }
