@@ -249,6 +249,10 @@ TEST_F(ScenesPublishingTest, PublishDownloadsAnotherCopysChangeAndReopensTheFile
             widget->close();
         }
     }
+    // The service holds a batch for this copy: the download indicator shows it.
+    EXPECT_TRUE(window->bxChangesToDownload()->isHidden());
+    window->checkForDataUpdates();
+    EXPECT_TRUE(test::waitFor([&] { return !window->bxChangesToDownload()->isHidden(); }));
     window->cmdPublish()->click();
     ASSERT_TRUE(test::waitFor(
         [&] {
