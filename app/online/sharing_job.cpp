@@ -63,6 +63,14 @@ SharingJob::~SharingJob() {
     if (m_worker) {
         m_worker->wait();
     }
+    // A job that goes with its batch in flight (its production closes) leaves the rows to the
+    // next publish.
+    if (!m_batchUUID.isEmpty()) {
+        kestrin::UnitOfWork unit(m_production);
+        if (!kestrin::returnRowsUnsent(m_production, unit, m_batchUUID) || !unit.commit()) {
+            unit.rollback();
+        }
+    }
 }
 
 QString SharingJob::supportAddress() {

@@ -259,6 +259,17 @@ TEST_F(SharingJobTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
 }
 
+TEST_F(SharingJobTest, AJobThatGoesWithItsBatchInFlightLeavesTheRowsUnsent) {
+    publishFirst();
+    addNote(a, QStringLiteral("unsent"));
+    const qint64 unsent = a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''");
+    ASSERT_TRUE(a.job->publish({QStringLiteral("login"), QStringLiteral("secret"), QString()}));
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), 0);
+    a.job.reset();  // the production closes before any answer came
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), unsent);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 0"), 0);
+}
+
 TEST_F(SharingJobTest, ACutDownloadAppliesNothingAndKeepsTheBatchNumber) {
     publishFirst();
     const QString note = addNote(a, QStringLiteral("from A"));
