@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QMessageAuthenticationCode>
 #include <QStringList>
+#include <QThread>
 #include <QUrlQuery>
 #include <algorithm>
+#include <memory>
 
 #include "blob-client/blob_address.h"
 #include "tarvo-system/system_logging.h"
@@ -29,6 +31,18 @@ QString isoSeconds(const QDateTime& time) {
 QString httpDate(const QDateTime& time) {
     return QLocale::c().toString(time.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")) +
            QStringLiteral(" GMT");
+}
+
+// Sends the request from a thread of its own while the calling thread waits without running its
+// events: the service transfers under its lock, on the window's thread when it runs in-process,
+// where an event loop of the transfer's would let another request reach that lock.
+blob::BlobReply sendFromOwnThread(const blob::BlobRequest& request, int timeoutMilliseconds) {
+    blob::BlobReply reply;
+    const std::unique_ptr<QThread> thread(QThread::create(
+        [&] { reply = blob::BlobClient::sendAndWait(request, timeoutMilliseconds); }));
+    thread->start();
+    thread->wait();
+    return reply;
 }
 
 }  // namespace
@@ -101,7 +115,7 @@ bool BlobStoreAccess::putBlob(const QString& container, const QString& blob,
     const QUrl url = blobUrl(
         container, blob, transferSignature(container, QStringLiteral("cw"), timeoutMilliseconds));
     const blob::BlobReply stored =
-        blob::BlobClient::sendAndWait(blob::BlobRequest::putBlob(url, bytes), timeoutMilliseconds);
+        sendFromOwnThread(blob::BlobRequest::putBlob(url, bytes), timeoutMilliseconds);
     if (!stored.ok) {
         qCWarning(lcTarvoSystem) << "blob storage did not store a blob:" << stored.error;
     }
@@ -112,8 +126,7 @@ std::optional<QByteArray> BlobStoreAccess::getBlob(const QString& container, con
                                                    int timeoutMilliseconds) const {
     const QUrl url = blobUrl(
         container, blob, transferSignature(container, QStringLiteral("r"), timeoutMilliseconds));
-    blob::BlobReply read =
-        blob::BlobClient::sendAndWait(blob::BlobRequest::getBlob(url), timeoutMilliseconds);
+    blob::BlobReply read = sendFromOwnThread(blob::BlobRequest::getBlob(url), timeoutMilliseconds);
     if (!read.ok) {
         qCInfo(lcTarvoSystem) << "a blob could not be read:" << read.error;
         return std::nullopt;
@@ -174,7 +187,7 @@ blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url, i
                        {"Authorization", (QStringLiteral("SharedKey ") + m_settings.accountName +
                                           u':' + sign(stringToSign))
                                              .toLatin1()}};
-    return blob::BlobClient::sendAndWait(request, timeoutMilliseconds);
+    return sendFromOwnThread(request, timeoutMilliseconds);
 }
 
 }  // namespace tarvo::system

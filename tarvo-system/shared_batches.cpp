@@ -27,7 +27,7 @@ constexpr const char* kCreateBatchTables[] = {
     "Bytes BLOB NOT NULL, PRIMARY KEY (ProductionUUID, BatchNumber, BlobName))",
     "CREATE TABLE IF NOT EXISTS tblSharedCopy ("
     "ProductionUUID TEXT PRIMARY KEY NOT NULL, FilePath TEXT NOT NULL, "
-    "BatchNumber INTEGER NOT NULL, KeptUTC TEXT NOT NULL)",
+    "ContainerName TEXT NOT NULL, BatchNumber INTEGER NOT NULL, KeptUTC TEXT NOT NULL)",
 };
 
 constexpr char kOthersUpdatesAfter[] =
@@ -129,51 +129,57 @@ std::optional<qint64> SharedBatches::addUpdate(const BatchSender& sender,
     return number;
 }
 
-bool SharedBatches::replaceCopy(const QString& productionUUID, const QString& copyPath,
-                                qint64 batchNumber, QString* replaced) {
+bool SharedBatches::replaceCopy(const QString& productionUUID, const SharedCopy& copy,
+                                QString* replaced) {
     if (const std::optional<SharedCopy> current = currentCopy(productionUUID);
         current && replaced) {
         *replaced = current->path;
     }
     kestrin::Statement keep(m_database,
                             "INSERT OR REPLACE INTO tblSharedCopy (ProductionUUID, FilePath, "
-                            "BatchNumber, KeptUTC) VALUES (?, ?, ?, ?)");
+                            "ContainerName, BatchNumber, KeptUTC) VALUES (?, ?, ?, ?, ?)");
     keep.bindText(1, productionUUID.toLower());
-    keep.bindText(2, copyPath);
-    keep.bindInteger(3, batchNumber);
-    keep.bindText(4, receivedTimeText());
+    keep.bindText(2, copy.path);
+    keep.bindText(3, copy.container);
+    keep.bindInteger(4, copy.batchNumber);
+    keep.bindText(5, receivedTimeText());
     return keep.step() == SQLITE_DONE;
 }
 
-std::optional<qint64> SharedBatches::addPublish(const BatchSender& sender, const QString& copyPath,
+std::optional<qint64> SharedBatches::addPublish(const BatchSender& sender, const SharedCopy& copy,
                                                 QString* replaced) {
     kestrin::Transaction transaction(m_database);
     if (!transaction.isOpen()) {
         return std::nullopt;
     }
     const std::optional<qint64> number = insertBatch(sender, QByteArray());
-    if (!number || !replaceCopy(sender.productionUUID, copyPath, *number, replaced) ||
-        !transaction.commit()) {
+    if (!number) {
+        return std::nullopt;
+    }
+    SharedCopy published = copy;
+    published.batchNumber = *number;
+    if (!replaceCopy(sender.productionUUID, published, replaced) || !transaction.commit()) {
         return std::nullopt;
     }
     return number;
 }
 
-bool SharedBatches::keepCopy(const QString& productionUUID, const QString& copyPath,
-                             qint64 batchNumber, QString* replaced) {
+bool SharedBatches::keepCopy(const QString& productionUUID, const SharedCopy& copy,
+                             QString* replaced) {
     kestrin::Transaction transaction(m_database);
-    return transaction.isOpen() && replaceCopy(productionUUID, copyPath, batchNumber, replaced) &&
+    return transaction.isOpen() && replaceCopy(productionUUID, copy, replaced) &&
            transaction.commit();
 }
 
 std::optional<SharedCopy> SharedBatches::currentCopy(const QString& productionUUID) {
     kestrin::Statement select(
-        m_database, "SELECT FilePath, BatchNumber FROM tblSharedCopy WHERE ProductionUUID = ?");
+        m_database,
+        "SELECT FilePath, ContainerName, BatchNumber FROM tblSharedCopy WHERE ProductionUUID = ?");
     select.bindText(1, productionUUID.toLower());
     if (select.step() != SQLITE_ROW) {
         return std::nullopt;
     }
-    return SharedCopy{select.columnText(0), select.columnInteger(1)};
+    return SharedCopy{select.columnText(0), select.columnText(1), select.columnInteger(2)};
 }
 
 std::optional<std::vector<StoredBatch>> SharedBatches::updatesFor(const QString& productionUUID,

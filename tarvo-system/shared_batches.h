@@ -34,6 +34,7 @@ struct StoredBatch {
 
 struct SharedCopy {
     QString path;
+    QString container;  // the one it arrived in
     qint64 batchNumber = 0;
 };
 
@@ -54,14 +55,13 @@ public:
     // transaction; the number, or nothing when nothing was stored.
     std::optional<qint64> addUpdate(const BatchSender& sender, const QByteArray& changeFile,
                                     const std::vector<kestrin::ChangeFileBlob>& blobs);
-    // Stores the first publish's batch under the production's next number and makes the file at
-    // `copyPath` its current copy, caught up to that number, in one transaction. `replaced`
+    // Stores the first publish's batch under the production's next number and makes the copy its
+    // current copy, caught up to that number, in one transaction. `replaced`
     // receives the path of the copy it replaces, if any.
-    std::optional<qint64> addPublish(const BatchSender& sender, const QString& copyPath,
+    std::optional<qint64> addPublish(const BatchSender& sender, const SharedCopy& copy,
                                      QString* replaced);
-    // Makes the file its current copy, caught up to `batchNumber`; `replaced` as above.
-    bool keepCopy(const QString& productionUUID, const QString& copyPath, qint64 batchNumber,
-                  QString* replaced);
+    // Makes the file its current copy, caught up to the copy's batch number; `replaced` as above.
+    bool keepCopy(const QString& productionUUID, const SharedCopy& copy, QString* replaced);
     std::optional<SharedCopy> currentCopy(const QString& productionUUID);
 
     // The update batches after `afterNumber` that another account than `userUUID` sent, in order
@@ -76,8 +76,7 @@ public:
 
 private:
     std::optional<qint64> insertBatch(const BatchSender& sender, const QByteArray& changeFile);
-    bool replaceCopy(const QString& productionUUID, const QString& copyPath, qint64 batchNumber,
-                     QString* replaced);
+    bool replaceCopy(const QString& productionUUID, const SharedCopy& copy, QString* replaced);
 
     sqlite3* m_database;
 };

@@ -72,6 +72,7 @@ struct SharedTransfers::Transfer {
     QString productionUUID;
     TransferContainers& containers;
     SharedBatches& batches;
+    SharingStore& sharing;
 
     QString value(const char* key) const { return answerValue(values, key); }
     // The container named by the request, if it was handed to this caller for this production
@@ -88,12 +89,27 @@ struct SharedTransfers::Transfer {
         }
         return name;
     }
-    // The answer to a batch already stored, or to a request naming no batch; nothing for a new
-    // batch.
-    std::optional<QString> knownBatch() const {
+    // The answer to a batch already stored, or the refusal of a request naming no batch or the
+    // participant of another account; nothing for a new batch of the caller's. With an answer,
+    // the caller's container for the step goes unread.
+    std::optional<QString> knownBatch(TransferStep step) const {
+        std::optional<QString> answered = batchAnswer();
+        if (answered) {
+            if (const std::optional<QString> container = ownContainer(step)) {
+                containers.release(*container);
+            }
+        }
+        return answered;
+    }
+    std::optional<QString> batchAnswer() const {
         const QString batch = value(kestrin::TRSOAPBatchUUID);
         if (!transferName(batch)) {
             return transferRefused(QStringLiteral("The request names no batch."));
+        }
+        const QString participant = value(kestrin::TRSOAPParticipantUUID);
+        if (sharing.hasInvitation(productionUUID, participant) &&
+            !sharing.isParticipantAccount(productionUUID, participant, userUUID, false)) {
+            return notSharingAnswer();
         }
         const std::optional<SharedBatches::Known> known = batches.known(batch);
         if (!known) {
@@ -164,7 +180,7 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     if (!containers.createTable() || !batches.createTables()) {
         return transferFailed(QStringLiteral("The transfer could not be recorded."));
     }
-    const Transfer transfer{values, user, production, containers, batches};
+    const Transfer transfer{values, user, production, containers, batches, m_sharing};
     switch (id) {
         case SoapOperationId::prepareToPublish:
             return prepareUpload(transfer, TransferStep::PublishUpload);
@@ -213,16 +229,18 @@ QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step
     return answer;
 }
 
-QString SharedTransfers::keepCopy(const Transfer& transfer, const QByteArray& bytes,
-                                  const KeepCopy& keep) {
-    const ReceivedCopy copy = receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
-    if (!copy.ok()) {
-        return transferRefused(copy.error);
+QString SharedTransfers::keepCopy(const Transfer& transfer, const QString& container,
+                                  const QByteArray& bytes, const KeepCopy& keep) {
+    const ReceivedCopy received =
+        receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
+    if (!received.ok()) {
+        return transferRefused(received.error);
     }
     QString replaced;
-    const std::optional<QString> kept = keep(copy, &replaced);
+    const std::optional<QString> kept =
+        keep({received.path, container, received.caughtUpTo}, &replaced);
     if (!kept) {
-        QFile::remove(copy.path);
+        QFile::remove(received.path);
         return transferFailed(QStringLiteral("The production's file could not be kept."));
     }
     if (!replaced.isEmpty()) {
@@ -232,34 +250,42 @@ QString SharedTransfers::keepCopy(const Transfer& transfer, const QByteArray& by
 }
 
 QString SharedTransfers::parsePublishedFile(const Transfer& transfer) {
-    if (const std::optional<QString> answered = transfer.knownBatch()) {
+    if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::PublishUpload)) {
         return *answered;
     }
     return parseUpload(
-        transfer, TransferStep::PublishUpload, [&](const QString&, const QByteArray& bytes) {
-            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
-                const std::optional<qint64> number =
-                    transfer.batches.addPublish(transfer.sender(), copy.path, replaced);
-                return number ? std::optional(transferSuccess({QString::number(*number)}))
-                              : std::nullopt;
-            });
+        transfer, TransferStep::PublishUpload,
+        [&](const QString& container, const QByteArray& bytes) {
+            return keepCopy(
+                transfer, container, bytes, [&](const SharedCopy& copy, QString* replaced) {
+                    const std::optional<qint64> number =
+                        transfer.batches.addPublish(transfer.sender(), copy, replaced);
+                    return number ? std::optional(transferSuccess({QString::number(*number)}))
+                                  : std::nullopt;
+                });
         });
 }
 
 QString SharedTransfers::newCopyUploaded(const Transfer& transfer) {
+    // A confirmation sent again, its reply cut, finds the copy of its container kept.
+    const std::optional<SharedCopy> current = transfer.batches.currentCopy(transfer.productionUUID);
+    const std::optional<QString> named = transferName(transfer.value(kestrin::TRSOAPContainerName));
+    if (current && named && current->container == *named) {
+        return transferSuccess();
+    }
     return parseUpload(
-        transfer, TransferStep::CopyUpload, [&](const QString&, const QByteArray& bytes) {
-            return keepCopy(transfer, bytes, [&](const ReceivedCopy& copy, QString* replaced) {
-                return transfer.batches.keepCopy(transfer.productionUUID, copy.path,
-                                                 copy.caughtUpTo, replaced)
-                           ? std::optional(transferSuccess())
-                           : std::nullopt;
-            });
+        transfer, TransferStep::CopyUpload, [&](const QString& container, const QByteArray& bytes) {
+            return keepCopy(
+                transfer, container, bytes, [&](const SharedCopy& copy, QString* replaced) {
+                    return transfer.batches.keepCopy(transfer.productionUUID, copy, replaced)
+                               ? std::optional(transferSuccess())
+                               : std::nullopt;
+                });
         });
 }
 
 QString SharedTransfers::parseUpdateFile(const Transfer& transfer) {
-    if (const std::optional<QString> answered = transfer.knownBatch()) {
+    if (const std::optional<QString> answered = transfer.knownBatch(TransferStep::UpdateUpload)) {
         return *answered;
     }
     if (transfer.batches.lastNumber(transfer.productionUUID) == 0) {

@@ -37,7 +37,7 @@ namespace tarvo::system {
 
 class SharedBatches;
 class SharingStore;
-struct ReceivedCopy;
+struct SharedCopy;
 
 // The code of a reply with nothing to fetch.
 inline constexpr char kNothingToFetch[] = "-60063";
@@ -64,13 +64,14 @@ private:
     // Keeps a checked copy of the production file (giving the path of the copy it replaces):
     // the answer, or nothing when it could not be kept.
     using KeepCopy =
-        std::function<std::optional<QString>(const ReceivedCopy& copy, QString* replaced)>;
+        std::function<std::optional<QString>(const SharedCopy& copy, QString* replaced)>;
 
     // The answer `parse` gives to the blob the request names in the caller's own container for
     // the step; the container is deleted afterwards.
     QString parseUpload(const Transfer& transfer, TransferStep step, const ParseUpload& parse);
-    // The production file of the bytes, checked and kept by `keep`.
-    QString keepCopy(const Transfer& transfer, const QByteArray& bytes, const KeepCopy& keep);
+    // The production file of the bytes that arrived in the container, checked and kept by `keep`.
+    QString keepCopy(const Transfer& transfer, const QString& container, const QByteArray& bytes,
+                     const KeepCopy& keep);
     // The update batch of the change file, checked whole with its blobs, then stored.
     QString storeUpdate(const Transfer& transfer, const QString& container,
                         const QByteArray& changeFile);

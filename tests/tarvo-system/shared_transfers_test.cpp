@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QTimer>
 #include <QUrlQuery>
 #include <cstdlib>
 #include <vector>
@@ -363,6 +365,13 @@ TEST_F(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
     EXPECT_EQ(sendUpdate(m_member, changes, {}, batch), (QStringList{"Success", "2"}));
     EXPECT_EQ(storedRows(), afterUpdate);
     EXPECT_EQ(requestUpdates(m_owner, 1).records.size(), 1u);
+    // A client that sends the whole batch again gets its number, and the new container goes.
+    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    const QString fileName = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, fileName, changes).ok);
+    EXPECT_EQ(parseUpdate(m_member, container, fileName, batch), (QStringList{"Success", "2"}));
+    EXPECT_EQ(transfer(grant.value(1), container, "late", QByteArray("late")).httpStatus, 404);
+    EXPECT_EQ(storedRows(), afterUpdate);
     // The next batch takes the next number.
     EXPECT_EQ(sendUpdate(m_member, changes), (QStringList{"Success", "3"}));
 }
@@ -436,6 +445,11 @@ TEST_F(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
             QStringLiteral("Failure"));
         EXPECT_EQ(waitingCount(m_member, 0, device).value(0), QStringLiteral("Failure"));
     }
+    // Nor may a participant send batches in another account's participant's name.
+    Account posing = m_owner;
+    posing.participantUUID = m_member.participantUUID;
+    EXPECT_EQ(sendUpdate(posing, uploadFile({noteInsert(kestrin::stringWithUUID(), "posing")})),
+              (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
     Account wrongPassword = m_member;
     wrongPassword.password = QStringLiteral("not-the-password");
     const std::pair<Account, const char*> callers[] = {{m_stranger, kErrorNotSharing},
@@ -478,6 +492,23 @@ TEST_F(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
           m_owner.password, m_member.password, m_owner.deviceID, m_member.deviceID}) {
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
     }
+}
+
+// In-process, the service answers on the window's thread: a request that the thread's events start
+// while the service's blobs travel is answered after the answer under way, never inside it, where
+// it would meet the service's lock held by its own thread.
+TEST_F(SharedTransfersTest, ARequestStartedWhileTheServicesBlobsTravelWaitsItsTurn) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    ASSERT_EQ(sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "waits")})),
+              (QStringList{"Success", "2"}));
+    QStringList started;
+    QTimer::singleShot(0, [&] { started = waitingCount(m_owner, 1, m_owner.deviceID); });
+    const QString container = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, container);
+    EXPECT_EQ(file.value(0), QStringLiteral("Success"));
+    EXPECT_TRUE(started.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(started, (QStringList{"Success", "1"}));
 }
 
 TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
@@ -538,7 +569,7 @@ TEST_F(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
     EXPECT_EQ(doneDownloading(container, m_member.deviceID).value(0), QStringLiteral("Failure"));
 }
 
-TEST_F(SharedTransfersTest, ANewCopyReplacesTheCopyAndCarriesTheBatchItCaughtUpTo) {
+TEST_F(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     ASSERT_EQ(
         sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "caught up")})),
@@ -559,6 +590,8 @@ TEST_F(SharedTransfersTest, ANewCopyReplacesTheCopyAndCarriesTheBatchItCaughtUpT
                             {k(kestrin::TRSOAPContainerName), container},
                             {k(kestrin::TRSOAPBlobName), blob},
                             {k(kestrin::TRSOAPNumberOfFileParts), "1"}});
+    EXPECT_EQ(call(SoapOperationId::newCopyOfFileUploaded, uploaded), QStringList{"Success"});
+    // A confirmation whose reply was cut is sent again.
     EXPECT_EQ(call(SoapOperationId::newCopyOfFileUploaded, uploaded), QStringList{"Success"});
 
     const QString download = kestrin::stringWithUUID();
