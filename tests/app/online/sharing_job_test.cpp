@@ -98,11 +98,13 @@ struct Copy {
     }
 
     // Runs one publish to its end; `meanwhile` runs once it started.
-    void publish(const std::function<void()>& meanwhile = {}) {
+    // `uploadCopy`: a new copy of the file goes up after the download.
+    void publish(const std::function<void()>& meanwhile = {}, bool uploadCopy = false) {
         alerts.clear();
         QSignalSpy ended(job.get(), &SharingJob::ended);
         ASSERT_TRUE(job->publish(
-            {QStringLiteral("login"), QStringLiteral("secret"), QStringLiteral("user")}));
+            {QStringLiteral("login"), QStringLiteral("secret"), QStringLiteral("user")},
+            uploadCopy));
         EXPECT_FALSE(job->publish({}));  // one job at a time
         if (meanwhile) {
             meanwhile();
@@ -268,6 +270,22 @@ TEST_F(SharingJobTest, AJobThatGoesWithItsBatchInFlightLeavesTheRowsUnsent) {
     a.job.reset();  // the production closes before any answer came
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), unsent);
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 0"), 0);
+}
+
+TEST_F(SharingJobTest, ANewCopyDueGoesUpAfterTheDownloadAndTheTransferFolderGoes) {
+    publishFirst();
+    addNote(a, QStringLiteral("before the copy"));
+    a.publish({}, true);
+    EXPECT_TRUE(a.alerts.isEmpty()) << a.alerts.join(u'\n').toStdString();
+    EXPECT_EQ(service.answered().mid(service.answered().size() - 3),
+              (QStringList{QStringLiteral("requestUpdatesFast"),
+                           QStringLiteral("prepareToUploadNewCopyOfFile"),
+                           QStringLiteral("newCopyOfFileUploaded")}));
+    // What left is a database file, taken while the production stayed open.
+    EXPECT_TRUE(service.lastNewCopy().startsWith("SQLite format 3"));
+    EXPECT_TRUE(a.production().database());
+    a.publish();  // due once only
+    EXPECT_EQ(service.answered().last(), QStringLiteral("requestUpdatesFast"));
 }
 
 TEST_F(SharingJobTest, ACutDownloadAppliesNothingAndKeepsTheBatchNumber) {

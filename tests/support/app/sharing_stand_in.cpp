@@ -99,6 +99,11 @@ QString SharingStandIn::answer(const QString& element, const QHash<QString, QStr
     if (name == QLatin1String("requestUpdatesFast")) {
         return updatesFor(values);
     }
+    if (name == QLatin1String("newCopyOfFileUploaded")) {
+        m_lastNewCopy = fetch(container, value(values, kestrin::TRSOAPBlobName));
+        return m_lastNewCopy.isEmpty() ? QStringLiteral("Failure|the copy did not arrive")
+                                       : QStringLiteral("Success");
+    }
     if (name == QLatin1String("requestProjectFile")) {
         if (m_projectFile.isEmpty()) {
             return QStringLiteral("-60063");

@@ -48,6 +48,8 @@ public:
         std::vector<kestrin::ChangeFileBlob> blobs;
     };
     const std::vector<Batch>& batches() const { return m_batches; }
+    // The bytes of the last new copy of the file confirmed uploaded.
+    const QByteArray& lastNewCopy() const { return m_lastNewCopy; }
     qint64 lastBatchNumber() const { return m_nextBatch - 1; }
 
 private:
@@ -64,6 +66,7 @@ private:
     bool m_cutNextDownload = false;
     QString m_failNext;
     QByteArray m_projectFile;
+    QByteArray m_lastNewCopy;
     bool m_projectFileStored = true;
     std::vector<Batch> m_batches;
     qint64 m_nextBatch = 1;
