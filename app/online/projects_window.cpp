@@ -4,6 +4,8 @@
 
 #include "app/online/online_projects_model.h"
 #include "app/online/online_window_look.h"
+#include "app/online/progress_sheet.h"
+#include "app/online/project_download.h"
 #include "app/online/service_problem.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_defaults.h"
@@ -11,6 +13,7 @@
 #include "app/shell/device_secret.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -42,6 +45,10 @@ TarvoSystemProjectsWindow::TarvoSystemProjectsWindow(ApplicationServices& servic
     layout->addWidget(m_tvProjects, 1);
 
     auto* buttons = new QHBoxLayout;
+    m_cmdDownload = new QPushButton(tr("Download…"), this);
+    m_cmdDownload->setObjectName(QStringLiteral("cmdDownload"));
+    m_cmdDownload->setEnabled(false);
+    buttons->addWidget(m_cmdDownload);
     m_cmdDone = new QPushButton(tr("Done"), this);
     m_cmdDone->setObjectName(QStringLiteral("cmdDone"));
     m_cmdDone->setDefault(true);
@@ -50,6 +57,9 @@ TarvoSystemProjectsWindow::TarvoSystemProjectsWindow(ApplicationServices& servic
     layout->addLayout(buttons);
 
     connect(m_cmdDone, &QPushButton::clicked, this, [this] { doneClicked(); });
+    connect(m_cmdDownload, &QPushButton::clicked, this, [this] { download(); });
+    connect(m_tvProjects->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_cmdDownload->setEnabled(m_tvProjects->selectionModel()->hasSelection()); });
 }
 
 TarvoSystemProjectsWindow::~TarvoSystemProjectsWindow() {
@@ -91,13 +101,18 @@ void TarvoSystemProjectsWindow::doneClicked() {
 
 // Dismissing any alert of this window closes the window.
 void TarvoSystemProjectsWindow::showAlert(const QString& message) {
-    m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Tarvo Projects"), message,
+    showAlertAt(tr("Tarvo Projects"), message, m_tvProjects);
+}
+
+void TarvoSystemProjectsWindow::showAlertAt(const QString& title, const QString& message,
+                                            QWidget* anchor) {
+    m_shownAlert.showMessage(AlertViewController::kMessageOnly, title, message,
                              answerWhileAlive(this,
                                               [this](qint64) {
                                                   m_shownAlert.dismiss();
                                                   done(0);
                                               }),
-                             m_tvProjects);
+                             anchor);
 }
 
 }  // namespace tarvo

@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/shown_alert.h"
 
 #include <QDialog>
+#include <memory>
 
 class QLabel;
 class QListView;
@@ -18,6 +19,8 @@ namespace tarvo {
 
 class ApplicationServices;
 class OnlineProjectsModel;
+class ProgressSheet;
+class ProjectDownload;
 
 inline constexpr char kProjectsStoryboard[] = "TarvoSystemProjects";
 inline constexpr char kProjectsWindowIdentifier[] = "tarvoSystemProjectsWindowController";
@@ -34,11 +37,22 @@ public:
     void refreshProjectsList();
     // The Done button's action.
     void doneClicked();
+    // The Download button's action: the target file, then downloadProduction.
+    void download();
+    // The log-in, then the download of the selected project to `targetPath`; a target that is
+    // open as a document is refused (the user is told) and never written.
+    void downloadProduction(const QString& targetPath);
+    // The download itself, after the log-in.
+    void startDownload(const QString& targetPath, const QString& login, const QString& password);
+    // "<title>.tarvo" without the characters a file name must not hold.
+    static QString defaultFileName(const QString& title);
 
     OnlineProjectsModel* projects() const { return m_projects; }
     QListView* tvProjects() const { return m_tvProjects; }
     QLabel* lblStatus() const { return m_lblStatus; }
     QPushButton* cmdDone() const { return m_cmdDone; }
+    QPushButton* cmdDownload() const { return m_cmdDownload; }
+    ProjectDownload* projectDownload() const { return m_download; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 protected:
@@ -46,12 +60,17 @@ protected:
 
 private:
     void showAlert(const QString& message);
+    // Dismissing any alert of the window closes the window.
+    void showAlertAt(const QString& title, const QString& message, QWidget* anchor);
 
     ApplicationServices& m_services;
     OnlineProjectsModel* m_projects = nullptr;
     QListView* m_tvProjects = nullptr;
     QLabel* m_lblStatus = nullptr;
     QPushButton* m_cmdDone = nullptr;
+    QPushButton* m_cmdDownload = nullptr;
+    ProjectDownload* m_download = nullptr;
+    std::unique_ptr<ProgressSheet> m_progress;
     ShownAlert m_shownAlert;
 };
 

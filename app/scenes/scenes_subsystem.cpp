@@ -106,6 +106,7 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
                   &ScenesWindow::cancelDataSharingClicked, true);
     addWindowItem(shell, QStringLiteral("resetForPublication"), &ScenesWindow::resetForPublication,
                   true);
+    addWindowItem(shell, QStringLiteral("publishProduction"), &ScenesWindow::publish, true);
     addWindowItem(shell, QStringLiteral("scenesForCommercialClicked"),
                   &ScenesWindow::scenesForCommercialClicked, true);
     addWindowItem(shell, QStringLiteral("modifyScene"), &ScenesWindow::modifyScene, true);

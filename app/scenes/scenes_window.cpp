@@ -8,6 +8,8 @@
 #include "app/crew_views/data_sharing_cancellation.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/online/progress_sheet.h"
+#include "app/online/sharing_job.h"
 #include "app/scenes/scenes_sharing_ui.h"
 
 #include "app/common/reorder_list_view.h"
@@ -361,6 +363,7 @@ void ScenesWindow::setProduction(kestrin::Production* production) {
     m_dataUpdatesTimer.reset();
     checkForDataUpdates();
     startCheckForUpdatesTimer();
+    QTimer::singleShot(1000, this, &ScenesWindow::shouldUpdatesBeDownloaded);
     m_tvScenes->setFocus();
 }
 
@@ -373,6 +376,8 @@ void ScenesWindow::closeProduction() {
     m_cancellation.reset();
     m_invitations.reset();
     m_invitationUi.reset();
+    m_sharingJob.reset();
+    m_progress.reset();
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     setScene(nullptr);
     m_scenesModel.setScenes(nullptr, nullptr);
@@ -466,12 +471,6 @@ void ScenesWindow::startCheckForUpdatesTimer() {
 void ScenesWindow::publishFrequencyChanged() {
     m_dataUpdatesTimer.reset();
     startCheckForUpdatesTimer();
-}
-
-void ScenesWindow::checkForDataUpdates() {
-    const bool published = m_production && !m_production->publishedDate().isEmpty();
-    m_bxChangesToDownload->hide();
-    m_bxChangesToUpload->setVisible(published && m_production->changesForUpload());
 }
 
 void ScenesWindow::clearDataSharingIndicators() {

@@ -68,6 +68,8 @@ namespace tarvo {
 class DataSharingCancellation;
 class ParticipantSharingFlows;
 class ScenesSharingUi;
+class ProgressSheet;
+class SharingJob;
 
 class ApplicationServices;
 class Document;
@@ -119,6 +121,20 @@ public:
     void publishFrequencyChanged();
     // The indicators of a published production's shared changes (an unpublished one hides both).
     void checkForDataUpdates();
+    // --- publishing (scenes_window_publishing.cpp) -------------------------------------------
+    // The Publish command: the question, the version check, then publishProject.
+    void publish();
+    // The log-in, then the publish of the form the production needs (a production never
+    // registered registers first). One sharing job at a time.
+    void publishProject();
+    // A new copy of the file goes up after the next download (accepted invitations ask for it).
+    void setFileUploadRequiredAfterNextPost(bool value) {
+        m_fileUploadRequiredAfterNextPost = value;
+    }
+    bool fileUploadRequiredAfterNextPost() const { return m_fileUploadRequiredAfterNextPost; }
+    SharingJob* sharingJob() const { return m_sharingJob.get(); }
+    ProgressSheet* progress() const { return m_progress.get(); }
+    bool sharingJobRunning() const;
     // --- registration with the Tarvo System -------------------------------------------------
     // Registers the production; on success shows the success message, else (publishProject)
     // publishes. The first flag wins. A failure says so, with the service's code, and leaves the
@@ -326,6 +342,7 @@ public:
     QPushButton* cmdDeleteNote() const { return m_cmdDeleteNote; }
     QPushButton* cmdAddShot() const { return m_cmdAddShot; }
     QPushButton* cmdDeleteShot() const { return m_cmdDeleteShot; }
+    QPushButton* cmdPublish() const { return m_cmdPublish; }
     QFrame* bxChangesToDownload() const { return m_bxChangesToDownload; }
     QFrame* bxChangesToUpload() const { return m_bxChangesToUpload; }
     ScenesListModel& scenesModel() { return m_scenesModel; }
@@ -383,6 +400,12 @@ private:
                                         const QString& button2, QListView* view, int row,
                                         Answer act = {});
     Answer dismissThen(AlertViewController* alert, Answer act);
+    void checkForNewVersionThenPublish();
+    // A second after the production is shown: publishes when the master settings ask for it on
+    // opening and the service holds changes for it.
+    void shouldUpdatesBeDownloaded();
+    std::unique_ptr<SharingJob> makeSharingJob();
+    void reopenAfterSharedChanges();
     void presentSheet(QWidget* sheet);
     void dismissSheet(QWidget* sheet);
     const kestrin::Participant* user() const;
@@ -428,6 +451,9 @@ private:
     // The invitation commands' window side outlives their exchanges, which speak to it.
     std::unique_ptr<ScenesSharingUi> m_invitationUi;
     std::unique_ptr<ParticipantSharingFlows> m_invitations;
+    std::unique_ptr<ProgressSheet> m_progress;
+    std::unique_ptr<SharingJob> m_sharingJob;
+    bool m_fileUploadRequiredAfterNextPost = false;
     QPointer<Popover> m_popover;
     QPointer<QWidget> m_presentedSheet;
     QList<quint64> m_sceneObservers;

@@ -56,6 +56,8 @@ void ScenesWindow::runInvitationCommand(const QString& title,
 }
 
 void ScenesWindow::newCopyRequiredForAcceptedPeople() {
+    // The people who accepted get the file after the next publish has brought it up to date.
+    setFileUploadRequiredAfterNextPost(true);
     if (m_document) {
         m_document->performCommand(QStringLiteral("publishProduction"));
     }

@@ -1,0 +1,186 @@
+#include "app/online/project_download.h"
+
+#include "app/online/sharing_answer.h"
+#include "app/online/sharing_job.h"
+#include "app/online/sharing_job_texts.h"
+#include "app/online/tr.h"
+#include "app/service_client/service_transport.h"
+#include "app/shell/device_secret.h"
+#include "blob-client/blob_address.h"
+#include "blob-client/blob_client.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
+
+#include <QFile>
+
+namespace tarvo {
+
+using online::Tr;
+using namespace sharing_job;
+
+namespace {
+
+constexpr char kNoFile[] = "-60063";
+
+// Appends `bytes` to the file (made empty by the first part).
+bool appendTo(const QString& path, const QByteArray& bytes, bool first) {
+    QFile file(path);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | (first ? QIODevice::Truncate : QIODevice::Append);
+    return file.open(mode) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+}  // namespace
+
+ProjectDownload::ProjectDownload(ServiceTransport& transport, Ui ui, QObject* parent)
+    : QObject(parent),
+      m_transport(transport),
+      m_ui(std::move(ui)),
+      m_blobs(new blob::BlobClient(this)) {}
+
+ProjectDownload::~ProjectDownload() {
+    if (m_running) {
+        QFile::remove(partialPath(m_target));
+    }
+}
+
+QString ProjectDownload::partialPath(const QString& targetPath) {
+    return targetPath + QStringLiteral(".download");
+}
+
+bool ProjectDownload::start(const QString& productionUUID, const QString& targetPath,
+                            const QString& login, const QString& password) {
+    if (m_running) {
+        return false;
+    }
+    m_running = true;
+    m_target = targetPath;
+    m_container = newUUID();
+    m_ui.setProgressMessage(untilDone("Requesting file from the server..."));
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(m_transport.configuration())
+            .requestProjectFile({
+                {key(kestrin::TRSOAPLogin), login},
+                {key(kestrin::TRSOAPPassword), password},
+                {key(kestrin::TRSOAPProductionUUID), productionUUID},
+                {key(kestrin::TRSOAPContainerName), m_container},
+            });
+    if (!request) {
+        fail(Tr::tr("Unknown Error"));
+        return true;
+    }
+    request->setTimeoutSeconds(1200);
+    request->setCallerDevice(DeviceSecret::current());
+    const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
+    m_transport.sendAsync(*request, this, [this, scramblerKey](const ServiceReply& reply) {
+        fileAnswered(
+            readSharingAnswer(reply, kestrin::SoapOperationId::requestProjectFile, scramblerKey));
+    });
+    return true;
+}
+
+void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
+    if (answer.failed) {
+        fail(answer.text.isEmpty() || answer.reason.isEmpty() ? Tr::tr("Unknown Error")
+                                                              : answer.reason);
+        return;
+    }
+    const QStringList values = answer.values();
+    const QString address = values.value(0);
+    const QString blobName = values.value(1);
+    if (address == QLatin1String(kNoFile) || blobName.isEmpty()) {
+        // Nothing to fetch: the target stays as it was and nothing is opened.
+        fail(Tr::tr("the Tarvo System holds no file for this production."));
+        return;
+    }
+    const std::optional<QString> query = blob::accessQueryFromReply(address);
+    QUrl url(address.left(address.indexOf(QLatin1Char('?'))));
+    if (!query || !url.isValid() || !blob::endpointAllowed(url)) {
+        fail(Tr::tr("Unknown Error"));
+        return;
+    }
+    // The address names the container, or the file in it.
+    if (!url.path().endsWith(QLatin1Char('/') + blobName)) {
+        url.setPath(url.path() + QLatin1Char('/') + blobName);
+    }
+    url.setQuery(*query, QUrl::StrictMode);
+    const int parts = std::max(1, values.value(2).toInt());
+    fetchPart(url, blobName, 1, parts);
+}
+
+void ProjectDownload::fetchPart(QUrl address, QString blobName, int part, int parts) {
+    if (part > parts) {
+        finishDownload();
+        return;
+    }
+    m_ui.setProgressMessage(untilDone("Downloading file from server."));
+    QUrl url = address;
+    if (parts > 1) {
+        QString path = url.path();
+        url.setPath(path + QString::number(part));
+    }
+    m_blobs->send(blob::BlobRequest::getBlob(url),
+                  [this, address, blobName, part, parts](const blob::BlobReply& reply) {
+                      if (!reply.ok || !appendTo(partialPath(m_target), reply.body, part == 1)) {
+                          QFile::remove(partialPath(m_target));
+                          fail(reply.ok ? Tr::tr("the file could not be written") : reply.error);
+                          return;
+                      }
+                      fetchPart(address, blobName, part + 1, parts);
+                  });
+}
+
+void ProjectDownload::finishDownload() {
+    m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
+    std::optional<kestrin::TarvSOAPRequest> request =
+        kestrin::TRScheduleRequests(m_transport.configuration())
+            .doneDownloadingUpdates({{key(kestrin::TRSOAPContainerName), m_container}});
+    const auto closed = [this](bool cleanedUp) {
+        m_ui.dismissProgress();
+        const QString partial = partialPath(m_target);
+        const bool placed = (!QFile::exists(m_target) || QFile::remove(m_target)) &&
+                            QFile::rename(partial, m_target);
+        if (!placed) {
+            QFile::remove(partial);
+            m_ui.alert(Tr::tr("Download File"),
+                       Tr::tr("Unable to complete the downloading process due to: %1")
+                           .arg(Tr::tr("the file could not be written")));
+        } else if (!cleanedUp) {
+            m_ui.alert(Tr::tr("Download File"),
+                       Tr::tr("Unable to finalize server cleanup but your file has been "
+                              "successfully downloaded. Please contact %1")
+                           .arg(SharingJob::supportAddress()));
+        } else {
+            m_ui.open(m_target);
+            m_ui.alert(Tr::tr("Download File"),
+                       Tr::tr("Your file has been successfully downloaded."));
+        }
+        end();
+    };
+    if (!request) {
+        closed(false);
+        return;
+    }
+    request->setTimeoutSeconds(1200);
+    request->setCallerDevice(DeviceSecret::current());
+    const QByteArray scramblerKey = m_transport.configuration().scramblerKey;
+    m_transport.sendAsync(*request, this, [closed, scramblerKey](const ServiceReply& reply) {
+        closed(!readSharingAnswer(reply, kestrin::SoapOperationId::doneDownloadingUpdates,
+                                  scramblerKey)
+                    .failed);
+    });
+}
+
+void ProjectDownload::fail(const QString& reason) {
+    m_ui.dismissProgress();
+    m_ui.alert(Tr::tr("Download File"),
+               Tr::tr("Unable to complete the downloading process due to: %1").arg(reason));
+    end();
+}
+
+void ProjectDownload::end() {
+    m_running = false;
+    Q_EMIT ended();
+}
+
+}  // namespace tarvo

@@ -1,0 +1,62 @@
+// The download of a production the Tarvo System holds, to a file the user chose: the file is
+// fetched into a partial file beside the target (in one blob or in numbered parts), which becomes
+// the target only once every byte arrived and the service was told; a failed or cut fetch leaves
+// the target as it was. The caller never gives a target that is open.
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace tarvo {
+
+class ServiceTransport;
+struct SharingAnswer;
+
+namespace blob {
+class BlobClient;
+}
+
+class ProjectDownload : public QObject {
+    Q_OBJECT
+
+public:
+    struct Ui {
+        std::function<void(const QString& message)> setProgressMessage;
+        std::function<void()> dismissProgress;
+        std::function<void(const QString& title, const QString& message)> alert;
+        // The target holds the downloaded production: open it.
+        std::function<void(const QString& path)> open;
+    };
+
+    ProjectDownload(ServiceTransport& transport, Ui ui, QObject* parent = nullptr);
+    ~ProjectDownload() override;
+
+    // Starts the download; false while one runs.
+    bool start(const QString& productionUUID, const QString& targetPath, const QString& login,
+               const QString& password);
+    bool isRunning() const { return m_running; }
+    // The partial file beside `targetPath`.
+    static QString partialPath(const QString& targetPath);
+
+Q_SIGNALS:
+    void ended();
+
+private:
+    void fileAnswered(const SharingAnswer& answer);
+    void fetchPart(QUrl address, QString blobName, int part, int parts);
+    void finishDownload();
+    void fail(const QString& reason);
+    void end();
+
+    ServiceTransport& m_transport;
+    Ui m_ui;
+    blob::BlobClient* m_blobs = nullptr;
+    bool m_running = false;
+    QString m_target;
+    QString m_container;
+};
+
+}  // namespace tarvo

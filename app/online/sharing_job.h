@@ -1,0 +1,145 @@
+// One sharing job of an open production: a publish (the first one uploads a snapshot of the whole
+// file; an update publish uploads the unsent changes with their blobs), the download and apply of
+// the other participants' changes that follows it, and the upload of a new copy of the file when
+// one is due. Each step sends without blocking and goes on when its answer arrives on this
+// object's thread (the main thread); only the apply of a downloaded file runs on a worker, on a
+// connection of its own. The open production is written on the main thread only: the batch take,
+// stamp or return, and the first publish's dates. Transfer files live in the job's owner-only
+// folder and go when the job ends.
+
+#pragma once
+
+#include "app/online/sharing_answer.h"
+#include "app/online/sharing_sign_in.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/soap_operation.h"
+#include "kestrin/online/tarv_soap_request.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QThread;
+
+namespace kestrin {
+class Production;
+class TransferFolder;
+struct ChangeFileBlob;
+struct ChangeApplyResult;
+struct ParsedChangeFile;
+}  // namespace kestrin
+
+namespace tarvo {
+
+class ServiceTransport;
+
+namespace blob {
+class BlobClient;
+}
+
+// Where an alert of the job points: the production's title field or the Publish button.
+enum class SharingAlertPlace { Title, Publish };
+
+// What the job shows; the window that runs it supplies each part.
+struct SharingJobUi {
+    // Presents the progress sheet titled so (or keeps the one present).
+    std::function<void(const QString& title)> showProgress;
+    std::function<void(const QString& message)> setProgressMessage;
+    std::function<void()> dismissProgress;
+    std::function<void(const QString& title, const QString& message, SharingAlertPlace place,
+                       const QString& alertName)>
+        alert;
+    // The application-modal alert of a refused update file.
+    std::function<void(const QString& title, const QString& message)> modalAlert;
+    std::function<void()> hideUploadIndicator;
+    std::function<void()> hideDownloadIndicator;
+    // The job ended: Publish is enabled again, and the update timer started when `restartTimer`.
+    std::function<void(bool restartTimer)> finished;
+    // Downloaded changes were applied to the file: every view must read it again.
+    std::function<void()> reopen;
+};
+
+class SharingJob : public QObject {
+    Q_OBJECT
+
+public:
+    // `transport` and `production` outlive the job; `productionPath` is the production's file.
+    // `blobStorage` is the storage endpoint the service's grants are signed for.
+    SharingJob(ServiceTransport& transport, kestrin::Production& production, QString productionPath,
+               QUrl blobStorage, SharingJobUi ui, QObject* parent = nullptr);
+    ~SharingJob() override;
+
+    // Starts a publish of the form the production needs (first or update); false, doing
+    // nothing, while a job runs or when the production was never registered.
+    // `uploadCopyAfterDownload`: a new copy of the file goes up once the download is done.
+    bool publish(const SharingSignIn& signIn, bool uploadCopyAfterDownload = false);
+    bool isRunning() const { return m_running; }
+
+    static QString supportAddress();
+
+Q_SIGNALS:
+    // The job ended, whichever way.
+    void ended();
+
+private:
+    using Answer = SharingAnswer;
+
+    void startFirstPublish();
+    void firstPublishPrepared(const Answer& answer);
+    void firstPublishFailed(const QString& message);
+    void startUpdatePublish();
+    void updatePublishPrepared(const Answer& answer);
+    void updatePublishFailed();
+    void updateParsed(const Answer& answer);
+
+    void startDownload(qint64 lastUploadedBatch);
+    void updatesAnswered(const Answer& answer, qint64 lastUploadedBatch, const QString& container,
+                         const QString& blobName);
+    void fetchBlobs(std::shared_ptr<kestrin::ParsedChangeFile> file, QUrl fileUrl,
+                    qint64 batchNumber, QString container,
+                    std::shared_ptr<std::vector<kestrin::ChangeFileBlob>> blobs, int next);
+    void applyDownloaded(std::shared_ptr<kestrin::ParsedChangeFile> file, qint64 batchNumber,
+                         QString container, std::vector<kestrin::ChangeFileBlob> blobs);
+    void downloadApplied(const kestrin::ChangeApplyResult& result, const QString& container,
+                         qint64 batchNumber);
+    void downloadFailed(const QString& message);
+
+    void startCopyUpload();
+
+    // The request's values with the sign-in's login and password and the production added.
+    kestrin::RequestDictionary signedValues(kestrin::RequestDictionary values) const;
+    // Sends `request` (none: it could not be built, a failure); `then` runs with its answer on
+    // this object's thread.
+    void send(std::optional<kestrin::TarvSOAPRequest> request, kestrin::SoapOperationId operation,
+              int timeoutSeconds, std::function<void(const Answer&)> then);
+    // PUTs the files of the transfer folder one by one to `container`; `then` runs with whether
+    // every one was stored.
+    void putFiles(QString container, QString query, QStringList names,
+                  std::function<void(bool)> then);
+    void finish(bool restartTimer);
+    // The sheet goes, the alert shows, the job ends.
+    void endWithAlert(const QString& title, const QString& message, SharingAlertPlace place,
+                      bool restartTimer);
+
+    ServiceTransport& m_transport;
+    kestrin::Production& m_production;
+    QString m_productionPath;
+    QUrl m_blobStorage;
+    SharingJobUi m_ui;
+    SharingSignIn m_signIn;
+    bool m_running = false;
+    bool m_uploadCopyAfterDownload = false;
+    QString m_batchUUID;  // the batch in flight of an update publish; empty when none
+    QString m_container;
+    QString m_blobName;  // the file that leaves: the snapshot, the change file, the new copy
+    bool m_reopenAtEnd = false;
+    QThread* m_worker = nullptr;
+    std::unique_ptr<kestrin::TransferFolder> m_folder;
+    blob::BlobClient* m_blobs = nullptr;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,250 @@
+// The steps of a sharing job after its upload: the other participants' changes fetched and applied
+// (or nothing, when the service has none), and the new copy of the file when one is due.
+
+#include "app/online/sharing_job.h"
+
+#include "app/online/sharing_job_texts.h"
+#include "app/online/tr.h"
+#include "app/service_client/service_transport.h"
+#include "blob-client/blob_address.h"
+#include "blob-client/blob_client.h"
+#include "kestrin/core/production.h"
+#include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/sharing/change_apply.h"
+#include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/sharing_snapshot.h"
+#include "kestrin/sharing/transfer_folder.h"
+
+#include <QThread>
+
+namespace tarvo {
+
+using online::Tr;
+using namespace sharing_job;
+
+namespace {
+
+// The service's answer when it holds no batch newer than the copy's.
+constexpr char kNothingToDownload[] = "-60063";
+
+// The address of another blob of the container `fileUrl` names, with the same access query.
+QUrl siblingBlob(const QUrl& fileUrl, const QString& name) {
+    QUrl url = fileUrl;
+    QString path = url.path();
+    path.truncate(path.lastIndexOf(QLatin1Char('/')) + 1);
+    url.setPath(path + name);
+    return url;
+}
+
+// The address of the file `blobName` in the reply's text, which names its container or the file
+// in it: every parameter of its access query kept. Empty when the text holds no query or names
+// storage the application may not reach with one.
+QUrl downloadAddress(const QString& text, const QString& blobName) {
+    const std::optional<QString> query = blob::accessQueryFromReply(text);
+    QUrl address(text.left(text.indexOf(QLatin1Char('?'))));
+    if (!query || !address.isValid() || !blob::endpointAllowed(address)) {
+        return {};
+    }
+    if (!address.path().endsWith(QLatin1Char('/') + blobName)) {
+        address.setPath(address.path() + QLatin1Char('/') + blobName);
+    }
+    address.setQuery(*query, QUrl::StrictMode);
+    return address;
+}
+
+}  // namespace
+
+void SharingJob::startDownload(qint64 lastUploadedBatch) {
+    m_ui.setProgressMessage(untilDone("Requesting updates from server."));
+    const QString container = newUUID();
+    const QString blobName = newUUID();
+    send(kestrin::TRScheduleRequests(m_transport.configuration())
+             .requestUpdatesFast(signedValues({
+                 {key(kestrin::TRSOAPLastUploadedBatchID), QString::number(lastUploadedBatch)},
+                 {key(kestrin::TRSOAPLastDownloadedBatchID),
+                  QString::number(m_production.lastDataSharingBatchIDDownloaded())},
+                 {key(kestrin::TRSOAPContainerName), container},
+                 {key(kestrin::TRSOAPBlobName), blobName},
+             })),
+         kestrin::SoapOperationId::requestUpdatesFast, 600,
+         [this, lastUploadedBatch, container, blobName](const Answer& answer) {
+             updatesAnswered(answer, lastUploadedBatch, container, blobName);
+         });
+}
+
+void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
+                                 const QString& container, const QString& blobName) {
+    if (answer.failed) {
+        downloadFailed(answer.reason);
+        return;
+    }
+    const QStringList values = answer.values();
+    if (values.value(0) == QLatin1String(kNothingToDownload)) {
+        if (lastUploadedBatch > m_production.lastDataSharingBatchIDDownloaded()) {
+            m_production.setLastDataSharingBatchIDDownloaded(lastUploadedBatch);
+            if (!m_production.save()) {
+                downloadFailed(Tr::tr("the batch number could not be stored"));
+                return;
+            }
+        }
+        if (m_uploadCopyAfterDownload) {
+            startCopyUpload();
+            return;
+        }
+        m_ui.dismissProgress();
+        finish(true);
+        return;
+    }
+    bool numbered = false;
+    const qint64 batchNumber = values.value(1).toLongLong(&numbered);
+    const QUrl address = downloadAddress(values.value(0), blobName);
+    if (!numbered || address.isEmpty()) {
+        downloadFailed(Tr::tr("the service's answer names no file"));
+        return;
+    }
+    m_ui.setProgressMessage(untilDone("Downloading data from server."));
+    m_blobs->send(blob::BlobRequest::getBlob(address),
+                  [this, address, batchNumber, container](const blob::BlobReply& reply) {
+                      if (!reply.ok) {
+                          downloadFailed(reply.error);
+                          return;
+                      }
+                      auto file = std::make_shared<kestrin::ParsedChangeFile>(
+                          kestrin::readChangeFile(kestrin::ChangeFileForm::Server, reply.body));
+                      if (!file->ok()) {
+                          downloadFailed(file->error);
+                          return;
+                      }
+                      fetchBlobs(file, address, batchNumber, container,
+                                 std::make_shared<std::vector<kestrin::ChangeFileBlob>>(), 0);
+                  });
+}
+
+void SharingJob::fetchBlobs(std::shared_ptr<kestrin::ParsedChangeFile> file, QUrl fileUrl,
+                            qint64 batchNumber, QString container,
+                            std::shared_ptr<std::vector<kestrin::ChangeFileBlob>> blobs, int next) {
+    const QStringList names = file->blobNames();
+    if (next >= names.size()) {
+        applyDownloaded(file, batchNumber, container, std::move(*blobs));
+        return;
+    }
+    const QString name = names.at(next);
+    m_blobs->send(blob::BlobRequest::getBlob(siblingBlob(fileUrl, name)),
+                  [=, this](const blob::BlobReply& reply) {
+                      // A blob that did not come whole applies nothing: the batch is kept.
+                      if (!reply.ok) {
+                          downloadFailed(reply.error);
+                          return;
+                      }
+                      blobs->push_back({name, reply.body});
+                      fetchBlobs(file, fileUrl, batchNumber, container, blobs, next + 1);
+                  });
+}
+
+void SharingJob::applyDownloaded(std::shared_ptr<kestrin::ParsedChangeFile> file,
+                                 qint64 batchNumber, QString container,
+                                 std::vector<kestrin::ChangeFileBlob> blobs) {
+    const qsizetype count = qsizetype(file->records.size());
+    m_ui.setProgressMessage(
+        Tr::tr("Processing %1 of %2 records.\nThis process could take several minutes.")
+            .arg(count)
+            .arg(count));
+    auto result = std::make_shared<kestrin::ChangeApplyResult>();
+    m_worker = QThread::create(
+        [path = m_productionPath, file, batchNumber, blobs = std::move(blobs), result] {
+            *result = kestrin::applyChangeFile(path, *file, batchNumber, blobs);
+        });
+    connect(m_worker, &QThread::finished, this, [this, result, container, batchNumber] {
+        m_worker->deleteLater();
+        m_worker = nullptr;
+        downloadApplied(*result, container, batchNumber);
+    });
+    m_worker->start();
+}
+
+void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const QString& container,
+                                 qint64 batchNumber) {
+    if (!result.ok()) {
+        downloadFailed(result.error);
+        return;
+    }
+    // The file changed under the open production: every view reads it again at the end; until
+    // then the production in memory knows the batch its file now holds (nothing is saved).
+    m_reopenAtEnd = true;
+    m_production.setLastDataSharingBatchIDDownloaded(batchNumber);
+    m_ui.setProgressMessage(Tr::tr("Requesting server cleanup."));
+    send(kestrin::TRScheduleRequests(m_transport.configuration())
+             .doneDownloadingUpdates({{key(kestrin::TRSOAPContainerName), container}}),
+         kestrin::SoapOperationId::doneDownloadingUpdates, 240,
+         [this, applied = result.recordsApplied](const Answer& answer) {
+             m_ui.dismissProgress();
+             if (answer.failed) {
+                 m_ui.alert(Tr::tr("Download Updates"),
+                            Tr::tr("Unable to finalize server cleanup but your file has been "
+                                   "successfully downloaded. Please contact %1")
+                                .arg(supportAddress()),
+                            SharingAlertPlace::Publish, QString());
+             } else if (applied > 0 && !m_uploadCopyAfterDownload) {
+                 m_ui.alert(Tr::tr("Download Updates"),
+                            Tr::tr("Updates have been downloaded. The file will be reopened."),
+                            SharingAlertPlace::Publish, QStringLiteral("reopenFile"));
+             }
+             m_ui.hideDownloadIndicator();
+             if (!answer.failed && m_uploadCopyAfterDownload) {
+                 startCopyUpload();
+                 return;
+             }
+             finish(true);
+         });
+}
+
+void SharingJob::downloadFailed(const QString& message) {
+    endWithAlert(Tr::tr("Download File"),
+                 Tr::tr("Unable to complete the downloading process due to: %1").arg(message),
+                 SharingAlertPlace::Publish, true);
+}
+
+// --- a new copy of the file ----------------------------------------------------------------------
+
+void SharingJob::startCopyUpload() {
+    m_uploadCopyAfterDownload = false;
+    m_ui.setProgressMessage(Tr::tr("Uploading File to Server"));
+    m_blobName = newUUID();
+    m_container = newUUID();
+    const auto ended = [this] {
+        m_ui.dismissProgress();
+        finish(true);
+    };
+    if (!kestrin::writeSharingSnapshot(m_production, m_folder->filePath(m_blobName))) {
+        ended();
+        return;
+    }
+    send(kestrin::TRScheduleRequests(m_transport.configuration())
+             .prepareToUploadNewCopyOfFile(
+                 signedValues({{key(kestrin::TRSOAPContainerName), m_container}})),
+         kestrin::SoapOperationId::prepareToUploadNewCopyOfFile, 120,
+         [this, ended](const Answer& answer) {
+             const std::optional<QString> query =
+                 answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
+             if (!query) {
+                 ended();
+                 return;
+             }
+             putFiles(m_container, *query, {m_blobName}, [this, ended](bool stored) {
+                 if (!stored) {
+                     ended();
+                     return;
+                 }
+                 send(kestrin::TRScheduleRequests(m_transport.configuration())
+                          .newCopyOfFileUploaded(signedValues({
+                              {key(kestrin::TRSOAPContainerName), m_container},
+                              {key(kestrin::TRSOAPBlobName), m_blobName},
+                              {key(kestrin::TRSOAPNumberOfFileParts), QStringLiteral("1")},
+                          })),
+                      kestrin::SoapOperationId::newCopyOfFileUploaded, 600,
+                      [ended](const Answer&) { ended(); });
+             });
+         });
+}
+
+}  // namespace tarvo

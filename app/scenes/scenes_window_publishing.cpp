@@ -1,0 +1,228 @@
+// The scenes window's part in publishing: the Publish command's question and version check, the
+// log-in that a publish carries, the sharing job it runs (one at a time) with its progress sheet,
+// alerts and indicators, and the reopening of the file once shared changes were applied.
+
+#include "app/crew_views/data_sharing_cancellation.h"
+#include "app/crew_views/password_confirmation.h"
+#include "app/online/data_updates_check.h"
+#include "app/online/progress_sheet.h"
+#include "app/online/sharing_job.h"
+#include "app/scenes/scenes_window.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/service_transport.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/application_services.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "brannock/toolkit/toolkit.h"
+#include "kestrin/core/change_log.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tarvo {
+
+void ScenesWindow::checkForDataUpdates() {
+    if (!m_production || m_production->publishedDate().isEmpty()) {
+        m_bxChangesToDownload->hide();
+        m_bxChangesToUpload->hide();
+        return;
+    }
+    // After the event that asked: the download check is sent, then the upload box refreshed.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_production) {
+            return;
+        }
+        if (m_bxChangesToDownload->isHidden()) {
+            checkForWaitingBatches(
+                m_services.accountClient().transport(), *m_production,
+                m_services.currentUserTarvoSystemUserUUID(), this,
+                [this](qint64 batches) { m_bxChangesToDownload->setVisible(batches != 0); });
+        }
+        QTimer::singleShot(0, this, [this] {
+            if (!m_production) {
+                return;
+            }
+            if (!m_production->changesForUpload()) {
+                const auto unsent = kestrin::unsentChangeLogRows(m_production->database());
+                m_production->setChangesForUpload(unsent && !unsent->empty());
+            }
+            m_bxChangesToUpload->setVisible(m_production->changesForUpload());
+        });
+    });
+}
+
+void ScenesWindow::shouldUpdatesBeDownloaded() {
+    kestrin::MasterData* master = m_services.masterData();
+    if (!m_production || m_production->publishedDate().isEmpty() || !master ||
+        m_bxChangesToDownload->isHidden() ||
+        kestrin::settingValueForKey(*master,
+                                    QString::fromLatin1(kestrin::TRCheckForUpdatesOnOpeningFile)) !=
+            QLatin1String("Y")) {
+        return;
+    }
+    publish();
+}
+
+bool ScenesWindow::sharingJobRunning() const {
+    return (m_sharingJob && m_sharingJob->isRunning()) ||
+           (m_cancellation && m_cancellation->isRunning());
+}
+
+void ScenesWindow::publish() {
+    if (!m_production || sharingJobRunning()) {
+        return;
+    }
+    const auto* current = user();
+    QString message;
+    if (!m_production->publishedDate().isEmpty()) {
+        message = tr("Are you sure you want to upload your changes and download updates?");
+    } else if (current && current->fileCreatorFlag() == 1) {
+        message = tr("Are you sure you want to upload this project?");
+    } else {
+        return;
+    }
+    AlertViewController question(AlertViewController::kMessageOnly, tr("Publish"), message,
+                                 tr("Yes"), tr("No"), QString(), 1, 0);
+    if (m_services.showModalAlert(&question) != 1) {
+        return;
+    }
+    checkForNewVersionThenPublish();
+}
+
+void ScenesWindow::checkForNewVersionThenPublish() {
+    if (!m_services.hasInternetConnection()) {
+        m_services.showMessage(tr("Tarvo Updates"),
+                               tr("Tarvo can't reach the Tarvo System. Please check your internet "
+                                  "connection."));
+        return;
+    }
+    m_cmdPublish->setEnabled(false);
+    QPointer<ScenesWindow> window(this);
+    m_services.accountClient().checkForUpdatesAsync(
+        this, [window](const UpdateCheckResult& result) {
+            if (!window) {
+                return;
+            }
+            if (!result.succeeded()) {
+                window->m_cmdPublish->setEnabled(true);
+                return;
+            }
+            if (brannock::Toolkit::isUsableVersion(result.latestVersion) &&
+                brannock::Toolkit::compareVersion(result.latestVersion,
+                                                  QString::fromLatin1(kApplicationVersion)) == 1) {
+                window->m_services.showMessage(
+                    tr("Tarvo Updates"), tr("There is an update available for Tarvo. You must "
+                                            "update before publishing your file/updates."));
+                const QUrl page(storedDefault(kProductVersionPageURLKey));
+                if (page.isValid() && !page.isEmpty()) {
+                    QDesktopServices::openUrl(page);
+                }
+                window->m_cmdPublish->setEnabled(true);
+                return;
+            }
+            QTimer::singleShot(100, window, [window] {
+                if (window) {
+                    window->publishProject();
+                }
+            });
+        });
+}
+
+void ScenesWindow::publishProject() {
+    if (!m_production || sharingJobRunning()) {
+        m_cmdPublish->setEnabled(!sharingJobRunning());
+        return;
+    }
+    const std::optional<std::pair<QString, QString>> typed =
+        confirmPasswordWithLogInWindow(m_services);
+    if (!typed) {
+        m_cmdPublish->setEnabled(true);
+        return;
+    }
+    if (m_production->publishedDate().isEmpty() && m_production->fileCreatorRegisteredFlag() == 0) {
+        // Registered first; the registration publishes again afterwards.
+        m_cmdPublish->setEnabled(true);
+        registerFileCreatorAndShowSuccessAlert(false, true);
+        return;
+    }
+    m_cmdPublish->setEnabled(false);
+    if (!m_sharingJob) {
+        m_progress = std::make_unique<ProgressSheet>(this);
+        m_sharingJob = makeSharingJob();
+    }
+    const SharingSignIn signIn{typed->first, typed->second,
+                               m_services.currentUserTarvoSystemUserUUID()};
+    const bool uploadCopy = m_fileUploadRequiredAfterNextPost;
+    if (m_production->publishedDate().isEmpty()) {
+        m_fileUploadRequiredAfterNextPost = false;
+    }
+    if (!m_sharingJob->publish(signIn, uploadCopy)) {
+        m_cmdPublish->setEnabled(true);
+        return;
+    }
+    if (uploadCopy) {
+        m_fileUploadRequiredAfterNextPost = false;
+    }
+}
+
+std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
+    SharingJobUi ui;
+    ui.showProgress = [this](const QString& title) { m_progress->show(title); };
+    ui.setProgressMessage = [this](const QString& message) { m_progress->setMessage(message); };
+    ui.dismissProgress = [this] { m_progress->dismiss(); };
+    ui.alert = [this](const QString& title, const QString& message, SharingAlertPlace place,
+                      const QString& name) {
+        QWidget* anchor = place == SharingAlertPlace::Title ? static_cast<QWidget*>(m_tfTitle)
+                                                            : static_cast<QWidget*>(m_cmdPublish);
+        showAlert(name.isEmpty() ? AlertViewController::kMessageOnly : name, title, message,
+                  tr("Ok"), QString(), anchor);
+    };
+    ui.modalAlert = [this](const QString& title, const QString& message) {
+        AlertViewController alert(AlertViewController::kMessageOnly, title, message, tr("Ok"),
+                                  QString(), QString(), 1, 1);
+        m_services.showModalAlert(&alert);
+    };
+    ui.hideUploadIndicator = [this] { m_bxChangesToUpload->hide(); };
+    ui.hideDownloadIndicator = [this] { m_bxChangesToDownload->hide(); };
+    ui.finished = [this](bool restartTimer) {
+        m_cmdPublish->setEnabled(true);
+        if (restartTimer) {
+            startCheckForUpdatesTimer();
+        }
+    };
+    ui.reopen = [this] { reopenAfterSharedChanges(); };
+    ServiceTransport& transport = m_services.accountClient().transport();
+    return std::make_unique<SharingJob>(transport, *m_production,
+                                        m_document ? m_document->filePath() : QString(),
+                                        transport.configuration().blobStorageURL, std::move(ui));
+}
+
+void ScenesWindow::reopenAfterSharedChanges() {
+    if (!m_document) {
+        return;
+    }
+    // Closing the document deletes this window and its job: both happen once the job's call is
+    // done.
+    DocumentController* documents = &m_services.documentController();
+    const QString path = m_document->filePath();
+    QTimer::singleShot(100, QCoreApplication::instance(), [documents, path] {
+        if (Document* document = documents->documentForPath(path)) {
+            document->close();
+        }
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [documents, path] { documents->openDocumentWithPath(path); });
+    });
+}
+
+}  // namespace tarvo

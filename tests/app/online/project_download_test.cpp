@@ -1,0 +1,144 @@
+// Downloading a production of the Tarvo System to a chosen file over blob storage (the emulator
+// the test command starts): the file arrives beside the target and replaces it only when whole; a
+// failed fetch or "no file" leaves the target as it was and opens nothing; the projects window
+// never downloads onto a file that is open.
+
+#include "app/online/project_download.h"
+
+#include "app/online/online_projects_model.h"
+#include "app/online/projects_window.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "support/app/sharing_stand_in.h"
+#include "support/app/shell_fixture.h"
+#include "support/file_hash.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+QByteArray fileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+class ProjectDownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.isReady());
+        ProjectDownload::Ui ui;
+        ui.setProgressMessage = [this](const QString& message) { messages.append(message); };
+        ui.dismissProgress = [] {};
+        ui.alert = [this](const QString& title, const QString& message) {
+            alerts.append(title + QStringLiteral(": ") + message);
+        };
+        ui.open = [this](const QString& path) { opened.append(path); };
+        download = std::make_unique<ProjectDownload>(service, ui);
+        target = folder.filePath(QStringLiteral("Shared.tarvo"));
+        writeFileBytes(target, "the file before");
+    }
+
+    void run() {
+        QSignalSpy ended(download.get(), &ProjectDownload::ended);
+        ASSERT_TRUE(download->start(QStringLiteral("production-1"), target, QStringLiteral("login"),
+                                    QStringLiteral("secret")));
+        ASSERT_TRUE(ended.wait(30000));
+    }
+
+    test::SharingStandIn service;
+    test::TempFolder folder;
+    std::unique_ptr<ProjectDownload> download;
+    QString target;
+    QStringList messages;
+    QStringList alerts;
+    QStringList opened;
+};
+
+TEST_F(ProjectDownloadTest, TheWholeFileReplacesTheTargetAndOpens) {
+    service.offerProjectFile("the downloaded production");
+    run();
+    EXPECT_EQ(fileContents(target), QByteArray("the downloaded production"));
+    EXPECT_FALSE(QFile::exists(ProjectDownload::partialPath(target)));
+    EXPECT_EQ(opened, QStringList{target});
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Download File: Your file has been successfully "
+                                                 "downloaded.")});
+    EXPECT_TRUE(messages.contains(
+        QStringLiteral("Downloading file from server.\nThis process could take several minutes.")));
+}
+
+TEST_F(ProjectDownloadTest, AFailedFetchOrNoFileLeavesTheTargetAndOpensNothing) {
+    struct Case {
+        const char* name;
+        QByteArray offered;
+        bool stored;
+    };
+    for (const Case& c :
+         {Case{"missing blob", "bytes", false}, Case{"no file", QByteArray(), true}}) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        service.offerProjectFile(c.offered, c.stored);
+        run();
+        EXPECT_EQ(fileContents(target), QByteArray("the file before"));
+        EXPECT_FALSE(QFile::exists(ProjectDownload::partialPath(target)));
+        EXPECT_TRUE(opened.isEmpty());
+        ASSERT_EQ(alerts.size(), 1);
+        EXPECT_TRUE(alerts.front().startsWith(
+            QStringLiteral("Download File: Unable to complete the downloading process due to: ")));
+    }
+}
+
+TEST(ProjectsWindowDownload, AnOpenFileIsNeverTheTarget) {
+    test::ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Open.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    const QByteArray before = test::fileHash(path);
+
+    TarvoSystemProjectsWindow window(shell.app());
+    window.projects()->setProjects({{QStringLiteral("production-1"), QStringLiteral("Open: Two")}});
+    EXPECT_FALSE(window.cmdDownload()->isEnabled());
+    window.tvProjects()->setCurrentIndex(window.projects()->index(0));
+    EXPECT_TRUE(window.cmdDownload()->isEnabled());
+    int loginShown = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&loginShown] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++loginShown;
+            dialog->reject();
+        }
+    });
+    watch.start(20);
+    window.downloadProduction(path);
+    QTest::qWait(50);
+    EXPECT_EQ(loginShown, 0);
+    ASSERT_TRUE(window.currentAlert());
+    test::saveScreenshot(&window, QStringLiteral("online/projects-open-target"));
+    EXPECT_EQ(test::fileHash(path), before);
+    EXPECT_FALSE(QFile::exists(ProjectDownload::partialPath(path)));
+    EXPECT_EQ(TarvoSystemProjectsWindow::defaultFileName(QStringLiteral("Open: Two")),
+              QStringLiteral("Open- Two.tarvo"));
+    document->close();
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,334 @@
+// Publishing and receiving between two real copies of one production over blob storage (the
+// emulator the test command starts) and a stand-in of the service's sharing answers: the first
+// publish uploads the file and takes the service's batch; update publishes send inserts, updates,
+// deletes and an attachment's blob and bring the other copy's changes back; a refused upload
+// leaves the rows unsent for the next publish, a cut download applies nothing, and "nothing to
+// download" records the batch just sent.
+
+#include "app/online/sharing_job.h"
+
+#include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/note.h"
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/sharing/sharing_snapshot.h"
+#include "support/app/sharing_stand_in.h"
+#include "support/files/catalogue_files.h"
+#include "support/files/production_file.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+using test::ProductionFile;
+
+// Keys of built-in rows every new production file holds.
+constexpr char kIntKey[] = "e2b298d5-8f3f-499e-9e51-655203d11040";
+constexpr char kIntExtKey[] = "4abdc3d4-becd-4a49-8424-1e2f71765e8b";
+
+// One copy of the production with its job and what the job showed: the creator's new file, or
+// a copy of it as the service hands it to another participant (its snapshot), opened.
+struct Copy {
+    explicit Copy(const QString& title) : made(std::make_unique<ProductionFile>(title)) {}
+    explicit Copy(kestrin::Production& original) {
+        m_path = m_folder.filePath(QStringLiteral("copy.tarvo"));
+        QString error;
+        EXPECT_TRUE(kestrin::writeSharingSnapshot(original, m_path, &error)) << error.toStdString();
+        opened = kestrin::openProductionFile(m_path, false, nullptr, &error);
+        EXPECT_TRUE(opened) << error.toStdString();
+    }
+    ~Copy() {
+        job.reset();
+        if (opened) {
+            opened->closeDatabase();
+        }
+    }
+
+    test::TempFolder m_folder;
+    QString m_path;
+    std::unique_ptr<ProductionFile> made;
+    std::unique_ptr<kestrin::Production> opened;
+    QStringList alerts;  // "title: message"
+    int reopened = 0;
+    std::unique_ptr<SharingJob> job;
+
+    bool isOpen() const { return made ? made->isOpen() : opened != nullptr; }
+    kestrin::Production& production() { return made ? made->production() : *opened; }
+    QString path() const { return made ? made->path() : m_path; }
+    qint64 count(const char* sql, const QStringList& values = {}) {
+        kestrin::Statement statement(production().database(), sql);
+        EXPECT_TRUE(statement.isPrepared()) << sql;
+        test::bindTexts(statement, values);
+        return statement.step() == SQLITE_ROW ? statement.columnInteger(0) : 0;
+    }
+    QString text(const char* sql, const QStringList& values = {}) {
+        kestrin::Statement statement(production().database(), sql);
+        EXPECT_TRUE(statement.isPrepared()) << sql;
+        test::bindTexts(statement, values);
+        return statement.step() == SQLITE_ROW ? statement.columnText(0) : QString();
+    }
+
+    void makeJob(test::SharingStandIn& service) {
+        SharingJobUi ui;
+        ui.showProgress = [](const QString&) {};
+        ui.setProgressMessage = [](const QString&) {};
+        ui.dismissProgress = [] {};
+        ui.alert = [this](const QString& title, const QString& message, SharingAlertPlace,
+                          const QString&) {
+            alerts.append(title + QStringLiteral(": ") + message);
+        };
+        ui.modalAlert = [this](const QString& title, const QString& message) {
+            alerts.append(title + QStringLiteral(": ") + message);
+        };
+        ui.hideUploadIndicator = [] {};
+        ui.hideDownloadIndicator = [] {};
+        ui.finished = [](bool) {};
+        ui.reopen = [this] { ++reopened; };
+        job = std::make_unique<SharingJob>(service, production(), path(),
+                                           service.configuration().blobStorageURL, ui);
+    }
+
+    // Runs one publish to its end; `meanwhile` runs once it started.
+    // `uploadCopy`: a new copy of the file goes up after the download.
+    void publish(const std::function<void()>& meanwhile = {}, bool uploadCopy = false) {
+        alerts.clear();
+        QSignalSpy ended(job.get(), &SharingJob::ended);
+        ASSERT_TRUE(job->publish(
+            {QStringLiteral("login"), QStringLiteral("secret"), QStringLiteral("user")},
+            uploadCopy));
+        EXPECT_FALSE(job->publish({}));  // one job at a time
+        if (meanwhile) {
+            meanwhile();
+        }
+        ASSERT_TRUE(ended.wait(60000));
+    }
+
+    QString intTitle() {
+        return text("SELECT Title FROM tblIntExt WHERE IntExtUUID=?", {QLatin1String(kIntKey)});
+    }
+    void setIntTitle(const QString& title) {
+        auto record = std::make_shared<kestrin::IntExt>();
+        ASSERT_TRUE(record->loadFromPrimaryKey(QLatin1String(kIntKey), production()));
+        record->setTitle(title);
+        kestrin::UnitOfWork work(production());
+        ASSERT_TRUE(work.save(record));
+        ASSERT_TRUE(work.commit());
+    }
+};
+
+class SharingJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.isReady());
+        ASSERT_TRUE(a.isOpen());
+        a.production().setFileCreatorRegisteredFlag(1);
+        ASSERT_TRUE(a.production().save());
+        a.makeJob(service);
+    }
+
+    // A first-publishes; B is then the copy another participant gets from the service.
+    void publishFirst() {
+        a.publish();
+        ASSERT_TRUE(
+            a.alerts.contains(QStringLiteral("Publish File: Publish completed successfully.")))
+            << a.alerts.join(u'\n').toStdString();
+        b = std::make_unique<Copy>(a.production());
+        ASSERT_TRUE(b->isOpen());
+        b->makeJob(service);
+    }
+
+    QString addNote(Copy& copy, const QString& text) {
+        auto note = std::make_shared<kestrin::Note>();
+        note->setEntityUUID(QStringLiteral("entity-1"));
+        note->setNote(text);
+        kestrin::UnitOfWork work(copy.production());
+        EXPECT_TRUE(work.insert(note));
+        EXPECT_TRUE(work.commit());
+        return note->noteUUID();
+    }
+
+    test::SharingStandIn service;
+    Copy a{QStringLiteral("Copy A")};
+    std::unique_ptr<Copy> b;
+    test::TempFolder folder;
+};
+
+TEST_F(SharingJobTest, TwoCopiesExchangeTheirChangesAndTheLaterBatchWinsAColumnBothChanged) {
+    publishFirst();
+    EXPECT_EQ(service.answered().mid(0, 2), (QStringList{QStringLiteral("prepareToPublish"),
+                                                         QStringLiteral("parsePublishedFile")}));
+    EXPECT_FALSE(a.production().publishedDate().isEmpty());
+    EXPECT_EQ(a.count("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"), 1);
+
+    // A inserts a note, attaches a file, deletes a row and renames another.
+    const QString attached = folder.filePath(QStringLiteral("plan.txt"));
+    {
+        QFile out(attached);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("floor plan bytes");
+    }
+    const QString note = addNote(a, QStringLiteral("Bring <e~!> as written"));
+    kestrin::AttachmentPtr attachment;
+    {
+        auto both = std::make_shared<kestrin::IntExt>();
+        ASSERT_TRUE(both->loadFromPrimaryKey(QLatin1String(kIntExtKey), a.production()));
+        kestrin::UnitOfWork work(a.production());
+        attachment = kestrin::attachFileToEntityUUID(a.production(), QStringLiteral("entity-1"),
+                                                     attached, QStringLiteral("Plan"), false, work);
+        ASSERT_TRUE(attachment);
+        ASSERT_TRUE(work.softDelete(both, QStringLiteral("group-1")));
+        ASSERT_TRUE(work.commit());
+    }
+    a.setIntTitle(QStringLiteral("INTERIOR A"));
+    a.publish();
+    EXPECT_TRUE(a.alerts.isEmpty()) << a.alerts.join(u'\n').toStdString();
+    ASSERT_EQ(service.batches().size(), 1u);
+    EXPECT_FALSE(service.batches().front().blobs.empty());  // the file beside its record
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
+
+    // B changed the same column later: its batch comes after A's.
+    b->setIntTitle(QStringLiteral("INTERIOR B"));
+    b->publish();
+    EXPECT_EQ(b->reopened, 1);
+    EXPECT_EQ(b->count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
+    EXPECT_EQ(b->text("SELECT Note FROM tblNote WHERE NoteUUID=?", {note}),
+              QStringLiteral("Bring <e~!> as written"));
+    EXPECT_EQ(b->text("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
+                      "AttachmentUUID=?",
+                      {attachment->attachmentUUID()}),
+              QStringLiteral("floor plan bytes"));
+    EXPECT_EQ(b->count("SELECT DeletedFlag FROM tblIntExt WHERE IntExtUUID=?",
+                       {QLatin1String(kIntExtKey)}),
+              1);
+    EXPECT_EQ(b->intTitle(), QStringLiteral("INTERIOR B"));
+    EXPECT_EQ(b->count("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"),
+              service.lastBatchNumber());
+
+    // A, with nothing to send, receives B's batch.
+    a.publish();
+    EXPECT_EQ(a.intTitle(), QStringLiteral("INTERIOR B"));
+    EXPECT_EQ(a.count("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"),
+              service.lastBatchNumber());
+    EXPECT_EQ(service.batches().size(), 2u);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
+}
+
+TEST_F(SharingJobTest, ARefusedUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
+    publishFirst();
+    addNote(a, QStringLiteral("first"));
+    const qint64 unsent = a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''");
+    ASSERT_GT(unsent, 0);
+    service.setGrantsReadOnly(true);
+    a.publish();
+    ASSERT_EQ(a.alerts.size(), 1);
+    EXPECT_TRUE(a.alerts.front().startsWith(QStringLiteral("Parse Updates: Server was unable")));
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), unsent);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 0"), 0);
+    EXPECT_TRUE(service.batches().empty());
+    EXPECT_TRUE(a.production().changesForUpload());
+
+    service.setGrantsReadOnly(false);
+    a.publish();
+    ASSERT_EQ(service.batches().size(), 1u);
+    EXPECT_EQ(qint64(service.batches().front().records.size()), unsent);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
+}
+
+TEST_F(SharingJobTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
+    publishFirst();
+    const QString early = addNote(a, QStringLiteral("early"));
+    QString late;
+    a.publish([&] { late = addNote(a, QStringLiteral("late")); });
+    ASSERT_EQ(service.batches().size(), 1u);
+    EXPECT_EQ(service.batches().front().records.front().recordUUID, early);
+    for (const kestrin::ChangeRecord& record : service.batches().front().records) {
+        EXPECT_NE(record.recordUUID, late);
+    }
+    EXPECT_GT(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), 0);
+
+    a.publish();
+    ASSERT_EQ(service.batches().size(), 2u);
+    EXPECT_EQ(service.batches().back().records.front().recordUUID, late);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
+}
+
+TEST_F(SharingJobTest, AJobThatGoesWithItsBatchInFlightLeavesTheRowsUnsent) {
+    publishFirst();
+    addNote(a, QStringLiteral("unsent"));
+    const qint64 unsent = a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''");
+    ASSERT_TRUE(a.job->publish({QStringLiteral("login"), QStringLiteral("secret"), QString()}));
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), 0);
+    a.job.reset();  // the production closes before any answer came
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), unsent);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 0"), 0);
+}
+
+TEST_F(SharingJobTest, ANewCopyDueGoesUpAfterTheDownloadAndTheTransferFolderGoes) {
+    publishFirst();
+    addNote(a, QStringLiteral("before the copy"));
+    a.publish({}, true);
+    EXPECT_TRUE(a.alerts.isEmpty()) << a.alerts.join(u'\n').toStdString();
+    EXPECT_EQ(service.answered().mid(service.answered().size() - 3),
+              (QStringList{QStringLiteral("requestUpdatesFast"),
+                           QStringLiteral("prepareToUploadNewCopyOfFile"),
+                           QStringLiteral("newCopyOfFileUploaded")}));
+    // What left is a database file, taken while the production stayed open.
+    EXPECT_TRUE(service.lastNewCopy().startsWith("SQLite format 3"));
+    EXPECT_TRUE(a.production().database());
+    a.publish();  // due once only
+    EXPECT_EQ(service.answered().last(), QStringLiteral("requestUpdatesFast"));
+}
+
+TEST_F(SharingJobTest, ACutDownloadAppliesNothingAndKeepsTheBatchNumber) {
+    publishFirst();
+    const QString note = addNote(a, QStringLiteral("from A"));
+    a.publish();
+    ASSERT_EQ(service.batches().size(), 1u);
+    const qint64 before = b->count("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction");
+
+    service.setCutNextDownload(true);
+    b->publish();
+    ASSERT_EQ(b->alerts.size(), 1);
+    EXPECT_TRUE(b->alerts.front().startsWith(QStringLiteral("Download File: Unable to complete")));
+    EXPECT_EQ(b->reopened, 0);
+    EXPECT_EQ(b->count("SELECT COUNT(*) FROM tblNote WHERE NoteUUID=?", {note}), 0);
+    EXPECT_EQ(b->count("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"), before);
+
+    b->publish();  // whole this time
+    EXPECT_EQ(b->count("SELECT COUNT(*) FROM tblNote WHERE NoteUUID=?", {note}), 1);
+}
+
+TEST_F(SharingJobTest, NothingToDownloadRecordsTheBatchJustSent) {
+    publishFirst();
+    addNote(a, QStringLiteral("alone"));
+    a.publish();
+    EXPECT_TRUE(a.alerts.isEmpty()) << a.alerts.join(u'\n').toStdString();
+    EXPECT_EQ(service.answered().last(2), (QStringList{QStringLiteral("parseUpdateFile"),
+                                                       QStringLiteral("requestUpdatesFast")}));
+    EXPECT_EQ(a.count("SELECT LastDataSharingBatchIDDownloaded FROM tblProduction"),
+              service.lastBatchNumber());
+    EXPECT_EQ(a.reopened, 0);
+}
+
+TEST_F(SharingJobTest, AFailedFirstPublishLeavesTheProductionUnpublished) {
+    const QString unpublished = a.text("SELECT PublishedDate FROM tblProduction");
+    service.failNext(QStringLiteral("parsePublishedFile"));
+    a.publish();
+    ASSERT_EQ(a.alerts.size(), 1);
+    EXPECT_EQ(a.alerts.front(), QStringLiteral("Publish File: Unable to complete the publishing "
+                                               "process due to: refused by the test"));
+    EXPECT_TRUE(a.production().publishedDate().isEmpty());
+    EXPECT_EQ(a.text("SELECT PublishedDate FROM tblProduction"), unpublished);
+}
+
+}  // namespace
+}  // namespace tarvo
