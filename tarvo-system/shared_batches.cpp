@@ -33,6 +33,9 @@ constexpr const char* kCreateBatchTables[] = {
 constexpr char kOthersUpdatesAfter[] =
     " FROM tblSharedBatch WHERE ProductionUUID = ? AND BatchNumber > ? AND UserUUID <> ? AND "
     "ChangeFile IS NOT NULL";
+constexpr char kOwnUpdatesAfter[] =
+    " FROM tblSharedBatch WHERE ProductionUUID = ? AND BatchNumber > ? AND UserUUID = ? AND "
+    "ChangeFile IS NOT NULL";
 
 QString receivedTimeText() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
@@ -185,8 +188,21 @@ std::optional<SharedCopy> SharedBatches::currentCopy(const QString& productionUU
 std::optional<std::vector<StoredBatch>> SharedBatches::updatesFor(const QString& productionUUID,
                                                                   qint64 afterNumber,
                                                                   const QString& userUUID) {
-    kestrin::Statement select(m_database, std::string("SELECT BatchNumber, ChangeFile") +
-                                              kOthersUpdatesAfter + " ORDER BY BatchNumber");
+    return updatesAfter(kOthersUpdatesAfter, productionUUID, afterNumber, userUUID, true);
+}
+
+std::optional<std::vector<StoredBatch>> SharedBatches::ownUpdatesAfter(
+    const QString& productionUUID, qint64 afterNumber, const QString& userUUID) {
+    return updatesAfter(kOwnUpdatesAfter, productionUUID, afterNumber, userUUID, false);
+}
+
+std::optional<std::vector<StoredBatch>> SharedBatches::updatesAfter(const char* whose,
+                                                                    const QString& productionUUID,
+                                                                    qint64 afterNumber,
+                                                                    const QString& userUUID,
+                                                                    bool withBlobs) {
+    kestrin::Statement select(m_database, std::string("SELECT BatchNumber, ChangeFile") + whose +
+                                              " ORDER BY BatchNumber");
     select.bindText(1, productionUUID.toLower());
     select.bindInteger(2, afterNumber);
     select.bindText(3, userUUID.toLower());
@@ -197,11 +213,13 @@ std::optional<std::vector<StoredBatch>> SharedBatches::updatesFor(const QString&
     int stepped = SQLITE_ROW;
     while ((stepped = select.step()) == SQLITE_ROW) {
         StoredBatch batch{select.columnInteger(0), select.columnBlob(1), {}};
-        blobs.reset();
-        blobs.bindText(1, productionUUID.toLower());
-        blobs.bindInteger(2, batch.number);
-        while (blobs.step() == SQLITE_ROW) {
-            batch.blobs.push_back({blobs.columnText(0), blobs.columnBlob(1)});
+        if (withBlobs) {
+            blobs.reset();
+            blobs.bindText(1, productionUUID.toLower());
+            blobs.bindInteger(2, batch.number);
+            while (blobs.step() == SQLITE_ROW) {
+                batch.blobs.push_back({blobs.columnText(0), blobs.columnBlob(1)});
+            }
         }
         batches.push_back(std::move(batch));
     }

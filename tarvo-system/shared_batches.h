@@ -68,6 +68,11 @@ public:
     // of number; nothing when they could not be read.
     std::optional<std::vector<StoredBatch>> updatesFor(const QString& productionUUID,
                                                        qint64 afterNumber, const QString& userUUID);
+    // The update batches after `afterNumber` that `userUUID` sent itself, in order of number,
+    // without their blobs; nothing when they could not be read.
+    std::optional<std::vector<StoredBatch>> ownUpdatesAfter(const QString& productionUUID,
+                                                            qint64 afterNumber,
+                                                            const QString& userUUID);
     // How many such batches there are.
     std::optional<qint64> countUpdatesFor(const QString& productionUUID, qint64 afterNumber,
                                           const QString& userUUID);
@@ -75,6 +80,10 @@ public:
     qint64 lastNumber(const QString& productionUUID);
 
 private:
+    std::optional<std::vector<StoredBatch>> updatesAfter(const char* whose,
+                                                         const QString& productionUUID,
+                                                         qint64 afterNumber,
+                                                         const QString& userUUID, bool withBlobs);
     std::optional<qint64> insertBatch(const BatchSender& sender, const QByteArray& changeFile);
     bool replaceCopy(const QString& productionUUID, const SharedCopy& copy, QString* replaced);
 

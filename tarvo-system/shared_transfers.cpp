@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QStringList>
 #include <QUuid>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "kestrin/online/soap_keys.h"
@@ -53,10 +57,44 @@ std::optional<qint64> requestedBatchNumber(const QString& text) {
 }
 
 // The server form of an upload's records: the same changes, without their times.
-void appendServerRecords(const QByteArray& changeFile,
+// A column of a record that an update batch sets.
+using ChangedColumn = std::tuple<qint64, QString, qint64>;
+
+ChangedColumn changedColumnOf(const kestrin::ChangeRecord& record) {
+    return {record.tableNumber, record.recordUUID, record.columnNumber};
+}
+
+// The columns each of the caller's own batches set, by batch number.
+std::map<qint64, std::set<ChangedColumn>> columnsSetByBatch(
+    const std::vector<StoredBatch>& ownBatches) {
+    std::map<qint64, std::set<ChangedColumn>> columns;
+    for (const StoredBatch& batch : ownBatches) {
+        for (const kestrin::ChangeRecord& record :
+             kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, batch.changeFile).records) {
+            if (record.kind == kestrin::ChangeKind::Update) {
+                columns[batch.number].insert(changedColumnOf(record));
+            }
+        }
+    }
+    return columns;
+}
+
+// The batch's records as the server form carries them, leaving out each update of a column that
+// a later batch of the caller's own sets again: the later batch's value stands in both copies.
+void appendServerRecords(const StoredBatch& batch,
+                         const std::map<qint64, std::set<ChangedColumn>>& setLaterByCaller,
                          std::vector<kestrin::ChangeRecord>& records) {
     for (kestrin::ChangeRecord record :
-         kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, changeFile).records) {
+         kestrin::readChangeFile(kestrin::ChangeFileForm::Upload, batch.changeFile).records) {
+        if (record.kind == kestrin::ChangeKind::Update) {
+            const ChangedColumn column = changedColumnOf(record);
+            const bool overridden =
+                std::any_of(setLaterByCaller.upper_bound(batch.number), setLaterByCaller.end(),
+                            [&](const auto& later) { return later.second.contains(column); });
+            if (overridden) {
+                continue;
+            }
+        }
         record.utcDateTime.clear();
         record.deleteGroupUUID.clear();
         records.push_back(std::move(record));
@@ -346,9 +384,15 @@ QString SharedTransfers::requestUpdates(const Transfer& transfer) {
     if (waiting->empty()) {
         return transferSuccess({QLatin1String(kNothingToFetch), QString::number(*uploaded)});
     }
+    const std::optional<std::vector<StoredBatch>> own =
+        transfer.batches.ownUpdatesAfter(transfer.productionUUID, *downloaded, transfer.userUUID);
+    if (!own) {
+        return transferFailed(QStringLiteral("The updates could not be read."));
+    }
+    const auto setLaterByCaller = columnsSetByBatch(*own);
     std::vector<kestrin::ChangeRecord> records;
     for (const StoredBatch& batch : *waiting) {
-        appendServerRecords(batch.changeFile, records);
+        appendServerRecords(batch, setLaterByCaller, records);
     }
     const kestrin::WrittenChangeFile file =
         kestrin::writeChangeFile(kestrin::ChangeFileForm::Server, records);

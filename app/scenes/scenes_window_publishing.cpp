@@ -63,8 +63,12 @@ void ScenesWindow::checkForDataUpdates() {
 }
 
 void ScenesWindow::shouldUpdatesBeDownloaded() {
+    // A window whose production was closed asks nothing of the services it may have outlived.
+    if (!m_production) {
+        return;
+    }
     kestrin::MasterData* master = m_services.masterData();
-    if (!m_production || m_production->publishedDate().isEmpty() || !master ||
+    if (m_production->publishedDate().isEmpty() || !master ||
         m_bxChangesToDownload->isHidden() ||
         kestrin::settingValueForKey(*master,
                                     QString::fromLatin1(kestrin::TRCheckForUpdatesOnOpeningFile)) !=

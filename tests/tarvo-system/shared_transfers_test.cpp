@@ -75,6 +75,13 @@ ChangeRecord attachmentFile(const QString& key, const QString& blobName) {
     return record;
 }
 
+ChangeRecord noteUpdate(const QString& key, int column, const QString& value) {
+    ChangeRecord record = change(kestrin::ChangeKind::Update, kestrin::Note::tableDef(), key);
+    record.columnNumber = column;
+    record.value = value;
+    return record;
+}
+
 // The records as a client receives them in a server file: without their times.
 std::vector<ChangeRecord> asReceived(std::vector<ChangeRecord> records) {
     for (ChangeRecord& record : records) {
@@ -347,6 +354,27 @@ TEST_F(SharedTransfersTest, EachParticipantReceivesTheOthersBatchesOnlyInOrderWi
     EXPECT_EQ(requestUpdates(m_member, 4, 4).fields,
               (QStringList{"Success", kNothingToFetch, "4"}));
     EXPECT_EQ(requestUpdates(m_owner, 3, 4).fields, (QStringList{"Success", kNothingToFetch, "4"}));
+}
+
+// Both copies change one column before either has the other's batch: the receiver of the earlier
+// batch does not get that column's value, since its own later batch set it again; the other
+// columns of the batch arrive.
+TEST_F(SharedTransfersTest, AColumnBothChangedKeepsTheLaterBatchsValueInBothCopies) {
+    EXPECT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const QString note = kestrin::stringWithUUID();
+    const std::vector<ChangeRecord> owners{
+        noteUpdate(note, kestrin::Note::kNote, QStringLiteral("owner's text")),
+        noteUpdate(note, kestrin::Note::kSortOrder, QStringLiteral("4"))};
+    const std::vector<ChangeRecord> members{
+        noteUpdate(note, kestrin::Note::kNote, QStringLiteral("member's text"))};
+    EXPECT_EQ(sendUpdate(m_owner, uploadFile(owners)), (QStringList{"Success", "2"}));
+    EXPECT_EQ(sendUpdate(m_member, uploadFile(members)), (QStringList{"Success", "3"}));
+
+    const Received byMember = requestUpdates(m_member, 1, 3);
+    EXPECT_EQ(byMember.records, asReceived({owners[1]}));
+    EXPECT_EQ(byMember.fields.value(2), QStringLiteral("2"));
+    const Received byOwner = requestUpdates(m_owner, 2, 2);
+    EXPECT_EQ(byOwner.records, asReceived(members));
 }
 
 TEST_F(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
