@@ -37,8 +37,12 @@ struct StripTextSources {
     // its own.
     QHash<QString, std::vector<kestrin::StripExtraValues>> extras;
     bool extrasRead = false;
+    // Each strip's notes text for the current user, read for the whole board (notesRead);
+    // otherwise each strip reads its own.
+    QHash<QString, QString> notes;
+    bool notesRead = false;
 
-    // Every entry read for the whole board, element titles, crew names and extras included.
+    // Every entry read for the whole board, element titles, crew names, extras and notes included.
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
     // Reads one strip's entries again, as the strip alone gives them.
     void readStrip(kestrin::Production& production, const QString& stripUUID);

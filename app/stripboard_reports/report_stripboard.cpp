@@ -135,6 +135,14 @@ void ReportStripboard::setUp() {
     retainStyle(m_stripBoard->sceneBasedStripStyleUUID(), m_sceneStyleFields, &m_sceneStyled);
     retainStyle(m_stripBoard->nonSceneBasedStripStyleUUID(), m_nonSceneStyleFields,
                 &m_nonSceneStyled);
+    // Each style's face at the page's width, built once; every strip of the style fills a copy.
+    const int width = static_cast<int>(printableWidth() - 4);
+    if (m_sceneStyled) {
+        m_sceneFace = buildStripFace(m_sceneStyleFields.list(), width);
+    }
+    if (m_nonSceneStyled) {
+        m_nonSceneFace = buildStripFace(m_nonSceneStyleFields.list(), width);
+    }
 }
 
 void ReportStripboard::retainStyle(const QString& styleUUID,
@@ -199,7 +207,10 @@ StripFace ReportStripboard::buildStripFace(const RecordList<StripStyleField>& fi
 
 StripFace ReportStripboard::filledStripFace(const Strip& strip,
                                             const RecordList<StripStyleField>& fields) const {
-    StripFace face = buildStripFace(fields, static_cast<int>(printableWidth() - 4));
+    StripFace face = &fields == &m_sceneStyleFields.list() && m_sceneStyled ? m_sceneFace
+                     : &fields == &m_nonSceneStyleFields.list() && m_nonSceneStyled
+                         ? m_nonSceneFace
+                         : buildStripFace(fields, static_cast<int>(printableWidth() - 4));
     CustomStripUtilities::fillInStripFace(face, strip, fields, *m_stripBoard, &m_textSources);
     return face;
 }
