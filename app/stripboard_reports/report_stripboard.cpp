@@ -376,6 +376,10 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
     };
     const qreal x = leftMargin() + 2;
     const qreal width = printableWidth() - 4;
+    // The faces' texts are measured on the lines their items then draw, each text laid out once.
+    m_textSources.measure = [&layout](const QString& text, float within, const QFont& font) {
+        return text.isEmpty() ? 0.0f : float(layout.textHeight(text, within, font));
+    };
     for (Row& row : m_rows) {
         qreal rowHeight = kMarkerRowHeight;
         if (row.kind == Row::Kind::Day || row.kind == Row::Kind::EndOfDay) {
@@ -398,6 +402,7 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         room -= rowHeight;
         y += rowHeight;
     }
+    m_textSources.measure = nullptr;
     // Room for the items of every row, so that laying out moves none.
     std::size_t items = layout.items().size();
     for (const Row& row : m_rows) {
