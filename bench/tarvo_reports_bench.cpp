@@ -3,8 +3,9 @@
 // board's 12-field strip style) of every day, each made and printed to PDF, against a plain
 // QPdfWriter loop writing the same texts and lines at the same places (goal: at most 1.5x); and
 // the cast Day-Out-of-Days of the 2,000-strip board at 100 %, its codes gathered, laid out and
-// printed, against a plain loop drawing the same grid (goal: at most 2x). All in the same run;
-// files go to a temporary folder that is removed.
+// printed, against a plain loop drawing the same grid (goal: at most 2x). Without goals, where a
+// report's time goes: making it alone against printing it alone, and printing it alone against
+// the bare painting. All in the same run; files go to a temporary folder that is removed.
 
 #include "app/reports/report_dood.h"
 #include "app/reports/report_printer.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -104,6 +106,41 @@ void BareStripboardPainting(benchmark::State& state, int strips) {
     }
 }
 
+// Evidence of where a report's time goes: making it alone (reading and laying out, no printing),
+// and printing one made before, through the report's own printer.
+void BuildShootingSchedule(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
+    for (auto _ : state) {
+        const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
+                                                   *opened.firstDay, *opened.lastDay);
+        benchmark::DoNotOptimize(report.pageCount());
+    }
+}
+
+void PrintBuiltShootingSchedule(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
+    const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
+                                               *opened.firstDay, *opened.lastDay);
+    for (auto _ : state) {
+        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/schedule.pdf"));
+    }
+}
+
+void BuildStripboard(benchmark::State& state, int strips) {
+    const OpenedBoard& opened = g_boards.at(strips);
+    for (auto _ : state) {
+        const tarvo::ReportStripboard report = printedStripboard(opened);
+        benchmark::DoNotOptimize(report.pageCount());
+    }
+}
+
+void PrintBuiltStripboard(benchmark::State& state, int strips) {
+    const tarvo::ReportStripboard report = printedStripboard(g_boards.at(strips));
+    for (auto _ : state) {
+        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/stripboard.pdf"));
+    }
+}
+
 void CastDayOutOfDays(benchmark::State& state) {
     for (auto _ : state) {
         const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
@@ -137,8 +174,8 @@ int main(int argc, char** argv) {
     // Names and labels outlive the run that reads them.
     std::vector<std::string> names;
     std::vector<std::string> labels;
-    names.reserve(std::size(kSizes) * 4);
-    labels.reserve(std::size(kSizes) * 2);
+    names.reserve(std::size(kSizes) * 8);
+    labels.reserve(std::size(kSizes) * 6);
     std::vector<tarvo::bench::Ratio> ratios;
     for (int strips : kSizes) {
         openBoard(strips);
@@ -147,17 +184,32 @@ int main(int argc, char** argv) {
                  {"ShootingSchedule", ShootingSchedule},
                  {"BareSchedulePainting", BareSchedulePainting},
                  {"PrintedStripboard", PrintedStripboard},
-                 {"BareStripboardPainting", BareStripboardPainting}}) {
+                 {"BareStripboardPainting", BareStripboardPainting},
+                 {"BuildShootingSchedule", BuildShootingSchedule},
+                 {"PrintBuiltShootingSchedule", PrintBuiltShootingSchedule},
+                 {"BuildStripboard", BuildStripboard},
+                 {"PrintBuiltStripboard", PrintBuiltStripboard}}) {
             names.push_back(nameOf(what, strips));
             benchmark::RegisterBenchmark(names.back().c_str(), run, strips)
                 ->Unit(benchmark::kMillisecond);
         }
-        const std::size_t at = names.size() - 4;
+        const std::size_t at = names.size() - 8;
         labels.push_back("shooting schedule of " + std::to_string(strips) + " strips to PDF");
         ratios.emplace_back(labels.back().c_str(), names[at].c_str(), names[at + 1].c_str(), 1.5);
         labels.push_back("printed stripboard of " + std::to_string(strips) + " strips to PDF");
         ratios.emplace_back(labels.back().c_str(), names[at + 2].c_str(), names[at + 3].c_str(),
                             1.5);
+        // Evidence without goals: making against printing, printing against the bare painting.
+        for (const auto& [report, build, print, bare] :
+             {std::tuple{"shooting schedule", at + 4, at + 5, at + 1},
+              std::tuple{"printed stripboard", at + 6, at + 7, at + 3}}) {
+            labels.push_back(std::string(report) + " of " + std::to_string(strips) +
+                             " strips made alone, against printing it alone");
+            ratios.emplace_back(labels.back().c_str(), names[build].c_str(), names[print].c_str());
+            labels.push_back(std::string(report) + " of " + std::to_string(strips) +
+                             " strips printed alone, against the bare painting");
+            ratios.emplace_back(labels.back().c_str(), names[print].c_str(), names[bare].c_str());
+        }
     }
     const OpenedBoard& largest = g_boards.at(kSizes[std::size(kSizes) - 1]);
     g_production = largest.production.get();

@@ -61,13 +61,19 @@ qreal ReportLayout::textHeight(const QString& text, qreal width, const QFont& fo
     return lines->empty() ? 0.0 : lines->back().top + lines->back().height;
 }
 
-void ReportLayout::add(ReportItem item) {
+ReportItem& ReportLayout::newItem(ReportItem::Kind kind) {
+    ReportItem& item = m_items.emplace_back();
+    item.kind = kind;
+    return item;
+}
+
+void ReportLayout::placeNewItem() {
+    ReportItem& item = m_items.back();
     if (item.kind == ReportItem::Kind::Text) {
         item.lines = linesFor(item.text, item.rect.width(), item.font, item.alignment);
     }
     const QRectF bounds = item.bounds();
-    const std::size_t index = m_items.size();
-    m_items.push_back(std::move(item));
+    const std::size_t index = m_items.size() - 1;
     if (!(m_pageHeight > 0.0) || !std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) {
         return;
     }
@@ -85,67 +91,61 @@ void ReportLayout::add(ReportItem item) {
 
 void ReportLayout::addText(const QRectF& box, const QString& text, const QFont& font,
                            Qt::Alignment alignment, const QColor& color, qreal lineHeight) {
-    ReportItem item;
-    item.kind = ReportItem::Kind::Text;
+    ReportItem& item = newItem(ReportItem::Kind::Text);
     item.rect = box;
     item.text = text;
     item.font = font;
     item.alignment = alignment;
     item.color = color;
     item.lineHeight = lineHeight;
-    add(std::move(item));
+    placeNewItem();
 }
 
 void ReportLayout::addTurnedText(const QPointF& centre, const QString& text, const QFont& font,
                                  qreal angle, const QColor& color) {
     // A point of slack keeps the measured line from wrapping when it is laid out again.
     const QSizeF size = kestrin::oneLineSize(text, font) + QSizeF(1.0, 0.0);
-    ReportItem item;
-    item.kind = ReportItem::Kind::Text;
+    ReportItem& item = newItem(ReportItem::Kind::Text);
     item.rect = QRectF(centre - QPointF(size.width() / 2.0, size.height() / 2.0), size);
     item.text = text;
     item.font = font;
     item.color = color;
     item.angle = angle;
-    add(std::move(item));
+    placeNewItem();
 }
 
 void ReportLayout::addLine(const QPointF& from, const QPointF& to, qreal width,
                            const QColor& color) {
-    ReportItem item;
-    item.kind = ReportItem::Kind::Line;
+    ReportItem& item = newItem(ReportItem::Kind::Line);
     item.line = QLineF(from, to);
     item.lineWidth = width;
     item.color = color;
-    add(std::move(item));
+    placeNewItem();
 }
 
 void ReportLayout::addStrokeBox(const QRectF& box, qreal width, const QColor& color) {
-    ReportItem item;
-    item.kind = ReportItem::Kind::StrokeBox;
+    ReportItem& item = newItem(ReportItem::Kind::StrokeBox);
     item.rect = box;
     item.lineWidth = width;
     item.color = color;
-    add(std::move(item));
+    placeNewItem();
 }
 
 void ReportLayout::addFillBox(const QRectF& box, const QColor& color) {
-    ReportItem item;
-    item.kind = ReportItem::Kind::FillBox;
+    ReportItem& item = newItem(ReportItem::Kind::FillBox);
     item.rect = box;
     item.color = color;
-    add(std::move(item));
+    placeNewItem();
 }
 
 void ReportLayout::addWatermark(const QRectF& page, const QString& text, const QFont& font,
                                 const QColor& color) {
-    ReportItem item;
-    item.kind = ReportItem::Kind::Watermark;
+    ReportItem& item = newItem(ReportItem::Kind::Watermark);
     item.rect = page;
     item.text = text;
     item.font = font;
     item.color = color;
-    add(std::move(item));
+    placeNewItem();
 }
 
 std::vector<const ReportItem*> ReportLayout::itemsOnPage(qint64 page) const {

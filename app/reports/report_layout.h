@@ -70,7 +70,8 @@ public:
     qreal pageHeight() const { return m_pageHeight; }
 
     // Each text item is laid out once as it is added; items with the same text, font, width and
-    // alignment share one layout.
+    // alignment share one layout. What an add is given is never one of this layout's own items'
+    // values: adding may move them.
     void addText(const QRectF& box, const QString& text, const QFont& font,
                  Qt::Alignment alignment = Qt::AlignLeft, const QColor& color = Qt::black,
                  qreal lineHeight = 0.0);
@@ -114,7 +115,10 @@ private:
         std::shared_ptr<const ReportTextLines> lines;
     };
 
-    void add(ReportItem item);
+    // Items are made in place at the end (a ReportItem's move copies its font), then laid out and
+    // indexed by page.
+    ReportItem& newItem(ReportItem::Kind kind);
+    void placeNewItem();
     std::shared_ptr<const ReportTextLines> linesFor(const QString& text, qreal width,
                                                     const QFont& font, Qt::Alignment alignment);
 

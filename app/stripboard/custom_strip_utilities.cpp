@@ -132,11 +132,18 @@ QString elementsText(Production& production, const Strip& strip, const StripText
     return text;
 }
 
-QString notesText(Production& production, const Strip& strip) {
+QString noteOwnerUUID(Production& production) {
     const kestrin::ParticipantPtr user = production.currentUser();
+    return user ? user->participantUUID() : QString();
+}
+
+QString notesText(Production& production, const Strip& strip, const StripTextSources* sources) {
+    if (sources && sources->notesRead) {
+        return sources->notes.value(strip.stripUUID());
+    }
     RetainedRecords<kestrin::Note> notes(production);
     kestrin::retainNotesForEntityUUIDNoteOwnerUUID(production, notes.list(), strip.stripUUID(),
-                                                   user ? user->participantUUID() : QString());
+                                                   noteOwnerUUID(production));
     kestrin::sortWithComparison(notes.list(), &kestrin::sortByCreatedDateNote);
     QString text;
     for (const auto& note : notes) {
@@ -226,6 +233,12 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
         sources.extras =
             kestrin::extrasOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
         sources.extrasRead = true;
+        const QHash<QString, QStringList> notes = kestrin::seenNoteTextsOfStripsOnStripBoardUUID(
+            production, board.stripBoardUUID(), noteOwnerUUID(production));
+        for (auto it = notes.begin(); it != notes.end(); ++it) {
+            sources.notes.insert(it.key(), it.value().join(QLatin1Char('\n')));
+        }
+        sources.notesRead = true;
     }
     return sources;
 }
@@ -345,7 +358,7 @@ QString CustomStripUtilities::textForStrip(const Strip& strip, qint64 fieldType,
             return elementsText(production, strip, sources);
         case 42:
         case 43:
-            return notesText(production, strip);
+            return notesText(production, strip, sources);
         case 44:
         case 45:
             return sources && sources->crewNamesRead

@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace tarvo {
@@ -37,15 +38,22 @@ struct StripTextSources {
     // its own.
     QHash<QString, std::vector<kestrin::StripExtraValues>> extras;
     bool extrasRead = false;
+    // Each strip's notes text for the current user, read for the whole board (notesRead);
+    // otherwise each strip reads its own.
+    QHash<QString, QString> notes;
+    bool notesRead = false;
 
-    // Every entry read for the whole board, element titles, crew names and extras included.
+    // Every entry read for the whole board, element titles, crew names, extras and notes included.
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
     // Reads one strip's entries again, as the strip alone gives them.
     void readStrip(kestrin::Production& production, const QString& stripUUID);
+    // A measure of the same heights that the caller gives (a printed report measures on the lines
+    // it then draws); without one, heightForWidth measures.
+    std::function<float(const QString& text, float width, const QFont& font)> measure;
     // kestrin::heightForWidth, measured once per text, width and font, and not at all for a text
-    // that plainly fits on one line.
+    // that plainly fits on one line; or the caller's measure.
     float heightForWidth(const QString& text, float width, const QFont& font) const {
-        return m_heights.heightForWidth(text, width, font);
+        return measure ? measure(text, width, font) : m_heights.heightForWidth(text, width, font);
     }
 
 private:

@@ -135,6 +135,14 @@ void ReportStripboard::setUp() {
     retainStyle(m_stripBoard->sceneBasedStripStyleUUID(), m_sceneStyleFields, &m_sceneStyled);
     retainStyle(m_stripBoard->nonSceneBasedStripStyleUUID(), m_nonSceneStyleFields,
                 &m_nonSceneStyled);
+    // Each style's face at the page's width, built once; every strip of the style fills a copy.
+    const int width = static_cast<int>(printableWidth() - 4);
+    if (m_sceneStyled) {
+        m_sceneFace = buildStripFace(m_sceneStyleFields.list(), width);
+    }
+    if (m_nonSceneStyled) {
+        m_nonSceneFace = buildStripFace(m_nonSceneStyleFields.list(), width);
+    }
 }
 
 void ReportStripboard::retainStyle(const QString& styleUUID,
@@ -199,7 +207,10 @@ StripFace ReportStripboard::buildStripFace(const RecordList<StripStyleField>& fi
 
 StripFace ReportStripboard::filledStripFace(const Strip& strip,
                                             const RecordList<StripStyleField>& fields) const {
-    StripFace face = buildStripFace(fields, static_cast<int>(printableWidth() - 4));
+    StripFace face = &fields == &m_sceneStyleFields.list() && m_sceneStyled ? m_sceneFace
+                     : &fields == &m_nonSceneStyleFields.list() && m_nonSceneStyled
+                         ? m_nonSceneFace
+                         : buildStripFace(fields, static_cast<int>(printableWidth() - 4));
     CustomStripUtilities::fillInStripFace(face, strip, fields, *m_stripBoard, &m_textSources);
     return face;
 }
@@ -365,6 +376,10 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
     };
     const qreal x = leftMargin() + 2;
     const qreal width = printableWidth() - 4;
+    // The faces' texts are measured on the lines their items then draw, each text laid out once.
+    m_textSources.measure = [&layout](const QString& text, float within, const QFont& font) {
+        return text.isEmpty() ? 0.0f : float(layout.textHeight(text, within, font));
+    };
     for (Row& row : m_rows) {
         qreal rowHeight = kMarkerRowHeight;
         if (row.kind == Row::Kind::Day || row.kind == Row::Kind::EndOfDay) {
@@ -387,6 +402,7 @@ qint64 ReportStripboard::layOutBody(ReportLayout& layout) {
         room -= rowHeight;
         y += rowHeight;
     }
+    m_textSources.measure = nullptr;
     // Room for the items of every row, so that laying out moves none.
     std::size_t items = layout.items().size();
     for (const Row& row : m_rows) {

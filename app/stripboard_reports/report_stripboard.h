@@ -112,6 +112,9 @@ private:
         kestrin::RetainedRecords<kestrin::StripStyleField>(m_production);
     bool m_sceneStyled = false;
     bool m_nonSceneStyled = false;
+    // The styles' faces stretched to the page, not yet filled.
+    StripFace m_sceneFace;
+    StripFace m_nonSceneFace;
     StripTextSources m_textSources;
     // Scene strips' colours, read once per INT/EXT and DAY/NIGHT pair while the rows are drawn.
     mutable StripRowSchemes m_sceneSchemes;

@@ -68,13 +68,13 @@ const FinderText kBookingsOfBoardStrips(
     " ORDER BY d.StripUUID, d.rowid, b.rowid");
 
 // Each strip's live sections in key-read order, with the people the board books on them in row
-// order.
+// order. The sections are walked first (CROSS JOIN keeps that order): the strips' sections come in
+// the order asked for, so no sort is needed.
 const FinderText kCrewOfBoardStrips(
     "SELECT d.StripUUID, d.StripDepartmentUUID, d.SortOrder, d.DepartmentUUID, c.ParticipantUUID "
-    "FROM tblStripDepartment d JOIN tblStripBoardStripDepartmentParticipant c ON "
+    "FROM tblStripDepartment d CROSS JOIN tblStripBoardStripDepartmentParticipant c ON "
     "c.StripDepartmentUUID = d.StripDepartmentUUID WHERE c.StripBoardUUID = ? AND c.DeletedFlag = "
-    "0 "
-    "AND d.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
+    "0 AND d.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
     " ORDER BY d.StripUUID, d.rowid, c.rowid");
 
 const FinderText kCastOfBoardStrips(
@@ -86,6 +86,10 @@ const FinderText kExtrasOfBoardStrips(
 const FinderText kNoteKeysOfBoardStrips(
     "SELECT NoteUUID FROM tblNote WHERE DeletedFlag = 0 AND (PrivateFlag = 0 OR (PrivateFlag = 1 "
     "AND NoteOwnerUUID = ?)) AND EntityUUID IN " STRIPS_ON_BOARD " ORDER BY EntityUUID, rowid");
+// The notes retainNotesForEntityUUIDNoteOwnerUUID finds of a strip, for every strip.
+const FinderText kSeenNoteKeysOfBoardStrips(
+    "SELECT NoteUUID FROM tblNote WHERE (PrivateFlag = 0 OR (PrivateFlag = 1 AND NoteOwnerUUID = "
+    "?)) AND EntityUUID IN " STRIPS_ON_BOARD " ORDER BY EntityUUID, rowid");
 
 #undef STRIPS_ON_BOARD
 
@@ -97,30 +101,34 @@ struct ReadSection {
     Rows rows;
 };
 
-// Each strip's sections as the query gives them (the strip's key in column 0, the section's in
-// column 1 and its SortOrder in `sortOrderColumn`, the rows of one section after one another):
-// `start` makes a section's rows from its first row, `add` adds each row to them. Each strip's
-// sections are then put in SortOrder, sections of one order kept as read, and handed to `take`
-// with the strip's key.
+// Each strip's sections as the query gives them (ordered by the strip's key, in column 0; the
+// section's in column 1 and its SortOrder in `sortOrderColumn`, the rows of one section after one
+// another): `start` makes a section's rows from its first row, `add` adds each row to them. Each
+// strip's sections are then put in SortOrder, sections of one order kept as read, and handed to
+// `take` with the strip's key.
 template <class Rows, class Start, class Add, class Take>
 void readSectionsInSortOrder(Production& production, const FinderText& finder,
                              const QVariantList& values, int sortOrderColumn, Start start, Add add,
                              Take take) {
-    QHash<QString, std::vector<ReadSection<Rows>>> read;
+    // The rows come strip by strip: each strip's sections are gathered until the strip changes.
+    std::vector<std::pair<QString, std::vector<ReadSection<Rows>>>> read;
     forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
-        std::vector<ReadSection<Rows>>& sections = read[row.columnText(0)];
+        const QString stripUUID = row.columnText(0);
+        if (read.empty() || read.back().first != stripUUID) {
+            read.emplace_back(stripUUID, std::vector<ReadSection<Rows>>());
+        }
+        std::vector<ReadSection<Rows>>& sections = read.back().second;
         const QString sectionUUID = row.columnText(1);
         if (sections.empty() || sections.back().stripDepartmentUUID != sectionUUID) {
             sections.push_back({sectionUUID, row.columnInteger(sortOrderColumn), start(row)});
         }
         add(sections.back().rows, row);
     });
-    for (auto it = read.begin(); it != read.end(); ++it) {
-        std::vector<ReadSection<Rows>>& sections = it.value();
+    for (auto& [stripUUID, sections] : read) {
         mergeSort(sections, [](const ReadSection<Rows>& later, const ReadSection<Rows>& earlier) {
             return later.sortOrder < earlier.sortOrder;
         });
-        take(it.key(), sections);
+        take(stripUUID, sections);
     }
 }
 
@@ -213,17 +221,20 @@ QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& produc
         QString departmentUUID;
         std::vector<QString> participantUUIDs;
     };
-    // Each person's place in the board's unit and a department, looked up once.
+    // Each person's place in the board's unit and a department, and what the sort compares of it,
+    // looked up once per person and department rather than once per comparison.
     const auto board = getRecordForUUID<StripBoard>(production, stripBoardUUID);
-    QHash<QString, UnitParticipantPtr> places;
+    QHash<QString, std::optional<MembershipOrder>> places;
     const auto placeOf = [&](const QString& participantUUID, const QString& departmentUUID) {
         const QString key = participantUUID + QLatin1Char('|') + departmentUUID;
         auto found = places.constFind(key);
         if (found == places.constEnd()) {
-            found = places.insert(
-                key, board ? getUnitParticipantForParticipantUUIDForUnitUUIDForDepartmentUUID(
-                                 production, participantUUID, board->unitUUID(), departmentUUID)
-                           : nullptr);
+            const UnitParticipantPtr place =
+                board ? getUnitParticipantForParticipantUUIDForUnitUUIDForDepartmentUUID(
+                            production, participantUUID, board->unitUUID(), departmentUUID)
+                      : nullptr;
+            found =
+                places.insert(key, place ? std::optional(membershipOrder(*place)) : std::nullopt);
         }
         return found.value();
     };
@@ -239,19 +250,22 @@ QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& produc
         [&](const QString& stripUUID, std::vector<ReadSection<Crew>>& sections) {
             QStringList strip;
             for (auto& section : sections) {
-                std::vector<QString>& people = section.rows.participantUUIDs;
-                const QString& department = section.rows.departmentUUID;
-                mergeSort(people, [&](const QString& later, const QString& earlier) {
-                    const UnitParticipantPtr first = placeOf(later, department);
-                    const UnitParticipantPtr second = placeOf(earlier, department);
-                    if (!first || !second) {
-                        return first && !second;
+                using Placed = std::pair<std::optional<MembershipOrder>, const QString*>;
+                std::vector<Placed> people;
+                people.reserve(section.rows.participantUUIDs.size());
+                for (const QString& participantUUID : section.rows.participantUUIDs) {
+                    people.emplace_back(placeOf(participantUUID, section.rows.departmentUUID),
+                                        &participantUUID);
+                }
+                mergeSort(people, [](const Placed& later, const Placed& earlier) {
+                    if (!later.first || !earlier.first) {
+                        return later.first && !earlier.first;
                     }
-                    return sortByTitleParticipantName(*first, *second) < 0;
+                    return compareMembershipOrders(*later.first, *earlier.first) < 0;
                 });
-                for (const QString& participantUUID : people) {
+                for (const Placed& placed : people) {
                     if (const auto person =
-                            getRecordForUUID<Participant>(production, participantUUID)) {
+                            getRecordForUUID<Participant>(production, *placed.second)) {
                         strip.append(fullName(*person));
                     }
                 }
@@ -306,11 +320,16 @@ QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
     return extras;
 }
 
-QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& production,
-                                                              const QString& stripBoardUUID,
-                                                              const QString& noteOwnerUUID) {
+namespace {
+
+// The texts of the notes the finder gives for the board's strips, by strip, each strip's in the
+// order `compare` puts them.
+QHash<QString, QStringList> noteTextsOfBoardStrips(Production& production, const FinderText& finder,
+                                                   const QString& stripBoardUUID,
+                                                   const QString& noteOwnerUUID,
+                                                   int (*compare)(const Note&, const Note&)) {
     RetainedRecords<Note> notes(production);
-    retainRecordsFromRows(production, notes.list(), kNoteKeysOfBoardStrips,
+    retainRecordsFromRows(production, notes.list(), finder,
                           {noteOwnerUUID, stripBoardUUID, stripBoardUUID});
     QHash<QString, RecordList<Note>> byStrip;
     for (const NotePtr& note : notes) {
@@ -319,13 +338,29 @@ QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& produc
     QHash<QString, QStringList> texts;
     texts.reserve(byStrip.size());
     for (auto it = byStrip.begin(); it != byStrip.end(); ++it) {
-        sortWithComparison(it.value(), &sortBySortOrder);
+        sortWithComparison(it.value(), compare);
         QStringList& lines = texts[it.key()];
         for (const NotePtr& note : it.value()) {
             lines.append(note->note());
         }
     }
     return texts;
+}
+
+}  // namespace
+
+QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID,
+                                                              const QString& noteOwnerUUID) {
+    return noteTextsOfBoardStrips(production, kNoteKeysOfBoardStrips, stripBoardUUID, noteOwnerUUID,
+                                  &sortBySortOrder);
+}
+
+QHash<QString, QStringList> seenNoteTextsOfStripsOnStripBoardUUID(Production& production,
+                                                                  const QString& stripBoardUUID,
+                                                                  const QString& noteOwnerUUID) {
+    return noteTextsOfBoardStrips(production, kSeenNoteKeysOfBoardStrips, stripBoardUUID,
+                                  noteOwnerUUID, &sortByCreatedDateNote);
 }
 
 std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,

@@ -64,6 +64,13 @@ QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& produc
                                                               const QString& stripBoardUUID,
                                                               const QString& noteOwnerUUID);
 
+// For every strip the board places, the texts of the notes that the participant sees as
+// retainNotesForEntityUUIDNoteOwnerUUID finds each strip's, in created-date order
+// (sortByCreatedDateNote); a strip without such notes has no entry.
+QHash<QString, QStringList> seenNoteTextsOfStripsOnStripBoardUUID(Production& production,
+                                                                  const QString& stripBoardUUID,
+                                                                  const QString& noteOwnerUUID);
+
 // One live element row of a section, as the reports print it: the department that owns it (empty
 // for a row every department sees, none for a NULL, which no department's rule matches), its
 // element's title when the element is found (looked up as getRecordForUUID does: a caller that

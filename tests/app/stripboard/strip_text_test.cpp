@@ -7,6 +7,7 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/note.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_character.h"
@@ -243,6 +244,52 @@ TEST_F(StripTextTest, TheBoardsCrewIsEachStripsOwnCrew) {
     for (const qint64 type : {44, 45}) {
         EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources), alone)
             << type;
+    }
+}
+
+// The notes a strip reads alone and those the board's sources read for all its strips at once are
+// the same: the ones the user sees (shared and their own private ones, as the strip's own finder
+// finds them), by their created dates, one a line.
+TEST_F(StripTextTest, TheBoardsNotesAreEachStripsOwnNotes) {
+    const QString day = f.day(f.boardA, 1, 1);
+    const auto strip = f.strip("11");
+    f.place(strip, day, 1);
+    const auto atHead = f.strip("12");
+    f.place(atHead, f.boardA, 1);
+    const auto elsewhere = f.strip("13");
+    f.place(elsewhere, f.day(f.boardB, 1, 1), 1);
+    const kestrin::ParticipantPtr user = f.production().currentUser();
+    ASSERT_TRUE(user);
+    const auto note = [&](const kestrin::StripPtr& on, const char* text, const char* created,
+                          const QString& privateTo = QString()) {
+        kestrin::Note row;
+        row.setEntityUUID(on->stripUUID());
+        row.setNote(QString::fromLatin1(text));
+        EXPECT_TRUE(row.setCreatedDate(QString::fromLatin1(created)));
+        row.setPrivateFlag(privateTo.isEmpty() ? 0 : 1);
+        row.setNoteOwnerUUID(privateTo.isEmpty() ? user->participantUUID() : privateTo);
+        EXPECT_TRUE(row.insertIntoDatabase(f.production(), true));
+        return row.key();
+    };
+    note(strip, "March", "03/02/2024");
+    note(strip, "January", "01/15/2024");
+    note(strip, "someone else's", "02/01/2024", QStringLiteral("someone else"));
+    note(strip, "own private", "02/10/2024", user->participantUUID());
+    const QString gone = note(strip, "deleted", "02/20/2024");
+    f.file().execute("UPDATE tblNote SET DeletedFlag = 1 WHERE NoteUUID = ?", {gone});
+    note(atHead, "at the head", "05/05/2024");
+    note(elsewhere, "other board", "05/05/2024");
+
+    const StripTextSources sources = StripTextSources::forStripBoard(*board());
+    EXPECT_TRUE(sources.notesRead);
+    EXPECT_FALSE(sources.notes.contains(elsewhere->stripUUID()));
+    EXPECT_TRUE(text(*strip, 42).startsWith(QStringLiteral("January\nown private\n")));
+    for (const auto& each : {strip, atHead, f.strip("14")}) {
+        for (const qint64 type : {42, 43}) {
+            EXPECT_EQ(CustomStripUtilities::textForStrip(*each, type, *board(), &sources),
+                      text(*each, type))
+                << each->title().toStdString() << " type " << type;
+        }
     }
 }
 

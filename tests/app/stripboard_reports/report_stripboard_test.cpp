@@ -9,6 +9,7 @@
 #include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
 #include "app/reports/report_printer.h"
+#include "app/stripboard/custom_strip_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
@@ -293,6 +294,48 @@ TEST_F(ReportStripboardTest, StyledStripsPrintFromTheirStyleInTheirOwnColoursInB
     const auto captions = report.layout().findTexts(QStringLiteral("BG"));
     ASSERT_EQ(captions.size(), 1u);
     EXPECT_TRUE(harbour.contains(captions.front()->rect.topLeft()));
+}
+
+// A styled strip's face measured on the lines the report draws is the face the stripboard fills for
+// it: the same fields in the same frames and the same height, for texts of one line and of many.
+TEST_F(ReportStripboardTest, AStyledFaceIsTheFaceTheStripboardFills) {
+    const QString first = day(1, 1);
+    const std::vector<Place> places = {{1, 4, 4, 80},    {3, 90, 4, 300},   {15, 396, 4, 60},
+                                       {11, 4, 25, 200}, {13, 210, 25, 80}, {42, 4, 46, 386}};
+    styleBoard(1, places);
+    const struct {
+        const char* title;
+        int repeats;
+    } cases[] = {{"Short", 1}, {"Long", 40}};
+    for (const auto& c : cases) {
+        auto strip = f.addStrip(QString::fromLatin1(c.title));
+        strip->setDescription(QStringLiteral("Waves break over the bow. ").repeated(c.repeats));
+        strip->setContinuityDay(QStringLiteral("Day 3"));
+        ASSERT_TRUE(strip->save());
+        f.place(strip->stripUUID(), first, 1);
+    }
+    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), false,
+                                  *dayRecord(first), *dayRecord(first), false);
+    const int width = static_cast<int>(report.printableWidth() - 4);
+    const RecordList<StripStyleField>& fields =
+        *report.styleFieldsForStrip(*report.rows()[1].strip);
+    int strips = 0;
+    for (const auto& row : report.rows()) {
+        if (row.kind != ReportStripboard::Row::Kind::Strip) {
+            continue;
+        }
+        ++strips;
+        ASSERT_TRUE(row.face) << row.strip->title().toStdString();
+        StripFace filled = ReportStripboard::buildStripFace(fields, width);
+        CustomStripUtilities::fillInStripFace(filled, *row.strip, fields, *board());
+        EXPECT_EQ(row.face->frame, filled.frame) << row.strip->title().toStdString();
+        ASSERT_EQ(row.face->fields.size(), filled.fields.size());
+        for (std::size_t i = 0; i < filled.fields.size(); ++i) {
+            EXPECT_EQ(row.face->fields[i].frame, filled.fields[i].frame)
+                << row.strip->title().toStdString() << " field " << i;
+        }
+    }
+    EXPECT_EQ(strips, 2);
 }
 
 // A strip taller than a page is cut at the page's foot inside its frame: nothing of it reaches the

@@ -234,6 +234,40 @@ TEST(StripBoardStripsTest, NotesOfEachStripThatTheParticipantSeesInNoteOrder) {
     EXPECT_EQ(texts.value(board.atHead), QStringList({"at the head"}));
 }
 
+// The notes a strip's face shows: those the participant sees, as the strip's own finder finds them,
+// by their created dates whatever their note order.
+TEST(StripBoardStripsTest, SeenNotesOfEachStripByCreatedDate) {
+    StripsFixture f;
+    const BoardWithStrips board(f);
+    const QString owner = f.owner->participantUUID();
+    const auto note = [&](const QString& strip, const QString& text, const QString& created,
+                          qint64 sortOrder, const QString& privateTo = QString()) {
+        return insertRow<Note>(f.production(), [&](Note& r) {
+            r.setEntityUUID(strip);
+            r.setNote(text);
+            EXPECT_TRUE(r.setCreatedDate(created));
+            r.setSortOrder(sortOrder);
+            r.setPrivateFlag(privateTo.isEmpty() ? 0 : 1);
+            r.setNoteOwnerUUID(privateTo.isEmpty() ? owner : privateTo);
+        });
+    };
+    note(board.onDay, QStringLiteral("March"), QStringLiteral("03/02/2024"), 1);
+    note(board.onDay, QStringLiteral("January"), QStringLiteral("01/15/2024"), 3);
+    note(board.onDay, QStringLiteral("someone else's"), QStringLiteral("01/01/2024"), 0,
+         QStringLiteral("someone else"));
+    ASSERT_TRUE(note(board.onDay, QStringLiteral("deleted"), QStringLiteral("02/20/2024"), 0)
+                    ->deleteFromDatabaseWithGroupUUID(QString()));
+    note(board.onDay, QStringLiteral("own private"), QStringLiteral("02/10/2024"), 2, owner);
+    note(board.atHead, QStringLiteral("at the head"), QStringLiteral("05/05/2024"), 1);
+    note(board.elsewhere, QStringLiteral("other board"), QStringLiteral("05/05/2024"), 1);
+
+    const QHash<QString, QStringList> texts =
+        seenNoteTextsOfStripsOnStripBoardUUID(f.production(), f.boardA, owner);
+    EXPECT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.value(board.onDay), QStringList({"January", "own private", "March"}));
+    EXPECT_EQ(texts.value(board.atHead), QStringList({"at the head"}));
+}
+
 TEST(StripBoardStripsTest, BookingsOfEachStripBySectionSortOrderKeepingTheReadOrderOfOneOrder) {
     StripsFixture f;
     const BoardWithStrips board(f);
