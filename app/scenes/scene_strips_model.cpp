@@ -4,6 +4,7 @@
 
 #include "app/scenes/tr.h"
 #include "kestrin/calendar/phase_repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/strip_border_color.h"
@@ -33,6 +34,28 @@ QString toBeDecided() {
 
 SceneStripsModel::SceneStripsModel(QObject* parent)
     : RecordRowsModel<kestrin::StripScene>(QString(), parent) {}
+
+void SceneStripsModel::setProduction(kestrin::Production* production) {
+    releaseStrips();
+    m_production = production;
+}
+
+void SceneStripsModel::releaseStrips() {
+    if (m_production) {
+        kestrin::releaseRecords(*m_production, m_strips, false);
+    }
+    m_strips.clear();
+}
+
+void SceneStripsModel::recordsReset() {
+    forgetColors();
+    releaseStrips();
+    if (m_production && records()) {
+        kestrin::retainRecordsForKeys(
+            *m_production, m_strips,
+            kestrin::distinctKeysOf(*records(), &kestrin::StripScene::stripUUID));
+    }
+}
 
 kestrin::StripPtr SceneStripsModel::stripAt(int row) const {
     const auto link = recordAt(row);

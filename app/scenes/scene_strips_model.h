@@ -15,7 +15,7 @@
 
 namespace tarvo {
 
-// Main thread only.
+// Main thread only. Holds the rows' strips until the rows are reset or taken away.
 class SceneStripsModel : public RecordRowsModel<kestrin::StripScene> {
 public:
     enum Role {
@@ -31,7 +31,7 @@ public:
     };
 
     explicit SceneStripsModel(QObject* parent = nullptr);
-    void setProduction(kestrin::Production* production) { m_production = production; }
+    void setProduction(kestrin::Production* production);
     kestrin::StripPtr stripAt(int row) const;
     // The row of the strip with the key, or -1.
     int rowOfStrip(const QString& stripUUID) const;
@@ -41,7 +41,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 protected:
-    void recordsReset() override { forgetColors(); }
+    void recordsReset() override;
 
 private:
     struct Colors {
@@ -51,7 +51,12 @@ private:
     };
     const Colors& colorsFor(const kestrin::Strip& strip) const;
 
+    void releaseStrips();
+
     kestrin::Production* m_production = nullptr;
+    // The links' strips, held while the links are the rows: each row's roles find its strip in
+    // the cache instead of reading it again.
+    kestrin::RecordList<kestrin::Strip> m_strips;
     mutable QHash<QString, Colors> m_colors;  // by INT/EXT and DAY/NIGHT keys
 };
 
