@@ -36,25 +36,15 @@ SceneStripsModel::SceneStripsModel(QObject* parent)
     : RecordRowsModel<kestrin::StripScene>(QString(), parent) {}
 
 void SceneStripsModel::setProduction(kestrin::Production* production) {
-    releaseStrips();
+    m_strips.release();
     m_production = production;
-}
-
-void SceneStripsModel::releaseStrips() {
-    if (m_production) {
-        kestrin::releaseRecords(*m_production, m_strips, false);
-    }
-    m_strips.clear();
 }
 
 void SceneStripsModel::recordsReset() {
     forgetColors();
-    releaseStrips();
-    if (m_production && records()) {
-        kestrin::retainRecordsForKeys(
-            *m_production, m_strips,
-            kestrin::distinctKeysOf(*records(), &kestrin::StripScene::stripUUID));
-    }
+    m_strips.hold(m_production,
+                  records() ? kestrin::distinctKeysOf(*records(), &kestrin::StripScene::stripUUID)
+                            : QStringList());
 }
 
 kestrin::StripPtr SceneStripsModel::stripAt(int row) const {

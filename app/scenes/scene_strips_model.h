@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/held_records.h"
 #include "app/common/record_rows_model.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
@@ -51,12 +52,9 @@ private:
     };
     const Colors& colorsFor(const kestrin::Strip& strip) const;
 
-    void releaseStrips();
-
     kestrin::Production* m_production = nullptr;
-    // The links' strips, held while the links are the rows: each row's roles find its strip in
-    // the cache instead of reading it again.
-    kestrin::RecordList<kestrin::Strip> m_strips;
+    // The links' strips, held while the links are the rows.
+    HeldRecords<kestrin::Strip> m_strips;
     mutable QHash<QString, Colors> m_colors;  // by INT/EXT and DAY/NIGHT keys
 };
 
