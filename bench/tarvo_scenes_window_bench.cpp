@@ -5,14 +5,17 @@
 // first scene's detail); goal at most 1.5x. Picking a scene: a row of the list selected as a
 // click does, the detail shown and painted, against the painting plus the bare reads of the
 // scene's detail; goal at most 1.5x. The switch to the earlier-versions tab against its painting
-// plus its reads; goal at most 1.5x. Also the list rebuilt sorted by set, then day/night, into
-// the list's model against bare SQL of the same rows (goal at most 3x), and the two searches of a
-// text typed far longer than a search takes against those of one word (goal at most 2x).
+// plus its reads; goal at most 1.5x. Beside the opening, the same opening of a new production with
+// no scenes shows what the window's panes and painting alone cost. Also the list rebuilt sorted by
+// set, then day/night, into the list's model against bare SQL of the same rows (goal at most 3x),
+// and the two searches of a text typed far longer than a search takes against those of one word
+// (goal at most 2x).
 
 #include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_list.h"
 #include "app/scenes/scenes_list_model.h"
 #include "app/scenes/scenes_window.h"
+#include "bench_production.h"
 #include "bench_real_production.h"
 #include "bench_window.h"
 #include "kestrin/core/statement.h"
@@ -24,6 +27,7 @@
 #include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <array>
 #include <map>
 #include <optional>
@@ -50,6 +54,9 @@ struct OpenedScenes {
 std::unique_ptr<tarvo::bench::BenchShell> g_shell;
 std::unique_ptr<tarvo::ScenesWindow> g_window;
 std::map<int, OpenedScenes> g_opened;
+// A new production with no scenes, opened by its owner.
+std::unique_ptr<QTemporaryDir> g_emptyFolder;
+std::unique_ptr<Production> g_empty;
 
 void openWindow(OpenedScenes& opened) {
     // Each size's file has its own owner, logged in while it is open.
@@ -140,6 +147,21 @@ void OpenScenesWindow(benchmark::State& state, int strips) {
         openWindow(opened);
         state.PauseTiming();
         closeWindow(opened);
+        state.ResumeTiming();
+    }
+}
+
+// The same opening on a production with no scenes: the window's panes, widgets and painting.
+void OpenScenesWindowOnEmptyProduction(benchmark::State& state, int) {
+    for (auto _ : state) {
+        g_shell->app().setCurrentUserTarvoSystemUserUUID(
+            g_empty->currentUser()->tarvoSystemUserUUID());
+        g_window->setProduction(g_empty.get());
+        QApplication::processEvents();
+        settleAndPaint(*g_window);
+        state.PauseTiming();
+        g_window->setProduction(nullptr);
+        QApplication::processEvents();
         state.ResumeTiming();
     }
 }
@@ -277,6 +299,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     std::vector<tarvo::bench::SizedRatio> ratios;
+    g_emptyFolder = std::make_unique<QTemporaryDir>();
+    g_empty = newBenchProduction(g_emptyFolder->filePath(QStringLiteral("empty.tarvo")));
     for (int strips : kSizes) {
         const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
         OpenedScenes& opened = g_opened[strips];
@@ -312,6 +336,7 @@ int main(int argc, char** argv) {
         closeWindow(opened);
         tarvo::bench::registerSized(
             strips, {{"OpenScenesWindow", OpenScenesWindow, 5},
+                     {"OpenScenesWindowOnEmptyProduction", OpenScenesWindowOnEmptyProduction, 0},
                      {"PaintedOpenAndBareReads", PaintedOpenAndBareReads, 0},
                      {"PickScene", PickScene, 0},
                      {"PaintedSceneAndBareReads", PaintedSceneAndBareReads, 0},
@@ -323,6 +348,9 @@ int main(int argc, char** argv) {
                      {"WordSearches", WordSearches, 0}});
         ratios.push_back(tarvo::bench::sizedRatio("scenes window opened", "OpenScenesWindow",
                                                   "PaintedOpenAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedRatio(
+            "scenes window opened on a production with no scenes",
+            "OpenScenesWindowOnEmptyProduction", "PaintedOpenAndBareReads", std::nullopt, strips));
         ratios.push_back(tarvo::bench::sizedRatio("scene picked in the window", "PickScene",
                                                   "PaintedSceneAndBareReads", 1.5, strips));
         ratios.push_back(
@@ -340,6 +368,8 @@ int main(int argc, char** argv) {
     for (auto& [strips, opened] : g_opened) {
         opened.production->closeDatabase();
     }
+    g_empty->closeDatabase();
+    g_empty.reset();
     g_opened.clear();
     g_shell.reset();
     return 0;

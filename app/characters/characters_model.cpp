@@ -46,6 +46,7 @@ void CharactersModel::refresh(const QString& searchText) {
 
 void CharactersModel::cleanHouse() {
     beginResetModel();
+    m_actors.release();
     m_rows.cleanHouse();
     m_scenes.clear();
     m_dialogue.clear();
@@ -55,6 +56,18 @@ void CharactersModel::cleanHouse() {
 void CharactersModel::readCounts() {
     m_scenes.clear();
     m_dialogue.clear();
+    // The actors the rows name, in one read and held while the rows are.
+    QStringList actors;
+    QSet<QString> seen;
+    for (int row = 0; row < m_rows.count(); ++row) {
+        if (const auto character = m_rows.characterAt(row);
+            character && !character->actorUUID().isEmpty() &&
+            !seen.contains(character->actorUUID())) {
+            seen.insert(character->actorUUID());
+            actors.append(character->actorUUID());
+        }
+    }
+    m_actors.hold(&m_rows.production(), actors);
     if (m_rows.isSeries() || m_rows.count() == 0) {
         return;
     }

@@ -8,6 +8,8 @@
 #include "app/characters/character_reorder.h"
 #include "app/characters/character_rights.h"
 #include "app/characters/character_rows.h"
+#include "app/common/held_records.h"
+#include "kestrin/records/actor.h"
 
 #include <QAbstractListModel>
 #include <QHash>
@@ -82,6 +84,7 @@ private:
     CharacterDrag m_drag;
     QHash<QString, qint64> m_scenes;
     QHash<QString, qint64> m_dialogue;
+    HeldRecords<kestrin::Actor> m_actors;
 };
 
 }  // namespace tarvo

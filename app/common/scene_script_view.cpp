@@ -15,6 +15,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace tarvo {
 
@@ -22,21 +26,58 @@ QFont scriptFont() {
     return kestrin::BundledFonts::scriptFont(12);
 }
 
+namespace {
+
+float heightOfLines(const QTextLayout& layout) {
+    qreal height = 0;
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        height += layout.lineAt(index).height();
+    }
+    return static_cast<float>(height);
+}
+
+// The texts measured for one layout of the pane, each kept laid out until the paragraph showing
+// it in that width takes it to paint with, so that no text is laid out twice.
+class MeasuredTexts {
+public:
+    float heightOf(const QString& text, float width) {
+        auto layout = ScriptParagraph::laidOutText(text, m_font, width);
+        const float height = heightOfLines(*layout);
+        m_kept[text].push_back({width, std::move(layout)});
+        return height;
+    }
+    void handTo(ScriptParagraph& paragraph, const ScriptParagraphFrame& frame) {
+        const auto found = m_kept.find(frame.text);
+        if (found == m_kept.end()) {
+            return;
+        }
+        auto& kept = found->second;
+        const auto same = std::find_if(kept.begin(), kept.end(),
+                                       [&](const Kept& one) { return one.width == frame.width; });
+        if (same != kept.end()) {
+            paragraph.adoptLayout(std::move(same->layout), frame.width);
+            kept.erase(same);
+        }
+    }
+    TextHeightFunction measuring() {
+        return [this](const QString& text, float width) { return heightOf(text, width); };
+    }
+
+private:
+    struct Kept {
+        float width = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    const QFont m_font = scriptFont();
+    std::unordered_map<QString, std::vector<Kept>> m_kept;
+};
+
+}  // namespace
+
 float scriptTextHeight(const QString& text, float width) {
     // Laid out as the paragraph paints (script_paragraph.h): the heights are those of a text
     // document of the text without margins, at a fraction of its cost.
-    QTextLayout layout(ScriptParagraph::layoutText(text), scriptFont());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return static_cast<float>(height);
+    return heightOfLines(*ScriptParagraph::laidOutText(text, scriptFont(), width));
 }
 
 SceneScriptView::SceneScriptView(kestrin::Production& production, QWidget* parent)
@@ -87,13 +128,15 @@ void SceneScriptView::reflow() {
     }
     m_layoutPending = false;
     m_laidOutIn = paneWidth();
+    MeasuredTexts measured;
     ScriptLayout layout =
-        layOutScript(m_production, m_sceneParagraphs, nullptr, scriptTextHeight, m_laidOutIn);
+        layOutScript(m_production, m_sceneParagraphs, nullptr, measured.measuring(), m_laidOutIn);
     // The same paragraphs in the same order: each moves to its new frame, red as it was.
     for (std::size_t index = 0; index < m_paragraphs.size() && index < layout.frames.size();
          ++index) {
         layout.frames[index].red = m_layout.frames[index].red;
         m_paragraphs[index]->moveTo(layout.frames[index]);
+        measured.handTo(*m_paragraphs[index], layout.frames[index]);
     }
     m_layout = std::move(layout);
     setFixedSize(static_cast<int>(m_layout.width), static_cast<int>(m_layout.height));
@@ -166,16 +209,17 @@ void SceneScriptView::setScenes(const kestrin::RecordList<kestrin::Scene>& scene
     // A hidden pane lays its paragraphs out once shown, in the width it is shown in.
     m_layoutPending = m_viewport && !m_viewport->isVisible();
     const auto unmeasured = [](const QString&, float) { return 0.0f; };
+    MeasuredTexts measured;
     m_layout = layOutScript(
         m_production, m_sceneParagraphs, m_compareWithScene ? &compared.list() : nullptr,
-        m_layoutPending ? TextHeightFunction(unmeasured) : TextHeightFunction(scriptTextHeight),
-        m_laidOutIn);
+        m_layoutPending ? TextHeightFunction(unmeasured) : measured.measuring(), m_laidOutIn);
 
     m_paragraphs.clear();
     m_paragraphs.reserve(m_layout.frames.size());
     const QFont font = scriptFont();
     for (const ScriptParagraphFrame& frame : m_layout.frames) {
         m_paragraphs.push_back(std::make_unique<ScriptParagraph>(frame, font));
+        measured.handTo(*m_paragraphs.back(), frame);
     }
     setFixedSize(static_cast<int>(m_layout.width), static_cast<int>(m_layout.height));
     update();

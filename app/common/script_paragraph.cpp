@@ -142,23 +142,40 @@ QString ScriptParagraph::layoutText(const QString& text) {
     return laid;
 }
 
+std::unique_ptr<QTextLayout> ScriptParagraph::laidOutText(const QString& text, const QFont& font,
+                                                          qreal width, Qt::Alignment alignment) {
+    auto layout = std::make_unique<QTextLayout>(layoutText(text), font);
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    qreal y = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout->endLayout();
+    return layout;
+}
+
+void ScriptParagraph::adoptLayout(std::unique_ptr<QTextLayout> layout, float width) {
+    if (!layout || static_cast<float>(m_geometry.width()) != width) {
+        return;
+    }
+    // The alignment places each line when it is drawn; the line breaks do not depend on it.
+    QTextOption option = layout->textOption();
+    option.setAlignment(m_alignment);
+    layout->setTextOption(option);
+    m_layout = std::move(layout);
+}
+
 void ScriptParagraph::layOut() const {
     if (m_layout) {
         return;
     }
-    m_layout = std::make_unique<QTextLayout>(layoutText(m_text), m_font);
-    QTextOption option(m_alignment);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    m_layout->setTextOption(option);
-    m_layout->setCacheEnabled(true);
-    qreal y = 0;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(m_geometry.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    m_layout->endLayout();
+    m_layout = laidOutText(m_text, m_font, m_geometry.width(), m_alignment);
 }
 
 qsizetype ScriptParagraph::positionAt(const QPointF& point) const {

@@ -33,6 +33,11 @@ public:
     // Takes the place and size of the frame (the pane was laid out in another width); the text,
     // its marks and the selection stay.
     void moveTo(const ScriptParagraphFrame& frame);
+    // Paints with a layout of its text already laid out in lines `width` wide (by measuring it);
+    // a layout of another width than the frame's is dropped and the text laid out again.
+    void adoptLayout(std::unique_ptr<QTextLayout> layout, float width);
+    // Whether the text is laid out (measured or painted) in the frame's width.
+    bool isLaidOut() const { return m_layout != nullptr; }
     // The text as shown (plain text).
     const QString& shownText() const { return m_text; }
     bool isRed() const { return m_red; }
@@ -67,6 +72,10 @@ public:
     // The text as a text layout takes it: a line break of the text stays a line break, as in a
     // text document. Positions are those of the text.
     static QString layoutText(const QString& text);
+    // The text laid out in lines `width` wide in the font, its glyphs kept for painting.
+    static std::unique_ptr<QTextLayout> laidOutText(const QString& text, const QFont& font,
+                                                    qreal width,
+                                                    Qt::Alignment alignment = Qt::AlignLeft);
 
 private:
     static QRect geometryOf(const ScriptParagraphFrame& frame);

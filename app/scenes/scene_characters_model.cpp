@@ -23,6 +23,22 @@ using scenes::Tr;
 SceneCharactersModel::SceneCharactersModel(QObject* parent)
     : RecordRowsModel<kestrin::CharacterInScene>(QString(), parent) {}
 
+void SceneCharactersModel::setProduction(kestrin::Production* production) {
+    m_actors.release();
+    m_characters.release();
+    m_production = production;
+}
+
+void SceneCharactersModel::recordsReset() {
+    m_actors.release();
+    m_characters.hold(
+        m_production,
+        records() ? kestrin::distinctKeysOf(*records(), &kestrin::CharacterInScene::characterUUID)
+                  : QStringList());
+    m_actors.hold(m_production,
+                  kestrin::distinctKeysOf(m_characters.records(), &kestrin::Character::actorUUID));
+}
+
 QString SceneCharactersModel::inSceneTypeText(qint64 type) {
     switch (type) {
         case 1:

@@ -4,15 +4,19 @@
 
 #pragma once
 
+#include "app/common/held_records.h"
 #include "app/common/record_rows_model.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
 
 #include <functional>
 
 namespace tarvo {
 
-// Main thread only.
+// Main thread only. Holds the rows' characters and their actors until the rows are reset or taken
+// away.
 class SceneCharactersModel : public RecordRowsModel<kestrin::CharacterInScene> {
 public:
     enum Role {
@@ -26,7 +30,7 @@ public:
     };
 
     explicit SceneCharactersModel(QObject* parent = nullptr);
-    void setProduction(kestrin::Production* production) { m_production = production; }
+    void setProduction(kestrin::Production* production);
     // Called when the file owner's choice could not be written, after the row shows the stored
     // type again.
     void setWriteRefused(std::function<void()> refused) { m_writeRefused = std::move(refused); }
@@ -40,9 +44,14 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+protected:
+    void recordsReset() override;
+
 private:
     kestrin::Production* m_production = nullptr;
     std::function<void()> m_writeRefused;
+    HeldRecords<kestrin::Character> m_characters;
+    HeldRecords<kestrin::Actor> m_actors;
 };
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 
 #include "app/scenes/tr.h"
 #include "kestrin/calendar/phase_repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/strip_border_color.h"
@@ -33,6 +34,18 @@ QString toBeDecided() {
 
 SceneStripsModel::SceneStripsModel(QObject* parent)
     : RecordRowsModel<kestrin::StripScene>(QString(), parent) {}
+
+void SceneStripsModel::setProduction(kestrin::Production* production) {
+    m_strips.release();
+    m_production = production;
+}
+
+void SceneStripsModel::recordsReset() {
+    forgetColors();
+    m_strips.hold(m_production,
+                  records() ? kestrin::distinctKeysOf(*records(), &kestrin::StripScene::stripUUID)
+                            : QStringList());
+}
 
 kestrin::StripPtr SceneStripsModel::stripAt(int row) const {
     const auto link = recordAt(row);

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/held_records.h"
 #include "app/common/record_rows_model.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
@@ -15,7 +16,7 @@
 
 namespace tarvo {
 
-// Main thread only.
+// Main thread only. Holds the rows' strips until the rows are reset or taken away.
 class SceneStripsModel : public RecordRowsModel<kestrin::StripScene> {
 public:
     enum Role {
@@ -31,7 +32,7 @@ public:
     };
 
     explicit SceneStripsModel(QObject* parent = nullptr);
-    void setProduction(kestrin::Production* production) { m_production = production; }
+    void setProduction(kestrin::Production* production);
     kestrin::StripPtr stripAt(int row) const;
     // The row of the strip with the key, or -1.
     int rowOfStrip(const QString& stripUUID) const;
@@ -41,7 +42,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 protected:
-    void recordsReset() override { forgetColors(); }
+    void recordsReset() override;
 
 private:
     struct Colors {
@@ -52,6 +53,8 @@ private:
     const Colors& colorsFor(const kestrin::Strip& strip) const;
 
     kestrin::Production* m_production = nullptr;
+    // The links' strips, held while the links are the rows.
+    HeldRecords<kestrin::Strip> m_strips;
     mutable QHash<QString, Colors> m_colors;  // by INT/EXT and DAY/NIGHT keys
 };
 

@@ -165,11 +165,12 @@ void ScenesWindow::refreshScript() {
     }
     m_sceneScriptView = new SceneScriptView(*m_production);
     m_sceneScriptView->setAllowHighlighting(true);
+    // In the area first, so that the scene is laid out once, in the width it is shown in.
+    m_scrScript->setWidget(m_sceneScriptView);
     m_sceneScriptView->setScenes({m_scene});
     // The script search's matches become the pane's selection, highlighted.
     const std::optional<QRect> first =
         m_sceneScriptView->highlightParts(m_scene->stripScriptPartsWithCriteriaMatch());
-    m_scrScript->setWidget(m_sceneScriptView);
     if (first) {
         m_scrScript->ensureVisible(first->left(), first->top(), 0, 40);
     }

@@ -68,8 +68,7 @@ void ScenesWindow::shouldUpdatesBeDownloaded() {
         return;
     }
     kestrin::MasterData* master = m_services.masterData();
-    if (m_production->publishedDate().isEmpty() || !master ||
-        m_bxChangesToDownload->isHidden() ||
+    if (m_production->publishedDate().isEmpty() || !master || m_bxChangesToDownload->isHidden() ||
         kestrin::settingValueForKey(*master,
                                     QString::fromLatin1(kestrin::TRCheckForUpdatesOnOpeningFile)) !=
             QLatin1String("Y")) {

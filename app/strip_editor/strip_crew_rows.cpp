@@ -5,6 +5,7 @@
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/department.h"
@@ -33,9 +34,13 @@ StripCrewRows::~StripCrewRows() {
 void StripCrewRows::clear() {
     m_rows.clear();
     m_unitCrew.clear();
+    kestrin::releaseRecords(m_production, m_people, false);
+    kestrin::releaseRecords(m_production, m_named, false);
     kestrin::releaseRecords(m_production, m_bookings, false);
     kestrin::releaseRecords(m_production, m_departments, false);
     kestrin::releaseRecords(m_production, m_boards, false);
+    m_people.clear();
+    m_named.clear();
     m_bookings.clear();
     m_departments.clear();
     m_boards.clear();
@@ -52,6 +57,10 @@ void StripCrewRows::refresh(const kestrin::StripPtr& strip) {
         return kestrin::sortByUnitThenPhase(m_production, *later, *earlier) < 0;
     });
     kestrin::retainStripDepartmentsForStripUUID(m_production, m_departments, strip->stripUUID());
+    // The departments in one read, for the sort's comparisons and the rows' titles.
+    kestrin::retainRecordsForKeys(
+        m_production, m_named,
+        kestrin::distinctKeysOf(m_departments, &kestrin::StripDepartment::departmentUUID));
     kestrin::mergeSort(m_departments, [this](const auto& later, const auto& earlier) {
         return kestrin::sortByDepartmentSortOrder(m_production, *later, *earlier) < 0;
     });
@@ -79,6 +88,10 @@ void StripCrewRows::refresh(const kestrin::StripPtr& strip) {
             m_bookings.insert(m_bookings.end(), booked.begin(), booked.end());
         }
     }
+    kestrin::retainRecordsForKeys(
+        m_production, m_people,
+        kestrin::distinctKeysOf(m_bookings,
+                                &kestrin::StripBoardStripDepartmentParticipant::participantUUID));
     // Bookings of boards the strip is not live on are not shown.
     for (const auto& unshown : std::as_const(bookedIn)) {
         kestrin::releaseRecords(m_production, unshown, false);

@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
@@ -66,6 +67,10 @@ private:
     kestrin::RecordList<kestrin::StripBoard> m_boards;
     kestrin::RecordList<kestrin::StripDepartment> m_departments;
     kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> m_bookings;
+    // What the rows' texts name, held while the rows are: each paint finds them by key in the
+    // cache instead of reading them again.
+    kestrin::RecordList<kestrin::Department> m_named;
+    kestrin::RecordList<kestrin::Participant> m_people;
     // Unit, then department: the unit's members of the department when the rows were built.
     QHash<QString, QHash<QString, int>> m_unitCrew;
 };

@@ -6,6 +6,7 @@
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/value_queries.h"
@@ -66,6 +67,12 @@ public:
         PlacedDay placed = *found;
         placed.sortOrder = sortOrder;
         return placed;
+    }
+
+    // Holds the days of these keys in one read, so that placing a strip on one of them finds it
+    // in the cache.
+    void holdDays(const QStringList& dayUUIDs) {
+        retainRecordsForKeys(m_production, m_heldDays.list(), dayUUIDs);
     }
 
     // The strip's placements in the order its finder gives them.
@@ -216,6 +223,16 @@ bool forEachStripsPlacements(Production& production, DayReads& reads, const Find
     if (!rows) {
         return false;
     }
+    QStringList dayUUIDs;
+    QSet<QString> seen;
+    for (const QStringList& row : *rows) {
+        const QString day = row.value(1);
+        if (!day.isEmpty() && !seen.contains(day)) {
+            seen.insert(day);
+            dayUUIDs.append(day);
+        }
+    }
+    reads.holdDays(dayUUIDs);
     std::vector<PlacedDay> placements;
     QString stripUUID;
     for (const QStringList& row : *rows) {

@@ -12,6 +12,7 @@
 #include "characters_test_file.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
+#include "kestrin/records/actor.h"
 #include "support/app/model_checking.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
@@ -43,6 +44,26 @@ void fillSingle(CharactersTestFile& test) {
 void select(CharactersWindow& window, const QString& key) {
     const QModelIndex index = window.model().index(window.rows().rowOfCharacterUUID(key));
     window.listView()->setCurrentIndex(index);
+}
+
+// The rows hold the actors they name: a rename saved while the window shows them is what the
+// next paint shows.
+TEST(CharactersWindow, ARowShowsItsActorAsRenamed) {
+    CharactersTestFile test;
+    fillSingle(test);
+    test.file.execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, LastName, DeletedFlag) VALUES ('a1', 'Ada', "
+        "'Lind', 0)");
+    test.file.execute("UPDATE tblCharacter SET ActorUUID = 'a1' WHERE CharacterUUID = 'c1'");
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    const QModelIndex anna = window.model().index(window.rows().rowOfCharacterUUID("c1"));
+    EXPECT_EQ(anna.data(CharactersModel::ActorRole).toString(), QStringLiteral("Ada Lind"));
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(test.production(), "a1");
+    ASSERT_TRUE(actor);
+    actor->setLastName(QStringLiteral("Berg"));
+    ASSERT_TRUE(actor->save());
+    EXPECT_EQ(anna.data(CharactersModel::ActorRole).toString(), QStringLiteral("Ada Berg"));
 }
 
 TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {

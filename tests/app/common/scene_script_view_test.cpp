@@ -96,6 +96,27 @@ TEST_F(SceneScriptViewTest, ParagraphsArePaintedByOneViewAtTheHeightsATextDocume
     EXPECT_FALSE(view->grab().isNull());
 }
 
+TEST_F(SceneScriptViewTest, ParagraphsPaintTheLinesTheirTextsWereMeasuredIn) {
+    // A right-aligned transition and an action that wraps: each paragraph keeps the layout its
+    // height was measured with, and paints it as a layout made anew paints.
+    test::insertScriptPart(file, QStringLiteral("t"), QStringLiteral("s1"), 4,
+                           kestrin::kPartTransition, QStringLiteral("CUT TO:"));
+    test::insertScriptPart(file, QStringLiteral("w"), QStringLiteral("s1"), 5, kestrin::kPartAction,
+                           QStringLiteral("A long paragraph of action that runs on and on across "
+                                          "the page and wraps over several lines, more words."));
+    view->setScenes({scene});
+    ASSERT_EQ(view->paragraphs().size(), 5u);
+    for (const auto& shown : view->paragraphs()) {
+        EXPECT_TRUE(shown->isLaidOut()) << shown->scriptPartUUID().toStdString();
+    }
+    const QImage measured = view->grab().toImage();
+    for (std::size_t index = 0; index < view->paragraphs().size(); ++index) {
+        view->paragraphs()[index]->moveTo(view->layout().frames[index]);
+        EXPECT_FALSE(view->paragraphs()[index]->isLaidOut());
+    }
+    EXPECT_EQ(view->grab().toImage(), measured);
+}
+
 TEST_F(SceneScriptViewTest, HighlightingPicksGrowingRangesAndWholeParagraphs) {
     view->setAllowHighlighting(true);
     drag(pointIn("a", 0), pointIn("a", 4));

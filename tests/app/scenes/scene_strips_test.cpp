@@ -5,6 +5,7 @@
 
 #include "app/scenes/scene_strips.h"
 
+#include "app/scenes/scene_strips_model.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
@@ -269,6 +270,32 @@ TEST_F(SceneStripsTest, ADepartmentMembersStripIsTheirDepartmentsAndRenamesNothi
     EXPECT_FALSE(userMayDeleteStrip(*strip, *user));
     user->setFileOwnerFlag(1);
     user->setPermissionsDepartmentUUID(QString());
+}
+
+// The strips tab's model holds the rows' strips: a rename saved while they are shown is what the
+// rows show, and the rows taken away give the strips back.
+TEST_F(SceneStripsTest, TheStripsRowsShowARenamedStrip) {
+    ScriptSelection none;
+    const auto saved = saveSceneStrip(data.production(), *scene, values, none, *user);
+    ASSERT_TRUE(saved);
+    RecordList<kestrin::StripScene> links = stripLinksForScene(data.production(), *scene, *user);
+    ASSERT_EQ(links.size(), 1u);
+    SceneStripsModel model;
+    model.setProduction(&data.production());
+    model.setRecords(&links);
+    EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("12"));
+
+    const auto strip =
+        kestrin::getRecordForUUID<kestrin::Strip>(data.production(), saved->stripUUID());
+    ASSERT_TRUE(strip);
+    strip->setTitle(QStringLiteral("12 renamed"));
+    ASSERT_TRUE(strip->save());
+    EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("12 renamed"));
+    EXPECT_EQ(model.index(0).data(SceneStripsModel::StripUUIDRole).toString(), saved->stripUUID());
+
+    model.setRecords(nullptr);
+    EXPECT_EQ(model.rowCount(), 0);
+    kestrin::releaseRecords(data.production(), links, false);
 }
 
 }  // namespace
