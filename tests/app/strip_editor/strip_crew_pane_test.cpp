@@ -269,29 +269,29 @@ TEST_F(StripCrewPaneTest, NotifyButtonsHandReachableCrewToTheSendNotificationWin
     pane.refreshParticipants();
     EXPECT_TRUE(pane.cmdNotifyParticipants()->isHidden());
     EXPECT_FALSE(notifies(1));
+}
 
-    // The rows hold the people and departments they name: a rename saved while the tab shows them
-    // is what the next paint shows.
-    TEST_F(StripCrewPaneTest, ItsRowsShowARenamedPersonAndDepartment) {
-        StripCrewPane pane(f.production());
-        pane.setStrip(strip);
-        const QAbstractItemModel& model = *pane.tvParticipants()->model();
-        ASSERT_EQ(model.rowCount(), 3);
-        EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("Camera"));
-        EXPECT_EQ(model.index(2, 0).data().toString(), QStringLiteral("Anna A"));
+// The rows hold the people and departments they name: a rename saved while the tab shows them
+// is what the next paint shows.
+TEST_F(StripCrewPaneTest, ItsRowsShowARenamedPersonAndDepartment) {
+    StripCrewPane pane(f.production());
+    pane.setStrip(strip);
+    const QAbstractItemModel& model = *pane.tvParticipants()->model();
+    ASSERT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("Camera"));
+    EXPECT_EQ(model.index(2, 0).data().toString(), QStringLiteral("Anna A"));
 
-        const auto person = kestrin::getRecordForUUID<kestrin::Participant>(f.production(), anna);
-        ASSERT_TRUE(person);
-        person->setFirstName(QStringLiteral("Annika"));
-        ASSERT_TRUE(person->save());
-        const auto department =
-            kestrin::getRecordForUUID<kestrin::Department>(f.production(), camera);
-        ASSERT_TRUE(department);
-        department->setTitle(QStringLiteral("Second camera"));
-        ASSERT_TRUE(department->save());
-        EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("Second camera"));
-        EXPECT_EQ(model.index(2, 0).data().toString(), QStringLiteral("Annika A"));
-    }
+    const auto person = kestrin::getRecordForUUID<kestrin::Participant>(f.production(), anna);
+    ASSERT_TRUE(person);
+    person->setFirstName(QStringLiteral("Annika"));
+    ASSERT_TRUE(person->save());
+    const auto department = kestrin::getRecordForUUID<kestrin::Department>(f.production(), camera);
+    ASSERT_TRUE(department);
+    department->setTitle(QStringLiteral("Second camera"));
+    ASSERT_TRUE(department->save());
+    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("Second camera"));
+    EXPECT_EQ(model.index(2, 0).data().toString(), QStringLiteral("Annika A"));
+}
 
 }  // namespace
 }  // namespace tarvo
