@@ -170,9 +170,7 @@ QString crewText(Production& production, const Strip& strip, const kestrin::Stri
     for (const auto& section : departments) {
         kestrin::RecordList<kestrin::StripBoardStripDepartmentParticipant> crew =
             crewOfSections.take(section->stripDepartmentUUID());
-        kestrin::mergeSort(crew, [&](const auto& later, const auto& earlier) {
-            return kestrin::sortByTitleParticipantName(production, *later, *earlier) < 0;
-        });
+        kestrin::sortStripBoardCrewByTitleParticipantName(production, crew);
         for (const auto& member : crew) {
             if (const auto person = kestrin::getRecordForUUID<kestrin::Participant>(
                     production, member->participantUUID())) {

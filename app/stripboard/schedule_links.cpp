@@ -2,7 +2,7 @@
 
 #include "kestrin/strips/strip_board_strips.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -16,13 +16,15 @@ ScheduleLinks::~ScheduleLinks() {
     clear();
 }
 
-void ScheduleLinks::load(const QString& stripBoardUUID, RecordList<kestrin::Strip>& strips) {
+bool ScheduleLinks::load(const QString& stripBoardUUID, RecordList<kestrin::Strip>& strips) {
     clear();
     RecordList<StripBoardDayStrip> links;
-    kestrin::retainPlacementsAndStripsOnStripBoardUUID(m_production, links, strips, stripBoardUUID);
+    const bool placesGoneStrip = kestrin::retainPlacementsAndStripsOnStripBoardUUID(
+        m_production, links, strips, stripBoardUUID);
     for (const StripBoardDayStripPtr& link : links) {
         m_byDay[link->stripBoardDayUUID()].push_back(link);
     }
+    return placesGoneStrip;
 }
 
 void ScheduleLinks::clear() {
@@ -44,22 +46,6 @@ StripBoardDayStripPtr ScheduleLinks::find(const QString& stripBoardDayUUID,
         }
     }
     return nullptr;
-}
-
-bool ScheduleLinks::placesStripOutside(const RecordList<kestrin::Strip>& strips) const {
-    QSet<QString> held;
-    held.reserve(strips.size());
-    for (const kestrin::StripPtr& strip : strips) {
-        held.insert(strip->stripUUID());
-    }
-    for (const RecordList<StripBoardDayStrip>& links : m_byDay) {
-        for (const StripBoardDayStripPtr& link : links) {
-            if (link->deletedFlag() == 0 && !held.contains(link->stripUUID())) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 RecordList<StripBoardDayStrip> ScheduleLinks::linksOnDay(const QString& stripBoardDayUUID) const {

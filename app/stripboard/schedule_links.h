@@ -25,8 +25,9 @@ public:
     ScheduleLinks& operator=(const ScheduleLinks&) = delete;
 
     // Loads the live links on the board's days and at its head, replacing what was held, and adds
-    // the live strips they place to `strips` (one use each), read with them.
-    void load(const QString& stripBoardUUID, kestrin::RecordList<kestrin::Strip>& strips);
+    // the live strips they place to `strips` (one use each), read with them. Answers whether a
+    // live link places a strip that is deleted or gone from the file.
+    bool load(const QString& stripBoardUUID, kestrin::RecordList<kestrin::Strip>& strips);
     void clear();
 
     // The first live link of the strip on the day (or the board's head); null when none.
@@ -39,9 +40,6 @@ public:
     // Whether a live link places the strip anywhere on the board (a day, shown or not, or the
     // head).
     bool containsStrip(const QString& stripUUID) const;
-    // Whether a live link places a strip that `strips` does not hold: given the board's live
-    // strips, a placement whose strip is gone from the file.
-    bool placesStripOutside(const kestrin::RecordList<kestrin::Strip>& strips) const;
 
     // A link the caller has just inserted (and cached with one use, which the index takes over).
     void adopt(const kestrin::StripBoardDayStripPtr& link);

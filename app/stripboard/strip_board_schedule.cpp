@@ -196,8 +196,7 @@ void StripBoardSchedule::refreshScheduledItems() {
         // Every strip of the board read with its placements: the look-ups by key below then find
         // them cached.
         kestrin::RetainedRecords<Strip> boardStrips(m_production);
-        m_links.load(stripBoardUUID(), boardStrips.list());
-        m_placesGoneStrip = m_links.placesStripOutside(boardStrips.list());
+        m_placesGoneStrip = m_links.load(stripBoardUUID(), boardStrips.list());
         const bool endOfDay = endOfDayRowsOn();
 
         // The head of the board: neither the visibility rule nor the sort applies.

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <memory>
 #include <vector>
@@ -23,6 +24,25 @@ public:
     bool contains(const QString& key) const { return m_index.contains(key); }
     // Appends the record unless one with its key is cached already; gives whether it was added.
     bool append(const RecordPtr& record);
+    // The cached record of the key, else the record `make` gives for it, appended (none when it
+    // gives null), with one look-up of the key. `make` must not change this cache.
+    template <class Make>
+    RecordPtr findOrAppend(const QString& key, Make&& make) {
+        const qsizetype before = m_index.size();
+        List::iterator& slot = m_index[key];
+        if (m_index.size() == before) {
+            return *slot;
+        }
+        RecordPtr record = make();
+        if (!record) {
+            m_index.remove(key);
+            return record;
+        }
+        m_records.push_back(record);
+        slot = std::prev(m_records.end());
+        m_addedSinceFlush.push_back(record);
+        return record;
+    }
     // Removes this very object (not another object with the same key).
     void remove(const RecordPtr& record);
     void clear();

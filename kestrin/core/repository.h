@@ -92,23 +92,26 @@ void queryKeys(DatabaseObject& owner, const TableDef& table, const Query& query,
                const std::function<void(const QString&)>& accept);
 
 // What a retain does with each record it reads: a record the list holds already is passed over,
-// any other counts one use and joins the list.
+// any other counts one use and joins the list. A retain hands over the cache's one object of each
+// key, so the records it adds are told apart by identity; those the list held before, which may be
+// other objects of the same keys, by key.
 template <class R>
 class RetainInto {
 public:
     explicit RetainInto(RecordList<R>& list) : m_list(list) {
-        m_held.reserve(static_cast<qsizetype>(list.size()));
+        m_heldKeys.reserve(static_cast<qsizetype>(list.size()));
         for (const auto& record : list) {
             if (record) {
-                m_held.insert(record->key());
+                m_heldKeys.insert(record->key());
             }
         }
     }
     void operator()(const RecordPtr& record) {
-        // One look-up: a key the list holds already leaves the set as it was.
-        const qsizetype before = m_held.size();
-        m_held.insert(record->key());
-        if (m_held.size() == before) {
+        // One look-up: an object added already leaves the set as it was.
+        const qsizetype before = m_added.size();
+        m_added.insert(record.get());
+        if (m_added.size() == before ||
+            (!m_heldKeys.isEmpty() && m_heldKeys.contains(record->key()))) {
             return;
         }
         record->setUserCount(record->userCount() + 1);
@@ -117,7 +120,8 @@ public:
 
 private:
     RecordList<R>& m_list;
-    QSet<QString> m_held;
+    QSet<QString> m_heldKeys;
+    QSet<const Record*> m_added;
 };
 
 }  // namespace repository_detail

@@ -131,16 +131,12 @@ namespace {
 RecordPtr liveRecordOfRow(DatabaseObject& owner, const TableDef& table, RecordCache& cache,
                           const Statement& statement, int firstColumn) {
     const QString key = statement.columnText(firstColumn);
-    RecordPtr record = cache.find(key);
-    if (!record) {
-        record = table.create();
-        record->loadFromRow(statement, owner, firstColumn, key);
-        if (record->deletedFlagValue() != 0) {
-            return nullptr;
-        }
-        cache.append(record);
-    }
-    return record->deletedFlagValue() == 0 ? record : nullptr;
+    RecordPtr record = cache.findOrAppend(key, [&]() -> RecordPtr {
+        RecordPtr read = table.create();
+        read->loadFromRow(statement, owner, firstColumn, key);
+        return read->deletedFlagValue() == 0 ? read : nullptr;
+    });
+    return record && record->deletedFlagValue() == 0 ? record : nullptr;
 }
 
 int rowColumnCount(const TableDef& table) {

@@ -140,13 +140,32 @@ void sortTitles(QStringList& titles) {
 
 }  // namespace
 
-void retainPlacementsAndStripsOnStripBoardUUID(Production& production,
+bool retainPlacementsAndStripsOnStripBoardUUID(Production& production,
                                                RecordList<StripBoardDayStrip>& placements,
                                                RecordList<Strip>& strips,
                                                const QString& stripBoardUUID) {
-    retainRecordPairsFromRows(
-        production, placements, strips,
-        Query::catalogueText(placementsWithStripsOnBoardSql(), {stripBoardUUID, stripBoardUUID}));
+    repository_detail::RetainInto<StripBoardDayStrip> intoPlacements(placements);
+    repository_detail::RetainInto<Strip> intoStrips(strips);
+    // A row hands over its live placement before its live strip. A strip that is deleted or gone
+    // is live in no row, so a placement still waiting when the next placement (or the end) comes
+    // places none.
+    const StripBoardDayStrip* waiting = nullptr;
+    bool placesGoneStrip = false;
+    repository_detail::retainRowPairs(
+        production, StripBoardDayStrip::tableDef(), Strip::tableDef(),
+        Query::catalogueText(placementsWithStripsOnBoardSql(), {stripBoardUUID, stripBoardUUID}),
+        [&](const RecordPtr& placement) {
+            placesGoneStrip = placesGoneStrip || waiting;
+            waiting = static_cast<const StripBoardDayStrip*>(placement.get());
+            intoPlacements(placement);
+        },
+        [&](const RecordPtr& strip) {
+            if (waiting && waiting->stripUUID() == strip->key()) {
+                waiting = nullptr;
+            }
+            intoStrips(strip);
+        });
+    return placesGoneStrip || waiting;
 }
 
 void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& list,

@@ -24,8 +24,9 @@ void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& lis
 
 // Adds the board's live placements (on its days and at its head) and the live strips they place,
 // read together in one statement, one use each, none twice; keeps what the lists held. A
-// placement whose strip is deleted or gone is added without a strip.
-void retainPlacementsAndStripsOnStripBoardUUID(Production& production,
+// placement whose strip is deleted or gone is added without a strip. Answers whether any live
+// placement read has no live strip.
+bool retainPlacementsAndStripsOnStripBoardUUID(Production& production,
                                                RecordList<StripBoardDayStrip>& placements,
                                                RecordList<Strip>& strips,
                                                const QString& stripBoardUUID);

@@ -236,6 +236,56 @@ TEST_F(RepositoryTest, ALongListOfKeysWithQuotesBackslashesAndControlCharactersI
     }
 }
 
+TEST(RecordCacheFindOrAppend, MakesARecordOnlyForAKeyNotCachedAndKeepsNoneItRefuses) {
+    RecordCache cache;
+    int made = 0;
+    auto sampleWithKey = [&made](const char* key) {
+        return [&made, key]() -> RecordPtr {
+            ++made;
+            auto sample = std::make_shared<Sample>();
+            sample->setSampleUUID(QString::fromLatin1(key));
+            return sample;
+        };
+    };
+    const RecordPtr first = cache.findOrAppend(QStringLiteral("a"), sampleWithKey("a"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cache.findOrAppend(QStringLiteral("a"), sampleWithKey("a")), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(cache.find(QStringLiteral("a")), first);
+
+    // A refused key leaves no trace: it is not cached, and the next look-up makes it again.
+    EXPECT_FALSE(cache.findOrAppend(QStringLiteral("gone"), [] { return RecordPtr(); }));
+    EXPECT_FALSE(cache.contains(QStringLiteral("gone")));
+    EXPECT_EQ(cache.size(), 1);
+    EXPECT_TRUE(cache.findOrAppend(QStringLiteral("gone"), sampleWithKey("gone")));
+    EXPECT_EQ(made, 2);
+
+    // Records made this way are flushed like appended ones when no list holds them.
+    cache.flushUnretained();
+    EXPECT_TRUE(cache.isEmpty());
+}
+
+TEST_F(RepositoryTest, ARetainPassesOverAnotherObjectOfAKeyTheListHeldBefore) {
+    const auto former = retainRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
+    cache().remove(former);
+    RecordList<Sample> list{former};
+    retainRecordsAll(*m_production, list);
+    // "a" stays the object the list held; each other key joins once, though read twice.
+    retainRecordsFromRows(
+        *m_production, list,
+        Query::catalogueText(Sample::tableDef().selectRowSql, {QStringLiteral("b")}));
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0], former);
+    EXPECT_EQ(former->userCount(), 1);
+    QStringList keys;
+    for (const auto& sample : list) {
+        keys << sample->key();
+    }
+    EXPECT_EQ(keys, (QStringList{"a", "b", "it's"}));
+    EXPECT_EQ(list[1]->userCount(), 1);
+    releaseRecords(*m_production, list, false);
+}
+
 TEST_F(RepositoryTest, RowsReadWithTheirKeysShareCachedObjectsAndSkipDeletedAndHeldOnes) {
     m_file.execute("UPDATE tblSample SET DeletedFlag = 1 WHERE SampleUUID = 'b'");
     m_file.execute("UPDATE tblSample SET SampleKey = 'changed' WHERE SampleUUID = 'a'");

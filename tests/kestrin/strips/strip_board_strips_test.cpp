@@ -19,6 +19,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tarvo::test {
 namespace {
@@ -87,6 +88,63 @@ TEST(StripBoardStripsTest, PlacementsComeWithTheirStripsAndWithoutOneWhoseStripI
     EXPECT_EQ(keys, expected);
     ASSERT_EQ(strips.list().size(), 1u);
     EXPECT_EQ(strips.list().front()->title(), QStringLiteral("placed"));
+}
+
+// Whether the read says that a live placement of the board places no live strip, case by case;
+// the placements of each case on one day, in the order listed.
+TEST(StripBoardStripsTest, ThePlacementsReadTellWhetherOneOfThemPlacesAGoneStrip) {
+    enum class Placed { Live, Deleted, Missing, MissingTakenOff, LiveDeletedInMemory };
+    struct Case {
+        const char* name;
+        std::vector<Placed> placed;
+        bool placesGoneStrip;
+    };
+    const std::vector<Case> cases{
+        {"no placements", {}, false},
+        {"live strips", {Placed::Live, Placed::Live}, false},
+        {"a deleted strip", {Placed::Live, Placed::Deleted}, true},
+        {"a strip gone from the file, first", {Placed::Missing, Placed::Live}, true},
+        {"a strip gone from the file, last", {Placed::Live, Placed::Missing}, true},
+        {"a gone strip's placement taken off", {Placed::MissingTakenOff, Placed::Live}, false},
+        {"a gone strip before a placement deleted in memory",
+         {Placed::Missing, Placed::LiveDeletedInMemory},
+         true},
+        {"a placement deleted in memory alone", {Placed::LiveDeletedInMemory, Placed::Live}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StripsFixture f;
+        const QString day = f.addDay(f.boardA, 1);
+        RetainedRecords<StripBoardDayStrip> held(f.production());
+        int order = 0;
+        for (Placed placed : c.placed) {
+            ++order;
+            if (placed == Placed::Missing || placed == Placed::MissingTakenOff) {
+                const QString placement = f.place(QStringLiteral("no such strip"), day, order);
+                if (placed == Placed::MissingTakenOff) {
+                    f.file().execute(
+                        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE "
+                        "StripBoardDayStripUUID = ?",
+                        {placement});
+                }
+                continue;
+            }
+            const StripPtr strip = f.addStrip(QStringLiteral("strip %1").arg(order));
+            const QString placement = f.place(strip->key(), day, order);
+            if (placed == Placed::Deleted) {
+                ASSERT_TRUE(strip->deleteFromDatabaseWithGroupUUID(QString()));
+            } else if (placed == Placed::LiveDeletedInMemory) {
+                held.list().push_back(
+                    retainRecordForUUID<StripBoardDayStrip>(f.production(), placement));
+                held.list().back()->setDeletedFlagInMemory(1);
+            }
+        }
+        RetainedRecords<StripBoardDayStrip> placements(f.production());
+        RetainedRecords<Strip> strips(f.production());
+        EXPECT_EQ(retainPlacementsAndStripsOnStripBoardUUID(f.production(), placements.list(),
+                                                            strips.list(), f.boardA),
+                  c.placesGoneStrip);
+    }
 }
 
 TEST(StripBoardStripsTest, SceneKeysOfEachStripInTheOrderOfItsOwnFinder) {
