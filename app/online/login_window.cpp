@@ -175,6 +175,13 @@ void TarvoSystemLoginWindow::login() {
     }
     if (!m_verifyOnly) {
         m_services.setLoggedInUser(result.userUUID, result.deviceID, m_tfLogin->text());
+    } else if (!result.deviceID.isEmpty() && result.deviceID != DeviceSecret::current() &&
+               result.userUUID.compare(
+                   defaults.stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
+                   Qt::CaseInsensitive) == 0) {
+        // A device whose secret this run could not read (no secret store) was given a new one:
+        // the requests after this log-in carry it.
+        DeviceSecret::store(result.deviceID);
     }
     // The opener closes the window at once, so the confirmation is the window's closing.
     done(kResultLoggedIn);
