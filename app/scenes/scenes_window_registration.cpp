@@ -37,11 +37,8 @@ void ScenesWindow::registerFileCreatorAndShowSuccessAlert(bool showSuccessAlert,
         [this](const QString& name, const QString& message) {
             showAlert(name, registrationTitle(), message, tr("Ok"), QString(), m_tfTitle);
         },
-        [this] {
-            if (m_document) {
-                m_document->performCommand(QStringLiteral("publishProduction"));
-            }
-        });
+        // The user asked to publish already: the publish goes on from its log-in.
+        [this] { this->publishProject(); });
 }
 
 void ScenesWindow::postLastScheduledDate() {

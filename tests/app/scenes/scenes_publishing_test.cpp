@@ -167,7 +167,8 @@ QStringList popoverMessages() {
 }
 
 // A first publish the service cannot take (its storage is not set up here): the production is
-// registered, the question asked again, the log-in taken, then the alert beside the title says
+// registered, the publish goes on from its log-in (the question is not asked again), then the
+// alert beside the title says
 // whom to contact; the production stays unpublished and Publish is enabled again.
 TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUnpublished) {
     openAsLoggedInCreator(QStringLiteral("Refused.tarvo"));
@@ -185,7 +186,7 @@ TEST_F(ScenesPublishingTest, AFirstPublishTheServiceRefusesLeavesTheProductionUn
     EXPECT_TRUE(popoverMessages().front().startsWith(
         QStringLiteral("Unable to prepare to upload the initial file. Please contact")))
         << popoverMessages().join(u'\n').toStdString();
-    EXPECT_EQ(yes.messages().size(), 2);  // asked before the registration and after it
+    EXPECT_EQ(yes.messages().size(), 1);  // asked once, before the registration
     EXPECT_EQ(window->production()->fileCreatorRegisteredFlag(), 1);
     EXPECT_TRUE(window->production()->publishedDate().isEmpty());
     EXPECT_TRUE(window->cmdPublish()->isEnabled());
