@@ -111,9 +111,12 @@ protected:
     bool choose(const char* outlet) {
         return test::chooseFromMenuBar(window, test::kProductionMenu, QString::fromLatin1(outlet));
     }
-    void finishExchanges() {
-        ASSERT_TRUE(test::waitFor([this] {
-            return window->invitationExchanges() && !window->invitationExchanges()->isRunning();
+    // The exchanges have ended and their message, beginning so, stands beside Publish.
+    void finishExchanges(const QString& messageStart) {
+        ASSERT_TRUE(test::waitFor([&] {
+            return window->invitationExchanges() && !window->invitationExchanges()->isRunning() &&
+                   window->popoverAlert() &&
+                   window->popoverAlert()->message().startsWith(messageStart);
         }));
     }
     InProcessTransport& service() {
@@ -144,7 +147,7 @@ TEST_F(ScenesInvitationsTest, TheMenuInvitesParticipantsAndActorsAndReadsTheirAc
     menu->close();
 
     ASSERT_TRUE(choose(kSend));
-    finishExchanges();
+    finishExchanges(QStringLiteral("The invitations have been sent."));
     EXPECT_EQ(participantStatus(person), 2);
     EXPECT_EQ(actorStatus(actor), 2);
     ASSERT_NE(window->popoverAlert(), nullptr);
@@ -161,7 +164,7 @@ TEST_F(ScenesInvitationsTest, TheMenuInvitesParticipantsAndActorsAndReadsTheirAc
     ASSERT_TRUE(
         service().service().acceptInvitation(production().productionUUID(), actor, alma.userUUID));
     ASSERT_TRUE(choose(kCheck));
-    finishExchanges();
+    finishExchanges(QStringLiteral("1 participant accepted the invitation to join the project."));
     EXPECT_EQ(actorStatus(actor), 99);
     EXPECT_EQ(participantStatus(person), 2);
     ASSERT_NE(window->popoverAlert(), nullptr);
