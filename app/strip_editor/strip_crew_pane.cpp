@@ -134,12 +134,12 @@ void StripCrewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     }
 }
 
-QSize StripCrewDelegate::sizeHint(const QStyleOptionViewItem& option,
+QSize StripCrewDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                                   const QModelIndex& index) const {
     const auto kind =
         static_cast<StripCrewRows::Kind>(index.data(StripCrewModel::KindRole).toInt());
-    return {option.rect.width(),
-            kind == StripCrewRows::Kind::Booking ? kBookingHeight : kHeadingHeight};
+    // No width of its own: the rows span the view, however wide it is after its scroll bar.
+    return {0, kind == StripCrewRows::Kind::Booking ? kBookingHeight : kHeadingHeight};
 }
 
 StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
@@ -151,6 +151,7 @@ StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
     m_tvParticipants->setItemDelegate(new StripCrewDelegate(m_tvParticipants));
     m_tvParticipants->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tvParticipants->setUniformItemSizes(false);
+    m_tvParticipants->setResizeMode(QListView::Adjust);
     layout->addWidget(m_tvParticipants, 1);
     auto* buttons = new QHBoxLayout;
     m_cmdDeleteParticipant = new QPushButton(tr("Delete"), this);
