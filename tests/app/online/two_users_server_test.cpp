@@ -381,6 +381,12 @@ TEST_F(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
     const QMap<QString, QStringList> rowsA = sharedRows(production().database());
     const QMap<QString, QStringList> rowsB = sharedRows(copy->database());
     EXPECT_TRUE(rowsA == rowsB) << differences(rowsA, rowsB).toStdString();
+    // The rows compared hold the edits, the attachment's bytes among them.
+    EXPECT_EQ(rowsB.value(QStringLiteral("tblNote")).size(), 2);
+    EXPECT_EQ(rowsB.value(QStringLiteral("tblAttachment"))
+                  .filter(QLatin1String(QByteArray("floor plan bytes").toHex().toUpper()))
+                  .size(),
+              1);
     EXPECT_EQ(unsent(production()), 0);
     EXPECT_EQ(unsent(*copy), 0);
 }
@@ -503,6 +509,16 @@ TEST_F(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) 
             EXPECT_EQ(answer.fields.value(0), QStringLiteral("Failure"))
                 << caller.who << ": " << answer.text.toStdString();
         }
+    }
+
+    // The program's log names no password, device secret, account key or signature.
+    const QString log = server.stopAndReadLog();
+    EXPECT_TRUE(log.contains(QLatin1String("prepareToPublish"))) << log.toStdString();
+    for (const QString& secret :
+         {a.password(), b.password(), stranger.password(), a.account.deviceID, b.account.deviceID,
+          stranger.account.deviceID, altered, QString::fromLatin1(test::BlobEmulator::accountKey()),
+          QStringLiteral("sig=")}) {
+        EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " in\n" << log.toStdString();
     }
 }
 
