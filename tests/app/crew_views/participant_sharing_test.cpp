@@ -22,6 +22,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/sharing/accepted_participants_report.h"
 #include "support/app/modal_alert_driver.h"
+#include "support/app/recording_sharing_ui.h"
 #include "support/app/service_accounts.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -42,39 +43,6 @@
 
 namespace tarvo {
 namespace {
-
-// The window as the flows see it: what they showed, and the answers the user gives.
-class RecordingUi : public ParticipantSharingUi {
-public:
-    void showSharingMessage(Anchor, const QString& title, const QString& message) override {
-        messages.append(title + QStringLiteral(": ") + message);
-    }
-    void showSharingProgress(const QString&) override { ++progressShown; }
-    void updateSharingProgress(const QString&) override {}
-    void closeSharingProgress() override { ++progressClosed; }
-    qint64 askIncludeUnAcceptedInvitees() override {
-        ++remindersAsked;
-        return reminderAnswer;
-    }
-    void askUpdateContactInfo(const QString& title, const QString&) override {
-        messages.append(title);
-    }
-    std::optional<std::pair<QString, QString>> confirmPassword() override { return credentials; }
-    void openOwnParticipantWithMissingEmailMessage() override { ++missingEmail; }
-    void participantChanged(const QString& uuid) override { changed.append(uuid); }
-    void refreshParticipantList() override { ++refreshed; }
-
-    QStringList messages;
-    QStringList changed;
-    int progressShown = 0;
-    int progressClosed = 0;
-    int remindersAsked = 0;
-    int missingEmail = 0;
-    int refreshed = 0;
-    qint64 reminderAnswer = 1;
-    std::optional<std::pair<QString, QString>> credentials;
-    QObject context;
-};
 
 // A network that never answers with a body.
 class UnreachableTransport : public ServiceTransport {
@@ -200,7 +168,7 @@ protected:
     QString ownerAccount;
     test::CrewFile a;
     test::CrewFile b;
-    RecordingUi ui;
+    test::RecordingSharingUi ui;
 };
 
 TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
@@ -783,7 +751,7 @@ TEST_F(ProductionInvitationsTest, TwoOperationsAtOnceKeepTheirRepliesApart) {
     const QString person =
         addPerson(a, QStringLiteral("pia"), kestrin::kDataSharingInvitationPending);
     ui.messages.clear();
-    RecordingUi windowUi;
+    test::RecordingSharingUi windowUi;
     ParticipantSharingFlows participantsWindow(transport, &a.production(), nullptr, windowUi);
     windowUi.reminderAnswer = 1;
 

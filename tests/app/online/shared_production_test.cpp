@@ -19,6 +19,7 @@
 #include "kestrin/records/note.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
+#include "support/app/recording_job_ui.h"
 #include "support/app/service_accounts.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -67,21 +68,7 @@ protected:
     QStringList publish(kestrin::Production& production, const QString& path,
                         const QString& login) {
         QStringList alerts;
-        SharingJobUi ui;
-        ui.showProgress = [](const QString&) {};
-        ui.setProgressMessage = [](const QString&) {};
-        ui.dismissProgress = [] {};
-        ui.alert = [&alerts](const QString& title, const QString& message, SharingAlertPlace,
-                             const QString&) {
-            alerts.append(title + QStringLiteral(": ") + message);
-        };
-        ui.modalAlert = [&alerts](const QString& title, const QString& message) {
-            alerts.append(title + QStringLiteral(": ") + message);
-        };
-        ui.hideUploadIndicator = [] {};
-        ui.hideDownloadIndicator = [] {};
-        ui.finished = [](bool) {};
-        ui.reopen = [] {};
+        const SharingJobUi ui = test::recordingJobUi(alerts);
         SharingJob job(transport, production, path, transport.configuration().blobStorageURL, ui);
         QSignalSpy ended(&job, &SharingJob::ended);
         EXPECT_TRUE(job.publish({login, QStringLiteral("secret-") + login, QString()}));

@@ -15,6 +15,7 @@
 #include "kestrin/records/note.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/sharing/sharing_snapshot.h"
+#include "support/app/recording_job_ui.h"
 #include "support/app/sharing_stand_in.h"
 #include "support/files/catalogue_files.h"
 #include "support/files/production_file.h"
@@ -78,20 +79,7 @@ struct Copy {
     }
 
     void makeJob(test::SharingStandIn& service) {
-        SharingJobUi ui;
-        ui.showProgress = [](const QString&) {};
-        ui.setProgressMessage = [](const QString&) {};
-        ui.dismissProgress = [] {};
-        ui.alert = [this](const QString& title, const QString& message, SharingAlertPlace,
-                          const QString&) {
-            alerts.append(title + QStringLiteral(": ") + message);
-        };
-        ui.modalAlert = [this](const QString& title, const QString& message) {
-            alerts.append(title + QStringLiteral(": ") + message);
-        };
-        ui.hideUploadIndicator = [] {};
-        ui.hideDownloadIndicator = [] {};
-        ui.finished = [](bool) {};
+        SharingJobUi ui = test::recordingJobUi(alerts);
         ui.reopen = [this] { ++reopened; };
         job = std::make_unique<SharingJob>(service, production(), path(),
                                            service.configuration().blobStorageURL, ui);

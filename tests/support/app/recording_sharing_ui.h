@@ -1,0 +1,47 @@
+// The participants window as the crew's sharing flows see it, for their tests: what the flows
+// showed, and the answers the user gives.
+
+#pragma once
+
+#include "app/crew_views/participant_sharing_flows.h"
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+namespace tarvo::test {
+
+class RecordingSharingUi : public ParticipantSharingUi {
+public:
+    void showSharingMessage(Anchor, const QString& title, const QString& message) override {
+        messages.append(title + QStringLiteral(": ") + message);
+    }
+    void showSharingProgress(const QString&) override { ++progressShown; }
+    void updateSharingProgress(const QString&) override {}
+    void closeSharingProgress() override { ++progressClosed; }
+    qint64 askIncludeUnAcceptedInvitees() override {
+        ++remindersAsked;
+        return reminderAnswer;
+    }
+    void askUpdateContactInfo(const QString& title, const QString&) override {
+        messages.append(title);
+    }
+    std::optional<std::pair<QString, QString>> confirmPassword() override { return credentials; }
+    void openOwnParticipantWithMissingEmailMessage() override { ++missingEmail; }
+    void participantChanged(const QString& uuid) override { changed.append(uuid); }
+    void refreshParticipantList() override { ++refreshed; }
+
+    QStringList messages;
+    QStringList changed;
+    int progressShown = 0;
+    int progressClosed = 0;
+    int remindersAsked = 0;
+    int missingEmail = 0;
+    int refreshed = 0;
+    qint64 reminderAnswer = 1;
+    std::optional<std::pair<QString, QString>> credentials;
+    QObject context;
+};
+
+}  // namespace tarvo::test
