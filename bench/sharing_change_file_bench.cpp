@@ -108,6 +108,27 @@ void PublishWrite(benchmark::State& state) {
     }
 }
 
+// The publish's shares alone, to see where its time goes: reading and rendering, parsing, the PUT.
+void PublishRenderAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(uploadBytes().size());
+    }
+}
+
+void PublishParseAlone(benchmark::State& state) {
+    const QByteArray bytes = uploadBytes();
+    for (auto _ : state) {
+        requireWritten(readChangeFile(ChangeFileForm::Upload, bytes).ok());
+    }
+}
+
+void PlainPutAlone(benchmark::State& state) {
+    const QByteArray bytes = uploadBytes();
+    for (auto _ : state) {
+        put(bytes);
+    }
+}
+
 void BarePublishSelects(benchmark::State& state) {
     const QByteArray bytes = uploadBytes();
     for (auto _ : state) {
@@ -166,6 +187,9 @@ void BareReceiveUpdates(benchmark::State& state) {
 
 BENCHMARK(PublishWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BarePublishSelects)->Unit(benchmark::kMillisecond);
+BENCHMARK(PublishRenderAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(PublishParseAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPutAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReceiveApply)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareReceiveUpdates)->Unit(benchmark::kMillisecond);
 
