@@ -271,6 +271,8 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
             return acceptedInvitations(values, caller);
         case SoapOperationId::checkForUpdatedContactInfo:
             return updatedContacts(values, caller);
+        case SoapOperationId::updateAcceptedInvitations:
+            return acceptancesReported(values, caller);
         case SoapOperationId::removeParticipantFromDataSharing:
             return removeFromSharing(values, caller);
         case SoapOperationId::updateDataSharingParticipantName:
@@ -609,6 +611,13 @@ QString SystemService::updatedContacts(const Values& values, const Caller& calle
                              QStringLiteral("The accounts could not be read."));
     }
     return success(accounts->isEmpty() ? QStringList{QString()} : *accounts);
+}
+
+QString SystemService::acceptancesReported(const Values& values, const Caller& caller) {
+    if (const std::optional<QString> refusal = refuseUnlessLiveParticipant(values, caller)) {
+        return *refusal;
+    }
+    return success();
 }
 
 std::optional<QString> SystemService::refuseParticipantChange(const Values& values,

@@ -139,6 +139,9 @@ private:
     QString inviteParticipant(const QHash<QString, QString>& values, const Caller& caller);
     QString acceptedInvitations(const QHash<QString, QString>& values, const Caller& caller);
     QString updatedContacts(const QHash<QString, QString>& values, const Caller& caller);
+    // The copy's owner reports who of the accepted now holds a copy; the copies keep their
+    // statuses, so only the caller is checked.
+    QString acceptancesReported(const QHash<QString, QString>& values, const Caller& caller);
     QString removeFromSharing(const QHash<QString, QString>& values, const Caller& caller);
     QString renameSharingParticipant(const QHash<QString, QString>& values, const Caller& caller);
     QString cancelSharing(const QHash<QString, QString>& values);

@@ -120,12 +120,7 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
             return;
         }
         ServiceTransport& transport = services.accountClient().transport();
-        // The in-process service's grants are signed for its own account's endpoint.
-        QUrl storage = transport.configuration().blobStorageURL;
-        if (storage.isEmpty()) {
-            storage = QUrl(kestrin::UserDefaults::standard().stringForKey(
-                QString::fromLatin1(TRBlobStorageSetting)));
-        }
+        const QUrl storage = blobStorageAddress(transport, kestrin::UserDefaults::standard());
         Request request{login->enteredLogin(),
                         login->enteredPassword(),
                         filePath,

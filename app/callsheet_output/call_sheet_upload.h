@@ -20,11 +20,6 @@ class ApplicationServices;
 class CallSheetBlobUpload;
 class ServiceTransport;
 
-// User-defaults key of the blob storage address of a service reached over the network:
-// "https://<host>", or "http://127.0.0.1:<port>/<account>" for an emulator on this machine. The
-// in-process service names its own account's address.
-inline constexpr char TRBlobStorageSetting[] = "tarvoBlobStorageAddress";
-
 // Main thread. Deletes itself once it has ended (after `ended`).
 class CallSheetUpload : public QObject {
     Q_OBJECT

@@ -175,7 +175,7 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
                             SharingAlertPlace::Publish, QString());
                  m_ui.hideDownloadIndicator();
                  m_ui.hideUploadIndicator();
-                 finish(false);
+                 reportAcceptedParticipants([this] { finish(false); });
              });
     });
 }

@@ -109,6 +109,11 @@ private:
     void downloadFailed(const QString& message);
 
     void startCopyUpload();
+    // The copy's upload ended: the notification with the last answer's text, then the job ends.
+    void copyUploadEnded(const QString& resultText);
+    // Tells the service who of the accepted now holds a copy and marks them sharing; `then` runs
+    // once that is over, whichever way (nothing is sent when no one waits).
+    void reportAcceptedParticipants(std::function<void()> then);
 
     // The request's values with the sign-in's login and password and the production added.
     kestrin::RequestDictionary signedValues(kestrin::RequestDictionary values) const;

@@ -10,8 +10,10 @@
 #include "blob-client/blob_client.h"
 #include "kestrin/core/production.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/sharing/change_apply.h"
 #include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/sharing_notifications.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "kestrin/sharing/transfer_folder.h"
 
@@ -211,28 +213,24 @@ void SharingJob::startCopyUpload() {
     m_ui.setProgressMessage(Tr::tr("Uploading File to Server"));
     m_blobName = newUUID();
     m_container = newUUID();
-    const auto ended = [this] {
-        m_ui.dismissProgress();
-        finish(true);
-    };
     if (!kestrin::writeSharingSnapshot(m_production, m_folder->filePath(m_blobName))) {
-        ended();
+        copyUploadEnded(QString());
         return;
     }
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .prepareToUploadNewCopyOfFile(
                  signedValues({{key(kestrin::TRSOAPContainerName), m_container}})),
-         kestrin::SoapOperationId::prepareToUploadNewCopyOfFile, 120,
-         [this, ended](const Answer& answer) {
+         kestrin::SoapOperationId::prepareToUploadNewCopyOfFile, 120, [this](const Answer& answer) {
              const std::optional<QString> query =
                  answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
              if (!query) {
-                 ended();
+                 copyUploadEnded(answer.text);
                  return;
              }
-             putFiles(m_container, *query, {m_blobName}, [this, ended](bool stored) {
+             putFiles(m_container, *query, {m_blobName}, [this](bool stored) {
                  if (!stored) {
-                     ended();
+                     // The grant's text holds the access query: it goes nowhere else.
+                     copyUploadEnded(QString());
                      return;
                  }
                  send(kestrin::TRScheduleRequests(m_transport.configuration())
@@ -242,9 +240,24 @@ void SharingJob::startCopyUpload() {
                               {key(kestrin::TRSOAPNumberOfFileParts), QStringLiteral("1")},
                           })),
                       kestrin::SoapOperationId::newCopyOfFileUploaded, 600,
-                      [ended](const Answer&) { ended(); });
+                      [this](const Answer& uploaded) {
+                          if (uploaded.failed) {
+                              copyUploadEnded(uploaded.text);
+                              return;
+                          }
+                          reportAcceptedParticipants(
+                              [this, text = uploaded.text] { copyUploadEnded(text); });
+                      });
              });
          });
+}
+
+void SharingJob::copyUploadEnded(const QString& resultText) {
+    m_ui.dismissProgress();
+    kestrin::NotificationCenter::defaultCenter().post(
+        key(kestrin::TRFileUploadedToCloudNotification), this,
+        {{key(kestrin::kUploadResultKey), resultText}});
+    finish(true);
 }
 
 }  // namespace tarvo

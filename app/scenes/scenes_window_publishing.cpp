@@ -19,6 +19,7 @@
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/change_log.h"
 #include "kestrin/core/production.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -206,9 +207,9 @@ std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
     };
     ui.reopen = [this] { reopenAfterSharedChanges(); };
     ServiceTransport& transport = m_services.accountClient().transport();
-    return std::make_unique<SharingJob>(transport, *m_production,
-                                        m_document ? m_document->filePath() : QString(),
-                                        transport.configuration().blobStorageURL, std::move(ui));
+    return std::make_unique<SharingJob>(
+        transport, *m_production, m_document ? m_document->filePath() : QString(),
+        blobStorageAddress(transport, kestrin::UserDefaults::standard()), std::move(ui));
 }
 
 void ScenesWindow::reopenAfterSharedChanges() {

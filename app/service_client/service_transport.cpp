@@ -28,6 +28,12 @@ ServiceReply ServiceReply::failure(QString message, int status, QByteArray reply
     return reply;
 }
 
+QUrl blobStorageAddress(const ServiceTransport& transport, const kestrin::UserDefaults& defaults) {
+    const QUrl own = transport.configuration().blobStorageURL;
+    return own.isEmpty() ? QUrl(defaults.stringForKey(QString::fromLatin1(TRBlobStorageSetting)))
+                         : own;
+}
+
 void registerServiceTransportDefaults(kestrin::UserDefaults& defaults) {
     defaults.registerDefaults({
         {QString::fromLatin1(TRServiceHostSetting), QString::fromLatin1(kLocalServiceHost)},

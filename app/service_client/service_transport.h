@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,10 @@ inline constexpr char TRServiceHostSetting[] = "tarvoServiceHost";
 inline constexpr char TRUtilitiesHostSetting[] = "tarvoUtilitiesHost";
 // The service host value that selects the in-process service.
 inline constexpr char kLocalServiceHost[] = "local";
+// User-defaults key of the blob storage address of a service reached over the network:
+// "https://<host>", or "http://127.0.0.1:<port>/<account>" for an emulator on this machine. The
+// in-process service names its own account's address.
+inline constexpr char TRBlobStorageSetting[] = "tarvoBlobStorageAddress";
 
 // What came back for one request.
 struct ServiceReply {
@@ -61,6 +66,11 @@ public:
     virtual void sendAsync(const kestrin::TarvSOAPRequest& request, QObject* context,
                            Completion completion) = 0;
 };
+
+// Where blobs go for the service `transport` reaches: the address its configuration names (the
+// in-process service's own account, whose grants are signed for it), or else the blob storage
+// setting of `defaults`.
+QUrl blobStorageAddress(const ServiceTransport& transport, const kestrin::UserDefaults& defaults);
 
 // Registers the defaults of the keys above (service host "local", utilities host empty).
 void registerServiceTransportDefaults(kestrin::UserDefaults& defaults);

@@ -45,6 +45,7 @@
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/sharing/publish_batch.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -201,6 +202,9 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         setReportMenuTicks();
         ensureDefaultEpisode();
         rebindTemporaryUser();
+        // This process holds the file alone, so rows in flight belong to a job that ended with
+        // its process: they go with the next publish (logged when they can't be returned).
+        kestrin::returnRowsLeftInFlight(*m_production);
     }
     setCurrentUserForCurrentProduction();
     if (!m_production->currentUser()) {

@@ -248,6 +248,12 @@ bool returnChangeLogRows(sqlite3* database, const QString& batchUUID) {
            transaction.commit();
 }
 
+bool returnAbandonedChangeLogRows(sqlite3* database) {
+    Transaction transaction(database);
+    return transaction.isOpen() && returnInFlightRows(database, QString(), ReturnedBatches::All) &&
+           transaction.commit();
+}
+
 bool clearChangeLog(sqlite3* database) {
     return writeOutcome(database, executeStatement(database, "DELETE FROM tblDataChangeLog")) ==
            WriteOutcome::Written;

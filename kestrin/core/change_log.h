@@ -72,6 +72,9 @@ bool stampChangeLogRows(sqlite3* database, const QString& batchUUID, qint64 serv
 // returned insert meets an unsent delete leaves no row. All or nothing; false (logged) when a
 // statement failed.
 bool returnChangeLogRows(sqlite3* database, const QString& batchUUID);
+// Every row in flight, of whichever batch, becomes unsent again, merged as returnChangeLogRows
+// does: for a file no job holds, whose last job ended with its process.
+bool returnAbandonedChangeLogRows(sqlite3* database);
 
 // Deletes every row of the log (sharing has ended: nothing waits to be sent); false (logged) when
 // the delete was not written.

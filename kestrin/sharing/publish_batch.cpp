@@ -7,6 +7,7 @@ namespace kestrin {
 namespace {
 
 const FinderText kUnsentRowCount("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = 0");
+const FinderText kInFlightRowCount("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = ?");
 
 // Sets `changesForUpload` from the file once the unit's writes are done; a rollback puts the flag
 // back.
@@ -41,6 +42,15 @@ bool stampBatch(Production& production, UnitOfWork& unit, const QString& batchUU
 bool returnRowsUnsent(Production& production, UnitOfWork& unit, const QString& batchUUID) {
     return unit.check(unit.ok() && returnChangeLogRows(production.database(), batchUUID)) &&
            noteWaitingRows(production, unit);
+}
+
+bool returnRowsLeftInFlight(Production& production) {
+    if (!countIsPositive(production, kInFlightRowCount, {kInFlightServerBatchID})) {
+        return true;
+    }
+    UnitOfWork unit(production);
+    return unit.check(returnAbandonedChangeLogRows(production.database())) &&
+           noteWaitingRows(production, unit) && unit.commit();
 }
 
 }  // namespace kestrin

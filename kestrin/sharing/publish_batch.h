@@ -28,5 +28,9 @@ bool stampBatch(Production& production, UnitOfWork& unit, const QString& batchUU
 // A step of the batch failed: its rows become unsent again, each change once, and
 // `changesForUpload` is set when any row waits.
 bool returnRowsUnsent(Production& production, UnitOfWork& unit, const QString& batchUUID);
+// The production was just opened for writing, so no job holds a batch: rows a job left in flight
+// when its process ended become unsent again, in one unit of work of its own, and
+// `changesForUpload` is set when any row waits. False when nothing was written.
+bool returnRowsLeftInFlight(Production& production);
 
 }  // namespace kestrin

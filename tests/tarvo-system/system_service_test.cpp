@@ -710,6 +710,13 @@ protected:
              [=](const Account&) { return rename; }},
             {"removal", SoapOperationId::removeParticipantFromDataSharing,
              [=](const Account&) { return removal; }},
+            {"accepted report", SoapOperationId::updateAcceptedInvitations,
+             [](const Account& caller) {
+                 return RequestDictionary{{k(kestrin::TRSOAPProductionUUID), kProduction},
+                                          {k(kestrin::TRSOAPParticipantUUID),
+                                           QStringLiteral("%1|").arg(kMemberParticipant)},
+                                          {k(kestrin::TRTarvoSystemUserUUID), caller.userUUID}};
+             }},
         };
     }
 

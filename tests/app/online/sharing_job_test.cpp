@@ -10,10 +10,12 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/note.h"
 #include "kestrin/schema/new_production_file.h"
+#include "kestrin/sharing/sharing_notifications.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "support/app/recording_job_ui.h"
 #include "support/app/sharing_stand_in.h"
@@ -98,6 +100,19 @@ struct Copy {
             meanwhile();
         }
         ASSERT_TRUE(ended.wait(60000));
+    }
+
+    void execute(const char* sql) {
+        EXPECT_EQ(kestrin::executeStatement(production().database(), sql), SQLITE_DONE) << sql;
+    }
+    // An actor who accepted the invitation and has no copy yet.
+    void addAcceptedActor() {
+        execute(
+            "INSERT INTO tblActor (ActorUUID, FirstName, DataSharingStatus) VALUES ('actor-1', "
+            "'Sofia', 99)");
+    }
+    qint64 actorStatus() {
+        return count("SELECT DataSharingStatus FROM tblActor WHERE ActorUUID = 'actor-1'");
     }
 
     QString intTitle() {
@@ -316,6 +331,75 @@ TEST_F(SharingJobTest, AFailedFirstPublishLeavesTheProductionUnpublished) {
                                                "process due to: refused by the test"));
     EXPECT_TRUE(a.production().publishedDate().isEmpty());
     EXPECT_EQ(a.text("SELECT PublishedDate FROM tblProduction"), unpublished);
+}
+
+// The accepted who now hold a copy are reported after a first publish and marked sharing; a
+// refused report says so and leaves them accepted, to be reported again.
+TEST_F(SharingJobTest, AFirstPublishReportsTheAcceptedAndMarksThemSharing) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "taken");
+        Copy creator(QStringLiteral("Creator"));
+        creator.production().setFileCreatorRegisteredFlag(1);
+        ASSERT_TRUE(creator.production().save());
+        creator.addAcceptedActor();
+        creator.makeJob(service);
+        if (refused) {
+            service.failNext(QStringLiteral("updateAcceptedInvitations"));
+        }
+        creator.publish();
+        EXPECT_EQ(service.answered().last(2),
+                  (QStringList{QStringLiteral("parsePublishedFile"),
+                               QStringLiteral("updateAcceptedInvitations")}));
+        EXPECT_EQ(creator.actorStatus(), refused ? 99 : 3);
+        EXPECT_EQ(
+            creator.alerts.contains(
+                QStringLiteral(
+                    "Post Updated Invitation Acceptances: Server was unable to update accepted "
+                    "invitations. Please contact %1")
+                    .arg(SharingJob::supportAddress())),
+            refused);
+        EXPECT_FALSE(creator.production().publishedDate().isEmpty());
+    }
+}
+
+TEST_F(SharingJobTest, WithNoOneAcceptedNoReportIsSent) {
+    publishFirst();
+    EXPECT_FALSE(service.answered().contains(QStringLiteral("updateAcceptedInvitations")));
+}
+
+// However the new copy's upload ends, the notification is posted once with the last answer; the
+// accepted are reported only once the service confirmed the copy.
+TEST_F(SharingJobTest, ANewCopysEndIsAnnouncedWithTheAnswerAndAConfirmedCopyReportsTheAccepted) {
+    struct Case {
+        const char* failing;  // the request refused, or none
+        QString announced;
+        qint64 actorStatus;
+    };
+    const QString refusal = QStringLiteral("Failure|refused by the test");
+    publishFirst();
+    for (const Case& c :
+         {Case{"", QStringLiteral("Success"), 3}, Case{"prepareToUploadNewCopyOfFile", refusal, 99},
+          Case{"newCopyOfFileUploaded", refusal, 99}}) {
+        SCOPED_TRACE(c.failing);
+        a.execute("DELETE FROM tblActor WHERE ActorUUID = 'actor-1'");
+        a.addAcceptedActor();
+        service.failNext(QString::fromLatin1(c.failing));
+        QStringList announced;
+        auto& center = kestrin::NotificationCenter::defaultCenter();
+        const auto token = center.addObserver(
+            QString::fromLatin1(kestrin::TRFileUploadedToCloudNotification), nullptr,
+            [&announced](const kestrin::Notification& notification) {
+                announced.append(
+                    notification.userInfo.value(QString::fromLatin1(kestrin::kUploadResultKey))
+                        .toString());
+            });
+        a.publish({}, true);
+        center.removeObserver(token);
+        EXPECT_EQ(announced, QStringList{c.announced});
+        EXPECT_EQ(a.actorStatus(), c.actorStatus);
+        EXPECT_EQ(service.answered().last() == QLatin1String("updateAcceptedInvitations"),
+                  c.actorStatus == 3);
+    }
 }
 
 }  // namespace

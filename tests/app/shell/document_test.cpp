@@ -560,6 +560,48 @@ TEST_F(DocumentTest, AFileOpenElsewhereOpensReadOnlySaysWhoHasItAndIsNeverReplac
     EXPECT_EQ(stillHeldBy, pid);
 }
 
+// Rows a publishing job left in flight when its process ended go with the next publish once the
+// file opens for writing; a file open in another process keeps them (its job may still run).
+TEST_F(DocumentTest, OpeningForWritingReturnsRowsLeftInFlightUnsent) {
+    const QString path = pathFor(QStringLiteral("Left In Flight.tarvo"));
+    Document* made = documents().newDocumentAtPath(path, false);
+    ASSERT_NE(made, nullptr);
+    publish(*made);
+    made->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    executeOn(path, "UPDATE tblDataChangeLog SET ServerBatchID = -1, BatchUUID = 'ended'");
+    const qint64 logged = storedCount(path, "SELECT COUNT(*) FROM tblDataChangeLog");
+    ASSERT_GT(logged, 0);
+
+    for (const bool elsewhere : {true, false}) {
+        SCOPED_TRACE(elsewhere ? "open elsewhere" : "open here alone");
+        QLockFile other(kestrin::FileLock::lockFilePath(path));
+        if (elsewhere) {
+            ASSERT_TRUE(other.tryLock(0));
+        }
+        Document* document = nullptr;
+        {
+            test::ModalAlertDriver driver;
+            document = documents().openDocumentWithPath(path);
+        }
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->isReadOnly(), elsewhere);
+        EXPECT_EQ(storedCount(path,
+                              "SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = "
+                              "-1 AND BatchUUID = 'ended'"),
+                  elsewhere ? logged : 0);
+        EXPECT_EQ(storedCount(path,
+                              "SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = 0 "
+                              "AND BatchUUID = ''"),
+                  elsewhere ? 0 : logged);
+        if (!elsewhere) {
+            EXPECT_TRUE(document->currentProduction()->changesForUpload());
+        }
+        document->close();
+        ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    }
+}
+
 TEST(DocumentOpenElsewhere, TheSentenceNamesTheProgramItsProcessAndTheComputer) {
     struct Case {
         kestrin::FileLockHolder holder;

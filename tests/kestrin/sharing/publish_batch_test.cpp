@@ -128,5 +128,17 @@ TEST_F(PublishBatchTest, ATakeWhoseUnitRollsBackLeavesEveryRowUnsent) {
     EXPECT_EQ(rowsOf("BatchUUID = 'given-up'"), 0);
 }
 
+// A job that ended with its process left its batch in flight; opening the file again returns it.
+TEST_F(PublishBatchTest, RowsLeftInFlightReturnUnsentAndGoWithTheNextBatch) {
+    take(QStringLiteral("abandoned"));
+    production().setChangesForUpload(false);
+    setPhone(QStringLiteral("555 0404"));  // logged again while in flight: the newer row stays
+
+    ASSERT_TRUE(returnRowsLeftInFlight(production()));
+    EXPECT_EQ(rowsOf("ServerBatchID <> 0 OR BatchUUID <> ''"), 0);
+    EXPECT_TRUE(production().changesForUpload());
+    EXPECT_EQ(columns(take(QStringLiteral("next"))), QStringLiteral("U:EmailAddress,U:Phone"));
+}
+
 }  // namespace
 }  // namespace kestrin

@@ -69,11 +69,12 @@ ServiceReply SharingStandIn::send(const kestrin::TarvSOAPRequest& request) {
 
 QString SharingStandIn::answer(const QString& element, const QHash<QString, QString>& values) {
     static const QStringList answeredHere = {
-        QStringLiteral("prepareToPublish"),      QStringLiteral("parsePublishedFile"),
-        QStringLiteral("prepareToSendUpdate"),   QStringLiteral("parseUpdateFile"),
-        QStringLiteral("requestUpdatesFast"),    QStringLiteral("doneDownloadingUpdates"),
-        QStringLiteral("checkForDataUpdates"),   QStringLiteral("prepareToUploadNewCopyOfFile"),
-        QStringLiteral("newCopyOfFileUploaded"), QStringLiteral("requestProjectFile")};
+        QStringLiteral("prepareToPublish"),         QStringLiteral("parsePublishedFile"),
+        QStringLiteral("prepareToSendUpdate"),      QStringLiteral("parseUpdateFile"),
+        QStringLiteral("requestUpdatesFast"),       QStringLiteral("doneDownloadingUpdates"),
+        QStringLiteral("checkForDataUpdates"),      QStringLiteral("prepareToUploadNewCopyOfFile"),
+        QStringLiteral("newCopyOfFileUploaded"),    QStringLiteral("requestProjectFile"),
+        QStringLiteral("updateAcceptedInvitations")};
     QString name = element;
     name.remove(QLatin1Char(':'));
     if (!answeredHere.contains(name)) {
