@@ -161,10 +161,11 @@ void ScenesWindow::publishProject() {
         return;
     }
     m_cmdPublish->setEnabled(false);
-    if (!m_sharingJob) {
+    if (!m_progress) {
         m_progress = std::make_unique<ProgressSheet>(this);
-        m_sharingJob = makeSharingJob();
     }
+    // Made for each publish, so that it reads the storage address as it stands now.
+    m_sharingJob = makeSharingJob();
     const SharingSignIn signIn{typed->first, typed->second,
                                m_services.currentUserTarvoSystemUserUUID()};
     const bool uploadCopy = m_fileUploadRequiredAfterNextPost;

@@ -22,6 +22,7 @@
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ constexpr char kCheck[] = "menuCheckForAcceptedInvitations";
 class ScenesInvitationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Windows an earlier test closed go now, not in the middle of this one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         path = shell.makeProductionFile(QStringLiteral("Shared.tarvo"));
         ASSERT_FALSE(path.isEmpty());
         const CreateAccountResult owner =
