@@ -245,6 +245,13 @@ TEST_F(Editor, ANoteAddedThroughItsSheetIsTheUsersAndFollowsTheCharactersNotes) 
     EXPECT_EQ(test.file.queryText("SELECT NoteOwnerUUID || ':' || PrivateFlag || ':' || SortOrder "
                                   "FROM tblNote WHERE Note = 'Carries a cane.'"),
               me + QStringLiteral(":1:5"));
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+        if (window->tabs()->tabText(tab) == QStringLiteral("Notes")) {
+            window->tabs()->setCurrentIndex(tab);
+        }
+    }
+    const Screenshot shot = saveScreenshot(window, QStringLiteral("characters/note_added"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Carries a cane.")));
 }
 
 }  // namespace
