@@ -5,6 +5,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -17,13 +18,7 @@ const QString kAttachmentKey = QLatin1String(kestrin::TRCallSheetLogoAttachmentU
 const QString kAlignmentKey = QLatin1String(kestrin::TRCallSheetLogoAlignment);
 
 kestrin::AttachmentPtr newLogoAttachment(kestrin::Production& production, const QString& key) {
-    auto attachment = std::make_shared<kestrin::Attachment>();
-    attachment->setAttachmentUUID(key);
-    attachment->setDescription(CallSheetLogo::kDescription);
-    if (!attachment->insertIntoDatabase(production, false)) {
-        return nullptr;
-    }
-    return attachment;
+    return kestrin::createEmptyAttachmentWithUUID(production, key, CallSheetLogo::kDescription);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_deletion.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_repository.h"
@@ -874,17 +875,10 @@ bool CharacterWindow::deleteRecord(const QString& alert, const QString& key) {
         post(kestrin::TRStripCharacterElementsChangedNotification);
         return true;
     }
-    const QString group = kestrin::stringWithUUID();
     if (alert == QLatin1String(kDeleteNoteAlert)) {
         return kestrin::deleteNoteWithNoteUUID(m_production, key);
     }
-    const auto attachment = kestrin::getRecordForUUID<kestrin::Attachment>(m_production, key);
-    if (!attachment || !attachment->deleteFromDatabaseWithGroupUUID(group)) {
-        return false;
-    }
-    kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Attachment>{attachment},
-                            true);
-    return true;
+    return kestrin::deleteAttachmentWithAttachmentUUID(m_production, key);
 }
 
 void CharacterWindow::previousCharacter() {

@@ -10,9 +10,9 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
 
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QImage>
 #include <QListWidget>
@@ -117,29 +117,16 @@ void EntityNotesEditing::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
     const auto note = std::exchange(m_editingNote, nullptr);
     bool written = false;
     if (note) {
-        const QString oldText = note->note();
-        const qint64 oldPrivate = note->privateFlag();
-        note->setNote(sheet->noteText());
-        note->setPrivateFlag(sheet->isPrivate() ? 1 : 0);
-        written = note->save();
-        if (!written) {
-            note->setNote(oldText);
-            note->setPrivateFlag(oldPrivate);
-        }
+        written =
+            kestrin::changeNoteText(m_production, note, sheet->noteText(), sheet->isPrivate());
     } else {
-        auto added = std::make_shared<kestrin::Note>();
-        added->setEntityUUID(m_entityUUID);
-        if (const auto user = m_production.currentUser()) {
-            added->setNoteOwnerUUID(user->participantUUID());
-        }
-        added->setCreatedDate(
-            kestrin::dateStringForTransportingFromDate(QDateTime::currentDateTime()));
-        added->setNote(sheet->noteText());
-        added->setPrivateFlag(sheet->isPrivate() ? 1 : 0);
-        written = added->insertIntoDatabase(m_production, true);
-        if (written) {
+        const auto user = m_production.currentUser();
+        const auto added = kestrin::addNoteForEntityUUID(m_production, m_entityUUID,
+                                                         user ? user->participantUUID() : QString(),
+                                                         sheet->noteText(), sheet->isPrivate());
+        written = added != nullptr;
+        if (added) {
             // The cache keeps the new note while the list shows it.
-            kestrin::addInsertedRecord(m_production, added);
             kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Note>{added}, false);
         }
     }

@@ -4,10 +4,7 @@
 
 #include "kestrin/continuity/scene_shot_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/note_repository.h"
-
-#include <QDateTime>
 
 namespace tarvo {
 
@@ -23,29 +20,6 @@ kestrin::RecordList<kestrin::Note> notesForScene(kestrin::Production& production
 
 bool userMayDeleteNote(const kestrin::Note& note, const kestrin::Participant& user) {
     return user.fileOwnerFlag() == 1 || note.noteOwnerUUID() == user.participantUUID();
-}
-
-kestrin::NotePtr addNoteToScene(kestrin::Production& production, const kestrin::Scene& scene,
-                                const kestrin::Participant& user, const QString& text,
-                                bool isPrivate) {
-    auto note = std::make_shared<kestrin::Note>();
-    note->setEntityUUID(scene.sceneUUID());
-    note->setNoteOwnerUUID(user.participantUUID());
-    note->setCreatedDate(kestrin::dateStringForTransportingFromDate(QDateTime::currentDateTime()));
-    note->setNote(text);
-    note->setPrivateFlag(isPrivate ? 1 : 0);
-    note->setSortOrder(kestrin::maxNoteSortOrderForEntityUUID(production, scene.sceneUUID()) + 1);
-    if (!note->insertIntoDatabase(production, true)) {
-        return nullptr;
-    }
-    kestrin::addInsertedRecord(production, note);
-    return note;
-}
-
-bool changeNote(kestrin::Note& note, const QString& text, bool isPrivate) {
-    note.setNote(text);
-    note.setPrivateFlag(isPrivate ? 1 : 0);
-    return note.save();
 }
 
 bool deleteNote(kestrin::Production& production, const kestrin::NotePtr& note) {

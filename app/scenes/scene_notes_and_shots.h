@@ -22,13 +22,6 @@ kestrin::RecordList<kestrin::Note> notesForScene(kestrin::Production& production
                                                  const kestrin::Participant& user);
 // The file owner may delete any note, anyone their own.
 bool userMayDeleteNote(const kestrin::Note& note, const kestrin::Participant& user);
-// A new note of the user on the scene dated today, inserted and cached with one use; none when
-// the insert failed.
-kestrin::NotePtr addNoteToScene(kestrin::Production& production, const kestrin::Scene& scene,
-                                const kestrin::Participant& user, const QString& text,
-                                bool isPrivate);
-// The note's text and privacy, saved.
-bool changeNote(kestrin::Note& note, const QString& text, bool isPrivate);
 // Soft-deletes the note (no delete group) and drops it from the cache.
 bool deleteNote(kestrin::Production& production, const kestrin::NotePtr& note);
 

@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "kestrin/core/sort_orders.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
 
 #include <QPushButton>
@@ -79,13 +80,14 @@ void ScenesWindow::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
     const bool isPrivate = sheet->isPrivate();
     const auto* current = user();
     if (m_editingNote) {
-        changeNote(*m_editingNote, text, isPrivate);
+        kestrin::changeNoteText(*m_production, m_editingNote, text, isPrivate);
         const int row = indexOfKey(m_notes, m_editingNote->key());
         m_notesModel.refreshRow(row);
         m_tvNotes->doItemsLayout();
         m_editingNote.reset();
     } else if (m_production && m_scene && current) {
-        if (const auto note = addNoteToScene(*m_production, *m_scene, *current, text, isPrivate)) {
+        if (const auto note = kestrin::addNoteForEntityUUID(
+                *m_production, m_scene->sceneUUID(), current->participantUUID(), text, isPrivate)) {
             m_notesModel.appendRecord(note);
         }
     }

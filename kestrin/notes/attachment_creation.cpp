@@ -93,6 +93,17 @@ MasterAttachmentPtr createMasterAttachmentForEntityUUID(MasterData& masterData,
     return attachment;
 }
 
+AttachmentPtr createEmptyAttachmentWithUUID(Production& production, const QString& attachmentUUID,
+                                            const QString& description) {
+    auto attachment = std::make_shared<Attachment>();
+    attachment->setAttachmentUUID(attachmentUUID);
+    attachment->setDescription(description);
+    if (!attachment->insertIntoDatabase(production, false)) {
+        return nullptr;
+    }
+    return attachment;
+}
+
 void copyFromMasterAttachment(Attachment& attachment, const MasterAttachment& master) {
     attachment.setAttachmentUUID(master.masterAttachmentUUID());
     attachment.setEntityUUID(master.entityUUID());

@@ -30,6 +30,11 @@ MasterAttachmentPtr createMasterAttachmentForEntityUUID(MasterData& masterData,
                                                         const QByteArray& imageData,
                                                         int maxDimension);
 
+// Inserts an attachment under the key with only its description, its file to come later (the
+// call-sheet logo); not cached. Null when the insert failed (a row of the key, even deleted).
+AttachmentPtr createEmptyAttachmentWithUUID(Production& production, const QString& attachmentUUID,
+                                            const QString& description);
+
 // Takes the master attachment's key as AttachmentUUID, its entity, description and file name
 // through the setters; nothing is saved.
 void copyFromMasterAttachment(Attachment& attachment, const MasterAttachment& master);

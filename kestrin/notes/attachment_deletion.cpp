@@ -1,7 +1,10 @@
 #include "kestrin/notes/attachment_deletion.h"
 
 #include "kestrin/core/cascade_transaction.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/attachment_repository.h"
+#include "kestrin/records/attachment.h"
 
 namespace kestrin {
 
@@ -15,6 +18,15 @@ bool deleteAttachmentsForEntityUUID(const QString& entityUUID, const QString& de
     cascade.deleteRetained<Attachment>([&](RecordList<Attachment>& list) {
         retainAttachmentsForEntityUUID(production, list, entityUUID);
     });
+    return cascade.commit();
+}
+
+bool deleteAttachmentWithAttachmentUUID(Production& production, const QString& attachmentUUID) {
+    if (attachmentUUID.isEmpty() || !getRecordForUUID<Attachment>(production, attachmentUUID)) {
+        return false;
+    }
+    CascadeTransaction cascade(production, stringWithUUID(), "the attachment's delete");
+    cascade.deleteRecordForUUID<Attachment>(attachmentUUID);
     return cascade.commit();
 }
 

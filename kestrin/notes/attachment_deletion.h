@@ -1,5 +1,5 @@
-// The delete of every attachment of a record under the caller's delete group, through the
-// production it is given (a background job passes its own).
+// The delete of one attachment, and of every attachment of a record under the caller's delete
+// group, through the production it is given (a background job passes its own).
 
 #pragma once
 
@@ -14,5 +14,8 @@ namespace kestrin {
 // and arrows stay. An empty key deletes nothing. Gives whether every delete was written.
 bool deleteAttachmentsForEntityUUID(const QString& entityUUID, const QString& deleteGroupUUID,
                                     Production& production);
+// Soft-deletes the live attachment of the key under a delete group of its own; it leaves the
+// cache. False, writing nothing, when no live attachment has the key or the delete failed.
+bool deleteAttachmentWithAttachmentUUID(Production& production, const QString& attachmentUUID);
 
 }  // namespace kestrin

@@ -7,9 +7,18 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/notes/master_attachment_copy.h"
+#include "kestrin/notes/master_note_repository.h"
+#include "kestrin/notes/note_color_code_repository.h"
+#include "kestrin/notes/note_repository.h"
 #include "kestrin/platform/localized_strings.h"
-#include "kestrin/records/attachment.h"
 #include "kestrin/records/episode.h"
+#include "kestrin/records/master_attachment.h"
+#include "kestrin/records/master_note.h"
+#include "kestrin/records/master_note_color_code.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/note_color_code.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/setting.h"
@@ -26,14 +35,26 @@ namespace {
 constexpr const char* kContactInfoSettingKey = "tarvoLastParticipantContactInfoUTCUpdate";
 constexpr const char* kContactInfoStartTime = "1959-01-09 03:40:00";
 
+// The production's copy of a master row, made by its record's own copy operation.
+using RowCopy = void (*)(Production& production, const Record& master);
+// The records hung on a copied master row (by its key), brought in after it.
+using ChildrenCopy = void (*)(Production& production, MasterData& master, const QString& key);
+
+void copyNoteColorCode(Production& production, const Record& master);
+void copyDefaultNoteNotes(Production& production, MasterData& master, const QString& key);
+void copyDefaultAttachmentFiles(Production& production, MasterData& master, const QString& key);
+
 // A master list and the production table its rows are copied into, with the child table copied
-// right after each parent row (found by the parent's key in `childOwnerColumn`).
+// right after each parent row (found by the parent's key in `childOwnerColumn`). A list whose
+// records have copy operations of their own names them instead.
 struct MasterListCopy {
     const char* table;
     const char* masterTable;
     const char* childTable = nullptr;
     const char* childMasterTable = nullptr;
     const char* childOwnerColumn = nullptr;
+    RowCopy copyRow = nullptr;
+    ChildrenCopy copyChildren = nullptr;
 };
 
 constexpr MasterListCopy kListsBeforeContactSetting[] = {
@@ -49,9 +70,10 @@ constexpr MasterListCopy kListsAfterContactSetting[] = {
     {"tblIntExt", "tblMasterIntExt"},
     {"tblDayNight", "tblMasterDayNight"},
     {"tblCharacterType", "tblMasterCharacterType"},
-    {"tblDefaultAttachment", "tblMasterDefaultAttachment", "tblAttachment", "tblMasterAttachment",
-     "EntityUUID"},
-    {"tblDefaultNote", "tblMasterDefaultNote", "tblNote", "tblMasterNote", "EntityUUID"},
+    {"tblDefaultAttachment", "tblMasterDefaultAttachment", nullptr, nullptr, nullptr, nullptr,
+     &copyDefaultAttachmentFiles},
+    {"tblDefaultNote", "tblMasterDefaultNote", nullptr, nullptr, nullptr, nullptr,
+     &copyDefaultNoteNotes},
     {"tblShotLook", "tblMasterShotLook"},
     {"tblStripStripColor", "tblMasterStripStripColor"},
     {"tblStripBorderColor", "tblMasterStripBorderColor"},
@@ -62,7 +84,7 @@ constexpr MasterListCopy kListsAfterContactSetting[] = {
     {"tblOnSiteItem", "tblMasterOnSiteItem"},
     {"tblBump", "tblMasterBump"},
     {"tblStripType", "tblMasterStripType"},
-    {"tblNoteColorCode", "tblMasterNoteColorCode"},
+    {"tblNoteColorCode", "tblMasterNoteColorCode", nullptr, nullptr, nullptr, &copyNoteColorCode},
     {"tblBanner", "tblMasterBanner"},
     {"tblStripStyle", "tblMasterStripStyle", "tblStripStyleField", "tblMasterStripStyleField",
      "MasterStripStyleUUID"},
@@ -100,19 +122,50 @@ void copyMasterList(Production& production, MasterData& master, const MasterList
                               : nullptr;
     const auto rows = schema::retainAllGeneric(master, *source);
     for (const RecordPtr& row : rows) {
-        copyMasterRow(production, *target, *row, true);
+        if (list.copyRow) {
+            list.copyRow(production, *row);
+        } else {
+            copyMasterRow(production, *target, *row, true);
+        }
+        if (list.copyChildren) {
+            list.copyChildren(production, master, row->key());
+        }
         if (!childTarget || !childSource) {
             continue;
         }
         const auto children =
             schema::retainWhere(master, *childSource, list.childOwnerColumn, row->key());
         for (const RecordPtr& child : children) {
-            RecordPtr copy = copyMasterRow(production, *childTarget, *child, false);
-            if (childTarget->name == std::string_view("tblAttachment")) {
-                schema::copyBlobs(master, *childSource, child->key(), production, *childTarget,
-                                  copy->key());
-            }
+            copyMasterRow(production, *childTarget, *child, false);
         }
+    }
+}
+
+void copyNoteColorCode(Production& production, const Record& master) {
+    NoteColorCode code;
+    copyFromMasterNoteColorCode(code, static_cast<const MasterNoteColorCode&>(master));
+    code.setProductionUUID(production.productionUUID());
+    schema::insertKeepingKey(production, code);
+}
+
+// The master notes of a master default note become production notes under their keys, in the
+// order the user gave them.
+void copyDefaultNoteNotes(Production& production, MasterData& master, const QString& key) {
+    RetainedRecords<MasterNote> notes(master);
+    retainMasterNotesForMasterEntityUUID(master, notes.list(), key);
+    for (const auto& masterNote : notes) {
+        Note note;
+        copyFromMasterNote(note, *masterNote);
+        note.setSortOrder(masterNote->sortOrder());
+        schema::insertKeepingKey(production, note);
+    }
+}
+
+// The files of a master default attachment, each with its bytes and thumbnail.
+void copyDefaultAttachmentFiles(Production& production, MasterData& master, const QString& key) {
+    UnitOfWork work(production);
+    if (copyMasterAttachmentsForEntityUUID(production, master, key, key, work)) {
+        work.commit();
     }
 }
 
@@ -188,11 +241,12 @@ std::shared_ptr<Participant> insertCreator(Production& production, const Creator
             *master, *masterAttachments,
             queryForKey(*masterAttachments, participant->headShotAttachmentUUID()));
         if (!found.empty()) {
-            Attachment attachment;
-            schema::copyFromMasterRecord(attachment, *found.front());
-            if (schema::insertKeepingKey(production, attachment)) {
-                schema::copyBlobs(*master, *masterAttachments, found.front()->key(), production,
-                                  Attachment::tableDef(), attachment.key());
+            // The copy keeps the master's EntityUUID: the participant finds it by its key.
+            const auto& headShot = static_cast<const MasterAttachment&>(*found.front());
+            UnitOfWork work(production);
+            if (copyMasterAttachmentIntoProduction(production, headShot, headShot.entityUUID(),
+                                                   work)) {
+                work.commit();
             }
             copied = true;
         }

@@ -5,6 +5,7 @@
 #include "app/characters/character_window.h"
 #include "app/actors/actors_view_controller.h"
 #include "app/characters/select_merge_character_dialog.h"
+#include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
@@ -228,6 +229,29 @@ TEST_F(Editor, NotesAreDeletedByTheirOwnerOrTheFileOwnerAsAsked) {
     EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n1'"), 1);
     EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n2'"), 0);
     EXPECT_EQ(notes->count(), 1);
+}
+
+TEST_F(Editor, ANoteAddedThroughItsSheetIsTheUsersAndFollowsTheCharactersNotes) {
+    test.file.execute("UPDATE tblNote SET SortOrder = 4 WHERE NoteUUID = 'n1'");
+    window->setCharacterUUID(QStringLiteral("ben"));
+    window->addNoteButton()->click();
+    auto* sheet = window->findChild<AddEditNoteSheet*>();
+    ASSERT_TRUE(sheet);
+    sheet->txtNote()->setPlainText(QStringLiteral("Carries a cane."));
+    sheet->chkPrivate()->setChecked(true);
+    sheet->cmdSave()->click();
+    EXPECT_EQ(window->notesList()->count(), 2);
+    const QString me = test.production().currentUser()->participantUUID();
+    EXPECT_EQ(test.file.queryText("SELECT NoteOwnerUUID || ':' || PrivateFlag || ':' || SortOrder "
+                                  "FROM tblNote WHERE Note = 'Carries a cane.'"),
+              me + QStringLiteral(":1:5"));
+    for (int tab = 0; tab < window->tabs()->count(); ++tab) {
+        if (window->tabs()->tabText(tab) == QStringLiteral("Notes")) {
+            window->tabs()->setCurrentIndex(tab);
+        }
+    }
+    const Screenshot shot = saveScreenshot(window, QStringLiteral("characters/note_added"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Carries a cane.")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/common/drag_reorder.h"
 #include "kestrin/core/sort_orders.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/scene.h"
 #include "support/files/scenes_test_file.h"
 
@@ -38,7 +39,8 @@ TEST(SceneNotesAndShots, NotesOfAParticipantAndTheirNumbering) {
     EXPECT_TRUE(userMayDeleteNote(*notes[0], *user));
     user->setFileOwnerFlag(1);
 
-    const auto added = addNoteToScene(data.production(), *scene, *user, QStringLiteral("E"), false);
+    const auto added = kestrin::addNoteForEntityUUID(
+        data.production(), scene->sceneUUID(), user->participantUUID(), QStringLiteral("E"), false);
     ASSERT_TRUE(added);
     EXPECT_EQ(added->sortOrder(), 10);  // after the deleted note's 9
     notes.push_back(added);

@@ -1,6 +1,7 @@
 // The delete of every attachment of a record on a real published production: one delete group,
 // the blobs kept in the deleted rows, nothing for a record without attachments or an empty key,
-// and a delete refused half-way that leaves every row and writes no change row.
+// and a delete refused half-way that leaves every row and writes no change row; the delete of one
+// attachment under a group of its own.
 
 #include "kestrin/notes/attachment_deletion.h"
 
@@ -65,6 +66,19 @@ TEST_F(AttachmentDeletion, ADeleteRefusedHalfWayLeavesEveryRow) {
                                                 file.production()));
     EXPECT_EQ(liveKeys(), QStringLiteral("a-1,a-2,loose,other"));
     EXPECT_EQ(changeRows(), before);
+}
+
+TEST_F(AttachmentDeletion, OneAttachmentGoesUnderAGroupOfItsOwnAndAnUnknownKeyFails) {
+    const qint64 before = changeRows();
+    ASSERT_TRUE(deleteAttachmentWithAttachmentUUID(file.production(), QStringLiteral("a-1")));
+    EXPECT_EQ(liveKeys(), QStringLiteral("a-2,loose,other"));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D' AND "
+                                "RecordUUID = 'a-1' AND DeleteGroupUUID <> ''"),
+              1);
+    for (const QString& key : {QStringLiteral("a-1"), QStringLiteral("none"), QString()}) {
+        EXPECT_FALSE(deleteAttachmentWithAttachmentUUID(file.production(), key));
+    }
+    EXPECT_EQ(changeRows(), before + 1);
 }
 
 }  // namespace

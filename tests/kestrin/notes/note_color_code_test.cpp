@@ -44,6 +44,14 @@ TEST(NoteColorCodes, OneSortOrderKeepsTheOrderAndDeletedNotesKeepACodeInUse) {
     sortWithComparison(codes, sortBySortOrder);
     EXPECT_EQ(codes[0]->title(), QStringLiteral("a1"));
     EXPECT_EQ(codes[1]->title(), QStringLiteral("a2"));
+    MasterNoteColorCode first;
+    first.setSortOrder(1);
+    MasterNoteColorCode second;
+    second.setSortOrder(1);
+    EXPECT_EQ(sortBySortOrder(first, second), 1);
+    EXPECT_EQ(sortBySortOrder(second, first), 1);
+    second.setSortOrder(2);
+    EXPECT_EQ(sortBySortOrder(first, second), -1);
 
     tarvo::test::ProductionFile file;
     ASSERT_TRUE(file.isOpen());

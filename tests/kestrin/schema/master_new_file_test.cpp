@@ -75,6 +75,11 @@ TEST_F(MasterNewFileTest, HoldsEveryBuiltInRow) {
         {"SELECT COUNT(*) FROM tblMasterCostType", 5},
         {"SELECT COUNT(*) FROM tblMasterDispositionType", 3},
         {"SELECT COUNT(*) FROM tblMasterNoteColorCode", 3},
+        // Green, blue and red, opaque, in that order.
+        {"SELECT COUNT(*) FROM tblMasterNoteColorCode WHERE Alpha=255 AND DeletedFlag=0 AND "
+         "((SortOrder=1 AND Red=0 AND Green=255 AND Blue=0) OR (SortOrder=2 AND Red=0 AND "
+         "Green=0 AND Blue=255) OR (SortOrder=3 AND Red=255 AND Green=0 AND Blue=0))",
+         3},
         {"SELECT COUNT(*) FROM tblMasterShotLook", 12},
         {"SELECT COUNT(*) FROM tblMasterDefaultAttachment", 1},
         {"SELECT COUNT(*) FROM tblMasterDefaultNote", 1},

@@ -126,6 +126,50 @@ TEST_F(ProductionRecordsTest, SeedingCopiesLiveMasterRowsWithTheirKeys) {
     EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
 }
 
+// Default notes, their notes, note colour codes and default files arrive through the records'
+// own copies: same keys and values, a note's place among its default note's notes, the file's
+// thumbnail, and nothing soft-deleted.
+TEST_F(ProductionRecordsTest, SeedingCopiesDefaultNotesColorCodesAndFilesWithTheirValues) {
+    MasterFixture fixture(folder.filePath(QStringLiteral("master.db")));
+    exec(fixture.database(),
+         "INSERT INTO tblMasterDefaultNote (MasterDefaultNoteUUID, TarvoSystemUserUUID, NoteType, "
+         "DeletedFlag) VALUES ('mdn-1', 'u', 1, 0);"
+         "INSERT INTO tblMasterNote (MasterNoteUUID, EntityUUID, CreatedDate, Note, PrivateFlag, "
+         "SortOrder, DeletedFlag) VALUES ('mn-1', 'mdn-1', '2024-03-01 00:00:00', 'Bring ID', 0, "
+         "2, 0), ('mn-2', 'mdn-1', '2024-02-01 00:00:00', 'Parking', 1, 1, 0), ('mn-gone', "
+         "'mdn-1', '2024-02-01 00:00:00', 'Gone', 0, 3, 1);"
+         "INSERT INTO tblMasterNoteColorCode (MasterNoteColorCodeUUID, TarvoSystemUserUUID, "
+         "Title, Red, Green, Blue, Alpha, SortOrder, DeletedFlag) VALUES ('mcc-1', 'u', "
+         "'Urgent', 255, 10, 20, 128, 3, 0), ('mcc-gone', 'u', 'Gone', 0, 0, 0, 255, 4, 1);"
+         "UPDATE tblMasterAttachment SET Description = 'Logo', Thumbnail = x'0A0B' WHERE "
+         "MasterAttachmentUUID = 'ma-1';");
+    auto production = create("defaults.tarvo", &fixture.master());
+    ASSERT_TRUE(production);
+    sqlite3* db = production->database();
+    const std::string productionUUID = production->productionUUID().toStdString();
+    EXPECT_EQ(scalar(db,
+                     "SELECT ProductionUUID || ':' || NoteType FROM tblDefaultNote WHERE "
+                     "DefaultNoteUUID = 'mdn-1'"),
+              QString::fromStdString(productionUUID + ":1"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(NoteUUID || ':' || EntityUUID || ':' || CreatedDate || "
+                     "':' || Note || ':' || PrivateFlag || ':' || SortOrder || ':' || TextColor, "
+                     "',') FROM (SELECT * FROM tblNote ORDER BY NoteUUID)"),
+              QStringLiteral("mn-1:mdn-1:2024-03-01 00:00:00:Bring ID:0:2:0|0|0|255,"
+                             "mn-2:mdn-1:2024-02-01 00:00:00:Parking:1:1:0|0|0|255"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT group_concat(NoteColorCodeUUID || ':' || ProductionUUID || ':' || "
+                     "Title || ':' || Red || ':' || Green || ':' || Blue || ':' || Alpha || ':' || "
+                     "SortOrder) FROM tblNoteColorCode"),
+              QString::fromStdString("mcc-1:" + productionUUID + ":Urgent:255:10:20:128:3"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT EntityUUID || ':' || Description || ':' || FileName || ':' || "
+                     "hex(FileObject) || ':' || hex(Thumbnail) FROM tblAttachment WHERE "
+                     "AttachmentUUID = 'ma-1'"),
+              QStringLiteral("mda-1:Logo:logo.png:0102030405:0A0B"));
+    EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
+}
+
 TEST_F(ProductionRecordsTest, RefreshAddsMissingTitlesAndRevivesDeletedCopies) {
     MasterFixture fixture(folder.filePath(QStringLiteral("master.db")));
     auto production = create("refresh.tarvo", nullptr);
