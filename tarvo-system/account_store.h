@@ -63,6 +63,9 @@ public:
     AccountStore& operator=(const AccountStore&) = delete;
 
     bool isOpen() const;
+    // The database the store keeps its tables in, for the stores that keep theirs beside them;
+    // only while it is open.
+    ServiceDatabase& serviceDatabase() const { return *m_database; }
     // The SQLite file's connection, for the stores that keep their tables in it: the store's own
     // when it keeps its tables there, else one of its own.
     sqlite3* database() const;
