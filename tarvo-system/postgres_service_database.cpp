@@ -62,13 +62,16 @@ QByteArray numberedParameters(std::string_view sql) {
     numbered.reserve(static_cast<qsizetype>(sql.size()) + 16);
     char quote = 0;
     int parameter = 0;
-    for (const char c : sql) {
+    for (size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
         if (quote != 0) {
             quote = c == quote ? 0 : quote;
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else if (c == '?') {
-            numbered += '$' + QByteArray::number(++parameter);
+            // "?2" names its parameter already; a bare "?" takes the next number.
+            const bool named = i + 1 < sql.size() && sql[i + 1] >= '0' && sql[i + 1] <= '9';
+            numbered += named ? QByteArray("$") : '$' + QByteArray::number(++parameter);
             continue;
         }
         numbered += c;

@@ -12,8 +12,8 @@ struct pg_conn;
 
 namespace tarvo::system {
 
-// The statement with its "?" written as PostgreSQL's numbered parameters "$1", "$2", ...; a "?"
-// inside a quoted text or name stays.
+// The statement with its "?" written as PostgreSQL's numbered parameters "$1", "$2", ... and its
+// "?NNN" as "$NNN"; a "?" inside a quoted text or name stays.
 QByteArray numberedParameters(std::string_view sql);
 
 class PostgresServiceDatabase final : public ServiceDatabase {

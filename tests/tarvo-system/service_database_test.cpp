@@ -30,6 +30,8 @@ TEST(NumberedParametersTest, NumbersEachPlaceholderOutsideQuotes) {
         {"UPDATE t SET a = ?, b = ? WHERE c = ?", "UPDATE t SET a = $1, b = $2 WHERE c = $3"},
         {"SELECT '?', \"a?\" FROM t WHERE x = ?", "SELECT '?', \"a?\" FROM t WHERE x = $1"},
         {"SELECT 'it''s ?' WHERE y = ?", "SELECT 'it''s ?' WHERE y = $1"},
+        {"SELECT 1 WHERE a = ?1 OR b = ?12 OR c = ?1",
+         "SELECT 1 WHERE a = $1 OR b = $12 OR c = $1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberedParameters(c.sql), QByteArray(c.numbered)) << c.sql;
