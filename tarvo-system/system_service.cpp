@@ -280,7 +280,7 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::prepareToUploadCallSheet:
             return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
-            return CallSheetUploadAnswers(*m_sharing, m_store->database()).uploaded(values);
+            return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase()).uploaded(values);
         case SoapOperationId::registerFileCreator:
             return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .registerFileCreator(values, callerOf(values, caller));
@@ -695,7 +695,7 @@ QString SystemService::prepareCallSheetUpload(const Values& values) {
     if (!m_sharing->isMember(production, user)) {
         return notSharingAnswer();
     }
-    return CallSheetUploadAnswers(*m_sharing, m_store->database())
+    return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase())
         .prepare(values, user, blobStoreSettings());
 }
 
