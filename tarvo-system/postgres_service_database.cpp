@@ -102,6 +102,11 @@ ServiceResult PostgresServiceDatabase::run(std::string_view sql, const QList<QVa
     if (!isOpen()) {
         return outcome;
     }
+    // A connection the server dropped (it restarted, say) is made again for the next statement;
+    // a unit of work it cut off was rolled back by the server.
+    if (PQstatus(m_connection) == CONNECTION_BAD) {
+        PQreset(m_connection);
+    }
     const QByteArray statement = numberedParameters(sql);
     std::vector<QByteArray> texts;
     std::vector<const char*> pointers;

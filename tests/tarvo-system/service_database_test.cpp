@@ -125,6 +125,18 @@ TEST(ServiceDatabaseChoiceTest, TheConfigurationNamesPostgreSqlOrTheFileServes) 
     EXPECT_EQ(readDatabaseConnection(configuration), std::nullopt);
 }
 
+TEST(PostgresServiceDatabaseTest, AConnectionTheServerDroppedIsMadeAgain) {
+    QString problem;
+    const QString settings = test::newPostgresDatabase(&problem);
+    ASSERT_FALSE(settings.isEmpty()) << problem.toStdString();
+    PostgresServiceDatabase database(settings);
+    ASSERT_TRUE(database.run("CREATE TABLE tblNote (NoteKey TEXT PRIMARY KEY)").ok);
+    // The server ends this connection's session while it answers.
+    EXPECT_FALSE(database.run("SELECT pg_terminate_backend(pg_backend_pid())").ok);
+    EXPECT_TRUE(database.run("INSERT INTO tblNote (NoteKey) VALUES (?)", {QStringLiteral("a")}).ok);
+    EXPECT_EQ(database.run("SELECT NoteKey FROM tblNote").rows.size(), 1);
+}
+
 TEST(ServiceDatabaseChoiceTest, AFailedConnectionLogsNoPassword) {
     test::LogCapture log;
     PostgresServiceDatabase database(
