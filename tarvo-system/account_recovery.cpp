@@ -5,8 +5,6 @@
 
 #include "tarvo-system/mail_outbox.h"
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +12,12 @@
 #include <QTimeZone>
 #include <QUuid>
 
-#include "kestrin/core/statement.h"
 #include "kestrin/online/soap_keys.h"
 #include "tarvo-system/account_store.h"
 #include "tarvo-system/login_throttle.h"
 #include "tarvo-system/owner_only_files.h"
 #include "tarvo-system/password_hasher.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
 
@@ -63,13 +61,7 @@ QString AccountRecovery::outboxFolder(const QString& databasePath) {
 }
 
 bool AccountRecovery::createTable() {
-    if (kestrin::executeStatement(m_store.database(), kCreateTemporaryPasswordTable) !=
-        SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_store.database())));
-        return false;
-    }
-    return true;
+    return m_store.isOpen() && m_store.serviceDatabase().run(kCreateTemporaryPasswordTable).ok;
 }
 
 // SUCCESS|secret question
@@ -112,17 +104,16 @@ QString AccountRecovery::forgotPassword(const Values& values) {
     }
     const QString password = newTemporaryPassword();
     const QByteArray hash = PasswordHasher::hash(password);
-    kestrin::Statement store(m_store.database(),
-                             "INSERT INTO tblTemporaryPassword (UserUUID, PasswordHash, "
-                             "ExpiresUTC) VALUES (?, ?, ?) ON CONFLICT (UserUUID) DO UPDATE SET "
-                             "PasswordHash = excluded.PasswordHash, "
-                             "ExpiresUTC = excluded.ExpiresUTC");
-    store.bindText(1, account->userUUID);
-    store.bindText(2, QString::fromLatin1(hash));
-    store.bindText(3, m_now.toUTC()
-                          .addSecs(std::chrono::seconds(kTemporaryPasswordLifetime).count())
-                          .toString(QLatin1String(kStampFormat)));
-    if (hash.isEmpty() || store.step() != SQLITE_DONE) {
+    if (hash.isEmpty() ||
+        !m_store.serviceDatabase()
+             .run("INSERT INTO tblTemporaryPassword (UserUUID, PasswordHash, ExpiresUTC) "
+                  "VALUES (?, ?, ?) ON CONFLICT (UserUUID) DO UPDATE SET "
+                  "PasswordHash = excluded.PasswordHash, ExpiresUTC = excluded.ExpiresUTC",
+                  {account->userUUID, QString::fromLatin1(hash),
+                   m_now.toUTC()
+                       .addSecs(std::chrono::seconds(kTemporaryPasswordLifetime).count())
+                       .toString(QLatin1String(kStampFormat))})
+             .ok) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The password could not be reset."));
     }
@@ -145,29 +136,28 @@ bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QS
     if (!createTable()) {
         return false;
     }
-    kestrin::Statement select(m_store.database(),
-                              "SELECT PasswordHash, ExpiresUTC FROM tblTemporaryPassword "
-                              "WHERE UserUUID = ?");
-    select.bindText(1, userUUID.toLower());
-    if (select.step() != SQLITE_ROW) {
+    const ServiceResult select = m_store.serviceDatabase().run(
+        "SELECT PasswordHash, ExpiresUTC FROM tblTemporaryPassword WHERE UserUUID = ?",
+        {userUUID.toLower()});
+    if (select.rows.isEmpty()) {
         return false;
     }
-    QDateTime expires = QDateTime::fromString(select.columnText(1), QLatin1String(kStampFormat));
+    const ServiceRow& row = select.rows.first();
+    QDateTime expires = QDateTime::fromString(row.text(1), QLatin1String(kStampFormat));
     expires.setTimeZone(QTimeZone::utc());
     if (!expires.isValid() || m_now.toUTC() >= expires) {
         return false;
     }
-    return PasswordHasher::verify(select.columnText(0).toLatin1(), password);
+    return PasswordHasher::verify(row.text(0).toLatin1(), password);
 }
 
 bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
     if (!createTable()) {
         return false;
     }
-    kestrin::Statement remove(m_store.database(),
-                              "DELETE FROM tblTemporaryPassword WHERE UserUUID = ?");
-    remove.bindText(1, userUUID.toLower());
-    return remove.step() == SQLITE_DONE;
+    return m_store.serviceDatabase()
+        .run("DELETE FROM tblTemporaryPassword WHERE UserUUID = ?", {userUUID.toLower()})
+        .ok;
 }
 
 bool AccountRecovery::mail(const QString& to, const QString& subject, const QString& body) {

@@ -1,44 +1,43 @@
-// SQLite storage of the stand-in service. Logins and e-mail addresses are kept a second time in
+// Storage of the stand-in service. Logins and e-mail addresses are kept a second time in
 // case-folded form, which carries the uniqueness rules.
 
 #include "tarvo-system/account_store.h"
 
 #include <sodium.h>
-#include <sqlite3.h>
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
-#include "kestrin/core/statement.h"
-#include "kestrin/core/transaction.h"
-#include "tarvo-system/owner_only_files.h"
-#include "tarvo-system/system_logging.h"
+#include "tarvo-system/service_database.h"
+#include "tarvo-system/sqlite_service_database.h"
 
 namespace tarvo::system {
 
 namespace {
 
-constexpr const char* kCreateAccountTables[] = {
-    "CREATE TABLE IF NOT EXISTS tblAccount ("
-    "UserUUID TEXT PRIMARY KEY NOT NULL, Login TEXT NOT NULL, LoginKey TEXT NOT NULL UNIQUE, "
-    "PasswordHash TEXT NOT NULL, FirstName TEXT, LastName TEXT, Phone TEXT, EmailAddress TEXT, "
-    "EmailKey TEXT UNIQUE, Address1 TEXT, Address2 TEXT, Address3 TEXT, City TEXT, State TEXT, "
-    "PostalCode TEXT, MasterCountryUUID TEXT, DataMethod TEXT, SecretHint TEXT, "
-    "SecretAnswerHash TEXT, NameForSignature TEXT, SignatureFontName TEXT, "
-    "SignatureFontSize TEXT, CreatedUTC TEXT NOT NULL DEFAULT (datetime('now')))",
-    // An earlier file kept the device identifiers in clear: those devices log in again.
-    "DROP TABLE IF EXISTS tblDevice",
-    "CREATE TABLE IF NOT EXISTS tblDeviceSecret ("
-    "SecretHash TEXT PRIMARY KEY NOT NULL, UserUUID TEXT NOT NULL, "
-    "LoggedInUTC TEXT NOT NULL DEFAULT (datetime('now')))",
-    "CREATE INDEX IF NOT EXISTS idxDeviceSecretUser ON tblDeviceSecret (UserUUID)",
-    "CREATE TABLE IF NOT EXISTS tblSharingParticipant ("
-    "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, "
-    "DataSharingStatus INTEGER NOT NULL, PRIMARY KEY (ProductionUUID, ParticipantUUID))",
-    "PRAGMA user_version = 2",
-};
+// The tables, in statements both kinds of database take.
+QList<QByteArray> accountTables(ServiceDatabase::Kind kind) {
+    const QByteArray now = currentUtcText(kind);
+    return {
+        "CREATE TABLE IF NOT EXISTS tblAccount ("
+        "UserUUID TEXT PRIMARY KEY NOT NULL, Login TEXT NOT NULL, LoginKey TEXT NOT NULL UNIQUE, "
+        "PasswordHash TEXT NOT NULL, FirstName TEXT, LastName TEXT, Phone TEXT, EmailAddress TEXT, "
+        "EmailKey TEXT UNIQUE, Address1 TEXT, Address2 TEXT, Address3 TEXT, City TEXT, State TEXT, "
+        "PostalCode TEXT, MasterCountryUUID TEXT, DataMethod TEXT, SecretHint TEXT, "
+        "SecretAnswerHash TEXT, NameForSignature TEXT, SignatureFontName TEXT, "
+        "SignatureFontSize TEXT, CreatedUTC TEXT NOT NULL DEFAULT " +
+            now + ")",
+        // An earlier file kept the device identifiers in clear: those devices log in again.
+        "DROP TABLE IF EXISTS tblDevice",
+        "CREATE TABLE IF NOT EXISTS tblDeviceSecret ("
+        "SecretHash TEXT PRIMARY KEY NOT NULL, UserUUID TEXT NOT NULL, "
+        "LoggedInUTC TEXT NOT NULL DEFAULT " +
+            now + ")",
+        "CREATE INDEX IF NOT EXISTS idxDeviceSecretUser ON tblDeviceSecret (UserUUID)",
+        "CREATE TABLE IF NOT EXISTS tblSharingParticipant ("
+        "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, "
+        "DataSharingStatus BIGINT NOT NULL, PRIMARY KEY (ProductionUUID, ParticipantUUID))",
+    };
+}
 
 constexpr char kAccountColumns[] =
     "UserUUID, Login, PasswordHash, FirstName, LastName, Phone, EmailAddress, Address1, Address2, "
@@ -73,125 +72,119 @@ QString loginKey(const QString& typed) {
     return folded(normalisedLogin(typed));
 }
 
-AccountStore::AccountStore(const QString& path) {
-    const QFileInfo info(path);
-    if (!makeOwnerOnlyFolders(info.absolutePath())) {
-        qCWarning(lcTarvoSystem) << "Error: cannot create the service's data folder";
-        return;
-    }
-    if (!makeOwnerOnlyFile(info.absoluteFilePath())) {
-        qCWarning(lcTarvoSystem) << "Error: cannot create the service's database file";
-        return;
-    }
-    QString error;
-    if (!m_connection.open(info.absoluteFilePath(), kestrin::Connection::Mode::ReadWriteCreate,
-                           &error)) {
-        qCWarning(lcTarvoSystem, "Error: %s", qUtf8Printable(error));
-        return;
+AccountStore::AccountStore(const QString& path) : AccountStore(openServiceDatabase(path), path) {}
+
+AccountStore::AccountStore(std::unique_ptr<ServiceDatabase> database, const QString& path)
+    : m_database(std::move(database)) {
+    if (m_database->kind() != ServiceDatabase::Kind::SQLite) {
+        m_file = std::make_unique<SqliteServiceDatabase>(path);
     }
     if (!createTables()) {
-        m_connection.close();
+        m_database.reset();
     }
 }
 
 AccountStore::~AccountStore() = default;
 
-bool AccountStore::execute(const char* sql) {
-    if (kestrin::executeStatement(m_connection.handle(), sql) != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        return false;
+bool AccountStore::isOpen() const {
+    return m_database != nullptr && m_database->isOpen();
+}
+
+sqlite3* AccountStore::database() const {
+    if (m_file) {
+        return m_file->handle();
     }
-    return true;
+    return isOpen() ? static_cast<SqliteServiceDatabase&>(*m_database).handle() : nullptr;
 }
 
 bool AccountStore::createTables() {
-    for (const char* sql : kCreateAccountTables) {
-        if (!execute(sql)) {
+    if (!m_database->isOpen()) {
+        return false;
+    }
+    for (const QByteArray& sql : accountTables(m_database->kind())) {
+        if (!m_database->run(sql.toStdString()).ok) {
             return false;
         }
     }
-    return true;
+    // The file's version of its account tables.
+    return m_database->kind() != ServiceDatabase::Kind::SQLite ||
+           m_database->run("PRAGMA user_version = 2").ok;
 }
+
+namespace {
+
+// The value an empty text is kept as where a column is unique or keeps what it had: NULL.
+QVariant textOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The account's columns from FirstName to SignatureFontSize, in the order the table declares them.
+QList<QVariant> detailValues(const StoredAccount& account, const QString& emailKey,
+                             const QVariant& secretAnswerHash) {
+    return {account.firstName,
+            account.lastName,
+            account.phone,
+            account.emailAddress,
+            textOrNull(emailKey),
+            account.address1,
+            account.address2,
+            account.address3,
+            account.city,
+            account.state,
+            account.postalCode,
+            account.masterCountryUUID,
+            account.dataMethod,
+            account.secretHint,
+            secretAnswerHash,
+            account.nameForSignature,
+            account.signatureFontName,
+            account.signatureFontSize};
+}
+
+}  // namespace
 
 AccountStore::InsertResult AccountStore::insertAccount(const StoredAccount& account) {
     if (!isOpen()) {
         return InsertResult::Failed;
     }
-    // The checks and the insert are one transaction: two creations of one login can't both pass.
-    kestrin::Transaction transaction(m_connection.handle());
+    // The checks and the insert are one transaction: two creations of one login can't both pass
+    // (on a shared database the unique key turns the later one down).
+    ServiceTransaction transaction(*m_database);
     if (!transaction.isOpen()) {
         return InsertResult::Failed;
     }
-    const auto finish = [&transaction](InsertResult result) {
-        if (result == InsertResult::Inserted && !transaction.commit()) {
-            return InsertResult::Failed;
-        }
-        return result;  // anything else is rolled back with the transaction
-    };
-
-    kestrin::Statement loginCheck(m_connection.handle(),
-                                  "SELECT 1 FROM tblAccount WHERE LoginKey = ?");
-    loginCheck.bindText(1, loginKey(account.login));
-    const int loginStep = loginCheck.step();
-    if (loginStep == SQLITE_ROW) {
-        return finish(InsertResult::LoginTaken);
+    const ServiceResult loginCheck =
+        m_database->run("SELECT 1 FROM tblAccount WHERE LoginKey = ?", {loginKey(account.login)});
+    if (!loginCheck.ok) {
+        return InsertResult::Failed;
     }
-    if (loginStep != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        return finish(InsertResult::Failed);
+    if (!loginCheck.rows.isEmpty()) {
+        return InsertResult::LoginTaken;
     }
     const QString emailKey = folded(account.emailAddress.trimmed());
     if (!emailKey.isEmpty()) {
-        kestrin::Statement emailCheck(m_connection.handle(),
-                                      "SELECT 1 FROM tblAccount WHERE EmailKey = ?");
-        emailCheck.bindText(1, emailKey);
-        if (emailCheck.step() == SQLITE_ROW) {
-            return finish(InsertResult::EmailTaken);
+        const ServiceResult emailCheck =
+            m_database->run("SELECT 1 FROM tblAccount WHERE EmailKey = ?", {emailKey});
+        if (!emailCheck.ok) {
+            return InsertResult::Failed;
+        }
+        if (!emailCheck.rows.isEmpty()) {
+            return InsertResult::EmailTaken;
         }
     }
-
-    kestrin::Statement insert(
-        m_connection.handle(),
+    const ServiceResult insert = m_database->run(
         "INSERT INTO tblAccount (UserUUID, Login, LoginKey, PasswordHash, FirstName, LastName, "
         "Phone, EmailAddress, EmailKey, Address1, Address2, Address3, City, State, PostalCode, "
         "MasterCountryUUID, DataMethod, SecretHint, SecretAnswerHash, NameForSignature, "
         "SignatureFontName, SignatureFontSize) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    int n = 1;
-    insert.bindText(n++, account.userUUID);
-    insert.bindText(n++, normalisedLogin(account.login));
-    insert.bindText(n++, loginKey(account.login));
-    insert.bindText(n++, QString::fromLatin1(account.passwordHash));
-    insert.bindText(n++, account.firstName);
-    insert.bindText(n++, account.lastName);
-    insert.bindText(n++, account.phone);
-    insert.bindText(n++, account.emailAddress);
-    if (emailKey.isEmpty()) {
-        insert.bindNull(n++);
-    } else {
-        insert.bindText(n++, emailKey);
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        QList<QVariant>{account.userUUID, normalisedLogin(account.login), loginKey(account.login),
+                        QString::fromLatin1(account.passwordHash)} +
+            detailValues(account, emailKey, QString::fromLatin1(account.secretAnswerHash)));
+    if (!insert.ok || !transaction.commit()) {
+        return InsertResult::Failed;
     }
-    insert.bindText(n++, account.address1);
-    insert.bindText(n++, account.address2);
-    insert.bindText(n++, account.address3);
-    insert.bindText(n++, account.city);
-    insert.bindText(n++, account.state);
-    insert.bindText(n++, account.postalCode);
-    insert.bindText(n++, account.masterCountryUUID);
-    insert.bindText(n++, account.dataMethod);
-    insert.bindText(n++, account.secretHint);
-    insert.bindText(n++, QString::fromLatin1(account.secretAnswerHash));
-    insert.bindText(n++, account.nameForSignature);
-    insert.bindText(n++, account.signatureFontName);
-    insert.bindText(n++, account.signatureFontSize);
-    if (insert.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        return finish(InsertResult::Failed);
-    }
-    return finish(InsertResult::Inserted);
+    return InsertResult::Inserted;
 }
 
 std::optional<StoredAccount> AccountStore::accountForLogin(const QString& login) {
@@ -210,39 +203,34 @@ std::optional<StoredAccount> AccountStore::accountWhere(const char* column, cons
     const QByteArray sql = QByteArrayLiteral("SELECT ") + kAccountColumns +
                            QByteArrayLiteral(" FROM tblAccount WHERE ") + column +
                            QByteArrayLiteral(" = ?");
-    kestrin::Statement select(m_connection.handle(),
-                              std::string_view(sql.constData(), static_cast<size_t>(sql.size())));
-    select.bindText(1, value);
-    const int step = select.step();
-    if (step != SQLITE_ROW) {
-        if (step != SQLITE_DONE) {
-            qCWarning(lcTarvoSystem, "Error: %s",
-                      qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        }
+    const ServiceResult select = m_database->run(
+        std::string_view(sql.constData(), static_cast<size_t>(sql.size())), {value});
+    if (select.rows.isEmpty()) {
         return std::nullopt;
     }
+    const ServiceRow& row = select.rows.first();
     int c = 0;
     StoredAccount account;
-    account.userUUID = select.columnText(c++);
-    account.login = select.columnText(c++);
-    account.passwordHash = select.columnText(c++).toLatin1();
-    account.firstName = select.columnText(c++);
-    account.lastName = select.columnText(c++);
-    account.phone = select.columnText(c++);
-    account.emailAddress = select.columnText(c++);
-    account.address1 = select.columnText(c++);
-    account.address2 = select.columnText(c++);
-    account.address3 = select.columnText(c++);
-    account.city = select.columnText(c++);
-    account.state = select.columnText(c++);
-    account.postalCode = select.columnText(c++);
-    account.masterCountryUUID = select.columnText(c++);
-    account.dataMethod = select.columnText(c++);
-    account.secretHint = select.columnText(c++);
-    account.secretAnswerHash = select.columnText(c++).toLatin1();
-    account.nameForSignature = select.columnText(c++);
-    account.signatureFontName = select.columnText(c++);
-    account.signatureFontSize = select.columnText(c++);
+    account.userUUID = row.text(c++);
+    account.login = row.text(c++);
+    account.passwordHash = row.text(c++).toLatin1();
+    account.firstName = row.text(c++);
+    account.lastName = row.text(c++);
+    account.phone = row.text(c++);
+    account.emailAddress = row.text(c++);
+    account.address1 = row.text(c++);
+    account.address2 = row.text(c++);
+    account.address3 = row.text(c++);
+    account.city = row.text(c++);
+    account.state = row.text(c++);
+    account.postalCode = row.text(c++);
+    account.masterCountryUUID = row.text(c++);
+    account.dataMethod = row.text(c++);
+    account.secretHint = row.text(c++);
+    account.secretAnswerHash = row.text(c++).toLatin1();
+    account.nameForSignature = row.text(c++);
+    account.signatureFontName = row.text(c++);
+    account.signatureFontSize = row.text(c++);
     return account;
 }
 
@@ -257,32 +245,20 @@ QString AccountStore::registerDevice(const QString& userUUID, const QString& pre
         return {};
     }
     const QString deviceSecret = newDeviceSecret();
-    kestrin::Statement insert(m_connection.handle(),
-                              "INSERT INTO tblDeviceSecret (SecretHash, UserUUID) VALUES (?, ?)");
-    insert.bindText(1, secretHash(deviceSecret));
-    insert.bindText(2, userUUID.toLower());
-    if (insert.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        return {};
-    }
-    return deviceSecret;
+    const ServiceResult insert =
+        m_database->run("INSERT INTO tblDeviceSecret (SecretHash, UserUUID) VALUES (?, ?)",
+                        {secretHash(deviceSecret), userUUID.toLower()});
+    return insert.ok ? deviceSecret : QString();
 }
 
 bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceSecret) {
     if (!isOpen() || deviceSecret.isEmpty()) {
         return false;
     }
-    kestrin::Statement remove(m_connection.handle(),
-                              "DELETE FROM tblDeviceSecret WHERE SecretHash = ? AND UserUUID = ?");
-    remove.bindText(1, secretHash(deviceSecret));
-    remove.bindText(2, userUUID.toLower());
-    if (remove.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        return false;
-    }
-    return sqlite3_changes(m_connection.handle()) > 0;
+    const ServiceResult remove =
+        m_database->run("DELETE FROM tblDeviceSecret WHERE SecretHash = ? AND UserUUID = ?",
+                        {secretHash(deviceSecret), userUUID.toLower()});
+    return remove.ok && remove.changedRows > 0;
 }
 
 bool AccountStore::isDeviceOfUser(const QString& userUUID, const QString& deviceSecret) {
@@ -293,10 +269,9 @@ QString AccountStore::userOfDevice(const QString& deviceSecret) {
     if (!isOpen() || deviceSecret.isEmpty()) {
         return {};
     }
-    kestrin::Statement select(m_connection.handle(),
-                              "SELECT UserUUID FROM tblDeviceSecret WHERE SecretHash = ?");
-    select.bindText(1, secretHash(deviceSecret));
-    return select.step() == SQLITE_ROW ? select.columnText(0) : QString();
+    const ServiceResult select = m_database->run(
+        "SELECT UserUUID FROM tblDeviceSecret WHERE SecretHash = ?", {secretHash(deviceSecret)});
+    return select.rows.isEmpty() ? QString() : select.rows.first().text(0);
 }
 
 std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,
@@ -304,15 +279,14 @@ std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,
     if (!isOpen()) {
         return std::nullopt;
     }
-    kestrin::Statement select(m_connection.handle(),
-                              "SELECT DataSharingStatus FROM tblSharingParticipant "
-                              "WHERE ProductionUUID = ? AND ParticipantUUID = ?");
-    select.bindText(1, productionUUID.toLower());
-    select.bindText(2, participantUUID.toLower());
-    if (select.step() != SQLITE_ROW) {
+    const ServiceResult select = m_database->run(
+        "SELECT DataSharingStatus FROM tblSharingParticipant "
+        "WHERE ProductionUUID = ? AND ParticipantUUID = ?",
+        {productionUUID.toLower(), participantUUID.toLower()});
+    if (select.rows.isEmpty()) {
         return std::nullopt;
     }
-    return select.columnInteger(0);
+    return select.rows.first().integer(0);
 }
 
 bool AccountStore::setSharingStatus(const QString& productionUUID, const QString& participantUUID,
@@ -320,87 +294,49 @@ bool AccountStore::setSharingStatus(const QString& productionUUID, const QString
     if (!isOpen()) {
         return false;
     }
-    kestrin::Statement upsert(
-        m_connection.handle(),
-        "INSERT INTO tblSharingParticipant (ProductionUUID, ParticipantUUID, DataSharingStatus) "
-        "VALUES (?, ?, ?) ON CONFLICT (ProductionUUID, ParticipantUUID) "
-        "DO UPDATE SET DataSharingStatus = excluded.DataSharingStatus");
-    upsert.bindText(1, productionUUID.toLower());
-    upsert.bindText(2, participantUUID.toLower());
-    upsert.bindInteger(3, status);
-    if (upsert.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
-        return false;
-    }
-    return true;
+    return m_database
+        ->run(
+            "INSERT INTO tblSharingParticipant (ProductionUUID, ParticipantUUID, "
+            "DataSharingStatus) VALUES (?, ?, ?) ON CONFLICT (ProductionUUID, ParticipantUUID) "
+            "DO UPDATE SET DataSharingStatus = excluded.DataSharingStatus",
+            {productionUUID.toLower(), participantUUID.toLower(), status})
+        .ok;
 }
 
 AccountStore::UpdateResult AccountStore::updateAccount(const StoredAccount& account) {
     if (!isOpen() || account.userUUID.isEmpty()) {
         return UpdateResult::Failed;
     }
-    kestrin::Transaction transaction(m_connection.handle());
+    ServiceTransaction transaction(*m_database);
     if (!transaction.isOpen()) {
         return UpdateResult::Failed;
     }
     const QString userUUID = account.userUUID.toLower();
     const QString emailKey = folded(account.emailAddress.trimmed());
     if (!emailKey.isEmpty()) {
-        kestrin::Statement emailCheck(m_connection.handle(),
-                                      "SELECT 1 FROM tblAccount WHERE EmailKey = ? AND "
-                                      "UserUUID <> ?");
-        emailCheck.bindText(1, emailKey);
-        emailCheck.bindText(2, userUUID);
-        if (emailCheck.step() == SQLITE_ROW) {
+        const ServiceResult emailCheck = m_database->run(
+            "SELECT 1 FROM tblAccount WHERE EmailKey = ? AND UserUUID <> ?", {emailKey, userUUID});
+        if (!emailCheck.ok) {
+            return UpdateResult::Failed;
+        }
+        if (!emailCheck.rows.isEmpty()) {
             return UpdateResult::EmailTaken;
         }
     }
-    kestrin::Statement update(
-        m_connection.handle(),
+    const ServiceResult update = m_database->run(
         "UPDATE tblAccount SET PasswordHash = COALESCE(?, PasswordHash), FirstName = ?, "
         "LastName = ?, Phone = ?, EmailAddress = ?, EmailKey = ?, Address1 = ?, Address2 = ?, "
         "Address3 = ?, City = ?, State = ?, PostalCode = ?, MasterCountryUUID = ?, "
         "DataMethod = ?, SecretHint = ?, SecretAnswerHash = COALESCE(?, SecretAnswerHash), "
-        "NameForSignature = ?, SignatureFontName = ?, SignatureFontSize = ? WHERE UserUUID = ?");
-    const auto bindHash = [&update](int n, const QByteArray& hash) {
-        if (hash.isEmpty()) {
-            update.bindNull(n);
-        } else {
-            update.bindText(n, QString::fromLatin1(hash));
-        }
-    };
-    int n = 1;
-    bindHash(n++, account.passwordHash);
-    update.bindText(n++, account.firstName);
-    update.bindText(n++, account.lastName);
-    update.bindText(n++, account.phone);
-    update.bindText(n++, account.emailAddress);
-    if (emailKey.isEmpty()) {
-        update.bindNull(n++);
-    } else {
-        update.bindText(n++, emailKey);
-    }
-    update.bindText(n++, account.address1);
-    update.bindText(n++, account.address2);
-    update.bindText(n++, account.address3);
-    update.bindText(n++, account.city);
-    update.bindText(n++, account.state);
-    update.bindText(n++, account.postalCode);
-    update.bindText(n++, account.masterCountryUUID);
-    update.bindText(n++, account.dataMethod);
-    update.bindText(n++, account.secretHint);
-    bindHash(n++, account.secretAnswerHash);
-    update.bindText(n++, account.nameForSignature);
-    update.bindText(n++, account.signatureFontName);
-    update.bindText(n++, account.signatureFontSize);
-    update.bindText(n++, userUUID);
-    if (update.step() != SQLITE_DONE) {
-        qCWarning(lcTarvoSystem, "Error: %s",
-                  qUtf8Printable(kestrin::sqliteMessage(m_connection.handle())));
+        "NameForSignature = ?, SignatureFontName = ?, SignatureFontSize = ? WHERE UserUUID = ?",
+        QList<QVariant>{textOrNull(QString::fromLatin1(account.passwordHash))} +
+            detailValues(account, emailKey,
+                         textOrNull(QString::fromLatin1(account.secretAnswerHash))) +
+            QList<QVariant>{userUUID});
+    if (!update.ok) {
         return UpdateResult::Failed;
     }
-    if (sqlite3_changes(m_connection.handle()) == 0) {
+    if (update.changedRows == 0) {
         return UpdateResult::Unknown;
     }
     return transaction.commit() ? UpdateResult::Updated : UpdateResult::Failed;

@@ -1,19 +1,22 @@
-// The stand-in service's own SQLite file: accounts (secrets only as slow hashes), the devices that
+// The stand-in service's own database (its SQLite file, or the PostgreSQL database its
+// configuration names): accounts (secrets only as slow hashes), the devices that
 // are logged in (each by a random secret, kept only as its hash), and the data-sharing status of
 // production participants. One connection, used by one thread at a time (SystemService serialises
 // its calls). Every value is bound.
 
 #pragma once
 
-#include "kestrin/core/connection.h"
-
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
 
 namespace tarvo::system {
+
+class ServiceDatabase;
+class SqliteServiceDatabase;
 
 // The one rule for a login as typed, at creation and at every log-in: surrounding white space is
 // not part of it.
@@ -48,16 +51,24 @@ class AccountStore {
 public:
     enum class InsertResult { Inserted, LoginTaken, EmailTaken, Failed };
 
-    // Opens (creating when needed) the file at `path`. A folder or file it creates is its owner's
-    // only from the start (mode 700 and 600).
+    // Opens the service's database of the file at `path`: the PostgreSQL database the
+    // configuration file beside it names, else that file (created when needed, its folder and it
+    // its owner's only from the start, mode 700 and 600).
     explicit AccountStore(const QString& path);
+    // Keeps its tables in `database`; `path` is the SQLite file of the stores that keep theirs in
+    // a file still.
+    AccountStore(std::unique_ptr<ServiceDatabase> database, const QString& path);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
 
-    bool isOpen() const { return m_connection.isOpen(); }
-    // The connection, for the stores that keep their tables in the same file.
-    sqlite3* database() const { return m_connection.handle(); }
+    bool isOpen() const;
+    // The database the store keeps its tables in, for the stores that keep theirs beside them;
+    // only while it is open.
+    ServiceDatabase& serviceDatabase() const { return *m_database; }
+    // The SQLite file's connection, for the stores that keep their tables in it: the store's own
+    // when it keeps its tables there, else one of its own.
+    sqlite3* database() const;
 
     // Logins and e-mail addresses are unique without regard to case.
     InsertResult insertAccount(const StoredAccount& account);
@@ -86,10 +97,10 @@ public:
 
 private:
     bool createTables();
-    bool execute(const char* sql);
     std::optional<StoredAccount> accountWhere(const char* column, const QString& value);
 
-    kestrin::Connection m_connection;
+    std::unique_ptr<ServiceDatabase> m_database;
+    std::unique_ptr<SqliteServiceDatabase> m_file;  // only when m_database is not the file
 
 public:
     enum class UpdateResult { Updated, EmailTaken, Unknown, Failed };

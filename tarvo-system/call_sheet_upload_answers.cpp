@@ -4,15 +4,13 @@
 
 #include "tarvo-system/call_sheet_upload_answers.h"
 
-#include <sqlite3.h>
-
 #include <QDateTime>
 #include <QSet>
 #include <QUuid>
 
-#include "kestrin/core/statement.h"
 #include "kestrin/online/soap_keys.h"
 #include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
@@ -36,11 +34,11 @@ QString nowText() {
 
 }  // namespace
 
-CallSheetUploadAnswers::CallSheetUploadAnswers(SharingStore& sharing, sqlite3* database)
+CallSheetUploadAnswers::CallSheetUploadAnswers(SharingStore& sharing, ServiceDatabase& database)
     : m_sharing(sharing), m_database(database) {}
 
 bool CallSheetUploadAnswers::createTable() {
-    return kestrin::executeStatement(m_database, kCreateTable) == SQLITE_DONE;
+    return m_database.run(kCreateTable).ok;
 }
 
 QString CallSheetUploadAnswers::prepare(const Values& values, const QString& userUUID,
@@ -60,29 +58,24 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The upload could not be stored."));
     }
-    kestrin::Statement insert(m_database,
-                              "INSERT INTO tblCallSheetUpload (ContainerName, ProductionUUID, "
-                              "StripBoardDayUUID, UserUUID, GrantedUTC) VALUES (?, ?, ?, ?, ?)");
-    insert.bindText(1, container);
-    insert.bindText(2, production);
-    insert.bindText(3, day);
-    insert.bindText(4, userUUID);
-    insert.bindText(5, nowText());
-    if (insert.step() != SQLITE_DONE) {
+    if (!m_database
+             .run("INSERT INTO tblCallSheetUpload (ContainerName, ProductionUUID, "
+                  "StripBoardDayUUID, UserUUID, GrantedUTC) VALUES (?, ?, ?, ?, ?)",
+                  {container, production, day, userUUID, nowText()})
+             .ok) {
         return failureAnswer(kErrorInvalidValue,
                              QStringLiteral("This container was granted already."));
     }
 
     QStringList held;
-    kestrin::Statement uploads(m_database,
-                               "SELECT AttachmentsList FROM tblCallSheetUpload WHERE "
-                               "ProductionUUID = ? AND StripBoardDayUUID = ? AND UploadedUTC IS "
-                               "NOT NULL ORDER BY UploadedUTC");
-    uploads.bindText(1, production);
-    uploads.bindText(2, day);
+    const ServiceResult uploads = m_database.run(
+        "SELECT AttachmentsList FROM tblCallSheetUpload WHERE "
+        "ProductionUUID = ? AND StripBoardDayUUID = ? AND UploadedUTC IS "
+        "NOT NULL ORDER BY UploadedUTC",
+        {production, day});
     QSet<QString> seen;
-    while (uploads.step() == SQLITE_ROW) {
-        for (const QString& uuid : uploads.columnText(0).split(u'^', Qt::SkipEmptyParts)) {
+    for (const ServiceRow& row : uploads.rows) {
+        for (const QString& uuid : row.text(0).split(u'^', Qt::SkipEmptyParts)) {
             if (!seen.contains(uuid)) {
                 seen.insert(uuid);
                 held << uuid;
@@ -116,31 +109,24 @@ QString CallSheetUploadAnswers::uploaded(const Values& values) {
     }
     const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
-    kestrin::Statement grant(m_database,
-                             "SELECT UserUUID FROM tblCallSheetUpload WHERE ContainerName = ? AND "
-                             "ProductionUUID = ?");
-    grant.bindText(1, container);
-    grant.bindText(2, production);
-    if (grant.step() == SQLITE_ROW && !m_sharing.isMember(production, grant.columnText(0))) {
+    const ServiceResult grant = m_database.run(
+        "SELECT UserUUID FROM tblCallSheetUpload WHERE ContainerName = ? AND ProductionUUID = ?",
+        {container, production});
+    if (!grant.rows.isEmpty() && !m_sharing.isMember(production, grant.rows.first().text(0))) {
         return notSharingAnswer();
     }
-    kestrin::Statement update(m_database,
-                              "UPDATE tblCallSheetUpload SET FileName = ?, AttachmentsList = ?, "
-                              "CallSheetDate = ?, UploadedUTC = ? WHERE ContainerName = ? AND "
-                              "ProductionUUID = ? AND StripBoardDayUUID = ? AND UploadedUTC IS "
-                              "NULL");
-    update.bindText(1, answerValue(values, kestrin::TRSOAPFileName));
-    update.bindText(2, attachments.toLower());
-    update.bindText(3, answerValue(values, kestrin::TRSOAPCallSheetDate));
-    update.bindText(4, nowText());
-    update.bindText(5, container);
-    update.bindText(6, production);
-    update.bindText(7, answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower());
-    if (update.step() != SQLITE_DONE) {
+    const ServiceResult update = m_database.run(
+        "UPDATE tblCallSheetUpload SET FileName = ?, AttachmentsList = ?, CallSheetDate = ?, "
+        "UploadedUTC = ? WHERE ContainerName = ? AND ProductionUUID = ? AND "
+        "StripBoardDayUUID = ? AND UploadedUTC IS NULL",
+        {answerValue(values, kestrin::TRSOAPFileName), attachments.toLower(),
+         answerValue(values, kestrin::TRSOAPCallSheetDate), nowText(), container, production,
+         answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower()});
+    if (!update.ok) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The upload could not be stored."));
     }
-    if (sqlite3_changes(m_database) != 1) {
+    if (update.changedRows != 1) {
         return failureAnswer(kErrorInvalidValue,
                              QStringLiteral("No upload was prepared for this."));
     }

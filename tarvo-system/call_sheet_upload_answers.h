@@ -11,17 +11,16 @@
 
 #include "tarvo-system/blob_store_access.h"
 
-struct sqlite3;
-
 namespace tarvo::system {
 
+class ServiceDatabase;
 class SharingStore;
 
 class CallSheetUploadAnswers {
 public:
     using Values = QHash<QString, QString>;
 
-    CallSheetUploadAnswers(SharingStore& sharing, sqlite3* database);
+    CallSheetUploadAnswers(SharingStore& sharing, ServiceDatabase& database);
 
     // SUCCESS|<container address>?sv=..&amp;sr=c&amp;sp=cw&amp;st=..&amp;se=..&amp;sig=..|
     // held^held, for the account `userUUID`, whose password and participation the caller
@@ -36,7 +35,7 @@ private:
     bool createTable();
 
     SharingStore& m_sharing;
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
 };
 
 }  // namespace tarvo::system

@@ -1,13 +1,11 @@
 #include "tarvo-system/production_registration_answers.h"
 
-#include <sqlite3.h>
-
 #include <QDate>
 #include <QDateTime>
 #include <QUuid>
 
-#include "kestrin/core/statement.h"
 #include "kestrin/online/soap_keys.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/sharing_store.h"
 #include "tarvo-system/system_service.h"
 
@@ -23,7 +21,7 @@ QString storeFailure() {
 }  // namespace
 
 ProductionRegistrationAnswers::ProductionRegistrationAnswers(SharingStore& sharing,
-                                                             sqlite3* database)
+                                                             ServiceDatabase& database)
     : m_sharing(sharing), m_database(database) {}
 
 QString ProductionRegistrationAnswers::registerFileCreator(const Values& values,
@@ -43,20 +41,17 @@ QString ProductionRegistrationAnswers::registerFileCreator(const Values& values,
     if (!m_sharing.claim(production, creator)) {
         return notSharingAnswer();
     }
-    kestrin::Statement upsert(
-        m_database,
-        "INSERT INTO tblRegisteredProduction (ProductionUUID, ProductionName, CreatorUserUUID, "
-        "CreatorParticipantUUID, CreatorFirstName, CreatorLastName, RegisteredUTC) VALUES "
-        "(?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (ProductionUUID) DO UPDATE SET ProductionName = "
-        "?2, CreatorParticipantUUID = ?4, CreatorFirstName = ?5, CreatorLastName = ?6");
-    upsert.bindText(1, production);
-    upsert.bindText(2, answerValue(values, kestrin::TRSOAPProductionName));
-    upsert.bindText(3, creator);
-    upsert.bindText(4, participant);
-    upsert.bindText(5, answerValue(values, kestrin::TRSOAPFileOwnerFirstName));
-    upsert.bindText(6, answerValue(values, kestrin::TRSOAPFileOwnerLastName));
-    upsert.bindText(7, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    if (upsert.step() != SQLITE_DONE) {
+    if (!m_database
+             .run("INSERT INTO tblRegisteredProduction (ProductionUUID, ProductionName, "
+                  "CreatorUserUUID, CreatorParticipantUUID, CreatorFirstName, CreatorLastName, "
+                  "RegisteredUTC) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT (ProductionUUID) "
+                  "DO UPDATE SET ProductionName = ?2, CreatorParticipantUUID = ?4, "
+                  "CreatorFirstName = ?5, CreatorLastName = ?6",
+                  {production, answerValue(values, kestrin::TRSOAPProductionName), creator,
+                   participant, answerValue(values, kestrin::TRSOAPFileOwnerFirstName),
+                   answerValue(values, kestrin::TRSOAPFileOwnerLastName),
+                   QDateTime::currentDateTimeUtc().toString(Qt::ISODate)})
+             .ok) {
         return storeFailure();
     }
     return QStringLiteral("SUCCESS");
@@ -73,15 +68,13 @@ QString ProductionRegistrationAnswers::updateLastScheduledDate(const Values& val
     if (callerUUID.isEmpty() || !m_sharing.isMember(production, callerUUID)) {
         return notSharingAnswer();
     }
-    kestrin::Statement update(m_database,
-                              "UPDATE tblRegisteredProduction SET LastScheduledDate = ? WHERE "
-                              "ProductionUUID = ?");
-    update.bindText(1, date.toString(Qt::ISODate));
-    update.bindText(2, production);
-    if (update.step() != SQLITE_DONE) {
+    const ServiceResult update = m_database.run(
+        "UPDATE tblRegisteredProduction SET LastScheduledDate = ? WHERE ProductionUUID = ?",
+        {date.toString(Qt::ISODate), production});
+    if (!update.ok) {
         return storeFailure();
     }
-    return QStringLiteral("SUCCESS|%1").arg(sqlite3_changes(m_database));
+    return QStringLiteral("SUCCESS|%1").arg(update.changedRows);
 }
 
 }  // namespace tarvo::system

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QString>
 
-struct sqlite3;
+class ServiceDatabase;
 
 namespace tarvo::system {
 
@@ -17,7 +17,7 @@ class ProductionRegistrationAnswers {
 public:
     using Values = QHash<QString, QString>;
 
-    ProductionRegistrationAnswers(SharingStore& sharing, sqlite3* database);
+    ProductionRegistrationAnswers(SharingStore& sharing, ServiceDatabase& database);
 
     // SUCCESS, for the logged-in account `callerUUID` that the request names as the creator, of a
     // production that no other account owns. A second registration renews the stored names.
@@ -27,7 +27,7 @@ public:
 
 private:
     SharingStore& m_sharing;
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
 };
 
 }  // namespace tarvo::system

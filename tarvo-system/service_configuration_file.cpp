@@ -20,6 +20,7 @@ constexpr char kAccountName[] = "blobAccountName";
 constexpr char kAccountKey[] = "blobAccountKey";
 constexpr char kEndpoint[] = "blobEndpoint";
 constexpr char kGrantMinutes[] = "blobGrantMinutes";
+constexpr char kPostgresConnection[] = "postgresConnection";
 
 constexpr QFileDevice::Permissions kOthersPermissions =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
@@ -38,6 +39,24 @@ QHash<QString, QString> readValues(QFile& file) {
     return values;
 }
 
+// The file's values; nothing when there is no file or it can't be used (logged).
+std::optional<QHash<QString, QString>> readConfiguration(const QString& configurationPath) {
+    QFile file(configurationPath);
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    if ((file.permissions() & kOthersPermissions) != 0) {
+        qCWarning(lcTarvoSystem) << "Error: the service's configuration can be read by others than"
+                                    " its owner: its blob account and database are not used";
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcTarvoSystem) << "Error: the service's configuration can't be read";
+        return std::nullopt;
+    }
+    return readValues(file);
+}
+
 }  // namespace
 
 QString serviceConfigurationPath(const QString& databasePath) {
@@ -47,20 +66,11 @@ QString serviceConfigurationPath(const QString& databasePath) {
 }
 
 std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurationPath) {
-    QFile file(configurationPath);
-    if (!file.exists()) {
+    const std::optional<QHash<QString, QString>> read = readConfiguration(configurationPath);
+    if (!read) {
         return std::nullopt;
     }
-    if ((file.permissions() & kOthersPermissions) != 0) {
-        qCWarning(lcTarvoSystem) << "Error: the service's configuration can be read by others than"
-                                    " its owner: its blob account is not used";
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcTarvoSystem) << "Error: the service's configuration can't be read";
-        return std::nullopt;
-    }
-    const QHash<QString, QString> values = readValues(file);
+    const QHash<QString, QString>& values = *read;
     BlobStoreSettings settings;
     settings.accountName = values.value(QString::fromLatin1(kAccountName));
     settings.accountKey = values.value(QString::fromLatin1(kAccountKey)).toLatin1();
@@ -74,6 +84,16 @@ std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurat
         return std::nullopt;
     }
     return settings;
+}
+
+std::optional<QString> readDatabaseConnection(const QString& configurationPath) {
+    const std::optional<QHash<QString, QString>> values = readConfiguration(configurationPath);
+    const QString connection =
+        values ? values->value(QString::fromLatin1(kPostgresConnection)) : QString();
+    if (connection.isEmpty()) {
+        return std::nullopt;
+    }
+    return connection;
 }
 
 bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings) {

@@ -7,6 +7,8 @@
 //   blobAccountKey = <base64 key>
 //   blobEndpoint = https://<account>.blob.core.windows.net
 //   blobGrantMinutes = 60
+//   postgresConnection = host=<server> port=5432 dbname=<database> user=<user> password=<password>
+// Without postgresConnection the service keeps its tables in its SQLite file.
 
 #pragma once
 
@@ -23,6 +25,10 @@ QString serviceConfigurationPath(const QString& databasePath);
 // The blob account of the configuration file; nothing when there is no file, when it names no
 // complete account, or when others than its owner may read it (logged, without the key).
 std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurationPath);
+
+// The PostgreSQL connection settings of the configuration file (libpq's "name=value" list);
+// nothing when there is none or others than its owner may read the file (logged, without them).
+std::optional<QString> readDatabaseConnection(const QString& configurationPath);
 
 // Writes the account into the configuration file, made its owner's only before the first byte.
 bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings);

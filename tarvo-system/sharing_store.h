@@ -1,6 +1,6 @@
 // The stand-in service's invitations to share a production's data: the account that owns a
 // production, whom it invited, which account accepted and when, which accounts share a production,
-// and when an account's contact data last changed. Works on the account store's connection, on the
+// and when an account's contact data last changed. Works on the account store's database, on the
 // same thread; every value is bound.
 //
 // A production's live participants are its owner and the accounts whose accepted invitation was
@@ -13,9 +13,9 @@
 #include <QStringList>
 #include <optional>
 
-struct sqlite3;
-
 namespace tarvo::system {
+
+class ServiceDatabase;
 
 struct Invitation {
     QString productionUUID;
@@ -33,7 +33,7 @@ public:
     enum class InviteResult { Invited, AlreadySharing, Failed };
     enum class RemoveResult { Removed, Unknown, Failed };
 
-    explicit SharingStore(sqlite3* database) : m_database(database) {}
+    explicit SharingStore(ServiceDatabase& database) : m_database(database) {}
 
     bool createTables();
 
@@ -85,9 +85,9 @@ public:
     bool contactChanged(const QString& userUUID);
 
 private:
-    bool logError() const;
+    bool setStatus(const QString& productionUUID, const QString& participantUUID, qint64 status);
 
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
 
 public:
     struct SharedProduction {

@@ -145,7 +145,7 @@ SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock
     }
     m_store = std::make_unique<AccountStore>(m_options.databasePath);
     if (m_store->isOpen()) {
-        m_sharing = std::make_unique<SharingStore>(m_store->database());
+        m_sharing = std::make_unique<SharingStore>(m_store->serviceDatabase());
         if (!m_sharing->createTables()) {
             m_sharing.reset();
         }
@@ -282,12 +282,12 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::prepareToUploadCallSheet:
             return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
-            return CallSheetUploadAnswers(*m_sharing, m_store->database()).uploaded(values);
+            return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase()).uploaded(values);
         case SoapOperationId::registerFileCreator:
-            return ProductionRegistrationAnswers(*m_sharing, m_store->database())
+            return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .registerFileCreator(values, callerOf(values, caller));
         case SoapOperationId::updateProjectLastScheduledDate:
-            return ProductionRegistrationAnswers(*m_sharing, m_store->database())
+            return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .updateLastScheduledDate(values, callerOf(values, caller));
         case SoapOperationId::updateTarvoSystemAccountInfo: {
             const Verification verified = verifiedAccount(values);
@@ -704,7 +704,7 @@ QString SystemService::prepareCallSheetUpload(const Values& values) {
     if (!m_sharing->isMember(production, user)) {
         return notSharingAnswer();
     }
-    return CallSheetUploadAnswers(*m_sharing, m_store->database())
+    return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase())
         .prepare(values, user, blobStoreSettings());
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <optional>
 
@@ -36,26 +41,66 @@ kestrin::RequestDictionary filledRequest(kestrin::SoapOperationId id,
     return values;
 }
 
-QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
-                         const kestrin::RequestDictionary& values, const QString& device) {
+namespace {
+
+std::optional<kestrin::TarvSOAPRequest> requestOf(kestrin::SoapOperationId id,
+                                                  const kestrin::RequestDictionary& values,
+                                                  const QString& device) {
     kestrin::ServiceConfiguration configuration;
     configuration.serviceURL = QUrl(QStringLiteral("http://localhost"));
     configuration.utilitiesURL = configuration.serviceURL;
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(configuration).request(id, values);
     EXPECT_TRUE(request.has_value());
+    if (request) {
+        request->setCallerDevice(device);
+    }
+    return request;
+}
+
+QStringList fieldsOf(const QByteArray& body, kestrin::SoapOperationId id) {
+    bool ok = false;
+    const QString text = kestrin::stringWithDecryption(
+        kestrin::valueForTag(QString::fromUtf8(body), kestrin::soapResultElement(id)), {}, &ok);
+    EXPECT_TRUE(ok) << body.toStdString();
+    return ok ? text.split(u'|') : QStringList();
+}
+
+}  // namespace
+
+QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
+                         const kestrin::RequestDictionary& values, const QString& device) {
+    const std::optional<kestrin::TarvSOAPRequest> request = requestOf(id, values, device);
     if (!request) {
         return {};
     }
-    request->setCallerDevice(device);
     const system::SystemReply reply =
         service.handle(request->url().path(), request->body(), request->headers());
-    bool ok = false;
-    const QString text = kestrin::stringWithDecryption(
-        kestrin::valueForTag(QString::fromUtf8(reply.body), kestrin::soapResultElement(id)), {},
-        &ok);
-    EXPECT_TRUE(ok);
-    return ok ? text.split(u'|') : QStringList();
+    return fieldsOf(reply.body, id);
+}
+
+QStringList answerFieldsFrom(const QString& serverAddress, kestrin::SoapOperationId id,
+                             const kestrin::RequestDictionary& values, const QString& device) {
+    const std::optional<kestrin::TarvSOAPRequest> request = requestOf(id, values, device);
+    if (!request) {
+        return {};
+    }
+    QNetworkRequest post(QUrl(serverAddress + request->url().path()));
+    for (const kestrin::TarvSOAPRequest::Header& header : request->headers()) {
+        if (header.first.compare("Host", Qt::CaseInsensitive) != 0 &&
+            header.first.compare("Content-Length", Qt::CaseInsensitive) != 0) {
+            post.setRawHeader(header.first, header.second);
+        }
+    }
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.post(post, request->body());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QByteArray body = reply->readAll();
+    reply->deleteLater();
+    return fieldsOf(body, id);
 }
 
 }  // namespace tarvo::test

@@ -30,4 +30,9 @@ kestrin::RequestDictionary filledRequest(kestrin::SoapOperationId id,
 QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
                          const kestrin::RequestDictionary& values, const QString& device = {});
 
+// The same, answered by the server program listening at `serverAddress` (e.g.
+// "http://127.0.0.1:40123") over HTTP.
+QStringList answerFieldsFrom(const QString& serverAddress, kestrin::SoapOperationId id,
+                             const kestrin::RequestDictionary& values, const QString& device = {});
+
 }  // namespace tarvo::test

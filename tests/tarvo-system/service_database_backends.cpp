@@ -1,0 +1,61 @@
+// Each test gets a database of its own in the one cluster, so tests never see each other's rows.
+
+#include "service_database_backends.h"
+
+#include <QFile>
+#include <QUuid>
+
+#include "tarvo-system/postgres_service_database.h"
+#include "tarvo-system/sqlite_service_database.h"
+
+namespace tarvo::test {
+
+namespace {
+
+QString clusterSettings(QString* problem) {
+    QFile file(QStringLiteral(TARVO_BUILD_DIR "/tests/postgres-cluster/conninfo"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("no PostgreSQL cluster runs (run the tests through ctest)");
+        return {};
+    }
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+}  // namespace
+
+QString newPostgresDatabase(QString* problem) {
+    const QString settings = clusterSettings(problem);
+    if (settings.isEmpty()) {
+        return {};
+    }
+    system::PostgresServiceDatabase cluster(settings);
+    // A database name can't be a bound value; this one is made here of hex digits alone.
+    const QString name = QStringLiteral("t") + QUuid::createUuid().toString(QUuid::Id128).toLower();
+    if (!cluster.isOpen() ||
+        !cluster.run(QStringLiteral("CREATE DATABASE %1").arg(name).toStdString()).ok) {
+        *problem = QStringLiteral("the PostgreSQL cluster made no database");
+        return {};
+    }
+    return settings + QStringLiteral(" dbname=") + name;
+}
+
+BackendDatabase newBackendDatabase(system::ServiceDatabase::Kind kind, const TempFolder& folder) {
+    BackendDatabase backend;
+    backend.filePath = folder.filePath(QStringLiteral("service/tarvo-system.db"));
+    if (kind == system::ServiceDatabase::Kind::SQLite) {
+        backend.database = std::make_unique<system::SqliteServiceDatabase>(backend.filePath);
+        return backend;
+    }
+    backend.connectionSettings = newPostgresDatabase(&backend.problem);
+    if (!backend.connectionSettings.isEmpty()) {
+        backend.database =
+            std::make_unique<system::PostgresServiceDatabase>(backend.connectionSettings);
+    }
+    return backend;
+}
+
+std::string backendName(const ::testing::TestParamInfo<system::ServiceDatabase::Kind>& kind) {
+    return kind.param == system::ServiceDatabase::Kind::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace tarvo::test
