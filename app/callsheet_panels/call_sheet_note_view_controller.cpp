@@ -317,10 +317,8 @@ void CallSheetNoteViewController::save() {
     m_note->setBorderColor(kestrin::stringFromColor(m_colors[BorderWell]));
     m_note->setBackgroundColor(kestrin::stringFromColor(m_colors[BackgroundWell]));
     m_note->setTextColor(kestrin::stringFromColor(m_colors[TextWell]));
-    const bool written = m_note->noteUUID().isEmpty()
-                             ? m_note->insertIntoDatabase(*m_production, true)
-                             : kestrin::saveAlone(*m_production, m_note);
-    if (!written) {
+    // A new note is written by the list with its call-sheet row, in one unit of work.
+    if (!m_note->noteUUID().isEmpty() && !kestrin::saveAlone(*m_production, m_note)) {
         showAlert(kWriteFailed, tr("Save Note"), tr("The note could not be saved."), tr("Ok"),
                   QString(), nullptr);
         return;

@@ -5,6 +5,7 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/note.h"
@@ -67,9 +68,11 @@ qint64 maxCallSheetNoteSortOrderForStripBoardDayUUIDForCallSheetNoteType(
     return *highest;
 }
 
-CallSheetNotePtr insertCallSheetNote(Production& production, const QString& stripBoardDayUUID,
-                                     qint64 callSheetNoteType, const QString& noteUUID,
-                                     const QString& entityUUID) {
+namespace {
+
+// The row of a note for the day's section: printed, after the section's last note.
+CallSheetNotePtr newCallSheetNote(Production& production, const QString& stripBoardDayUUID,
+                                  qint64 callSheetNoteType, const QString& entityUUID) {
     auto note = std::make_shared<CallSheetNote>();
     note->setStripBoardDayUUID(stripBoardDayUUID);
     note->setCallSheetNoteType(callSheetNoteType);
@@ -78,12 +81,43 @@ CallSheetNotePtr insertCallSheetNote(Production& production, const QString& stri
     note->setSortOrder(maxCallSheetNoteSortOrderForStripBoardDayUUIDForCallSheetNoteType(
                            production, stripBoardDayUUID, callSheetNoteType) +
                        1);
+    return note;
+}
+
+}  // namespace
+
+CallSheetNotePtr insertCallSheetNote(Production& production, const QString& stripBoardDayUUID,
+                                     qint64 callSheetNoteType, const QString& noteUUID,
+                                     const QString& entityUUID) {
+    auto note = newCallSheetNote(production, stripBoardDayUUID, callSheetNoteType, entityUUID);
     note->setNoteUUID(noteUUID);
     if (!note->insertIntoDatabase(production, true)) {
         return nullptr;
     }
     addInsertedRecord(production, note);
     return note;
+}
+
+CallSheetNotePtr insertCallSheetNoteWithNote(Production& production,
+                                             const QString& stripBoardDayUUID,
+                                             qint64 callSheetNoteType, const NotePtr& note,
+                                             const QString& entityUUID) {
+    if (!note) {
+        return nullptr;
+    }
+    auto row = newCallSheetNote(production, stripBoardDayUUID, callSheetNoteType, entityUUID);
+    UnitOfWork work(production);
+    if (!work.insert(note)) {
+        work.rollback();
+        return nullptr;
+    }
+    row->setNoteUUID(note->noteUUID());
+    if (!work.insert(row) || !work.commit()) {
+        work.rollback();
+        return nullptr;
+    }
+    addInsertedRecord(production, row);
+    return row;
 }
 
 bool deleteCallSheetNote(Production& production, const QString& callSheetNoteUUID) {

@@ -10,6 +10,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/call_sheet_note.h"
+#include "kestrin/records/note.h"
 
 #include <QString>
 
@@ -55,6 +56,14 @@ qint64 maxCallSheetNoteSortOrderForStripBoardDayUUIDForCallSheetNoteType(
 CallSheetNotePtr insertCallSheetNote(Production& production, const QString& stripBoardDayUUID,
                                      qint64 callSheetNoteType, const QString& noteUUID,
                                      const QString& entityUUID = QString());
+
+// A new Note and its row for the day's section, as insertCallSheetNote places it, written in one
+// unit of work: both or neither. The row is cached with one use, which the caller's list holds;
+// null when a write failed (the Note then has no key again).
+CallSheetNotePtr insertCallSheetNoteWithNote(Production& production,
+                                             const QString& stripBoardDayUUID,
+                                             qint64 callSheetNoteType, const NotePtr& note,
+                                             const QString& entityUUID = QString());
 
 // Soft-deletes the live call-sheet note and its Note under one new delete group, in one
 // savepoint, and drops both from their caches. The Note stays while another live call-sheet note

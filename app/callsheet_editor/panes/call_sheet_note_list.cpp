@@ -110,10 +110,16 @@ kestrin::NotePtr CallSheetNoteList::newNote(const QString& borderColor) const {
     return note;
 }
 
-kestrin::CallSheetNotePtr CallSheetNoteList::addNote(const QString& noteUUID,
+kestrin::CallSheetNotePtr CallSheetNoteList::addNote(const kestrin::NotePtr& text,
                                                      const QString& entityUUID) {
-    auto note = kestrin::insertCallSheetNote(*m_production, m_stripBoardDayUUID, m_type, noteUUID,
-                                             entityUUID);
+    if (!text) {
+        return nullptr;
+    }
+    auto note = text->noteUUID().isEmpty()
+                    ? kestrin::insertCallSheetNoteWithNote(*m_production, m_stripBoardDayUUID,
+                                                           m_type, text, entityUUID)
+                    : kestrin::insertCallSheetNote(*m_production, m_stripBoardDayUUID, m_type,
+                                                   text->noteUUID(), entityUUID);
     if (note) {
         // The insert counted the use this list holds.
         m_notes.list().push_back(note);

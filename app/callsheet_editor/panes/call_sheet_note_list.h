@@ -61,10 +61,10 @@ public:
     // A new, unsaved Note of the day for the editor: owned by the current user, with the colours
     // given and a white background.
     kestrin::NotePtr newNote(const QString& borderColor) const;
-    // Files the Note an editor has stored as a new note of the kind after the last one, printed,
-    // naming `entityUUID` (the on-site item); the list holds it at its end. Null when the insert
-    // failed (nothing is added).
-    kestrin::CallSheetNotePtr addNote(const QString& noteUUID,
+    // Files the Note as a new note of the kind after the last one, printed, naming `entityUUID`
+    // (the on-site item): a Note without a key is written with it, in one unit of work. The list
+    // holds it at its end. Null when a write failed (nothing is added or kept).
+    kestrin::CallSheetNotePtr addNote(const kestrin::NotePtr& note,
                                       const QString& entityUUID = QString());
     // Soft-deletes the note with that key and its Note and takes it out of the list. Gives the
     // row it stood in, or -1 when it is not listed or the delete failed (nothing changes then).

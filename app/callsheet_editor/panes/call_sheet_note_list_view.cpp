@@ -200,12 +200,16 @@ void CallSheetNoteListView::deleteAnswered(qint64 button, const QString& noteUUI
 void CallSheetNoteListView::callSheetNoteViewWantsToSave(CallSheetNoteViewController* editor) {
     const auto note = editor->note();
     if (m_addingNewNote) {
-        if (note && !note->noteUUID().isEmpty() &&
-            m_list.addNote(note->noteUUID(), m_kind.callSheetNoteType == 8
-                                                 ? editor->selectedOnSiteItemUUID()
-                                                 : QString())) {
-            m_model.noteAppended();
+        if (!note ||
+            !m_list.addNote(note, m_kind.callSheetNoteType == 8 ? editor->selectedOnSiteItemUUID()
+                                                                : QString())) {
+            // Nothing was written; the sheet stays for another try.
+            AlertViewController::showMessageInPopover(
+                AlertViewController::kMessageOnly, tr("Save Note"),
+                tr("The note could not be saved."), nullptr, this);
+            return;
         }
+        m_model.noteAppended();
     } else if (m_editingCallSheetNote) {
         if (m_kind.callSheetNoteType == 8) {
             m_editingCallSheetNote->setEntityUUID(editor->selectedOnSiteItemUUID());

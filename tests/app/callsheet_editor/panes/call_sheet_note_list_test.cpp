@@ -119,19 +119,42 @@ TEST(CallSheetNoteList, ANewNoteIsTheCurrentUsersAndGoesAfterTheLastOfItsKind) {
     EXPECT_EQ(note->backgroundColor(), QStringLiteral("255|255|255|255"));
     EXPECT_EQ(note->textColor(), QStringLiteral("0|0|0|255"));
     EXPECT_EQ(note->noteOwnerUUID(), file.production().currentUser()->participantUUID());
-    ASSERT_TRUE(note->insertIntoDatabase(file.production(), true));
-    const auto first = empty.addNote(note->noteUUID());
+    // The new Note is written with its row.
+    const auto first = empty.addNote(note);
     ASSERT_TRUE(first);
+    EXPECT_FALSE(note->noteUUID().isEmpty());
+    EXPECT_EQ(first->noteUUID(), note->noteUUID());
     EXPECT_EQ(first->sortOrder(), 1);
     EXPECT_EQ(first->includeOnCallSheetFlag(), 1);
     EXPECT_EQ(empty.count(), 1);
 
     CallSheetNoteList headers(file.production(), 1, QStringLiteral("HeaderNoteFront"));
     headers.refresh(QStringLiteral("d1"));
-    const auto next = headers.addNote(QStringLiteral("tn0"));
+    const auto next =
+        headers.addNote(kestrin::getRecordForUUID<kestrin::Note>(file.production(), "tn0"));
     ASSERT_TRUE(next);
     EXPECT_EQ(next->sortOrder(), 41);
     EXPECT_EQ(headers.rowOf(next->callSheetNoteUUID()), 5);
+}
+
+// A row the file refuses leaves no Note behind, and the Note can be filed again.
+TEST(CallSheetNoteList, ANewNoteAndItsRowAreWrittenTogetherOrNotAtAll) {
+    test::ProductionFile file;
+    addNotes(file);
+    CallSheetNoteList list(file.production(), 2, QStringLiteral("HeaderNoteBack"));
+    list.refresh(QStringLiteral("d1"));
+    const qint64 notesBefore = file.queryInteger("SELECT COUNT(*) FROM tblNote");
+    file.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblCallSheetNote BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    const auto note = list.newNote(QStringLiteral("0|0|0|255"));
+    note->setNote(QStringLiteral("Rain cover on set"));
+    EXPECT_FALSE(list.addNote(note));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblNote"), notesBefore);
+    EXPECT_TRUE(note->noteUUID().isEmpty());
+    file.execute("DROP TRIGGER refuse");
+    ASSERT_TRUE(list.addNote(note));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblNote"), notesBefore + 1);
 }
 
 TEST(CallSheetNoteList, ADeleteTakesTheNoteItWasAskedForAndItsText) {
