@@ -1,6 +1,7 @@
 #include "kestrin/notes/attachment_repository.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -21,13 +22,14 @@ const FinderText kLineCountOfAttachment(
 
 void retainAttachmentsForEntityUUID(Production& production, RecordList<Attachment>& list,
                                     const QString& entityUUID) {
-    retainRecords(production, list, Query(kAttachmentsForEntity, {entityUUID}));
+    // The rows are read in the statement that finds them, without their blobs.
+    retainRecordsFromRows(production, list, kAttachmentsForEntity, {entityUUID});
 }
 
 void retainAttachmentsForEntityUUID(Production& production, RecordList<Attachment>& list,
                                     const QString& entityUUID, const QString& attachmentOwnerUUID) {
-    retainRecords(production, list,
-                  Query(kAttachmentsForEntityAndOwner, {entityUUID, attachmentOwnerUUID}));
+    retainRecordsFromRows(production, list, kAttachmentsForEntityAndOwner,
+                          {entityUUID, attachmentOwnerUUID});
 }
 
 AttachmentPtr getAttachmentForEntityUUID(Production& production, const QString& entityUUID) {
