@@ -6,6 +6,7 @@
 #include "kestrin/core/private_temporary_folder.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/participant.h"
 
@@ -18,9 +19,39 @@ namespace kestrin {
 namespace {
 
 // The file first: a refused file stops before its thumbnail is drawn.
-bool storeFile(Attachment& attachment, const QString& path, UnitOfWork& work) {
+template <class A>
+bool storeFile(A& attachment, const QString& path, UnitOfWork& work) {
     return work.check(saveObjectFromFile(attachment, path) &&
                       saveThumbnail(attachment, thumbnailFromFile(path)));
+}
+
+// A new master attachment of the record holding the file, in one unit of work.
+MasterAttachmentPtr addMasterAttachmentFile(MasterData& masterData, const QString& entityUUID,
+                                            const QString& description, const QString& path) {
+    auto attachment = std::make_shared<MasterAttachment>();
+    attachment->setEntityUUID(entityUUID);
+    attachment->setDescription(description);
+    attachment->setFileName(path);
+    UnitOfWork work(masterData);
+    if (!work.insert(attachment) || !storeFile(*attachment, path, work) || !work.commit()) {
+        work.rollback();
+        return nullptr;
+    }
+    return attachment;
+}
+
+// The RTF text as "<new key>.rtf" in the owner-only temporary folder while `attach` stores it.
+template <class Attach>
+auto attachRTFText(const QString& rtf, Attach attach) -> decltype(attach(QString())) {
+    const QString folder = privateTemporaryFolder();
+    if (folder.isEmpty()) {
+        return nullptr;
+    }
+    const QString path = QDir(folder).filePath(stringWithUUID() + QStringLiteral(".rtf"));
+    auto attachment = writeFileAtomically(path, rtf.toUtf8()) ? attach(path) : nullptr;
+    // The attachment keeps the bytes; the file was only the way in.
+    QFile::remove(path);
+    return attachment;
 }
 
 }  // namespace
@@ -123,19 +154,26 @@ AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
 AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
                                                          const QString& entityUUID,
                                                          const QString& rtf) {
-    const QString folder = privateTemporaryFolder();
-    if (folder.isEmpty()) {
-        return nullptr;
-    }
-    const QString path = QDir(folder).filePath(stringWithUUID() + QStringLiteral(".rtf"));
-    AttachmentPtr attachment =
-        writeFileAtomically(path, rtf.toUtf8())
-            ? addAttachmentToEntityUUID(production, entityUUID, QStringLiteral("Dropped Text"),
-                                        path, false)
-            : nullptr;
-    // The attachment keeps the bytes; the file was only the way in.
-    QFile::remove(path);
-    return attachment;
+    return attachRTFText(rtf, [&](const QString& path) {
+        return addAttachmentToEntityUUID(production, entityUUID, QStringLiteral("Dropped Text"),
+                                         path, false);
+    });
+}
+
+MasterAttachmentPtr createMasterAttachmentForEntityUUIDFromFile(MasterData& masterData,
+                                                                const QString& entityUUID,
+                                                                const QString& path) {
+    return addMasterAttachmentFile(masterData, entityUUID, QFileInfo(path).completeBaseName(),
+                                   path);
+}
+
+MasterAttachmentPtr createMasterAttachmentForEntityUUIDFromRTFString(MasterData& masterData,
+                                                                     const QString& entityUUID,
+                                                                     const QString& rtf) {
+    return attachRTFText(rtf, [&](const QString& path) {
+        return addMasterAttachmentFile(masterData, entityUUID, QStringLiteral("Dropped Text"),
+                                       path);
+    });
 }
 
 }  // namespace kestrin

@@ -5,8 +5,10 @@
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/attachment.h"
+#include "kestrin/records/master_attachment.h"
 
 #include <QString>
 
@@ -59,5 +61,13 @@ AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
 AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
                                                          const QString& entityUUID,
                                                          const QString& rtf);
+
+// The same two for a master attachment of the master database (no owner), all or nothing.
+MasterAttachmentPtr createMasterAttachmentForEntityUUIDFromFile(MasterData& masterData,
+                                                                const QString& entityUUID,
+                                                                const QString& path);
+MasterAttachmentPtr createMasterAttachmentForEntityUUIDFromRTFString(MasterData& masterData,
+                                                                     const QString& entityUUID,
+                                                                     const QString& rtf);
 
 }  // namespace kestrin

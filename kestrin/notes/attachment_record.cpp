@@ -59,18 +59,31 @@ bool saveObjectFromFile(Attachment& attachment, const QString& path) {
     return bytes && saveObjectFromData(attachment, *bytes);
 }
 
-bool getAttachedObjectToFile(const Attachment& attachment, const QString& path) {
+namespace {
+
+// The blob that `select` reads, written to the path beside it and renamed over it; a NULL blob
+// is written as an empty file. False for no row or a failed write.
+bool writeBlobToFile(const Attachment& attachment, const char* select, const QString& path) {
     const Production* production = attachment.production();
     Statement statement;
-    if (!production || !statement.prepare(production->database(), kSelectFileObject)) {
+    if (!production || !statement.prepare(production->database(), select)) {
         return false;
     }
     statement.bindText(1, attachment.attachmentUUID());
     if (statement.step() != SQLITE_ROW) {
         return false;
     }
-    // A NULL file reads as no bytes and is written as an empty file.
     return writeFileAtomically(path, statement.columnBlob(0));
+}
+
+}  // namespace
+
+bool getAttachedObjectToFile(const Attachment& attachment, const QString& path) {
+    return writeBlobToFile(attachment, kSelectFileObject, path);
+}
+
+bool getThumbnailToFile(const Attachment& attachment, const QString& path) {
+    return writeBlobToFile(attachment, kSelectThumbnail, path);
 }
 
 }  // namespace kestrin

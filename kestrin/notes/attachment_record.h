@@ -36,5 +36,7 @@ bool saveObjectFromFile(Attachment& attachment, const QString& path);
 // Writes the stored file to the path (beside it first, then renamed onto it). False, writing
 // nothing, when the row is missing or a step failed; a NULL file writes an empty one.
 bool getAttachedObjectToFile(const Attachment& attachment, const QString& path);
+// The same for the stored thumbnail.
+bool getThumbnailToFile(const Attachment& attachment, const QString& path);
 
 }  // namespace kestrin

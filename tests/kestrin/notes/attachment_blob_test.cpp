@@ -179,6 +179,21 @@ TEST_F(AttachmentBlobs, TheStoredFileIsWrittenBesideItsTargetAndRenamed) {
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.txt"))));
 }
 
+TEST_F(AttachmentBlobs, TheStoredThumbnailIsWrittenToAFileAndNoRowWritesNothing) {
+    const auto attachment = createAttachmentForEntityUUIDFromFile(
+        file.production(), QStringLiteral("e"), written("b.txt", "stored"));
+    ASSERT_TRUE(attachment);
+    ASSERT_TRUE(saveThumbnail(*attachment, QByteArray("thumb\0bytes", 11)));
+    const QString target = folder.filePath(QStringLiteral("thumb.tiff"));
+    EXPECT_TRUE(getThumbnailToFile(*attachment, target));
+    QFile out(target);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("thumb\0bytes", 11));
+    Attachment detached;
+    EXPECT_FALSE(getThumbnailToFile(detached, folder.filePath(QStringLiteral("none.tiff"))));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.tiff"))));
+}
+
 TEST_F(AttachmentBlobs, DroppedTextPassesThroughTheOwnerOnlyFolderAndLeavesNoFile) {
     const auto attachment = createAttachmentForEntityUUIDFromRTFString(
         file.production(), QStringLiteral("e"), QStringLiteral("{\\rtf1 Hello}"));

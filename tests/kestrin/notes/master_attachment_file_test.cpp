@@ -4,11 +4,15 @@
 #include "kestrin/notes/master_attachment_repository.h"
 
 #include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_from_file.h"
 
 #include "kestrin/core/statement.h"
 #include "support/files/master_file.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace kestrin {
 namespace {
@@ -59,6 +63,36 @@ TEST(MasterAttachmentFile, ThumbnailWrittenReadAndCleared) {
     EXPECT_FALSE(getThumbnail(attachment).has_value());
     MasterAttachment unsaved;
     EXPECT_FALSE(saveThumbnail(unsaved, thumbnail));
+}
+
+// A master attachment made from a file or from dropped text holds the bytes, described by the
+// file's name or "Dropped Text"; a missing file makes no row.
+TEST(MasterAttachmentFile, MadeFromAFileOrDroppedTextOrNotAtAll) {
+    tarvo::test::MasterFile file;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Call.final.pdf"));
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("%PDF-1.4 master");
+    written.close();
+
+    const auto fromFile =
+        createMasterAttachmentForEntityUUIDFromFile(file.masterData(), QStringLiteral("loc"), path);
+    ASSERT_TRUE(fromFile);
+    EXPECT_EQ(fromFile->description(), QStringLiteral("Call.final"));
+    EXPECT_EQ(getObject(*fromFile), QByteArray("%PDF-1.4 master"));
+
+    const auto fromText = createMasterAttachmentForEntityUUIDFromRTFString(
+        file.masterData(), QStringLiteral("loc"), QStringLiteral("{\\rtf1 Rain}"));
+    ASSERT_TRUE(fromText);
+    EXPECT_EQ(fromText->description(), QStringLiteral("Dropped Text"));
+    EXPECT_EQ(getObject(*fromText), QByteArray("{\\rtf1 Rain}"));
+    EXPECT_FALSE(QFileInfo::exists(fromText->fileName()));
+
+    const qint64 rows = file.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment");
+    EXPECT_FALSE(createMasterAttachmentForEntityUUIDFromFile(
+        file.masterData(), QStringLiteral("loc"), folder.filePath(QStringLiteral("gone.pdf"))));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment"), rows);
 }
 
 }  // namespace
