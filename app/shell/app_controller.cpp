@@ -157,7 +157,7 @@ void AppController::applicationDidFinishLaunching(const QStringList& arguments) 
         return;
     }
     DeviceSecret::clear();
-    showLoginWindow(true);
+    showLoginWindow(LoginPurpose::Startup);
 }
 
 void AppController::testForInternetConnection() {
@@ -176,7 +176,8 @@ void AppController::testForInternetConnection() {
     m_probe->start(first, second, [this](bool connected) { m_hasInternetConnection = connected; });
 }
 
-void AppController::showLoginWindow(bool startupLoop) {
+void AppController::showLoginWindow(LoginPurpose purpose) {
+    const bool startupLoop = purpose == LoginPurpose::Startup;
     m_state = startupLoop ? StartupState::LoggingIn : m_state;
     QWidget* made = m_windows.instantiate(QString::fromLatin1(kLoginStoryboard),
                                           QString::fromLatin1(kLoginWindowIdentifier), nullptr);
@@ -192,13 +193,16 @@ void AppController::showLoginWindow(bool startupLoop) {
         return;
     }
     m_loginWindow = window;
+    if (purpose == LoginPurpose::RenewDeviceSecret) {
+        dynamic_cast<LoginWindowInterface*>(window)->setVerifyOnly(true);
+    }
     window->setWindowModality(Qt::ApplicationModal);
     connect(window, &QDialog::finished, this,
-            [this, startupLoop](int code) { loginWindowFinished(code, startupLoop); });
+            [this, purpose](int code) { loginWindowFinished(code, purpose); });
     window->open();
 }
 
-void AppController::loginWindowFinished(int code, bool startupLoop) {
+void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
     if (QDialog* window = m_loginWindow) {
         if (const auto* login = dynamic_cast<LoginWindowInterface*>(window)) {
             m_username = login->enteredLogin();
@@ -208,7 +212,13 @@ void AppController::loginWindowFinished(int code, bool startupLoop) {
         window->deleteLater();
     }
     m_loginWindow = nullptr;
-    if (!startupLoop) {
+    if (purpose == LoginPurpose::RenewDeviceSecret) {
+        // The verify-only log-in kept the new secret itself; cancelling leaves the user logged
+        // in, and the next exchange that asks for the password (Publish) renews it.
+        m_password.clear();
+        return;
+    }
+    if (purpose == LoginPurpose::LogIn) {
         if (code == LoginWindowInterface::kResultCancelled) {
             storeDefault(TRTarvoSystemUserName, QString());
             clearLoggedInUser();
@@ -254,7 +264,7 @@ void AppController::loginWindowFinished(int code, bool startupLoop) {
 
 void AppController::startupAccountFinished(bool created) {
     if (!created) {
-        showLoginWindow(true);
+        showLoginWindow(LoginPurpose::Startup);
         return;
     }
     m_username = storedDefault(TRTarvoSystemUserName);
@@ -299,6 +309,21 @@ void AppController::finishStartup() {
     showStartWindow();
     Q_EMIT startupFinished();
     QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
+    if (!m_justLoggedIn) {
+        renewUnreadableDeviceSecret();
+    }
+}
+
+// Without a secret store a device secret lasts one run, and the service refuses every request
+// without a password that carries none: a stored user confirms the password once instead.
+void AppController::renewUnreadableDeviceSecret() {
+    DeviceSecret::withSecret(this, [this](const QString& secret) {
+        if (!secret.isEmpty() || m_currentUser.isEmpty() || m_loginWindow || m_quitting) {
+            return;
+        }
+        qCInfo(lcTarvo) << "no device secret could be read; asking the user to log in again";
+        showLoginWindow(LoginPurpose::RenewDeviceSecret);
+    });
 }
 
 void AppController::openArgumentsOfLaunch() {

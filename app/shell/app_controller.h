@@ -166,8 +166,12 @@ private:
     void registerShellCommands();
     // The menu items of the shell's own commands.
     void declareShellItems();
-    void showLoginWindow(bool startupLoop);
-    void loginWindowFinished(int code, bool startupLoop);
+    // Why the log-in window is shown: the start-up's loop, the Log In item, or a stored user's
+    // device that lost its secret (the password confirmed once gives it a new one).
+    enum class LoginPurpose { Startup, LogIn, RenewDeviceSecret };
+    void showLoginWindow(LoginPurpose purpose);
+    void loginWindowFinished(int code, LoginPurpose purpose);
+    void renewUnreadableDeviceSecret();
     void startupAccountFinished(bool created);
     void proceedToMasterDatabase();
     void finishStartup();

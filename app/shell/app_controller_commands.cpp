@@ -190,7 +190,7 @@ void AppController::newDocument(qint64 productionType) {
 }
 
 void AppController::loginToTarvoSystem() {
-    showLoginWindow(false);
+    showLoginWindow(LoginPurpose::LogIn);
 }
 
 void AppController::addTarvoSystemUserAccount(std::function<void(bool)> done) {

@@ -4,6 +4,7 @@
 #include "app/shell/app_controller.h"
 #include "app/online/account_window.h"
 #include "app/online/login_window.h"
+#include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
@@ -22,9 +23,11 @@
 
 #include <sqlite3.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,7 @@ TEST(AppControllerTest, StoredUserSkipsTheLoginWindowInLowerCase) {
     kestrin::UserDefaults::standard().setString(
         QString::fromLatin1(TRTarvoSystemUserUUID),
         QStringLiteral("ABCDEF01-2345-6789-ABCD-EF0123456789"));
+    DeviceSecret::store(QStringLiteral("device-secret-of-the-last-run"));
     AppController app;
     app.setTerminateHandler([] {});
     app.applicationDidFinishLaunching({QStringLiteral("tarvo")});
@@ -158,9 +162,71 @@ TEST(AppControllerTest, StoredUserSkipsTheLoginWindowInLowerCase) {
               QStringLiteral("abcdef01-2345-6789-abcd-ef0123456789"));
     ASSERT_TRUE(test::waitFor(
         [&] { return app.startupState() == AppController::StartupState::Ready; }, 20000));
+    // With its device secret read, nothing asks for the password.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.loginWindow(), nullptr);
     EXPECT_FALSE(app.ensureMasterParticipant().isEmpty());
     // A second call finds the same row instead of adding one.
     EXPECT_EQ(app.ensureMasterParticipant(), app.ensureMasterParticipant());
+}
+
+// An account on the in-process service, stored as the last run's user, whose device secret this
+// run cannot read (no secret store); the application then starts.
+QString startAsStoredUserWithoutASecret(AppController& app, const test::TemporaryHome& home) {
+    system::SystemServiceOptions options;
+    options.databasePath = QDir(home.path()).filePath(QStringLiteral("service.db"));
+    app.setTransport(std::make_unique<InProcessTransport>(options));
+    app.setTerminateHandler([] {});
+    AccountDetails details;
+    details.login = QStringLiteral("aino");
+    details.password = QStringLiteral("kuvaus-2026");
+    details.firstName = QStringLiteral("Aino");
+    details.email = QStringLiteral("aino@example.com");
+    const CreateAccountResult created = app.accountClient().createAccount(details);
+    EXPECT_TRUE(created.succeeded());
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserUUID),
+                                                created.userUUID);
+    kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserName),
+                                                details.login);
+    DeviceSecret::resetForTesting();
+    app.applicationDidFinishLaunching({QStringLiteral("tarvo")});
+    return created.userUUID;
+}
+
+TEST(AppControllerTest, AStoredUserWithoutADeviceSecretConfirmsThePasswordOnceForANewOne) {
+    test::TemporaryHome home;
+    AppController app;
+    const QString user = startAsStoredUserWithoutASecret(app, home);
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    EXPECT_EQ(app.startupState(), AppController::StartupState::Ready);
+    auto* login = qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow());
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->verifyOnly());
+    EXPECT_EQ(login->tfLogin()->text(), QStringLiteral("aino"));
+    EXPECT_FALSE(app.accountClient().projectsList(user, DeviceSecret::current()).succeeded());
+    login->tfPassword()->setText(QStringLiteral("kuvaus-2026"));
+    login->cmdLogin()->click();
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() == nullptr; }));
+    ASSERT_FALSE(DeviceSecret::current().isEmpty());
+    EXPECT_TRUE(app.accountClient().projectsList(user, DeviceSecret::current()).succeeded());
+    EXPECT_EQ(app.currentUserTarvoSystemUserUUID(), user.toLower());
+}
+
+TEST(AppControllerTest, CancellingTheDeviceSecretsLogInKeepsTheUserAndTheRun) {
+    test::TemporaryHome home;
+    AppController app;
+    bool terminated = false;
+    const QString user = startAsStoredUserWithoutASecret(app, home);
+    app.setTerminateHandler([&] { terminated = true; });
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->cancel();
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() == nullptr; }));
+    EXPECT_FALSE(terminated);
+    EXPECT_EQ(app.currentUserTarvoSystemUserUUID(), user.toLower());
+    EXPECT_EQ(
+        kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
+        user);
+    EXPECT_TRUE(app.startWindow() && app.startWindow()->isVisible());
 }
 
 TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
