@@ -12,8 +12,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_services.h"
-#include "app/shell/login_window_interface.h"
-#include "app/shell/window_registry.h"
+#include "app/shell/password_confirmation.h"
 #include "blob-client/blob_address.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -24,7 +23,6 @@
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
 
-#include <QDialog>
 
 namespace tarvo {
 
@@ -104,30 +102,21 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
     const QString& stripBoardDayUUID) {
     return [&services, &production, stripBoardDayUUID](const QString& filePath,
                                                        const QString& fileName) {
-        std::unique_ptr<QWidget> made(
-            services.windows().instantiate(QString::fromLatin1(kLoginStoryboard),
-                                           QString::fromLatin1(kLoginWindowIdentifier), nullptr));
-        auto* window = qobject_cast<QDialog*>(made.get());
-        auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
-        if (window == nullptr || login == nullptr) {
+        bool windowMissing = false;
+        const auto credentials = confirmPasswordWithLogInWindow(
+            services, &windowMissing, !services.currentUserTarvoSystemUserUUID().isEmpty());
+        if (windowMissing) {
             services.showMessage(kestrin::localizedString(kTitle),
                                  kestrin::localizedString("Tarvo can't show its log-in window."));
             return;
         }
-        login->setVerifyOnly(!services.currentUserTarvoSystemUserUUID().isEmpty());
-        window->setWindowModality(Qt::ApplicationModal);
-        if (window->exec() != LoginWindowInterface::kResultLoggedIn) {
+        if (!credentials) {
             return;
         }
         ServiceTransport& transport = services.accountClient().transport();
         const QUrl storage = blobStorageAddress(transport, kestrin::UserDefaults::standard());
-        Request request{login->enteredLogin(),
-                        login->enteredPassword(),
-                        filePath,
-                        fileName,
-                        stripBoardDayUUID,
-                        storage};
-        made.reset();
+        Request request{credentials->first, credentials->second, filePath,
+                        fileName,           stripBoardDayUUID,   storage};
         start(
             production, transport, request,
             [&services](const QString& title, const QString& message) {

@@ -1,6 +1,6 @@
 #include "app/crew_views/participants_window.h"
 
-#include "app/crew_views/password_confirmation.h"
+#include "app/shell/password_confirmation.h"
 
 #include "app/common/search_field.h"
 #include "app/crew_views/participant_row_delegate.h"

@@ -1,6 +1,6 @@
 #include "app/scenes/scenes_sharing_ui.h"
 
-#include "app/crew_views/password_confirmation.h"
+#include "app/shell/password_confirmation.h"
 #include "app/scenes/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -3,7 +3,7 @@
 // alerts and indicators, and the reopening of the file once shared changes were applied.
 
 #include "app/crew_views/data_sharing_cancellation.h"
-#include "app/crew_views/password_confirmation.h"
+#include "app/shell/password_confirmation.h"
 #include "app/online/data_updates_check.h"
 #include "app/online/progress_sheet.h"
 #include "app/online/sharing_job.h"

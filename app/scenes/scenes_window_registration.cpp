@@ -3,7 +3,7 @@
 // reset for publication and the cancellation of the sharing.
 
 #include "app/crew_views/data_sharing_cancellation.h"
-#include "app/crew_views/password_confirmation.h"
+#include "app/shell/password_confirmation.h"
 #include "app/online/production_registration.h"
 #include "app/scenes/scenes_window.h"
 #include "app/service_client/account_client.h"

@@ -10,8 +10,8 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
-#include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/password_confirmation.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
@@ -29,7 +29,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -145,17 +144,7 @@ void addScheduleItem(ShellRegistrar& shell, int order, const char* outlet, const
 
 // The log-in window in verify-only mode; whether the user logged in again.
 bool verifyAccount(Document& document) {
-    std::unique_ptr<QWidget> made(document.services().windows().instantiate(
-        QString::fromLatin1(kLoginStoryboard), QString::fromLatin1(kLoginWindowIdentifier),
-        nullptr));
-    auto* window = qobject_cast<QDialog*>(made.get());
-    auto* login = dynamic_cast<LoginWindowInterface*>(made.get());
-    if (!window || !login) {
-        return false;
-    }
-    login->setVerifyOnly(true);
-    window->setWindowModality(Qt::ApplicationModal);
-    return window->exec() == LoginWindowInterface::kResultLoggedIn;
+    return confirmPasswordWithLogInWindow(document.services()).has_value();
 }
 
 // Opens (or brings forward) the window of every active stripboard the user may see: the approved

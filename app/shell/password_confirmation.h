@@ -1,5 +1,5 @@
-// The log-in window in verify-only mode, run application-modally: the user confirms who they are
-// before an exchange that carries their password.
+// The log-in window, run application-modally: the user confirms who they are (verify-only) before
+// an exchange that carries their password, or logs in when nobody is.
 
 #pragma once
 
@@ -14,6 +14,6 @@ class ApplicationServices;
 // The typed login and password, kept by the caller for its one exchange; none when the user
 // cancelled or no log-in window is registered (`windowMissing` says which).
 std::optional<std::pair<QString, QString>> confirmPasswordWithLogInWindow(
-    ApplicationServices& services, bool* windowMissing = nullptr);
+    ApplicationServices& services, bool* windowMissing = nullptr, bool verifyOnly = true);
 
 }  // namespace tarvo

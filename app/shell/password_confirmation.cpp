@@ -1,4 +1,4 @@
-#include "app/crew_views/password_confirmation.h"
+#include "app/shell/password_confirmation.h"
 
 #include "app/shell/application_services.h"
 #include "app/shell/login_window_interface.h"
@@ -10,7 +10,7 @@
 namespace tarvo {
 
 std::optional<std::pair<QString, QString>> confirmPasswordWithLogInWindow(
-    ApplicationServices& services, bool* windowMissing) {
+    ApplicationServices& services, bool* windowMissing, bool verifyOnly) {
     std::unique_ptr<QWidget> made(
         services.windows().instantiate(QString::fromLatin1(kLoginStoryboard),
                                        QString::fromLatin1(kLoginWindowIdentifier), nullptr));
@@ -22,7 +22,7 @@ std::optional<std::pair<QString, QString>> confirmPasswordWithLogInWindow(
     if (!window || !login) {
         return std::nullopt;
     }
-    login->setVerifyOnly(true);
+    login->setVerifyOnly(verifyOnly);
     window->setWindowModality(Qt::ApplicationModal);
     if (window->exec() != LoginWindowInterface::kResultLoggedIn) {
         return std::nullopt;
