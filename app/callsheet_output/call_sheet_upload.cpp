@@ -23,7 +23,6 @@
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
 
-
 namespace tarvo {
 
 namespace {

@@ -1,10 +1,10 @@
 #include "app/scenes/scenes_sharing_ui.h"
 
-#include "app/shell/password_confirmation.h"
 #include "app/scenes/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/password_confirmation.h"
 
 #include <QWidget>
 

@@ -3,7 +3,6 @@
 // alerts and indicators, and the reopening of the file once shared changes were applied.
 
 #include "app/crew_views/data_sharing_cancellation.h"
-#include "app/shell/password_confirmation.h"
 #include "app/online/data_updates_check.h"
 #include "app/online/progress_sheet.h"
 #include "app/online/sharing_job.h"
@@ -16,6 +15,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/password_confirmation.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/change_log.h"
 #include "kestrin/core/production.h"

@@ -3,7 +3,6 @@
 // reset for publication and the cancellation of the sharing.
 
 #include "app/crew_views/data_sharing_cancellation.h"
-#include "app/shell/password_confirmation.h"
 #include "app/online/production_registration.h"
 #include "app/scenes/scenes_window.h"
 #include "app/service_client/account_client.h"
@@ -11,6 +10,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
+#include "app/shell/password_confirmation.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
 
