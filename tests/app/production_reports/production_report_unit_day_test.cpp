@@ -1,0 +1,142 @@
+// The printed report of a unit's shoot day, read from its layout and printed from fixtures (the
+// pages rendered to PNG in the build folder for a person to look at): the schedule status, the
+// production office's phone and fax, the extras rows and totals, and a crew list that runs on
+// over columns and pages with every name printed and none over the footer.
+
+#include "app/production_reports/production_report_unit_day.h"
+#include "app/reports/report_test_support.h"
+#include "kestrin/core/bundled_fonts.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/strip_board_day.h"
+#include "production_reports_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+class ProductionReportUnitDayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kestrin::BundledFonts::load();
+        reportDay = f.addReportDay(f.report, f.boardA);
+        day = f.shootDayOf(reportDay);
+    }
+
+    std::unique_ptr<ReportProductionReport> makeReport(bool summary = true) {
+        return std::make_unique<ReportProductionReport>(f.production(), letterSettings(), f.report,
+                                                        reportDay, f.version,
+                                                        QStringLiteral("Main Unit"), summary);
+    }
+    void setOnSchedule(qint64 days) {
+        const auto shootDay =
+            kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day);
+        shootDay->setOnScheduleDays(days);
+        ASSERT_TRUE(shootDay->save());
+    }
+
+    FixedReportDate date;
+    ProductionReportsFixture f;
+    QString reportDay;
+    QString day;
+};
+
+TEST_F(ProductionReportUnitDayTest, ScheduleStatusOfTheDay) {
+    const std::pair<qint64, const char*> cases[] = {{0, "On Schedule"},
+                                                    {-5, "5 days behind schedule."},
+                                                    {12, "12 days ahead of schedule."},
+                                                    {31, " More than 30 days ahead of schedule."},
+                                                    {-31, " More than 30 days behind schedule."}};
+    for (const auto& [days, text] : cases) {
+        EXPECT_EQ(ReportProductionReport::scheduleStatus(days), QString::fromLatin1(text));
+    }
+    setOnSchedule(-5);
+    EXPECT_NE(makeReport()->layout().findText("5 days behind schedule."), nullptr);
+    setOnSchedule(31);
+    EXPECT_NE(makeReport()->layout().findText(" More than 30 days ahead of schedule."), nullptr);
+}
+
+TEST_F(ProductionReportUnitDayTest, APhoneWithoutFaxEndsInTheSlash) {
+    const QString office = f.addLocation("Office", "1 Main St", "Springfield");
+    const auto location = kestrin::getRecordForUUID<kestrin::Location>(f.production(), office);
+    location->setPhone(QStringLiteral("555-0100"));
+    ASSERT_TRUE(location->save());
+    f.production().setProductionCompanyLocationUUID(office);
+    ASSERT_TRUE(f.production().save());
+
+    const auto report = makeReport();
+    EXPECT_NE(report->layout().findText("555-0100/"), nullptr);
+    EXPECT_NE(report->layout().findText("Prod Office:"), nullptr);
+}
+
+TEST_F(ProductionReportUnitDayTest, ExtrasRowsAndTotals) {
+    const auto extra = [&](bool sag, bool standIn, float rate) {
+        f.addExtra(day, sag, [&](kestrin::ScheduledActor& row) {
+            row.setIsStandInFlag(standIn ? 1 : 0);
+            row.setPayRate(rate);
+            row.setPayRatePerHours(8);
+            EXPECT_TRUE(row.setReportPickupLeaveTime(QStringLiteral("07:00:00")));
+            EXPECT_TRUE(row.setDismissSetTime(QStringLiteral("17:00:00")));
+        });
+    };
+    // Seven extras: two stand-ins (one a union member), three union members, four others; three
+    // of them at 150, the rest at 100.
+    extra(true, true, 150);
+    extra(false, true, 150);
+    extra(true, false, 150);
+    extra(true, false, 100);
+    for (int k = 0; k < 3; ++k) {
+        extra(false, false, 100);
+    }
+    const auto report = makeReport();
+    ASSERT_EQ(report->extrasSummary().size(), 2U);
+    EXPECT_EQ(report->extrasSummary()[0].count, 4);
+    EXPECT_EQ(report->extrasSummary()[1].count, 3);
+    EXPECT_EQ(report->totalStandIns(), 2);
+    EXPECT_EQ(report->totalSAG(), 3);
+    EXPECT_EQ(report->totalOther(), 4);
+    const QString page = report->layout().textsOnPage(0).join(QLatin1Char('|'));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("EXTRAS TOTALS|STAND-INS:|2|SAG: |3|NON-SAG: |4|TOTAL: |7")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("|2.0|"))) << page.toStdString();
+}
+
+TEST_F(ProductionReportUnitDayTest, TwoHundredCrewRunOnOverColumnsAndPagesEveryNamePrinted) {
+    const QString department = f.addDepartment(QStringLiteral("Grip"), 1);
+    const QString title = f.addTitle(department, QStringLiteral("Grip"));
+    const QString block = f.addScheduledDepartment(day, department);
+    QStringList names;
+    for (int k = 0; k < 200; ++k) {
+        const QString last = QStringLiteral("Crew%1").arg(k, 3, 10, QLatin1Char('0'));
+        f.addCrewMember(day, block, title, QStringLiteral("Pat"), last);
+        names << QStringLiteral("Pat ") + last;
+    }
+    const auto report = makeReport();
+    ASSERT_GT(report->pageCount(), 3);
+    // Every name stands clear of its page's footer, in the order of the list.
+    const qreal footerTop = report->paperHeight() - report->bottomMargin() - 30;
+    qreal lastTop = -1;
+    for (const QString& name : names) {
+        const ReportItem* item = report->layout().findText(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const qint64 page = qint64(item->rect.top() / report->paperHeight());
+        EXPECT_LE(item->rect.bottom() - report->paperHeight() * qreal(page), footerTop)
+            << name.toStdString();
+        const qreal order = item->rect.top() + qreal(page) * 1e6 +
+                            (item->rect.left() > report->paperWidth() / 2 ? 5e5 : 0);
+        EXPECT_GT(order, lastTop) << name.toStdString();
+        lastTop = order;
+    }
+    const PrintedReport printed = printAndRead(*report, QStringLiteral("production-report-crew"));
+    ASSERT_TRUE(printed.written);
+    EXPECT_EQ(printed.pages, report->pageCount());
+    EXPECT_TRUE(printed.pageText(printed.pages)
+                    .contains(QStringLiteral("Page %1 of %1").arg(printed.pages)));
+    for (const QString& name : names) {
+        EXPECT_TRUE(printed.text.contains(name)) << name.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
