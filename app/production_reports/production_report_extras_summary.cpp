@@ -1,189 +1,132 @@
 #include "app/production_reports/production_report_extras_summary.h"
 
+#include "app/callsheet_output/compressed_time.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/stored_text_forms.h"
-#include "kestrin/daily_schedule/entity_bump_repository.h"
-#include "kestrin/records/bump.h"
-#include "kestrin/records/entity_bump.h"
-
-#include <QTime>
-#include <cmath>
 
 namespace tarvo {
 
 namespace {
 
-std::optional<QTime> timeOfDay(const ProductionReportExtrasSummary::Text& text) {
-    if (!text) {
-        return std::nullopt;
-    }
-    const auto read = kestrin::dateTimeFromTimeString(*text);
-    return read ? std::optional<QTime>(read->time()) : std::nullopt;
+using Summary = ProductionReportExtrasSummary;
+
+int compareNumbers(double first, double second) {
+    return first > second ? 1 : -1;
 }
 
-// 1 when the receiver's value is the greater, -1 when the other's; 0 when equal.
-template <class T>
-int compareNumbers(T receiver, T other) {
-    if (receiver == other) {
+// Differing texts read as times of day; 0 when either doesn't read.
+int compareTimes(const std::optional<QString>& first, const std::optional<QString>& second) {
+    const auto firstSeconds = CompressedTime::secondsOfDay(first.value_or(QString()));
+    const auto secondSeconds = CompressedTime::secondsOfDay(second.value_or(QString()));
+    if (!firstSeconds || !secondSeconds) {
         return 0;
     }
-    return receiver > other ? 1 : -1;
+    return kestrin::compareSign(*firstSeconds - *secondSeconds);
 }
 
-// Texts that differ compare as times of day, earlier first; 0 when either does not read.
-int compareTimes(const ProductionReportExtrasSummary::Text& receiver,
-                 const ProductionReportExtrasSummary::Text& other) {
-    if (receiver == other) {
-        return 0;
-    }
-    const auto first = timeOfDay(receiver);
-    const auto second = timeOfDay(other);
-    if (!first || !second || *first == *second) {
-        return 0;
-    }
-    return *first < *second ? -1 : 1;
-}
-
-bool sameText(const ProductionReportExtrasSummary::Text& first,
-              const ProductionReportExtrasSummary::Text& second) {
+bool sameText(const std::optional<QString>& first, const std::optional<QString>& second) {
     return first && second && *first == *second;
 }
 
-// Seconds from the earlier to the later time of day; 0 when either does not read.
-qint64 interval(const ProductionReportExtrasSummary::Text& from,
-                const ProductionReportExtrasSummary::Text& to) {
-    const auto start = timeOfDay(from);
-    const auto end = timeOfDay(to);
-    return start && end ? start->secsTo(*end) : 0;
+// An interval between two times of day in seconds; 0 when either doesn't read.
+qint64 interval(const std::optional<QString>& from, const std::optional<QString>& to) {
+    const auto start = CompressedTime::secondsOfDay(from.value_or(QString()));
+    const auto end = CompressedTime::secondsOfDay(to.value_or(QString()));
+    return start && end ? *end - *start : 0;
 }
 
 }  // namespace
 
-int ProductionReportExtrasSummary::sort(const ProductionReportExtrasSummary& other) const {
-    if (const int rate = compareNumbers(payRate, other.payRate)) {
-        return rate;
+int Summary::sort(const Summary& other) const {
+    if (m_payRate != other.m_payRate) {
+        return compareNumbers(m_payRate, other.m_payRate);
     }
-    if (const int hours = compareNumbers(payRatePerHours, other.payRatePerHours)) {
-        return hours;
+    if (m_payRatePerHours != other.m_payRatePerHours) {
+        return compareNumbers(m_payRatePerHours, other.m_payRatePerHours);
     }
-    const Text ProductionReportExtrasSummary::*times[] = {
-        &ProductionReportExtrasSummary::reportPickUpTime,
-        &ProductionReportExtrasSummary::lunchOutTime, &ProductionReportExtrasSummary::lunchInTime,
-        &ProductionReportExtrasSummary::dinnerOutTime,
-        &ProductionReportExtrasSummary::dinnerInTime};
+    const std::optional<QString> Summary::*times[] = {
+        &Summary::m_reportPickUpTime, &Summary::m_lunchOutTime, &Summary::m_lunchInTime,
+        &Summary::m_dinnerOutTime, &Summary::m_dinnerInTime};
     for (const auto time : times) {
         if (this->*time != other.*time) {
             return compareTimes(this->*time, other.*time);
         }
     }
-    if (const int lunch = compareNumbers(lunchPenalties, other.lunchPenalties)) {
-        return lunch;
+    if (m_lunchPenalties != other.m_lunchPenalties) {
+        return compareNumbers(double(m_lunchPenalties), double(other.m_lunchPenalties));
     }
-    if (const int dinner = compareNumbers(dinnerPenalties, other.dinnerPenalties)) {
-        return dinner;
+    if (m_dinnerPenalties != other.m_dinnerPenalties) {
+        return compareNumbers(double(m_dinnerPenalties), double(other.m_dinnerPenalties));
     }
-    if (dismissedFromSetTime != other.dismissedFromSetTime) {
-        return compareTimes(dismissedFromSetTime, other.dismissedFromSetTime);
+    if (m_dismissedFromSetTime != other.m_dismissedFromSetTime) {
+        return compareTimes(m_dismissedFromSetTime, other.m_dismissedFromSetTime);
     }
-    const int order = adjustments.value_or(QString()).compare(other.adjustments.value_or(QString()),
-                                                              Qt::CaseInsensitive);
-    return compareNumbers(order, 0);
+    return kestrin::compareSign(QString::compare(m_adjustments.value_or(QString()),
+                                                 other.m_adjustments.value_or(QString()),
+                                                 Qt::CaseInsensitive));
 }
 
-bool ProductionReportExtrasSummary::hasEqualValues(
-    const ProductionReportExtrasSummary& other) const {
-    return payRate == other.payRate && payRatePerHours == other.payRatePerHours &&
-           sameText(reportPickUpTime, other.reportPickUpTime) &&
-           sameText(lunchOutTime, other.lunchOutTime) && sameText(lunchInTime, other.lunchInTime) &&
-           lunchPenalties == other.lunchPenalties && sameText(dinnerOutTime, other.dinnerOutTime) &&
-           sameText(dinnerInTime, other.dinnerInTime) && dinnerPenalties == other.dinnerPenalties &&
-           sameText(dismissedFromSetTime, other.dismissedFromSetTime) &&
-           sameText(adjustments, other.adjustments);
+bool Summary::hasEqualValues(const Summary& other) const {
+    return m_payRate == other.m_payRate && m_payRatePerHours == other.m_payRatePerHours &&
+           sameText(m_reportPickUpTime, other.m_reportPickUpTime) &&
+           sameText(m_lunchOutTime, other.m_lunchOutTime) &&
+           sameText(m_lunchInTime, other.m_lunchInTime) &&
+           m_lunchPenalties == other.m_lunchPenalties &&
+           sameText(m_dinnerOutTime, other.m_dinnerOutTime) &&
+           sameText(m_dinnerInTime, other.m_dinnerInTime) &&
+           m_dinnerPenalties == other.m_dinnerPenalties &&
+           sameText(m_dismissedFromSetTime, other.m_dismissedFromSetTime) &&
+           sameText(m_adjustments, other.m_adjustments);
 }
 
-void ProductionReportExtrasSummary::copy(const ProductionReportExtrasSummary& other) {
-    const qint64 kept = count;
+void Summary::copy(const Summary& other) {
+    const qint64 count = m_count;
     *this = other;
-    count = kept;
+    m_count = count;
 }
 
-QString ProductionReportExtrasSummary::mealPenaltiesText() const {
+QString Summary::mealPenaltiesText() const {
     QString text;
-    if (lunchPenalties > 0) {
-        text = QStringLiteral("%1L").arg(lunchPenalties);
+    if (m_lunchPenalties > 0) {
+        text = QStringLiteral("%1L").arg(m_lunchPenalties);
     }
-    if (dinnerPenalties > 0) {
+    if (m_dinnerPenalties > 0) {
         if (!text.isEmpty()) {
             text += QLatin1Char(',');
         }
-        text += QStringLiteral("%1D").arg(dinnerPenalties);
+        text += QStringLiteral("%1D").arg(m_dinnerPenalties);
     }
     return text;
 }
 
-QString ProductionReportExtrasSummary::overtimeText() const {
-    qint64 worked = interval(reportPickUpTime, dismissedFromSetTime);
-    if (!lunchOutTime.value_or(QString()).isEmpty()) {
-        worked -= interval(lunchOutTime, lunchInTime);
+QString Summary::overtimeText() const {
+    qint64 worked = interval(m_reportPickUpTime, m_dismissedFromSetTime);
+    if (!m_lunchOutTime.value_or(QString()).isEmpty()) {
+        worked -= interval(m_lunchOutTime, m_lunchInTime);
     }
-    if (!dinnerOutTime.value_or(QString()).isEmpty()) {
-        worked -= interval(dinnerOutTime, dinnerInTime);
+    if (!m_dinnerOutTime.value_or(QString()).isEmpty()) {
+        worked -= interval(m_dinnerOutTime, m_dinnerInTime);
     }
-    const qint64 hours = (worked / 60) / 60;
-    if (float(hours) > payRatePerHours) {
-        return QString::asprintf("%.01f", double(float(hours) - payRatePerHours));
+    const qint64 hours = worked / 60 / 60;
+    if (double(hours) > double(m_payRatePerHours)) {
+        return QString::asprintf("%.01f", double(hours) - double(m_payRatePerHours));
     }
     return QStringLiteral("0.0");
 }
 
-ProductionReportExtrasSummary ProductionReportExtrasSummary::forScheduledActor(
-    kestrin::Production& production, const kestrin::ScheduledActor& actor) {
-    ProductionReportExtrasSummary row;
-    row.payRate = float(actor.payRate());
-    row.payRatePerHours = float(actor.payRatePerHours());
-    row.reportPickUpTime = actor.reportPickupLeaveTime();
-    row.lunchOutTime = actor.lunchOutTime();
-    row.lunchInTime = actor.lunchInTime();
-    row.lunchPenalties = actor.lunchMealPenalties();
-    row.dinnerOutTime = actor.dinnerOutTime();
-    row.dinnerInTime = actor.dinnerInTime();
-    row.dinnerPenalties = actor.dinnerMealPenalties();
-    row.dismissedFromSetTime = actor.dismissSetTime();
-    kestrin::RetainedRecords<kestrin::EntityBump> bumps(production);
-    kestrin::retainEntityBumpsForEntityUUID(production, bumps.list(), actor.scheduledActorUUID());
-    kestrin::sortEntityBumpsByBumpSortOrder(production, bumps.list());
-    QString abbreviations;
-    for (const auto& entityBump : bumps) {
-        const auto bump =
-            kestrin::getRecordForUUID<kestrin::Bump>(production, entityBump->bumpUUID());
-        if (!bump) {
-            continue;
-        }
-        if (!abbreviations.isEmpty()) {
-            abbreviations += QLatin1Char(',');
-        }
-        abbreviations += bump->abbreviation();
-    }
-    row.adjustments = abbreviations;
-    return row;
-}
-
-std::vector<ProductionReportExtrasSummary> ProductionReportExtrasSummary::grouped(
-    std::vector<ProductionReportExtrasSummary> rows) {
+std::vector<Summary> Summary::summarize(std::vector<Summary> rows) {
     kestrin::mergeSort(
-        rows, [](const ProductionReportExtrasSummary& later,
-                 const ProductionReportExtrasSummary& earlier) { return later.sort(earlier) < 0; });
-    std::vector<ProductionReportExtrasSummary> groups;
-    ProductionReportExtrasSummary current;
-    for (const ProductionReportExtrasSummary& row : rows) {
-        if (row.hasEqualValues(current)) {
-            ++groups.back().count;
-            current.count = groups.back().count;
+        rows, [](const Summary& later, const Summary& earlier) { return later.sort(earlier) < 0; });
+    std::vector<Summary> groups;
+    Summary current;
+    for (const Summary& row : rows) {
+        if (!groups.empty() && row.hasEqualValues(current)) {
+            current.m_count += 1;
+            groups.back().m_count = current.m_count;
             continue;
         }
-        current = ProductionReportExtrasSummary();
+        current = Summary();
         current.copy(row);
-        current.count = 1;
+        current.m_count = 1;
         groups.push_back(current);
     }
     return groups;

@@ -11,9 +11,12 @@
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/daily_schedule/entity_bump_repository.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/bump.h"
 #include "kestrin/records/department.h"
+#include "kestrin/records/entity_bump.h"
 #include "kestrin/records/location.h"
 #include "kestrin/strips/location_record.h"
 
@@ -27,6 +30,35 @@ using production_reports::Tr;
 
 constexpr qint64 kStandIn = 1;
 constexpr qint64 kUnionMember = 1;
+
+// The row of an actor cast as an extra, with the abbreviations of its pay bumps in bump order (a
+// bump that is gone adds nothing).
+ProductionReportExtrasSummary extrasRow(kestrin::Production& production,
+                                        const kestrin::ScheduledActor& actor) {
+    ProductionReportExtrasSummary row;
+    row.setPayRate(actor.payRate());
+    row.setPayRatePerHours(actor.payRatePerHours());
+    row.setReportPickUpTime(actor.reportPickupLeaveTime());
+    row.setLunchOutTime(actor.lunchOutTime());
+    row.setLunchInTime(actor.lunchInTime());
+    row.setLunchPenalties(actor.lunchMealPenalties());
+    row.setDinnerOutTime(actor.dinnerOutTime());
+    row.setDinnerInTime(actor.dinnerInTime());
+    row.setDinnerPenalties(actor.dinnerMealPenalties());
+    row.setDismissedFromSetTime(actor.dismissSetTime());
+    kestrin::RetainedRecords<kestrin::EntityBump> bumps(production);
+    kestrin::retainEntityBumpsForEntityUUID(production, bumps.list(), actor.scheduledActorUUID());
+    kestrin::sortEntityBumpsByBumpSortOrder(production, bumps.list());
+    QStringList abbreviations;
+    for (const auto& entityBump : bumps) {
+        if (const auto bump =
+                kestrin::getRecordForUUID<kestrin::Bump>(production, entityBump->bumpUUID())) {
+            abbreviations << bump->abbreviation();
+        }
+    }
+    row.setAdjustments(abbreviations.join(QLatin1Char(',')));
+    return row;
+}
 
 }  // namespace
 
@@ -86,19 +118,12 @@ void ReportProductionReport::gatherCast() {
                                                              kestrin::kScheduledActorCastAsExtra);
     std::vector<ProductionReportExtrasSummary> rows;
     for (const auto& extra : extras) {
-        rows.push_back(ProductionReportExtrasSummary::forScheduledActor(data, *extra));
-        // A stand-in is also a union member or not: the total is the head count.
-        if (extra->isStandInFlag() == kStandIn) {
-            ++m_totalStandIns;
-        }
+        rows.push_back(extrasRow(data, *extra));
         const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(data, extra->actorUUID());
-        if (actor && actor->sAGFlag() == kUnionMember) {
-            ++m_totalSAG;
-        } else {
-            ++m_totalOther;
-        }
+        m_extrasTotals.add(extra->isStandInFlag() == kStandIn,
+                           actor && actor->sAGFlag() == kUnionMember);
     }
-    m_extras = ProductionReportExtrasSummary::grouped(std::move(rows));
+    m_extras = ProductionReportExtrasSummary::summarize(std::move(rows));
 }
 
 void ReportProductionReport::gatherCrew() {

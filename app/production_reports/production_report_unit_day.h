@@ -64,11 +64,7 @@ public:
 
     const kestrin::ProductionReportTotals& totals() const { return m_totals; }
     const std::vector<ProductionReportExtrasSummary>& extrasSummary() const { return m_extras; }
-    // The actors cast as extras booked as stand-ins, and all of them by union membership (a
-    // stand-in counted there too).
-    qint64 totalStandIns() const { return m_totalStandIns; }
-    qint64 totalSAG() const { return m_totalSAG; }
-    qint64 totalOther() const { return m_totalOther; }
+    const ProductionReportExtrasTotals& extrasTotals() const { return m_extrasTotals; }
     const std::vector<CrewEntry>& crew() const { return m_crew; }
 
     // The schedule status of a day `onScheduleDays` ahead (negative: behind).
@@ -107,9 +103,7 @@ private:
     kestrin::ProductionReportTotals m_totals;
     kestrin::RecordList<kestrin::ScheduledActor> m_cast;
     std::vector<ProductionReportExtrasSummary> m_extras;
-    qint64 m_totalStandIns = 0;
-    qint64 m_totalSAG = 0;
-    qint64 m_totalOther = 0;
+    ProductionReportExtrasTotals m_extrasTotals;
     std::vector<CrewEntry> m_crew;
     std::unique_ptr<ProductionReportDaysContent> m_days;
 };

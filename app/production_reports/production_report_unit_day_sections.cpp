@@ -188,15 +188,15 @@ void ReportProductionReport::addExtras(ProductionReportPage& page) const {
             page.pageBreak(false);
         }
         const qreal Y = page.startPos;
-        page.text(QRectF(L + 2, Y, 30, 15), QString::number(row.count), page.font(8),
+        page.text(QRectF(L + 2, Y, 30, 15), QString::number(row.count()), page.font(8),
                   Qt::AlignHCenter);
         page.text(QRectF(L + 36, Y + 2, 64, 15),
-                  QStringLiteral("%1/%2").arg(kestrin::currencyStringFromFloat(row.payRate),
-                                              QString::number(qint64(row.payRatePerHours))),
+                  QStringLiteral("%1/%2").arg(kestrin::currencyStringFromFloat(row.payRate()),
+                                              QString::number(qint64(row.payRatePerHours()))),
                   page.font(8), Qt::AlignHCenter);
-        const ProductionReportExtrasSummary::Text* times[] = {
-            &row.reportPickUpTime, &row.lunchOutTime, &row.lunchInTime,
-            &row.dinnerOutTime,    &row.dinnerInTime, &row.dismissedFromSetTime};
+        const std::optional<QString>* times[] = {
+            &row.reportPickUpTime(), &row.lunchOutTime(), &row.lunchInTime(),
+            &row.dinnerOutTime(),    &row.dinnerInTime(), &row.dismissedFromSetTime()};
         for (int k = 0; k < 6; ++k) {
             const QString time = kestrin::compressedTimeFromDate(times[k]->value_or(QString()));
             page.text(QRectF(L + 104 + 34 * k, Y + 2, 30, 15), time, page.fitted(time, 8, 28),
@@ -207,7 +207,7 @@ void ReportProductionReport::addExtras(ProductionReportPage& page) const {
                   Qt::AlignHCenter);
         page.text(QRectF(L + 342, Y + 2, 30, 15), row.overtimeText(), page.font(8),
                   Qt::AlignHCenter);
-        const QString adjustments = row.adjustments.value_or(QString());
+        const QString adjustments = row.adjustments().value_or(QString());
         page.text(QRectF(L + 376, Y + 2, PW - 374, 15), adjustments,
                   page.fitted(adjustments, 8, PW - 374), Qt::AlignHCenter);
         page.fullWidthLine(Y + 15);
@@ -243,10 +243,10 @@ void ReportProductionReport::addExtrasTotals(ProductionReportPage& page) const {
         qreal valueX;
         qint64 value;
     } cells[] = {
-        {90, "STAND-INS:", 92, 56, 152, m_totalStandIns},
-        {180, "SAG: ", 182, 25, 210, m_totalSAG},
-        {270, "NON-SAG: ", 272, 50, 324, m_totalOther},
-        {360, "TOTAL: ", 362, 35, 400, m_totalSAG + m_totalOther},
+        {90, "STAND-INS:", 92, 56, 152, m_extrasTotals.standIns},
+        {180, "SAG: ", 182, 25, 210, m_extrasTotals.sag},
+        {270, "NON-SAG: ", 272, 50, 324, m_extrasTotals.other},
+        {360, "TOTAL: ", 362, 35, 400, m_extrasTotals.total()},
     };
     for (const auto& cell : cells) {
         page.verticalLine(L + cell.divider, Y, 15);

@@ -9,7 +9,7 @@
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/settings/master_report_settings.h"
-#include "production_reports_fixture.h"
+#include "production_report_print_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QProcess>
@@ -49,7 +49,7 @@ protected:
     }
 
     FixedReportDate date;
-    ProductionReportsFixture f;
+    ProductionReportPrintFixture f;
     QString secondUnit;
     QString boardC;
 };

@@ -1,109 +1,148 @@
-// The extras rows of a unit day's report: their order, their equality (an absent text equals
-// nothing), the merging of adjacent equal rows, the meal penalties and the overtime.
-
 #include "app/production_reports/production_report_extras_summary.h"
 
 #include <gtest/gtest.h>
 
-namespace tarvo::test {
+namespace tarvo {
 namespace {
 
-using Row = ProductionReportExtrasSummary;
+using Summary = ProductionReportExtrasSummary;
 
-Row row(float rate, const QString& call = QStringLiteral("07:00:00"),
-        const QString& adjustments = QString()) {
-    Row r;
-    r.payRate = rate;
-    r.payRatePerHours = 8;
-    r.reportPickUpTime = call;
-    r.lunchOutTime = QString();
-    r.lunchInTime = QString();
-    r.dinnerOutTime = QString();
-    r.dinnerInTime = QString();
-    r.dismissedFromSetTime = QStringLiteral("17:00:00");
-    r.adjustments = adjustments;
-    return r;
+Summary extra(float payRate, const QString& call, const QString& adjustments = QString()) {
+    Summary row;
+    row.setPayRate(payRate);
+    row.setPayRatePerHours(10);
+    row.setReportPickUpTime(call);
+    row.setLunchOutTime(QStringLiteral("12:00:00"));
+    row.setLunchInTime(QStringLiteral("12:30:00"));
+    row.setDinnerOutTime(QString());
+    row.setDinnerInTime(QString());
+    row.setDismissedFromSetTime(QStringLiteral("19:30:00"));
+    row.setAdjustments(adjustments);
+    return row;
 }
 
-TEST(ProductionReportExtrasSummary, ThreeEqualExtrasAndOneOtherGiveRowsOfThreeAndOne) {
-    const auto groups = Row::grouped({row(150), row(100), row(150), row(150)});
-    ASSERT_EQ(groups.size(), 2U);
-    EXPECT_EQ(groups[0].payRate, 100);
-    EXPECT_EQ(groups[0].count, 1);
-    EXPECT_EQ(groups[1].count, 3);
+TEST(ProductionReportExtrasSummaryTest, RowsDifferingOnlyInCountAreEqual) {
+    Summary first = extra(100, QStringLiteral("07:00:00"));
+    Summary second = first;
+    second.setCount(9);
+    EXPECT_TRUE(first.hasEqualValues(second));
 }
 
-TEST(ProductionReportExtrasSummary, OnlyAdjacentEqualRowsMerge) {
-    // The same call written two ways sorts as one time, so the middle row stays between.
-    const auto groups =
-        Row::grouped({row(100, QStringLiteral("07:00:00")), row(100, QStringLiteral("7:00:00")),
-                      row(100, QStringLiteral("07:00:00"))});
-    ASSERT_EQ(groups.size(), 3U);
-    EXPECT_EQ(groups[1].reportPickUpTime, QStringLiteral("7:00:00"));
+TEST(ProductionReportExtrasSummaryTest, AnAbsentTextEqualsNothingButAnEmptyOneEqualsEmpty) {
+    EXPECT_FALSE(Summary().hasEqualValues(Summary()));
+    Summary first = extra(100, QString());
+    EXPECT_TRUE(first.hasEqualValues(extra(100, QString())));
+    Summary absentAdjustments = extra(100, QString());
+    absentAdjustments = Summary();
+    absentAdjustments.copy(first);
+    EXPECT_TRUE(absentAdjustments.hasEqualValues(first));
 }
 
-TEST(ProductionReportExtrasSummary, OrderAndEquality) {
-    EXPECT_EQ(row(100, QStringLiteral("19:00:00")).sort(row(150)), -1);
-    EXPECT_EQ(row(100, QStringLiteral("07:00:00")).sort(row(100, QStringLiteral("7:00:00"))), 0);
-    EXPECT_FALSE(row(100, QStringLiteral("07:00:00")).hasEqualValues(row(100, "7:00:00")));
-    EXPECT_EQ(row(100, QString()).sort(row(100)), 0);
-    EXPECT_EQ(row(100, "07:00:00", "ABC").sort(row(100, "07:00:00", "abc")), 0);
-    EXPECT_FALSE(row(100, "07:00:00", "ABC").hasEqualValues(row(100, "07:00:00", "abc")));
-    EXPECT_EQ(row(100, QStringLiteral("06:00:00")).sort(row(100)), -1);
-
-    Row counted = row(100);
-    counted.count = 4;
-    EXPECT_TRUE(counted.hasEqualValues(row(100)));
-    EXPECT_FALSE(Row().hasEqualValues(Row()));
-
-    Row filled;
-    filled.count = 2;
-    filled.copy(row(120, "08:00:00", "NPV"));
-    EXPECT_EQ(filled.count, 2);
-    EXPECT_EQ(filled.adjustments, QStringLiteral("NPV"));
-    EXPECT_TRUE(filled.hasEqualValues(row(120, "08:00:00", "NPV")));
+TEST(ProductionReportExtrasSummaryTest, SortAnswersByTheFirstDifferingKey) {
+    struct Case {
+        const char* name;
+        Summary first;
+        Summary second;
+        int expected;
+    };
+    Summary lunchPenalty = extra(100, QStringLiteral("07:00:00"));
+    lunchPenalty.setLunchPenalties(1);
+    const Case cases[] = {
+        {"rate decides whatever the times", extra(100, QStringLiteral("09:00:00")),
+         extra(150, QStringLiteral("07:00:00")), -1},
+        {"earlier call first", extra(100, QStringLiteral("07:00:00")),
+         extra(100, QStringLiteral("08:00:00")), -1},
+        {"later call after", extra(100, QStringLiteral("08:00:00")),
+         extra(100, QStringLiteral("07:00:00")), 1},
+        {"a time that does not read stops at 0", extra(100, QString()),
+         extra(100, QStringLiteral("07:00:00")), 0},
+        {"another text of the same time", extra(100, QStringLiteral("7:00:00")),
+         extra(100, QStringLiteral("07:00:00")), 0},
+        {"adjustments without regard to case", extra(100, QStringLiteral("07:00:00"), "ABC"),
+         extra(100, QStringLiteral("07:00:00"), "abc"), 0},
+        {"penalties after the meal times", lunchPenalty, extra(100, QStringLiteral("07:00:00")), 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.first.sort(c.second), c.expected) << c.name;
+    }
+    EXPECT_FALSE(extra(100, QStringLiteral("7:00:00"))
+                     .hasEqualValues(extra(100, QStringLiteral("07:00:00"))));
+    EXPECT_FALSE(extra(100, QStringLiteral("07:00:00"), "ABC")
+                     .hasEqualValues(extra(100, QStringLiteral("07:00:00"), "abc")));
 }
 
-TEST(ProductionReportExtrasSummary, MealPenalties) {
-    const struct {
+TEST(ProductionReportExtrasSummaryTest, SummarizeCountsEqualRowsAndKeepsOthersApart) {
+    const Summary same = extra(100, QStringLiteral("07:00:00"));
+    const auto rows =
+        Summary::summarize({same, extra(150, QStringLiteral("07:00:00")), same, same});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].count(), 3);
+    EXPECT_EQ(rows[0].payRate(), 100);
+    EXPECT_EQ(rows[1].count(), 1);
+    EXPECT_EQ(rows[1].payRate(), 150);
+}
+
+TEST(ProductionReportExtrasSummaryTest, OnlyAdjacentEqualRowsMerge) {
+    // Two texts of one time sort as equal, so the row between keeps the equal rows apart.
+    const Summary early = extra(100, QStringLiteral("07:00:00"));
+    const Summary sameTimeOtherText = extra(100, QStringLiteral("7:00:00"));
+    const auto rows = Summary::summarize({early, sameTimeOtherText, early});
+    ASSERT_EQ(rows.size(), 3u);
+    for (const Summary& row : rows) {
+        EXPECT_EQ(row.count(), 1);
+    }
+}
+
+TEST(ProductionReportExtrasSummaryTest, MealPenaltiesText) {
+    struct Case {
         qint64 lunch;
         qint64 dinner;
-        const char* text;
-    } cases[] = {{2, 0, "2L"}, {0, 1, "1D"}, {2, 1, "2L,1D"}, {0, 0, ""}};
-    for (const auto& c : cases) {
-        Row r;
-        r.lunchPenalties = c.lunch;
-        r.dinnerPenalties = c.dinner;
-        EXPECT_EQ(r.mealPenaltiesText(), QString::fromLatin1(c.text)) << c.lunch << " " << c.dinner;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{2, 0, "2L"}, Case{0, 1, "1D"}, Case{2, 1, "2L,1D"}, Case{0, 0, ""}}) {
+        Summary row;
+        row.setLunchPenalties(c.lunch);
+        row.setDinnerPenalties(c.dinner);
+        EXPECT_EQ(row.mealPenaltiesText(), QString::fromLatin1(c.expected)) << c.expected;
     }
 }
 
-TEST(ProductionReportExtrasSummary, OvertimeCountsTimesOfDayLessMealBreaks) {
-    const struct {
-        const char* call;
+TEST(ProductionReportExtrasSummaryTest, OvertimeIsWholeHoursWorkedBeyondTheHoursCovered) {
+    struct Case {
         const char* dismissal;
-        const char* lunchOut;
-        const char* lunchIn;
         float covered;
-        const char* overtime;
-    } cases[] = {
-        {"07:00:00", "19:30:00", "12:00:00", "12:30:00", 10, "2.0"},
-        {"07:00:00", "19:30:00", "12:00:00", "12:30:00", 12, "0.0"},
-        {"07:00:00", "16:00:00", "", "", 8.5, "0.5"},
-        // Dismissed after midnight: a negative time worked.
-        {"18:00:00", "02:00:00", "", "", 4, "0.0"},
+        const char* expected;
     };
-    for (const auto& c : cases) {
-        Row r;
-        r.reportPickUpTime = QString::fromLatin1(c.call);
-        r.dismissedFromSetTime = QString::fromLatin1(c.dismissal);
-        r.lunchOutTime = QString::fromLatin1(c.lunchOut);
-        r.lunchInTime = QString::fromLatin1(c.lunchIn);
-        r.dinnerOutTime = QString();
-        r.payRatePerHours = c.covered;
-        EXPECT_EQ(r.overtimeText(), QString::fromLatin1(c.overtime)) << c.call << " " << c.covered;
+    // Call 07:00, lunch 12:00 to 12:30, no dinner.
+    const Case cases[] = {{"19:30:00", 10, "2.0"},
+                          {"19:30:00", 12, "0.0"},
+                          {"16:30:00", 8.5f, "0.5"},
+                          {"01:00:00", 0, "0.0"}};
+    for (const Case& c : cases) {
+        Summary row = extra(100, QStringLiteral("07:00:00"));
+        row.setDismissedFromSetTime(QString::fromLatin1(c.dismissal));
+        row.setPayRatePerHours(c.covered);
+        EXPECT_EQ(row.overtimeText(), QString::fromLatin1(c.expected)) << c.dismissal;
     }
+}
+
+TEST(ProductionReportExtrasSummaryTest, TotalsCountEachExtraOnce) {
+    ProductionReportExtrasTotals totals;
+    // Two stand-ins (one of them a union member), three union members, four others.
+    totals.add(true, true);
+    totals.add(true, false);
+    for (int i = 0; i < 3; ++i) {
+        totals.add(false, true);
+    }
+    for (int i = 0; i < 4; ++i) {
+        totals.add(false, false);
+    }
+    EXPECT_EQ(totals.standIns, 2);
+    EXPECT_EQ(totals.sag, 3);
+    EXPECT_EQ(totals.other, 4);
+    EXPECT_EQ(totals.total(), 9);
 }
 
 }  // namespace
-}  // namespace tarvo::test
+}  // namespace tarvo

@@ -8,7 +8,7 @@
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/strip_board_day.h"
-#include "production_reports_fixture.h"
+#include "production_report_print_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
     }
 
     FixedReportDate date;
-    ProductionReportsFixture f;
+    ProductionReportPrintFixture f;
     QString reportDay;
     QString day;
 };
@@ -79,25 +79,27 @@ TEST_F(ProductionReportUnitDayTest, ExtrasRowsAndTotals) {
             EXPECT_TRUE(row.setDismissSetTime(QStringLiteral("17:00:00")));
         });
     };
-    // Seven extras: two stand-ins (one a union member), three union members, four others; three
-    // of them at 150, the rest at 100.
+    // Two stand-ins (one a union member), three union members, four others; three of them at
+    // 150, the rest at 100.
     extra(true, true, 150);
     extra(false, true, 150);
     extra(true, false, 150);
-    extra(true, false, 100);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 2; ++k) {
+        extra(true, false, 100);
+    }
+    for (int k = 0; k < 4; ++k) {
         extra(false, false, 100);
     }
     const auto report = makeReport();
     ASSERT_EQ(report->extrasSummary().size(), 2U);
-    EXPECT_EQ(report->extrasSummary()[0].count, 4);
-    EXPECT_EQ(report->extrasSummary()[1].count, 3);
-    EXPECT_EQ(report->totalStandIns(), 2);
-    EXPECT_EQ(report->totalSAG(), 3);
-    EXPECT_EQ(report->totalOther(), 4);
+    EXPECT_EQ(report->extrasSummary()[0].count(), 6);
+    EXPECT_EQ(report->extrasSummary()[1].count(), 3);
+    EXPECT_EQ(report->extrasTotals().standIns, 2);
+    EXPECT_EQ(report->extrasTotals().sag, 3);
+    EXPECT_EQ(report->extrasTotals().other, 4);
     const QString page = report->layout().textsOnPage(0).join(QLatin1Char('|'));
     EXPECT_TRUE(
-        page.contains(QStringLiteral("EXTRAS TOTALS|STAND-INS:|2|SAG: |3|NON-SAG: |4|TOTAL: |7")))
+        page.contains(QStringLiteral("EXTRAS TOTALS|STAND-INS:|2|SAG: |3|NON-SAG: |4|TOTAL: |9")))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("|2.0|"))) << page.toStdString();
 }

@@ -1,112 +1,73 @@
 #include "production_reports_fixture.h"
 
-#include "kestrin/daily_schedule/scheduled_actor_repository.h"
-#include "kestrin/records/actor.h"
-#include "kestrin/records/department_participant_title.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
-#include "kestrin/records/production_report_version.h"
-#include "kestrin/records/scheduled_department.h"
-#include "kestrin/records/scheduled_department_participant.h"
-#include "kestrin/records/scheduled_participant.h"
-#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/unit.h"
+#include "kestrin/records/unit_calendar.h"
 
 namespace tarvo::test {
 
 ProductionReportsFixture::ProductionReportsFixture() {
-    report = addReport(QStringLiteral("03/05/2025"));
-    version = insertRow<kestrin::ProductionReportVersion>(
-                  production(),
-                  [&](kestrin::ProductionReportVersion& row) {
-                      row.setProductionReportUUID(report);
-                      row.setVersionColor(QStringLiteral("255|255|255|255"));
-                  })
-                  ->key();
+    secondUnit = insertRow<kestrin::Unit>(production(), [](kestrin::Unit& unit) {
+                     unit.setTitle(QStringLiteral("Second Unit"));
+                     unit.setSortOrder(2);
+                 })->key();
+    boardC = f.addBoard(QStringLiteral("C"), secondUnit, f.calendarUUID);
+    const QString calendarPhase =
+        f.file().queryText("SELECT CalendarPhaseUUID FROM tblCalendarPhase LIMIT 1");
+    insertRow<kestrin::UnitCalendar>(production(), [&](kestrin::UnitCalendar& calendar) {
+        calendar.setUnitUUID(f.mainUnitUUID);
+        calendar.setCalendarPhaseUUID(calendarPhase);
+        EXPECT_TRUE(calendar.setFromDate(QStringLiteral("03/03/2025")));
+        EXPECT_TRUE(calendar.setToDate(QStringLiteral("03/31/2025")));
+        calendar.setMainUnitCalendarFlag(1);
+        for (auto weekday :
+             {&kestrin::UnitCalendar::setMondayFlag, &kestrin::UnitCalendar::setTuesdayFlag,
+              &kestrin::UnitCalendar::setWednesdayFlag, &kestrin::UnitCalendar::setThursdayFlag,
+              &kestrin::UnitCalendar::setFridayFlag}) {
+            (calendar.*weekday)(1);
+        }
+    });
 }
 
-QString ProductionReportsFixture::addReport(const QString& date, qint64 addedScenes,
-                                            qint64 cutScenes) {
-    return insertRow<kestrin::ProductionReport>(production(),
-                                                [&](kestrin::ProductionReport& row) {
-                                                    EXPECT_TRUE(row.setProductionReportDate(date));
-                                                    row.setAddedScenes(addedScenes);
-                                                    row.setCutScenes(cutScenes);
-                                                })
-        ->key();
-}
-
-QString ProductionReportsFixture::addReportDay(const QString& reportUUID, const QString& board,
-                                               qint64 scenesShot) {
-    const QString day = addDay(board, 1);
-    const auto shootDay = kestrin::getRecordForUUID<kestrin::StripBoardDay>(production(), day);
-    shootDay->setNumberOfScenesShot(scenesShot);
-    EXPECT_TRUE(shootDay->save());
-    return insertRow<kestrin::ProductionReportDay>(production(),
-                                                   [&](kestrin::ProductionReportDay& row) {
-                                                       row.setProductionReportUUID(reportUUID);
-                                                       row.setStripBoardDayUUID(day);
-                                                   })
-        ->key();
-}
-
-QString ProductionReportsFixture::shootDayOf(const QString& reportDayUUID) {
-    return kestrin::getRecordForUUID<kestrin::ProductionReportDay>(production(), reportDayUUID)
-        ->stripBoardDayUUID();
-}
-
-QString ProductionReportsFixture::addScheduledDepartment(const QString& day,
-                                                         const QString& departmentUUID) {
-    return insertRow<kestrin::ScheduledDepartment>(production(),
-                                                   [&](kestrin::ScheduledDepartment& row) {
-                                                       row.setStripBoardDayUUID(day);
-                                                       row.setDepartmentUUID(departmentUUID);
-                                                   })
-        ->key();
-}
-
-QString ProductionReportsFixture::addTitle(const QString& departmentUUID, const QString& title) {
-    return insertRow<kestrin::DepartmentParticipantTitle>(
+QString ProductionReportsFixture::addReport(const QString& date) {
+    return insertRow<kestrin::ProductionReport>(
                production(),
-               [&](kestrin::DepartmentParticipantTitle& row) {
-                   row.setDepartmentUUID(departmentUUID);
-                   row.setTitle(title);
+               [&](kestrin::ProductionReport& row) {
+                   row.setProductionUUID(production().productionUUID());
+                   EXPECT_TRUE(row.setProductionReportDate(date));
                })
         ->key();
 }
 
-void ProductionReportsFixture::addCrewMember(const QString& day,
-                                             const QString& scheduledDepartmentUUID,
-                                             const QString& titleUUID, const QString& firstName,
-                                             const QString& lastName) {
-    const QString person = addParticipant(firstName, lastName);
-    const QString call = insertRow<kestrin::ScheduledParticipant>(
-                             production(),
-                             [&](kestrin::ScheduledParticipant& row) {
-                                 row.setStripBoardDayUUID(day);
-                                 row.setParticipantUUID(person);
-                                 EXPECT_TRUE(row.setTimeIn(QStringLiteral("07:00:00")));
-                             })
-                             ->key();
-    insertRow<kestrin::ScheduledDepartmentParticipant>(
-        production(), [&](kestrin::ScheduledDepartmentParticipant& row) {
-            row.setScheduledDepartmentUUID(scheduledDepartmentUUID);
-            row.setScheduledParticipantUUID(call);
-            row.setDepartmentParticipantTitleUUID(titleUUID);
-        });
+QString ProductionReportsFixture::addReportDay(const QString& reportUUID,
+                                               const QString& stripBoardDayUUID) {
+    return insertRow<kestrin::ProductionReportDay>(production(),
+                                                   [&](kestrin::ProductionReportDay& row) {
+                                                       row.setProductionReportUUID(reportUUID);
+                                                       row.setStripBoardDayUUID(stripBoardDayUUID);
+                                                   })
+        ->key();
 }
 
-kestrin::ScheduledActorPtr ProductionReportsFixture::addExtra(
-    const QString& day, bool sag, const std::function<void(kestrin::ScheduledActor&)>& fill) {
-    const QString actor = insertRow<kestrin::Actor>(production(), [&](kestrin::Actor& row) {
-                              row.setLastName(QStringLiteral("Extra"));
-                              row.setSAGFlag(sag ? 1 : 0);
-                          })->key();
-    return insertRow<kestrin::ScheduledActor>(production(), [&](kestrin::ScheduledActor& row) {
-        row.setStripBoardDayUUID(day);
-        row.setActorUUID(actor);
-        row.setShootDayActorType(kestrin::kScheduledActorCastAsExtra);
-        fill(row);
-    });
+QString ProductionReportsFixture::addDay(
+    const QString& board, qint64 phaseDayNumber,
+    const std::function<void(kestrin::StripBoardDay&)>& change) {
+    const QString key = f.addDay(board, phaseDayNumber);
+    const auto day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(production(), key);
+    day->setAccountingDayNumber(phaseDayNumber);
+    if (change) {
+        change(*day);
+    }
+    EXPECT_TRUE(day->save());
+    return key;
+}
+
+qint64 ProductionReportsFixture::liveCount(const char* table) {
+    const QByteArray sql =
+        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DeletedFlag = 0").arg(table).toUtf8();
+    return f.file().queryInteger(sql.constData());
 }
 
 }  // namespace tarvo::test

@@ -1,38 +1,35 @@
-// A production for the printed production report tests: the strips fixture's main unit, calendar
-// (03/03/2025) and boards, one report dated 03/05/2025 with a version, and helpers that add shoot
-// days to reports and crew, cast and extras to a shoot day.
+// A production for the production reports window's tests: the strips fixture's main unit with
+// boards A (on the calendar starting 03/03/2025) and B, worked Monday to Friday in March 2025, and
+// a second unit (sort order 2) with board C on the same calendar; reports and their days are added
+// through the records.
 
 #pragma once
 
-#include "kestrin/records/master_report_setting.h"
-#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/strip_board_day.h"
 #include "support/files/strips_fixture.h"
 
 #include <QString>
-#include <functional>
 
 namespace tarvo::test {
 
-class ProductionReportsFixture : public StripsFixture {
-public:
+class ProductionReportsFixture : public ::testing::Test {
+protected:
     ProductionReportsFixture();
 
-    QString report;
-    QString version;
+    kestrin::Production& production() { return f.production(); }
+    // A live report of the date ("MM/dd/yyyy").
+    QString addReport(const QString& date);
+    QString addReportDay(const QString& reportUUID, const QString& stripBoardDayUUID);
+    // A shoot day of the board, its accounting day number its phase day number, changed by
+    // `change` before it is saved.
+    QString addDay(const QString& board, qint64 phaseDayNumber,
+                   const std::function<void(kestrin::StripBoardDay&)>& change = {});
+    // Which rows of the table are live.
+    qint64 liveCount(const char* table);
 
-    QString addReport(const QString& date, qint64 addedScenes = 0, qint64 cutScenes = 0);
-    // A shoot day of the board in the report; the key of the report's day row.
-    QString addReportDay(const QString& reportUUID, const QString& board, qint64 scenesShot = 0);
-    // The shoot day of a report day row.
-    QString shootDayOf(const QString& reportDayUUID);
-    // A person of the department on the day, titled `title`.
-    void addCrewMember(const QString& day, const QString& scheduledDepartmentUUID,
-                       const QString& titleUUID, const QString& firstName, const QString& lastName);
-    QString addScheduledDepartment(const QString& day, const QString& departmentUUID);
-    QString addTitle(const QString& departmentUUID, const QString& title);
-    // An actor cast as an extra on the day, union member or not.
-    kestrin::ScheduledActorPtr addExtra(const QString& day, bool sag,
-                                        const std::function<void(kestrin::ScheduledActor&)>& fill);
+    StripsFixture f;
+    QString secondUnit;
+    QString boardC;
 };
 
 }  // namespace tarvo::test
