@@ -10,6 +10,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/daily_schedule/entity_bump_repository.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
@@ -128,16 +129,28 @@ void ReportProductionReport::gatherCast() {
 
 void ReportProductionReport::gatherCrew() {
     kestrin::Production& data = *production();
+    // The day's calls and the people, titles and departments they name, held while the rows
+    // look them up.
+    kestrin::RetainedRecords<kestrin::ScheduledParticipant> calls(data);
+    kestrin::retainScheduledParticipantsForStripBoardDayUUID(data, calls.list(),
+                                                             m_day->stripBoardDayUUID());
+    kestrin::RetainedRecords<kestrin::Participant> people(data);
+    people.retainAll();
+    kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> titles(data);
+    titles.retainAll();
+    kestrin::RetainedRecords<kestrin::Department> departmentRecords(data);
+    departmentRecords.retainAll();
     kestrin::RetainedRecords<kestrin::ScheduledDepartment> departments(data);
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(data, departments.list(),
                                                             m_day->stripBoardDayUUID());
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(data, departments.list());
     for (const auto& department : departments) {
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> people(data);
+        kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> members(data);
         kestrin::retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
-            data, people.list(), department->scheduledDepartmentUUID());
-        kestrin::sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(data, people.list());
-        if (people.empty()) {
+            data, members.list(), department->scheduledDepartmentUUID());
+        kestrin::sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(data,
+                                                                               members.list());
+        if (members.empty()) {
             continue;
         }
         const auto found =
@@ -146,7 +159,7 @@ void ReportProductionReport::gatherCrew() {
         if (!department->notes().isEmpty()) {
             m_crew.emplace_back(department->notes());
         }
-        for (const auto& person : people) {
+        for (const auto& person : members) {
             CrewPerson row{person,
                            kestrin::getRecordForUUID<kestrin::ScheduledParticipant>(
                                data, person->scheduledParticipantUUID()),

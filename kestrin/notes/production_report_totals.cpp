@@ -1,11 +1,12 @@
 #include "kestrin/notes/production_report_totals.h"
 
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/notes/production_report_repository.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
 #include "kestrin/records/strip_board.h"
+
+#include <QHash>
 
 namespace kestrin {
 
@@ -67,12 +68,23 @@ ProductionReportTotals productionReportTotalsForProductionReportUUID(
     RetainedRecords<ProductionReport> reports(production);
     retainProductionReportsAll(production, reports.list());
     sortWithComparison<ProductionReport>(reports.list(), &sortProductionReportsByDate);
+    // Every report's days, their shoot days and boards read at once and held while the walk
+    // looks them up.
+    RetainedRecords<ProductionReportDay> everyReportDay(production);
+    retainRecordsAll(production, everyReportDay.list());
+    QHash<QString, RecordList<ProductionReportDay>> daysOfReport;
+    for (const auto& reportDay : everyReportDay) {
+        daysOfReport[reportDay->productionReportUUID()].push_back(reportDay);
+    }
+    RetainedRecords<StripBoardDay> shootDays(production);
+    retainRecordsAll(production, shootDays.list());
+    RetainedRecords<StripBoard> boards(production);
+    retainRecordsAll(production, boards.list());
     for (const auto& report : reports) {
         totals.addedCutScenes += report->addedScenes() - report->cutScenes();
         totals.addedCutEighths += report->addedEighths() - report->cutEighths();
-        RetainedRecords<ProductionReportDay> reportDays(production);
-        retainProductionReportDaysForProductionReportUUID(production, reportDays.list(),
-                                                          report->productionReportUUID());
+        RecordList<ProductionReportDay> reportDays =
+            daysOfReport.value(report->productionReportUUID());
         if (report->productionReportUUID() != productionReportUUID) {
             for (const auto& reportDay : reportDays) {
                 if (const auto day = countedDay(production, *reportDay, unitUUID)) {
@@ -82,7 +94,7 @@ ProductionReportTotals productionReportTotalsForProductionReportUUID(
             continue;
         }
         if (!unitUUID) {
-            sortProductionReportDaysByUnitSortOrder(production, reportDays.list());
+            sortProductionReportDaysByUnitSortOrder(production, reportDays);
         }
         for (const auto& reportDay : reportDays) {
             const auto day = countedDay(production, *reportDay, unitUUID);
