@@ -4,9 +4,12 @@
 // over columns and pages with every name printed and none over the footer.
 
 #include "app/production_reports/production_report_unit_day.h"
+#include "app/production_reports/production_report_printing.h"
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/location.h"
+#include "kestrin/records/production_report.h"
+#include "kestrin/records/production_report_day.h"
 #include "kestrin/records/strip_board_day.h"
 #include "production_report_print_fixture.h"
 
@@ -138,6 +141,50 @@ TEST_F(ProductionReportUnitDayTest, TwoHundredCrewRunOnOverColumnsAndPagesEveryN
     for (const QString& name : names) {
         EXPECT_TRUE(printed.text.contains(name)) << name.toStdString();
     }
+}
+
+TEST_F(ProductionReportUnitDayTest, ALocationShowsOnTheFirstRowOfARunAtIt) {
+    const QString studio = f.addLocation("Studio", "5 Lot Rd", "Burbank");
+    const QString beach = f.addLocation("Beach", "1 Shore Dr", "Malibu");
+    const QString places[] = {studio, studio, QString(), studio, beach};
+    for (int k = 0; k < 5; ++k) {
+        const auto strip = f.addStrip(QString::number(k + 1));
+        strip->setLocationUUID(places[k]);
+        strip->setStripEighths(4);
+        ASSERT_TRUE(strip->save());
+        f.place(strip->key(), day, k + 1);
+    }
+    // A banner adds no row and no eighths.
+    f.place(f.addStrip(QStringLiteral("Banner"), 2)->key(), day, 6);
+
+    const auto report = makeReport();
+    EXPECT_EQ(report->layout().findTexts("Studio").size(), 2U);
+    EXPECT_EQ(report->layout().findTexts("Beach").size(), 1U);
+    EXPECT_EQ(report->layout().findText("Banner"), nullptr);
+    const QStringList texts = report->layout().textsOnPage(0);
+    EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total Pages:")) + 1), QStringLiteral("2 4/8"));
+}
+
+TEST_F(ProductionReportUnitDayTest, TheRegisteredFactoriesMakeTheReports) {
+    const auto& printing = ProductionReportPrinting::shared();
+    ASSERT_TRUE(printing.makeUnitDayReport);
+    ASSERT_TRUE(printing.makeAllUnitsReport);
+    const auto report =
+        kestrin::getRecordForUUID<kestrin::ProductionReport>(f.production(), f.report);
+    const auto row =
+        kestrin::getRecordForUUID<kestrin::ProductionReportDay>(f.production(), reportDay);
+    // A day printed from the list has no version.
+    const auto unitDay = printing.makeUnitDayReport(f.production(), report, row, nullptr,
+                                                    letterSettings(), QStringLiteral("Main"), true);
+    const auto* printed = dynamic_cast<const ReportProductionReport*>(unitDay.get());
+    ASSERT_NE(printed, nullptr);
+    EXPECT_NE(printed->layout().findText("Main"), nullptr);
+    EXPECT_NE(printed->layout().findText("Scripted"), nullptr);
+    const auto allUnits =
+        printing.makeAllUnitsReport(f.production(), report, nullptr, letterSettings());
+    const auto* summary = dynamic_cast<const BaseReport*>(allUnits.get());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_NE(summary->layout().findText("All Units"), nullptr);
 }
 
 }  // namespace
