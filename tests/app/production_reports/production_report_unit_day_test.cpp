@@ -7,6 +7,7 @@
 #include "app/production_reports/production_report_printing.h"
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/bundled_fonts.h"
+#include "kestrin/records/call_sheet_production_note.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
@@ -163,6 +164,42 @@ TEST_F(ProductionReportUnitDayTest, ALocationShowsOnTheFirstRowOfARunAtIt) {
     EXPECT_EQ(report->layout().findText("Banner"), nullptr);
     const QStringList texts = report->layout().textsOnPage(0);
     EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total Pages:")) + 1), QStringLiteral("2 4/8"));
+}
+
+TEST_F(ProductionReportUnitDayTest, NotesRunOnToLaterPagesAndTheCrewFollowsOnAFreshPage) {
+    QStringList notes;
+    for (int k = 0; k < 60; ++k) {
+        notes << QStringLiteral(
+                     "Production note %1: the water truck arrives late, the generator "
+                     "moves to the north lot and the crew parks by the gate.")
+                     .arg(k);
+        insertRow<kestrin::CallSheetProductionNote>(f.production(),
+                                                    [&](kestrin::CallSheetProductionNote& note) {
+                                                        note.setStripBoardDayUUID(day);
+                                                        note.setNotes(notes.back());
+                                                        note.setSortOrder(k);
+                                                    });
+    }
+    const QString department = f.addDepartment(QStringLiteral("Camera"), 1);
+    f.addCrewMember(day, f.addScheduledDepartment(day, department),
+                    f.addTitle(department, QStringLiteral("Operator")), "Ona", "Lens");
+    const auto report = makeReport();
+    const qreal pageHeight = report->paperHeight();
+    const qreal bodyEnd = pageHeight - report->bottomMargin() - 30;
+    qint64 lastNotePage = 0;
+    for (const QString& note : notes) {
+        const ReportItem* item = report->layout().findText(note);
+        ASSERT_NE(item, nullptr) << note.toStdString();
+        const qint64 page = qint64(item->rect.top() / pageHeight);
+        EXPECT_LE(item->rect.bottom() - pageHeight * qreal(page), bodyEnd) << note.toStdString();
+        lastNotePage = std::max(lastNotePage, page);
+    }
+    ASSERT_GE(lastNotePage, 1);
+    // The crew list begins on the page after the extras, and every page is counted.
+    const ReportItem* crew = report->layout().findText("Ona Lens");
+    ASSERT_NE(crew, nullptr);
+    EXPECT_GT(qint64(crew->rect.top() / pageHeight), lastNotePage);
+    EXPECT_EQ(report->pageCount(), qint64(crew->rect.top() / pageHeight) + 1);
 }
 
 TEST_F(ProductionReportUnitDayTest, TheRegisteredFactoriesMakeTheReports) {
