@@ -180,7 +180,7 @@ void BuildProductionReports(benchmark::State& state) {
     }
 }
 
-// Sums every integer column of the query's rows.
+// Sums every column of the query's rows: its integer value and its text's length.
 qint64 sumRows(Statement& statement, const QStringList& values) {
     for (int index = 0; index < values.size(); ++index) {
         statement.bindText(index + 1, values[index]);
@@ -195,50 +195,43 @@ qint64 sumRows(Statement& statement, const QStringList& values) {
     return sum;
 }
 
+// The rows the two reports read, whole, as the records hold them: every report with its days and
+// their shoot days, boards and units (twice: each report walks them), and the printed day's
+// strips, notes, cast and extras with their actors, and crew with their calls, people, titles
+// and departments.
 void BareSqlProductionReports(benchmark::State& state) {
     sqlite3* database = g_production->database();
+    const char* walk =
+        "SELECT r.*, p.*, d.*, b.*, u.* FROM tblProductionReport r JOIN tblProductionReportDay p "
+        "ON p.ProductionReportUUID = r.ProductionReportUUID AND p.DeletedFlag = 0 JOIN "
+        "tblStripBoardDay d ON d.StripBoardDayUUID = p.StripBoardDayUUID LEFT JOIN tblStripBoard "
+        "b ON b.StripBoardUUID = d.StripBoardUUID LEFT JOIN tblUnit u ON u.UnitUUID = b.UnitUUID "
+        "WHERE r.DeletedFlag = 0 ORDER BY r.ProductionReportDate";
+    const char* day[] = {
+        "SELECT p.*, s.* FROM tblStripBoardDayStrip p JOIN tblStrip s ON s.StripUUID = "
+        "p.StripUUID WHERE p.DeletedFlag = 0 ORDER BY p.SortOrder",
+        "SELECT * FROM tblCallSheetSceneNote WHERE DeletedFlag = 0",
+        "SELECT * FROM tblCallSheetProductionNote WHERE DeletedFlag = 0",
+        "SELECT c.*, a.* FROM tblScheduledActor c JOIN tblActor a ON a.ActorUUID = c.ActorUUID "
+        "WHERE c.DeletedFlag = 0",
+        "SELECT sd.*, e.*, c.*, p.*, dp.*, dep.* FROM tblScheduledDepartment sd JOIN "
+        "tblScheduledDepartmentParticipant e ON e.ScheduledDepartmentUUID = "
+        "sd.ScheduledDepartmentUUID JOIN tblScheduledParticipant c ON c.ScheduledParticipantUUID "
+        "= e.ScheduledParticipantUUID JOIN tblParticipant p ON p.ParticipantUUID = "
+        "c.ParticipantUUID JOIN tblDepartmentParticipantTitle dp ON "
+        "dp.DepartmentParticipantTitleUUID = e.DepartmentParticipantTitleUUID JOIN tblDepartment "
+        "dep ON dep.DepartmentUUID = sd.DepartmentUUID WHERE sd.DeletedFlag = 0 ORDER BY "
+        "dep.SortOrder"};
     for (auto _ : state) {
         qint64 sum = 0;
-        // Twice, as the two reports each read them.
         for (int report = 0; report < 2; ++report) {
-            Statement reports(
-                database,
-                "SELECT r.ProductionReportUUID, r.ProductionReportDate, "
-                "r.AddedScenes - r.CutScenes, d.NumberOfScenesShot, d.EighthsShot, "
-                "d.TotalSetups, d.SetupsMinutes, d.NumberOfRetakesShot, "
-                "d.RetakesEighthsShot, d.ScenesShotList FROM tblProductionReport r "
-                "JOIN tblProductionReportDay p ON p.ProductionReportUUID = "
-                "r.ProductionReportUUID AND p.DeletedFlag = 0 JOIN tblStripBoardDay d "
-                "ON d.StripBoardDayUUID = p.StripBoardDayUUID WHERE r.DeletedFlag = 0 "
-                "ORDER BY r.ProductionReportDate");
+            Statement reports(database, walk);
             sum += sumRows(reports, {});
-            Statement strips(database,
-                             "SELECT s.Title, s.Description, s.StripEighths FROM "
-                             "tblStripBoardDayStrip p JOIN tblStrip s ON s.StripUUID = p.StripUUID "
-                             "WHERE p.DeletedFlag = 0 ORDER BY p.SortOrder");
-            sum += sumRows(strips, {});
-            Statement notes(database,
-                            "SELECT Notes, SortOrder FROM tblCallSheetSceneNote WHERE DeletedFlag "
-                            "= 0 UNION ALL SELECT Notes, SortOrder FROM tblCallSheetProductionNote "
-                            "WHERE DeletedFlag = 0");
-            sum += sumRows(notes, {});
         }
-        Statement cast(database,
-                       "SELECT a.FirstName, a.SAGFlag, c.ShootDayActorType, c.PayRate, "
-                       "c.ReportPickupLeaveTime, c.OnSetTime, c.DismissSetTime FROM "
-                       "tblScheduledActor c JOIN tblActor a ON a.ActorUUID = c.ActorUUID WHERE "
-                       "c.DeletedFlag = 0");
-        sum += sumRows(cast, {});
-        Statement crew(database,
-                       "SELECT dp.Title, p.FirstName, p.LastName, c.TimeIn, c.TimeOut, sd.Notes "
-                       "FROM tblScheduledDepartment sd JOIN tblScheduledDepartmentParticipant e ON "
-                       "e.ScheduledDepartmentUUID = sd.ScheduledDepartmentUUID JOIN "
-                       "tblScheduledParticipant c ON c.ScheduledParticipantUUID = "
-                       "e.ScheduledParticipantUUID JOIN tblParticipant p ON p.ParticipantUUID = "
-                       "c.ParticipantUUID JOIN tblDepartmentParticipantTitle dp ON "
-                       "dp.DepartmentParticipantTitleUUID = e.DepartmentParticipantTitleUUID "
-                       "WHERE sd.DeletedFlag = 0 ORDER BY sd.DepartmentUUID");
-        sum += sumRows(crew, {});
+        for (const char* sql : day) {
+            Statement rows(database, sql);
+            sum += sumRows(rows, {});
+        }
         benchmark::DoNotOptimize(sum);
     }
 }
