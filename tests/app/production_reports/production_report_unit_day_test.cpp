@@ -202,6 +202,26 @@ TEST_F(ProductionReportUnitDayTest, NotesRunOnToLaterPagesAndTheCrewFollowsOnAFr
     EXPECT_EQ(report->pageCount(), qint64(crew->rect.top() / pageHeight) + 1);
 }
 
+TEST_F(ProductionReportUnitDayTest, ADayWhoseShootDayIsGoneReadsAsEmpty) {
+    const auto other = kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day);
+    other->setNumberOfScenesShot(4);
+    ASSERT_TRUE(other->save());
+    const QString gone = insertRow<kestrin::ProductionReportDay>(
+                             f.production(),
+                             [&](kestrin::ProductionReportDay& row) {
+                                 row.setProductionReportUUID(f.report);
+                                 row.setStripBoardDayUUID(QStringLiteral("gone"));
+                             })
+                             ->key();
+    const ReportProductionReport report(f.production(), letterSettings(), f.report, gone,
+                                        QStringLiteral("missing version"), QString(), true);
+    // The header's rows stand without values, and no other day of the report counts for it.
+    const QStringList texts = report.layout().textsOnPage(0);
+    EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Date:")) + 1), QStringLiteral("Day Number:"));
+    EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Today")) + 1), QStringLiteral("0"));
+    EXPECT_EQ(report.pageCount(), 2);
+}
+
 TEST_F(ProductionReportUnitDayTest, TheRegisteredFactoriesMakeTheReports) {
     const auto& printing = ProductionReportPrinting::shared();
     ASSERT_TRUE(printing.makeUnitDayReport);
