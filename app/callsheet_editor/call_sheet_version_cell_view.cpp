@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
+#include "kestrin/callsheet/call_sheet_status.h"
 
 namespace tarvo {
 
@@ -35,19 +36,41 @@ void CallSheetVersionCellView::setCallSheet(const kestrin::CallSheetPtr& callShe
     }
     m_lblVersion->setText(label);
     m_light = CallSheetApprovals::versionLight(m_production, callSheet->callSheetUUID());
+    showLight(callSheet->attachmentUUID());
+}
+
+void CallSheetVersionCellView::setProductionReportVersion(
+    const kestrin::ProductionReportVersionPtr& version) {
+    m_productionReportVersion = version;
+    if (!version) {
+        return;
+    }
+    m_lblVersion->setText(version->version());
+    m_light = kestrin::isProductionReportVersionApprovedForVersionUUID(
+                  m_production, version->productionReportVersionUUID())
+                  ? CallSheetApprovals::Light::Approved
+                  : CallSheetApprovals::Light::Pending;
+    showLight(version->attachmentUUID());
+}
+
+void CallSheetVersionCellView::showLight(const QString& attachmentUUID) {
     const QColor color =
         m_light == CallSheetApprovals::Light::Approved ? QColor(40, 170, 60) : QColor(235, 190, 0);
     m_imgStatus->setStyleSheet(
         QStringLiteral("background-color: %1; border-radius: 6px;").arg(color.name()));
-    m_cmdShowPDF->setVisible(!callSheet->attachmentUUID().isEmpty());
+    m_cmdShowPDF->setVisible(!attachmentUUID.isEmpty());
 }
 
 QString CallSheetVersionCellView::viewPDF() {
-    if (!m_callSheet) {
+    const QString attachmentUUID =
+        m_callSheet
+            ? m_callSheet->attachmentUUID()
+            : (m_productionReportVersion ? m_productionReportVersion->attachmentUUID() : QString());
+    if (attachmentUUID.isEmpty()) {
         return {};
     }
     const QString path =
-        CallSheetApprovals::writeAttachmentForViewing(m_production, m_callSheet->attachmentUUID());
+        CallSheetApprovals::writeAttachmentForViewing(m_production, attachmentUUID);
     if (!path.isEmpty()) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_approvals.h"
+#include "kestrin/records/production_report_version.h"
 
 #include <QWidget>
 
@@ -30,6 +31,12 @@ public:
     // Fills the row with the version and the label it shows; writes nothing.
     void setCallSheet(const kestrin::CallSheetPtr& callSheet, const QString& label);
     const kestrin::CallSheetPtr& callSheet() const { return m_callSheet; }
+    // The same for a production report's version: its label, and its light from its approvals by
+    // every approver of the units of the report's days; writes nothing.
+    void setProductionReportVersion(const kestrin::ProductionReportVersionPtr& version);
+    const kestrin::ProductionReportVersionPtr& productionReportVersion() const {
+        return m_productionReportVersion;
+    }
     CallSheetApprovals::Light light() const { return m_light; }
     // Writes the PDF into the private temporary folder and opens it; answers the path written.
     QString viewPDF();
@@ -41,7 +48,10 @@ public:
 private:
     kestrin::Production& m_production;
     CallSheetVersionCellDelegate* m_delegate = nullptr;
+    void showLight(const QString& attachmentUUID);
+
     kestrin::CallSheetPtr m_callSheet;
+    kestrin::ProductionReportVersionPtr m_productionReportVersion;
     CallSheetApprovals::Light m_light = CallSheetApprovals::Light::Pending;
     QLabel* m_lblVersion = nullptr;
     QLabel* m_imgStatus = nullptr;

@@ -2,7 +2,6 @@
 
 #include "app/scenes/scenes_permissions.h"
 
-#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/episode_repository.h"
@@ -24,11 +23,6 @@ ScenesMenuFacts scenesMenuFacts(kestrin::Production& production, bool sceneShown
     facts.totalEpisodes = kestrin::totalEpisodes(production);
     facts.uninvitedParticipants = kestrin::anyUninvitedParticipants(production);
     facts.invitedNotAcceptedParticipants = kestrin::anyInvitedNotAcceptedParticipants(production);
-    facts.scheduleOwnerOrPaperwork =
-        kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
-                                                       kestrin::kUnitRoleScheduleOwner) ||
-        kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
-                                                       kestrin::kUnitRolePaperworkPA);
     return facts;
 }
 
@@ -54,9 +48,6 @@ std::optional<bool> scenesMenuItemEnabled(const QString& outlet, const ScenesMen
     }
     if (is("menuCheckForAcceptedInvitations")) {
         return facts.fileCreatorFlag != 0 && facts.invitedNotAcceptedParticipants;
-    }
-    if (is("menuProductionReports")) {
-        return facts.fileOwnerFlag == 1 || facts.scheduleOwnerOrPaperwork;
     }
     if (is("mnuEDeleteEpisode")) {
         return facts.productionType != 1 && facts.totalEpisodes > 1 && facts.fileOwnerFlag != 0;

@@ -21,8 +21,6 @@ struct ScenesMenuFacts {
     qint64 totalEpisodes = 0;
     bool uninvitedParticipants = false;
     bool invitedNotAcceptedParticipants = false;
-    // The user holds the schedule-owner or paperwork-PA role in some unit.
-    bool scheduleOwnerOrPaperwork = false;
 };
 
 // The facts of the production's current user (nothing set without one).

@@ -64,8 +64,6 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
 
     using G = MenuGroup;
     shell.menu.declareAll({
-        {G::ProductionReports, 10, "menuProductionReports", "productionReportsMenuClicked",
-         Tr::tr("Production Reports")},
         {G::ProductionWindowInFront, 10, "menuNewEpisode", "newEpisodeClicked",
          Tr::tr("New Episode File…")},
         {G::ProductionWindowInFront, 20, "mnuEDeleteEpisode", "deleteEpisode",
@@ -112,17 +110,6 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("modifyScene"), &ScenesWindow::modifyScene, true);
     addWindowItem(shell, QStringLiteral("recoverDeletedStrip"), &ScenesWindow::recoverDeletedStrip,
                   true);
-    // The production reports window, which a later subsystem registers; the item follows the
-    // scenes window's rule.
-    Command reports = CommandRegistry::windowCommand(
-        singleWindowRoute("ProductionReports", "productionReportsWindowController",
-                          "ProductionReportsWindowController", Tr::tr("%1 - Production Reports")));
-    reports.validate = [&services](QAction* item) {
-        Document* document = services.documentController().currentDocument();
-        ScenesWindow* window = document ? scenesWindowOf(*document) : nullptr;
-        return window && window->validateMenuItem(item).value_or(true);
-    };
-    shell.commands.add(QStringLiteral("productionReportsMenuClicked"), std::move(reports));
     // The scenes schedule comes with the reports, which register "printScenesSchedule"; until
     // then the shell answers the item with its not-available message.
 }

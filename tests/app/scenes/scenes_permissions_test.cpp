@@ -24,9 +24,6 @@ TEST(ScenesPermissions, MenuItemsFollowTheUsersRights) {
     EXPECT_EQ(scenesMenuItemEnabled(QStringLiteral("mnuEDeleteEpisode"), owner), true);
     owner.totalEpisodes = 1;
     EXPECT_EQ(scenesMenuItemEnabled(QStringLiteral("mnuEDeleteEpisode"), owner), false);
-    EXPECT_EQ(scenesMenuItemEnabled(QStringLiteral("menuProductionReports"), crew), false);
-    crew.scheduleOwnerOrPaperwork = true;
-    EXPECT_EQ(scenesMenuItemEnabled(QStringLiteral("menuProductionReports"), crew), true);
     EXPECT_EQ(scenesMenuItemEnabled(QStringLiteral("menuModifyScene"), crew), false);
     crew.scriptManagerFlag = 1;
     EXPECT_EQ(scenesMenuItemEnabled(QStringLiteral("menuModifyScene"), crew), true);

@@ -10,6 +10,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/window_registry.h"
+#include "app/shell/window_route.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/shell_fixture.h"
@@ -113,12 +114,23 @@ TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOt
     const auto ofNobody = std::find_if(items.begin(), items.end(), [&](const auto& item) {
         return commands.find(MainMenu::commandOf(item.second)) == nullptr;
     });
-    const auto ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+    auto ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
         const Command* command = commands.find(MainMenu::commandOf(item.second));
         return command && unavailable.contains(item.first);
     });
     ASSERT_NE(ofNobody, items.end());
-    ASSERT_NE(ofMissingWindow, items.end());
+    if (ofMissingWindow == items.end()) {
+        // Every window the menus open is registered: another item of nobody's opens one that
+        // is not.
+        ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+            return item.first != ofNobody->first &&
+                   commands.find(MainMenu::commandOf(item.second)) == nullptr;
+        });
+        ASSERT_NE(ofMissingWindow, items.end());
+        shell.app().commands().add(MainMenu::commandOf(ofMissingWindow->second),
+                                   CommandRegistry::windowCommand(singleWindowRoute(
+                                       "NoSuchStoryboard", "noSuchWindow", "NoSuchWindow")));
+    }
     {
         const ModalAlertDriver alerts;
         ASSERT_TRUE(choose(*ofNobody)) << ofNobody->first.toStdString();

@@ -1,0 +1,342 @@
+#include "app/production_reports/edit_production_report_view_controller.h"
+
+#include "app/production_reports/production_report_editor_rules.h"
+#include "app/production_reports/tr.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "brannock/views/select_date_view_controller.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/production_report_repository.h"
+#include "kestrin/notes/production_report_writes.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using production_reports::Tr;
+
+namespace {
+
+// The three lines of number fields: object names of the scenes, eighths and pages fields.
+struct FieldLine {
+    const char* caption;
+    const char* scenes;
+    const char* eighths;
+    const char* pages;
+};
+constexpr FieldLine kLines[] = {
+    {"Scripted", "tfScriptedScenes", "tfScriptedEighths", "tfScriptedPages"},
+    {"Added", "tfAddedScenes", "tfAddedEighths", "tfAddedPages"},
+    {"Cut", "tfCutScenes", "tfCutEighths", "tfCutPages"},
+};
+
+QString number(qint64 value) {
+    return QString::number(value);
+}
+
+}  // namespace
+
+EditProductionReportViewController::EditProductionReportViewController(
+    kestrin::Production& production, const kestrin::ProductionReportPtr& report,
+    bool addingNewReport, QWidget* parent)
+    : QWidget(parent),
+      m_production(production),
+      m_report(report),
+      m_addingNewReport(addingNewReport),
+      m_versions(production) {
+    setObjectName(QStringLiteral("EditProductionReportViewController"));
+    setWindowTitle(Tr::tr("Production Report"));
+    buildView();
+    fillFields();
+    reloadVersions();
+    configureVersionButtons();
+}
+
+EditProductionReportViewController::~EditProductionReportViewController() = default;
+
+QLineEdit* EditProductionReportViewController::field(const char* name) const {
+    return findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+QPushButton* EditProductionReportViewController::button(const char* name) const {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void EditProductionReportViewController::buildView() {
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    const auto makeField = [this](const char* name, bool editable) {
+        auto* made = new QLineEdit(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setReadOnly(!editable);
+        made->setFixedWidth(editable ? 70 : 80);
+        return made;
+    };
+    auto* date = makeField("tfReportDate", false);
+    date->setFixedWidth(120);
+    auto* editDate = new QPushButton(Tr::tr("Choose…"), this);
+    editDate->setObjectName(QStringLiteral("cmdEditDate"));
+    grid->addWidget(new QLabel(Tr::tr("Report Date:"), this), 0, 0);
+    grid->addWidget(date, 0, 1);
+    grid->addWidget(editDate, 0, 2);
+    grid->addWidget(new QLabel(Tr::tr("Scenes"), this), 1, 1);
+    grid->addWidget(new QLabel(Tr::tr("Eighths"), this), 1, 2);
+    grid->addWidget(new QLabel(Tr::tr("Pages"), this), 1, 3);
+    int row = 2;
+    for (const FieldLine& line : kLines) {
+        grid->addWidget(new QLabel(Tr::tr(line.caption), this), row, 0);
+        auto* scenes = makeField(line.scenes, true);
+        auto* eighths = makeField(line.eighths, true);
+        auto* pages = makeField(line.pages, false);
+        grid->addWidget(scenes, row, 1);
+        grid->addWidget(eighths, row, 2);
+        grid->addWidget(pages, row, 3);
+        connect(scenes, &QLineEdit::editingFinished, this,
+                [this, scenes] { fieldEditingFinished(scenes, nullptr); });
+        connect(eighths, &QLineEdit::editingFinished, this,
+                [this, eighths, pages] { fieldEditingFinished(eighths, pages); });
+        ++row;
+    }
+    layout->addLayout(grid);
+
+    layout->addWidget(new QLabel(Tr::tr("Versions"), this));
+    m_versionsModel = new QStringListModel(this);
+    m_tvVersions = new QListView(this);
+    m_tvVersions->setObjectName(QStringLiteral("tvVersions"));
+    m_tvVersions->setModel(m_versionsModel);
+    m_tvVersions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tvVersions->setMinimumHeight(120);
+    layout->addWidget(m_tvVersions);
+    connect(m_tvVersions->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { configureVersionButtons(); });
+    connect(m_tvVersions, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) {
+            Q_EMIT editProductionReportViewWantsToOpenVersion(m_versions.list()[index.row()],
+                                                              index.row() + 1);
+        }
+    });
+
+    auto* buttons = new QHBoxLayout;
+    const auto makeButton = [this, buttons](const char* name, const QString& caption) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(made);
+        return made;
+    };
+    auto* add = makeButton("cmdAddVersion", Tr::tr("Add Version"));
+    auto* remove = makeButton("cmdDeleteVersion", Tr::tr("Delete Version"));
+    buttons->addStretch();
+    auto* cancelButton = makeButton("cmdCancel", Tr::tr("Cancel"));
+    auto* saveButton = makeButton("cmdSave", Tr::tr("Save"));
+    saveButton->setDefault(true);
+    layout->addLayout(buttons);
+    connect(editDate, &QPushButton::clicked, this, [this] { selectDate(); });
+    connect(add, &QPushButton::clicked, this, [this] { addVersion(); });
+    connect(remove, &QPushButton::clicked, this, [this] { deleteVersion(); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { cancel(); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+}
+
+void EditProductionReportViewController::fillFields() {
+    const qint64 values[3][2] = {
+        {m_production.scriptedSceneCount(), m_production.scriptedEighths()},
+        {m_report->addedScenes(), m_report->addedEighths()},
+        {m_report->cutScenes(), m_report->cutEighths()},
+    };
+    for (int line = 0; line < 3; ++line) {
+        field(kLines[line].scenes)->setText(number(values[line][0]));
+        field(kLines[line].eighths)->setText(number(values[line][1]));
+        field(kLines[line].pages)->setText(ProductionReportEditorRules::pagesText(values[line][1]));
+    }
+    m_selectedDate = m_report->productionReportDate();
+    field("tfReportDate")->setText(kestrin::localizedShortDateStringForDays(1, m_selectedDate));
+    button("cmdSave")->setEnabled(false);
+}
+
+void EditProductionReportViewController::fieldEditingFinished(QLineEdit* edited, QLineEdit* pages) {
+    const qint64 value = ProductionReportEditorRules::integerValue(edited->text());
+    edited->setText(number(value));
+    if (pages) {
+        pages->setText(ProductionReportEditorRules::pagesText(value));
+    }
+    button("cmdSave")->setEnabled(true);
+}
+
+void EditProductionReportViewController::save() {
+    const auto value = [this](const char* name) {
+        return ProductionReportEditorRules::integerValue(field(name)->text());
+    };
+    kestrin::ProductionReportEdit edit;
+    edit.scriptedSceneCount = value("tfScriptedScenes");
+    edit.scriptedEighths = value("tfScriptedEighths");
+    edit.productionReportDate = m_selectedDate;
+    edit.addedScenes = value("tfAddedScenes");
+    edit.addedEighths = value("tfAddedEighths");
+    edit.cutScenes = value("tfCutScenes");
+    edit.cutEighths = value("tfCutEighths");
+    if (!kestrin::saveProductionReport(m_production, m_report, edit)) {
+        showAlert(
+            new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Production Report"),
+                                    Tr::tr("The production report could not be saved."),
+                                    Tr::tr("Ok"), QString(), QString(), 1, 0),
+            button("cmdSave"));
+        return;
+    }
+    Q_EMIT editProductionReportViewWantsToSave(m_addingNewReport);
+}
+
+void EditProductionReportViewController::cancel() {
+    Q_EMIT editProductionReportViewWantsToCancel();
+}
+
+void EditProductionReportViewController::selectDate() {
+    std::optional<QDateTime> start;
+    if (!m_report->productionReportDate().isEmpty()) {
+        start = kestrin::dateFromString(m_report->productionReportDate());
+    }
+    auto* picker = new brannock::SelectDateViewController(start, false);
+    picker->setDelegate(this);
+    if (m_popover) {
+        m_popover->close();
+    }
+    m_popover = new Popover(this);
+    m_popover->setContentWidget(picker);
+    m_popover->showRelativeToWidget(button("cmdEditDate"));
+}
+
+void EditProductionReportViewController::selectDateViewWantsToSelectDate(
+    brannock::SelectDateViewController* picker, const std::optional<QDateTime>& date) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (date) {
+        chooseDate(date->date());
+    }
+}
+
+void EditProductionReportViewController::selectDateViewWantsToCancel(
+    brannock::SelectDateViewController* picker) {
+    Q_UNUSED(picker);
+    if (m_popover) {
+        m_popover->close();
+    }
+}
+
+void EditProductionReportViewController::chooseDate(const QDate& date) {
+    if (ProductionReportEditorRules::dateTakenByAnotherReport(m_production, date,
+                                                              m_report->productionReportUUID())) {
+        field("tfReportDate")
+            ->setText(
+                kestrin::localizedShortDateStringForDays(1, m_report->productionReportDate()));
+        showAlert(new AlertViewController(
+                      AlertViewController::kMessageOnly, Tr::tr("Production Report Date"),
+                      Tr::tr("You already have a production report for this date."), Tr::tr("Ok"),
+                      QString(), QString(), 1, 0),
+                  field("tfReportDate"));
+        return;
+    }
+    m_selectedDate = kestrin::dateStringForTransportingFromDate(QDateTime(date, QTime(0, 0)));
+    field("tfReportDate")->setText(kestrin::localizedShortDateStringForDays(1, m_selectedDate));
+    button("cmdSave")->setEnabled(true);
+}
+
+void EditProductionReportViewController::showAlert(AlertViewController* alert, QWidget* anchor) {
+    m_alert = alert;
+    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    m_popover = alert->showInPopover(anchor);
+}
+
+void EditProductionReportViewController::reloadVersions() {
+    m_versions.release();
+    kestrin::retainProductionReportVersionsForProductionReportUUID(
+        m_production, m_versions.list(), m_report->productionReportUUID());
+    kestrin::mergeSort(m_versions.list(), [](const auto& later, const auto& earlier) {
+        return kestrin::sortProductionReportVersionByVersionDateTime(*later, *earlier) < 0;
+    });
+    QStringList labels;
+    for (const auto& version : m_versions) {
+        labels.append(version->version());
+    }
+    m_versionsModel->setStringList(labels);
+    for (int row = 0; row < int(m_versions.list().size()); ++row) {
+        auto* cell = new CallSheetVersionCellView(m_production);
+        cell->setDelegate(this);
+        cell->setProductionReportVersion(m_versions.list()[std::size_t(row)]);
+        m_tvVersions->setIndexWidget(m_versionsModel->index(row), cell);
+    }
+}
+
+int EditProductionReportViewController::selectedVersionRow() const {
+    const QModelIndexList rows = m_tvVersions->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void EditProductionReportViewController::configureVersionButtons() {
+    const bool manage = !m_report->productionReportUUID().isEmpty() &&
+                        ProductionReportEditorRules::canManageProductionReports(m_production);
+    button("cmdAddVersion")->setVisible(manage);
+    button("cmdDeleteVersion")->setVisible(manage && selectedVersionRow() >= 0);
+}
+
+void EditProductionReportViewController::addVersion() {
+    if (m_report->productionReportUUID().isEmpty()) {
+        return;
+    }
+    const qint64 numberInList = qint64(m_versions.list().size()) + 1;
+    const auto version = kestrin::addProductionReportVersion(
+        m_production, m_report->productionReportUUID(),
+        kestrin::dateTimeStringForTransportingFromDate(QDateTime::currentDateTime()),
+        ProductionReportEditorRules::colorForNewVersion(numberInList));
+    if (!version) {
+        return;
+    }
+    // The new version's use goes to the list, which gives it back with the others.
+    kestrin::releaseRecords(m_production,
+                            kestrin::RecordList<kestrin::ProductionReportVersion>{version}, false);
+    reloadVersions();
+    Q_EMIT editProductionReportViewWantsToOpenVersion(version, numberInList);
+}
+
+void EditProductionReportViewController::deleteVersion() {
+    const int row = selectedVersionRow();
+    if (row < 0) {
+        return;
+    }
+    const QString versionUUID = m_versions.list()[std::size_t(row)]->productionReportVersionUUID();
+    auto* alert = new AlertViewController(
+        QStringLiteral("deleteVersion"), Tr::tr("Delete Production Report Version"),
+        Tr::tr("Are you sure you want to delete this production report version?"), Tr::tr("No"),
+        Tr::tr("Yes"), QString(), 1, 1);
+    m_alert = alert;
+    alert->setAnswer([this, alert, versionUUID](qint64 clicked) {
+        alert->dismiss();
+        if (clicked == 2 && kestrin::deleteProductionReportVersion(m_production, versionUUID)) {
+            reloadVersions();
+            configureVersionButtons();
+        }
+    });
+    m_popover = alert->showInPopover(m_tvVersions->indexWidget(m_versionsModel->index(row)));
+}
+
+void EditProductionReportViewController::callSheetVersionCellWantsToEditVersion(
+    CallSheetVersionCellView* cell) {
+    for (int row = 0; cell && row < int(m_versions.list().size()); ++row) {
+        if (m_versions.list()[std::size_t(row)] == cell->productionReportVersion()) {
+            Q_EMIT editProductionReportViewWantsToOpenVersion(cell->productionReportVersion(),
+                                                              row + 1);
+        }
+    }
+}
+
+}  // namespace tarvo

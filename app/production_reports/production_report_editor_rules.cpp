@@ -1,0 +1,62 @@
+#include "app/production_reports/production_report_editor_rules.h"
+
+#include "app/callsheet_output/call_sheet_version_rules.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/production_report_repository.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/participant.h"
+
+#include <QRegularExpression>
+
+namespace tarvo {
+
+namespace {
+
+const QString kWhite = QStringLiteral("255|255|255|255");
+
+}  // namespace
+
+bool ProductionReportEditorRules::canManageProductionReports(kestrin::Production& production) {
+    const auto user = production.currentUser();
+    if (!user) {
+        return false;
+    }
+    if (user->fileOwnerFlag() == 1) {
+        return true;
+    }
+    return kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
+                                                          kestrin::kUnitRoleScheduleOwner) ||
+           kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
+                                                          kestrin::kUnitRolePaperworkPA);
+}
+
+qint64 ProductionReportEditorRules::integerValue(const QString& text) {
+    static const QRegularExpression leadingNumber(QStringLiteral("^\\s*[-+]?\\d+"));
+    const QRegularExpressionMatch match = leadingNumber.match(text);
+    return match.hasMatch() ? match.captured().trimmed().toLongLong() : 0;
+}
+
+QString ProductionReportEditorRules::pagesText(qint64 eighths) {
+    return kestrin::stringWithPages(eighths);
+}
+
+bool ProductionReportEditorRules::dateTakenByAnotherReport(kestrin::Production& production,
+                                                           const QDate& date,
+                                                           const QString& productionReportUUID) {
+    return kestrin::productionReportExistsWithDateIgnoreProductionReportUUID(production, date,
+                                                                             productionReportUUID);
+}
+
+QString ProductionReportEditorRules::colorForNewVersion(qint64 numberInList) {
+    const QString key = CallSheetVersionRules::colorDefaultsKey(true, numberInList);
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const QVariant stored = defaults.objectForKey(key);
+    if (!stored.isValid()) {
+        defaults.setString(key, kWhite);
+    }
+    const QString text = stored.toString();
+    return text.isEmpty() ? kWhite : text;
+}
+
+}  // namespace tarvo

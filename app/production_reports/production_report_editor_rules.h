@@ -1,0 +1,31 @@
+// What the production report editor decides apart from its widgets: who may add and delete
+// versions, what a typed number field counts, the pages text of eighths, whether a date is free,
+// and the colour a new version takes.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QDate>
+#include <QString>
+
+namespace tarvo {
+
+// Main thread (reads the production and the user defaults).
+class ProductionReportEditorRules {
+public:
+    // The file owner, or a participant with the schedule-owner or paperwork role on any unit.
+    static bool canManageProductionReports(kestrin::Production& production);
+    // The number a field's text starts with ("12 scenes" counts 12); 0 when it starts with none.
+    static qint64 integerValue(const QString& text);
+    // "5/8", "2 1/8".
+    static QString pagesText(qint64 eighths);
+    // Another live report has the date.
+    static bool dateTakenByAnotherReport(kestrin::Production& production, const QDate& date,
+                                         const QString& productionReportUUID);
+    // The colour of the version that will stand at `numberInList` (from 1): the colour remembered
+    // for that place, white when none; a first use remembers white there.
+    static QString colorForNewVersion(qint64 numberInList);
+};
+
+}  // namespace tarvo
