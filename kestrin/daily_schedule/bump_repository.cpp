@@ -1,5 +1,6 @@
 #include "kestrin/daily_schedule/bump_repository.h"
 
+#include "kestrin/core/folded_titles.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/platform/localized_strings.h"

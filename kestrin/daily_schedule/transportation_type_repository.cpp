@@ -1,5 +1,6 @@
 #include "kestrin/daily_schedule/transportation_type_repository.h"
 
+#include "kestrin/core/folded_titles.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 
