@@ -207,23 +207,30 @@ TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
     production->finalizeAllStatements();
 }
 
-// Step 100: a file of version 100, as the program before it left it (without the step's indexes;
-// here without its cast-note table too), gains every index of the step and keeps every row; the
-// table it lacked comes with its indexes.
-TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
-    Connection db(path("v100.tarvo"));
-    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    std::vector<std::pair<QString, QString>> stepIndexes;  // table, index
+// Drops the indexes that upgrade step `step` makes, as a file of the version before it lacks
+// them; gives each as its table and name.
+std::vector<std::pair<QString, QString>> dropIndexesOfStep(Connection& db, int step) {
+    std::vector<std::pair<QString, QString>> stepIndexes;
     for (const kestrin::TableDef* table :
          kestrin::catalogue::tablesOf(kestrin::DatabaseKind::Production)) {
         for (const kestrin::IndexDef& index : table->indexes) {
-            if (index.upgradeStep == 100) {
+            if (index.upgradeStep == step) {
                 stepIndexes.emplace_back(QString::fromLatin1(table->name),
                                          QString::fromLatin1(index.name));
                 exec(db, std::string("DROP INDEX ") + index.name);
             }
         }
     }
+    return stepIndexes;
+}
+
+// Step 100: a file of version 100, as the program before it left it (without the step's indexes;
+// here without its cast-note table too), gains every index of the step and keeps every row; the
+// table it lacked comes with its indexes.
+TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
+    Connection db(path("v100.tarvo"));
+    SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+    const std::vector<std::pair<QString, QString>> stepIndexes = dropIndexesOfStep(db, 100);
     ASSERT_GT(stepIndexes.size(), 5u);
     exec(db,
          "DROP TABLE tblCallSheetCastNote; UPDATE tblSetting SET SettingValue = '100' WHERE "
@@ -262,17 +269,7 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
 TEST_F(UpgradeTest, AVersion101FileGainsTheIndexesOfStep102) {
     Connection db(path("v101.tarvo"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    std::vector<std::pair<QString, QString>> stepIndexes;  // table, index
-    for (const kestrin::TableDef* table :
-         kestrin::catalogue::tablesOf(kestrin::DatabaseKind::Production)) {
-        for (const kestrin::IndexDef& index : table->indexes) {
-            if (index.upgradeStep == 102) {
-                stepIndexes.emplace_back(QString::fromLatin1(table->name),
-                                         QString::fromLatin1(index.name));
-                exec(db, std::string("DROP INDEX ") + index.name);
-            }
-        }
-    }
+    const std::vector<std::pair<QString, QString>> stepIndexes = dropIndexesOfStep(db, 102);
     ASSERT_EQ(stepIndexes.size(), 8u);
     exec(db,
          "UPDATE tblSetting SET SettingValue = '101' WHERE SettingKey = "
