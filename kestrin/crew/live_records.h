@@ -32,10 +32,4 @@ int compareFoundRecords(const R* first, const R* second, Compare compare) {
     return compare(*first, *second);
 }
 
-// Ascending SortOrder; a tie answers 1 (the later of the two stays later).
-template <class R>
-int compareSortOrders(const R& receiver, const R& other) {
-    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
-}
-
 }  // namespace kestrin
