@@ -19,12 +19,6 @@
 
 namespace kestrin {
 
-// -1 when the receiver's SortOrder is lower, else 1: equal orders never compare as the same.
-template <class R>
-int compareSortOrderNeverSame(const R& receiver, const R& other) {
-    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
-}
-
 // Ascending SortOrder; rows of equal orders keep no defined order among themselves.
 template <class R>
 void sortRowsBySortOrder(RecordList<R>& rows) {

@@ -1,4 +1,5 @@
-// A list's stored order after its rows moved: SortOrder 1, 2, 3 ... in list order.
+// A list's stored order: the comparison of SortOrder every list sorts by, the highest order a new
+// row follows, and the renumbering after its rows moved (SortOrder 1, 2, 3 ... in list order).
 
 #pragma once
 
@@ -6,8 +7,39 @@
 #include "kestrin/core/unit_of_work.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace kestrin {
+
+// -1 when the receiver's SortOrder is lower, else 1: equal orders never compare as the same, so
+// lists are sorted by it with the merge sort only.
+template <class R>
+int compareSortOrderNeverSame(const R& receiver, const R& other) {
+    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
+}
+
+// Sorts the owner's cache of R by SortOrder (the cache's merge sort).
+template <class R>
+void sortCacheBySortOrder(DatabaseObject& owner) {
+    owner.cache(R::tableDef()).sort([](const RecordPtr& first, const RecordPtr& second) {
+        return compareSortOrderNeverSame(static_cast<const R&>(*first),
+                                         static_cast<const R&>(*second)) < 0;
+    });
+}
+
+// The highest SortOrder of the live rows of R's table, from 0 (so a new entry takes this plus 1),
+// each as its record holds it in memory; every row is retained for the look-up and given back, so
+// no use stays counted.
+template <class R>
+qint64 largestSortOrderOfAll(DatabaseObject& owner) {
+    RetainedRecords<R> all(owner);
+    all.retainAll();
+    qint64 highest = 0;
+    for (const auto& record : all) {
+        highest = std::max(highest, record->sortOrder());
+    }
+    return highest;
+}
 
 // Gives the records the orders 1, 2, 3 ... in list order by `setOrder(record, order)` and saves
 // them in the unit (a record whose order did not change writes nothing); the list is the order a

@@ -22,22 +22,6 @@ std::shared_ptr<R> liveRecordForUUID(DatabaseObject& owner, const QString& key) 
     return record && record->deletedFlagValue() == 0 ? record : nullptr;
 }
 
-// Retains into the list the records of the live-rows query whose title equals the given one with
-// both folded to one case (any script: the database's UPPER folds ASCII alone), one use each, none
-// twice, in the query's order.
-template <class R>
-void retainRecordsWithFoldedTitle(DatabaseObject& owner, RecordList<R>& list,
-                                  const FinderText& liveRows, const QString& title) {
-    const QString folded = title.toCaseFolded();
-    RetainedRecords<R> live(owner, Query(liveRows));
-    for (const auto& record : live) {
-        if (record->title().toCaseFolded() == folded && !listContainsUUID(list, record->key())) {
-            record->setUserCount(record->userCount() + 1);
-            list.push_back(record);
-        }
-    }
-}
-
 // Compares two looked-up records with `compare` (-1, 0 or 1); a missing one comes after every
 // found one, two missing ones are equal.
 template <class R, class Compare>
@@ -46,12 +30,6 @@ int compareFoundRecords(const R* first, const R* second, Compare compare) {
         return first ? -1 : (second ? 1 : 0);
     }
     return compare(*first, *second);
-}
-
-// Ascending SortOrder; a tie answers 1 (the later of the two stays later).
-template <class R>
-int compareSortOrders(const R& receiver, const R& other) {
-    return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
 }
 
 }  // namespace kestrin

@@ -54,11 +54,9 @@ QString cityStateCountryFromParts(const QString& city, const QString& state,
     if (!state.isEmpty()) {
         append(state);
     }
-    if (!masterCountryUUID.isEmpty()) {
-        const std::vector<BuiltInCountry> list = countries();
-        if (const BuiltInCountry* country = masterCountryForUUID(masterCountryUUID, list)) {
-            append(country->countryName);
-        }
+    const QString country = countryNameForUUID(masterCountryUUID);
+    if (!country.isEmpty()) {
+        append(country);
     }
     return text;
 }

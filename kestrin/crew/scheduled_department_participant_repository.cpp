@@ -3,6 +3,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
@@ -65,7 +66,7 @@ const FinderText kCountOfDepartmentAndCall(
 using SortOrder = std::optional<qint64>;
 
 // Two looked-up sort orders; a missing one last.
-int compareSortOrders(const SortOrder& receiver, const SortOrder& other) {
+int compareSortOrderNeverSame(const SortOrder& receiver, const SortOrder& other) {
     if (!receiver || !other) {
         return receiver ? -1 : (other ? 1 : 0);
     }
@@ -159,8 +160,8 @@ void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticip
 int sortByDepartmentTitleSortOrder(Production& production,
                                    const ScheduledDepartmentParticipant& receiver,
                                    const ScheduledDepartmentParticipant& other) {
-    const int byTitle =
-        compareSortOrders(titleSortOrder(production, receiver), titleSortOrder(production, other));
+    const int byTitle = compareSortOrderNeverSame(titleSortOrder(production, receiver),
+                                                  titleSortOrder(production, other));
     if (byTitle != 0) {
         return byTitle;
     }
@@ -171,13 +172,13 @@ int sortByDepartmentTitleSortOrder(Production& production,
 int sortByDepartmentDepartmentTitleSortOrder(Production& production,
                                              const ScheduledDepartmentParticipant& receiver,
                                              const ScheduledDepartmentParticipant& other) {
-    const int byDepartment = compareSortOrders(departmentSortOrder(production, receiver),
-                                               departmentSortOrder(production, other));
+    const int byDepartment = compareSortOrderNeverSame(departmentSortOrder(production, receiver),
+                                                       departmentSortOrder(production, other));
     if (byDepartment != 0) {
         return byDepartment;
     }
-    return compareSortOrders(titleSortOrder(production, receiver),
-                             titleSortOrder(production, other));
+    return compareSortOrderNeverSame(titleSortOrder(production, receiver),
+                                     titleSortOrder(production, other));
 }
 
 int sortForCallSheet(Production& production, const ScheduledDepartmentParticipant& receiver,
@@ -193,9 +194,9 @@ void sortScheduledDepartmentParticipantsForCallSheet(
     sortByPlaces(production, list, false,
                  [](const ScheduledDepartmentParticipant& receiver, const AssignmentPlace& first,
                     const ScheduledDepartmentParticipant& other, const AssignmentPlace& second) {
-                     int order = compareSortOrders(first.department, second.department);
+                     int order = compareSortOrderNeverSame(first.department, second.department);
                      if (order == 0) {
-                         order = compareSortOrders(first.title, second.title);
+                         order = compareSortOrderNeverSame(first.title, second.title);
                      }
                      return order != 0 ? order : callSheetSortOrderStep(receiver, other);
                  });
@@ -206,7 +207,7 @@ void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
     sortByPlaces(production, list, true,
                  [](const ScheduledDepartmentParticipant&, const AssignmentPlace& first,
                     const ScheduledDepartmentParticipant&, const AssignmentPlace& second) {
-                     const int order = compareSortOrders(first.title, second.title);
+                     const int order = compareSortOrderNeverSame(first.title, second.title);
                      return order != 0 ? order
                                        : compareCrewMembers(first.crewMember.get(),
                                                             second.crewMember.get());

@@ -1,5 +1,7 @@
 #include "kestrin/daily_schedule/bump_repository.h"
 
+#include "kestrin/core/folded_titles.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/platform/localized_strings.h"
@@ -108,11 +110,11 @@ QString fullBumpDescription(const MasterBump& bump) {
 }
 
 int sortBySortOrder(const Bump& receiver, const Bump& other) {
-    return compareSortOrders(receiver, other);
+    return compareSortOrderNeverSame(receiver, other);
 }
 
 int sortBySortOrder(const MasterBump& receiver, const MasterBump& other) {
-    return compareSortOrders(receiver, other);
+    return compareSortOrderNeverSame(receiver, other);
 }
 
 void copyFromMasterBump(Bump& bump, const MasterBump& masterBump) {

@@ -1,5 +1,7 @@
 #include "kestrin/daily_schedule/transportation_type_repository.h"
 
+#include "kestrin/core/folded_titles.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/live_records.h"
 
@@ -31,12 +33,12 @@ qint64 maxSortOrderOfLiveList(DatabaseObject& owner, const FinderText& liveList)
 }  // namespace
 
 int sortBySortOrder(const TransportationType& receiver, const TransportationType& other) {
-    return compareSortOrders(receiver, other);
+    return compareSortOrderNeverSame(receiver, other);
 }
 
 int sortBySortOrder(const MasterTransportationType& receiver,
                     const MasterTransportationType& other) {
-    return compareSortOrders(receiver, other);
+    return compareSortOrderNeverSame(receiver, other);
 }
 
 bool transportationInUseForOTransportationTypeUUID(Production& production,

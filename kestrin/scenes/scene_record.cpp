@@ -1,14 +1,13 @@
 #include "kestrin/scenes/scene_record.h"
 
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/records/day_night.h"
-#include "kestrin/records/int_ext.h"
-#include "kestrin/records/scene_location.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/script_part_repository.h"
+#include "kestrin/type_lists/pick_list_repository.h"
 
 namespace kestrin {
 
@@ -23,32 +22,24 @@ QString omittedWord() {
     return localizedString(QStringLiteral("OMITTED")).toUpper();
 }
 
-// The title of a pick-list or set record named by the scene; "" when the key is empty or names
-// no live record.
-template <class R>
-QString titleFor(Production* production, const QString& key) {
-    if (!production || key.isEmpty()) {
-        return QString();
-    }
-    const auto record = getRecordForUUID<R>(*production, key);
-    return record ? record->title() : QString();
-}
-
-// The heading's interior/exterior, separator and set, and with the time of day its " - DAY".
+// The heading's interior/exterior, separator and set, and with the time of day its " - DAY". A
+// scene of no production names no titles.
 QString headingBody(const Scene& scene, QString text, bool withTimeOfDay) {
     Production* production = scene.production();
-    if (!scene.intExtUUID().isEmpty()) {
-        text += titleFor<IntExt>(production, scene.intExtUUID());
+    if (production && !scene.intExtUUID().isEmpty()) {
+        text += titleForIntExtTypeUUID(*production, scene.intExtUUID());
     }
     // "INT" and "INT." both read "INT. "; a text that ends otherwise gets its full stop.
     text += text.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
-    if (!scene.sceneLocationUUID().isEmpty()) {
-        QString set = titleFor<SceneLocation>(production, scene.sceneLocationUUID());
+    if (production && !scene.sceneLocationUUID().isEmpty()) {
+        QString set = titleForSceneLocationUUID(*production, scene.sceneLocationUUID());
         set.replace(QChar(0x2019), QLatin1Char('\'')).replace(QChar(0x2018), QLatin1Char('\''));
         text += set;
     }
     if (withTimeOfDay && !scene.dayNightUUID().isEmpty()) {
-        text += QStringLiteral(" - %1").arg(titleFor<DayNight>(production, scene.dayNightUUID()));
+        const QString timeOfDay =
+            production ? titleForDayNightUUID(*production, scene.dayNightUUID()) : QString();
+        text += QStringLiteral(" - %1").arg(timeOfDay);
     }
     return text;
 }

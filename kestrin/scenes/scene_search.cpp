@@ -1,15 +1,13 @@
 #include "kestrin/scenes/scene_search.h"
 
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/records/day_night.h"
-#include "kestrin/records/int_ext.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/scene_note_repository.h"
@@ -18,6 +16,7 @@
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/scenes/script_part_display.h"
 #include "kestrin/scenes/script_part_repository.h"
+#include "kestrin/type_lists/pick_list_repository.h"
 
 #include <QSet>
 
@@ -62,15 +61,6 @@ void appendScenesWithText(Production& production, RecordList<Scene>& list,
     }
 }
 
-template <class R>
-QString titleFor(Production& production, const QString& key) {
-    if (key.isEmpty()) {
-        return QString();
-    }
-    const auto record = getRecordForUUID<R>(production, key);
-    return record ? record->title() : QString();
-}
-
 QString currentUserUUID(Production& production) {
     const auto user = production.currentUser();
     return user ? user->participantUUID() : QString();
@@ -93,14 +83,14 @@ bool matchSceneFields(Production& production, Scene& scene, const QString& crite
     const auto contains = [&criterion](const QString& field) {
         return searchTextFound(field, criterion);
     };
-    test(
-        !scene.intExtUUID().isEmpty() && contains(titleFor<IntExt>(production, scene.intExtUUID())),
-        QStringLiteral("Int/Ext"));
+    test(!scene.intExtUUID().isEmpty() &&
+             contains(titleForIntExtTypeUUID(production, scene.intExtUUID())),
+         QStringLiteral("Int/Ext"));
     test(!scene.sceneLocationUUID().isEmpty() &&
-             contains(titleFor<SceneLocation>(production, scene.sceneLocationUUID())),
+             contains(titleForSceneLocationUUID(production, scene.sceneLocationUUID())),
          QStringLiteral("Set"));
     test(!scene.dayNightUUID().isEmpty() &&
-             contains(titleFor<DayNight>(production, scene.dayNightUUID())),
+             contains(titleForDayNightUUID(production, scene.dayNightUUID())),
          QStringLiteral("Day/Night"));
     test(contains(scene.scriptPageNumber()), QStringLiteral("Page Number"));
     test(contains(scene.scriptDay()), QStringLiteral("Script Day"));

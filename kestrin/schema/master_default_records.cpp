@@ -6,6 +6,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/records/master_day_night.h"
@@ -25,15 +26,21 @@
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/type_lists/pick_list_totals.h"
 
 #include <QHash>
 #include <algorithm>
+#include <optional>
 
 namespace kestrin {
 
 namespace {
 
 using master_data::BuiltInListRow;
+
+// Every row of the note colour codes, soft-deleted ones too.
+const FinderText kAllMasterNoteColorCodes(
+    "SELECT COUNT(MasterNoteColorCodeUUID) FROM tblMasterNoteColorCode", DatabaseKind::Master);
 
 // Fixed keys of the setting rows the seeding writes.
 constexpr char kUserDepartmentSettingUUID[] = "c1bbde3e-9663-45c1-982c-3c38f5dc3b70";
@@ -82,16 +89,12 @@ bool insertListRows(MasterData& masterData, const TableDef& table,
     return written;
 }
 
-// Refills a list whose table holds no row at all, soft-deleted ones counted.
-void repairList(MasterData& masterData, const TableDef& table,
-                std::span<const BuiltInListRow> rows) {
-    Statement count;
-    if (!count.prepare(masterData.database(),
-                       std::string("SELECT COUNT(") + table.keyColumn() + ") FROM " + table.name) ||
-        count.step() != SQLITE_ROW || count.columnInteger(0) != 0) {
+// Refills a list whose table holds no row at all (`rowsHeld`, soft-deleted ones counted).
+void repairList(MasterData& masterData, const TableDef& table, std::span<const BuiltInListRow> rows,
+                qint64 rowsHeld) {
+    if (rowsHeld != 0) {
         return;
     }
-    count.finalize();
     if (!insertListRows(masterData, table, rows, TitleForm::Localized)) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error: the list of %1 was not refilled").arg(text(table.name));
@@ -276,16 +279,21 @@ bool renumberStripTypes(MasterData& masterData) {
 namespace master_schema {
 
 void checkDefaultRecordsInMasterCostType(MasterData& masterData) {
-    repairList(masterData, masterTable("tblMasterCostType"), master_data::costTypes());
+    repairList(masterData, masterTable("tblMasterCostType"), master_data::costTypes(),
+               totalMasterCostTypeRecords(masterData));
 }
 
 void checkDefaultRecordsInMasterDispositionType(MasterData& masterData) {
-    repairList(masterData, masterTable("tblMasterDispositionType"),
-               master_data::dispositionTypes());
+    repairList(masterData, masterTable("tblMasterDispositionType"), master_data::dispositionTypes(),
+               totalMasterDispositionTypeRecords(masterData));
 }
 
 void checkDefaultRecordsInMasterNoteColorCode(MasterData& masterData) {
-    repairList(masterData, masterTable("tblMasterNoteColorCode"), master_data::noteColorCodes());
+    const std::optional<qint64> codes = integerForQuery(masterData, kAllMasterNoteColorCodes);
+    if (codes) {
+        repairList(masterData, masterTable("tblMasterNoteColorCode"), master_data::noteColorCodes(),
+                   *codes);
+    }
 }
 
 RecordPtr storeBuiltInRecord(MasterData& masterData, const RecordPtr& record) {

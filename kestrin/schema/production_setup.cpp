@@ -7,6 +7,7 @@
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -27,6 +28,7 @@
 #include "kestrin/schema/production_setup_lookups.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/type_lists/pick_list_totals.h"
 
 #include <sqlite3.h>
 #include <array>
@@ -158,11 +160,6 @@ void keepAll(Production& production) {
     retainRecordsAll(production, list);
 }
 
-template <class R>
-bool sortOrderBefore(const R& first, const R& second) {
-    return first.sortOrder() < second.sortOrder();
-}
-
 bool setDepartmentGroupSettings(Production& production) {
     bool written = true;
     for (const GroupSetting& entry : kGroupSettings) {
@@ -291,16 +288,16 @@ void addSpecialDepartments(Production& production) {
 
 void keepProductionLists(Production& production) {
     keepAll<IntExt>(production);
-    lookups::sortCache<IntExt>(production, sortOrderBefore<IntExt>);
+    sortCacheBySortOrder<IntExt>(production);
     keepAll<SceneLocation>(production);
     lookups::sortCache<SceneLocation>(production, lookups::sceneLocationTitleBefore);
     keepAll<DayNight>(production);
-    lookups::sortCache<DayNight>(production, sortOrderBefore<DayNight>);
+    sortCacheBySortOrder<DayNight>(production);
     keepAll<Episode>(production);
     lookups::sortCache<Episode>(production, lookups::episodeNumberBefore);
     keepAll<ScriptElement>(production);
     keepAll<Phase>(production);
-    lookups::sortCache<Phase>(production, sortOrderBefore<Phase>);
+    sortCacheBySortOrder<Phase>(production);
 }
 
 void setupProductionForUse(Production& production) {
@@ -314,10 +311,10 @@ void setupProductionForUse(Production& production) {
     bool written = setDepartmentGroupSettings(production);
     written = addDefaultAttachmentAndNote(production) && written;
     addCharacterTypes(production);
-    if (lookups::totalCostTypeRecords(production) == 0) {
+    if (totalCostTypeRecords(production) == 0) {
         written = addTypeList<CostType>(production, kCostTypeTitles) && written;
     }
-    if (lookups::totalDispositionTypeRecords(production) == 0) {
+    if (totalDispositionTypeRecords(production) == 0) {
         written = addTypeList<DispositionType>(production, kDispositionTypeTitles) && written;
     }
     verifySettingKeys(production, stripboardColorSettingKeys());

@@ -6,8 +6,6 @@
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/records/cost_type.h"
-#include "kestrin/records/disposition_type.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_element.h"
@@ -92,33 +90,6 @@ QStringList liveKeysWhere(DatabaseObject& owner, const TableDef& table, const ch
         logError(owner);
     }
     return keys;
-}
-
-qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table) {
-    if (!storedColumnName(table, "DeletedFlag")) {
-        return 0;
-    }
-    const QByteArray sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DeletedFlag=0")
-                               .arg(QString::fromLatin1(table.name))
-                               .toUtf8();
-    Statement statement;
-    if (!statement.prepare(owner.database(), std::string_view(sql.constData(), sql.size()))) {
-        logError(owner);
-        return 0;
-    }
-    if (statement.step() != SQLITE_ROW) {
-        logError(owner);
-        return 0;
-    }
-    return statement.columnInteger(0);
-}
-
-qint64 totalCostTypeRecords(Production& production) {
-    return totalLiveRecords(production, tables::tblCostType);
-}
-
-qint64 totalDispositionTypeRecords(Production& production) {
-    return totalLiveRecords(production, tables::tblDispositionType);
 }
 
 bool elementTypeExists(Production& production, const QString& elementType) {

@@ -1,5 +1,5 @@
 // The look-ups and sorts that set-up of a production needs from the domain subsystems (crew, cast,
-// scenes, calendars, notes, pick lists), written over the generic repository. They live in their
+// scenes, calendars, notes), written over the generic repository. They live in their
 // own namespace so the subsystems' own operations of the same names can take over without a clash;
 // set-up is then switched to those.
 
@@ -21,11 +21,6 @@ namespace kestrin::setup_lookups {
 // name reaches no SQL and gives no keys (logged).
 QStringList liveKeysWhere(DatabaseObject& owner, const TableDef& table, const char* column,
                           const QVariant& value);
-// The number of live rows of a table; 0 when the count fails (logged).
-qint64 totalLiveRecords(DatabaseObject& owner, const TableDef& table);
-
-qint64 totalCostTypeRecords(Production& production);
-qint64 totalDispositionTypeRecords(Production& production);
 
 // Whether a script element of the cache has exactly that element type; reads only the cache.
 bool elementTypeExists(Production& production, const QString& elementType);

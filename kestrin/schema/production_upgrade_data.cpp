@@ -476,6 +476,11 @@ const UpgradeOp kLadder[] = {
 
     // The anchors of a note in the script, found by their note.
     indexes(101),
+
+    // The rows that name a pick-list entry, which the list editors' in-use tests count: strips
+    // and scenes by their INT/EXT and DAY/NIGHT, the scheduled cast, extras and department items
+    // by their report and pick-up places.
+    indexes(102),
 };
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
-
-#include <algorithm>
 
 namespace kestrin {
 
@@ -22,17 +21,6 @@ std::shared_ptr<R> opaqueBlack() {
     record->setAlpha(255);
     record->clearDirtyFlags();
     return record;
-}
-
-template <class R>
-qint64 maxSortOrder(DatabaseObject& owner) {
-    RetainedRecords<R> all(owner);
-    all.retainAll();
-    qint64 highest = 0;
-    for (const auto& record : all) {
-        highest = std::max(highest, record->sortOrder());
-    }
-    return highest;
 }
 
 }  // namespace
@@ -67,11 +55,11 @@ bool stripTypeExistsForTitle(Production& production, const QString& title) {
 }
 
 qint64 maxStripTypeSortOrder(Production& production) {
-    return maxSortOrder<StripType>(production);
+    return largestSortOrderOfAll<StripType>(production);
 }
 
 qint64 maxMasterStripTypeSortOrder(MasterData& masterData) {
-    return maxSortOrder<MasterStripType>(masterData);
+    return largestSortOrderOfAll<MasterStripType>(masterData);
 }
 
 bool stripTypeInUseForStripTypeUUID(Production& production, const QString& stripTypeUUID) {

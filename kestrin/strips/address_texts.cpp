@@ -36,12 +36,7 @@ QString localityPart(const PostalAddress& address) {
 }
 
 QString countryPart(const PostalAddress& address) {
-    if (address.masterCountryUUID.isEmpty()) {
-        return QString();
-    }
-    const std::vector<BuiltInCountry> list = countries();
-    const BuiltInCountry* country = masterCountryForUUID(address.masterCountryUUID, list);
-    return country ? country->countryName : QString();
+    return countryNameForUUID(address.masterCountryUUID);
 }
 
 QString addressPartsJoined(QString text, const PostalAddress& address, const QString& separator) {

@@ -1,6 +1,9 @@
 #include "kestrin/type_lists/country_table.h"
 
 #include "kestrin/type_lists/country_table_data.h"
+#include "kestrin/type_lists/pick_list_ordering.h"
+
+#include <QHash>
 
 namespace kestrin {
 
@@ -27,10 +30,22 @@ const BuiltInCountry* masterCountryForUUID(const QString& masterCountryUUID,
     return nullptr;
 }
 
+QString countryNameForUUID(const QString& masterCountryUUID) {
+    // Built once, on first use (thread-safe), and never changed after.
+    static const QHash<QString, QString> kNamesByKey = [] {
+        QHash<QString, QString> names;
+        names.reserve(static_cast<qsizetype>(kCountryRowCount));
+        for (const CountryRow& row : kCountryRows) {
+            names.insert(QString::fromLatin1(row.masterCountryUUID),
+                         QString::fromUtf16(row.countryName));
+        }
+        return names;
+    }();
+    return kNamesByKey.value(masterCountryUUID);
+}
+
 int sortByCountryName(const BuiltInCountry& receiver, const BuiltInCountry& other) {
-    const QString first = receiver.countryName.normalized(QString::NormalizationForm_D);
-    const QString second = other.countryName.normalized(QString::NormalizationForm_D);
-    return QString::compare(first, second, Qt::CaseInsensitive);
+    return compareIgnoringCaseCanonically(receiver.countryName, other.countryName);
 }
 
 }  // namespace kestrin

@@ -1,5 +1,6 @@
-// The built-in table of countries that addresses name by key (MasterCountryUUID): built in code on
-// every call, never read from a database, the same keys in every installation.
+// The built-in table of countries that addresses name by key (MasterCountryUUID): built in code,
+// never read from a database, the same keys in every installation. The list is made afresh at
+// every call for the editors that show it; the name look-up by key reads one table built once.
 
 #pragma once
 
@@ -20,6 +21,9 @@ std::vector<BuiltInCountry> countries();
 // The first country of the list with exactly that key (case counts); null when none has it.
 const BuiltInCountry* masterCountryForUUID(const QString& masterCountryUUID,
                                            const std::vector<BuiltInCountry>& countries);
+// The name of the country with exactly that key (case counts); "" for any other text. Reads one
+// table built once and never changed, so it is safe from any thread.
+QString countryNameForUUID(const QString& masterCountryUUID);
 // The names compared without regard to case after canonical decomposition, so a letter with a
 // diacritic sorts as its base letter followed by the mark ("COSTA RICA" < "CÔTE D'IVOIRE" <
 // "CROATIA"). Negative, 0 or positive.

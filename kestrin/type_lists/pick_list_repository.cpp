@@ -1,19 +1,19 @@
-// The title look-ups, table tests and highest sort orders of the INT/EXT and DAY/NIGHT lists.
+// The title look-ups, table tests and highest sort orders of the pick lists.
 
 #include "kestrin/type_lists/pick_list_repository.h"
 
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kestrin {
 
 namespace {
 
-const FinderText kCountIntExtTitle(
-    "SELECT COUNT(IntExtUUID) FROM tblIntExt WHERE UPPER(Title) = ? AND DeletedFlag = 0");
-const FinderText kCountDayNightTitle(
-    "SELECT COUNT(DayNightUUID) FROM tblDayNight WHERE UPPER(Title) = ? AND DeletedFlag = 0");
+const FinderText kLiveIntExtTitles("SELECT Title FROM tblIntExt WHERE DeletedFlag = 0");
+const FinderText kLiveDayNightTitles("SELECT Title FROM tblDayNight WHERE DeletedFlag = 0");
 
 template <class R>
 QString cachedKeyForTitle(Production& production, const QString& title) {
@@ -37,6 +37,12 @@ qint64 cachedMaxSortOrder(Production& production) {
 }
 
 template <class R>
+QString titleOfEntry(Production& production, const QString& key) {
+    const auto entry = getRecordForUUID<R>(production, key);
+    return entry ? entry->title() : QString();
+}
+
+template <class R>
 std::shared_ptr<R> addEntry(Production& production, const QString& title) {
     auto entry = std::make_shared<R>();
     entry->setProductionUUID(production.productionUUID());
@@ -46,15 +52,17 @@ std::shared_ptr<R> addEntry(Production& production, const QString& title) {
         return nullptr;
     }
     addInsertedRecord(production, entry);
-    production.cache(R::tableDef()).sort([](const RecordPtr& first, const RecordPtr& second) {
-        return static_cast<const R&>(*first).sortOrder() <
-               static_cast<const R&>(*second).sortOrder();
-    });
+    sortCacheBySortOrder<R>(production);
     return entry;
 }
 
-bool titleCounted(Production& production, const FinderText& finder, const QString& title) {
-    return integerForQuery(production, finder, {title.toUpper()}).value_or(0) > 0;
+// The titles are upper-cased in full here, on both sides: the database's UPPER folds ASCII alone.
+bool liveTitleExists(Production& production, const FinderText& liveTitles, const QString& title) {
+    const QString wanted = title.toUpper();
+    const std::optional<QStringList> titles = textsForQuery(production, liveTitles);
+    return titles && std::any_of(titles->begin(), titles->end(), [&wanted](const QString& stored) {
+               return stored.toUpper() == wanted;
+           });
 }
 
 }  // namespace
@@ -68,11 +76,11 @@ QString dayNightUUIDForTitle(Production& production, const QString& title) {
 }
 
 bool intExtExistsForTitle(Production& production, const QString& title) {
-    return titleCounted(production, kCountIntExtTitle, title);
+    return liveTitleExists(production, kLiveIntExtTitles, title);
 }
 
 bool dayNightExistsForTitle(Production& production, const QString& title) {
-    return titleCounted(production, kCountDayNightTitle, title);
+    return liveTitleExists(production, kLiveDayNightTitles, title);
 }
 
 qint64 maxIntExtSortOrder(Production& production) {
@@ -81,6 +89,18 @@ qint64 maxIntExtSortOrder(Production& production) {
 
 qint64 maxDayNightSortOrder(Production& production) {
     return cachedMaxSortOrder<DayNight>(production);
+}
+
+qint64 maxReportPickupSortOrder(Production& production) {
+    return largestSortOrderOfAll<ReportPickup>(production);
+}
+
+QString titleForIntExtTypeUUID(Production& production, const QString& intExtUUID) {
+    return titleOfEntry<IntExt>(production, intExtUUID);
+}
+
+QString titleForDayNightUUID(Production& production, const QString& dayNightUUID) {
+    return titleOfEntry<DayNight>(production, dayNightUUID);
 }
 
 IntExtPtr addIntExt(Production& production, const QString& title) {

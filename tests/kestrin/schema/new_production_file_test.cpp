@@ -91,7 +91,7 @@ TEST_F(NewProductionFileTest, VersionAndProductionRow) {
     EXPECT_EQ(scalar(db,
                      "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
                      "'tarvoProductionDatabaseVersion'"),
-              QStringLiteral("101"));
+              QStringLiteral("102"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),

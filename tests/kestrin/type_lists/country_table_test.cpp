@@ -1,8 +1,11 @@
-// The built-in country table: its size, order, fixed keys, ISO codes and look-up.
+// The built-in country table: its size, order, fixed keys, ISO codes and look-ups, and the
+// address texts that name a country by key.
 
 #include "kestrin/type_lists/country_table.h"
 
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/number_formatter.h"
+#include "kestrin/strips/location_record.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
@@ -90,6 +93,40 @@ TEST(CountryTable, LookUpByExactKey) {
     // Each call gives records of its own.
     list.front().countryName = QStringLiteral("RENAMED");
     EXPECT_EQ(countries().front().countryName, QStringLiteral("AFGHANISTAN"));
+}
+
+TEST(CountryTable, NameByKeyAgreesWithTheList) {
+    EXPECT_EQ(countryNameForUUID(QStringLiteral("21ab3312-82ee-46f4-9768-dbedc51a6099")),
+              QStringLiteral("C\u00D4TE D'IVOIRE"));
+    for (const BuiltInCountry& country : countries()) {
+        EXPECT_EQ(countryNameForUUID(country.masterCountryUUID), country.countryName);
+        EXPECT_EQ(countryNameForUUID(country.masterCountryUUID.toUpper()), QString());
+    }
+    EXPECT_EQ(countryNameForUUID(QStringLiteral("00000000-0000-0000-0000-000000000000")),
+              QString());
+    EXPECT_EQ(countryNameForUUID(QString()), QString());
+}
+
+TEST(CountryTable, AddressTextsNameTheCountryOfAKnownKeyOnly) {
+    const QString ivoryCoast = QStringLiteral("21ab3312-82ee-46f4-9768-dbedc51a6099");
+    const LocationPtr location = newLocation();
+    location->setAddress1(QStringLiteral("1 Rue du Port"));
+    location->setCity(QStringLiteral("Abidjan"));
+    location->setPostalCode(QStringLiteral("01"));
+    EXPECT_EQ(addressBlock(*location), QStringLiteral("1 Rue du Port\nAbidjan"));
+    location->setMasterCountryUUID(ivoryCoast);
+    EXPECT_EQ(addressBlock(*location),
+              QStringLiteral("1 Rue du Port\nAbidjan\nC\u00D4TE D'IVOIRE"));
+    location->setMasterCountryUUID(QStringLiteral("no-such-country"));
+    EXPECT_EQ(addressBlock(*location), QStringLiteral("1 Rue du Port\nAbidjan"));
+
+    EXPECT_EQ(cityStateCountryFromParts(QStringLiteral("Abidjan"), QString(), ivoryCoast),
+              QStringLiteral("Abidjan, C\u00D4TE D'IVOIRE"));
+    EXPECT_EQ(cityStateCountryFromParts(QString(), QString(), ivoryCoast),
+              QStringLiteral("C\u00D4TE D'IVOIRE"));
+    EXPECT_EQ(cityStateCountryFromParts(QStringLiteral("Abidjan"), QStringLiteral("Lagunes"),
+                                        QStringLiteral("no-such-country")),
+              QStringLiteral("Abidjan, Lagunes"));
 }
 
 }  // namespace
