@@ -5,7 +5,8 @@
 // the other accepts, and the creator's next publish uploads the copy they download and open. Both
 // then edit and publish in turn until the files hold the same rows and blobs. A forwarder in
 // front of blob storage cuts an upload and a download; strangers and wrong device secrets are
-// refused; and the program without a certificate keeps to loopback.
+// refused; and the program without a certificate keeps to loopback. The walk runs with the
+// service's tables in its SQLite file and in a PostgreSQL database.
 
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/online/production_registration.h"
@@ -39,10 +40,13 @@
 #include "support/files/production_file.h"
 #include "support/system_server_process.h"
 #include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/service_database.h"
+#include "tarvo-system/service_database_backends.h"
 #include "tarvo-system/system_service.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QSignalSpy>
@@ -113,7 +117,7 @@ QString differences(const QMap<QString, QStringList>& a, const QMap<QString, QSt
     return text;
 }
 
-class TwoUsersServerTest : public ::testing::Test {
+class TwoUsersServerTest : public ::testing::TestWithParam<system::ServiceDatabase::Kind> {
 protected:
     struct User {
         QString name;
@@ -132,8 +136,11 @@ protected:
         account.accountName = test::BlobEmulator::accountName();
         account.accountKey = test::BlobEmulator::accountKey();
         account.endpoint = storage->address();
-        ASSERT_TRUE(system::writeBlobStoreSettings(system::serviceConfigurationPath(databasePath()),
-                                                   account));
+        const QString configuration = system::serviceConfigurationPath(databasePath());
+        ASSERT_TRUE(system::writeBlobStoreSettings(configuration, account));
+        QString problem;
+        ASSERT_TRUE(test::chooseServiceBackend(GetParam(), configuration, &problem))
+            << problem.toStdString();
         ASSERT_TRUE(server.start({QStringLiteral("--database"), databasePath()}));
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
         registerServiceTransportDefaults(defaults);
@@ -323,7 +330,7 @@ protected:
     QString participantB;
 };
 
-TEST_F(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueOfAColumn) {
+TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueOfAColumn) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -389,9 +396,18 @@ TEST_F(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
               1);
     EXPECT_EQ(unsent(production()), 0);
     EXPECT_EQ(unsent(*copy), 0);
+
+    // The batches (the first publish and four updates) are kept where the configuration puts
+    // the service's tables: on PostgreSQL the service made no file of its own.
+    EXPECT_EQ(QFileInfo::exists(databasePath()),
+              GetParam() == system::ServiceDatabase::Kind::SQLite);
+    const system::ServiceResult batches =
+        system::openServiceDatabase(databasePath())->run("SELECT COUNT(*) FROM tblSharedBatch");
+    ASSERT_EQ(batches.rows.size(), 1);
+    EXPECT_EQ(batches.rows.front().integer(0), 5);
 }
 
-TEST_F(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
+TEST_P(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString note = addNote(production(), QStringLiteral("cut on the way"));
@@ -425,7 +441,7 @@ TEST_F(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsTh
     EXPECT_EQ(noteCount(*copy, note), 1);
 }
 
-TEST_F(TwoUsersServerTest, ACutDownloadAppliesNothingAndKeepsTheBatch) {
+TEST_P(TwoUsersServerTest, ACutDownloadAppliesNothingAndKeepsTheBatch) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString note = addNote(production(), QStringLiteral("from A"));
@@ -448,7 +464,7 @@ TEST_F(TwoUsersServerTest, ACutDownloadAppliesNothingAndKeepsTheBatch) {
     EXPECT_GT(count(*copy, downloaded), before);
 }
 
-TEST_F(TwoUsersServerTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
+TEST_P(TwoUsersServerTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString early = addNote(production(), QStringLiteral("early"));
@@ -466,7 +482,7 @@ TEST_F(TwoUsersServerTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
     EXPECT_EQ(noteCount(*copy, late), 1);
 }
 
-TEST_F(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) {
+TEST_P(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const User stranger = createUser(QStringLiteral("cecilia"));
@@ -521,6 +537,11 @@ TEST_F(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) 
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " in\n" << log.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TwoUsersServerTest,
+                         ::testing::Values(system::ServiceDatabase::Kind::SQLite,
+                                           system::ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
 
 TEST(SystemServerListeningTest, WithoutACertificateTheProgramKeepsToLoopback) {
     for (const QString& address : {QStringLiteral("0.0.0.0"), QStringLiteral("::")}) {
