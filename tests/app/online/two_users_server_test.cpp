@@ -6,7 +6,9 @@
 // then edit and publish in turn until the files hold the same rows and blobs. A forwarder in
 // front of blob storage cuts an upload and a download; strangers and wrong device secrets are
 // refused; and the program without a certificate keeps to loopback. The walk runs with the
-// service's tables in its SQLite file and in a PostgreSQL database.
+// service's tables in its SQLite file and in a PostgreSQL database; over PostgreSQL, a second
+// program over the same database serves one user's download of what was published through the
+// first, and the other way round.
 
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/online/production_registration.h"
@@ -52,6 +54,8 @@
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -132,12 +136,11 @@ protected:
         uploads = std::make_unique<test::CuttingProxy>(test::BlobEmulator::endpoint());
         storage = std::make_unique<test::CuttingProxy>(test::BlobEmulator::endpoint());
         ASSERT_TRUE(QDir().mkpath(serviceFolder()));
-        system::BlobStoreSettings account;
-        account.accountName = test::BlobEmulator::accountName();
-        account.accountKey = test::BlobEmulator::accountKey();
-        account.endpoint = storage->address();
+        blobAccount.accountName = test::BlobEmulator::accountName();
+        blobAccount.accountKey = test::BlobEmulator::accountKey();
+        blobAccount.endpoint = storage->address();
         const QString configuration = system::serviceConfigurationPath(databasePath());
-        ASSERT_TRUE(system::writeBlobStoreSettings(configuration, account));
+        ASSERT_TRUE(system::writeBlobStoreSettings(configuration, blobAccount));
         QString problem;
         ASSERT_TRUE(test::chooseServiceBackend(GetParam(), configuration, &problem))
             << problem.toStdString();
@@ -314,6 +317,7 @@ protected:
     }
 
     test::TemporaryHome home;
+    system::BlobStoreSettings blobAccount;
     // Blob storage as the application uploads to it, and as the service's configuration names
     // it (the addresses of every download).
     std::unique_ptr<test::CuttingProxy> uploads;
@@ -537,6 +541,60 @@ TEST_P(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) 
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " in\n" << log.toStdString();
     }
 }
+
+// Two server programs over one PostgreSQL database, each in a folder of its own.
+class TwoServersOverOneDatabaseTest : public TwoUsersServerTest {
+protected:
+    // Starts the second program over the first one's database and makes `transport` reach it;
+    // the first one's transport is kept in `firstTransport`.
+    void switchToSecondServer() {
+        const QString folder = home.path() + QStringLiteral("/second service");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString database = folder + QStringLiteral("/tarvo-system.db");
+        const std::optional<QString> shared =
+            system::readDatabaseConnection(system::serviceConfigurationPath(databasePath()));
+        ASSERT_TRUE(shared);
+        ASSERT_TRUE(system::writeBlobStoreSettings(system::serviceConfigurationPath(database),
+                                                   blobAccount));
+        ASSERT_TRUE(
+            test::nameDatabaseInConfiguration(system::serviceConfigurationPath(database), *shared));
+        ASSERT_TRUE(second.start({QStringLiteral("--database"), database}));
+        kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+        defaults.setString(k(TRServiceHostSetting), second.address());
+        firstTransport = std::exchange(transport, makeServiceTransport(defaults));
+    }
+    void switchToFirstServer() { std::swap(transport, firstTransport); }
+
+    test::SystemServerProcess second;
+    std::unique_ptr<ServiceTransport> firstTransport;
+};
+
+TEST_P(TwoServersOverOneDatabaseTest, APublishThroughOneServerReachesTheOtherUserThroughAnother) {
+    shareWithB();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString noteA = addNote(production(), QStringLiteral("Sent through the first"));
+    ASSERT_EQ(publishA(), QStringList());
+
+    switchToSecondServer();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString noteB = addNote(*copy, QStringLiteral("Sent through the second"));
+    EXPECT_EQ(publishB(), QStringList{QStringLiteral("Download Updates: Updates have been "
+                                                     "downloaded. The file will be reopened.")});
+    EXPECT_EQ(noteCount(*copy, noteA), 1);
+
+    switchToFirstServer();
+    EXPECT_EQ(publishA(), QStringList{QStringLiteral("Download Updates: Updates have been "
+                                                     "downloaded. The file will be reopened.")});
+    EXPECT_EQ(noteCount(production(), noteB), 1);
+    EXPECT_EQ(unsent(production()), 0);
+    EXPECT_EQ(unsent(*copy), 0);
+    const QString log = second.stopAndReadLog();
+    EXPECT_TRUE(log.contains(QLatin1String("requestUpdatesFast"))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TwoServersOverOneDatabaseTest,
+                         ::testing::Values(system::ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
 
 INSTANTIATE_TEST_SUITE_P(Backends, TwoUsersServerTest,
                          ::testing::Values(system::ServiceDatabase::Kind::SQLite,
