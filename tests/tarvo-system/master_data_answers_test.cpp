@@ -2,13 +2,15 @@
 // counted by the check, written whole and in order (with their blobs) into the container the
 // request names, readable with the answer's query, which cannot write; nothing waiting is -60063;
 // another account's device is refused; a bad file is never queued; the clean-out removes what
-// expired downloads left. Each runs with the service's tables in its SQLite file and in a
-// PostgreSQL database.
+// expired downloads left; the server command queues where the service keeps its tables. Each runs
+// with the service's tables in its SQLite file and in a PostgreSQL database.
 
 #include "tarvo-system/master_data_answers.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTextStream>
 #include <QUrlQuery>
 #include <QUuid>
 #include <chrono>
@@ -22,6 +24,7 @@
 #include "support/blob_emulator.h"
 #include "support/files/master_change_records.h"
 #include "support/temp_folder.h"
+#include "tarvo-system-server/master_change_command.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
@@ -178,6 +181,27 @@ TEST_P(MasterDataAnswersTest, WaitingBatchesArriveWholeInOrderWithTheirBlobs) {
             .ok);
     // A container is made for one download only.
     EXPECT_EQ(request(0, container, m_device).value(0), QStringLiteral("Failure"));
+}
+
+TEST_P(MasterDataAnswersTest, TheServerCommandQueuesWhereTheConfigurationKeepsTheTables) {
+    const QString changes = m_folder.filePath(QStringLiteral("changes.txt"));
+    {
+        QFile file(changes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(masterFile({noteUpdate(newUUID(), QStringLiteral("from the command"))}));
+    }
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    EXPECT_EQ(runQueueMasterChanges(
+                  {QStringLiteral("tarvo-system-server"), QStringLiteral("queue-master-changes"),
+                   QStringLiteral("--database"), m_options.databasePath, QStringLiteral("--user"),
+                   m_user, QStringLiteral("--file"), changes},
+                  outStream, errStream),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(check(0, m_device), (QStringList{"Success", "1"}));
 }
 
 TEST_P(MasterDataAnswersTest, NothingWaitingIsNothingToFetch) {
