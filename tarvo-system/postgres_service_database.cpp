@@ -52,10 +52,12 @@ QVariant columnValue(const PGresult* result, int row, int column) {
     if (PQgetisnull(result, row, column)) {
         return {};
     }
+    const Oid type = PQftype(result, column);
+    if (type == kByteaType) {
+        return unescapedBytes(PQgetvalue(result, row, column));
+    }
     const QByteArray text(PQgetvalue(result, row, column), PQgetlength(result, row, column));
-    switch (PQftype(result, column)) {
-        case kByteaType:
-            return unescapedBytes(PQgetvalue(result, row, column));
+    switch (type) {
         case kInt2Type:
         case kInt4Type:
         case kInt8Type:
