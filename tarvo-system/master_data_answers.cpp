@@ -124,10 +124,13 @@ std::optional<qint64> MasterDataAnswers::queueBatch(
         return std::nullopt;
     }
     ServiceTransaction transaction(m_database);
-    const std::optional<qint64> batch = m_database.insertNumbered(
-        "INSERT INTO tblMasterDataBatch (UserUUID, ChangeFile, QueuedUTC) VALUES (?, ?, ?)",
-        {userUUID.toLower(), changeFile, utcText(QDateTime::currentDateTimeUtc())}, "BatchID");
-    bool written = transaction.isOpen() && batch.has_value();
+    std::optional<qint64> batch;
+    if (transaction.isOpen()) {
+        batch = m_database.insertNumbered(
+            "INSERT INTO tblMasterDataBatch (UserUUID, ChangeFile, QueuedUTC) VALUES (?, ?, ?)",
+            {userUUID.toLower(), changeFile, utcText(QDateTime::currentDateTimeUtc())}, "BatchID");
+    }
+    bool written = batch.has_value();
     for (const QString& name : file.blobNames()) {
         for (const kestrin::ChangeFileBlob& blob : blobs) {
             if (written && blob.name == name) {
