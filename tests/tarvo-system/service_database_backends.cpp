@@ -56,6 +56,13 @@ BackendDatabase newBackendDatabase(system::ServiceDatabase::Kind kind, const Tem
     return backend;
 }
 
+std::unique_ptr<system::ServiceDatabase> anotherConnection(const BackendDatabase& backend) {
+    if (backend.connectionSettings.isEmpty()) {
+        return std::make_unique<system::SqliteServiceDatabase>(backend.filePath);
+    }
+    return std::make_unique<system::PostgresServiceDatabase>(backend.connectionSettings);
+}
+
 bool nameDatabaseInConfiguration(const QString& configurationPath,
                                  const QString& connectionSettings) {
     QFile configuration(configurationPath);

@@ -28,6 +28,8 @@ struct BackendDatabase {
     QString problem;
 };
 BackendDatabase newBackendDatabase(system::ServiceDatabase::Kind kind, const TempFolder& folder);
+// A connection of its own to the backend's database, as a second server process has.
+std::unique_ptr<system::ServiceDatabase> anotherConnection(const BackendDatabase& backend);
 
 // Appends the line naming the PostgreSQL database of `connectionSettings` to the service's
 // configuration file (made its owner's only when it is new), whose other lines stay.
