@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "kestrin/core/connection.h"
 #include "tarvo-system/master_data_answers.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
@@ -77,19 +77,19 @@ int runQueueMasterChanges(const QStringList& arguments, QTextStream& out, QTextS
             blobs.push_back({name, *bytes});
         }
     }
-    kestrin::Connection connection;
-    const QString database =
-        read->database.isEmpty() ? SystemService::defaultDatabasePath() : read->database;
-    if (problem.isEmpty() &&
-        !connection.open(database, kestrin::Connection::Mode::ReadWriteCreate, &problem)) {
-        problem = QStringLiteral("The service's file could not be opened: %1").arg(problem);
-    }
     if (!problem.isEmpty()) {
         err << problem << Qt::endl;
         return 1;
     }
+    // The service's own database: its file, or the PostgreSQL database its configuration names.
+    const std::unique_ptr<ServiceDatabase> database = openServiceDatabase(
+        read->database.isEmpty() ? SystemService::defaultDatabasePath() : read->database);
+    if (!database->isOpen()) {
+        err << "The service's database could not be opened." << Qt::endl;
+        return 1;
+    }
     const std::optional<qint64> batch =
-        MasterDataAnswers(connection.handle()).queueBatch(read->user, *changes, blobs, &problem);
+        MasterDataAnswers(*database).queueBatch(read->user, *changes, blobs, &problem);
     if (!batch) {
         err << problem << Qt::endl;
         return 1;

@@ -5,8 +5,9 @@
 //                       [--blob NAME=PATH]... [--database PATH]
 //
 // The file is a master-data change file; each blob its updates name is given by its name and the
-// path of its bytes. The batch is queued in the service's file (the default one without
-// --database), beside a running server.
+// path of its bytes. The batch is queued in the service's database, beside a running server: the
+// file (the default one without --database), or the PostgreSQL database the configuration beside
+// it names.
 
 #pragma once
 

@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 
 #include "tarvo-system/service_database.h"
-#include "tarvo-system/sqlite_service_database.h"
 
 namespace tarvo::system {
 
@@ -72,13 +71,10 @@ QString loginKey(const QString& typed) {
     return folded(normalisedLogin(typed));
 }
 
-AccountStore::AccountStore(const QString& path) : AccountStore(openServiceDatabase(path), path) {}
+AccountStore::AccountStore(const QString& path) : AccountStore(openServiceDatabase(path)) {}
 
-AccountStore::AccountStore(std::unique_ptr<ServiceDatabase> database, const QString& path)
+AccountStore::AccountStore(std::unique_ptr<ServiceDatabase> database)
     : m_database(std::move(database)) {
-    if (m_database->kind() != ServiceDatabase::Kind::SQLite) {
-        m_file = std::make_unique<SqliteServiceDatabase>(path);
-    }
     if (!createTables()) {
         m_database.reset();
     }
@@ -90,21 +86,12 @@ bool AccountStore::isOpen() const {
     return m_database != nullptr && m_database->isOpen();
 }
 
-sqlite3* AccountStore::database() const {
-    if (m_file) {
-        return m_file->handle();
-    }
-    return isOpen() ? static_cast<SqliteServiceDatabase&>(*m_database).handle() : nullptr;
-}
-
 bool AccountStore::createTables() {
     if (!m_database->isOpen()) {
         return false;
     }
-    for (const QByteArray& sql : accountTables(m_database->kind())) {
-        if (!m_database->run(sql.toStdString()).ok) {
-            return false;
-        }
+    if (!runEach(*m_database, accountTables(m_database->kind()))) {
+        return false;
     }
     // The file's version of its account tables.
     return m_database->kind() != ServiceDatabase::Kind::SQLite ||

@@ -11,12 +11,9 @@
 #include <memory>
 #include <optional>
 
-struct sqlite3;
-
 namespace tarvo::system {
 
 class ServiceDatabase;
-class SqliteServiceDatabase;
 
 // The one rule for a login as typed, at creation and at every log-in: surrounding white space is
 // not part of it.
@@ -55,9 +52,8 @@ public:
     // configuration file beside it names, else that file (created when needed, its folder and it
     // its owner's only from the start, mode 700 and 600).
     explicit AccountStore(const QString& path);
-    // Keeps its tables in `database`; `path` is the SQLite file of the stores that keep theirs in
-    // a file still.
-    AccountStore(std::unique_ptr<ServiceDatabase> database, const QString& path);
+    // Keeps its tables in `database`.
+    explicit AccountStore(std::unique_ptr<ServiceDatabase> database);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -66,9 +62,6 @@ public:
     // The database the store keeps its tables in, for the stores that keep theirs beside them;
     // only while it is open.
     ServiceDatabase& serviceDatabase() const { return *m_database; }
-    // The SQLite file's connection, for the stores that keep their tables in it: the store's own
-    // when it keeps its tables there, else one of its own.
-    sqlite3* database() const;
 
     // Logins and e-mail addresses are unique without regard to case.
     InsertResult insertAccount(const StoredAccount& account);
@@ -100,7 +93,6 @@ private:
     std::optional<StoredAccount> accountWhere(const char* column, const QString& value);
 
     std::unique_ptr<ServiceDatabase> m_database;
-    std::unique_ptr<SqliteServiceDatabase> m_file;  // only when m_database is not the file
 
 public:
     enum class UpdateResult { Updated, EmailTaken, Unknown, Failed };

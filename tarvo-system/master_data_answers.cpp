@@ -1,16 +1,12 @@
 #include "tarvo-system/master_data_answers.h"
 
-#include <sqlite3.h>
-
 #include <QStringList>
 
-#include "kestrin/core/statement.h"
-#include "kestrin/core/transaction.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/sharing/change_file.h"
 #include "kestrin/sharing/change_record_writer.h"
 #include "kestrin/sharing/master_change_apply.h"
-#include "tarvo-system/system_logging.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
 #include "tarvo-system/transfer_containers.h"
 
@@ -18,24 +14,24 @@ namespace tarvo::system {
 
 namespace {
 
-constexpr char kCreateBatches[] =
-    "CREATE TABLE IF NOT EXISTS tblMasterDataBatch (BatchID INTEGER PRIMARY KEY AUTOINCREMENT, "
-    "UserUUID TEXT NOT NULL, ChangeFile BLOB NOT NULL, QueuedUTC TEXT NOT NULL)";
-constexpr char kCreateBlobs[] =
-    "CREATE TABLE IF NOT EXISTS tblMasterDataBlob (BatchID INTEGER NOT NULL, BlobName TEXT NOT "
-    "NULL, Bytes BLOB NOT NULL, PRIMARY KEY (BatchID, BlobName))";
-// The download containers handed out, until the clean-out has seen them gone or removed them.
-constexpr char kCreateDownloads[] =
-    "CREATE TABLE IF NOT EXISTS tblMasterDataDownload (ContainerName TEXT PRIMARY KEY NOT NULL, "
-    "ExpiresUTC TEXT NOT NULL)";
+QList<QByteArray> masterDataTables(ServiceDatabase::Kind kind) {
+    const QByteArray bytes = bytesColumnType(kind);
+    return {
+        "CREATE TABLE IF NOT EXISTS tblMasterDataBatch (BatchID " +
+            QByteArray(numberedKeyColumn(kind)) + ", UserUUID TEXT NOT NULL, ChangeFile " + bytes +
+            " NOT NULL, QueuedUTC TEXT NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS tblMasterDataBlob (BatchID BIGINT NOT NULL, BlobName TEXT NOT "
+        "NULL, Bytes " +
+            bytes + " NOT NULL, PRIMARY KEY (BatchID, BlobName))",
+        // The download containers handed out, until the clean-out has seen them gone or removed
+        // them.
+        "CREATE TABLE IF NOT EXISTS tblMasterDataDownload (ContainerName TEXT PRIMARY KEY NOT "
+        "NULL, ExpiresUTC TEXT NOT NULL)",
+    };
+}
 
 // The code of a request whose copy has nothing to fetch.
 constexpr char kNothingToFetch[] = "-60063";
-
-void bindBytes(kestrin::Statement& statement, int parameter, const QByteArray& bytes) {
-    sqlite3_bind_blob64(statement.handle(), parameter, bytes.constData(),
-                        static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
-}
 
 QString storageUnavailable() {
     return failureAnswer(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
@@ -71,47 +67,36 @@ struct WaitingChanges {
     bool ok = true;
 };
 
-WaitingChanges waitingChanges(sqlite3* database, const QString& user, qint64 after) {
+WaitingChanges waitingChanges(ServiceDatabase& database, const QString& user, qint64 after) {
     WaitingChanges waiting;
-    kestrin::Statement batches(database,
-                               "SELECT BatchID, ChangeFile FROM tblMasterDataBatch WHERE "
-                               "UserUUID = ? AND BatchID > ? ORDER BY BatchID");
-    batches.bindText(1, user);
-    batches.bindInteger(2, after);
-    kestrin::Statement blobs(database,
-                             "SELECT BlobName, Bytes FROM tblMasterDataBlob WHERE BatchID = ?");
-    int step = SQLITE_ROW;
-    while ((step = batches.step()) == SQLITE_ROW) {
-        const qint64 batch = batches.columnInteger(0);
+    const ServiceResult batches = database.run(
+        "SELECT BatchID, ChangeFile FROM tblMasterDataBatch WHERE UserUUID = ? AND BatchID > ? "
+        "ORDER BY BatchID",
+        {user, after});
+    waiting.ok = batches.ok;
+    for (const ServiceRow& row : batches.rows) {
+        const qint64 batch = row.integer(0);
         const kestrin::ParsedChangeFile file =
-            kestrin::readChangeFile(kestrin::ChangeFileForm::MasterData, batches.columnBlob(1));
-        if (!file.ok()) {
+            kestrin::readChangeFile(kestrin::ChangeFileForm::MasterData, row.bytes(1));
+        const ServiceResult blobs = database.run(
+            "SELECT BlobName, Bytes FROM tblMasterDataBlob WHERE BatchID = ?", {batch});
+        if (!file.ok() || !blobs.ok) {
             waiting.ok = false;
             return waiting;
         }
         waiting.records.insert(waiting.records.end(), file.records.begin(), file.records.end());
-        blobs.reset();
-        blobs.bindInteger(1, batch);
-        while (blobs.step() == SQLITE_ROW) {
-            waiting.blobs.push_back({blobs.columnText(0), blobs.columnBlob(1)});
+        for (const ServiceRow& blob : blobs.rows) {
+            waiting.blobs.push_back({blob.text(0), blob.bytes(1)});
         }
         waiting.lastBatch = batch;
     }
-    waiting.ok = step == SQLITE_DONE;
     return waiting;
 }
 
 }  // namespace
 
-MasterDataAnswers::MasterDataAnswers(sqlite3* database) : m_database(database) {}
-
 bool MasterDataAnswers::createTables() {
-    for (const char* sql : {kCreateBatches, kCreateBlobs, kCreateDownloads}) {
-        if (kestrin::executeStatement(m_database, sql) != SQLITE_DONE) {
-            return false;
-        }
-    }
-    return true;
+    return runEach(m_database, masterDataTables(m_database.kind()));
 }
 
 std::optional<qint64> MasterDataAnswers::queueBatch(
@@ -138,25 +123,23 @@ std::optional<qint64> MasterDataAnswers::queueBatch(
         }
         return std::nullopt;
     }
-    kestrin::Transaction transaction(m_database);
-    kestrin::Statement insert(m_database,
-                              "INSERT INTO tblMasterDataBatch (UserUUID, ChangeFile, QueuedUTC) "
-                              "VALUES (?, ?, ?)");
-    insert.bindText(1, userUUID.toLower());
-    bindBytes(insert, 2, changeFile);
-    insert.bindText(3, utcText(QDateTime::currentDateTimeUtc()));
-    bool written = insert.step() == SQLITE_DONE;
-    const qint64 batch = sqlite3_last_insert_rowid(m_database);
-    kestrin::Statement insertBlob(
-        m_database, "INSERT INTO tblMasterDataBlob (BatchID, BlobName, Bytes) VALUES (?, ?, ?)");
+    ServiceTransaction transaction(m_database);
+    std::optional<qint64> batch;
+    if (transaction.isOpen()) {
+        batch = m_database.insertNumbered(
+            "INSERT INTO tblMasterDataBatch (UserUUID, ChangeFile, QueuedUTC) VALUES (?, ?, ?)",
+            {userUUID.toLower(), changeFile, utcText(QDateTime::currentDateTimeUtc())}, "BatchID");
+    }
+    bool written = batch.has_value();
     for (const QString& name : file.blobNames()) {
         for (const kestrin::ChangeFileBlob& blob : blobs) {
             if (written && blob.name == name) {
-                insertBlob.reset();
-                insertBlob.bindInteger(1, batch);
-                insertBlob.bindText(2, name);
-                bindBytes(insertBlob, 3, blob.bytes);
-                written = insertBlob.step() == SQLITE_DONE;
+                written = m_database
+                              .run(
+                                  "INSERT INTO tblMasterDataBlob (BatchID, BlobName, Bytes) "
+                                  "VALUES (?, ?, ?)",
+                                  {*batch, name, blob.bytes})
+                              .ok;
                 break;
             }
         }
@@ -167,7 +150,7 @@ std::optional<qint64> MasterDataAnswers::queueBatch(
         }
         return std::nullopt;
     }
-    return batch;
+    return *batch;
 }
 
 QString MasterDataAnswers::check(const Values& values, const QString& callerUserUUID) {
@@ -182,15 +165,13 @@ QString MasterDataAnswers::check(const Values& values, const QString& callerUser
     if (!createTables()) {
         return notStored();
     }
-    kestrin::Statement count(m_database,
-                             "SELECT COUNT(*) FROM tblMasterDataBatch WHERE UserUUID = ? AND "
-                             "BatchID > ?");
-    count.bindText(1, user);
-    count.bindInteger(2, *last);
-    if (count.step() != SQLITE_ROW) {
+    const ServiceResult count =
+        m_database.run("SELECT COUNT(*) FROM tblMasterDataBatch WHERE UserUUID = ? AND BatchID > ?",
+                       {user, *last});
+    if (!count.ok || count.rows.isEmpty()) {
         return notStored();
     }
-    return QStringLiteral("Success|%1").arg(count.columnInteger(0));
+    return QStringLiteral("Success|%1").arg(count.rows.front().integer(0));
 }
 
 QString MasterDataAnswers::request(const Values& values, const QString& callerUserUUID,
@@ -235,13 +216,14 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
         return *refusal;
     }
     const QString name = container.toLower();
-    kestrin::Statement download(
-        m_database, "INSERT INTO tblMasterDataDownload (ContainerName, ExpiresUTC) VALUES (?, ?)");
-    download.bindText(1, name);
-    download.bindText(
-        2, utcText(QDateTime::currentDateTimeUtc().addSecs(qint64(storage->grantMinutes) * 60)));
+    const QString expires =
+        utcText(QDateTime::currentDateTimeUtc().addSecs(qint64(storage->grantMinutes) * 60));
     bool written =
-        download.step() == SQLITE_DONE && containers.storage().putBlob(name, *fileName, file.bytes);
+        m_database
+            .run("INSERT INTO tblMasterDataDownload (ContainerName, ExpiresUTC) VALUES (?, ?)",
+                 {name, expires})
+            .ok &&
+        containers.storage().putBlob(name, *fileName, file.bytes);
     for (const kestrin::ChangeFileBlob& blob : waiting.blobs) {
         written = written && containers.storage().putBlob(name, blob.name, blob.bytes);
     }
@@ -264,17 +246,11 @@ QString MasterDataAnswers::cleanOut(const std::optional<BlobStoreSettings>& stor
     if (!createTables() || !containers.createTable()) {
         return notStored();
     }
-    kestrin::Statement expired(
-        m_database, "SELECT ContainerName FROM tblMasterDataDownload WHERE ExpiresUTC < ?");
-    expired.bindText(1, utcText(now));
-    QStringList names;
-    while (expired.step() == SQLITE_ROW) {
-        names << expired.columnText(0);
-    }
-    kestrin::Statement forget(m_database,
-                              "DELETE FROM tblMasterDataDownload WHERE ContainerName = ?");
+    const ServiceResult expired = m_database.run(
+        "SELECT ContainerName FROM tblMasterDataDownload WHERE ExpiresUTC < ?", {utcText(now)});
     qint64 cleaned = 0;
-    for (const QString& name : names) {
+    for (const ServiceRow& row : expired.rows) {
+        const QString name = row.text(0);
         // One its account closed is gone already; one that storage keeps is tried again later.
         if (containers.handed(name)) {
             if (!containers.release(name)) {
@@ -282,9 +258,7 @@ QString MasterDataAnswers::cleanOut(const std::optional<BlobStoreSettings>& stor
             }
             ++cleaned;
         }
-        forget.reset();
-        forget.bindText(1, name);
-        forget.step();
+        m_database.run("DELETE FROM tblMasterDataDownload WHERE ContainerName = ?", {name});
     }
     return QStringLiteral("Success|%1").arg(cleaned);
 }

@@ -4,7 +4,7 @@
 // check answers how many batches wait after the number the client has, the request writes one
 // master-data change file of all of them, with their blobs, into a container of its own and hands
 // out a read signature for it for minutes, and the clean-out removes what expired downloads left
-// in storage. Works on the service's connection, on the same thread; every value is bound.
+// in storage. Works on the service's database, on the same thread; every value is bound.
 
 #pragma once
 
@@ -18,15 +18,15 @@
 #include "kestrin/sharing/change_record.h"
 #include "tarvo-system/blob_store_access.h"
 
-struct sqlite3;
-
 namespace tarvo::system {
+
+class ServiceDatabase;
 
 class MasterDataAnswers {
 public:
     using Values = QHash<QString, QString>;
 
-    explicit MasterDataAnswers(sqlite3* database);
+    explicit MasterDataAnswers(ServiceDatabase& database) : m_database(database) {}
 
     // Queues the master-data change file for the account as its next batch, with the blobs its
     // blob updates name; the batch's number, or nothing with the reason in `problem` when the file
@@ -52,7 +52,7 @@ public:
 private:
     bool createTables();
 
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
 };
 
 }  // namespace tarvo::system

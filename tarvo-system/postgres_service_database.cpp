@@ -1,11 +1,12 @@
-// Values go as text with their type named (a whole number as int8, other values as text), so the
-// server never has to guess a parameter's type; rows come back as text and are read by the
-// column's type.
+// Values go with their type named (a whole number as int8 text, bytes as binary bytea, other
+// values as text), so the server never has to guess a parameter's type; rows come back as text
+// and are read by the column's type, bytea unescaped.
 
 #include "tarvo-system/postgres_service_database.h"
 
 #include <libpq-fe.h>
 
+#include <string>
 #include <vector>
 
 #include "tarvo-system/system_logging.h"
@@ -16,6 +17,7 @@ namespace {
 
 // PostgreSQL's type numbers (pg_type.oid), fixed since its first versions.
 constexpr Oid kBooleanType = 16;
+constexpr Oid kByteaType = 17;
 constexpr Oid kInt8Type = 20;
 constexpr Oid kInt2Type = 21;
 constexpr Oid kInt4Type = 23;
@@ -34,12 +36,28 @@ bool isWholeNumber(const QVariant& value) {
     }
 }
 
+QByteArray unescapedBytes(const char* escaped) {
+    size_t length = 0;
+    unsigned char* bytes =
+        PQunescapeBytea(reinterpret_cast<const unsigned char*>(escaped), &length);
+    if (!bytes) {
+        return {};
+    }
+    QByteArray unescaped(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
+    PQfreemem(bytes);
+    return unescaped;
+}
+
 QVariant columnValue(const PGresult* result, int row, int column) {
     if (PQgetisnull(result, row, column)) {
         return {};
     }
+    const Oid type = PQftype(result, column);
+    if (type == kByteaType) {
+        return unescapedBytes(PQgetvalue(result, row, column));
+    }
     const QByteArray text(PQgetvalue(result, row, column), PQgetlength(result, row, column));
-    switch (PQftype(result, column)) {
+    switch (type) {
         case kInt2Type:
         case kInt4Type:
         case kInt8Type:
@@ -111,22 +129,31 @@ ServiceResult PostgresServiceDatabase::run(std::string_view sql, const QList<QVa
     std::vector<QByteArray> texts;
     std::vector<const char*> pointers;
     std::vector<Oid> types;
+    std::vector<int> lengths;
+    std::vector<int> formats;
     texts.reserve(static_cast<size_t>(values.size()));
     for (const QVariant& value : values) {
         if (!value.isValid()) {
             texts.emplace_back();
             pointers.push_back(nullptr);
             types.push_back(kTextType);
+            lengths.push_back(0);
+            formats.push_back(0);
             continue;
         }
         const bool whole = isWholeNumber(value);
-        texts.push_back(whole ? QByteArray::number(value.toLongLong()) : value.toString().toUtf8());
+        const bool bytes = value.typeId() == QMetaType::QByteArray;
+        texts.push_back(whole   ? QByteArray::number(value.toLongLong())
+                        : bytes ? value.toByteArray()
+                                : value.toString().toUtf8());
         pointers.push_back(texts.back().constData());
-        types.push_back(whole ? kInt8Type : kTextType);
+        types.push_back(whole ? kInt8Type : bytes ? kByteaType : kTextType);
+        lengths.push_back(static_cast<int>(texts.back().size()));
+        formats.push_back(bytes ? 1 : 0);
     }
     PGresult* result =
         PQexecParams(m_connection, statement.constData(), static_cast<int>(values.size()),
-                     types.data(), pointers.data(), nullptr, nullptr, 0);
+                     types.data(), pointers.data(), lengths.data(), formats.data(), 0);
     const ExecStatusType status = PQresultStatus(result);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         qCWarning(lcTarvoSystem, "Error: %s", PQresultErrorMessage(result));
@@ -147,6 +174,22 @@ ServiceResult PostgresServiceDatabase::run(std::string_view sql, const QList<QVa
     outcome.ok = true;
     PQclear(result);
     return outcome;
+}
+
+std::optional<qint64> PostgresServiceDatabase::insertNumbered(std::string_view sql,
+                                                              const QList<QVariant>& values,
+                                                              std::string_view keyColumn) {
+    const std::string returning = std::string(sql) + " RETURNING " + std::string(keyColumn);
+    const ServiceResult inserted = run(returning, values);
+    if (!inserted.ok || inserted.rows.size() != 1) {
+        return std::nullopt;
+    }
+    return inserted.rows.front().integer(0);
+}
+
+bool PostgresServiceDatabase::holdWrites(std::string_view table) {
+    // Readers go on; a second writer waits for this unit of work to end.
+    return run("LOCK TABLE " + std::string(table) + " IN EXCLUSIVE MODE").ok;
 }
 
 bool PostgresServiceDatabase::begin() {

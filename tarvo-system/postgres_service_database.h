@@ -28,6 +28,9 @@ public:
     Kind kind() const override { return Kind::PostgreSQL; }
     bool isOpen() const override { return m_connection != nullptr; }
     ServiceResult run(std::string_view sql, const QList<QVariant>& values = {}) override;
+    std::optional<qint64> insertNumbered(std::string_view sql, const QList<QVariant>& values,
+                                         std::string_view keyColumn) override;
+    bool holdWrites(std::string_view table) override;
     bool begin() override;
     bool commit() override;
     void rollback() override;

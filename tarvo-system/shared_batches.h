@@ -4,7 +4,7 @@
 // of the production file set the production's current copy, a file in the service's own folder,
 // with the batch number a downloader of it continues from. Every batch is known by the UUID its
 // sender gave it, so a batch sent again is stored once. Tables tblSharedBatch,
-// tblSharedBatchBlob and tblSharedCopy of the service's file; every value bound.
+// tblSharedBatchBlob and tblSharedCopy of the service's database; every value bound.
 
 #pragma once
 
@@ -15,9 +15,9 @@
 
 #include "kestrin/sharing/change_record.h"
 
-struct sqlite3;
-
 namespace tarvo::system {
+
+class ServiceDatabase;
 
 struct BatchSender {
     QString productionUUID;
@@ -40,7 +40,7 @@ struct SharedCopy {
 
 class SharedBatches {
 public:
-    explicit SharedBatches(sqlite3* database) : m_database(database) {}
+    explicit SharedBatches(ServiceDatabase& database) : m_database(database) {}
 
     bool createTables();
 
@@ -84,10 +84,12 @@ private:
                                                          const QString& productionUUID,
                                                          qint64 afterNumber,
                                                          const QString& userUUID, bool withBlobs);
-    std::optional<qint64> insertBatch(const BatchSender& sender, const QByteArray& changeFile);
+    // An update's change file, or a publish's none.
+    std::optional<qint64> insertBatch(const BatchSender& sender,
+                                      const std::optional<QByteArray>& changeFile);
     bool replaceCopy(const QString& productionUUID, const SharedCopy& copy, QString* replaced);
 
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
 };
 
 }  // namespace tarvo::system

@@ -163,7 +163,7 @@ struct SharedTransfers::Transfer {
     }
 };
 
-SharedTransfers::SharedTransfers(SharingStore& sharing, sqlite3* database,
+SharedTransfers::SharedTransfers(SharingStore& sharing, ServiceDatabase& database,
                                  std::optional<BlobStoreSettings> storage, QString copiesFolder)
     : m_sharing(sharing),
       m_database(database),

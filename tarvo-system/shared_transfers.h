@@ -31,10 +31,9 @@
 #include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/transfer_containers.h"
 
-struct sqlite3;
-
 namespace tarvo::system {
 
+class ServiceDatabase;
 class SharedBatches;
 class SharingStore;
 struct SharedCopy;
@@ -47,7 +46,7 @@ public:
     using Values = QHash<QString, QString>;
 
     // `copiesFolder` holds the productions' copies (sharedCopiesFolder).
-    SharedTransfers(SharingStore& sharing, sqlite3* database,
+    SharedTransfers(SharingStore& sharing, ServiceDatabase& database,
                     std::optional<BlobStoreSettings> storage, QString copiesFolder);
 
     // Whether the operation is one of these transfers.
@@ -86,7 +85,7 @@ private:
     QString requestProjectFile(const Transfer& transfer);
 
     SharingStore& m_sharing;
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
     std::optional<BlobStoreSettings> m_storage;
     QString m_copiesFolder;
 };

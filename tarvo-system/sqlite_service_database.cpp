@@ -10,6 +10,28 @@
 
 namespace tarvo::system {
 
+namespace {
+
+// Bytes go as a blob; every other value as kestrin binds it.
+void bindServiceValues(kestrin::Statement& statement, const QList<QVariant>& values) {
+    QList<QVariant> others = values;
+    for (QVariant& value : others) {
+        if (value.typeId() == QMetaType::QByteArray) {
+            value = QVariant();
+        }
+    }
+    kestrin::bindValues(statement, others);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values[i].typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = values[i].toByteArray();
+            sqlite3_bind_blob64(statement.handle(), static_cast<int>(i + 1), bytes.constData(),
+                                static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+        }
+    }
+}
+
+}  // namespace
+
 SqliteServiceDatabase::SqliteServiceDatabase(const QString& path) {
     const QFileInfo info(path);
     if (!makeOwnerOnlyFolders(info.absolutePath())) {
@@ -33,7 +55,7 @@ ServiceResult SqliteServiceDatabase::run(std::string_view sql, const QList<QVari
         return result;
     }
     kestrin::Statement statement(m_connection.handle(), sql);
-    kestrin::bindValues(statement, values);
+    bindServiceValues(statement, values);
     int step = statement.step();
     while (step == SQLITE_ROW) {
         QList<QVariant> row;
@@ -45,6 +67,9 @@ ServiceResult SqliteServiceDatabase::run(std::string_view sql, const QList<QVari
                     break;
                 case SQLITE_INTEGER:
                     row.append(statement.columnInteger(c));
+                    break;
+                case SQLITE_BLOB:
+                    row.append(statement.columnBlob(c));
                     break;
                 default:
                     row.append(statement.columnText(c));
@@ -62,6 +87,15 @@ ServiceResult SqliteServiceDatabase::run(std::string_view sql, const QList<QVari
     result.ok = true;
     result.changedRows = sqlite3_changes(m_connection.handle());
     return result;
+}
+
+std::optional<qint64> SqliteServiceDatabase::insertNumbered(std::string_view sql,
+                                                            const QList<QVariant>& values,
+                                                            std::string_view) {
+    if (!run(sql, values).ok) {
+        return std::nullopt;
+    }
+    return sqlite3_last_insert_rowid(m_connection.handle());
 }
 
 bool SqliteServiceDatabase::begin() {

@@ -5,8 +5,6 @@
 #include "kestrin/core/connection.h"
 #include "tarvo-system/service_database.h"
 
-struct sqlite3;
-
 namespace tarvo::system {
 
 class SqliteServiceDatabase final : public ServiceDatabase {
@@ -18,11 +16,13 @@ public:
     Kind kind() const override { return Kind::SQLite; }
     bool isOpen() const override { return m_connection.isOpen(); }
     ServiceResult run(std::string_view sql, const QList<QVariant>& values = {}) override;
+    std::optional<qint64> insertNumbered(std::string_view sql, const QList<QVariant>& values,
+                                         std::string_view keyColumn) override;
+    // The unit of work holds the file's write lock from its beginning.
+    bool holdWrites(std::string_view) override { return true; }
     bool begin() override;
     bool commit() override;
     void rollback() override;
-
-    sqlite3* handle() const { return m_connection.handle(); }
 
 private:
     kestrin::Connection m_connection;

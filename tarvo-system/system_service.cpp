@@ -308,12 +308,13 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
             return ProjectListAnswers(*m_sharing)
                 .list(values, callerOf(values, caller), QByteArrayView(m_options.scramblerKey));
         case SoapOperationId::checkForMasterDataUpdates:
-            return MasterDataAnswers(m_store->database()).check(values, callerOf(values, caller));
+            return MasterDataAnswers(m_store->serviceDatabase())
+                .check(values, callerOf(values, caller));
         case SoapOperationId::requestMasterUpdates:
-            return MasterDataAnswers(m_store->database())
+            return MasterDataAnswers(m_store->serviceDatabase())
                 .request(values, callerOf(values, caller), blobStoreSettings());
         case SoapOperationId::cleanoutContainers:
-            return MasterDataAnswers(m_store->database())
+            return MasterDataAnswers(m_store->serviceDatabase())
                 .cleanOut(blobStoreSettings(),
                           m_clock ? m_clock() : QDateTime::currentDateTimeUtc());
         default:
@@ -366,7 +367,7 @@ QString SystemService::sharedTransfer(SoapOperationId id, const Values& values,
             return unknownDevice();
         }
     }
-    return SharedTransfers(*m_sharing, m_store->database(), blobStoreSettings(),
+    return SharedTransfers(*m_sharing, m_store->serviceDatabase(), blobStoreSettings(),
                            sharedCopiesFolder(m_options.databasePath))
         .answer(id, values, user);
 }

@@ -3,12 +3,10 @@
 
 #include "tarvo-system/transfer_containers.h"
 
-#include <sqlite3.h>
-
 #include <QDateTime>
 #include <QUuid>
 
-#include "kestrin/core/statement.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
@@ -18,7 +16,7 @@ namespace {
 constexpr char kCreateContainerTable[] =
     "CREATE TABLE IF NOT EXISTS tblTransferContainer ("
     "ContainerName TEXT PRIMARY KEY NOT NULL, ProductionUUID TEXT NOT NULL, "
-    "UserUUID TEXT NOT NULL, Step INTEGER NOT NULL, HandedUTC TEXT NOT NULL)";
+    "UserUUID TEXT NOT NULL, Step BIGINT NOT NULL, HandedUTC TEXT NOT NULL)";
 
 QString containerStorageUnavailable() {
     return failureAnswer(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
@@ -34,11 +32,12 @@ std::optional<QString> transferName(const QString& text) {
     return uuid.toString(QUuid::WithoutBraces).toLower();
 }
 
-TransferContainers::TransferContainers(sqlite3* database, BlobStoreAccess storage, int grantMinutes)
+TransferContainers::TransferContainers(ServiceDatabase& database, BlobStoreAccess storage,
+                                       int grantMinutes)
     : m_database(database), m_storage(std::move(storage)), m_grantMinutes(grantMinutes) {}
 
 bool TransferContainers::createTable() {
-    return kestrin::executeStatement(m_database, kCreateContainerTable) == SQLITE_DONE;
+    return m_database.run(kCreateContainerTable).ok;
 }
 
 std::optional<QString> TransferContainers::handOut(const QString& container,
@@ -48,19 +47,17 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
     if (!name) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The request names no container."));
     }
-    kestrin::Statement insert(m_database,
-                              "INSERT OR IGNORE INTO tblTransferContainer (ContainerName, "
-                              "ProductionUUID, UserUUID, Step, HandedUTC) VALUES (?, ?, ?, ?, ?)");
-    insert.bindText(1, *name);
-    insert.bindText(2, productionUUID.toLower());
-    insert.bindText(3, userUUID.toLower());
-    insert.bindInteger(4, static_cast<qint64>(step));
-    insert.bindText(5, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
-    if (insert.step() != SQLITE_DONE) {
+    const ServiceResult inserted = m_database.run(
+        "INSERT INTO tblTransferContainer (ContainerName, ProductionUUID, UserUUID, "
+        "Step, HandedUTC) VALUES (?, ?, ?, ?, ?) ON CONFLICT (ContainerName) DO "
+        "NOTHING",
+        {*name, productionUUID.toLower(), userUUID.toLower(), static_cast<qint64>(step),
+         QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
+    if (!inserted.ok) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The transfer could not be recorded."));
     }
-    if (sqlite3_changes(m_database) != 1) {
+    if (inserted.changedRows != 1) {
         return failureAnswer(kErrorInvalidValue,
                              QStringLiteral("This container was handed out already."));
     }
@@ -71,25 +68,23 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
 }
 
 std::optional<HandedContainer> TransferContainers::handed(const QString& container) {
-    kestrin::Statement select(m_database,
-                              "SELECT ProductionUUID, UserUUID, Step FROM tblTransferContainer "
-                              "WHERE ContainerName = ?");
-    select.bindText(1, container.toLower());
-    if (select.step() != SQLITE_ROW) {
+    const ServiceResult found = m_database.run(
+        "SELECT ProductionUUID, UserUUID, Step FROM tblTransferContainer WHERE ContainerName = ?",
+        {container.toLower()});
+    if (!found.ok || found.rows.isEmpty()) {
         return std::nullopt;
     }
-    return HandedContainer{select.columnText(0), select.columnText(1),
-                           static_cast<TransferStep>(select.columnInteger(2))};
+    const ServiceRow& row = found.rows.front();
+    return HandedContainer{row.text(0), row.text(1), static_cast<TransferStep>(row.integer(2))};
 }
 
 bool TransferContainers::release(const QString& container) {
     if (!m_storage.deleteContainer(container.toLower())) {
         return false;
     }
-    kestrin::Statement remove(m_database,
-                              "DELETE FROM tblTransferContainer WHERE ContainerName = ?");
-    remove.bindText(1, container.toLower());
-    return remove.step() == SQLITE_DONE;
+    return m_database
+        .run("DELETE FROM tblTransferContainer WHERE ContainerName = ?", {container.toLower()})
+        .ok;
 }
 
 QString TransferContainers::accessAddress(const QString& container, TransferStep step,

@@ -10,9 +10,9 @@
 
 #include "tarvo-system/blob_store_access.h"
 
-struct sqlite3;
-
 namespace tarvo::system {
+
+class ServiceDatabase;
 
 // What a container was handed out for.
 enum class TransferStep {
@@ -30,7 +30,7 @@ struct HandedContainer {
 
 class TransferContainers {
 public:
-    TransferContainers(sqlite3* database, BlobStoreAccess storage, int grantMinutes);
+    TransferContainers(ServiceDatabase& database, BlobStoreAccess storage, int grantMinutes);
 
     bool createTable();
 
@@ -53,7 +53,7 @@ public:
     const BlobStoreAccess& storage() const { return m_storage; }
 
 private:
-    sqlite3* m_database;
+    ServiceDatabase& m_database;
     BlobStoreAccess m_storage;
     int m_grantMinutes;
 };

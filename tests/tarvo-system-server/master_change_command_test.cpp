@@ -8,12 +8,12 @@
 
 #include <QFile>
 
-#include "kestrin/core/connection.h"
 #include "kestrin/schema/master_database_tables.h"
 #include "kestrin/sharing/change_file.h"
 #include "support/system_server_process.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/master_data_answers.h"
+#include "tarvo-system/sqlite_service_database.h"
 
 namespace tarvo::system {
 namespace {
@@ -56,12 +56,12 @@ protected:
     }
     // The batches the check finds for the user as this device's account.
     QString waiting() {
-        kestrin::Connection connection;
-        EXPECT_TRUE(connection.open(database, kestrin::Connection::Mode::ReadWriteCreate));
-        return MasterDataAnswers(connection.handle())
-            .check({{QStringLiteral("tarvoSOAPTarvoSystemUserUUID"), QLatin1String(kUser)},
-                    {QStringLiteral("tarvoLastDownloadedBatchID"), QStringLiteral("0")}},
-                   QLatin1String(kUser));
+        SqliteServiceDatabase file(database);
+        EXPECT_TRUE(file.isOpen());
+        return MasterDataAnswers(file).check(
+            {{QStringLiteral("tarvoSOAPTarvoSystemUserUUID"), QLatin1String(kUser)},
+             {QStringLiteral("tarvoLastDownloadedBatchID"), QStringLiteral("0")}},
+            QLatin1String(kUser));
     }
 
     test::TempFolder folder;

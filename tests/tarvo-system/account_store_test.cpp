@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         test::BackendDatabase backend = test::newBackendDatabase(GetParam(), m_folder);
         ASSERT_TRUE(backend.database) << backend.problem.toStdString();
-        m_store = std::make_unique<AccountStore>(std::move(backend.database), backend.filePath);
+        m_store = std::make_unique<AccountStore>(std::move(backend.database));
         ASSERT_TRUE(m_store->isOpen());
     }
 

@@ -2,26 +2,31 @@
 // counted by the check, written whole and in order (with their blobs) into the container the
 // request names, readable with the answer's query, which cannot write; nothing waiting is -60063;
 // another account's device is refused; a bad file is never queued; the clean-out removes what
-// expired downloads left.
+// expired downloads left; the server command queues where the service keeps its tables. Each runs
+// with the service's tables in its SQLite file and in a PostgreSQL database.
 
 #include "tarvo-system/master_data_answers.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTextStream>
 #include <QUrlQuery>
 #include <QUuid>
 #include <chrono>
 
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
-#include "kestrin/core/connection.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/sharing/change_file.h"
 #include "service_calls.h"
+#include "service_database_backends.h"
 #include "support/blob_emulator.h"
 #include "support/files/master_change_records.h"
 #include "support/temp_folder.h"
+#include "tarvo-system-server/master_change_command.h"
 #include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system::master_data_answers_test {
@@ -55,22 +60,26 @@ QByteArray masterFile(const std::vector<ChangeRecord>& records) {
     return file.bytes;
 }
 
-class MasterDataAnswersTest : public ::testing::Test {
+class MasterDataAnswersTest : public ::testing::TestWithParam<ServiceDatabase::Kind> {
 protected:
     void SetUp() override {
         m_settings = test::emulatorStorage();
         ASSERT_TRUE(m_settings.endpoint.isValid())
             << tarvo::test::BlobEmulator::problem().toStdString();
         m_options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
-        ASSERT_TRUE(
-            writeBlobStoreSettings(serviceConfigurationPath(m_options.databasePath), m_settings));
+        const QString configuration = serviceConfigurationPath(m_options.databasePath);
+        ASSERT_TRUE(writeBlobStoreSettings(configuration, m_settings));
+        QString problem;
+        ASSERT_TRUE(test::chooseServiceBackend(GetParam(), configuration, &problem))
+            << problem.toStdString();
         m_service = std::make_unique<SystemService>(m_options);
         ASSERT_TRUE(m_service->isReady());
         const QStringList aino = addAccount(QStringLiteral("aino"));
         m_user = aino.value(1).toLower();
         m_device = aino.value(2);
         // Changes reach the service outside the application, on a connection of their own.
-        ASSERT_TRUE(m_outside.open(m_options.databasePath, kestrin::Connection::Mode::ReadWrite));
+        m_outside = openServiceDatabase(m_options.databasePath);
+        ASSERT_TRUE(m_outside->isOpen());
     }
 
     // `device` goes in the caller's device header when given.
@@ -93,7 +102,7 @@ protected:
     std::optional<qint64> queue(const std::vector<ChangeRecord>& records,
                                 const std::vector<kestrin::ChangeFileBlob>& blobs = {},
                                 QString* problem = nullptr) {
-        return MasterDataAnswers(m_outside.handle())
+        return MasterDataAnswers(*m_outside)
             .queueBatch(m_user, masterFile(records), blobs, problem);
     }
 
@@ -123,13 +132,13 @@ protected:
     BlobStoreSettings m_settings;
     SystemServiceOptions m_options;
     std::unique_ptr<SystemService> m_service;
-    kestrin::Connection m_outside;
+    std::unique_ptr<ServiceDatabase> m_outside;
     QString m_user;
     QString m_device;
     QString m_fileName = newUUID();
 };
 
-TEST_F(MasterDataAnswersTest, WaitingBatchesArriveWholeInOrderWithTheirBlobs) {
+TEST_P(MasterDataAnswersTest, WaitingBatchesArriveWholeInOrderWithTheirBlobs) {
     const QString note = newUUID();
     const QString attachment = newUUID();
     const std::optional<qint64> first = queue({noteUpdate(note, QStringLiteral("first"))});
@@ -174,7 +183,28 @@ TEST_F(MasterDataAnswersTest, WaitingBatchesArriveWholeInOrderWithTheirBlobs) {
     EXPECT_EQ(request(0, container, m_device).value(0), QStringLiteral("Failure"));
 }
 
-TEST_F(MasterDataAnswersTest, NothingWaitingIsNothingToFetch) {
+TEST_P(MasterDataAnswersTest, TheServerCommandQueuesWhereTheConfigurationKeepsTheTables) {
+    const QString changes = m_folder.filePath(QStringLiteral("changes.txt"));
+    {
+        QFile file(changes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(masterFile({noteUpdate(newUUID(), QStringLiteral("from the command"))}));
+    }
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    EXPECT_EQ(runQueueMasterChanges(
+                  {QStringLiteral("tarvo-system-server"), QStringLiteral("queue-master-changes"),
+                   QStringLiteral("--database"), m_options.databasePath, QStringLiteral("--user"),
+                   m_user, QStringLiteral("--file"), changes},
+                  outStream, errStream),
+              0)
+        << err.toStdString();
+    EXPECT_EQ(check(0, m_device), (QStringList{"Success", "1"}));
+}
+
+TEST_P(MasterDataAnswersTest, NothingWaitingIsNothingToFetch) {
     const std::optional<qint64> batch = queue({noteUpdate(newUUID(), QStringLiteral("x"))});
     ASSERT_TRUE(batch);
     EXPECT_EQ(check(*batch, m_device), (QStringList{"Success", "0"}));
@@ -182,7 +212,7 @@ TEST_F(MasterDataAnswersTest, NothingWaitingIsNothingToFetch) {
               (QStringList{"Success", "-60063", "0", QString::number(*batch)}));
 }
 
-TEST_F(MasterDataAnswersTest, AnotherAccountsDeviceIsRefused) {
+TEST_P(MasterDataAnswersTest, AnotherAccountsDeviceIsRefused) {
     ASSERT_TRUE(queue({noteUpdate(newUUID(), QStringLiteral("x"))}));
     const QString otherDevice = addAccount(QStringLiteral("eino")).value(2);
     for (const QString& device : {otherDevice, QString(), QStringLiteral("no-such-device")}) {
@@ -191,7 +221,7 @@ TEST_F(MasterDataAnswersTest, AnotherAccountsDeviceIsRefused) {
     }
 }
 
-TEST_F(MasterDataAnswersTest, ABadFileIsNeverQueued) {
+TEST_P(MasterDataAnswersTest, ABadFileIsNeverQueued) {
     ChangeRecord unknownTable = noteUpdate(newUUID(), QStringLiteral("x"));
     unknownTable.tableNumber = 999;
     QString problem;
@@ -200,11 +230,11 @@ TEST_F(MasterDataAnswersTest, ABadFileIsNeverQueued) {
     // A blob update without its blob.
     EXPECT_FALSE(queue({attachmentFile(newUUID())}, {}, &problem));
     const QByteArray cut = masterFile({noteUpdate(newUUID(), QStringLiteral("x"))}).chopped(2);
-    EXPECT_FALSE(MasterDataAnswers(m_outside.handle()).queueBatch(m_user, cut, {}, &problem));
+    EXPECT_FALSE(MasterDataAnswers(*m_outside).queueBatch(m_user, cut, {}, &problem));
     EXPECT_EQ(check(0, m_device), (QStringList{"Success", "0"}));
 }
 
-TEST_F(MasterDataAnswersTest, TheCleanOutRemovesWhatExpiredDownloadsLeft) {
+TEST_P(MasterDataAnswersTest, TheCleanOutRemovesWhatExpiredDownloadsLeft) {
     ASSERT_TRUE(queue({noteUpdate(newUUID(), QStringLiteral("x"))}));
     const QString container = newUUID();
     const QStringList answer = request(0, container, m_device);
@@ -223,7 +253,7 @@ TEST_F(MasterDataAnswersTest, TheCleanOutRemovesWhatExpiredDownloadsLeft) {
     EXPECT_EQ(post(SoapOperationId::cleanoutContainers, {}), (QStringList{"Success", "0"}));
 }
 
-TEST_F(MasterDataAnswersTest, TheClosingRequestOfItsAccountDeletesTheDownload) {
+TEST_P(MasterDataAnswersTest, TheClosingRequestOfItsAccountDeletesTheDownload) {
     ASSERT_TRUE(queue({noteUpdate(newUUID(), QStringLiteral("x"))}));
     const QString container = newUUID();
     const QStringList answer = request(0, container, m_device);
@@ -243,6 +273,11 @@ TEST_F(MasterDataAnswersTest, TheClosingRequestOfItsAccountDeletesTheDownload) {
     });
     EXPECT_EQ(post(SoapOperationId::cleanoutContainers, {}), (QStringList{"Success", "0"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MasterDataAnswersTest,
+                         ::testing::Values(ServiceDatabase::Kind::SQLite,
+                                           ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
 
 }  // namespace
 }  // namespace tarvo::system::master_data_answers_test

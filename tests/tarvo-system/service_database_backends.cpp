@@ -2,6 +2,8 @@
 
 #include "service_database_backends.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QUuid>
 
@@ -52,6 +54,40 @@ BackendDatabase newBackendDatabase(system::ServiceDatabase::Kind kind, const Tem
             std::make_unique<system::PostgresServiceDatabase>(backend.connectionSettings);
     }
     return backend;
+}
+
+std::unique_ptr<system::ServiceDatabase> anotherConnection(const BackendDatabase& backend) {
+    if (backend.connectionSettings.isEmpty()) {
+        return std::make_unique<system::SqliteServiceDatabase>(backend.filePath);
+    }
+    return std::make_unique<system::PostgresServiceDatabase>(backend.connectionSettings);
+}
+
+bool nameDatabaseInConfiguration(const QString& configurationPath,
+                                 const QString& connectionSettings) {
+    QFile configuration(configurationPath);
+    if (!configuration.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        ::chmod(QFile::encodeName(configuration.fileName()).constData(), 0600) != 0) {
+        return false;
+    }
+    const QByteArray line = "postgresConnection = " + connectionSettings.toUtf8() + "\n";
+    return configuration.write(line) == line.size();
+}
+
+bool chooseServiceBackend(system::ServiceDatabase::Kind kind, const QString& configurationPath,
+                          QString* problem) {
+    if (kind == system::ServiceDatabase::Kind::SQLite) {
+        return true;
+    }
+    const QString settings = newPostgresDatabase(problem);
+    if (settings.isEmpty()) {
+        return false;
+    }
+    if (!nameDatabaseInConfiguration(configurationPath, settings)) {
+        *problem = QStringLiteral("the service's configuration could not be written");
+        return false;
+    }
+    return true;
 }
 
 std::string backendName(const ::testing::TestParamInfo<system::ServiceDatabase::Kind>& kind) {

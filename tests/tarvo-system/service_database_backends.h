@@ -28,6 +28,18 @@ struct BackendDatabase {
     QString problem;
 };
 BackendDatabase newBackendDatabase(system::ServiceDatabase::Kind kind, const TempFolder& folder);
+// A connection of its own to the backend's database, as a second server process has.
+std::unique_ptr<system::ServiceDatabase> anotherConnection(const BackendDatabase& backend);
+
+// Appends the line naming the PostgreSQL database of `connectionSettings` to the service's
+// configuration file (made its owner's only when it is new), whose other lines stay.
+bool nameDatabaseInConfiguration(const QString& configurationPath,
+                                 const QString& connectionSettings);
+// Makes the service whose configuration file is `configurationPath` keep its tables on `kind`: a
+// new database of the cluster named in it, or (SQLite) its file as by default. False with the
+// reason in `problem` when no cluster runs.
+bool chooseServiceBackend(system::ServiceDatabase::Kind kind, const QString& configurationPath,
+                          QString* problem);
 
 // "SQLite" or "PostgreSQL", the name of a test parameterised over the kind.
 std::string backendName(const ::testing::TestParamInfo<system::ServiceDatabase::Kind>& kind);

@@ -1,6 +1,7 @@
 // The one connection interface: placeholders numbered for PostgreSQL, a unit of work that rolls
-// back unless committed on both kinds, and the configuration that chooses the kind without its
-// password reaching the log.
+// back unless committed on both kinds, bytes and numbered rows alike on both, a held table that
+// keeps a second writer waiting, and the configuration that chooses the kind without its password
+// reaching the log.
 
 #include "tarvo-system/service_database.h"
 
@@ -94,6 +95,50 @@ TEST_P(ServiceDatabaseTest, ValuesAreBoundByTheirKind) {
         database().run("INSERT INTO tblNote (NoteKey) VALUES (?)", {QStringLiteral("a")}).ok);
 }
 
+TEST_P(ServiceDatabaseTest, BytesAndRowNumbersComeBackAsTheyWentIn) {
+    const ServiceDatabase::Kind kind = GetParam();
+    ASSERT_TRUE(database()
+                    .run((QByteArray("CREATE TABLE tblBlob (BlobID ") + numberedKeyColumn(kind) +
+                          ", Bytes " + bytesColumnType(kind) + ")")
+                             .toStdString())
+                    .ok);
+    QByteArray large(1 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<char>((i * 7919) % 256);
+    }
+    const QByteArray cases[] = {
+        QByteArray("\0\1\2\xff\xfe?'\\x00", 11),  // zero bytes, no text, quotes, an escape
+        QByteArray(""),                           // empty, yet not NULL
+        large,
+    };
+    qint64 previous = 0;
+    for (const QByteArray& bytes : cases) {
+        const std::optional<qint64> number =
+            database().insertNumbered("INSERT INTO tblBlob (Bytes) VALUES (?)", {bytes}, "BlobID");
+        ASSERT_TRUE(number);
+        EXPECT_GT(*number, previous);
+        previous = *number;
+        const ServiceResult read =
+            database().run("SELECT Bytes FROM tblBlob WHERE BlobID = ?", {*number});
+        ASSERT_EQ(read.rows.size(), 1);
+        EXPECT_FALSE(read.rows.front().isNull(0)) << bytes.size();
+        EXPECT_EQ(read.rows.front().bytes(0), bytes) << bytes.size();
+    }
+    // The last row's number is never given again, even once the row is gone.
+    ASSERT_TRUE(database().run("DELETE FROM tblBlob WHERE BlobID = ?", {previous}).ok);
+    const std::optional<qint64> next =
+        database().insertNumbered("INSERT INTO tblBlob (Bytes) VALUES (NULL)", {}, "BlobID");
+    ASSERT_TRUE(next);
+    EXPECT_GT(*next, previous);
+    EXPECT_TRUE(database()
+                    .run("SELECT Bytes FROM tblBlob WHERE BlobID = ?", {*next})
+                    .rows.front()
+                    .isNull(0));
+    // A refused row has no number.
+    EXPECT_FALSE(
+        database().insertNumbered("INSERT INTO tblBlob (BlobID) VALUES (?)", {*next}, "BlobID"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ServiceDatabaseTest,
                          ::testing::Values(Kind::SQLite, Kind::PostgreSQL), test::backendName);
 
@@ -135,6 +180,30 @@ TEST(PostgresServiceDatabaseTest, AConnectionTheServerDroppedIsMadeAgain) {
     EXPECT_FALSE(database.run("SELECT pg_terminate_backend(pg_backend_pid())").ok);
     EXPECT_TRUE(database.run("INSERT INTO tblNote (NoteKey) VALUES (?)", {QStringLiteral("a")}).ok);
     EXPECT_EQ(database.run("SELECT NoteKey FROM tblNote").rows.size(), 1);
+}
+
+TEST(PostgresServiceDatabaseTest, AHeldTableKeepsOtherWritersWaitingUntilTheUnitOfWorkEnds) {
+    QString problem;
+    const QString settings = test::newPostgresDatabase(&problem);
+    ASSERT_FALSE(settings.isEmpty()) << problem.toStdString();
+    PostgresServiceDatabase holder(settings);
+    PostgresServiceDatabase other(settings);
+    ASSERT_TRUE(holder.run("CREATE TABLE tblNote (NoteKey TEXT PRIMARY KEY)").ok);
+    // The other writer gives up waiting soon instead of waiting for ever.
+    ASSERT_TRUE(other.run("SET lock_timeout = '300ms'").ok);
+    {
+        ServiceTransaction transaction(holder);
+        ASSERT_TRUE(holder.holdWrites("tblNote"));
+        EXPECT_FALSE(
+            other.run("INSERT INTO tblNote (NoteKey) VALUES (?)", {QStringLiteral("b")}).ok);
+        // Reading goes on meanwhile.
+        EXPECT_TRUE(other.run("SELECT COUNT(*) FROM tblNote").ok);
+        ASSERT_TRUE(
+            holder.run("INSERT INTO tblNote (NoteKey) VALUES (?)", {QStringLiteral("a")}).ok);
+        ASSERT_TRUE(transaction.commit());
+    }
+    EXPECT_TRUE(other.run("INSERT INTO tblNote (NoteKey) VALUES (?)", {QStringLiteral("b")}).ok);
+    EXPECT_EQ(other.run("SELECT NoteKey FROM tblNote").rows.size(), 2);
 }
 
 TEST(ServiceDatabaseChoiceTest, AFailedConnectionLogsNoPassword) {

@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <QDir>
-#include <QFile>
 
 #include "kestrin/online/soap_keys.h"
 #include "service_calls.h"
@@ -29,14 +26,9 @@ QString requestKey(const char* key) {
 bool startServerOver(test::SystemServerProcess& server, const QString& folder,
                      const QString& connectionSettings) {
     const QString database = QDir(folder).filePath(QStringLiteral("service.db"));
-    QFile configuration(serviceConfigurationPath(database));
-    if (!configuration.open(QIODevice::WriteOnly) ||
-        ::chmod(QFile::encodeName(configuration.fileName()).constData(), 0600) != 0) {
-        return false;
-    }
-    configuration.write("postgresConnection = " + connectionSettings.toUtf8() + "\n");
-    configuration.close();
-    return server.start({"--database", database});
+    return test::nameDatabaseInConfiguration(serviceConfigurationPath(database),
+                                             connectionSettings) &&
+           server.start({"--database", database});
 }
 
 TEST(SharedDatabaseServersTest, TwoServersOverOneDatabaseServeOneUser) {

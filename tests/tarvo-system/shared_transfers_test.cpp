@@ -2,11 +2,13 @@
 // clients use them: a real production file published, real upload change files with a blob sent
 // by each, and what each then receives; the same batch sent twice; files that are cut, foreign or
 // refused; callers that do not share the production; the rights of the handed-out queries; and
-// the clean-up of a download's container.
+// the clean-up of a download's container. Each runs with the service's tables in its SQLite file
+// and in a PostgreSQL database.
 
 #include "tarvo-system/shared_transfers.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,7 +20,6 @@
 
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
@@ -26,6 +27,7 @@
 #include "kestrin/records/note.h"
 #include "kestrin/sharing/change_file.h"
 #include "service_calls.h"
+#include "service_database_backends.h"
 #include "support/blob_emulator.h"
 #include "support/files/production_file.h"
 #include "support/log_capture.h"
@@ -33,6 +35,7 @@
 #include "tarvo-system/blob_store_access.h"
 #include "tarvo-system/login_throttle.h"
 #include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system::transfers_test {
@@ -90,7 +93,7 @@ std::vector<ChangeRecord> asReceived(std::vector<ChangeRecord> records) {
     return records;
 }
 
-class SharedTransfersTest : public ::testing::Test {
+class SharedTransfersTest : public ::testing::TestWithParam<ServiceDatabase::Kind> {
 protected:
     struct Account {
         QString login;
@@ -113,8 +116,11 @@ protected:
         ASSERT_TRUE(m_settings.endpoint.isValid()) << test::BlobEmulator::problem().toStdString();
         SystemServiceOptions options;
         options.databasePath = m_folder.filePath(QStringLiteral("tarvo-system.db"));
-        ASSERT_TRUE(
-            writeBlobStoreSettings(serviceConfigurationPath(options.databasePath), m_settings));
+        const QString configuration = serviceConfigurationPath(options.databasePath);
+        ASSERT_TRUE(writeBlobStoreSettings(configuration, m_settings));
+        QString problem;
+        ASSERT_TRUE(test::chooseServiceBackend(GetParam(), configuration, &problem))
+            << problem.toStdString();
         m_service = std::make_unique<SystemService>(options, [this] { return m_now; });
         ASSERT_TRUE(m_service->isReady());
 
@@ -290,18 +296,12 @@ protected:
 
     // The rows of the service's batch tables, to show that a refusal stored nothing.
     qint64 storedRows() const {
-        sqlite3* database = nullptr;
-        EXPECT_EQ(sqlite3_open_v2(m_folder.filePath("tarvo-system.db").toUtf8().constData(),
-                                  &database, SQLITE_OPEN_READONLY, nullptr),
-                  SQLITE_OK);
-        kestrin::Statement count(database,
-                                 "SELECT (SELECT COUNT(*) FROM tblSharedBatch) + "
-                                 "(SELECT COUNT(*) FROM tblSharedBatchBlob) + "
-                                 "(SELECT COUNT(*) FROM tblSharedCopy)");
-        const qint64 rows = count.step() == SQLITE_ROW ? count.columnInteger(0) : -1;
-        count.finalize();
-        sqlite3_close(database);
-        return rows;
+        const std::unique_ptr<ServiceDatabase> database =
+            openServiceDatabase(m_folder.filePath("tarvo-system.db"));
+        const ServiceResult count = database->run(
+            "SELECT (SELECT COUNT(*) FROM tblSharedBatch) + "
+            "(SELECT COUNT(*) FROM tblSharedBatchBlob) + (SELECT COUNT(*) FROM tblSharedCopy)");
+        return count.ok && !count.rows.isEmpty() ? count.rows.front().integer(0) : -1;
     }
 
     test::TempFolder m_folder;
@@ -316,7 +316,7 @@ protected:
     Account m_stranger;
 };
 
-TEST_F(SharedTransfersTest, EachParticipantReceivesTheOthersBatchesOnlyInOrderWithTheirBlobs) {
+TEST_P(SharedTransfersTest, EachParticipantReceivesTheOthersBatchesOnlyInOrderWithTheirBlobs) {
     EXPECT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     const std::vector<ChangeRecord> first{
         noteInsert(kestrin::stringWithUUID(), QStringLiteral("first"))};
@@ -359,7 +359,7 @@ TEST_F(SharedTransfersTest, EachParticipantReceivesTheOthersBatchesOnlyInOrderWi
 // Both copies change one column before either has the other's batch: the receiver of the earlier
 // batch does not get that column's value, since its own later batch set it again; the other
 // columns of the batch arrive.
-TEST_F(SharedTransfersTest, AColumnBothChangedKeepsTheLaterBatchsValueInBothCopies) {
+TEST_P(SharedTransfersTest, AColumnBothChangedKeepsTheLaterBatchsValueInBothCopies) {
     EXPECT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     const QString note = kestrin::stringWithUUID();
     const std::vector<ChangeRecord> owners{
@@ -377,7 +377,7 @@ TEST_F(SharedTransfersTest, AColumnBothChangedKeepsTheLaterBatchsValueInBothCopi
     EXPECT_EQ(byOwner.records, asReceived(members));
 }
 
-TEST_F(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
+TEST_P(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
     const QString published = kestrin::stringWithUUID();
     EXPECT_EQ(publish(m_owner, m_fileBytes, published), (QStringList{"Success", "1"}));
     const qint64 afterPublish = storedRows();
@@ -404,7 +404,7 @@ TEST_F(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
     EXPECT_EQ(sendUpdate(m_member, changes), (QStringList{"Success", "3"}));
 }
 
-TEST_F(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
+TEST_P(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
     test::ProductionFile foreign(QStringLiteral("Another Production"));
     ASSERT_EQ(foreign.close(), SQLITE_OK);
     const struct {
@@ -455,7 +455,7 @@ TEST_F(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
     EXPECT_EQ(sendUpdate(m_member, withBlob, {picture}), (QStringList{"Success", "2"}));
 }
 
-TEST_F(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
+TEST_P(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     ASSERT_EQ(sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "member's")}))
                   .value(0),
@@ -496,7 +496,7 @@ TEST_F(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
     EXPECT_EQ(storedRows(), stored);
 }
 
-TEST_F(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
+TEST_P(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
     test::LogCapture log;
     ASSERT_EQ(publish(m_owner, m_fileBytes).value(0), QStringLiteral("Success"));
     const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
@@ -525,7 +525,7 @@ TEST_F(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
 // In-process, the service answers on the window's thread: a request that the thread's events start
 // while the service's blobs travel is answered after the answer under way, never inside it, where
 // it would meet the service's lock held by its own thread.
-TEST_F(SharedTransfersTest, ARequestStartedWhileTheServicesBlobsTravelWaitsItsTurn) {
+TEST_P(SharedTransfersTest, ARequestStartedWhileTheServicesBlobsTravelWaitsItsTurn) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     ASSERT_EQ(sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "waits")})),
               (QStringList{"Success", "2"}));
@@ -539,7 +539,7 @@ TEST_F(SharedTransfersTest, ARequestStartedWhileTheServicesBlobsTravelWaitsItsTu
     EXPECT_EQ(started, (QStringList{"Success", "1"}));
 }
 
-TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
+TEST_P(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
     const QString early = kestrin::stringWithUUID();
     EXPECT_EQ(projectFile(m_member, early), (QStringList{"Success", kNothingToFetch}));
     EXPECT_EQ(doneDownloading(early, m_member.deviceID), QStringList{"Success"});
@@ -576,7 +576,7 @@ TEST_F(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {
     EXPECT_EQ(transfer(grant.value(1), upload, "written").httpStatus, 403);
 }
 
-TEST_F(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
+TEST_P(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     const QString container = kestrin::stringWithUUID();
     const QStringList file = projectFile(m_member, container);
@@ -597,7 +597,7 @@ TEST_F(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
     EXPECT_EQ(doneDownloading(container, m_member.deviceID).value(0), QStringLiteral("Failure"));
 }
 
-TEST_F(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
+TEST_P(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     ASSERT_EQ(
         sendUpdate(m_member, uploadFile({noteInsert(kestrin::stringWithUUID(), "caught up")})),
@@ -627,6 +627,11 @@ TEST_F(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
     ASSERT_EQ(file.value(0), QStringLiteral("Success"));
     EXPECT_EQ(transfer(file[1], download, file[2]).body, newerBytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SharedTransfersTest,
+                         ::testing::Values(ServiceDatabase::Kind::SQLite,
+                                           ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
 
 }  // namespace
 }  // namespace tarvo::system::transfers_test

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         test::BackendDatabase backend = test::newBackendDatabase(GetParam(), m_folder);
         ASSERT_TRUE(backend.database) << backend.problem.toStdString();
-        m_accounts = std::make_unique<AccountStore>(std::move(backend.database), backend.filePath);
+        m_accounts = std::make_unique<AccountStore>(std::move(backend.database));
         ASSERT_TRUE(m_accounts->isOpen());
         m_sharing = std::make_unique<SharingStore>(m_accounts->serviceDatabase());
         ASSERT_TRUE(m_sharing->createTables());

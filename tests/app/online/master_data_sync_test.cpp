@@ -16,7 +16,6 @@
 #include "app/shell/document_controller.h"
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
-#include "kestrin/core/connection.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -37,6 +36,7 @@
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/soap_reply_writer.h"
 #include "tarvo-system/soap_request_reader.h"
+#include "tarvo-system/sqlite_service_database.h"
 
 #include <gtest/gtest.h>
 
@@ -157,13 +157,12 @@ protected:
     QString servicePath() const { return shell.pathFor(QStringLiteral("service.db")); }
 
     std::optional<qint64> queue(const std::vector<ChangeRecord>& records) {
-        kestrin::Connection outside;
-        EXPECT_TRUE(outside.open(servicePath(), kestrin::Connection::Mode::ReadWrite));
+        system::SqliteServiceDatabase outside(servicePath());
+        EXPECT_TRUE(outside.isOpen());
         const kestrin::WrittenChangeFile file =
             kestrin::writeChangeFile(kestrin::ChangeFileForm::MasterData, records);
         QString problem;
-        return system::MasterDataAnswers(outside.handle())
-            .queueBatch(m_user, file.bytes, {}, &problem);
+        return system::MasterDataAnswers(outside).queueBatch(m_user, file.bytes, {}, &problem);
     }
 
     // Answers the request for updates as the service would, with the file of `bytes` put into

@@ -5,7 +5,10 @@
 // the other accepts, and the creator's next publish uploads the copy they download and open. Both
 // then edit and publish in turn until the files hold the same rows and blobs. A forwarder in
 // front of blob storage cuts an upload and a download; strangers and wrong device secrets are
-// refused; and the program without a certificate keeps to loopback.
+// refused; and the program without a certificate keeps to loopback. The walk runs with the
+// service's tables in its SQLite file and in a PostgreSQL database; over PostgreSQL, a second
+// program over the same database serves one user's download of what was published through the
+// first, and the other way round.
 
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/online/production_registration.h"
@@ -39,15 +42,20 @@
 #include "support/files/production_file.h"
 #include "support/system_server_process.h"
 #include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/service_database.h"
+#include "tarvo-system/service_database_backends.h"
 #include "tarvo-system/system_service.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 #include <QSignalSpy>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -113,7 +121,7 @@ QString differences(const QMap<QString, QStringList>& a, const QMap<QString, QSt
     return text;
 }
 
-class TwoUsersServerTest : public ::testing::Test {
+class TwoUsersServerTest : public ::testing::TestWithParam<system::ServiceDatabase::Kind> {
 protected:
     struct User {
         QString name;
@@ -128,12 +136,14 @@ protected:
         uploads = std::make_unique<test::CuttingProxy>(test::BlobEmulator::endpoint());
         storage = std::make_unique<test::CuttingProxy>(test::BlobEmulator::endpoint());
         ASSERT_TRUE(QDir().mkpath(serviceFolder()));
-        system::BlobStoreSettings account;
-        account.accountName = test::BlobEmulator::accountName();
-        account.accountKey = test::BlobEmulator::accountKey();
-        account.endpoint = storage->address();
-        ASSERT_TRUE(system::writeBlobStoreSettings(system::serviceConfigurationPath(databasePath()),
-                                                   account));
+        blobAccount.accountName = test::BlobEmulator::accountName();
+        blobAccount.accountKey = test::BlobEmulator::accountKey();
+        blobAccount.endpoint = storage->address();
+        const QString configuration = system::serviceConfigurationPath(databasePath());
+        ASSERT_TRUE(system::writeBlobStoreSettings(configuration, blobAccount));
+        QString problem;
+        ASSERT_TRUE(test::chooseServiceBackend(GetParam(), configuration, &problem))
+            << problem.toStdString();
         ASSERT_TRUE(server.start({QStringLiteral("--database"), databasePath()}));
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
         registerServiceTransportDefaults(defaults);
@@ -307,6 +317,7 @@ protected:
     }
 
     test::TemporaryHome home;
+    system::BlobStoreSettings blobAccount;
     // Blob storage as the application uploads to it, and as the service's configuration names
     // it (the addresses of every download).
     std::unique_ptr<test::CuttingProxy> uploads;
@@ -323,7 +334,7 @@ protected:
     QString participantB;
 };
 
-TEST_F(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueOfAColumn) {
+TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueOfAColumn) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -389,9 +400,18 @@ TEST_F(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
               1);
     EXPECT_EQ(unsent(production()), 0);
     EXPECT_EQ(unsent(*copy), 0);
+
+    // The batches (the first publish and four updates) are kept where the configuration puts
+    // the service's tables: on PostgreSQL the service made no file of its own.
+    EXPECT_EQ(QFileInfo::exists(databasePath()),
+              GetParam() == system::ServiceDatabase::Kind::SQLite);
+    const system::ServiceResult batches =
+        system::openServiceDatabase(databasePath())->run("SELECT COUNT(*) FROM tblSharedBatch");
+    ASSERT_EQ(batches.rows.size(), 1);
+    EXPECT_EQ(batches.rows.front().integer(0), 5);
 }
 
-TEST_F(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
+TEST_P(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString note = addNote(production(), QStringLiteral("cut on the way"));
@@ -425,7 +445,7 @@ TEST_F(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsTh
     EXPECT_EQ(noteCount(*copy, note), 1);
 }
 
-TEST_F(TwoUsersServerTest, ACutDownloadAppliesNothingAndKeepsTheBatch) {
+TEST_P(TwoUsersServerTest, ACutDownloadAppliesNothingAndKeepsTheBatch) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString note = addNote(production(), QStringLiteral("from A"));
@@ -448,7 +468,7 @@ TEST_F(TwoUsersServerTest, ACutDownloadAppliesNothingAndKeepsTheBatch) {
     EXPECT_GT(count(*copy, downloaded), before);
 }
 
-TEST_F(TwoUsersServerTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
+TEST_P(TwoUsersServerTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString early = addNote(production(), QStringLiteral("early"));
@@ -466,7 +486,7 @@ TEST_F(TwoUsersServerTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
     EXPECT_EQ(noteCount(*copy, late), 1);
 }
 
-TEST_F(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) {
+TEST_P(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const User stranger = createUser(QStringLiteral("cecilia"));
@@ -521,6 +541,65 @@ TEST_F(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) 
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " in\n" << log.toStdString();
     }
 }
+
+// Two server programs over one PostgreSQL database, each in a folder of its own.
+class TwoServersOverOneDatabaseTest : public TwoUsersServerTest {
+protected:
+    // Starts the second program over the first one's database and makes `transport` reach it;
+    // the first one's transport is kept in `firstTransport`.
+    void switchToSecondServer() {
+        const QString folder = home.path() + QStringLiteral("/second service");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString database = folder + QStringLiteral("/tarvo-system.db");
+        const std::optional<QString> shared =
+            system::readDatabaseConnection(system::serviceConfigurationPath(databasePath()));
+        ASSERT_TRUE(shared);
+        ASSERT_TRUE(system::writeBlobStoreSettings(system::serviceConfigurationPath(database),
+                                                   blobAccount));
+        ASSERT_TRUE(
+            test::nameDatabaseInConfiguration(system::serviceConfigurationPath(database), *shared));
+        ASSERT_TRUE(second.start({QStringLiteral("--database"), database}));
+        kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+        defaults.setString(k(TRServiceHostSetting), second.address());
+        firstTransport = std::exchange(transport, makeServiceTransport(defaults));
+    }
+    void switchToFirstServer() { std::swap(transport, firstTransport); }
+
+    test::SystemServerProcess second;
+    std::unique_ptr<ServiceTransport> firstTransport;
+};
+
+TEST_P(TwoServersOverOneDatabaseTest, APublishThroughOneServerReachesTheOtherUserThroughAnother) {
+    shareWithB();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString noteA = addNote(production(), QStringLiteral("Sent through the first"));
+    ASSERT_EQ(publishA(), QStringList());
+
+    switchToSecondServer();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString noteB = addNote(*copy, QStringLiteral("Sent through the second"));
+    EXPECT_EQ(publishB(), QStringList{QStringLiteral("Download Updates: Updates have been "
+                                                     "downloaded. The file will be reopened.")});
+    EXPECT_EQ(noteCount(*copy, noteA), 1);
+
+    switchToFirstServer();
+    EXPECT_EQ(publishA(), QStringList{QStringLiteral("Download Updates: Updates have been "
+                                                     "downloaded. The file will be reopened.")});
+    EXPECT_EQ(noteCount(production(), noteB), 1);
+    EXPECT_EQ(unsent(production()), 0);
+    EXPECT_EQ(unsent(*copy), 0);
+    const QString log = second.stopAndReadLog();
+    EXPECT_TRUE(log.contains(QLatin1String("requestUpdatesFast"))) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TwoServersOverOneDatabaseTest,
+                         ::testing::Values(system::ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
+
+INSTANTIATE_TEST_SUITE_P(Backends, TwoUsersServerTest,
+                         ::testing::Values(system::ServiceDatabase::Kind::SQLite,
+                                           system::ServiceDatabase::Kind::PostgreSQL),
+                         test::backendName);
 
 TEST(SystemServerListeningTest, WithoutACertificateTheProgramKeepsToLoopback) {
     for (const QString& address : {QStringLiteral("0.0.0.0"), QStringLiteral("::")}) {
