@@ -83,18 +83,21 @@ ProductionReportTotals productionReportTotalsForProductionReportUUID(
     for (const auto& report : reports) {
         totals.addedCutScenes += report->addedScenes() - report->cutScenes();
         totals.addedCutEighths += report->addedEighths() - report->cutEighths();
-        RecordList<ProductionReportDay> reportDays =
-            daysOfReport.value(report->productionReportUUID());
         if (report->productionReportUUID() != productionReportUUID) {
-            for (const auto& reportDay : reportDays) {
+            for (const auto& reportDay : daysOfReport.value(report->productionReportUUID())) {
                 if (const auto day = countedDay(production, *reportDay, unitUUID)) {
                     totals.previous.add(*day);
                 }
             }
             continue;
         }
+        // The printed report's days in the order its finder gives them (the days read at once
+        // come in key order), so the days of one unit keep the order they were added in.
+        RetainedRecords<ProductionReportDay> reportDays(production);
+        retainProductionReportDaysForProductionReportUUID(production, reportDays.list(),
+                                                          productionReportUUID);
         if (!unitUUID) {
-            sortProductionReportDaysByUnitSortOrder(production, reportDays);
+            sortProductionReportDaysByUnitSortOrder(production, reportDays.list());
         }
         for (const auto& reportDay : reportDays) {
             const auto day = countedDay(production, *reportDay, unitUUID);
