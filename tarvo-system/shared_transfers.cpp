@@ -164,11 +164,13 @@ struct SharedTransfers::Transfer {
 };
 
 SharedTransfers::SharedTransfers(SharingStore& sharing, sqlite3* database,
-                                 std::optional<BlobStoreSettings> storage, QString copiesFolder)
+                                 std::optional<BlobStoreSettings> storage, QString copiesFolder,
+                                 QDateTime now)
     : m_sharing(sharing),
       m_database(database),
       m_storage(std::move(storage)),
-      m_copiesFolder(std::move(copiesFolder)) {}
+      m_copiesFolder(std::move(copiesFolder)),
+      m_now(std::move(now)) {}
 
 bool SharedTransfers::answers(SoapOperationId id) {
     switch (id) {
@@ -214,7 +216,8 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     if (!m_storage || !m_storage->isComplete() || !m_storage->endpointAllowed()) {
         return transferFailed(QStringLiteral("Blob storage is not available."));
     }
-    TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes);
+    TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes,
+                                  m_now);
     if (!containers.createTable() || !batches.createTables()) {
         return transferFailed(QStringLiteral("The transfer could not be recorded."));
     }

@@ -1,11 +1,12 @@
 // A container's record is written before the container is made, so a name is handed out once
-// even when storage fails half-way.
+// even when storage fails half-way. Hand-out times are UTC ISO texts, so they compare as text.
 
 #include "tarvo-system/transfer_containers.h"
 
 #include <sqlite3.h>
 
 #include <QDateTime>
+#include <QStringList>
 #include <QUuid>
 
 #include "kestrin/core/statement.h"
@@ -24,6 +25,10 @@ QString containerStorageUnavailable() {
     return failureAnswer(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
 }
 
+QString handedText(const QDateTime& time) {
+    return time.toUTC().toString(Qt::ISODate);
+}
+
 }  // namespace
 
 std::optional<QString> transferName(const QString& text) {
@@ -34,8 +39,12 @@ std::optional<QString> transferName(const QString& text) {
     return uuid.toString(QUuid::WithoutBraces).toLower();
 }
 
-TransferContainers::TransferContainers(sqlite3* database, BlobStoreAccess storage, int grantMinutes)
-    : m_database(database), m_storage(std::move(storage)), m_grantMinutes(grantMinutes) {}
+TransferContainers::TransferContainers(sqlite3* database, BlobStoreAccess storage, int grantMinutes,
+                                       QDateTime now)
+    : m_database(database),
+      m_storage(std::move(storage)),
+      m_grantMinutes(grantMinutes),
+      m_now(std::move(now)) {}
 
 bool TransferContainers::createTable() {
     return kestrin::executeStatement(m_database, kCreateContainerTable) == SQLITE_DONE;
@@ -48,6 +57,7 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
     if (!name) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The request names no container."));
     }
+    sweepUnclosedDownloads();
     kestrin::Statement insert(m_database,
                               "INSERT OR IGNORE INTO tblTransferContainer (ContainerName, "
                               "ProductionUUID, UserUUID, Step, HandedUTC) VALUES (?, ?, ?, ?, ?)");
@@ -55,7 +65,7 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
     insert.bindText(2, productionUUID.toLower());
     insert.bindText(3, userUUID.toLower());
     insert.bindInteger(4, static_cast<qint64>(step));
-    insert.bindText(5, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    insert.bindText(5, handedText(m_now));
     if (insert.step() != SQLITE_DONE) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The transfer could not be recorded."));
@@ -92,11 +102,30 @@ bool TransferContainers::release(const QString& container) {
     return remove.step() == SQLITE_DONE;
 }
 
+int TransferContainers::sweepUnclosedDownloads() {
+    const qint64 grantSeconds = qint64(m_grantMinutes) * 60;
+    kestrin::Statement unclosed(m_database,
+                                "SELECT ContainerName FROM tblTransferContainer WHERE Step = ? AND "
+                                "HandedUTC < ?");
+    unclosed.bindInteger(1, static_cast<qint64>(TransferStep::Download));
+    unclosed.bindText(2, handedText(m_now.addSecs(-2 * grantSeconds)));
+    QStringList names;
+    while (unclosed.step() == SQLITE_ROW) {
+        names << unclosed.columnText(0);
+    }
+    unclosed.finalize();
+    int released = 0;
+    for (const QString& name : names) {
+        released += release(name) ? 1 : 0;
+    }
+    return released;
+}
+
 QString TransferContainers::accessAddress(const QString& container, TransferStep step,
                                           const QString& blob) const {
     const QString permissions =
         step == TransferStep::Download ? QStringLiteral("r") : QStringLiteral("cw");
-    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(qint64(m_grantMinutes) * 60);
+    const QDateTime expiry = m_now.addSecs(qint64(m_grantMinutes) * 60);
     const QString query = m_storage.containerSignature(container, permissions, expiry);
     QUrl address = m_storage.containerUrl(container);
     if (!blob.isEmpty()) {
