@@ -351,16 +351,18 @@ QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& co
     if (!refusal.isEmpty()) {
         return transferRefused(refusal);
     }
+    const QStringList names = parsed.blobNames();
+    std::optional<std::vector<QByteArray>> read =
+        transfer.containers.storage().getBlobs(container, names);
+    if (!read) {
+        return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
+    }
     std::vector<kestrin::ChangeFileBlob> blobs;
-    for (const QString& name : parsed.blobNames()) {
-        std::optional<QByteArray> bytes = transfer.containers.storage().getBlob(container, name);
-        if (!bytes) {
-            return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
-        }
-        if (bytes->size() > kestrin::kMaxChangeBlobBytes) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if ((*read)[i].size() > kestrin::kMaxChangeBlobBytes) {
             return transferRefused(QStringLiteral("A blob of the change file is too large."));
         }
-        blobs.push_back({name, std::move(*bytes)});
+        blobs.push_back({names[i], std::move((*read)[i])});
     }
     const std::optional<qint64> number =
         transfer.batches.addUpdate(transfer.sender(), changeFile, blobs);
