@@ -9,6 +9,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QVariant>
+#include <functional>
 
 #include "blob-client/blob_address.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr int kBlobStored = 201;
 constexpr int kBlobRead = 200;
+// The transfers sendAllAndWait keeps going at once: as many connections as Qt opens to one host.
+constexpr int kConcurrentTransfers = 6;
 
 QNetworkReply* start(QNetworkAccessManager& network, const BlobRequest& request,
                      int timeoutMilliseconds) {
@@ -101,6 +104,46 @@ void BlobClient::send(const BlobRequest& request, Completion completion, int tim
                 reply->deleteLater();
                 completion(judge(*reply, request));
             });
+}
+
+std::vector<BlobReply> BlobClient::sendAllAndWait(const std::vector<BlobRequest>& requests,
+                                                  int timeoutMilliseconds) {
+    std::vector<BlobReply> replies(requests.size());
+    QNetworkAccessManager network;
+    QEventLoop loop;
+    size_t next = 0;
+    int running = 0;
+    // Each request starts only when a connection is free for it, so its time-out runs from then.
+    std::function<void()> startMore = [&] {
+        while (next < requests.size() && running < kConcurrentTransfers) {
+            const size_t index = next++;
+            if (!endpointAllowed(requests[index].url)) {
+                replies[index] = refused();
+                continue;
+            }
+            QNetworkReply* reply = start(network, requests[index], timeoutMilliseconds);
+            if (reply->isFinished()) {
+                replies[index] = judge(*reply, requests[index]);
+                delete reply;
+                continue;
+            }
+            ++running;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, index] {
+                replies[index] = judge(*reply, requests[index]);
+                reply->deleteLater();
+                --running;
+                startMore();
+                if (running == 0) {
+                    loop.quit();
+                }
+            });
+        }
+    };
+    startMore();
+    if (running > 0) {
+        loop.exec();
+    }
+    return replies;
 }
 
 BlobReply BlobClient::sendAndWait(const BlobRequest& request, int timeoutMilliseconds) {

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <functional>
 #include <utility>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -61,6 +62,10 @@ public:
     // an event loop of its own meanwhile).
     static BlobReply sendAndWait(const BlobRequest& request,
                                  int timeoutMilliseconds = kTimeoutMilliseconds);
+    // Sends the requests over one connection pool, a few at a time, and waits for every reply,
+    // blocking the calling thread as sendAndWait does: the replies in the requests' order.
+    static std::vector<BlobReply> sendAllAndWait(const std::vector<BlobRequest>& requests,
+                                                 int timeoutMilliseconds = kTimeoutMilliseconds);
 
 private:
     QNetworkAccessManager* m_network = nullptr;

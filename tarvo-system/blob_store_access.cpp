@@ -36,13 +36,18 @@ QString httpDate(const QDateTime& time) {
 // Sends the request from a thread of its own while the calling thread waits without running its
 // events: the service transfers under its lock, on the window's thread when it runs in-process,
 // where an event loop of the transfer's would let another request reach that lock.
-blob::BlobReply sendFromOwnThread(const blob::BlobRequest& request, int timeoutMilliseconds) {
-    blob::BlobReply reply;
+std::vector<blob::BlobReply> sendFromOwnThread(const std::vector<blob::BlobRequest>& requests,
+                                               int timeoutMilliseconds) {
+    std::vector<blob::BlobReply> replies;
     const std::unique_ptr<QThread> thread(QThread::create(
-        [&] { reply = blob::BlobClient::sendAndWait(request, timeoutMilliseconds); }));
+        [&] { replies = blob::BlobClient::sendAllAndWait(requests, timeoutMilliseconds); }));
     thread->start();
     thread->wait();
-    return reply;
+    return replies;
+}
+
+blob::BlobReply sendFromOwnThread(const blob::BlobRequest& request, int timeoutMilliseconds) {
+    return std::move(sendFromOwnThread(std::vector{request}, timeoutMilliseconds).front());
 }
 
 }  // namespace
@@ -132,6 +137,28 @@ std::optional<QByteArray> BlobStoreAccess::getBlob(const QString& container, con
         return std::nullopt;
     }
     return std::move(read.body);
+}
+
+std::optional<std::vector<QByteArray>> BlobStoreAccess::getBlobs(const QString& container,
+                                                                 const QStringList& blobs,
+                                                                 int timeoutMilliseconds) const {
+    // The service's own reading lasts as long as the transfers might, each after the other.
+    const int transfers = static_cast<int>(std::max<qsizetype>(blobs.size(), 1));
+    const QString signature =
+        transferSignature(container, QStringLiteral("r"), timeoutMilliseconds * transfers);
+    std::vector<blob::BlobRequest> requests;
+    for (const QString& blob : blobs) {
+        requests.push_back(blob::BlobRequest::getBlob(blobUrl(container, blob, signature)));
+    }
+    std::vector<QByteArray> bytes;
+    for (blob::BlobReply& read : sendFromOwnThread(requests, timeoutMilliseconds)) {
+        if (!read.ok) {
+            qCInfo(lcTarvoSystem) << "a blob could not be read:" << read.error;
+            return std::nullopt;
+        }
+        bytes.push_back(std::move(read.body));
+    }
+    return bytes;
 }
 
 bool BlobStoreAccess::deleteContainer(const QString& container, int timeoutMilliseconds) const {

@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <optional>
+#include <vector>
 
 #include "blob-client/blob_client.h"
 
@@ -55,6 +57,11 @@ public:
                  int timeoutMilliseconds = 30000) const;
     std::optional<QByteArray> getBlob(const QString& container, const QString& blob,
                                       int timeoutMilliseconds = 30000) const;
+    // The same for several blobs of the container, read a few at a time: their bytes in the
+    // names' order; nothing when any of them could not be read.
+    std::optional<std::vector<QByteArray>> getBlobs(const QString& container,
+                                                    const QStringList& blobs,
+                                                    int timeoutMilliseconds = 30000) const;
     // Deletes the container with every blob in it; false (logged) when storage refuses.
     bool deleteContainer(const QString& container, int timeoutMilliseconds = 30000) const;
 

@@ -207,7 +207,8 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
         return failureAnswer(kErrorServiceFailure, file.error);
     }
     // A download of no production: the closing request of its account deletes it.
-    TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes);
+    TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes,
+                                  QDateTime::currentDateTimeUtc());
     if (!containers.createTable()) {
         return notStored();
     }
@@ -242,7 +243,8 @@ QString MasterDataAnswers::cleanOut(const std::optional<BlobStoreSettings>& stor
     if (!storage || !storage->isComplete() || !storage->endpointAllowed()) {
         return storageUnavailable();
     }
-    TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes);
+    TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes,
+                                  now);
     if (!createTables() || !containers.createTable()) {
         return notStored();
     }

@@ -164,11 +164,13 @@ struct SharedTransfers::Transfer {
 };
 
 SharedTransfers::SharedTransfers(SharingStore& sharing, ServiceDatabase& database,
-                                 std::optional<BlobStoreSettings> storage, QString copiesFolder)
+                                 std::optional<BlobStoreSettings> storage, QString copiesFolder,
+                                 QDateTime now)
     : m_sharing(sharing),
       m_database(database),
       m_storage(std::move(storage)),
-      m_copiesFolder(std::move(copiesFolder)) {}
+      m_copiesFolder(std::move(copiesFolder)),
+      m_now(std::move(now)) {}
 
 bool SharedTransfers::answers(SoapOperationId id) {
     switch (id) {
@@ -214,7 +216,8 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     if (!m_storage || !m_storage->isComplete() || !m_storage->endpointAllowed()) {
         return transferFailed(QStringLiteral("Blob storage is not available."));
     }
-    TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes);
+    TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes,
+                                  m_now);
     if (!containers.createTable() || !batches.createTables()) {
         return transferFailed(QStringLiteral("The transfer could not be recorded."));
     }
@@ -348,16 +351,18 @@ QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& co
     if (!refusal.isEmpty()) {
         return transferRefused(refusal);
     }
+    const QStringList names = parsed.blobNames();
+    std::optional<std::vector<QByteArray>> read =
+        transfer.containers.storage().getBlobs(container, names);
+    if (!read) {
+        return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
+    }
     std::vector<kestrin::ChangeFileBlob> blobs;
-    for (const QString& name : parsed.blobNames()) {
-        std::optional<QByteArray> bytes = transfer.containers.storage().getBlob(container, name);
-        if (!bytes) {
-            return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
-        }
-        if (bytes->size() > kestrin::kMaxChangeBlobBytes) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if ((*read)[i].size() > kestrin::kMaxChangeBlobBytes) {
             return transferRefused(QStringLiteral("A blob of the change file is too large."));
         }
-        blobs.push_back({name, std::move(*bytes)});
+        blobs.push_back({names[i], std::move((*read)[i])});
     }
     const std::optional<qint64> number =
         transfer.batches.addUpdate(transfer.sender(), changeFile, blobs);

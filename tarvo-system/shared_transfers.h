@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -45,9 +46,10 @@ class SharedTransfers {
 public:
     using Values = QHash<QString, QString>;
 
-    // `copiesFolder` holds the productions' copies (sharedCopiesFolder).
+    // `copiesFolder` holds the productions' copies (sharedCopiesFolder); `now` is the moment of
+    // the request (TransferContainers).
     SharedTransfers(SharingStore& sharing, ServiceDatabase& database,
-                    std::optional<BlobStoreSettings> storage, QString copiesFolder);
+                    std::optional<BlobStoreSettings> storage, QString copiesFolder, QDateTime now);
 
     // Whether the operation is one of these transfers.
     static bool answers(kestrin::SoapOperationId id);
@@ -88,6 +90,7 @@ private:
     ServiceDatabase& m_database;
     std::optional<BlobStoreSettings> m_storage;
     QString m_copiesFolder;
+    QDateTime m_now;
 };
 
 }  // namespace tarvo::system

@@ -238,10 +238,13 @@ void SystemService::setClock(WallClock clock) {
     m_clock = std::move(clock);
 }
 
+QDateTime SystemService::wallTime() const {
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+}
+
 AccountRecovery SystemService::recovery() {
     return AccountRecovery(*m_store, m_throttle,
-                           AccountRecovery::outboxFolder(m_options.databasePath),
-                           m_clock ? m_clock() : QDateTime::currentDateTimeUtc());
+                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime());
 }
 
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values,
@@ -315,8 +318,7 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
                 .request(values, callerOf(values, caller), blobStoreSettings());
         case SoapOperationId::cleanoutContainers:
             return MasterDataAnswers(m_store->serviceDatabase())
-                .cleanOut(blobStoreSettings(),
-                          m_clock ? m_clock() : QDateTime::currentDateTimeUtc());
+                .cleanOut(blobStoreSettings(), wallTime());
         default:
             return failureAnswer(
                 kErrorUnsupportedOperation,
@@ -368,7 +370,7 @@ QString SystemService::sharedTransfer(SoapOperationId id, const Values& values,
         }
     }
     return SharedTransfers(*m_sharing, m_store->serviceDatabase(), blobStoreSettings(),
-                           sharedCopiesFolder(m_options.databasePath))
+                           sharedCopiesFolder(m_options.databasePath), wallTime())
         .answer(id, values, user);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -175,6 +176,8 @@ private:
     std::shared_ptr<Sleeper> m_loginWait;
     QMutex m_mutex;
     WallClock m_clock;
+    // The time by the service's clock (setClock).
+    QDateTime wallTime() const;
     // The forgotten-password answers, on the request's time.
     AccountRecovery recovery();
 };

@@ -1,9 +1,10 @@
 // A container's record is written before the container is made, so a name is handed out once
-// even when storage fails half-way.
+// even when storage fails half-way. Hand-out times are UTC ISO texts, so they compare as text.
 
 #include "tarvo-system/transfer_containers.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QUuid>
 
 #include "tarvo-system/service_database.h"
@@ -22,6 +23,10 @@ QString containerStorageUnavailable() {
     return failureAnswer(kErrorServiceFailure, QStringLiteral("Blob storage is not available."));
 }
 
+QString handedText(const QDateTime& time) {
+    return time.toUTC().toString(Qt::ISODate);
+}
+
 }  // namespace
 
 std::optional<QString> transferName(const QString& text) {
@@ -33,8 +38,11 @@ std::optional<QString> transferName(const QString& text) {
 }
 
 TransferContainers::TransferContainers(ServiceDatabase& database, BlobStoreAccess storage,
-                                       int grantMinutes)
-    : m_database(database), m_storage(std::move(storage)), m_grantMinutes(grantMinutes) {}
+                                       int grantMinutes, QDateTime now)
+    : m_database(database),
+      m_storage(std::move(storage)),
+      m_grantMinutes(grantMinutes),
+      m_now(std::move(now)) {}
 
 bool TransferContainers::createTable() {
     return m_database.run(kCreateContainerTable).ok;
@@ -47,12 +55,13 @@ std::optional<QString> TransferContainers::handOut(const QString& container,
     if (!name) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The request names no container."));
     }
+    sweepUnclosedDownloads();
     const ServiceResult inserted = m_database.run(
         "INSERT INTO tblTransferContainer (ContainerName, ProductionUUID, UserUUID, "
         "Step, HandedUTC) VALUES (?, ?, ?, ?, ?) ON CONFLICT (ContainerName) DO "
         "NOTHING",
         {*name, productionUUID.toLower(), userUUID.toLower(), static_cast<qint64>(step),
-         QDateTime::currentDateTimeUtc().toString(Qt::ISODate)});
+         handedText(m_now)});
     if (!inserted.ok) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The transfer could not be recorded."));
@@ -87,11 +96,24 @@ bool TransferContainers::release(const QString& container) {
         .ok;
 }
 
+int TransferContainers::sweepUnclosedDownloads() {
+    const qint64 grantSeconds = qint64(m_grantMinutes) * 60;
+    const ServiceResult unclosed = m_database.run(
+        "SELECT ContainerName FROM tblTransferContainer WHERE Step = ? AND HandedUTC < ?",
+        {static_cast<qint64>(TransferStep::Download),
+         handedText(m_now.addSecs(-2 * grantSeconds))});
+    int released = 0;
+    for (const ServiceRow& row : unclosed.rows) {
+        released += release(row.text(0)) ? 1 : 0;
+    }
+    return released;
+}
+
 QString TransferContainers::accessAddress(const QString& container, TransferStep step,
                                           const QString& blob) const {
     const QString permissions =
         step == TransferStep::Download ? QStringLiteral("r") : QStringLiteral("cw");
-    const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(qint64(m_grantMinutes) * 60);
+    const QDateTime expiry = m_now.addSecs(qint64(m_grantMinutes) * 60);
     const QString query = m_storage.containerSignature(container, permissions, expiry);
     QUrl address = m_storage.containerUrl(container);
     if (!blob.isEmpty()) {

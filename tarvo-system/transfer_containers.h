@@ -1,10 +1,12 @@
 // The containers the service hands out for a shared production's transfers: one for each transfer,
 // named by the client, recorded in tblTransferContainer with the account it was handed to, the
 // production and the step it serves, so that a follow-up request is answered only for its own
-// container and only its caller may have it deleted.
+// container and only its caller may have it deleted. A download's container that its client never
+// closes is swept once its grant has long ended.
 
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -30,23 +32,31 @@ struct HandedContainer {
 
 class TransferContainers {
 public:
-    TransferContainers(ServiceDatabase& database, BlobStoreAccess storage, int grantMinutes);
+    // `now` is the moment of the request: containers are handed out at it and their grants run
+    // from it.
+    TransferContainers(ServiceDatabase& database, BlobStoreAccess storage, int grantMinutes,
+                       QDateTime now);
 
     bool createTable();
 
-    // Records the container as handed to the account for the step and creates it in storage. The
-    // refusal ("Failure|...") of a name that is no UUID or was handed out before, or when storage
-    // fails; nothing when it was made.
+    // Records the container as handed to the account for the step and creates it in storage, after
+    // sweeping the unclosed downloads (sweepUnclosedDownloads). The refusal ("Failure|...") of a
+    // name that is no UUID or was handed out before, or when storage fails; nothing when it was
+    // made.
     std::optional<QString> handOut(const QString& container, const QString& productionUUID,
                                    const QString& userUUID, TransferStep step);
     // The container's record; nothing for a container the service never handed out.
     std::optional<HandedContainer> handed(const QString& container);
     // Deletes the container from storage and forgets it.
     bool release(const QString& container);
+    // Releases every download's container whose grant ended a grant's length ago or earlier: no
+    // client can read it any more, and a read begun just before the end has had its time. One
+    // that storage keeps is tried again at the next sweep. The number released.
+    int sweepUnclosedDownloads();
 
     // "<address of the blob, or of the container without one>?<query of the step's rights>", its
     // ampersands escaped as a reply carries them: "cw" for an upload, "r" for a download, for the
-    // grant's minutes.
+    // grant's minutes from the request's moment.
     QString accessAddress(const QString& container, TransferStep step,
                           const QString& blob = QString()) const;
 
@@ -56,6 +66,7 @@ private:
     ServiceDatabase& m_database;
     BlobStoreAccess m_storage;
     int m_grantMinutes;
+    QDateTime m_now;
 };
 
 // A name a client gave a container or blob: a UUID, lower-cased as it goes into addresses;

@@ -7,8 +7,13 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 
+#include <QStringView>
+#include <algorithm>
+#include <bitset>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace kestrin {
 
@@ -65,24 +70,54 @@ std::vector<RecordTextColumn> rowColumns(const TableDef& table, const Statement&
     return values;
 }
 
-// The four markers of the token, each plain and scrambled.
-QStringList recordTextMarkers(const QString& token) {
-    QStringList markers;
-    for (char kind : {'e', 'v', 'c', 'r'}) {
-        const QString plain = marker(kind, token);
-        markers << plain << stringWithEncryption(plain);
-    }
-    return markers;
-}
-
-bool containsAnyMarker(const QString& text, const QStringList& markers) {
-    for (const QString& marker : markers) {
-        if (text.contains(marker)) {
-            return true;
+// The four markers of the token, each plain and scrambled, found in a text in one pass over its
+// characters: only where a character starts some marker are the markers starting with it compared.
+class RecordTextMarkers {
+public:
+    explicit RecordTextMarkers(const QString& token) {
+        for (char kind : {'e', 'v', 'c', 'r'}) {
+            const QString plain = marker(kind, token);
+            m_markers << plain << stringWithEncryption(plain);
+        }
+        for (const QString& each : std::as_const(m_markers)) {
+            m_shortest = std::min(m_shortest, each.size());
+            const char16_t first = each.front().unicode();
+            if (first < kAsciiEnd) {
+                m_starts.set(first);
+            } else {
+                m_startsBeyondAscii = true;
+            }
         }
     }
-    return false;
-}
+
+    bool foundIn(QStringView text) const {
+        const qsizetype last = text.size() - m_shortest;
+        for (qsizetype i = 0; i <= last; ++i) {
+            const char16_t c = text[i].unicode();
+            if ((c < kAsciiEnd ? m_starts.test(c) : m_startsBeyondAscii) &&
+                startsAMarker(text.sliced(i))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    bool startsAMarker(QStringView text) const {
+        for (const QString& each : m_markers) {
+            if (text.startsWith(each)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QStringList m_markers;
+    static constexpr char16_t kAsciiEnd = 128;
+    std::bitset<kAsciiEnd> m_starts;
+    bool m_startsBeyondAscii = false;
+    qsizetype m_shortest = std::numeric_limits<qsizetype>::max();
+};
 
 }  // namespace
 
@@ -100,17 +135,13 @@ QString recordEndMarker(const QString& token) {
 }
 
 bool containsRecordTextMarker(const QString& text, const QString& token) {
-    return containsAnyMarker(text, recordTextMarkers(token));
+    return RecordTextMarkers(token).foundIn(text);
 }
 
 bool recordTextTokenIsClear(const QString& token, const QStringList& texts) {
-    const QStringList markers = recordTextMarkers(token);
-    for (const QString& text : texts) {
-        if (containsAnyMarker(text, markers)) {
-            return false;
-        }
-    }
-    return true;
+    const RecordTextMarkers markers(token);
+    return std::none_of(texts.begin(), texts.end(),
+                        [&markers](const QString& text) { return markers.foundIn(text); });
 }
 
 QString insertText(const std::vector<RecordTextColumn>& columns, const QString& token) {

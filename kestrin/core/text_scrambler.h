@@ -6,6 +6,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace kestrin {
 
@@ -29,5 +30,7 @@ QString stringWithEncryption(const QString& text, QByteArrayView key);
 // scrambled empty text gives an empty but non-null QString. `ok`, when given, tells the two apart.
 QString stringWithDecryption(const QString& scrambled);
 QString stringWithDecryption(const QString& scrambled, QByteArrayView key, bool* ok = nullptr);
+// The same for a scrambled text that stands inside a longer one.
+QString stringWithDecryption(QStringView scrambled, QByteArrayView key, bool* ok = nullptr);
 
 }  // namespace kestrin

@@ -144,31 +144,32 @@ struct RecordReader {
         return false;
     }
 
-    bool readNumber(const QString& text, qint64* number, const char* what) {
+    bool readNumber(QStringView text, qint64* number, const char* what) {
         bool ok = false;
         *number = text.toLongLong(&ok);
         return ok || fail(QStringLiteral("its %1 is not a number").arg(QLatin1String(what)));
     }
 
-    bool checkValue(const QString& value) {
+    bool checkValue(QStringView value) {
         return value.size() <= kMaxChangeValueLength ||
                fail(QStringLiteral("a value is longer than %1 characters")
                         .arg(kMaxChangeValueLength));
     }
 
-    bool restore(const QString& scrambled, QString* text) {
+    bool restore(QStringView scrambled, QString* text) {
         bool ok = false;
         *text = stringWithDecryption(scrambled, {}, &ok);
         return ok || fail(QStringLiteral("a scrambled text does not restore"));
     }
 
-    bool readInsertText(const QString& text, const QString& token, ChangeRecord* record) {
+    bool readInsertText(QStringView text, const QString& token, ChangeRecord* record) {
         if (text.isEmpty()) {
             return true;
         }
         const QString valueStart = valueStartMarker(token);
-        for (const QString& piece : text.split(columnEndMarker(token))) {
-            const QStringList parts = piece.split(valueStart);
+        const QString columnEnd = columnEndMarker(token);
+        for (QStringView piece : text.split(columnEnd)) {
+            const QList<QStringView> parts = piece.split(valueStart);
             if (parts.size() != 2) {
                 return fail(QStringLiteral("a column of its insert has no single value"));
             }
@@ -176,7 +177,7 @@ struct RecordReader {
             if (!readNumber(parts[0], &column.number, "column number") || !checkValue(parts[1])) {
                 return false;
             }
-            column.value = parts[1];
+            column.value = parts[1].toString();
             record->insertColumns.push_back(std::move(column));
         }
         return true;
@@ -184,7 +185,7 @@ struct RecordReader {
 
     // The fields after the fixed ones: `count` of them, then at most one empty field (the second
     // marker after an empty last field).
-    bool takeFields(const QStringList& fields, qsizetype first, qsizetype count) {
+    bool takeFields(const QList<QStringView>& fields, qsizetype first, qsizetype count) {
         const qsizetype end = first + count;
         if (fields.size() < end || fields.size() > end + 1 ||
             (fields.size() == end + 1 && !fields.last().isEmpty())) {
@@ -193,16 +194,16 @@ struct RecordReader {
         return true;
     }
 
-    bool readKey(const QString& key, ChangeRecord* record) {
+    bool readKey(QStringView key, ChangeRecord* record) {
         if (key.isEmpty() || key.size() > kMaxChangeKeyLength) {
             return fail(QStringLiteral("its record key is empty or too long"));
         }
-        record->recordUUID = key;
+        record->recordUUID = key.toString();
         return true;
     }
 
     // Fields from the key on: the change's own fields, at `first`.
-    bool readChangeFields(const QStringList& fields, qsizetype first, ChangeFileForm form,
+    bool readChangeFields(const QList<QStringView>& fields, qsizetype first, ChangeFileForm form,
                           const QString& token, ChangeRecord* record) {
         switch (record->kind) {
             case ChangeKind::Delete:
@@ -210,7 +211,7 @@ struct RecordReader {
                     if (!takeFields(fields, first, 1)) {
                         return false;
                     }
-                    record->deleteGroupUUID = fields[first];
+                    record->deleteGroupUUID = fields[first].toString();
                     return record->deleteGroupUUID.size() <= kMaxChangeKeyLength ||
                            fail(QStringLiteral("its delete group is too long"));
                 }
@@ -223,7 +224,7 @@ struct RecordReader {
                     return false;
                 }
                 if (form == ChangeFileForm::Upload) {
-                    record->value = fields[first + 1];
+                    record->value = fields[first + 1].toString();
                 } else if (!restore(fields[first + 1], &record->value)) {
                     return false;
                 }
@@ -254,9 +255,9 @@ struct RecordReader {
         return false;
     }
 
-    bool read(ChangeFileForm form, const QString& text, const QString& token,
-              ChangeRecord* record) {
-        const QStringList fields = text.split(fieldEndMarker(token));
+    bool read(ChangeFileForm form, QStringView text, const QString& token, ChangeRecord* record) {
+        const QString fieldEnd = fieldEndMarker(token);
+        const QList<QStringView> fields = text.split(fieldEnd);
         const qsizetype fixed = form == ChangeFileForm::Upload ? 4 : 3;
         if (fields.size() < fixed) {
             return fail(QStringLiteral("it does not have the fields of a change"));
@@ -268,7 +269,7 @@ struct RecordReader {
         record->kind = *kind;
         qsizetype field = 1;
         if (form == ChangeFileForm::Upload) {
-            record->utcDateTime = fields[field++];
+            record->utcDateTime = fields[field++].toString();
             if (!dateStringForSavingFromFormat(record->utcDateTime,
                                                QLatin1String(kDateTimePattern))) {
                 return fail(QStringLiteral("its time is not a date and time"));
@@ -340,7 +341,8 @@ ParsedChangeFile readChangeFile(ChangeFileForm form, const QByteArray& bytes) {
         return refused(QStringLiteral("The change file does not begin with a marker token."));
     }
     const QString token = text.left(2);
-    const QStringList pieces = text.mid(2).split(stringWithEncryption(recordEndMarker(token)));
+    const QString recordEnd = stringWithEncryption(recordEndMarker(token));
+    const QList<QStringView> pieces = QStringView(text).sliced(2).split(recordEnd);
     // Every record ends with the end marker: text after the last one is a record cut short.
     if (!pieces.last().isEmpty()) {
         return refused(QStringLiteral(
@@ -352,13 +354,14 @@ ParsedChangeFile readChangeFile(ChangeFileForm form, const QByteArray& bytes) {
             continue;
         }
         RecordReader reader{static_cast<qsizetype>(file.records.size()) + 1, {}};
-        QString recordText = pieces[i];
         // Only a server file's records stand unscrambled.
-        if (form != ChangeFileForm::Server && !reader.restore(pieces[i], &recordText)) {
+        QString restored;
+        if (form != ChangeFileForm::Server && !reader.restore(pieces[i], &restored)) {
             return refused(reader.error);
         }
         ChangeRecord record;
-        if (!reader.read(form, recordText, token, &record)) {
+        if (!reader.read(form, form == ChangeFileForm::Server ? pieces[i] : QStringView(restored),
+                         token, &record)) {
             return refused(reader.error);
         }
         file.records.push_back(std::move(record));

@@ -8,6 +8,7 @@
 
 #include <QEventLoop>
 #include <QUuid>
+#include <vector>
 
 #include "blob-client/blob_address.h"
 #include "support/blob_emulator.h"
@@ -91,6 +92,35 @@ TEST_F(BlobClientTest, TheClientThatDoesNotWaitReadsBackTheSameBytes) {
     // A refused address is told through the loop as well.
     EXPECT_FALSE(
         delivered(client, BlobRequest::getBlob(QUrl("http://blobs.example/c/b?sig=s"))).ok);
+}
+
+// Many requests at once: each reply stands at its request's place, a refused one among them too.
+TEST_F(BlobClientTest, RequestsSentTogetherAnswerEachInItsPlace) {
+    std::vector<BlobRequest> puts;
+    std::vector<BlobRequest> gets;
+    for (int i = 0; i < 15; ++i) {
+        const QString blob = newUUID();
+        puts.push_back(BlobRequest::putBlob(address(blob, "cw"), QByteArray::number(i)));
+        gets.push_back(BlobRequest::getBlob(address(blob, "r")));
+    }
+    for (const BlobReply& put : BlobClient::sendAllAndWait(puts)) {
+        EXPECT_TRUE(put.ok) << put.error.toStdString();
+    }
+    gets.insert(gets.begin() + 7, BlobRequest::getBlob(address(newUUID(), "r")));
+    gets.insert(gets.begin() + 3, BlobRequest::getBlob(QUrl("http://blobs.example/c/b?sig=s")));
+    const std::vector<BlobReply> replies = BlobClient::sendAllAndWait(gets);
+    ASSERT_EQ(replies.size(), gets.size());
+    int number = 0;
+    for (size_t i = 0; i < replies.size(); ++i) {
+        if (i == 3 || i == 8) {
+            EXPECT_FALSE(replies[i].ok) << i;
+            EXPECT_TRUE(replies[i].body.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(replies[i].ok) << i << replies[i].error.toStdString();
+        EXPECT_EQ(replies[i].body, QByteArray::number(number++));
+    }
+    EXPECT_TRUE(BlobClient::sendAllAndWait({}).empty());
 }
 
 TEST_F(BlobClientTest, EachSignatureDoesItsOwnStepOnly) {

@@ -597,6 +597,40 @@ TEST_P(SharedTransfersTest, DoneDownloadingDeletesOnlyTheCallersOwnContainer) {
     EXPECT_EQ(doneDownloading(container, m_member.deviceID).value(0), QStringLiteral("Failure"));
 }
 
+// A download's container whose closing request never comes is deleted when the service next makes
+// a container, once no read begun under its grant can still run; one still in use stays.
+TEST_P(SharedTransfersTest, ADownloadsContainerNeverClosedIsSweptOnceItsGrantHasLongEnded) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    m_service->setClock([&now] { return now; });
+    const qint64 grant = qint64(m_settings.grantMinutes) * 60;
+    const QString forgotten = kestrin::stringWithUUID();
+    const QStringList forgottenFile = projectFile(m_member, forgotten);
+    ASSERT_EQ(forgottenFile.size(), 4) << forgottenFile.join(u'|').toStdString();
+    const auto [uploadGrant, upload] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    ASSERT_EQ(uploadGrant.value(0), QStringLiteral("Success"));
+
+    // Its grant has just ended: a read begun before the end may still run.
+    now = now.addSecs(grant + 60);
+    const QString recent = kestrin::stringWithUUID();
+    const QStringList recentFile = projectFile(m_owner, recent);
+    ASSERT_EQ(recentFile.size(), 4) << recentFile.join(u'|').toStdString();
+    EXPECT_TRUE(transfer(forgottenFile[1], forgotten, forgottenFile[2]).ok);
+
+    now = now.addSecs(grant);
+    ASSERT_EQ(prepare(SoapOperationId::prepareToSendUpdate, m_owner).first.value(0),
+              QStringLiteral("Success"));
+    EXPECT_EQ(transfer(forgottenFile[1], forgotten, forgottenFile[2]).httpStatus, 404);
+    EXPECT_EQ(doneDownloading(forgotten, m_member.deviceID).value(0), QStringLiteral("Failure"));
+    // A download within its grant's time and an upload's container are left.
+    const blob::BlobReply read = transfer(recentFile[1], recent, recentFile[2]);
+    EXPECT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.body, m_fileBytes);
+    EXPECT_TRUE(
+        transfer(uploadGrant.value(1), upload, kestrin::stringWithUUID(), QByteArray("bytes")).ok);
+    EXPECT_EQ(doneDownloading(recent, m_owner.deviceID), QStringList{"Success"});
+}
+
 TEST_P(SharedTransfersTest, ANewCopyReplacesThePublishedOneForLaterDownloads) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     ASSERT_EQ(

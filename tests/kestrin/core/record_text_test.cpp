@@ -110,5 +110,36 @@ TEST(RecordTextToken, AvoidsATokenWhoseScrambledMarkerAValueHolds) {
     EXPECT_TRUE(recordTextTokenIsClear(token, {crowded}));
 }
 
+// One pass finds each marker wherever it stands, plain or scrambled, and only a whole one.
+TEST(RecordTextToken, FindsAMarkerPlainOrScrambledAnywhereInAText) {
+    const QString token = QStringLiteral("~!");
+    const QString scrambledEnd = stringWithEncryption(recordEndMarker(token));
+    const QString scrambledValue = stringWithEncryption(valueStartMarker(token));
+    struct Case {
+        QString text;
+        bool found;
+    };
+    const Case cases[] = {
+        {QString(), false},
+        {QStringLiteral("<e~!"), false},
+        {QStringLiteral("<e~!>"), true},
+        {QStringLiteral("note <c~!> inside"), true},
+        {QStringLiteral("ends <r~!>"), true},
+        {QStringLiteral("<e~@> <v!~> ~! <r~!"), false},
+        {scrambledEnd, true},
+        {QStringLiteral("text ") + scrambledEnd, true},
+        {scrambledValue + QStringLiteral(" then text"), true},
+        {QStringLiteral("ab") + scrambledEnd.left(scrambledEnd.size() - 1), false},
+        {scrambledEnd.mid(1) + scrambledEnd.left(1), false},
+        {QStringLiteral("ä€𝄞 ") + scrambledValue, true},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(containsRecordTextMarker(each.text, token), each.found)
+            << each.text.toStdString();
+        EXPECT_EQ(recordTextTokenIsClear(token, {QStringLiteral("plain"), each.text}), !each.found)
+            << each.text.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kestrin

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringView>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,41 @@ TEST(TextScrambler, RoundTripsEveryKindOfText) {
         EXPECT_TRUE(ok);
         EXPECT_EQ(back, text) << text.left(40).toStdString();
     }
+}
+
+// The scrambled forms that files and replies already hold: every byte of the format stays.
+TEST(TextScrambler, KeepsTheFormsAlreadyWritten) {
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("PYQ")},
+        {QStringLiteral("a"), QStringLiteral("XOVU")},
+        {QStringLiteral("ab"), QStringLiteral("GEdTfw")},
+        {QStringLiteral("abc"), QStringLiteral("caNak5M")},
+        {QStringLiteral("<e~!>"), QStringLiteral("g_sFIvQTkw")},
+        {QStringLiteral("Ääkköset – 日本語 🎬"),
+         QStringLiteral("HXzwFgwC0t3x1HbPnzymIST8T-edRFE5UOCO74M7fSA")},
+        {QStringLiteral("Row 12 of tblScene as the publishing copy changed it"),
+         QStringLiteral(
+             "t_pw8GsUE05knCvtcv1cnilRg_ibC3mu6cmaroSzXHa52dufKEdLnmldFsTlNfkkotulZddO")},
+    };
+    for (const auto& [text, scrambled] : cases) {
+        EXPECT_EQ(stringWithEncryption(text), scrambled) << text.toStdString();
+        EXPECT_EQ(stringWithDecryption(scrambled), text) << text.toStdString();
+    }
+    EXPECT_EQ(stringWithEncryption(QStringLiteral("secret value"), "another key"),
+              QStringLiteral("KZLwr6Rjrqs6L8bc83s"));
+}
+
+// A scrambled text inside a longer one reads as the same text on its own.
+TEST(TextScrambler, AScrambledTextReadsInPlace) {
+    const QString scrambled = stringWithEncryption(QStringLiteral("in place"));
+    const QString around = QStringLiteral("<e~!>") + scrambled + QStringLiteral("<e~!>");
+    bool ok = false;
+    EXPECT_EQ(stringWithDecryption(QStringView(around).sliced(5, scrambled.size()), {}, &ok),
+              QStringLiteral("in place"));
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(stringWithDecryption(QStringView(around).sliced(5, scrambled.size() + 1), {}, &ok)
+                    .isNull());
+    EXPECT_FALSE(ok);
 }
 
 TEST(TextScrambler, EmptyTextScramblesToNonEmptyValidText) {
