@@ -197,19 +197,53 @@ QStringList sceneUUIDsOfStrip(Production& production, const QString& stripUUID) 
 
 }  // namespace
 
-void StripTextSources::readStrip(Production& production, const QString& stripUUID) {
-    const QStringList scenes = sceneUUIDsOfStrip(production, stripUUID);
-    const QString numbers = kestrin::characterNumbersInStripUUID(production, stripUUID);
-    if (scenes.isEmpty()) {
-        sceneUUIDs.remove(stripUUID);
-    } else {
-        sceneUUIDs.insert(stripUUID, scenes);
+namespace {
+
+// Puts the entries read of the strips in place of those held of them: a strip read without one
+// has none.
+template <class Entry>
+void replaceEntries(QHash<QString, Entry>& held, const QStringList& stripUUIDs,
+                    QHash<QString, Entry> read) {
+    for (const QString& stripUUID : stripUUIDs) {
+        held.remove(stripUUID);
     }
-    if (numbers.isEmpty()) {
-        characterNumbers.remove(stripUUID);
-    } else {
-        characterNumbers.insert(stripUUID, numbers);
+    for (auto it = read.begin(); it != read.end(); ++it) {
+        held.insert(it.key(), std::move(it.value()));
     }
+}
+
+QHash<QString, QString> joinedNotes(const QHash<QString, QStringList>& notes) {
+    QHash<QString, QString> texts;
+    texts.reserve(notes.size());
+    for (auto it = notes.begin(); it != notes.end(); ++it) {
+        texts.insert(it.key(), it.value().join(QLatin1Char('\n')));
+    }
+    return texts;
+}
+
+}  // namespace
+
+void StripTextSources::readStrips(const kestrin::StripBoard& board, const QStringList& stripUUIDs) {
+    if (!board.owner() || stripUUIDs.isEmpty()) {
+        return;
+    }
+    auto& production = static_cast<Production&>(*board.owner());
+    const kestrin::ParticipantPtr user = production.currentUser();
+    replaceEntries(sceneUUIDs, stripUUIDs, kestrin::sceneUUIDsOfStripUUIDs(production, stripUUIDs));
+    replaceEntries(characterNumbers, stripUUIDs,
+                   kestrin::characterNumbersOfStripUUIDs(production, stripUUIDs));
+    replaceEntries(
+        elementTitles, stripUUIDs,
+        kestrin::sectionElementTitlesOfStripUUIDs(
+            production, stripUUIDs, user ? user->permissionsDepartmentUUID() : QString()));
+    replaceEntries(crewNames, stripUUIDs,
+                   kestrin::crewNamesOfStripUUIDsOnStripBoardUUID(production, stripUUIDs,
+                                                                  board.stripBoardUUID()));
+    replaceEntries(extras, stripUUIDs, kestrin::extrasOfStripUUIDs(production, stripUUIDs));
+    replaceEntries(notes, stripUUIDs,
+                   joinedNotes(kestrin::seenNoteTextsOfStripUUIDs(production, stripUUIDs,
+                                                                  noteOwnerUUID(production))));
+    elementTitlesRead = crewNamesRead = extrasRead = notesRead = true;
 }
 
 StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& board) {
@@ -231,11 +265,8 @@ StripTextSources StripTextSources::forStripBoard(const kestrin::StripBoard& boar
         sources.extras =
             kestrin::extrasOfStripsOnStripBoardUUID(production, board.stripBoardUUID());
         sources.extrasRead = true;
-        const QHash<QString, QStringList> notes = kestrin::seenNoteTextsOfStripsOnStripBoardUUID(
-            production, board.stripBoardUUID(), noteOwnerUUID(production));
-        for (auto it = notes.begin(); it != notes.end(); ++it) {
-            sources.notes.insert(it.key(), it.value().join(QLatin1Char('\n')));
-        }
+        sources.notes = joinedNotes(kestrin::seenNoteTextsOfStripsOnStripBoardUUID(
+            production, board.stripBoardUUID(), noteOwnerUUID(production)));
         sources.notesRead = true;
     }
     return sources;

@@ -19,34 +19,36 @@
 
 namespace tarvo {
 
-// What the texts of a board's strips read, read once for the whole board or strip by strip: the
-// scene keys of each strip (in the order the strip's own scenes are listed) and each strip's
-// character numbers (a strip missing from a map has none); and the heights of the texts measured
-// so far, as the faces of one board repeat many values (pages, sets, DAY/NIGHT).
+// What the texts of a board's strips read, read once for the whole board or for the strips asked
+// about: the scene keys of each strip (in the order the strip's own scenes are listed) and each
+// strip's character numbers (a strip missing from a map has none); and the heights of the texts
+// measured so far, as the faces of one board repeat many values (pages, sets, DAY/NIGHT).
 struct StripTextSources {
     QHash<QString, QStringList> sceneUUIDs;
     QHash<QString, QString> characterNumbers;
-    // The element titles of each strip's sections as the current user sees them, read for the
-    // whole board (elementTitlesRead); otherwise each strip reads its own.
+    // The element titles of each strip's sections as the current user sees them, read with the
+    // strips' other entries (elementTitlesRead); otherwise each strip reads its own.
     QHash<QString, std::vector<kestrin::SectionElementTitles>> elementTitles;
     bool elementTitlesRead = false;
-    // The names of the people the board books on each strip, read for the whole board
+    // The names of the people the board books on each strip, read with the strips' other entries
     // (crewNamesRead); otherwise each strip reads its own.
     QHash<QString, QStringList> crewNames;
     bool crewNamesRead = false;
-    // Each strip's extras rows, read for the whole board (extrasRead); otherwise each strip reads
-    // its own.
+    // Each strip's extras rows, read with the strips' other entries (extrasRead); otherwise each
+    // strip reads its own.
     QHash<QString, std::vector<kestrin::StripExtraValues>> extras;
     bool extrasRead = false;
-    // Each strip's notes text for the current user, read for the whole board (notesRead);
-    // otherwise each strip reads its own.
+    // Each strip's notes text for the current user, read with the strips' other entries
+    // (notesRead); otherwise each strip reads its own.
     QHash<QString, QString> notes;
     bool notesRead = false;
 
     // Every entry read for the whole board, element titles, crew names, extras and notes included.
     static StripTextSources forStripBoard(const kestrin::StripBoard& board);
-    // Reads one strip's entries again, as the strip alone gives them.
-    void readStrip(kestrin::Production& production, const QString& stripUUID);
+    // Reads every entry of the strips again, one read of each kind for all of them, as each strip
+    // alone gives them; the other strips' entries stay. A text is then taken from the sources only
+    // for a strip they have read.
+    void readStrips(const kestrin::StripBoard& board, const QStringList& stripUUIDs);
     // A measure of the same heights that the caller gives (a printed report measures on the lines
     // it then draws); without one, heightForWidth measures.
     std::function<float(const QString& text, float width, const QFont& font)> measure;

@@ -13,6 +13,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/records/department.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -30,6 +31,7 @@ using stripboard::Tr;
 
 using kestrin::Production;
 using kestrin::RecordList;
+using kestrin::RetainedRecords;
 using kestrin::StripStyleField;
 
 namespace {
@@ -162,12 +164,39 @@ kestrin::StripBoardDayTotals ScheduleRowLooks::dayTotals(const QString& stripBoa
 }
 
 const StripTextSources* ScheduleRowLooks::textSources(const kestrin::Strip& strip) {
-    const void* identity = &strip;
-    if (!m_sourcedStrips.contains(identity)) {
-        m_textSources.readStrip(m_schedule.production(), strip.stripUUID());
-        m_sourcedStrips.insert(identity);
+    if (!m_sourcedStrips.contains(&strip)) {
+        readTextSources({&strip});
     }
     return &m_textSources;
+}
+
+void ScheduleRowLooks::readTextSources(const std::vector<const kestrin::Strip*>& strips) {
+    QStringList keys;
+    keys.reserve(qsizetype(strips.size()));
+    for (const kestrin::Strip* strip : strips) {
+        keys.append(strip->stripUUID());
+        m_sourcedStrips.insert(strip);
+    }
+    m_textSources.readStrips(*m_schedule.stripBoard(), keys);
+}
+
+bool ScheduleRowLooks::readTextSourcesOfRows(int first, int last) {
+    std::vector<const kestrin::Strip*> unread;
+    const ScheduledEntities& rows = m_schedule.entities();
+    for (int row = first; row <= last && rows.contains(row); ++row) {
+        if (!isStyledStrip(row) || m_looks.contains(rows.at(row).identity())) {
+            continue;
+        }
+        const kestrin::Strip* strip = rows.at(row).strip().get();
+        if (!m_sourcedStrips.contains(strip)) {
+            unread.push_back(strip);
+        }
+    }
+    if (unread.empty()) {
+        return false;
+    }
+    readTextSources(unread);
+    return true;
 }
 
 const ScheduleRowLook& ScheduleRowLooks::look(int row) {
@@ -223,10 +252,17 @@ int ScheduleRowLooks::shownHeight(int row) {
 
 bool ScheduleRowLooks::measureShownRows(int first, int last) {
     const kestrin::ReadSnapshot snapshot(m_schedule.production().database());
+    first = std::max(first, 0);
+    // The texts of the strips about to be worked out, read together; the departments their
+    // element texts name held while they are.
+    RetainedRecords<kestrin::Department> departments(m_schedule.production());
+    if (readTextSourcesOfRows(first, last)) {
+        departments.retainAll();
+    }
     bool heightChanged = false;
     int styled = 0;
     qint64 heights = 0;
-    for (int row = std::max(first, 0); row <= last && m_schedule.entities().contains(row); ++row) {
+    for (int row = first; row <= last && m_schedule.entities().contains(row); ++row) {
         if (isStyledStrip(row)) {
             const int laidOut = shownHeight(row);
             heights += look(row).height;

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace tarvo {
 
@@ -86,6 +87,11 @@ private:
     kestrin::StripBoardDayTotals dayTotals(const QString& stripBoardDayUUID);
     // The strip's text sources, read for it when its look is first made after it was forgotten.
     const StripTextSources* textSources(const kestrin::Strip& strip);
+    // Reads the text sources of the strips together and marks them current.
+    void readTextSources(const std::vector<const kestrin::Strip*>& strips);
+    // The same for the styled strips among the rows whose looks are still to be worked out;
+    // answers whether there were any.
+    bool readTextSourcesOfRows(int first, int last);
     void forgetCopies();
     bool isStyledStrip(int row) const;
 

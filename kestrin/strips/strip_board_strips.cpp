@@ -2,6 +2,7 @@
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
@@ -46,18 +47,30 @@ const char* placementsWithStripsOnBoardSql() {
     "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "   \
     "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip " \
     "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0)"
+// The keys of the strips asked for, bound as one JSON array of texts.
+#define STRIPS_NAMED "(SELECT value FROM json_each(?))"
 
-const FinderText kScenesOfBoardStrips(
-    "SELECT StripUUID, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID "
-    "IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
+#define SCENES_OF(STRIPS)                                                                 \
+    "SELECT StripUUID, SceneUUID FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID " \
+    "IN " STRIPS " ORDER BY StripUUID, rowid"
+const FinderText kScenesOfBoardStrips(SCENES_OF(STRIPS_ON_BOARD));
+const FinderText kScenesOfNamedStrips(SCENES_OF(STRIPS_NAMED));
 
+// The live rows of the strips' live sections (d, e).
+#define ELEMENT_ROWS_IN(STRIPS)                                                               \
+    " FROM tblStripDepartment d JOIN tblStripDepartmentElement e ON e.StripDepartmentUUID = " \
+    "d.StripDepartmentUUID WHERE d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID "    \
+    "IN " STRIPS
 // Each strip's live sections in key-read order, with their live rows in row order.
-const FinderText kElementRowsOfBoardStrips(
-    "SELECT d.StripUUID, d.StripDepartmentUUID, d.DepartmentUUID, d.SortOrder, e.DepartmentUUID, "
-    "e.ElementUUID, e.CharacterUUID, e.IncludeOnCallSheetFlag FROM tblStripDepartment d JOIN "
-    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
-    "d.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
-    " ORDER BY d.StripUUID, d.rowid, e.rowid");
+#define ELEMENT_ROWS_OF(STRIPS)                                                                    \
+    "SELECT d.StripUUID, d.StripDepartmentUUID, d.DepartmentUUID, d.SortOrder, e.DepartmentUUID, " \
+    "e.ElementUUID, e.CharacterUUID, e.IncludeOnCallSheetFlag" ELEMENT_ROWS_IN(                    \
+        STRIPS) " ORDER BY d.StripUUID, d.rowid, e.rowid"
+const FinderText kElementRowsOfBoardStrips(ELEMENT_ROWS_OF(STRIPS_ON_BOARD));
+const FinderText kElementRowsOfNamedStrips(ELEMENT_ROWS_OF(STRIPS_NAMED));
+// The elements of those rows of the strips named, each once.
+const FinderText kElementKeysOfNamedStrips(
+    "SELECT DISTINCT e.ElementUUID" ELEMENT_ROWS_IN(STRIPS_NAMED));
 
 // Each strip's live sections in key-read order, with their live bookings in row order.
 const FinderText kBookingsOfBoardStrips(
@@ -67,30 +80,48 @@ const FinderText kBookingsOfBoardStrips(
     "WHERE d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
     " ORDER BY d.StripUUID, d.rowid, b.rowid");
 
-// Each strip's live sections in key-read order, with the people the board books on them in row
-// order. The sections are walked first (CROSS JOIN keeps that order): the strips' sections come in
-// the order asked for, so no sort is needed.
-const FinderText kCrewOfBoardStrips(
-    "SELECT d.StripUUID, d.StripDepartmentUUID, d.SortOrder, d.DepartmentUUID, c.ParticipantUUID "
-    "FROM tblStripDepartment d CROSS JOIN tblStripBoardStripDepartmentParticipant c ON "
-    "c.StripDepartmentUUID = d.StripDepartmentUUID WHERE c.StripBoardUUID = ? AND c.DeletedFlag = "
-    "0 AND d.DeletedFlag = 0 AND d.StripUUID IN " STRIPS_ON_BOARD
-    " ORDER BY d.StripUUID, d.rowid, c.rowid");
+// The people the board (bound first) books on the strips' live sections (d, c). The sections are
+// walked first (CROSS JOIN keeps that order): the strips' sections come in the order asked for.
+#define CREW_IN(STRIPS)                                                                           \
+    " FROM tblStripDepartment d CROSS JOIN tblStripBoardStripDepartmentParticipant c ON "         \
+    "c.StripDepartmentUUID = d.StripDepartmentUUID WHERE c.StripBoardUUID = ? AND c.DeletedFlag " \
+    "= 0 AND d.DeletedFlag = 0 AND d.StripUUID IN " STRIPS
+// Each strip's live sections in key-read order, with the people booked on them in row order, so
+// no sort is needed.
+#define CREW_OF(STRIPS)                                                          \
+    "SELECT d.StripUUID, d.StripDepartmentUUID, d.SortOrder, d.DepartmentUUID, " \
+    "c.ParticipantUUID" CREW_IN(STRIPS) " ORDER BY d.StripUUID, d.rowid, c.rowid"
+const FinderText kCrewOfBoardStrips(CREW_OF(STRIPS_ON_BOARD));
+const FinderText kCrewOfNamedStrips(CREW_OF(STRIPS_NAMED));
+// The people of those bookings of the strips named, each once.
+const FinderText kCrewKeysOfNamedStrips("SELECT DISTINCT c.ParticipantUUID" CREW_IN(STRIPS_NAMED));
 
 const FinderText kCastOfBoardStrips(
     "SELECT StripUUID, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0 AND StripUUID "
     "IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
-const FinderText kExtrasOfBoardStrips(
-    "SELECT StripUUID, ExtraTypeUUID, QuantityRequired, Notes FROM tblStripExtra WHERE "
-    "DeletedFlag = 0 AND StripUUID IN " STRIPS_ON_BOARD " ORDER BY StripUUID, rowid");
+#define EXTRAS_OF(STRIPS)                                                                \
+    "SELECT StripUUID, ExtraTypeUUID, QuantityRequired, Notes FROM tblStripExtra WHERE " \
+    "DeletedFlag = 0 AND StripUUID IN " STRIPS " ORDER BY StripUUID, rowid"
+const FinderText kExtrasOfBoardStrips(EXTRAS_OF(STRIPS_ON_BOARD));
+const FinderText kExtrasOfNamedStrips(EXTRAS_OF(STRIPS_NAMED));
 const FinderText kNoteKeysOfBoardStrips(
     "SELECT NoteUUID FROM tblNote WHERE DeletedFlag = 0 AND (PrivateFlag = 0 OR (PrivateFlag = 1 "
     "AND NoteOwnerUUID = ?)) AND EntityUUID IN " STRIPS_ON_BOARD " ORDER BY EntityUUID, rowid");
 // The notes retainNotesForEntityUUIDNoteOwnerUUID finds of a strip, for every strip.
-const FinderText kSeenNoteKeysOfBoardStrips(
-    "SELECT NoteUUID FROM tblNote WHERE (PrivateFlag = 0 OR (PrivateFlag = 1 AND NoteOwnerUUID = "
-    "?)) AND EntityUUID IN " STRIPS_ON_BOARD " ORDER BY EntityUUID, rowid");
+#define SEEN_NOTE_KEYS_OF(STRIPS)                                                                \
+    "SELECT NoteUUID FROM tblNote WHERE (PrivateFlag = 0 OR (PrivateFlag = 1 AND NoteOwnerUUID " \
+    "= ?)) AND EntityUUID IN " STRIPS " ORDER BY EntityUUID, rowid"
+const FinderText kSeenNoteKeysOfBoardStrips(SEEN_NOTE_KEYS_OF(STRIPS_ON_BOARD));
+const FinderText kSeenNoteKeysOfNamedStrips(SEEN_NOTE_KEYS_OF(STRIPS_NAMED));
 
+#undef SCENES_OF
+#undef ELEMENT_ROWS_IN
+#undef ELEMENT_ROWS_OF
+#undef CREW_IN
+#undef CREW_OF
+#undef EXTRAS_OF
+#undef SEEN_NOTE_KEYS_OF
+#undef STRIPS_NAMED
 #undef STRIPS_ON_BOARD
 
 // One section of a strip as read: its key, its SortOrder and its rows.
@@ -129,6 +160,30 @@ void readSectionsInSortOrder(Production& production, const FinderText& finder,
             return later.sortOrder < earlier.sortOrder;
         });
         take(stripUUID, sections);
+    }
+}
+
+// The values that bind STRIPS_ON_BOARD, and those that bind STRIPS_NAMED.
+QVariantList stripsOnBoard(const QString& stripBoardUUID) {
+    return {stripBoardUUID, stripBoardUUID};
+}
+QVariantList stripsNamed(const QStringList& stripUUIDs) {
+    return {repository_detail::jsonArrayOfTexts(stripUUIDs)};
+}
+
+// The finder's values: `first`, then those of the strips asked about.
+QVariantList valuesBefore(const QString& first, QVariantList strips) {
+    strips.prepend(first);
+    return strips;
+}
+
+// Holds the records of the keys the finder gives, read in one statement, so that the look-ups of
+// each row that follow find them held rather than reading them one by one.
+template <class R>
+void holdRecordsOfKeys(Production& production, RetainedRecords<R>& held, const FinderText& finder,
+                       const QVariantList& values) {
+    if (const auto keys = textsForQuery(production, finder, values)) {
+        retainRecordsForKeys(production, held.list(), *keys);
     }
 }
 
@@ -174,11 +229,12 @@ void retainStripsOnStripBoardUUID(Production& production, RecordList<Strip>& lis
     retainPlacementsAndStripsOnStripBoardUUID(production, placements.list(), list, stripBoardUUID);
 }
 
-QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
-                                                               const QString& stripBoardUUID) {
+namespace {
+
+QHash<QString, QStringList> sceneUUIDsOfStrips(Production& production, const FinderText& finder,
+                                               const QVariantList& values) {
     QHash<QString, QStringList> scenes;
-    const auto rows =
-        rowsForQuery(production, kScenesOfBoardStrips, {stripBoardUUID, stripBoardUUID});
+    const auto rows = rowsForQuery(production, finder, values);
     if (rows) {
         for (const QStringList& row : *rows) {
             scenes[row.value(0)].append(row.value(1));
@@ -187,11 +243,12 @@ QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& produ
     return scenes;
 }
 
-QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardUUID(
-    Production& production, const QString& stripBoardUUID) {
+QHash<QString, std::vector<SectionElementRows>> elementRowsOfStrips(Production& production,
+                                                                    const FinderText& finder,
+                                                                    const QVariantList& values) {
     QHash<QString, std::vector<SectionElementRows>> rows;
     readSectionsInSortOrder<SectionElementRows>(
-        production, kElementRowsOfBoardStrips, {stripBoardUUID, stripBoardUUID}, 3,
+        production, finder, values, 3,
         [](const Statement& row) {
             return SectionElementRows{row.columnText(1), row.columnText(2), {}};
         },
@@ -215,6 +272,24 @@ QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardU
     return rows;
 }
 
+}  // namespace
+
+QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
+                                                               const QString& stripBoardUUID) {
+    return sceneUUIDsOfStrips(production, kScenesOfBoardStrips, stripsOnBoard(stripBoardUUID));
+}
+
+QHash<QString, QStringList> sceneUUIDsOfStripUUIDs(Production& production,
+                                                   const QStringList& stripUUIDs) {
+    return sceneUUIDsOfStrips(production, kScenesOfNamedStrips, stripsNamed(stripUUIDs));
+}
+
+QHash<QString, std::vector<SectionElementRows>> elementRowsOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    return elementRowsOfStrips(production, kElementRowsOfBoardStrips,
+                               stripsOnBoard(stripBoardUUID));
+}
+
 QHash<QString, std::vector<StripBookingValues>> specialEquipmentBookingsOfStripsOnStripBoardUUID(
     Production& production, const QString& stripBoardUUID) {
     using Bookings = std::vector<StripBookingValues>;
@@ -234,8 +309,11 @@ QHash<QString, std::vector<StripBookingValues>> specialEquipmentBookingsOfStrips
     return bookings;
 }
 
-QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& production,
-                                                              const QString& stripBoardUUID) {
+namespace {
+
+QHash<QString, QStringList> crewNamesOfStrips(Production& production, const FinderText& finder,
+                                              const QString& stripBoardUUID,
+                                              const QVariantList& strips) {
     struct Crew {
         QString departmentUUID;
         std::vector<QString> participantUUIDs;
@@ -259,7 +337,7 @@ QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& produc
     };
     QHash<QString, QStringList> names;
     readSectionsInSortOrder<Crew>(
-        production, kCrewOfBoardStrips, {stripBoardUUID, stripBoardUUID, stripBoardUUID}, 2,
+        production, finder, valuesBefore(stripBoardUUID, strips), 2,
         [](const Statement& row) {
             return Crew{row.columnText(3), {}};
         },
@@ -296,6 +374,24 @@ QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& produc
     return names;
 }
 
+}  // namespace
+
+QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& production,
+                                                              const QString& stripBoardUUID) {
+    return crewNamesOfStrips(production, kCrewOfBoardStrips, stripBoardUUID,
+                             stripsOnBoard(stripBoardUUID));
+}
+
+QHash<QString, QStringList> crewNamesOfStripUUIDsOnStripBoardUUID(Production& production,
+                                                                  const QStringList& stripUUIDs,
+                                                                  const QString& stripBoardUUID) {
+    RetainedRecords<Participant> people(production);
+    holdRecordsOfKeys(production, people, kCrewKeysOfNamedStrips,
+                      valuesBefore(stripBoardUUID, stripsNamed(stripUUIDs)));
+    return crewNamesOfStrips(production, kCrewOfNamedStrips, stripBoardUUID,
+                             stripsNamed(stripUUIDs));
+}
+
 QHash<QString, QStringList> castTextsOfStripsOnStripBoardUUID(Production& production,
                                                               const QString& stripBoardUUID) {
     QHash<QString, std::vector<CharacterPtr>> read;
@@ -320,16 +416,17 @@ QHash<QString, QStringList> castTextsOfStripsOnStripBoardUUID(Production& produc
     return texts;
 }
 
-QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
-    Production& production, const QString& stripBoardUUID) {
+namespace {
+
+QHash<QString, std::vector<StripExtraValues>> extrasOfStrips(Production& production,
+                                                             const FinderText& finder,
+                                                             const QVariantList& values) {
     QHash<QString, std::vector<StripExtraValues>> extras;
-    forEachRowOfQuery(
-        production, kExtrasOfBoardStrips, {stripBoardUUID, stripBoardUUID},
-        [&](const Statement& row) {
-            const auto type = getRecordForUUID<ExtraType>(production, row.columnText(1));
-            extras[row.columnText(0)].push_back(
-                {type ? type->title() : QString(), row.columnInteger(2), row.columnText(3)});
-        });
+    forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
+        const auto type = getRecordForUUID<ExtraType>(production, row.columnText(1));
+        extras[row.columnText(0)].push_back(
+            {type ? type->title() : QString(), row.columnInteger(2), row.columnText(3)});
+    });
     for (auto it = extras.begin(); it != extras.end(); ++it) {
         mergeSort(it.value(), [](const StripExtraValues& later, const StripExtraValues& earlier) {
             return QString::compare(later.extraTypeTitle, earlier.extraTypeTitle,
@@ -339,17 +436,14 @@ QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
     return extras;
 }
 
-namespace {
-
 // The texts of the notes the finder gives for the board's strips, by strip, each strip's in the
 // order `compare` puts them.
-QHash<QString, QStringList> noteTextsOfBoardStrips(Production& production, const FinderText& finder,
-                                                   const QString& stripBoardUUID,
-                                                   const QString& noteOwnerUUID,
-                                                   int (*compare)(const Note&, const Note&)) {
+QHash<QString, QStringList> noteTextsOfStrips(Production& production, const FinderText& finder,
+                                              const QString& noteOwnerUUID,
+                                              const QVariantList& strips,
+                                              int (*compare)(const Note&, const Note&)) {
     RetainedRecords<Note> notes(production);
-    retainRecordsFromRows(production, notes.list(), finder,
-                          {noteOwnerUUID, stripBoardUUID, stripBoardUUID});
+    retainRecordsFromRows(production, notes.list(), finder, valuesBefore(noteOwnerUUID, strips));
     QHash<QString, RecordList<Note>> byStrip;
     for (const NotePtr& note : notes) {
         byStrip[note->entityUUID()].push_back(note);
@@ -368,18 +462,35 @@ QHash<QString, QStringList> noteTextsOfBoardStrips(Production& production, const
 
 }  // namespace
 
+QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    return extrasOfStrips(production, kExtrasOfBoardStrips, stripsOnBoard(stripBoardUUID));
+}
+
+QHash<QString, std::vector<StripExtraValues>> extrasOfStripUUIDs(Production& production,
+                                                                 const QStringList& stripUUIDs) {
+    return extrasOfStrips(production, kExtrasOfNamedStrips, stripsNamed(stripUUIDs));
+}
+
 QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& production,
                                                               const QString& stripBoardUUID,
                                                               const QString& noteOwnerUUID) {
-    return noteTextsOfBoardStrips(production, kNoteKeysOfBoardStrips, stripBoardUUID, noteOwnerUUID,
-                                  &sortBySortOrder);
+    return noteTextsOfStrips(production, kNoteKeysOfBoardStrips, noteOwnerUUID,
+                             stripsOnBoard(stripBoardUUID), &sortBySortOrder);
 }
 
 QHash<QString, QStringList> seenNoteTextsOfStripsOnStripBoardUUID(Production& production,
                                                                   const QString& stripBoardUUID,
                                                                   const QString& noteOwnerUUID) {
-    return noteTextsOfBoardStrips(production, kSeenNoteKeysOfBoardStrips, stripBoardUUID,
-                                  noteOwnerUUID, &sortByCreatedDateNote);
+    return noteTextsOfStrips(production, kSeenNoteKeysOfBoardStrips, noteOwnerUUID,
+                             stripsOnBoard(stripBoardUUID), &sortByCreatedDateNote);
+}
+
+QHash<QString, QStringList> seenNoteTextsOfStripUUIDs(Production& production,
+                                                      const QStringList& stripUUIDs,
+                                                      const QString& noteOwnerUUID) {
+    return noteTextsOfStrips(production, kSeenNoteKeysOfNamedStrips, noteOwnerUUID,
+                             stripsNamed(stripUUIDs), &sortByCreatedDateNote);
 }
 
 std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,
@@ -405,10 +516,11 @@ std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,
     return visible;
 }
 
-QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripsOnStripBoardUUID(
-    Production& production, const QString& stripBoardUUID, const QString& ownDepartmentUUID) {
-    const QHash<QString, std::vector<SectionElementRows>> rows =
-        elementRowsOfStripsOnStripBoardUUID(production, stripBoardUUID);
+namespace {
+
+// The titles a user of the department sees of each strip's element rows.
+QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfRows(
+    const QHash<QString, std::vector<SectionElementRows>>& rows, const QString& ownDepartmentUUID) {
     QHash<QString, std::vector<SectionElementTitles>> titles;
     titles.reserve(rows.size());
     for (auto it = rows.begin(); it != rows.end(); ++it) {
@@ -438,6 +550,23 @@ QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripsOn
         }
     }
     return titles;
+}
+
+}  // namespace
+
+QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripsOnStripBoardUUID(
+    Production& production, const QString& stripBoardUUID, const QString& ownDepartmentUUID) {
+    return sectionElementTitlesOfRows(
+        elementRowsOfStripsOnStripBoardUUID(production, stripBoardUUID), ownDepartmentUUID);
+}
+
+QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripUUIDs(
+    Production& production, const QStringList& stripUUIDs, const QString& ownDepartmentUUID) {
+    RetainedRecords<Element> elements(production);
+    holdRecordsOfKeys(production, elements, kElementKeysOfNamedStrips, stripsNamed(stripUUIDs));
+    return sectionElementTitlesOfRows(
+        elementRowsOfStrips(production, kElementRowsOfNamedStrips, stripsNamed(stripUUIDs)),
+        ownDepartmentUUID);
 }
 
 }  // namespace kestrin

@@ -36,6 +36,9 @@ bool retainPlacementsAndStripsOnStripBoardUUID(Production& production,
 // scenes has no entry. Empty when SQLite refuses the query.
 QHash<QString, QStringList> sceneUUIDsOfStripsOnStripBoardUUID(Production& production,
                                                                const QString& stripBoardUUID);
+// The same of the strips named, wherever they are placed.
+QHash<QString, QStringList> sceneUUIDsOfStripUUIDs(Production& production,
+                                                   const QStringList& stripUUIDs);
 
 // The cast of every strip the board places as the reports list it: each live cast row's character
 // as its number and name (an empty text for a character not found), in character-number order
@@ -57,6 +60,9 @@ struct StripExtraValues {
 // without extras has no entry.
 QHash<QString, std::vector<StripExtraValues>> extrasOfStripsOnStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
+// The same of the strips named.
+QHash<QString, std::vector<StripExtraValues>> extrasOfStripUUIDs(Production& production,
+                                                                 const QStringList& stripUUIDs);
 
 // For every strip the board places, the texts of its live notes that the participant sees (the
 // shared ones and the participant's own private ones) in note order (sortBySortOrder); a strip
@@ -71,6 +77,10 @@ QHash<QString, QStringList> noteTextsOfStripsOnStripBoardUUID(Production& produc
 QHash<QString, QStringList> seenNoteTextsOfStripsOnStripBoardUUID(Production& production,
                                                                   const QString& stripBoardUUID,
                                                                   const QString& noteOwnerUUID);
+// The same of the strips named.
+QHash<QString, QStringList> seenNoteTextsOfStripUUIDs(Production& production,
+                                                      const QStringList& stripUUIDs,
+                                                      const QString& noteOwnerUUID);
 
 // One live element row of a section, as the reports print it: the department that owns it (empty
 // for a row every department sees, none for a NULL, which no department's rule matches), its
@@ -117,6 +127,10 @@ QHash<QString, std::vector<StripBookingValues>> specialEquipmentBookingsOfStrips
 // left out, and a strip without bookings has no entry.
 QHash<QString, QStringList> crewNamesOfStripsOnStripBoardUUID(Production& production,
                                                               const QString& stripBoardUUID);
+// The same of the strips named, the people the board books on them.
+QHash<QString, QStringList> crewNamesOfStripUUIDsOnStripBoardUUID(Production& production,
+                                                                  const QStringList& stripUUIDs,
+                                                                  const QString& stripBoardUUID);
 
 // The rows of the section a user sees, in that order (elementRowsSeen).
 std::vector<const ElementRowValues*> visibleElementRows(const Strip& strip,
@@ -137,5 +151,8 @@ struct SectionElementTitles {
 // elementRowsOfStripsOnStripBoardUUID. `ownDepartmentUUID` empty: the shared rows alone.
 QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripsOnStripBoardUUID(
     Production& production, const QString& stripBoardUUID, const QString& ownDepartmentUUID);
+// The same of the strips named.
+QHash<QString, std::vector<SectionElementTitles>> sectionElementTitlesOfStripUUIDs(
+    Production& production, const QStringList& stripUUIDs, const QString& ownDepartmentUUID);
 
 }  // namespace kestrin

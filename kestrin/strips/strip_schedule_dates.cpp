@@ -452,21 +452,26 @@ namespace {
 
 // The characters of the strips a board places (its days' and its head's), strip by strip in the
 // order each strip's own finder gives its rows.
-const FinderText kCharactersOfBoardStrips(
-    "SELECT StripUUID, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0 AND "
-    "CharacterUUID <> '' AND StripUUID IN (SELECT tblStripBoardDayStrip.StripUUID FROM "
+#define CHARACTERS_OF(STRIPS)                                                           \
+    "SELECT StripUUID, CharacterUUID FROM tblStripCharacter WHERE DeletedFlag = 0 AND " \
+    "CharacterUUID <> '' AND StripUUID IN " STRIPS " ORDER BY StripUUID, rowid"
+const FinderText kCharactersOfBoardStrips(CHARACTERS_OF(
+    "(SELECT tblStripBoardDayStrip.StripUUID FROM "
     "tblStripBoardDayStrip INNER JOIN tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
     "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 UNION SELECT StripUUID FROM tblStripBoardDayStrip "
-    "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) ORDER BY StripUUID, rowid");
+    "WHERE StripBoardDayUUID = ? AND DeletedFlag = 0)"));
+const FinderText kCharactersOfNamedStrips(CHARACTERS_OF("(SELECT value FROM json_each(?))"));
+#undef CHARACTERS_OF
 
 }  // namespace
 
-QHash<QString, QString> characterNumbersOfStripsOnStripBoardUUID(Production& production,
-                                                                 const QString& stripBoardUUID) {
+namespace {
+
+QHash<QString, QString> characterNumbersOfStrips(Production& production, const FinderText& finder,
+                                                 const QVariantList& values) {
     QHash<QString, QString> numbers;
-    const auto rows =
-        rowsForQuery(production, kCharactersOfBoardStrips, {stripBoardUUID, stripBoardUUID});
+    const auto rows = rowsForQuery(production, finder, values);
     if (!rows) {
         return numbers;
     }
@@ -501,6 +506,20 @@ QHash<QString, QString> characterNumbersOfStripsOnStripBoardUUID(Production& pro
     }
     joinStrip(stripUUID, characters);
     return numbers;
+}
+
+}  // namespace
+
+QHash<QString, QString> characterNumbersOfStripsOnStripBoardUUID(Production& production,
+                                                                 const QString& stripBoardUUID) {
+    return characterNumbersOfStrips(production, kCharactersOfBoardStrips,
+                                    {stripBoardUUID, stripBoardUUID});
+}
+
+QHash<QString, QString> characterNumbersOfStripUUIDs(Production& production,
+                                                     const QStringList& stripUUIDs) {
+    return characterNumbersOfStrips(production, kCharactersOfNamedStrips,
+                                    {repository_detail::jsonArrayOfTexts(stripUUIDs)});
 }
 
 }  // namespace kestrin

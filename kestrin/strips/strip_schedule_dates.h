@@ -75,5 +75,8 @@ QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
 // one query and one read per character; a strip without characters has no entry.
 QHash<QString, QString> characterNumbersOfStripsOnStripBoardUUID(Production& production,
                                                                  const QString& stripBoardUUID);
+// The same of the strips named.
+QHash<QString, QString> characterNumbersOfStripUUIDs(Production& production,
+                                                     const QStringList& stripUUIDs);
 
 }  // namespace kestrin

@@ -21,7 +21,10 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/note.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/records/unit.h"
@@ -38,9 +41,11 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -654,6 +659,117 @@ TEST_F(ScheduleViewTest, AChangeNotificationRedoesOnlyTheNamedStripsTexts) {
     center.post(QString::fromLatin1(kestrin::TRStripChangedNotification),
                 rows.stripAt(fifteen).get());
     EXPECT_EQ(castOf(fifteen), QStringLiteral("7"));
+}
+
+// The texts of the strips shown are read together; a change notification that names one of them
+// has its texts of each kind read again, gained or lost, while another shown strip keeps the
+// texts it was drawn with until a notification names it.
+TEST_F(ScheduleViewTest, ANamedStripsTextOfEachKindFollowsItsChange) {
+    fill(f.boardA);
+    const QString props = f.addDepartment(QStringLiteral("Props"), 1);
+    const QString ann = f.addParticipant(QStringLiteral("Ann"), QStringLiteral("Young"));
+    f.addMembership(ann, f.mainUnitUUID, props);
+    f.file().execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title, DeletedFlag) VALUES ('crowd', 'Crowd', "
+        "0)");
+    const kestrin::ParticipantPtr user = f.production().currentUser();
+    ASSERT_TRUE(user);
+    // Each kind: its field, what the strip gains of it and the text that shows, and its loss.
+    const struct {
+        qint64 fieldType;
+        std::function<void(const QString& stripUUID)> gain;
+        const char* text;
+        const char* loseSql;
+    } kinds[] = {
+        {23,
+         [&](const QString& stripUUID) {
+             f.file().execute(
+                 "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, "
+                 "QuantityRequired, DeletedFlag) VALUES (?, ?, 'crowd', 5, 0)",
+                 {QStringLiteral("extra-") + stripUUID, stripUUID});
+         },
+         "(5) Crowd", "UPDATE tblStripExtra SET DeletedFlag = 1 WHERE StripUUID = ?"},
+        {40,
+         [&](const QString& stripUUID) {
+             kestrin::Element element;
+             element.setTitle(QStringLiteral("Lamp"));
+             ASSERT_TRUE(element.insertIntoDatabase(f.production(), true));
+             kestrin::StripDepartmentElement row;
+             row.setStripDepartmentUUID(f.addStripDepartment(stripUUID, props));
+             row.setElementUUID(element.key());
+             ASSERT_TRUE(row.insertIntoDatabase(f.production(), true));
+         },
+         "Props: Lamp",
+         "UPDATE tblStripDepartmentElement SET DeletedFlag = 1 WHERE StripDepartmentUUID IN "
+         "(SELECT StripDepartmentUUID FROM tblStripDepartment WHERE StripUUID = ?)"},
+        {42,
+         [&](const QString& stripUUID) {
+             kestrin::Note note;
+             note.setEntityUUID(stripUUID);
+             note.setNote(QStringLiteral("Bring rain"));
+             note.setNoteOwnerUUID(user->participantUUID());
+             ASSERT_TRUE(note.insertIntoDatabase(f.production(), true));
+         },
+         "Bring rain", "DELETE FROM tblNote WHERE EntityUUID = ?"},
+        {44,
+         [&](const QString& stripUUID) {
+             f.addCrew(f.boardA, f.addStripDepartment(stripUUID, props), ann);
+         },
+         "Ann Young",
+         "UPDATE tblStripBoardStripDepartmentParticipant SET DeletedFlag = 1 WHERE "
+         "StripDepartmentUUID IN (SELECT StripDepartmentUUID FROM tblStripDepartment WHERE "
+         "StripUUID = ?)"},
+    };
+    for (const auto& kind : kinds) {
+        styleSceneStrips({{1, 4, 4, 100}, {kind.fieldType, 110, 4, 300}});
+        const auto view = openView();
+        (void)view->grab();
+        const ScheduledEntities& rows = view->schedule().entities();
+        std::vector<int> strips;
+        QStringList keys;
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows.stripAt(row) && rows.stripAt(row)->stripType() == 1) {
+                strips.push_back(row);
+                keys.append(rows.stripAt(row)->stripUUID());
+            }
+        }
+        ASSERT_EQ(strips.size(), 3u);
+        const auto textIn = [&](const StripBoardScheduleViewController& shown, int row) {
+            std::optional<StripFace> face = shown.rowLook(row).face;
+            const StripFaceField* field = face ? face->fieldOfType(kind.fieldType) : nullptr;
+            return field ? field->value : QStringLiteral("?");
+        };
+        const auto textOf = [&](int row) { return textIn(*view, row); };
+        const auto notify = [&](int row) {
+            kestrin::NotificationCenter::defaultCenter().post(
+                QString::fromLatin1(kestrin::TRStripChangedNotification), rows.stripAt(row).get());
+        };
+        const QString text = QString::fromLatin1(kind.text);
+        for (const int row : strips) {
+            EXPECT_EQ(textOf(row), QString()) << kind.fieldType;
+        }
+        for (const QString& key : keys) {
+            kind.gain(key);
+        }
+        notify(strips[0]);
+        EXPECT_EQ(textOf(strips[0]), text) << kind.fieldType;
+        EXPECT_EQ(textOf(strips[1]), QString()) << kind.fieldType;
+        notify(strips[1]);
+        EXPECT_EQ(textOf(strips[1]), text) << kind.fieldType;
+        f.file().execute(kind.loseSql, {keys[0]});
+        notify(strips[0]);
+        EXPECT_EQ(textOf(strips[0]), QString()) << kind.fieldType;
+        EXPECT_EQ(textOf(strips[1]), text) << kind.fieldType;
+        // The board opened again reads every shown strip's texts together.
+        const auto reopened = openView();
+        (void)reopened->grab();
+        EXPECT_EQ(textIn(*reopened, strips[0]), QString()) << kind.fieldType;
+        EXPECT_EQ(textIn(*reopened, strips[1]), text) << kind.fieldType;
+        EXPECT_EQ(textIn(*reopened, strips[2]), text) << kind.fieldType;
+        for (const QString& key : keys) {
+            f.file().execute(kind.loseSql, {key});
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <tuple>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -40,6 +41,14 @@ protected:
         made->setPositionTop(top);
         made->setWidth(width);
         return made;
+    }
+
+    // The sources read for the whole board, and those read for the strips named together.
+    std::vector<StripTextSources> boardAndNamedSources(const QStringList& stripUUIDs) {
+        std::vector<StripTextSources> sources(2);
+        sources[0] = StripTextSources::forStripBoard(*board());
+        sources[1].readStrips(*board(), stripUUIDs);
+        return sources;
     }
 
     QString text(const kestrin::Strip& strip, qint64 type) {
@@ -116,10 +125,11 @@ TEST_F(StripTextTest, EachSectionListsItsSharedElementsThenTheUsersDepartments) 
     for (const auto& c : cases) {
         user->setPermissionsDepartmentUUID(QString::fromLatin1(c.department));
         EXPECT_EQ(text(*strip, 41), QString::fromLatin1(c.text)) << c.department;
-        const StripTextSources sources = StripTextSources::forStripBoard(*board());
-        EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, 41, *board(), &sources),
-                  QString::fromLatin1(c.text))
-            << c.department;
+        for (const StripTextSources& sources : boardAndNamedSources({strip->stripUUID()})) {
+            EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, 41, *board(), &sources),
+                      QString::fromLatin1(c.text))
+                << c.department;
+        }
     }
     user->setPermissionsDepartmentUUID(QString());
 }
@@ -194,15 +204,18 @@ TEST_F(StripTextTest, TheBoardsTextSourcesGiveEachStripItsOwnTexts) {
         EXPECT_TRUE(extra.insertIntoDatabase(f.production(), true));
     }
 
-    const StripTextSources sources = StripTextSources::forStripBoard(*board());
-    EXPECT_FALSE(sources.characterNumbers.contains(elsewhere->stripUUID()));
-    EXPECT_EQ(sources.characterNumbers.value(twoScenes->stripUUID()), QStringLiteral("1, 12"));
+    const std::vector<StripTextSources> sources =
+        boardAndNamedSources({twoScenes->stripUUID(), atHead->stripUUID(), bare->stripUUID()});
+    EXPECT_FALSE(sources[0].characterNumbers.contains(elsewhere->stripUUID()));
     EXPECT_EQ(text(*twoScenes, 23), QStringLiteral("(4) , (2) Apple, (3) zebra"));
-    for (const auto& strip : {twoScenes, atHead, bare}) {
-        for (const qint64 type : {1, 2, 5, 19, 23}) {
-            EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources),
-                      text(*strip, type))
-                << strip->title().toStdString() << " type " << type;
+    for (const StripTextSources& read : sources) {
+        EXPECT_EQ(read.characterNumbers.value(twoScenes->stripUUID()), QStringLiteral("1, 12"));
+        for (const auto& strip : {twoScenes, atHead, bare}) {
+            for (const qint64 type : {1, 2, 5, 19, 23}) {
+                EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &read),
+                          text(*strip, type))
+                    << strip->title().toStdString() << " type " << type;
+            }
         }
     }
 }
@@ -238,12 +251,13 @@ TEST_F(StripTextTest, TheBoardsCrewIsEachStripsOwnCrew) {
     }
     f.addCrew(f.boardB, cameras, ann);
 
-    const StripTextSources sources = StripTextSources::forStripBoard(*board());
     const QString alone = text(*strip, 44);
     EXPECT_EQ(alone, QStringLiteral("Bo Adams, Ann Young, Cy Baker, Cy Baker, Ann Young"));
-    for (const qint64 type : {44, 45}) {
-        EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources), alone)
-            << type;
+    for (const StripTextSources& sources : boardAndNamedSources({strip->stripUUID()})) {
+        for (const qint64 type : {44, 45}) {
+            EXPECT_EQ(CustomStripUtilities::textForStrip(*strip, type, *board(), &sources), alone)
+                << type;
+        }
     }
 }
 
@@ -280,15 +294,19 @@ TEST_F(StripTextTest, TheBoardsNotesAreEachStripsOwnNotes) {
     note(atHead, "at the head", "05/05/2024");
     note(elsewhere, "other board", "05/05/2024");
 
-    const StripTextSources sources = StripTextSources::forStripBoard(*board());
-    EXPECT_TRUE(sources.notesRead);
-    EXPECT_FALSE(sources.notes.contains(elsewhere->stripUUID()));
+    const auto withoutNotes = f.strip("14");
+    const std::vector<StripTextSources> sources =
+        boardAndNamedSources({strip->stripUUID(), atHead->stripUUID(), withoutNotes->stripUUID()});
+    EXPECT_FALSE(sources[0].notes.contains(elsewhere->stripUUID()));
     EXPECT_TRUE(text(*strip, 42).startsWith(QStringLiteral("January\nown private\n")));
-    for (const auto& each : {strip, atHead, f.strip("14")}) {
-        for (const qint64 type : {42, 43}) {
-            EXPECT_EQ(CustomStripUtilities::textForStrip(*each, type, *board(), &sources),
-                      text(*each, type))
-                << each->title().toStdString() << " type " << type;
+    for (const StripTextSources& read : sources) {
+        EXPECT_TRUE(read.notesRead);
+        for (const auto& each : {strip, atHead, withoutNotes}) {
+            for (const qint64 type : {42, 43}) {
+                EXPECT_EQ(CustomStripUtilities::textForStrip(*each, type, *board(), &read),
+                          text(*each, type))
+                    << each->title().toStdString() << " type " << type;
+            }
         }
     }
 }
