@@ -189,6 +189,8 @@ void AppController::showLoginWindow(LoginPurpose purpose) {
         showMessage(tr("Tarvo Account"), tr("Tarvo can't show its log-in window."));
         if (startupLoop) {
             terminate();
+        } else if (purpose == LoginPurpose::RenewDeviceSecret) {
+            openArgumentsOfLaunch();
         }
         return;
     }
@@ -216,6 +218,7 @@ void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
         // The verify-only log-in kept the new secret itself; cancelling leaves the user logged
         // in, and the next exchange that asks for the password (Publish) renews it.
         m_password.clear();
+        QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
         return;
     }
     if (purpose == LoginPurpose::LogIn) {
@@ -308,17 +311,20 @@ void AppController::finishStartup() {
     checkForUpdates(UpdateCheckSender::AutoCheck);
     showStartWindow();
     Q_EMIT startupFinished();
-    QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
-    if (!m_justLoggedIn) {
-        renewUnreadableDeviceSecret();
+    if (m_justLoggedIn) {
+        QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
+        return;
     }
+    renewUnreadableDeviceSecret();
 }
 
 // Without a secret store a device secret lasts one run, and the service refuses every request
-// without a password that carries none: a stored user confirms the password once instead.
+// without a password that carries none: a stored user confirms the password once, before the
+// launch's productions open and ask the service anything.
 void AppController::renewUnreadableDeviceSecret() {
     DeviceSecret::withSecret(this, [this](const QString& secret) {
         if (!secret.isEmpty() || m_currentUser.isEmpty() || m_loginWindow || m_quitting) {
+            QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
             return;
         }
         qCInfo(lcTarvo) << "no device secret could be read; asking the user to log in again";
