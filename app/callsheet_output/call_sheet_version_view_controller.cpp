@@ -204,8 +204,7 @@ void CallSheetVersionViewController::reloadApprovals() {
 }
 
 void CallSheetVersionViewController::refreshButtons() {
-    m_distribute->setVisible(
-        CallSheetVersionRules::offersDistribute(m_production, *m_callSheet, m_unitUUID));
+    m_distribute->setVisible(CallSheetVersionRules::offersDistribute(m_production, *m_callSheet));
     const auto attachment = m_callSheet->attachmentUUID().isEmpty()
                                 ? nullptr
                                 : kestrin::getRecordForUUID<kestrin::Attachment>(
@@ -302,8 +301,8 @@ void CallSheetVersionViewController::generateNow() {
             return std::make_unique<ReportCallSheet>(m_production, *day, settings, *m_callSheet);
         };
     }
-    const auto result = CallSheetPdfGeneration::generateCallSheetPDF(
-        m_production, m_callSheet, m_unitUUID, makeReport, m_hooks.print);
+    const auto result = CallSheetPdfGeneration::generateCallSheetPDF(m_production, m_callSheet,
+                                                                     makeReport, m_hooks.print);
     if (!result.error.isEmpty() && m_hooks.tell) {
         m_hooks.tell(title, result.error);
     }
