@@ -9,6 +9,7 @@
 #include "kestrin/records/call_sheet_approval.h"
 
 #include <QFont>
+#include <QSet>
 
 namespace tarvo {
 
@@ -35,6 +36,27 @@ void CallSheetVersionRules::retainApprovalRows(kestrin::Production& production,
                                                                kApproverRole);
     kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, rows, unitUUID,
                                                                kReviewerRole);
+    kestrin::sortUnitParticipantsByTitleParticipantName(rows);
+}
+
+void CallSheetVersionRules::retainApproverRowsForUnitUUIDs(
+    kestrin::Production& production, kestrin::RecordList<kestrin::UnitParticipant>& rows,
+    const QStringList& unitUUIDs) {
+    QSet<QString> people;
+    for (const QString& unitUUID : unitUUIDs) {
+        kestrin::RecordList<kestrin::UnitParticipant> approvers;
+        kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, approvers, unitUUID,
+                                                                   kApproverRole);
+        for (const auto& approver : approvers) {
+            if (people.contains(approver->participantUUID())) {
+                kestrin::releaseRecords(
+                    production, kestrin::RecordList<kestrin::UnitParticipant>{approver}, false);
+                continue;
+            }
+            people.insert(approver->participantUUID());
+            rows.push_back(approver);
+        }
+    }
     kestrin::sortUnitParticipantsByTitleParticipantName(rows);
 }
 

@@ -11,6 +11,7 @@
 #include "kestrin/records/unit_participant.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvo {
 
@@ -29,6 +30,11 @@ public:
     static void retainApprovalRows(kestrin::Production& production,
                                    kestrin::RecordList<kestrin::UnitParticipant>& rows,
                                    const QString& unitUUID);
+    // The approvers of each of the units (the units of a production report's days), each person
+    // once, by title and name.
+    static void retainApproverRowsForUnitUUIDs(kestrin::Production& production,
+                                               kestrin::RecordList<kestrin::UnitParticipant>& rows,
+                                               const QStringList& unitUUIDs);
     // Distribute is offered for an approved version that has its PDF.
     static bool offersDistribute(kestrin::Production& production,
                                  const kestrin::CallSheet& callSheet);

@@ -288,6 +288,11 @@ void EditProductionReportViewController::configureVersionButtons() {
     button("cmdDeleteVersion")->setVisible(manage && selectedVersionRow() >= 0);
 }
 
+void EditProductionReportViewController::callSheetVersionViewWantsToBeDone() {
+    reloadVersions();
+    configureVersionButtons();
+}
+
 void EditProductionReportViewController::addVersion() {
     if (m_report->productionReportUUID().isEmpty()) {
         return;

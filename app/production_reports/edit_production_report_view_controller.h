@@ -45,6 +45,8 @@ public:
     // Asks first; "Yes" deletes the selected version with its approvals and PDF.
     void deleteVersion();
     void configureVersionButtons();
+    // The version sheet closed: its version may have changed.
+    void callSheetVersionViewWantsToBeDone();
 
     void selectDateViewWantsToSelectDate(brannock::SelectDateViewController* picker,
                                          const std::optional<QDateTime>& date) override;
