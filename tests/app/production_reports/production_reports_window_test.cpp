@@ -2,11 +2,14 @@
 // its days through the confirmation alerts, and the day picker's offer.
 
 #include "app/production_reports/production_reports_window.h"
+#include "app/production_reports/production_report_printing.h"
 #include "app/production_reports/production_report_stripboard_day_cell_view.h"
 #include "app/production_reports/select_production_days_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/settings/master_report_settings.h"
 #include "production_reports_fixture.h"
+#include "support/app/named_pages_report.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 
@@ -248,6 +251,41 @@ TEST_F(ProductionReportsWindowTest, PickedDaysJoinTheReportInOneWrite) {
     const Screenshot list = saveScreenshot(&window(), QStringLiteral("production_reports_window"));
     EXPECT_TRUE(list.shows(QStringLiteral("Second Unit")));
     EXPECT_TRUE(list.shows(QStringLiteral("Mon - 3/3/25")));
+}
+
+TEST_F(ProductionReportsWindowTest, ADayRowPrintsThatDaysReportWithItsSummaryIntoTheFileItOpens) {
+    const QString report = addReport(QStringLiteral("03/04/2025"));
+    const QString day = addDay(boardC, 1);
+    addReportDay(report, day);
+    QStringList made;
+    ProductionReportPrinting& printing = ProductionReportPrinting::shared();
+    const ProductionReportPrinting before = printing;
+    printing.makeUnitDayReport = [&made](kestrin::Production&, const auto& forReport,
+                                         const auto& forDay, const auto& version, const auto&,
+                                         const QString& unitTitle, bool showSummary) {
+        made << forReport->productionReportDate() << forDay->stripBoardDayUUID() << unitTitle
+             << QString::number(showSummary) << QString::number(version == nullptr);
+        return std::make_unique<NamedPagesReport>(unitTitle, 2);
+    };
+    ReportRun printed;
+    qint64 pages = 0;
+    ProductionReportsWindow reports(
+        production(), nullptr, [&](const ReportRun& run, const ReportPipeline::Factory& factory) {
+            printed = run;
+            const auto view = factory(kestrin::newMasterReportSetting());
+            pages = view ? view->pageCount() : 0;
+            return QStringLiteral("printed.pdf");
+        });
+    reports.refreshView();
+    reports.show();
+    auto* cell = qobject_cast<ProductionReportStripboardDayCellView*>(reports.cellAt(1));
+    ASSERT_NE(cell, nullptr);
+    cell->cmdGenerate()->click();
+    printing = before;
+    EXPECT_EQ(printed.reportKey, QStringLiteral("tarvoReportProductionReport"));
+    EXPECT_EQ(printed.fileName, QStringLiteral("ProductionReport.pdf"));
+    EXPECT_EQ(made, (QStringList{"03/04/2025", day, "Second Unit", "1", "1"}));
+    EXPECT_EQ(pages, 2);
 }
 
 }  // namespace
