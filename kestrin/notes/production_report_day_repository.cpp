@@ -1,6 +1,7 @@
 #include "kestrin/notes/production_report_day_repository.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/row_retain.h"
 
 namespace kestrin {
 
@@ -11,7 +12,22 @@ const FinderText kReportDaysOfDay(
 const FinderText kReportDaysOfReport(
     "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE ProductionReportUUID = ?");
 
+const FinderText kAllReportDays(
+    "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE DeletedFlag = 0");
+const FinderText kShootDaysOfReportDays(
+    "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE DeletedFlag = 0 AND StripBoardDayUUID "
+    "IN (SELECT StripBoardDayUUID FROM tblProductionReportDay WHERE DeletedFlag = 0)");
+
 }  // namespace
+
+void retainProductionReportDaysAll(Production& production, RecordList<ProductionReportDay>& list) {
+    retainRecordsFromRows(production, list, kAllReportDays, {});
+}
+
+void retainStripBoardDaysOfProductionReportDays(Production& production,
+                                                RecordList<StripBoardDay>& list) {
+    retainRecordsFromRows(production, list, kShootDaysOfReportDays, {});
+}
 
 void retainProductionReportDaysForStripBoardDayUUID(Production& production,
                                                     RecordList<ProductionReportDay>& list,
