@@ -1,6 +1,7 @@
 #include "kestrin/notes/production_report_repository.h"
 
 #include "kestrin/core/cascade_transaction.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/production_report_day_repository.h"
@@ -126,6 +127,14 @@ int sortProductionReportDayByUnitSortOrder(Production& production, const Product
     const int order = compareKnownFirst(firstOrder, unitSortOrderOfDay(production, second));
     // One sort order: the first stands after the second, so a stable sort keeps their order.
     return order == 0 && firstOrder ? 1 : order;
+}
+
+void sortProductionReportDaysByUnitSortOrder(Production& production,
+                                             RecordList<ProductionReportDay>& list) {
+    mergeSort(list,
+              [&](const ProductionReportDayPtr& later, const ProductionReportDayPtr& earlier) {
+                  return sortProductionReportDayByUnitSortOrder(production, *later, *earlier) < 0;
+              });
 }
 
 }  // namespace kestrin

@@ -47,5 +47,8 @@ int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& 
 // later never comes before). A day whose shoot day, stripboard or unit is missing goes last.
 int sortProductionReportDayByUnitSortOrder(Production& production, const ProductionReportDay& first,
                                            const ProductionReportDay& second);
+// Sorts the days stably by that comparison.
+void sortProductionReportDaysByUnitSortOrder(Production& production,
+                                             RecordList<ProductionReportDay>& list);
 
 }  // namespace kestrin

@@ -1,0 +1,131 @@
+// The all-units report of a date and the version's PDF: the figures against the script (later
+// reports changing nothing, a negative count to shoot keeping its sign), the units' days in unit
+// order, and a report of one shoot day printed as that unit's report alone.
+
+#include "app/production_reports/production_report_all_units.h"
+#include "app/production_reports/production_report_all_units_pdf.h"
+#include "app/production_reports/production_report_unit_day.h"
+#include "app/reports/report_test_support.h"
+#include "kestrin/core/bundled_fonts.h"
+#include "kestrin/records/unit.h"
+#include "kestrin/settings/master_report_settings.h"
+#include "production_report_print_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+
+namespace tarvo::test {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class ProductionReportAllUnitsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kestrin::BundledFonts::load();
+        secondUnit = insertRow<kestrin::Unit>(f.production(), [](kestrin::Unit& unit) {
+                         unit.setTitle(QStringLiteral("Second Unit"));
+                         unit.setSortOrder(2);
+                     })->key();
+        boardC = f.addBoard(QStringLiteral("C"), secondUnit, f.calendarUUID);
+    }
+
+    // The figures row `label` of the report's first page: the texts after it, up to the next
+    // row's label.
+    static QStringList row(const ReportProductionReportAllUnits& report, const QString& label,
+                           int cells) {
+        const QStringList texts = report.layout().textsOnPage(0);
+        const qsizetype at = texts.indexOf(label);
+        return at < 0 ? QStringList() : texts.mid(at + 1, cells);
+    }
+    std::unique_ptr<ReportProductionReportAllUnits> makeReport() {
+        return std::make_unique<ReportProductionReportAllUnits>(f.production(), letterSettings(),
+                                                                f.report, f.version);
+    }
+
+    FixedReportDate date;
+    ProductionReportPrintFixture f;
+    QString secondUnit;
+    QString boardC;
+};
+
+TEST_F(ProductionReportAllUnitsTest, FiguresAgainstTheScriptUpToThisReport) {
+    f.production().setScriptedSceneCount(100);
+    ASSERT_TRUE(f.production().save());
+    const QString earlier = f.addReport(QStringLiteral("03/04/2025"), 3, 1);
+    f.addReportDay(earlier, f.boardA, 12);
+    f.addReportDay(earlier, boardC, 8);
+    const QString later = f.addReport(QStringLiteral("03/06/2025"), 40, 0);
+    f.addReportDay(later, f.boardA, 30);
+    f.addReportDay(f.report, f.boardA, 2);
+    f.addReportDay(f.report, boardC, 3);
+
+    const auto report = makeReport();
+    EXPECT_EQ(row(*report, "Current", 1), QStringList{"102"});
+    EXPECT_EQ(row(*report, "Today", 1), QStringList{"5"});
+    EXPECT_EQ(row(*report, "Previous", 1), QStringList{"20"});
+    EXPECT_EQ(row(*report, "Total to Date", 1), QStringList{"25"});
+    EXPECT_EQ(row(*report, "To Be Shot", 1), QStringList{"77"});
+    EXPECT_EQ(report->pageCount(), 1);
+    const PrintedReport printed =
+        printAndRead(*report, QStringLiteral("production-report-all-units"));
+    ASSERT_TRUE(printed.written);
+    EXPECT_EQ(printed.pages, 1);
+    EXPECT_TRUE(containsInOrder(
+        printed.text,
+        {"PRODUCTION REPORT", "All Units", "Scripted", "100", "Current", "102", "To Be Shot", "77",
+         "Scenes Shot Today", "Script Notes:", "Production Notes:", "Total Pages:"}))
+        << printed.text.toStdString();
+}
+
+TEST_F(ProductionReportAllUnitsTest, MoreShotThanScriptedKeepsTheMinusSign) {
+    f.production().setScriptedSceneCount(10);
+    ASSERT_TRUE(f.production().save());
+    f.addReportDay(f.report, f.boardA, 13);
+    EXPECT_EQ(row(*makeReport(), "To Be Shot", 1), QStringList{"-3"});
+}
+
+class ProductionReportVersionPdfTest : public ProductionReportAllUnitsTest {
+protected:
+    ProductionReportPdfAssembly::Result print() {
+        return ProductionReportAllUnitsPdf::print(
+            f.production(),
+            [](const QString&, const QString&) { return kestrin::newMasterReportSetting(); },
+            f.report, f.version);
+    }
+    QString pdfText(const QString& path) { return run("pdftotext", {"-layout", path, "-"}); }
+};
+
+TEST_F(ProductionReportVersionPdfTest, AReportOfOneDayPrintsAsThatUnitReportAlone) {
+    const QString reportDay = f.addReportDay(f.report, f.boardA, 4);
+    const auto result = print();
+    ASSERT_FALSE(result.path.isEmpty()) << result.error.toStdString();
+    const ReportProductionReport alone(f.production(), kestrin::newMasterReportSetting(), f.report,
+                                       reportDay, f.version, QStringLiteral("Main Unit"), true);
+    EXPECT_EQ(result.pages, alone.pageCount());
+    const QString text = pdfText(result.path);
+    EXPECT_FALSE(text.contains(QStringLiteral("All Units")));
+    EXPECT_TRUE(containsInOrder(text, {"PRODUCTION REPORT", "Scripted", "Today", "CAST", "EXTRAS"}))
+        << text.toStdString();
+}
+
+TEST_F(ProductionReportVersionPdfTest, TheAllUnitsPageFirstThenEachDayInUnitOrder) {
+    f.addReportDay(f.report, boardC, 4);
+    f.addReportDay(f.report, f.boardA, 2);
+    const auto result = print();
+    ASSERT_FALSE(result.path.isEmpty()) << result.error.toStdString();
+    const QString text = pdfText(result.path);
+    EXPECT_TRUE(containsInOrder(text, {"All Units", "Scripted", "CAST", "Second Unit", "CAST"}))
+        << text.toStdString();
+    // The unit days come without the script rows.
+    EXPECT_EQ(text.count(QStringLiteral("Scripted")), 1);
+    EXPECT_EQ(run("pdfinfo", {result.path}).contains(QStringLiteral("Pages:")), true);
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,0 +1,228 @@
+// The printed report of a unit's shoot day, read from its layout and printed from fixtures (the
+// pages rendered to PNG in the build folder for a person to look at): the schedule status, the
+// production office's phone and fax, the extras rows and totals, and a crew list that runs on
+// over columns and pages with every name printed and none over the footer.
+
+#include "app/production_reports/production_report_unit_day.h"
+#include "app/production_reports/production_report_printing.h"
+#include "app/reports/report_test_support.h"
+#include "kestrin/core/bundled_fonts.h"
+#include "kestrin/records/call_sheet_production_note.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/production_report.h"
+#include "kestrin/records/production_report_day.h"
+#include "kestrin/records/strip_board_day.h"
+#include "production_report_print_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+class ProductionReportUnitDayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kestrin::BundledFonts::load();
+        reportDay = f.addReportDay(f.report, f.boardA);
+        day = f.shootDayOf(reportDay);
+    }
+
+    std::unique_ptr<ReportProductionReport> makeReport(bool summary = true) {
+        return std::make_unique<ReportProductionReport>(f.production(), letterSettings(), f.report,
+                                                        reportDay, f.version,
+                                                        QStringLiteral("Main Unit"), summary);
+    }
+    void setOnSchedule(qint64 days) {
+        const auto shootDay =
+            kestrin::getRecordForUUID<kestrin::StripBoardDay>(f.production(), day);
+        shootDay->setOnScheduleDays(days);
+        ASSERT_TRUE(shootDay->save());
+    }
+
+    FixedReportDate date;
+    ProductionReportPrintFixture f;
+    QString reportDay;
+    QString day;
+};
+
+TEST_F(ProductionReportUnitDayTest, ScheduleStatusOfTheDay) {
+    const std::pair<qint64, const char*> cases[] = {{0, "On Schedule"},
+                                                    {-5, "5 days behind schedule."},
+                                                    {12, "12 days ahead of schedule."},
+                                                    {31, " More than 30 days ahead of schedule."},
+                                                    {-31, " More than 30 days behind schedule."}};
+    for (const auto& [days, text] : cases) {
+        EXPECT_EQ(ReportProductionReport::scheduleStatus(days), QString::fromLatin1(text));
+    }
+    setOnSchedule(-5);
+    EXPECT_NE(makeReport()->layout().findText("5 days behind schedule."), nullptr);
+    setOnSchedule(31);
+    EXPECT_NE(makeReport()->layout().findText(" More than 30 days ahead of schedule."), nullptr);
+}
+
+TEST_F(ProductionReportUnitDayTest, APhoneWithoutFaxEndsInTheSlash) {
+    const QString office = f.addLocation("Office", "1 Main St", "Springfield");
+    const auto location = kestrin::getRecordForUUID<kestrin::Location>(f.production(), office);
+    location->setPhone(QStringLiteral("555-0100"));
+    ASSERT_TRUE(location->save());
+    f.production().setProductionCompanyLocationUUID(office);
+    ASSERT_TRUE(f.production().save());
+
+    const auto report = makeReport();
+    EXPECT_NE(report->layout().findText("555-0100/"), nullptr);
+    EXPECT_NE(report->layout().findText("Prod Office:"), nullptr);
+}
+
+TEST_F(ProductionReportUnitDayTest, ExtrasRowsAndTotals) {
+    const auto extra = [&](bool sag, bool standIn, float rate) {
+        f.addExtra(day, sag, [&](kestrin::ScheduledActor& row) {
+            row.setIsStandInFlag(standIn ? 1 : 0);
+            row.setPayRate(rate);
+            row.setPayRatePerHours(8);
+            EXPECT_TRUE(row.setReportPickupLeaveTime(QStringLiteral("07:00:00")));
+            EXPECT_TRUE(row.setDismissSetTime(QStringLiteral("17:00:00")));
+        });
+    };
+    // Two stand-ins (one a union member), three union members, four others; three of them at
+    // 150, the rest at 100.
+    extra(true, true, 150);
+    extra(false, true, 150);
+    extra(true, false, 150);
+    for (int k = 0; k < 2; ++k) {
+        extra(true, false, 100);
+    }
+    for (int k = 0; k < 4; ++k) {
+        extra(false, false, 100);
+    }
+    const auto report = makeReport();
+    ASSERT_EQ(report->extrasSummary().size(), 2U);
+    EXPECT_EQ(report->extrasSummary()[0].count(), 6);
+    EXPECT_EQ(report->extrasSummary()[1].count(), 3);
+    EXPECT_EQ(report->extrasTotals().standIns, 2);
+    EXPECT_EQ(report->extrasTotals().sag, 3);
+    EXPECT_EQ(report->extrasTotals().other, 4);
+    const QString page = report->layout().textsOnPage(0).join(QLatin1Char('|'));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("EXTRAS TOTALS|STAND-INS:|2|SAG: |3|NON-SAG: |4|TOTAL: |9")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("|2.0|"))) << page.toStdString();
+}
+
+TEST_F(ProductionReportUnitDayTest, TwoHundredCrewRunOnOverColumnsAndPagesEveryNamePrinted) {
+    const QString department = f.addDepartment(QStringLiteral("Grip"), 1);
+    const QString title = f.addTitle(department, QStringLiteral("Grip"));
+    const QString block = f.addScheduledDepartment(day, department);
+    QStringList names;
+    for (int k = 0; k < 200; ++k) {
+        const QString last = QStringLiteral("Crew%1").arg(k, 3, 10, QLatin1Char('0'));
+        f.addCrewMember(day, block, title, QStringLiteral("Pat"), last);
+        names << QStringLiteral("Pat ") + last;
+    }
+    const auto report = makeReport();
+    ASSERT_GT(report->pageCount(), 3);
+    // Every name stands clear of its page's footer, in the order of the list.
+    const qreal footerTop = report->paperHeight() - report->bottomMargin() - 30;
+    qreal lastTop = -1;
+    for (const QString& name : names) {
+        const ReportItem* item = report->layout().findText(name);
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        const qint64 page = qint64(item->rect.top() / report->paperHeight());
+        EXPECT_LE(item->rect.bottom() - report->paperHeight() * qreal(page), footerTop)
+            << name.toStdString();
+        const qreal order = item->rect.top() + qreal(page) * 1e6 +
+                            (item->rect.left() > report->paperWidth() / 2 ? 5e5 : 0);
+        EXPECT_GT(order, lastTop) << name.toStdString();
+        lastTop = order;
+    }
+    const PrintedReport printed = printAndRead(*report, QStringLiteral("production-report-crew"));
+    ASSERT_TRUE(printed.written);
+    EXPECT_EQ(printed.pages, report->pageCount());
+    EXPECT_TRUE(printed.pageText(printed.pages)
+                    .contains(QStringLiteral("Page %1 of %1").arg(printed.pages)));
+    for (const QString& name : names) {
+        EXPECT_TRUE(printed.text.contains(name)) << name.toStdString();
+    }
+}
+
+TEST_F(ProductionReportUnitDayTest, ALocationShowsOnTheFirstRowOfARunAtIt) {
+    const QString studio = f.addLocation("Studio", "5 Lot Rd", "Burbank");
+    const QString beach = f.addLocation("Beach", "1 Shore Dr", "Malibu");
+    const QString places[] = {studio, studio, QString(), studio, beach};
+    for (int k = 0; k < 5; ++k) {
+        const auto strip = f.addStrip(QString::number(k + 1));
+        strip->setLocationUUID(places[k]);
+        strip->setStripEighths(4);
+        ASSERT_TRUE(strip->save());
+        f.place(strip->key(), day, k + 1);
+    }
+    // A banner adds no row and no eighths.
+    f.place(f.addStrip(QStringLiteral("Banner"), 2)->key(), day, 6);
+
+    const auto report = makeReport();
+    EXPECT_EQ(report->layout().findTexts("Studio").size(), 2U);
+    EXPECT_EQ(report->layout().findTexts("Beach").size(), 1U);
+    EXPECT_EQ(report->layout().findText("Banner"), nullptr);
+    const QStringList texts = report->layout().textsOnPage(0);
+    EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total Pages:")) + 1), QStringLiteral("2 4/8"));
+}
+
+TEST_F(ProductionReportUnitDayTest, NotesRunOnToLaterPagesAndTheCrewFollowsOnAFreshPage) {
+    QStringList notes;
+    for (int k = 0; k < 60; ++k) {
+        notes << QStringLiteral(
+                     "Production note %1: the water truck arrives late, the generator "
+                     "moves to the north lot and the crew parks by the gate.")
+                     .arg(k);
+        insertRow<kestrin::CallSheetProductionNote>(f.production(),
+                                                    [&](kestrin::CallSheetProductionNote& note) {
+                                                        note.setStripBoardDayUUID(day);
+                                                        note.setNotes(notes.back());
+                                                        note.setSortOrder(k);
+                                                    });
+    }
+    const QString department = f.addDepartment(QStringLiteral("Camera"), 1);
+    f.addCrewMember(day, f.addScheduledDepartment(day, department),
+                    f.addTitle(department, QStringLiteral("Operator")), "Ona", "Lens");
+    const auto report = makeReport();
+    const qreal pageHeight = report->paperHeight();
+    const qreal bodyEnd = pageHeight - report->bottomMargin() - 30;
+    qint64 lastNotePage = 0;
+    for (const QString& note : notes) {
+        const ReportItem* item = report->layout().findText(note);
+        ASSERT_NE(item, nullptr) << note.toStdString();
+        const qint64 page = qint64(item->rect.top() / pageHeight);
+        EXPECT_LE(item->rect.bottom() - pageHeight * qreal(page), bodyEnd) << note.toStdString();
+        lastNotePage = std::max(lastNotePage, page);
+    }
+    ASSERT_GE(lastNotePage, 1);
+    // The crew list begins on the page after the extras, and every page is counted.
+    const ReportItem* crew = report->layout().findText("Ona Lens");
+    ASSERT_NE(crew, nullptr);
+    EXPECT_GT(qint64(crew->rect.top() / pageHeight), lastNotePage);
+    EXPECT_EQ(report->pageCount(), qint64(crew->rect.top() / pageHeight) + 1);
+}
+
+TEST_F(ProductionReportUnitDayTest, TheRegisteredFactoriesMakeTheReports) {
+    const auto& printing = ProductionReportPrinting::shared();
+    ASSERT_TRUE(printing.makeUnitDayReport);
+    ASSERT_TRUE(printing.makeAllUnitsReport);
+    const auto report =
+        kestrin::getRecordForUUID<kestrin::ProductionReport>(f.production(), f.report);
+    const auto row =
+        kestrin::getRecordForUUID<kestrin::ProductionReportDay>(f.production(), reportDay);
+    // A day printed from the list has no version.
+    const auto unitDay = printing.makeUnitDayReport(f.production(), report, row, nullptr,
+                                                    letterSettings(), QStringLiteral("Main"), true);
+    const auto* printed = dynamic_cast<const ReportProductionReport*>(unitDay.get());
+    ASSERT_NE(printed, nullptr);
+    EXPECT_NE(printed->layout().findText("Main"), nullptr);
+    EXPECT_NE(printed->layout().findText("Scripted"), nullptr);
+    const auto allUnits =
+        printing.makeAllUnitsReport(f.production(), report, nullptr, letterSettings());
+    const auto* summary = dynamic_cast<const BaseReport*>(allUnits.get());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_NE(summary->layout().findText("All Units"), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvo::test
