@@ -14,6 +14,7 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -48,6 +49,19 @@ protected:
         window().tvProductionReports()->selectionModel()->select(
             window().model().index(row),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // Whether the label, as painted, shows red text.
+    static bool showsRed(QLabel& label) {
+        const QImage picture = label.grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     void answerAlert(qint64 button) {
         AlertViewController* alert = window().currentAlert();
@@ -94,6 +108,7 @@ TEST_F(ProductionReportsWindowTest, DayLabelsFollowTheBoardsCalendar) {
     for (const Case& c : cases) {
         addReportDay(report, c.day);
     }
+    window().show();
     for (int row = 1; row < window().model().rowCount(); ++row) {
         const auto* item = window().model().itemAt(row);
         const Case* match = nullptr;
@@ -106,10 +121,10 @@ TEST_F(ProductionReportsWindowTest, DayLabelsFollowTheBoardsCalendar) {
         EXPECT_EQ(item->labels.title, QString::fromLatin1(match->title));
         EXPECT_EQ(item->labels.date, QString::fromLatin1(match->date)) << match->title;
         EXPECT_EQ(item->labels.dateInRed, match->red) << match->title;
-        EXPECT_EQ(dayCell(row)->lblDate()->palette().color(QPalette::WindowText),
-                  match->red ? QColor(Qt::red) : QColor(Qt::black))
-            << match->title;
+        EXPECT_EQ(showsRed(*dayCell(row)->lblDate()), match->red) << match->title;
     }
+    const Screenshot shot = saveScreenshot(&window(), QStringLiteral("production_reports_labels"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Non-Production Day")));
 }
 
 TEST_F(ProductionReportsWindowTest, ADayWhoseRecordsAreGoneShowsEmptyLabelsAndNotScheduled) {
