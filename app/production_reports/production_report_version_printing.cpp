@@ -1,7 +1,6 @@
 #include "app/production_reports/production_report_version_printing.h"
 
 #include "app/production_reports/tr.h"
-#include "app/reports/report_sorting.h"
 #include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/production_report_day_repository.h"
@@ -22,8 +21,7 @@ kestrin::RecordList<kestrin::ProductionReportDay> daysInUnitOrder(
     const QString& productionReportUUID) {
     kestrin::retainProductionReportDaysForProductionReportUUID(production, days.list(),
                                                                productionReportUUID);
-    sortWithProductionComparison(production, days.list(),
-                                 &kestrin::sortProductionReportDayByUnitSortOrder);
+    kestrin::sortProductionReportDaysByUnitSortOrder(production, days.list());
     return days.list();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/production_reports/production_reports_row_delegate.h"
 #include "app/reports/production_report_cell_view.h"
-#include "app/reports/report_sorting.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/notes/production_report_repository.h"
@@ -70,8 +69,7 @@ void ProductionReportsModel::rebuild() {
         m_items.push_back(Item{report, nullptr, nullptr, {}});
         kestrin::RecordList<kestrin::ProductionReportDay>& days =
             daysOfReport[report->productionReportUUID()];
-        sortWithProductionComparison(m_production, days,
-                                     &kestrin::sortProductionReportDayByUnitSortOrder);
+        kestrin::sortProductionReportDaysByUnitSortOrder(m_production, days);
         for (const auto& day : days) {
             Item item{nullptr, day, shootDays.value(day->stripBoardDayUUID()), {}};
             item.labels = ProductionReportDayLabels::forStripBoardDay(

@@ -9,11 +9,14 @@ namespace {
 
 const FinderText kReportDaysOfDay(
     "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE StripBoardDayUUID = ?");
+// In the order the links were made, which sorts by unit keep among the days of one unit.
 const FinderText kReportDaysOfReport(
-    "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE ProductionReportUUID = ?");
+    "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE ProductionReportUUID = ? "
+    "ORDER BY rowid");
 
 const FinderText kAllReportDays(
-    "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE DeletedFlag = 0");
+    "SELECT ProductionReportDayUUID FROM tblProductionReportDay WHERE DeletedFlag = 0 ORDER BY "
+    "rowid");
 const FinderText kShootDaysOfReportDays(
     "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE DeletedFlag = 0 AND StripBoardDayUUID "
     "IN (SELECT StripBoardDayUUID FROM tblProductionReportDay WHERE DeletedFlag = 0)");

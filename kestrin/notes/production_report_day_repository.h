@@ -12,8 +12,8 @@
 
 namespace kestrin {
 
-// Every live day link, unordered; and the live shoot days that live day links name, each once:
-// read in one statement each, for a list of every report's days.
+// Every live day link in the order the links were made; and the live shoot days that live day links
+// name, each once: read in one statement each, for a list of every report's days.
 void retainProductionReportDaysAll(Production& production, RecordList<ProductionReportDay>& list);
 void retainStripBoardDaysOfProductionReportDays(Production& production,
                                                 RecordList<StripBoardDay>& list);
@@ -21,6 +21,7 @@ void retainStripBoardDaysOfProductionReportDays(Production& production,
 void retainProductionReportDaysForStripBoardDayUUID(Production& production,
                                                     RecordList<ProductionReportDay>& list,
                                                     const QString& stripBoardDayUUID);
+// The report's day links in the order they were made.
 void retainProductionReportDaysForProductionReportUUID(Production& production,
                                                        RecordList<ProductionReportDay>& list,
                                                        const QString& productionReportUUID);
