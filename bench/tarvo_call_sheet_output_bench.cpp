@@ -170,7 +170,7 @@ void GenerateCallSheet(benchmark::State& state) {
     };
     for (auto _ : state) {
         tarvo::CallSheetPdfGeneration::generateCallSheetPDF(
-            *g_production, g_callSheet, QString(),
+            *g_production, g_callSheet,
             [](const MasterReportSettingPtr& settings) {
                 return std::make_unique<tarvo::ReportCallSheet>(*g_production, *g_day, settings,
                                                                 *g_callSheet);

@@ -7,6 +7,7 @@
 #include "app/callsheet_output/report_call_sheet_distribution.h"
 #include "app/reports/report_output_folder.h"
 #include "brannock/scripting/mail_hand_off.h"
+#include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
@@ -20,11 +21,7 @@
 
 namespace tarvo {
 
-namespace {
-
-constexpr qint64 kDistributed = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 QString CallSheetDistribution::message(qint64 paper, qint64 email, qint64 app) {
     QString text;
@@ -88,8 +85,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(kestrin::Produc
             hooks.showMessage(title, text);
         }
     };
-    callSheet.setCallSheetStatus(kDistributed);
-    if (!callSheet.save()) {
+    if (!kestrin::markCallSheetDistributed(production, callSheet)) {
         tell(kestrin::localizedString("The call sheet could not be marked as distributed."));
         return outcome;
     }

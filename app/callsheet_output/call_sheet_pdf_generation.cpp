@@ -2,9 +2,9 @@
 
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
 
-#include "app/callsheet_output/call_sheet_version_rules.h"
 #include "app/shell/dialogs/report_names.h"
 #include "brannock/pdf/pdf_page_copy.h"
+#include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/callsheet/generated_pdf_store.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachable_file.h"
@@ -37,7 +37,7 @@ std::optional<QByteArray> CallSheetPdfGeneration::readPdf(const QString& path, Q
 
 CallSheetPdfGeneration::Result CallSheetPdfGeneration::generateCallSheetPDF(
     kestrin::Production& production, const kestrin::CallSheetPtr& callSheet,
-    const QString& unitUUID, const ReportPipeline::Factory& makeReport, const Print& print) {
+    const ReportPipeline::Factory& makeReport, const Print& print) {
     Result result;
     result.path =
         print(ReportRun{QString::fromLatin1(TRReportCallSheet), QStringLiteral("CallSheet.pdf"),
@@ -50,7 +50,10 @@ CallSheetPdfGeneration::Result CallSheetPdfGeneration::generateCallSheetPDF(
     if (!bytes) {
         return result;
     }
-    const qint64 status = CallSheetVersionRules::generatedStatus(production, *callSheet, unitUUID);
+    const qint64 status =
+        kestrin::isCallSheetApprovedForCallSheetUUID(production, callSheet->callSheetUUID())
+            ? kestrin::kCallSheetStatusApproved
+            : kestrin::kCallSheetStatusPreliminary;
     kestrin::UnitOfWork work(production);
     if (!kestrin::storeCallSheetPdf(production, callSheet, result.path, *bytes, status, work) ||
         !work.commit()) {

@@ -36,7 +36,6 @@ public:
     // from its approvals, all in one unit of work.
     static Result generateCallSheetPDF(kestrin::Production& production,
                                        const kestrin::CallSheetPtr& callSheet,
-                                       const QString& unitUUID,
                                        const ReportPipeline::Factory& makeReport,
                                        const Print& print);
 

@@ -1,4 +1,4 @@
-// The approval test, status and row heights of the call-sheet version sheet.
+// The approvers, the offer of Distribute and the row heights of the call-sheet version sheet.
 
 #include "app/callsheet_output/call_sheet_version_rules.h"
 
@@ -9,6 +9,7 @@
 #include "kestrin/records/call_sheet_approval.h"
 
 #include <QFont>
+#include <QSet>
 
 namespace tarvo {
 
@@ -38,44 +39,31 @@ void CallSheetVersionRules::retainApprovalRows(kestrin::Production& production,
     kestrin::sortUnitParticipantsByTitleParticipantName(rows);
 }
 
-bool CallSheetVersionRules::isApproved(kestrin::Production& production,
-                                       const kestrin::CallSheet& callSheet,
-                                       const QString& unitUUID) {
-    kestrin::RetainedRecords<kestrin::UnitParticipant> approvers(production);
-    kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, approvers.list(),
-                                                               unitUUID, kApproverRole);
-    if (approvers.empty()) {
-        return true;
-    }
-    kestrin::RetainedRecords<kestrin::CallSheetApproval> approvals(production);
-    kestrin::retainCallSheetApprovalsForCallSheetUUID(production, approvals.list(),
-                                                      callSheet.callSheetUUID());
-    for (const auto& approver : approvers) {
-        bool approved = false;
-        for (const auto& approval : approvals) {
-            if (approval->participantUUID() == approver->participantUUID() &&
-                !approval->approvedByUUID().isEmpty()) {
-                approved = true;
-                break;
+void CallSheetVersionRules::retainApproverRowsForUnitUUIDs(
+    kestrin::Production& production, kestrin::RecordList<kestrin::UnitParticipant>& rows,
+    const QStringList& unitUUIDs) {
+    QSet<QString> people;
+    for (const QString& unitUUID : unitUUIDs) {
+        kestrin::RecordList<kestrin::UnitParticipant> approvers;
+        kestrin::retainUnitParticipantsForUnitUUIDWithUnitRoleType(production, approvers, unitUUID,
+                                                                   kApproverRole);
+        for (const auto& approver : approvers) {
+            if (people.contains(approver->participantUUID())) {
+                kestrin::releaseRecords(
+                    production, kestrin::RecordList<kestrin::UnitParticipant>{approver}, false);
+                continue;
             }
-        }
-        if (!approved) {
-            return false;
+            people.insert(approver->participantUUID());
+            rows.push_back(approver);
         }
     }
-    return true;
-}
-
-qint64 CallSheetVersionRules::generatedStatus(kestrin::Production& production,
-                                              const kestrin::CallSheet& callSheet,
-                                              const QString& unitUUID) {
-    return isApproved(production, callSheet, unitUUID) ? kApproved : kNotApproved;
+    kestrin::sortUnitParticipantsByTitleParticipantName(rows);
 }
 
 bool CallSheetVersionRules::offersDistribute(kestrin::Production& production,
-                                             const kestrin::CallSheet& callSheet,
-                                             const QString& unitUUID) {
-    return !callSheet.attachmentUUID().isEmpty() && isApproved(production, callSheet, unitUUID);
+                                             const kestrin::CallSheet& callSheet) {
+    return !callSheet.attachmentUUID().isEmpty() &&
+           kestrin::isCallSheetApprovedForCallSheetUUID(production, callSheet.callSheetUUID());
 }
 
 qreal CallSheetVersionRules::rowHeight(kestrin::Production& production,

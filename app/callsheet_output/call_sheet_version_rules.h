@@ -1,16 +1,17 @@
-// What the call-sheet version sheet decides, apart from its widgets: who approves a version and
-// whether every approver has, the status a generated version takes, whether Distribute is
-// offered, the approvals table's rows and their heights, the version text and the user-default
-// key of a version's colour.
+// What the call-sheet version sheet decides, apart from its widgets: who approves a version,
+// whether Distribute is offered, the approvals table's rows and their heights, the version text and
+// the user-default key of a version's colour.
 
 #pragma once
 
+#include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/unit_participant.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tarvo {
 
@@ -19,9 +20,9 @@ class CallSheetVersionRules {
 public:
     static constexpr qint64 kApproverRole = 3;
     static constexpr qint64 kReviewerRole = 6;
-    static constexpr qint64 kNotApproved = 0;
-    static constexpr qint64 kApproved = 1;
-    static constexpr qint64 kDistributed = 2;
+    static constexpr qint64 kNotApproved = kestrin::kCallSheetStatusPreliminary;
+    static constexpr qint64 kApproved = kestrin::kCallSheetStatusApproved;
+    static constexpr qint64 kDistributed = kestrin::kCallSheetStatusDistributed;
     static constexpr qreal kNoteWidth = 400.0;
     static constexpr qreal kNoteFontSize = 13.0;
 
@@ -29,17 +30,14 @@ public:
     static void retainApprovalRows(kestrin::Production& production,
                                    kestrin::RecordList<kestrin::UnitParticipant>& rows,
                                    const QString& unitUUID);
-    // Every approver of the unit (reviewers are never needed) has approved this version: an
-    // approval of the version names the approver and who approved. A unit without approvers
-    // approves at once.
-    static bool isApproved(kestrin::Production& production, const kestrin::CallSheet& callSheet,
-                           const QString& unitUUID);
-    // The status a version with a PDF takes: approved or not yet.
-    static qint64 generatedStatus(kestrin::Production& production,
-                                  const kestrin::CallSheet& callSheet, const QString& unitUUID);
+    // The approvers of each of the units (the units of a production report's days), each person
+    // once, by title and name.
+    static void retainApproverRowsForUnitUUIDs(kestrin::Production& production,
+                                               kestrin::RecordList<kestrin::UnitParticipant>& rows,
+                                               const QStringList& unitUUIDs);
     // Distribute is offered for an approved version that has its PDF.
     static bool offersDistribute(kestrin::Production& production,
-                                 const kestrin::CallSheet& callSheet, const QString& unitUUID);
+                                 const kestrin::CallSheet& callSheet);
     // A row's height: the standard height plus, when the row's approver has an approval of this
     // version, the height its notes need 400 points wide in the 13-point system font.
     static qreal rowHeight(kestrin::Production& production, const kestrin::CallSheet& callSheet,

@@ -97,17 +97,38 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
 }
 
 CallSheetVersionViewController::CallSheetVersionViewController(
-    kestrin::Production& production, const kestrin::CallSheetPtr& callSheet,
-    const QString& unitUUID, const QString& callSheetTitle, bool addingNew, qint64 numberInList,
-    Hooks hooks, QWidget* parent)
+    kestrin::Production& production, std::unique_ptr<VersionSheetRecord> record,
+    const QString& callSheetTitle, bool addingNew, qint64 numberInList, Hooks hooks,
+    QWidget* parent)
     : QWidget(parent),
       m_production(production),
-      m_callSheet(callSheet),
-      m_unitUUID(unitUUID),
+      m_record(std::move(record)),
       m_callSheetTitle(callSheetTitle),
       m_addingNew(addingNew),
       m_numberInList(numberInList),
-      m_hooks(std::move(hooks)) {
+      m_hooks(std::move(hooks)) {}
+
+CallSheetVersionViewController::CallSheetVersionViewController(
+    kestrin::Production& production, const kestrin::CallSheetPtr& callSheet,
+    const QString& unitUUID, const QString& callSheetTitle, bool addingNew, qint64 numberInList,
+    Hooks hooks, QWidget* parent)
+    : CallSheetVersionViewController(production, VersionSheetRecord::of(callSheet), callSheetTitle,
+                                     addingNew, numberInList, std::move(hooks), parent) {
+    m_callSheet = callSheet;
+    m_unitUUID = unitUUID;
+    buildView();
+    reloadApprovals();
+    refreshButtons();
+}
+
+CallSheetVersionViewController::CallSheetVersionViewController(
+    kestrin::Production& production, const kestrin::ProductionReportVersionPtr& version,
+    const QStringList& unitUUIDs, const QString& callSheetTitle, qint64 numberInList, Hooks hooks,
+    QWidget* parent)
+    : CallSheetVersionViewController(production, VersionSheetRecord::of(version), callSheetTitle,
+                                     false, numberInList, std::move(hooks), parent) {
+    m_productionReportVersion = version;
+    m_unitUUIDs = unitUUIDs;
     buildView();
     reloadApprovals();
     refreshButtons();
@@ -116,13 +137,15 @@ CallSheetVersionViewController::CallSheetVersionViewController(
 CallSheetVersionViewController::~CallSheetVersionViewController() = default;
 
 void CallSheetVersionViewController::buildView() {
-    setWindowTitle(kestrin::localizedString("Call Sheet Version"));
+    const QString title = kestrin::localizedString(
+        m_productionReportVersion ? "Production Report Version" : "Call Sheet Version");
+    setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
-    m_title = new QLabel(kestrin::localizedString("Call Sheet Version"), this);
+    m_title = new QLabel(m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
     layout->addWidget(m_title);
 
     auto* form = new QFormLayout;
-    m_version = new QLineEdit(m_callSheet->version(), this);
+    m_version = new QLineEdit(m_record->version(), this);
     connect(m_version, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int cursor = m_version->cursorPosition();
         m_version->setText(CallSheetVersionRules::versionText(text));
@@ -131,9 +154,9 @@ void CallSheetVersionViewController::buildView() {
     connect(m_version, &QLineEdit::editingFinished, this, [this] { saveVersion(); });
     form->addRow(kestrin::localizedString("Version:"), m_version);
     m_date = new QLabel(
-        kestrin::localizedShortDateTimeStringForDateTime(m_callSheet->versionDateTime()), this);
+        kestrin::localizedShortDateTimeStringForDateTime(m_record->versionDateTime()), this);
     form->addRow(kestrin::localizedString("Date:"), m_date);
-    m_notes = new QPlainTextEdit(m_callSheet->versionNotes(), this);
+    m_notes = new QPlainTextEdit(m_record->versionNotes(), this);
     m_notes->installEventFilter(this);
     form->addRow(kestrin::localizedString("Notes:"), m_notes);
     m_color = new QPushButton(this);
@@ -141,7 +164,7 @@ void CallSheetVersionViewController::buildView() {
     connect(m_color, &QPushButton::clicked, this, [this] {
         if (m_hooks.chooseColor) {
             const QColor chosen =
-                m_hooks.chooseColor(brannock::colorFromColorString(m_callSheet->versionColor()));
+                m_hooks.chooseColor(brannock::colorFromColorString(m_record->versionColor()));
             if (chosen.isValid()) {
                 setVersionColor(chosen);
             }
@@ -177,7 +200,7 @@ void CallSheetVersionViewController::buildView() {
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancel(); });
     connect(m_done, &QPushButton::clicked, this, [this] { done(); });
     m_cancel->setVisible(m_addingNew);
-    const QColor color = brannock::colorFromColorString(m_callSheet->versionColor());
+    const QColor color = brannock::colorFromColorString(m_record->versionColor());
     m_color->setStyleSheet(QStringLiteral("background-color: %1").arg(color.name()));
 }
 
@@ -188,7 +211,12 @@ void CallSheetVersionViewController::presentAsSheet(QWidget* window) {
 void CallSheetVersionViewController::reloadApprovals() {
     m_approvals->clear();
     kestrin::RetainedRecords<kestrin::UnitParticipant> rows(m_production);
-    CallSheetVersionRules::retainApprovalRows(m_production, rows.list(), m_unitUUID);
+    if (m_productionReportVersion) {
+        CallSheetVersionRules::retainApproverRowsForUnitUUIDs(m_production, rows.list(),
+                                                              m_unitUUIDs);
+    } else {
+        CallSheetVersionRules::retainApprovalRows(m_production, rows.list(), m_unitUUID);
+    }
     for (const auto& row : rows) {
         const auto person =
             kestrin::getRecordForUUID<kestrin::Participant>(m_production, row->participantUUID());
@@ -198,18 +226,20 @@ void CallSheetVersionViewController::reloadApprovals() {
             QStringLiteral("%1  %2").arg(title ? title->title() : QString(),
                                          person ? kestrin::fullName(*person) : QString()),
             m_approvals);
-        item->setSizeHint(QSize(0, int(CallSheetVersionRules::rowHeight(
-                                       m_production, *m_callSheet, *row, kStandardRowHeight))));
+        item->setSizeHint(QSize(0, m_callSheet
+                                       ? int(CallSheetVersionRules::rowHeight(
+                                             m_production, *m_callSheet, *row, kStandardRowHeight))
+                                       : kStandardRowHeight));
     }
 }
 
 void CallSheetVersionViewController::refreshButtons() {
-    m_distribute->setVisible(
-        CallSheetVersionRules::offersDistribute(m_production, *m_callSheet, m_unitUUID));
-    const auto attachment = m_callSheet->attachmentUUID().isEmpty()
+    m_distribute->setVisible(m_callSheet &&
+                             CallSheetVersionRules::offersDistribute(m_production, *m_callSheet));
+    const auto attachment = m_record->attachmentUUID().isEmpty()
                                 ? nullptr
                                 : kestrin::getRecordForUUID<kestrin::Attachment>(
-                                      m_production, m_callSheet->attachmentUUID());
+                                      m_production, m_record->attachmentUUID());
     m_pdf->setVisible(attachment != nullptr);
     if (attachment) {
         QPixmap thumbnail;
@@ -220,22 +250,22 @@ void CallSheetVersionViewController::refreshButtons() {
 }
 
 void CallSheetVersionViewController::saveVersion() {
-    if (m_version->text() == m_callSheet->version()) {
+    if (m_version->text() == m_record->version()) {
         return;
     }
-    m_callSheet->setVersion(m_version->text());
-    if (!m_callSheet->save() && m_hooks.tell) {
+    m_record->setVersion(m_version->text());
+    if (!m_record->record()->save() && m_hooks.tell) {
         m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
                      kestrin::localizedString("The version could not be saved."));
     }
 }
 
 void CallSheetVersionViewController::saveNotes() {
-    if (m_notes->toPlainText() == m_callSheet->versionNotes()) {
+    if (m_notes->toPlainText() == m_record->versionNotes()) {
         return;
     }
-    m_callSheet->setVersionNotes(m_notes->toPlainText());
-    if (!m_callSheet->save() && m_hooks.tell) {
+    m_record->setVersionNotes(m_notes->toPlainText());
+    if (!m_record->record()->save() && m_hooks.tell) {
         m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
                      kestrin::localizedString("The notes could not be saved."));
     }
@@ -250,8 +280,8 @@ bool CallSheetVersionViewController::eventFilter(QObject* watched, QEvent* event
 
 void CallSheetVersionViewController::setVersionColor(const QColor& color) {
     const QString text = kestrin::stringFromColor(color);
-    m_callSheet->setVersionColor(text);
-    if (!kestrin::saveAlone(m_production, m_callSheet)) {
+    m_record->setVersionColor(text);
+    if (!kestrin::saveAlone(m_production, m_record->record())) {
         if (m_hooks.tell) {
             m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
                          kestrin::localizedString("The color could not be saved."));
@@ -259,7 +289,9 @@ void CallSheetVersionViewController::setVersionColor(const QColor& color) {
         return;
     }
     kestrin::UserDefaults::standard().setString(
-        CallSheetVersionRules::colorDefaultsKey(false, m_numberInList), text);
+        CallSheetVersionRules::colorDefaultsKey(m_productionReportVersion != nullptr,
+                                                m_numberInList),
+        text);
     m_color->setStyleSheet(QStringLiteral("background-color: %1").arg(color.name()));
 }
 
@@ -270,7 +302,7 @@ void CallSheetVersionViewController::generatePDF() {
         return;
     }
     m_busy = true;
-    if (!m_callSheet->attachmentUUID().isEmpty()) {
+    if (!m_record->attachmentUUID().isEmpty()) {
         const bool yes =
             m_hooks.ask &&
             m_hooks.ask(kestrin::localizedString("Generate Call Sheet PDF"),
@@ -287,6 +319,16 @@ void CallSheetVersionViewController::generatePDF() {
 
 void CallSheetVersionViewController::generateNow() {
     const QString title = kestrin::localizedString("Generate Call Sheet PDF");
+    if (m_productionReportVersion) {
+        const QString error = m_hooks.generateProductionReport
+                                  ? m_hooks.generateProductionReport(m_productionReportVersion)
+                                  : QString();
+        if (!error.isEmpty() && m_hooks.tell) {
+            m_hooks.tell(title, error);
+        }
+        refreshButtons();
+        return;
+    }
     if (!m_hooks.print) {
         return;
     }
@@ -302,8 +344,8 @@ void CallSheetVersionViewController::generateNow() {
             return std::make_unique<ReportCallSheet>(m_production, *day, settings, *m_callSheet);
         };
     }
-    const auto result = CallSheetPdfGeneration::generateCallSheetPDF(
-        m_production, m_callSheet, m_unitUUID, makeReport, m_hooks.print);
+    const auto result = CallSheetPdfGeneration::generateCallSheetPDF(m_production, m_callSheet,
+                                                                     makeReport, m_hooks.print);
     if (!result.error.isEmpty() && m_hooks.tell) {
         m_hooks.tell(title, result.error);
     }
@@ -312,6 +354,9 @@ void CallSheetVersionViewController::generateNow() {
 }
 
 void CallSheetVersionViewController::distribute() {
+    if (!m_callSheet) {
+        return;
+    }
     saveVersion();
     saveNotes();
     CallSheetDistribution::distribute(m_production, *m_callSheet, m_callSheetTitle,
@@ -321,7 +366,7 @@ void CallSheetVersionViewController::distribute() {
 
 void CallSheetVersionViewController::viewPDF() {
     const QString path =
-        CallSheetDistribution::savePDFToFile(m_production, m_callSheet->attachmentUUID());
+        CallSheetDistribution::savePDFToFile(m_production, m_record->attachmentUUID());
     if (path.isEmpty()) {
         if (m_hooks.tell) {
             m_hooks.tell(kestrin::localizedString("Call Sheet Version"),

@@ -1,15 +1,17 @@
-// The sheet on which one version of a shoot day's call sheet is named, annotated, coloured,
-// approved, turned into a PDF and distributed. Window-modal over the call-sheet window; every edit
-// is saved at once. What it decides is in CallSheetVersionRules, what Generate and Distribute do
-// in CallSheetPdfGeneration and CallSheetDistribution; what it asks, shows and opens goes
-// through its hooks.
+// The sheet on which one version of a shoot day's call sheet, or of a production report, is named,
+// annotated, coloured, approved and turned into a PDF; a call sheet's is also distributed.
+// Window-modal over the call-sheet window; every edit is saved at once. What it decides is in
+// CallSheetVersionRules, what Generate and Distribute do in CallSheetPdfGeneration and
+// CallSheetDistribution; what it asks, shows and opens goes through its hooks.
 
 #pragma once
 
 #include "app/callsheet_output/call_sheet_distribution.h"
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
+#include "app/callsheet_output/version_sheet_record.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/records/production_report_version.h"
 
 #include <QWidget>
 #include <functional>
@@ -40,6 +42,10 @@ public:
         // The report printed for the version; empty for the printed call sheet.
         ReportPipeline::Factory makeCallSheet;
         CallSheetDistribution::Hooks distribution;
+        // Prints a production report's version and stores it as its PDF; why nothing was
+        // stored, empty when it was or the user cancelled.
+        std::function<QString(const kestrin::ProductionReportVersionPtr& version)>
+            generateProductionReport;
     };
 
     // The hooks of the running application: its alerts, viewer, page set-up and mail program.
@@ -51,6 +57,12 @@ public:
     CallSheetVersionViewController(kestrin::Production& production,
                                    const kestrin::CallSheetPtr& callSheet, const QString& unitUUID,
                                    const QString& callSheetTitle, bool addingNew,
+                                   qint64 numberInList, Hooks hooks, QWidget* parent = nullptr);
+    // A production report's version: the approvers are those of every unit of `unitUUIDs` (the
+    // units of the report's days); there is no Cancel and no Distribute.
+    CallSheetVersionViewController(kestrin::Production& production,
+                                   const kestrin::ProductionReportVersionPtr& version,
+                                   const QStringList& unitUUIDs, const QString& callSheetTitle,
                                    qint64 numberInList, Hooks hooks, QWidget* parent = nullptr);
     ~CallSheetVersionViewController() override;
 
@@ -80,6 +92,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CallSheetVersionViewController(kestrin::Production& production,
+                                   std::unique_ptr<VersionSheetRecord> record,
+                                   const QString& callSheetTitle, bool addingNew,
+                                   qint64 numberInList, Hooks hooks, QWidget* parent);
     void buildView();
     void reloadApprovals();
     void refreshButtons();
@@ -88,8 +104,11 @@ private:
     void generateNow();
 
     kestrin::Production& m_production;
+    std::unique_ptr<VersionSheetRecord> m_record;
     kestrin::CallSheetPtr m_callSheet;
     QString m_unitUUID;
+    kestrin::ProductionReportVersionPtr m_productionReportVersion;
+    QStringList m_unitUUIDs;
     QString m_callSheetTitle;
     bool m_addingNew = false;
     qint64 m_numberInList = 0;

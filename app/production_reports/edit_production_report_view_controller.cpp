@@ -1,5 +1,6 @@
 #include "app/production_reports/edit_production_report_view_controller.h"
 
+#include "app/callsheet_editor/call_sheet_version_row_delegate.h"
 #include "app/production_reports/production_report_editor_rules.h"
 #include "app/production_reports/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -40,6 +40,8 @@ constexpr FieldLine kLines[] = {
     {"Cut", "tfCutScenes", "tfCutEighths", "tfCutPages"},
 };
 
+constexpr int kVersionRowHeight = 30;
+
 QString number(qint64 value) {
     return QString::number(value);
 }
@@ -53,7 +55,8 @@ EditProductionReportViewController::EditProductionReportViewController(
       m_production(production),
       m_report(report),
       m_addingNewReport(addingNewReport),
-      m_versions(production) {
+      m_versions(production),
+      m_versionsModel(m_versions.list()) {
     setObjectName(QStringLiteral("EditProductionReportViewController"));
     setWindowTitle(Tr::tr("Production Report"));
     buildView();
@@ -110,10 +113,10 @@ void EditProductionReportViewController::buildView() {
     layout->addLayout(grid);
 
     layout->addWidget(new QLabel(Tr::tr("Versions"), this));
-    m_versionsModel = new QStringListModel(this);
     m_tvVersions = new QListView(this);
     m_tvVersions->setObjectName(QStringLiteral("tvVersions"));
-    m_tvVersions->setModel(m_versionsModel);
+    m_tvVersions->setModel(&m_versionsModel);
+    m_tvVersions->setItemDelegate(new CallSheetVersionRowDelegate(kVersionRowHeight, m_tvVersions));
     m_tvVersions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tvVersions->setMinimumHeight(120);
     layout->addWidget(m_tvVersions);
@@ -264,16 +267,12 @@ void EditProductionReportViewController::reloadVersions() {
     kestrin::mergeSort(m_versions.list(), [](const auto& later, const auto& earlier) {
         return kestrin::sortProductionReportVersionByVersionDateTime(*later, *earlier) < 0;
     });
-    QStringList labels;
-    for (const auto& version : m_versions) {
-        labels.append(version->version());
-    }
-    m_versionsModel->setStringList(labels);
+    m_versionsModel.reload();
     for (int row = 0; row < int(m_versions.list().size()); ++row) {
         auto* cell = new CallSheetVersionCellView(m_production);
         cell->setDelegate(this);
         cell->setProductionReportVersion(m_versions.list()[std::size_t(row)]);
-        m_tvVersions->setIndexWidget(m_versionsModel->index(row), cell);
+        m_tvVersions->setIndexWidget(m_versionsModel.index(row), cell);
     }
 }
 
@@ -287,6 +286,11 @@ void EditProductionReportViewController::configureVersionButtons() {
                         ProductionReportEditorRules::canManageProductionReports(m_production);
     button("cmdAddVersion")->setVisible(manage);
     button("cmdDeleteVersion")->setVisible(manage && selectedVersionRow() >= 0);
+}
+
+void EditProductionReportViewController::callSheetVersionViewWantsToBeDone() {
+    reloadVersions();
+    configureVersionButtons();
 }
 
 void EditProductionReportViewController::addVersion() {
@@ -326,7 +330,7 @@ void EditProductionReportViewController::deleteVersion() {
             configureVersionButtons();
         }
     });
-    m_popover = alert->showInPopover(m_tvVersions->indexWidget(m_versionsModel->index(row)));
+    m_popover = alert->showInPopover(m_tvVersions->indexWidget(m_versionsModel.index(row)));
 }
 
 void EditProductionReportViewController::callSheetVersionCellWantsToEditVersion(

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
+#include "app/production_reports/production_report_versions_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "brannock/views/select_date_view_delegate.h"
@@ -20,7 +21,6 @@
 class QLineEdit;
 class QListView;
 class QPushButton;
-class QStringListModel;
 
 namespace tarvo {
 
@@ -45,6 +45,8 @@ public:
     // Asks first; "Yes" deletes the selected version with its approvals and PDF.
     void deleteVersion();
     void configureVersionButtons();
+    // The version sheet closed: its version may have changed.
+    void callSheetVersionViewWantsToBeDone();
 
     void selectDateViewWantsToSelectDate(brannock::SelectDateViewController* picker,
                                          const std::optional<QDateTime>& date) override;
@@ -83,7 +85,7 @@ private:
     QPointer<Popover> m_popover;
     QPointer<AlertViewController> m_alert;
     QListView* m_tvVersions = nullptr;
-    QStringListModel* m_versionsModel = nullptr;
+    ProductionReportVersionsModel m_versionsModel;
 };
 
 }  // namespace tarvo

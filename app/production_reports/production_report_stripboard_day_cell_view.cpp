@@ -60,9 +60,7 @@ void ProductionReportStripboardDayCellView::setLabels(const ProductionReportDayL
     m_lblUnit->setText(labels.unit);
     m_lblTitle->setText(labels.title);
     m_lblDate->setText(labels.date);
-    QPalette palette = m_lblDate->palette();
-    palette.setColor(QPalette::WindowText, labels.dateInRed ? QColor(Qt::red) : QColor(Qt::black));
-    m_lblDate->setPalette(palette);
+    m_lblDate->setStyleSheet(QStringLiteral("color: %1;").arg(labels.dateInRed ? "red" : "black"));
 }
 
 void ProductionReportStripboardDayCellView::setDelegate(

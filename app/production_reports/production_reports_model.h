@@ -34,7 +34,6 @@ public:
     };
 
     explicit ProductionReportsModel(kestrin::Production& production, QObject* parent = nullptr);
-    ~ProductionReportsModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // Display: a report's title or a day's title; SizeHint: the row's height.
@@ -45,15 +44,14 @@ public:
     const Item* itemAt(int row) const;
     // The report's row, then its days' rows; empty for a row that is not a report.
     std::pair<int, int> rowsOfReportAt(int row) const;
-    // Takes the rows out, giving their records back (deleted ones leave their caches).
+    // Takes the rows out, giving their reports and days back (deleted ones leave their caches).
     void removeRows(int first, int last, bool alsoDeleting);
 
 private:
-    // Gives the row's uses back; the report and day leave their caches when `alsoDeleting`.
-    void release(const Item& item, bool alsoDeleting);
-    void releaseAll();
-
     kestrin::Production& m_production;
+    kestrin::RetainedRecords<kestrin::ProductionReport> m_reports;
+    kestrin::RetainedRecords<kestrin::ProductionReportDay> m_days;
+    kestrin::RetainedRecords<kestrin::StripBoardDay> m_shootDays;
     std::vector<Item> m_items;
 };
 

@@ -3,6 +3,7 @@
 // schedule-owner or paperwork role.
 
 #include "app/production_reports/production_report_editor_rules.h"
+#include "app/production_reports/production_report_version_printing.h"
 #include "app/production_reports/production_reports_window.h"
 #include "app/production_reports/tr.h"
 #include "app/shell/application_services.h"
@@ -29,11 +30,23 @@ void registerProductionReports(ShellRegistrar& shell) {
             if (!production) {
                 return nullptr;
             }
-            return new ProductionReportsWindow(
+            auto* window = new ProductionReportsWindow(
                 *production, document,
                 [&services](const ReportRun& run, const ReportPipeline::Factory& factory) {
                     return ReportPipeline::run(services, run, factory);
                 });
+            auto hooks = CallSheetVersionViewController::applicationHooks(services);
+            hooks.generateProductionReport =
+                [&services, production](const kestrin::ProductionReportVersionPtr& version) {
+                    return ProductionReportVersionPrinting::generate(
+                        *production, version,
+                        [&services](const QString& reportKey, const QString& path) {
+                            return services.masterReportSettingForReport(reportKey, path);
+                        },
+                        ProductionReportPrinting::shared());
+                };
+            window->setVersionSheetHooks(std::move(hooks));
+            return window;
         });
     shell.menu.declareAll({
         {MenuGroup::ProductionReports, 10, "menuProductionReports", "productionReportsMenuClicked",

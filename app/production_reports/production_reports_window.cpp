@@ -3,6 +3,7 @@
 #include "app/common/call_sheet_window_route.h"
 #include "app/production_reports/edit_production_report_view_controller.h"
 #include "app/production_reports/production_report_printing.h"
+#include "app/production_reports/production_report_version_printing.h"
 #include "app/production_reports/production_reports_row_delegate.h"
 #include "app/production_reports/select_production_days_view_controller.h"
 #include "app/production_reports/tr.h"
@@ -155,7 +156,32 @@ void ProductionReportsWindow::openEditor(const kestrin::ProductionReportPtr& rep
                 SheetHost::dismissSheet(editor);
                 refreshView();
             });
+    connect(
+        editor, &EditProductionReportViewController::editProductionReportViewWantsToOpenVersion,
+        this,
+        [this, editor](const kestrin::ProductionReportVersionPtr& version, qint64 numberInList) {
+            openVersionSheet(editor, version, numberInList);
+        });
     SheetHost::presentAsSheet(editor, this);
+}
+
+void ProductionReportsWindow::openVersionSheet(EditProductionReportViewController* editor,
+                                               const kestrin::ProductionReportVersionPtr& version,
+                                               qint64 numberInList) {
+    const auto report = kestrin::getRecordForUUID<kestrin::ProductionReport>(
+        m_production, version->productionReportUUID());
+    const QString date =
+        report ? kestrin::localizedShortDateStringForDays(1, report->productionReportDate())
+               : QString();
+    auto* sheet = new CallSheetVersionViewController(
+        m_production, version,
+        ProductionReportVersionPrinting::unitUUIDsOfReport(m_production,
+                                                           version->productionReportUUID()),
+        Tr::tr("Production Report - %1").arg(date), numberInList, m_versionSheetHooks);
+    m_versionSheet = sheet;
+    connect(sheet, &CallSheetVersionViewController::callSheetVersionViewWantsToBeDone, editor,
+            [editor] { editor->callSheetVersionViewWantsToBeDone(); });
+    sheet->presentAsSheet(editor);
 }
 
 void ProductionReportsWindow::openPicker(const kestrin::ProductionReportPtr& report) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/callsheet_output/call_sheet_version_view_controller.h"
 #include "app/production_reports/edit_production_report_view_controller.h"
 #include "app/production_reports/production_report_stripboard_day_cell_view.h"
 #include "app/production_reports/production_reports_model.h"
@@ -40,6 +41,11 @@ public:
                             QWidget* parent = nullptr);
     ~ProductionReportsWindow() override;
 
+    // What the version sheets opened from the editor ask, show and print with.
+    void setVersionSheetHooks(CallSheetVersionViewController::Hooks hooks) {
+        m_versionSheetHooks = std::move(hooks);
+    }
+
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override;
 
@@ -67,6 +73,7 @@ public:
     AlertViewController* currentAlert() const { return m_alert; }
     EditProductionReportViewController* editor() const { return m_editor; }
     SelectProductionDaysViewController* picker() const { return m_picker; }
+    CallSheetVersionViewController* versionSheet() const { return m_versionSheet; }
 
 private:
     void buildView();
@@ -76,6 +83,8 @@ private:
     void openEditor(const kestrin::ProductionReportPtr& report, bool addingNewReport);
     void openPicker(const kestrin::ProductionReportPtr& report);
     void openCallSheet(int row);
+    void openVersionSheet(EditProductionReportViewController* editor,
+                          const kestrin::ProductionReportVersionPtr& version, qint64 numberInList);
     // Shows the alert beside the row; `confirmed` runs on button 1.
     void confirm(AlertViewController* alert, int row, std::function<void()> confirmed);
     int rowOfCell(const QWidget& cell) const;
@@ -91,6 +100,8 @@ private:
     QPointer<AlertViewController> m_alert;
     QPointer<EditProductionReportViewController> m_editor;
     QPointer<SelectProductionDaysViewController> m_picker;
+    QPointer<CallSheetVersionViewController> m_versionSheet;
+    CallSheetVersionViewController::Hooks m_versionSheetHooks;
 };
 
 }  // namespace tarvo

@@ -17,6 +17,7 @@ SelectProductionDaysModel::SelectProductionDaysModel(kestrin::Production& produc
     : QAbstractListModel(parent), m_boards(production), m_days(production) {
     kestrin::retainActiveAndApprovedStripBoards(production, m_boards.list());
     sortWithProductionComparison(production, m_boards.list(), &kestrin::sortByUnitThenPhase);
+    ProductionReportBoardLookups lookups(production);
     for (const auto& board : m_boards) {
         m_items.push_back(Item{board, nullptr, {}});
         kestrin::RecordList<kestrin::StripBoardDay> days;
@@ -27,8 +28,9 @@ SelectProductionDaysModel::SelectProductionDaysModel(kestrin::Production& produc
         });
         for (const auto& day : days) {
             m_days.list().push_back(day);
-            m_items.push_back(Item{
-                nullptr, day, ProductionReportDayLabels::forStripBoardDay(production, day.get())});
+            m_items.push_back(
+                Item{nullptr, day,
+                     ProductionReportDayLabels::forStripBoardDay(production, day.get(), lookups)});
         }
     }
 }

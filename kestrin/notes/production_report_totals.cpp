@@ -1,6 +1,7 @@
 #include "kestrin/notes/production_report_totals.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/notes/production_report_repository.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
@@ -71,7 +72,7 @@ ProductionReportTotals productionReportTotalsForProductionReportUUID(
     // Every report's days, their shoot days and boards read at once and held while the walk
     // looks them up.
     RetainedRecords<ProductionReportDay> everyReportDay(production);
-    retainRecordsAll(production, everyReportDay.list());
+    retainProductionReportDaysAll(production, everyReportDay.list());
     QHash<QString, RecordList<ProductionReportDay>> daysOfReport;
     for (const auto& reportDay : everyReportDay) {
         daysOfReport[reportDay->productionReportUUID()].push_back(reportDay);

@@ -7,6 +7,7 @@
 #include "app/reports/report_printer.h"
 #include "brannock/pdf/pdf_page_copy.h"
 #include "call_sheet_output_fixture.h"
+#include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet.h"
@@ -64,7 +65,7 @@ protected:
             return path;
         };
         return CallSheetPdfGeneration::generateCallSheetPDF(
-            fixture.production(), sheet, fixture.mainUnitUUID,
+            fixture.production(), sheet,
             [pages](const MasterReportSettingPtr&) { return std::make_unique<KnownPages>(pages); },
             print);
     }
@@ -84,8 +85,7 @@ TEST_F(CallSheetPdfGenerationTest, GeneratingTwiceKeepsOneAttachmentWithTheNewFi
     ASSERT_FALSE(attachmentUUID.isEmpty());
     // A unit without approvers: approved at once, and Distribute is offered.
     EXPECT_EQ(sheet->callSheetStatus(), CallSheetVersionRules::kApproved);
-    EXPECT_TRUE(CallSheetVersionRules::offersDistribute(fixture.production(), *sheet,
-                                                        fixture.mainUnitUUID));
+    EXPECT_TRUE(CallSheetVersionRules::offersDistribute(fixture.production(), *sheet));
     auto attachment = fixture.load<Attachment>(attachmentUUID);
     EXPECT_TRUE(attachment->fileName().endsWith("/CallSheet.pdf"));
     EXPECT_EQ(attachment->entityUUID(), callSheetUUID);
@@ -121,8 +121,7 @@ TEST_F(CallSheetPdfGenerationTest, AnApproverWhoHasNotApprovedLeavesTheVersionUn
     ASSERT_TRUE(generate(1).stored);
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
     EXPECT_EQ(sheet->callSheetStatus(), CallSheetVersionRules::kNotApproved);
-    EXPECT_FALSE(CallSheetVersionRules::offersDistribute(fixture.production(), *sheet,
-                                                         fixture.mainUnitUUID));
+    EXPECT_FALSE(CallSheetVersionRules::offersDistribute(fixture.production(), *sheet));
 
     RetainedRecords<UnitParticipant> rows(fixture.production());
     CallSheetVersionRules::retainApprovalRows(fixture.production(), rows.list(),
@@ -134,8 +133,7 @@ TEST_F(CallSheetPdfGenerationTest, AnApproverWhoHasNotApprovedLeavesTheVersionUn
     auto approval = fixture.load<CallSheetApproval>(approvalUUID);
     approval->setApprovedByUUID(approver);
     ASSERT_TRUE(approval->save());
-    EXPECT_TRUE(
-        CallSheetVersionRules::isApproved(fixture.production(), *sheet, fixture.mainUnitUUID));
+    EXPECT_TRUE(kestrin::isCallSheetApprovedForCallSheetUUID(fixture.production(), callSheetUUID));
 }
 
 TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus) {

@@ -2,20 +2,17 @@
 // report views themselves belong to the production reports).
 
 #include "app/callsheet_output/production_report_pdf_assembly.h"
-#include "app/reports/printable_report.h"
-#include "app/reports/report_layout.h"
 #include "brannock/pdf/pdf_page_copy.h"
 #include "call_sheet_output_fixture.h"
-#include "kestrin/core/bundled_fonts.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/production_report_version.h"
 #include "kestrin/settings/master_report_settings.h"
+#include "support/app/named_pages_report.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QProcess>
 
 namespace tarvo::test {
@@ -23,30 +20,9 @@ namespace {
 
 using namespace kestrin;
 
-class PagesOf : public PrintableReport {
-public:
-    PagesOf(QString name, qint64 pages, QSizeF paper = {612, 792})
-        : m_name(std::move(name)), m_pages(pages), m_paper(paper) {}
-    QSizeF paperSize() const override { return m_paper; }
-    qint64 pageCount() const override { return m_pages; }
-    void paintPage(QPainter& painter, qint64 page) const override {
-        kestrin::BundledFonts::load();
-        ReportLayout layout(m_paper.height());
-        layout.addText(QRectF(72, 72 + page * m_paper.height(), 400, 40),
-                       QStringLiteral("%1 page %2").arg(m_name).arg(page + 1),
-                       kestrin::BundledFonts::generalFont(12));
-        layout.paintPage(painter, page);
-    }
-
-private:
-    QString m_name;
-    qint64 m_pages;
-    QSizeF m_paper;
-};
-
 ReportPipeline::Factory pages(const QString& name, qint64 count, QSizeF paper = {612, 792}) {
     return [=](const MasterReportSettingPtr&) {
-        return std::make_unique<PagesOf>(name, count, paper);
+        return std::make_unique<NamedPagesReport>(name, count, paper);
     };
 }
 

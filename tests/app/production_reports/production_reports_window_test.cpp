@@ -2,15 +2,19 @@
 // its days through the confirmation alerts, and the day picker's offer.
 
 #include "app/production_reports/production_reports_window.h"
+#include "app/production_reports/production_report_printing.h"
 #include "app/production_reports/production_report_stripboard_day_cell_view.h"
 #include "app/production_reports/select_production_days_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/settings/master_report_settings.h"
 #include "production_reports_fixture.h"
+#include "support/app/named_pages_report.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -45,6 +49,19 @@ protected:
         window().tvProductionReports()->selectionModel()->select(
             window().model().index(row),
             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    // Whether the label, as painted, shows red text.
+    static bool showsRed(QLabel& label) {
+        const QImage picture = label.grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.green() < 100 && pixel.blue() < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     void answerAlert(qint64 button) {
         AlertViewController* alert = window().currentAlert();
@@ -91,6 +108,7 @@ TEST_F(ProductionReportsWindowTest, DayLabelsFollowTheBoardsCalendar) {
     for (const Case& c : cases) {
         addReportDay(report, c.day);
     }
+    window().show();
     for (int row = 1; row < window().model().rowCount(); ++row) {
         const auto* item = window().model().itemAt(row);
         const Case* match = nullptr;
@@ -103,10 +121,10 @@ TEST_F(ProductionReportsWindowTest, DayLabelsFollowTheBoardsCalendar) {
         EXPECT_EQ(item->labels.title, QString::fromLatin1(match->title));
         EXPECT_EQ(item->labels.date, QString::fromLatin1(match->date)) << match->title;
         EXPECT_EQ(item->labels.dateInRed, match->red) << match->title;
-        EXPECT_EQ(dayCell(row)->lblDate()->palette().color(QPalette::WindowText),
-                  match->red ? QColor(Qt::red) : QColor(Qt::black))
-            << match->title;
+        EXPECT_EQ(showsRed(*dayCell(row)->lblDate()), match->red) << match->title;
     }
+    const Screenshot shot = saveScreenshot(&window(), QStringLiteral("production_reports_labels"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Non-Production Day")));
 }
 
 TEST_F(ProductionReportsWindowTest, ADayWhoseRecordsAreGoneShowsEmptyLabelsAndNotScheduled) {
@@ -248,6 +266,41 @@ TEST_F(ProductionReportsWindowTest, PickedDaysJoinTheReportInOneWrite) {
     const Screenshot list = saveScreenshot(&window(), QStringLiteral("production_reports_window"));
     EXPECT_TRUE(list.shows(QStringLiteral("Second Unit")));
     EXPECT_TRUE(list.shows(QStringLiteral("Mon - 3/3/25")));
+}
+
+TEST_F(ProductionReportsWindowTest, ADayRowPrintsThatDaysReportWithItsSummaryIntoTheFileItOpens) {
+    const QString report = addReport(QStringLiteral("03/04/2025"));
+    const QString day = addDay(boardC, 1);
+    addReportDay(report, day);
+    QStringList made;
+    ProductionReportPrinting& printing = ProductionReportPrinting::shared();
+    const ProductionReportPrinting before = printing;
+    printing.makeUnitDayReport = [&made](kestrin::Production&, const auto& forReport,
+                                         const auto& forDay, const auto& version, const auto&,
+                                         const QString& unitTitle, bool showSummary) {
+        made << forReport->productionReportDate() << forDay->stripBoardDayUUID() << unitTitle
+             << QString::number(showSummary) << QString::number(version == nullptr);
+        return std::make_unique<NamedPagesReport>(unitTitle, 2);
+    };
+    ReportRun printed;
+    qint64 pages = 0;
+    ProductionReportsWindow reports(
+        production(), nullptr, [&](const ReportRun& run, const ReportPipeline::Factory& factory) {
+            printed = run;
+            const auto view = factory(kestrin::newMasterReportSetting());
+            pages = view ? view->pageCount() : 0;
+            return QStringLiteral("printed.pdf");
+        });
+    reports.refreshView();
+    reports.show();
+    auto* cell = qobject_cast<ProductionReportStripboardDayCellView*>(reports.cellAt(1));
+    ASSERT_NE(cell, nullptr);
+    cell->cmdGenerate()->click();
+    printing = before;
+    EXPECT_EQ(printed.reportKey, QStringLiteral("tarvoReportProductionReport"));
+    EXPECT_EQ(printed.fileName, QStringLiteral("ProductionReport.pdf"));
+    EXPECT_EQ(made, (QStringList{"03/04/2025", day, "Second Unit", "1", "1"}));
+    EXPECT_EQ(pages, 2);
 }
 
 }  // namespace

@@ -1,0 +1,219 @@
+// The production report editor on a real file: its number fields, the date check, saving, and the
+// versions it adds and deletes.
+
+#include "app/callsheet_output/call_sheet_version_rules.h"
+#include "app/production_reports/edit_production_report_view_controller.h"
+#include "app/production_reports/production_report_editor_rules.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/production_report.h"
+#include "kestrin/records/production_report_version.h"
+#include "kestrin/records/production_report_version_approval.h"
+#include "production_reports_fixture.h"
+#include "support/app/temporary_home.h"
+#include "support/locale_guard.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvo::test {
+namespace {
+
+class EditProductionReportTest : public ProductionReportsFixture {
+protected:
+    kestrin::ProductionReportPtr report(const QString& key) {
+        return kestrin::getRecordForUUID<kestrin::ProductionReport>(production(), key);
+    }
+    std::unique_ptr<EditProductionReportViewController> editorOf(
+        const kestrin::ProductionReportPtr& edited, bool adding = false) {
+        auto editor =
+            std::make_unique<EditProductionReportViewController>(production(), edited, adding);
+        editor->show();
+        return editor;
+    }
+    void type(EditProductionReportViewController& editor, const char* field, const QString& text) {
+        editor.field(field)->setText(text);
+        Q_EMIT editor.field(field)->editingFinished();
+    }
+
+    TemporaryHome home;
+    LocaleGuard locale{"en_US"};
+};
+
+TEST_F(EditProductionReportTest, NumberFieldsTakeTheirLeadingNumberAndShowPages) {
+    auto editor = editorOf(report(addReport(QStringLiteral("03/04/2025"))));
+    EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shown;
+        const char* pagesField;
+        const char* pages;
+    };
+    const Case cases[] = {
+        {"tfAddedEighths", "17", "17", "tfAddedPages", "2 1/8"},
+        {"tfCutEighths", "5", "5", "tfCutPages", "5/8"},
+        {"tfScriptedEighths", "16 pages", "16", "tfScriptedPages", "2 0/8"},
+        {"tfAddedScenes", "abc", "0", nullptr, nullptr},
+        {"tfCutScenes", "12 scenes", "12", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        type(*editor, c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(editor->field(c.field)->text(), QString::fromLatin1(c.shown)) << c.field;
+        if (c.pagesField) {
+            EXPECT_EQ(editor->field(c.pagesField)->text(), QString::fromLatin1(c.pages)) << c.field;
+        }
+    }
+    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+}
+
+TEST_F(EditProductionReportTest, AnotherReportsDateIsRefusedAndItsOwnAccepted) {
+    addReport(QStringLiteral("03/05/2025"));
+    auto editor = editorOf(report(addReport(QStringLiteral("03/04/2025"))));
+    editor->chooseDate(QDate(2025, 3, 5));
+    ASSERT_NE(editor->currentAlert(), nullptr);
+    EXPECT_EQ(editor->currentAlert()->alertName(), QStringLiteral("messageOnly"));
+    EXPECT_EQ(editor->currentAlert()->title(), QStringLiteral("Production Report Date"));
+    EXPECT_EQ(editor->currentAlert()->message(),
+              QStringLiteral("You already have a production report for this date."));
+    EXPECT_EQ(editor->selectedDate(), QStringLiteral("03/04/2025"));
+    EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("3/4/25"));
+    EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
+    editor->currentAlert()->button(1)->click();
+
+    editor->chooseDate(QDate(2025, 3, 4));
+    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+    editor->chooseDate(QDate(2025, 3, 6));
+    EXPECT_EQ(editor->selectedDate(), QStringLiteral("03/06/2025"));
+    EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("3/6/25"));
+}
+
+TEST_F(EditProductionReportTest, SavingANewReportStoresItWithTheProductionsTotals) {
+    auto fresh = std::make_shared<kestrin::ProductionReport>();
+    fresh->setProductionReportDate(QStringLiteral("03/07/2025"));
+    auto editor = editorOf(fresh, true);
+    EXPECT_FALSE(editor->button("cmdAddVersion")->isVisible());
+    type(*editor, "tfScriptedScenes", QStringLiteral("100"));
+    type(*editor, "tfAddedScenes", QStringLiteral("2"));
+    std::optional<bool> saved;
+    QObject::connect(editor.get(),
+                     &EditProductionReportViewController::editProductionReportViewWantsToSave,
+                     [&saved](bool adding) { saved = adding; });
+    editor->button("cmdSave")->click();
+    ASSERT_EQ(saved, std::optional<bool>(true));
+    ASSERT_FALSE(fresh->productionReportUUID().isEmpty());
+    EXPECT_EQ(f.file().queryInteger("SELECT AddedScenes FROM tblProductionReport WHERE "
+                                    "ProductionReportUUID = ?",
+                                    {fresh->productionReportUUID()}),
+              2);
+    EXPECT_EQ(f.file().queryInteger("SELECT ScriptedSceneCount FROM tblProduction"), 100);
+    const QString key = fresh->productionReportUUID();
+    editor->button("cmdSave")->click();
+    EXPECT_EQ(fresh->productionReportUUID(), key);
+    EXPECT_EQ(liveCount("tblProductionReport"), 1);
+}
+
+TEST_F(EditProductionReportTest, ASecondVersionTakesTheColourOfItsPlace) {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    defaults.setString(CallSheetVersionRules::colorDefaultsKey(true, 1),
+                       QStringLiteral("10|20|30|255"));
+    auto editor = editorOf(report(addReport(QStringLiteral("03/04/2025"))));
+    ASSERT_TRUE(editor->button("cmdAddVersion")->isVisible());
+    QList<qint64> opened;
+    QObject::connect(
+        editor.get(),
+        &EditProductionReportViewController::editProductionReportViewWantsToOpenVersion,
+        [&opened](const auto&, qint64 numberInList) { opened << numberInList; });
+    editor->button("cmdAddVersion")->click();
+    editor->button("cmdAddVersion")->click();
+    ASSERT_EQ(editor->versions().size(), 2u);
+    EXPECT_EQ(opened, (QList<qint64>{1, 2}));
+    EXPECT_EQ(editor->versions()[0]->versionColor(), QStringLiteral("10|20|30|255"));
+    EXPECT_EQ(editor->versions()[1]->versionColor(), QStringLiteral("255|255|255|255"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("TRProductionReportVersionColor2")),
+              QStringLiteral("255|255|255|255"));
+    EXPECT_EQ(liveCount("tblProductionReportVersion"), 2);
+
+    // A version opened from its row is opened at its place.
+    editor->versionsTable()->doubleClicked(editor->versionsTable()->model()->index(1, 0));
+    EXPECT_EQ(opened.last(), 2);
+    const Screenshot shot =
+        saveScreenshot(editor.get(), QStringLiteral("production_report_editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Add Version")));
+}
+
+TEST_F(EditProductionReportTest, OnlyTheOwnerAndTheScheduleAndPaperworkRolesManageVersions) {
+    const QString reportKey = addReport(QStringLiteral("03/04/2025"));
+    const QString crew = f.addParticipant(QStringLiteral("Pat"), QStringLiteral("Grip"));
+    f.signInAs(crew);
+    struct Case {
+        qint64 role;
+        bool manages;
+    };
+    for (const Case c :
+         {Case{0, false}, Case{kestrin::kUnitRoleCallSheetApprover, false},
+          Case{kestrin::kUnitRolePaperworkPA, true}, Case{kestrin::kUnitRoleScheduleOwner, true}}) {
+        if (c.role != 0) {
+            f.addMembership(crew, secondUnit, QString(), c.role);
+        }
+        auto editor = editorOf(report(reportKey));
+        editor->configureVersionButtons();
+        EXPECT_EQ(editor->button("cmdAddVersion")->isVisible(), c.manages) << c.role;
+        EXPECT_EQ(ProductionReportEditorRules::canManageProductionReports(production()), c.manages)
+            << c.role;
+        EXPECT_FALSE(editor->button("cmdDeleteVersion")->isVisible());
+    }
+}
+
+TEST_F(EditProductionReportTest, DeletingAVersionTakesItsApprovalsAndPDFInOneGroup) {
+    const QString reportKey = addReport(QStringLiteral("03/04/2025"));
+    const auto version = insertRow<kestrin::ProductionReportVersion>(production(), [&](auto& row) {
+        row.setProductionReportUUID(reportKey);
+        row.setVersion(QStringLiteral("A"));
+    });
+    const auto attachment = insertRow<kestrin::Attachment>(production(), [&](auto& row) {
+        row.setEntityUUID(version->key());
+        row.setFileName(QStringLiteral("ProductionReport.pdf"));
+    });
+    version->setAttachmentUUID(attachment->key());
+    ASSERT_TRUE(version->save());
+    for (int i = 0; i < 2; ++i) {
+        insertRow<kestrin::ProductionReportVersionApproval>(
+            production(), [&](auto& row) { row.setProductionReportVersionUUID(version->key()); });
+    }
+    f.publish();
+    auto editor = editorOf(report(reportKey));
+    editor->versionsTable()->selectionModel()->select(
+        editor->versionsTable()->model()->index(0, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(editor->button("cmdDeleteVersion")->isVisible());
+
+    editor->button("cmdDeleteVersion")->click();
+    ASSERT_NE(editor->currentAlert(), nullptr);
+    EXPECT_EQ(editor->currentAlert()->alertName(), QStringLiteral("deleteVersion"));
+    EXPECT_EQ(editor->currentAlert()->buttonCaption(1), QStringLiteral("No"));
+    editor->currentAlert()->button(1)->click();
+    EXPECT_EQ(liveCount("tblProductionReportVersion"), 1);
+
+    editor->button("cmdDeleteVersion")->click();
+    editor->currentAlert()->button(2)->click();
+    EXPECT_EQ(liveCount("tblProductionReportVersion"), 0);
+    EXPECT_EQ(liveCount("tblProductionReportVersionApproval"), 0);
+    EXPECT_EQ(liveCount("tblAttachment"), 0);
+    EXPECT_EQ(editor->versions().size(), 0u);
+    EXPECT_EQ(f.file().queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"),
+              4);
+    EXPECT_EQ(f.file().queryInteger("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM "
+                                    "tblDataChangeLog WHERE ChangeType = 'D' AND "
+                                    "DeleteGroupUUID <> ''"),
+              1);
+}
+
+}  // namespace
+}  // namespace tarvo::test
