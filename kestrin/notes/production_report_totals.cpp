@@ -92,13 +92,9 @@ ProductionReportTotals productionReportTotalsForProductionReportUUID(
             }
             continue;
         }
-        // The printed report's days in the order its finder gives them (the days read at once
-        // come in key order), so the days of one unit keep the order they were added in.
-        RetainedRecords<ProductionReportDay> reportDays(production);
-        retainProductionReportDaysForProductionReportUUID(production, reportDays.list(),
-                                                          productionReportUUID);
+        RecordList<ProductionReportDay> reportDays = daysOfReport.value(productionReportUUID);
         if (!unitUUID) {
-            sortProductionReportDaysByUnitSortOrder(production, reportDays.list());
+            sortProductionReportDaysByUnitSortOrder(production, reportDays);
         }
         for (const auto& reportDay : reportDays) {
             const auto day = countedDay(production, *reportDay, unitUUID);
