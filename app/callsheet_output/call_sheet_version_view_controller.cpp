@@ -305,7 +305,7 @@ void CallSheetVersionViewController::generatePDF() {
     if (!m_record->attachmentUUID().isEmpty()) {
         const bool yes =
             m_hooks.ask &&
-            m_hooks.ask(kestrin::localizedString("Generate Call Sheet PDF"),
+            m_hooks.ask(generateTitle(),
                         kestrin::localizedString("Are you sure you want to regenerate the pdf? The "
                                                  "new pdf will replace the previous pdf."));
         if (!yes) {
@@ -317,8 +317,13 @@ void CallSheetVersionViewController::generatePDF() {
     m_busy = false;
 }
 
+QString CallSheetVersionViewController::generateTitle() const {
+    return kestrin::localizedString(m_productionReportVersion ? "Generate Production Report PDF"
+                                                              : "Generate Call Sheet PDF");
+}
+
 void CallSheetVersionViewController::generateNow() {
-    const QString title = kestrin::localizedString("Generate Call Sheet PDF");
+    const QString title = generateTitle();
     if (m_productionReportVersion) {
         const QString error = m_hooks.generateProductionReport
                                   ? m_hooks.generateProductionReport(m_productionReportVersion)

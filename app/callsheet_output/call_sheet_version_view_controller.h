@@ -80,6 +80,7 @@ public:
     QLineEdit* versionField() const { return m_version; }
     QPlainTextEdit* notesView() const { return m_notes; }
     QListWidget* approvalsTable() const { return m_approvals; }
+    QPushButton* generateButton() const { return m_generate; }
     QPushButton* distributeButton() const { return m_distribute; }
     QPushButton* pdfButton() const { return m_pdf; }
     QPushButton* cancelButton() const { return m_cancel; }
@@ -101,6 +102,8 @@ private:
     void refreshButtons();
     void saveVersion();
     void saveNotes();
+    // The Generate alert's title for this sheet's kind of version.
+    QString generateTitle() const;
     void generateNow();
 
     kestrin::Production& m_production;

@@ -139,6 +139,29 @@ TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfIt
     EXPECT_EQ(liveCount("tblAttachment"), 1);
 }
 
+// Generating again asks under the production report's own title, and "No" prints nothing.
+TEST_F(ProductionReportVersionsTest, GeneratingAgainAsksUnderTheProductionReportsTitle) {
+    ASSERT_EQ(generate(), QString());
+    QStringList asked;
+    int printed = 0;
+    CallSheetVersionViewController::Hooks hooks;
+    hooks.ask = [&](const QString& title, const QString&) {
+        asked << title;
+        return false;
+    };
+    hooks.generateProductionReport = [&](const kestrin::ProductionReportVersionPtr&) {
+        ++printed;
+        return QString();
+    };
+    CallSheetVersionViewController sheet(
+        production(), version,
+        ProductionReportVersionPrinting::unitUUIDsOfReport(production(), report),
+        QStringLiteral("Production Report - 3/4/25"), 1, hooks);
+    sheet.generateButton()->click();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Generate Production Report PDF")});
+    EXPECT_EQ(printed, 0);
+}
+
 TEST_F(ProductionReportVersionsTest, AReportOfOneDayPrintsThatDaysReportAloneWithItsSummary) {
     const QString single = addReport(QStringLiteral("03/06/2025"));
     addReportDay(single, addDay(f.boardA, 3));
