@@ -223,6 +223,22 @@ TEST(ElementsWindowTest, PickingTheShownElementAgainReadsItsRowsAgain) {
     EXPECT_EQ(notesShown(), "Three lamps");
 }
 
+// A window shown with the element picked, and the lists of its departments and strips tabs.
+struct ShownElement {
+    ShownElement(test::BreakdownTestFile& file, const QString& element)
+        : window(file.production(), nullptr) {
+        window.resize(900, 560);
+        window.show();
+        window.refreshView();
+        window.selectElement(element);
+        departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+        strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    }
+    ElementsWindow window;
+    QListView* departments = nullptr;
+    QListView* strips = nullptr;
+};
+
 // The strips' dates come with the element's rows and follow a strip change: a strip moved to
 // another shoot day shows that day's date once a strip change is announced.
 TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
@@ -233,13 +249,9 @@ TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
     file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
     const QString placement = file.place(strip->stripUUID(), file.addDay(file.boardA, 3), 1);
     const QString fifthDay = file.addDay(file.boardA, 5);
-    ElementsWindow window(file.production(), nullptr);
-    window.resize(900, 560);
-    window.show();
-    window.refreshView();
-    window.selectElement(lamp);
-    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
-    auto* strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    const ShownElement shown(file, lamp);
+    QListView* departments = shown.departments;
+    QListView* strips = shown.strips;
     ASSERT_TRUE(departments && strips);
     const auto dateOf = [](QListView* view, int row) {
         return view->model()->index(row, 0).data(ElementStripRowDelegate::DateRole).toString();
@@ -254,6 +266,42 @@ TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
         QString::fromLatin1(kestrin::TRStripChangedNotification));
     EXPECT_EQ(dateOf(strips, 0), "03/07/2025");
     EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/07/2025"), true));
+}
+
+// The tabs hold what their rows show of their strips: a strip renamed in the file shows its new
+// title on both tabs once a strip change is announced, and a strip deleted with its sections
+// leaves both.
+TEST(ElementsWindowTest, StripRowsFollowAStripChange) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const auto rig = file.addStrip(QStringLiteral("Rig lights"), 3);
+    file.addElementRow(file.addStripDepartment(rig->stripUUID(), props), lamp);
+    const auto strike = file.addStrip(QStringLiteral("Strike"), 3);
+    file.addElementRow(file.addStripDepartment(strike->stripUUID(), props), lamp);
+    const ShownElement shown(file, lamp);
+    QListView* departments = shown.departments;
+    QListView* strips = shown.strips;
+    ASSERT_TRUE(departments && strips);
+    const auto texts = [](QListView* view) {
+        QStringList rows;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            rows.append(view->model()->index(row, 0).data().toString());
+        }
+        return rows;
+    };
+    ASSERT_EQ(texts(strips), QStringList({"Rig lights", "Strike"}));
+
+    file.file().execute("UPDATE tblStrip SET Title = ? WHERE StripUUID = ?",
+                        {QStringLiteral("Rig the lamps"), rig->stripUUID()});
+    file.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                        {strike->stripUUID()});
+    file.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripUUID = ?",
+                        {strike->stripUUID()});
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    EXPECT_EQ(texts(strips), QStringList({"Rig the lamps"}));
+    EXPECT_EQ(texts(departments), QStringList({"Props", "Rig the lamps"}));
 }
 
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
