@@ -7,17 +7,29 @@
 #include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
+#include "app/common/elements_window_route.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
+#include "app/strip_editor/strip_window.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_element.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/app/document_windows.h"
 #include "support/app/model_checking.h"
+#include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
 #include "support/files/refusing_connection.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -302,6 +314,78 @@ TEST(ElementsWindowTest, StripRowsFollowAStripChange) {
         QString::fromLatin1(kestrin::TRStripChangedNotification));
     EXPECT_EQ(texts(strips), QStringList({"Rig the lamps"}));
     EXPECT_EQ(texts(departments), QStringList({"Props", "Rig the lamps"}));
+}
+
+// A double click on a strip row opens its strip among the tab's strips of its type, the row's
+// open button among all the tab's strips, each in the tab's order.
+TEST(ElementsWindowTest, AStripRowOpensItsStripAmongTheTabsStrips) {
+    test::ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Elements.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    kestrin::Department props;
+    props.setTitle(QStringLiteral("Props"));
+    ASSERT_TRUE(props.insertIntoDatabase(production, true));
+    kestrin::Element lamp;
+    lamp.setTitle(QStringLiteral("Lamp"));
+    ASSERT_TRUE(lamp.insertIntoDatabase(production, true));
+    QStringList strips;
+    for (const auto& [title, type] : {std::pair{"2", 1}, std::pair{"Rig", 3}, std::pair{"1", 1}}) {
+        kestrin::Strip strip;
+        strip.setTitle(QString::fromLatin1(title));
+        strip.setStripType(type);
+        ASSERT_TRUE(strip.insertIntoDatabase(production, true));
+        kestrin::StripDepartment section;
+        section.setStripUUID(strip.stripUUID());
+        section.setDepartmentUUID(props.departmentUUID());
+        ASSERT_TRUE(section.insertIntoDatabase(production, true));
+        kestrin::StripDepartmentElement booking;
+        booking.setStripDepartmentUUID(section.stripDepartmentUUID());
+        booking.setElementUUID(lamp.elementUUID());
+        ASSERT_TRUE(booking.insertIntoDatabase(production, true));
+        strips.append(strip.stripUUID());
+    }
+    const QString two = strips[0], rig = strips[1], one = strips[2];
+    ASSERT_EQ(document->openWindow(elementsWindowRoute(lamp.elementUUID())), RouteResult::Opened);
+    const auto windows = test::openWindowsOf<ElementsWindow>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    ElementsWindow* window = windows.front();
+    ASSERT_TRUE(test::waitFor([&] { return window->bxElement()->isVisible(); }));
+    // The titles of the strip and of the strips list of the strip window opened last.
+    const QHash<QString, QString> titles{{two, "2"}, {rig, "Rig"}, {one, "1"}};
+    const auto shownStrip = [&] {
+        const auto opened = test::openWindowsOf<StripWindow>(*document);
+        if (opened.empty()) {
+            return std::string();
+        }
+        QStringList shown{titles.value(opened.back()->stripUUID()), QStringLiteral("in")};
+        for (const QString& uuid : opened.back()->stripsList().uuids()) {
+            shown.append(titles.value(uuid));
+        }
+        return shown.join(QLatin1Char(' ')).toStdString();
+    };
+
+    window->tabs()->setCurrentIndex(1);
+    auto* byStrip = qobject_cast<QListView*>(window->tabs()->widget(1));
+    ASSERT_TRUE(byStrip && byStrip->model()->rowCount() == 3);
+    // A user's double click: a click, then the second press of it.
+    const QPoint second = byStrip->visualRect(byStrip->model()->index(1, 0)).center();
+    QTest::mouseClick(byStrip->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QTest::mouseDClick(byStrip->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_EQ(shownStrip(), "2 in 1 2");
+
+    window->tabs()->setCurrentIndex(0);
+    auto* byDepartment = qobject_cast<QListView*>(window->tabs()->widget(0));
+    ASSERT_TRUE(byDepartment && byDepartment->model()->rowCount() == 4);  // Props, 1, 2, Rig
+    QTest::mouseClick(
+        byDepartment->viewport(), Qt::LeftButton, Qt::NoModifier,
+        rowButtonRect(byDepartment->visualRect(byDepartment->model()->index(3, 0)), 0, 52)
+            .center());
+    EXPECT_EQ(shownStrip(), "Rig in 1 2 Rig");
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {
