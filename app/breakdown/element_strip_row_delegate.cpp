@@ -1,4 +1,4 @@
-// Filling and painting the strip rows of the elements window.
+// Painting the strip rows of the elements window.
 
 #include "app/breakdown/element_strip_row_delegate.h"
 
@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QPainter>
-#include <QStandardItem>
 
 namespace tarvo {
 
@@ -17,19 +16,6 @@ constexpr int kRowHeight = 43;
 constexpr int kButtonWidth = 52;
 
 }  // namespace
-
-void ElementStripRowDelegate::fillRow(QStandardItem* item, ElementStripRowColors& rowColors,
-                                      const kestrin::Strip& strip, const QString& elementNotes,
-                                      const QString& date, bool byStripDepartment) {
-    const StripRowColors colors = rowColors.of(strip);
-    item->setText(elementStripRowTitle(strip, byStripDepartment));
-    item->setData(strip.stripUUID(), StripUUIDRole);
-    item->setData(byStripDepartment ? elementNotes : strip.description(), NotesRole);
-    item->setData(date, DateRole);
-    item->setData(colors.fill, FillRole);
-    item->setData(colors.border, BorderRole);
-    item->setData(colors.text, TextRole);
-}
 
 QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect,
                                           const QPoint& point) {

@@ -5,12 +5,7 @@
 
 #pragma once
 
-#include "app/strip_editor/strip_breakdown_rows.h"
-#include "kestrin/records/strip.h"
-
 #include <QStyledItemDelegate>
-
-class QStandardItem;
 
 namespace tarvo {
 
@@ -31,12 +26,6 @@ public:
 
     explicit ElementStripRowDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
 
-    // Fills a row for the strip in the colours `colors` answers. By strip department: "<title> -
-    // <description>" and the element's notes on that strip; by strip: the title and the strip's
-    // description as notes. `date` is the row's date as elementStripRowDate gives it.
-    static void fillRow(QStandardItem* item, ElementStripRowColors& colors,
-                        const kestrin::Strip& strip, const QString& elementNotes,
-                        const QString& date, bool byStripDepartment);
     // "Open" over a strip row's button, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);
 

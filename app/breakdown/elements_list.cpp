@@ -23,9 +23,11 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
-#include "kestrin/strips/strip_repository.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
+#include <QSet>
+#include <QStringList>
 
 namespace tarvo {
 
@@ -55,10 +57,7 @@ void ElementsList::cleanHouse() {
 }
 
 void ElementsList::clearTabs() {
-    kestrin::releaseRecords(m_production, m_tabStripDepartments, false);
-    m_tabStripDepartments.clear();
     m_departmentTab.clear();
-    kestrin::releaseRecords(m_production, m_strips, false);
     m_strips.clear();
     m_stripDates.clear();
     kestrin::releaseRecords(m_production, m_characters, false);
@@ -124,13 +123,6 @@ void ElementsList::selectElement(const kestrin::ElementPtr& element) {
 }
 
 void ElementsList::refreshTabs() {
-    // As in a rebuild, the strips and sections the tabs held are given back only once the new
-    // tabs hold theirs: filling them again after a change finds them in the cache.
-    kestrin::RetainedRecords<kestrin::Strip> previousStrips(m_production, std::move(m_strips));
-    kestrin::RetainedRecords<kestrin::StripDepartment> previousSections(
-        m_production, std::move(m_tabStripDepartments));
-    m_strips.clear();
-    m_tabStripDepartments.clear();
     clearTabs();
     kestrin::releaseRecords(m_production, m_links, false);
     m_links.clear();
@@ -142,47 +134,46 @@ void ElementsList::refreshTabs() {
     const QString elementUUID = m_editing->elementUUID();
     // The tabs' rows read under one lock.
     const kestrin::ReadSnapshot reading(m_production.database());
-    // The element's strip departments in one query, and their strips (taken from the cache when
-    // held already); the strips' order keys are read once per strip and both tabs sort on them.
-    kestrin::retainStripDepartmentsForElementUUID(m_production, m_tabStripDepartments, elementUUID);
-    // The strips read together first, so each one below is found in the cache.
-    kestrin::RetainedRecords<kestrin::Strip> elementStrips(m_production);
-    kestrin::retainStripsForElementUUID(m_production, elementStrips.list(), elementUUID);
+    // The element's strip departments with their strips' values in one query; each strip once on
+    // the strips tab.
+    auto sections = kestrin::elementStripDepartmentsForElementUUID(m_production, elementUUID);
     QSet<QString> seen;
-    for (const auto& section : m_tabStripDepartments) {
-        const QString stripUUID = section->stripUUID();
-        if (seen.contains(stripUUID)) {
-            continue;
-        }
-        seen.insert(stripUUID);
-        auto strip = kestrin::recordForUUID<kestrin::Strip>(m_production, stripUUID);
-        if (strip) {
-            strip->setUserCount(strip->userCount() + 1);
-        } else {
-            strip = kestrin::retainRecordForUUID<kestrin::Strip>(m_production, stripUUID);
-        }
-        if (strip) {
-            m_strips.push_back(strip);
+    QStringList stripUUIDs;
+    for (const auto& section : sections) {
+        if (section.strip && !seen.contains(section.stripUUID)) {
+            seen.insert(section.stripUUID);
+            stripUUIDs.append(section.stripUUID);
+            m_strips.push_back(section.strip);
         }
     }
     // The strips' order and dates from one read of their placements.
-    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips, readStripSchedules());
-    kestrin::sortStripsByPhaseScheduledDateTitle(m_strips, keys);
+    const auto schedules = kestrin::placedSchedulesForStripUUIDs(m_production, stripUUIDs);
+    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
+        if (!schedule->dateText.isEmpty()) {
+            m_stripDates.insert(schedule.key(), schedule->dateText);
+        }
+    }
+    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips, schedules);
+    kestrin::mergeSort(m_strips, [&keys](const auto& first, const auto& second) {
+        return kestrin::compareByScheduleKeys(keys, first->stripUUID, second->stripUUID) < 0;
+    });
     // Departments tab: grouped in the order of the departments and, within one, in the strips'
-    // order.
-    QHash<QString, kestrin::RecordList<kestrin::StripDepartment>> byDepartment;
-    for (const auto& section : m_tabStripDepartments) {
-        byDepartment[section->departmentUUID()].push_back(section);
+    // order; a section whose strip is gone first.
+    QHash<QString, std::vector<kestrin::ElementStripDepartment>> byDepartment;
+    for (auto& section : sections) {
+        byDepartment[section.departmentUUID].push_back(std::move(section));
     }
     for (const auto& department : m_departments) {
         const auto found = byDepartment.find(department->departmentUUID());
         if (found == byDepartment.end()) {
             continue;
         }
-        kestrin::sortStripDepartmentsByStripPhaseScheduledDateTitle(*found, keys);
-        m_departmentTab.push_back({department, nullptr});
-        for (const auto& section : *found) {
-            m_departmentTab.push_back({department, section});
+        kestrin::mergeSort(*found, [&keys](const auto& first, const auto& second) {
+            return kestrin::compareByScheduleKeys(keys, first.stripUUID, second.stripUUID) < 0;
+        });
+        m_departmentTab.push_back({department, std::nullopt});
+        for (auto& section : *found) {
+            m_departmentTab.push_back({department, std::move(section)});
         }
     }
     // Characters tab.
@@ -214,21 +205,6 @@ void ElementsList::refreshTabs() {
     });
     kestrin::retainElementDepartmentsForElementUUID(m_production, m_elementDepartments,
                                                     elementUUID);
-}
-
-QHash<QString, kestrin::PlacedStripSchedule> ElementsList::readStripSchedules() {
-    QStringList stripUUIDs;
-    for (const auto& strip : m_strips) {
-        stripUUIDs.append(strip->stripUUID());
-    }
-    const auto schedules = kestrin::placedSchedulesForStripUUIDs(m_production, stripUUIDs);
-    m_stripDates.clear();
-    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
-        if (!schedule->dateText.isEmpty()) {
-            m_stripDates.insert(schedule.key(), schedule->dateText);
-        }
-    }
-    return schedules;
 }
 
 bool ElementsList::isDefaultDepartment(const QString& departmentUUID) const {

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
@@ -14,12 +15,10 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/element_department.h"
 #include "kestrin/records/element_link.h"
-#include "kestrin/records/strip.h"
-#include "kestrin/records/strip_department.h"
-#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QHash>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace tarvo {
@@ -36,11 +35,12 @@ public:
         kestrin::ElementPtr element;
         bool isGroup() const { return !element; }
     };
-    // A row of the departments tab (a department and the strip departments under it) or of the
-    // characters tab (a character and its character element departments).
+    // A row of the departments tab (a department and the strip departments under it, each with
+    // its strip's values) or of the characters tab (a character and its character element
+    // departments).
     struct DepartmentTabRow {
         kestrin::DepartmentPtr department;
-        kestrin::StripDepartmentPtr stripDepartment;
+        std::optional<kestrin::ElementStripDepartment> stripDepartment;  // none on a group row
     };
     struct CharacterTabRow {
         kestrin::CharacterPtr character;
@@ -63,17 +63,18 @@ public:
 
     // Selecting an element fills every tab.
     void selectElement(const kestrin::ElementPtr& element);
+    // Reads the selected element's tabs again (after a strip changed).
+    void refreshTabs();
     const kestrin::ElementPtr& editingElement() const { return m_editing; }
     const std::vector<DepartmentTabRow>& departmentTab() const { return m_departmentTab; }
-    const kestrin::RecordList<kestrin::Strip>& stripsTab() const { return m_strips; }
+    // The live strips of the element's strip departments, once each, by phase, scheduled date
+    // and title.
+    const std::vector<kestrin::ElementStripValuesPtr>& stripsTab() const { return m_strips; }
     const std::vector<CharacterTabRow>& charactersTab() const { return m_characterTab; }
     const kestrin::RecordList<kestrin::ElementLink>& linkedTab() const { return m_links; }
     // The scheduled date text of each strip of the tabs that has one, read with the tabs from the
     // same placements as their order.
     const QHash<QString, QString>& stripDates() const { return m_stripDates; }
-    // Reads the schedules of the tabs' strips again (after a strip changed): their dates are kept,
-    // the schedules answered.
-    QHash<QString, kestrin::PlacedStripSchedule> readStripSchedules();
     // Whether the element holds the department as a default.
     bool isDefaultDepartment(const QString& departmentUUID) const;
 
@@ -106,7 +107,6 @@ public:
 private:
     void clearTabs();
     QString userDepartment() const;
-    void refreshTabs();
 
     kestrin::Production& m_production;
     std::vector<Row> m_rows;
@@ -114,8 +114,7 @@ private:
     kestrin::RecordList<kestrin::Element> m_elements;  // one use per element the user may see
     kestrin::ElementPtr m_editing;
     std::vector<DepartmentTabRow> m_departmentTab;
-    kestrin::RecordList<kestrin::StripDepartment> m_tabStripDepartments;
-    kestrin::RecordList<kestrin::Strip> m_strips;
+    std::vector<kestrin::ElementStripValuesPtr> m_strips;
     QHash<QString, QString> m_stripDates;
     std::vector<CharacterTabRow> m_characterTab;
     kestrin::RecordList<kestrin::Character> m_characters;

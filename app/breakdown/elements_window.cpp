@@ -3,6 +3,7 @@
 #include "app/breakdown/elements_window.h"
 
 #include "app/breakdown/element_strip_row_delegate.h"
+#include "app/breakdown/element_strip_rows_model.h"
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/tr.h"
 #include "app/characters/character_view_routes.h"
@@ -16,7 +17,6 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
-#include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -34,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace tarvo {
 
@@ -41,7 +42,7 @@ namespace {
 
 using breakdown::Tr;
 
-QListView* tabList(QTabWidget* tabs, QStandardItemModel* model, const QString& caption) {
+QListView* tabList(QTabWidget* tabs, QAbstractItemModel* model, const QString& caption) {
     auto* view = new QListView(tabs);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,8 +103,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     fields->addRow(Tr::tr("Description"), m_tfDescription);
     details->addLayout(fields);
     m_tabs = new QTabWidget(m_bxElement);
-    m_departmentsTab = new QStandardItemModel(this);
-    m_stripsTab = new QStandardItemModel(this);
+    m_departmentsTab = new ElementStripRowsModel(this);
+    m_stripsTab = new ElementStripRowsModel(this);
     m_charactersTab = new QStandardItemModel(this);
     m_linkedTab = new QStandardItemModel(this);
     m_defaultsTab = new QStandardItemModel(this);
@@ -160,7 +161,9 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             [this](const kestrin::Notification&) {
                 m_model->bookingsChanged();
                 if (m_list.editingElement()) {
-                    m_list.readStripSchedules();
+                    // The tabs hold their strips' values: a changed strip is read again.
+                    const kestrin::ReadSnapshot reading(m_production.database());
+                    m_list.refreshTabs();
                     fillDetails();
                 }
             },
@@ -257,31 +260,28 @@ void ElementsWindow::fillDetails() {
         }
         return *found;
     };
-    m_departmentsTab->clear();
+    std::vector<ElementStripRowLook> byDepartment;
+    byDepartment.reserve(m_list.departmentTab().size());
     for (const auto& row : m_list.departmentTab()) {
         if (!row.stripDepartment) {
-            m_departmentsTab->appendRow(groupItem(row.department->title()));
-            continue;
+            byDepartment.push_back(ElementStripRowLook::groupRow(row.department->title()));
+        } else if (const auto& strip = row.stripDepartment->strip) {
+            byDepartment.push_back(elementStripRowLook(
+                colors, *strip, bookingNotes.value(row.stripDepartment->stripDepartmentUUID),
+                localizedDate(dates.value(strip->stripUUID)), true));
+        } else {
+            byDepartment.emplace_back();
         }
-        const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
-            m_production, row.stripDepartment->stripUUID());
-        auto* item = new QStandardItem;
-        if (strip) {
-            ElementStripRowDelegate::fillRow(
-                item, colors, *strip,
-                bookingNotes.value(row.stripDepartment->stripDepartmentUUID()),
-                localizedDate(dates.value(strip->stripUUID())), true);
-        }
-        m_departmentsTab->appendRow(item);
     }
-    m_stripsTab->clear();
+    m_departmentsTab->setRows(std::move(byDepartment));
+    std::vector<ElementStripRowLook> byStrip;
+    byStrip.reserve(m_list.stripsTab().size());
     for (const auto& strip : m_list.stripsTab()) {
-        auto* item = new QStandardItem;
-        ElementStripRowDelegate::fillRow(
-            item, colors, *strip, QString(),
-            elementStripRowDate(dates.value(strip->stripUUID()), false), false);
-        m_stripsTab->appendRow(item);
+        byStrip.push_back(
+            elementStripRowLook(colors, *strip, QString(),
+                                elementStripRowDate(dates.value(strip->stripUUID), false), false));
     }
+    m_stripsTab->setRows(std::move(byStrip));
     m_charactersTab->clear();
     for (const auto& row : m_list.charactersTab()) {
         if (!row.characterElementDepartment) {
@@ -471,22 +471,18 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly
     if (!m_document || !m_list.editingElement()) {
         return;
     }
-    kestrin::StripPtr strip;
+    kestrin::ElementStripValuesPtr strip;
     QStringList list;
     if (departmentsTab) {
         const auto& rows = m_list.departmentTab();
         if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[size_t(row)].stripDepartment) {
             return;
         }
-        strip = kestrin::getRecordForUUID<kestrin::Strip>(
-            m_production, rows[size_t(row)].stripDepartment->stripUUID());
+        strip = rows[size_t(row)].stripDepartment->strip;
         for (const auto& entry : rows) {
-            const auto other = entry.stripDepartment
-                                   ? kestrin::getRecordForUUID<kestrin::Strip>(
-                                         m_production, entry.stripDepartment->stripUUID())
-                                   : nullptr;
-            if (other && strip && (!sameTypeOnly || other->stripType() == strip->stripType())) {
-                list.append(other->stripUUID());
+            const auto& other = entry.stripDepartment ? entry.stripDepartment->strip : nullptr;
+            if (other && strip && (!sameTypeOnly || other->stripType == strip->stripType)) {
+                list.append(other->stripUUID);
             }
         }
     } else {
@@ -496,14 +492,14 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly
         }
         strip = strips[size_t(row)];
         for (const auto& other : strips) {
-            if (!sameTypeOnly || other->stripType() == strip->stripType()) {
-                list.append(other->stripUUID());
+            if (!sameTypeOnly || other->stripType == strip->stripType) {
+                list.append(other->stripUUID);
             }
         }
     }
     if (strip) {
         m_document->openWindow(stripWindowRoute(
-            strip->stripUUID(), list, Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
+            strip->stripUUID, list, Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
     }
 }
 

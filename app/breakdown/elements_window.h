@@ -26,6 +26,7 @@ class QTabWidget;
 namespace tarvo {
 
 class Document;
+class ElementStripRowsModel;
 class ElementsListModel;
 
 // Main thread only; the production outlives the window.
@@ -96,8 +97,8 @@ private:
     QLineEdit* m_tfTitle = nullptr;
     QLineEdit* m_tfDescription = nullptr;
     QTabWidget* m_tabs = nullptr;
-    QStandardItemModel* m_departmentsTab = nullptr;
-    QStandardItemModel* m_stripsTab = nullptr;
+    ElementStripRowsModel* m_departmentsTab = nullptr;
+    ElementStripRowsModel* m_stripsTab = nullptr;
     QStandardItemModel* m_charactersTab = nullptr;
     QStandardItemModel* m_linkedTab = nullptr;
     QListView* m_tvLinkedElements = nullptr;

@@ -125,12 +125,21 @@ void ScheduleColors::takeDefaultsWhenFollowing(kestrin::Production& production,
 }
 
 ColorScheme ScheduleColors::stripScheme(const kestrin::Strip& strip) {
-    return ColorScheme{colorFromComponents(strip.stripColorRed(), strip.stripColorGreen(),
-                                           strip.stripColorBlue(), strip.stripColorAlpha()),
-                       colorFromComponents(strip.borderColorRed(), strip.borderColorGreen(),
-                                           strip.borderColorBlue(), strip.borderColorAlpha()),
-                       colorFromComponents(strip.textColorRed(), strip.textColorGreen(),
-                                           strip.textColorBlue(), strip.textColorAlpha())};
+    return componentsScheme({strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
+                             strip.stripColorAlpha()},
+                            {strip.borderColorRed(), strip.borderColorGreen(),
+                             strip.borderColorBlue(), strip.borderColorAlpha()},
+                            {strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
+                             strip.textColorAlpha()});
+}
+
+ColorScheme ScheduleColors::componentsScheme(const std::array<qint64, 4>& strip,
+                                             const std::array<qint64, 4>& border,
+                                             const std::array<qint64, 4>& text) {
+    const auto color = [](const std::array<qint64, 4>& components) {
+        return colorFromComponents(components[0], components[1], components[2], components[3]);
+    };
+    return ColorScheme{color(strip), color(border), color(text)};
 }
 
 ColorScheme ScheduleColors::rowScheme(kestrin::Production& production, kestrin::Strip& strip) {
@@ -144,12 +153,18 @@ ColorScheme ScheduleColors::rowScheme(kestrin::Production& production, kestrin::
 
 ColorScheme ScheduleColors::sceneStripScheme(kestrin::Production& production,
                                              const kestrin::Strip& strip) {
+    return sceneStripScheme(production, strip.intExtUUID(), strip.dayNightUUID());
+}
+
+ColorScheme ScheduleColors::sceneStripScheme(kestrin::Production& production,
+                                             const QString& intExtUUID,
+                                             const QString& dayNightUUID) {
     const auto fill = kestrin::getStripStripColorForIntExtUUIDForDayNightUUID(
-        production, strip.intExtUUID(), strip.dayNightUUID());
+        production, intExtUUID, dayNightUUID);
     const auto border = kestrin::getStripBorderColorForIntExtUUIDForDayNightUUID(
-        production, strip.intExtUUID(), strip.dayNightUUID());
-    const auto text = kestrin::getStripTextColorForIntExtUUIDForDayNightUUID(
-        production, strip.intExtUUID(), strip.dayNightUUID());
+        production, intExtUUID, dayNightUUID);
+    const auto text = kestrin::getStripTextColorForIntExtUUIDForDayNightUUID(production, intExtUUID,
+                                                                             dayNightUUID);
     return ColorScheme{
         colorFromComponents(fill->red(), fill->green(), fill->blue(), fill->alpha()),
         colorFromComponents(border->red(), border->green(), border->blue(), border->alpha()),

@@ -41,9 +41,15 @@ public:
                                           Set set);
     // The strip's own twelve components.
     static ColorScheme stripScheme(const kestrin::Strip& strip);
+    // The same from the red, green, blue and alpha of the strip, its border and its text.
+    static ColorScheme componentsScheme(const std::array<qint64, 4>& strip,
+                                        const std::array<qint64, 4>& border,
+                                        const std::array<qint64, 4>& text);
     // The production's table for the strip's pair; white, grey 193 and black where it has none.
     static ColorScheme sceneStripScheme(kestrin::Production& production,
                                         const kestrin::Strip& strip);
+    static ColorScheme sceneStripScheme(kestrin::Production& production, const QString& intExtUUID,
+                                        const QString& dayNightUUID);
     // The colours of a strip's row by its type: a scene strip's pair from the table; a banner or
     // non-scene strip its own, after taking its kind's defaults when it follows them.
     static ColorScheme rowScheme(kestrin::Production& production, kestrin::Strip& strip);

@@ -87,29 +87,38 @@ StripRowColors elementStripRowColors(kestrin::Production& production, const kest
 }
 
 StripRowColors ElementStripRowColors::of(const kestrin::Strip& strip) {
-    if (strip.stripType() == 1) {
-        const QString pair = strip.intExtUUID() + QLatin1Char('\n') + strip.dayNightUUID();
+    return of(kestrin::elementStripValues(strip));
+}
+
+StripRowColors ElementStripRowColors::of(const kestrin::ElementStripValues& strip) {
+    if (strip.stripType == 1) {
+        const QString pair = strip.intExtUUID + QLatin1Char('\n') + strip.dayNightUUID;
         auto found = m_pairs.constFind(pair);
         if (found == m_pairs.cend()) {
-            found = m_pairs.insert(pair, ScheduleColors::sceneStripScheme(m_production, strip));
+            found = m_pairs.insert(pair, ScheduleColors::sceneStripScheme(
+                                             m_production, strip.intExtUUID, strip.dayNightUUID));
         }
         return *found;
     }
-    if (strip.usingDefaultColorsFlag() == 1) {
+    if (strip.usingDefaultColorsFlag == 1) {
         // Read from the settings; the shared strip keeps its own columns untouched.
         if (!m_defaults) {
             m_defaults = ScheduleColors::settingScheme(m_production, ScheduleColors::Set::NonScene);
         }
         return *m_defaults;
     }
-    return ScheduleColors::stripScheme(strip);
+    return ScheduleColors::componentsScheme(strip.stripColor, strip.borderColor, strip.textColor);
 }
 
 QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment) {
-    if (byStripDepartment && !strip.description().isEmpty()) {
-        return QStringLiteral("%1 - %2").arg(strip.title(), strip.description());
+    return elementStripRowTitle(kestrin::elementStripValues(strip), byStripDepartment);
+}
+
+QString elementStripRowTitle(const kestrin::ElementStripValues& strip, bool byStripDepartment) {
+    if (byStripDepartment && !strip.description.isEmpty()) {
+        return QStringLiteral("%1 - %2").arg(strip.title, strip.description);
     }
-    return strip.title();
+    return strip.title;
 }
 
 QString elementStripRowDate(const QString& scheduledDate, bool byStripDepartment) {

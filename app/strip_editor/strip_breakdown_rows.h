@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/common/schedule_colors.h"
+#include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip.h"
@@ -57,6 +58,7 @@ class ElementStripRowColors {
 public:
     explicit ElementStripRowColors(kestrin::Production& production) : m_production(production) {}
     StripRowColors of(const kestrin::Strip& strip);
+    StripRowColors of(const kestrin::ElementStripValues& strip);
 
 private:
     kestrin::Production& m_production;
@@ -67,6 +69,7 @@ private:
 // An element's strip row filled from a strip department: "<title> - <description>" (or the
 // title) and the localized date; filled from the strip: its title and the stored date text.
 QString elementStripRowTitle(const kestrin::Strip& strip, bool byStripDepartment);
+QString elementStripRowTitle(const kestrin::ElementStripValues& strip, bool byStripDepartment);
 // The row's date from the strip's scheduled date text.
 QString elementStripRowDate(const QString& scheduledDate, bool byStripDepartment);
 

@@ -1,21 +1,87 @@
-// The strip departments of an element in one query.
+// The strip departments of an element and their strips' row values in one query.
 
 #include "kestrin/breakdown/element_strip_departments.h"
+
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
+
+#include <QHash>
 
 namespace kestrin {
 
 namespace {
 
 const FinderText kStripDepartmentsOfElement(
-    "SELECT DISTINCT d.StripDepartmentUUID FROM tblStripDepartment d JOIN "
-    "tblStripDepartmentElement e ON e.StripDepartmentUUID = d.StripDepartmentUUID WHERE "
-    "e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0 ORDER BY d.DepartmentUUID");
+    "SELECT DISTINCT d.StripDepartmentUUID, d.DepartmentUUID, d.StripUUID, s.StripUUID, s.Title, "
+    "s.Description, s.PhaseUUID, s.IntExtUUID, s.DayNightUUID, s.StripType, "
+    "s.UsingDefaultColorsFlag, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, "
+    "s.StripColorAlpha, s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, "
+    "s.BorderColorAlpha, s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha FROM "
+    "tblStripDepartment d JOIN tblStripDepartmentElement e ON e.StripDepartmentUUID = "
+    "d.StripDepartmentUUID LEFT JOIN tblStrip s ON s.StripUUID = d.StripUUID AND s.DeletedFlag = 0 "
+    "WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0 ORDER BY "
+    "d.DepartmentUUID");
+
+std::array<qint64, 4> components(const Statement& row, int first) {
+    return {row.columnInteger(first), row.columnInteger(first + 1), row.columnInteger(first + 2),
+            row.columnInteger(first + 3)};
+}
+
+ElementStripValuesPtr stripValues(const Statement& row) {
+    auto strip = std::make_shared<ElementStripValues>();
+    strip->stripUUID = row.columnText(3);
+    strip->title = row.columnText(4);
+    strip->description = row.columnText(5);
+    strip->phaseUUID = row.columnText(6);
+    strip->intExtUUID = row.columnText(7);
+    strip->dayNightUUID = row.columnText(8);
+    strip->stripType = row.columnInteger(9);
+    strip->usingDefaultColorsFlag = row.columnInteger(10);
+    strip->stripColor = components(row, 11);
+    strip->borderColor = components(row, 15);
+    strip->textColor = components(row, 19);
+    return strip;
+}
 
 }  // namespace
 
-void retainStripDepartmentsForElementUUID(Production& production, RecordList<StripDepartment>& list,
-                                          const QString& elementUUID) {
-    retainRecords(production, list, Query(kStripDepartmentsOfElement, {elementUUID}));
+ElementStripValues elementStripValues(const Strip& strip) {
+    ElementStripValues values;
+    values.stripUUID = strip.stripUUID();
+    values.title = strip.title();
+    values.description = strip.description();
+    values.phaseUUID = strip.phaseUUID();
+    values.intExtUUID = strip.intExtUUID();
+    values.dayNightUUID = strip.dayNightUUID();
+    values.stripType = strip.stripType();
+    values.usingDefaultColorsFlag = strip.usingDefaultColorsFlag();
+    values.stripColor = {strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
+                         strip.stripColorAlpha()};
+    values.borderColor = {strip.borderColorRed(), strip.borderColorGreen(), strip.borderColorBlue(),
+                          strip.borderColorAlpha()};
+    values.textColor = {strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
+                        strip.textColorAlpha()};
+    return values;
+}
+
+std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
+    Production& production, const QString& elementUUID) {
+    std::vector<ElementStripDepartment> sections;
+    QHash<QString, ElementStripValuesPtr> strips;
+    forEachRowOfQuery(production, kStripDepartmentsOfElement, {elementUUID},
+                      [&](const Statement& row) {
+                          ElementStripDepartment section{row.columnText(0), row.columnText(1),
+                                                         row.columnText(2), nullptr};
+                          if (!row.columnText(3).isEmpty()) {
+                              auto& strip = strips[section.stripUUID];
+                              if (!strip) {
+                                  strip = stripValues(row);
+                              }
+                              section.strip = strip;
+                          }
+                          sections.push_back(std::move(section));
+                      });
+    return sections;
 }
 
 }  // namespace kestrin

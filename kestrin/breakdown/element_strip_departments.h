@@ -1,19 +1,50 @@
-// The strip departments that hold an element, read in one query: what the elements list shows
-// under each department for the selected element.
+// The strip departments that hold an element with what the element's strip rows show of their
+// strips, read in one query without records: what the elements list shows under each department
+// and on its strips tab for the selected element.
 
 #pragma once
 
-#include "kestrin/core/production.h"
-#include "kestrin/core/repository.h"
-#include "kestrin/records/strip_department.h"
-
 #include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+#include "kestrin/core/production.h"
+#include "kestrin/records/strip.h"
 
 namespace kestrin {
 
-// Retains, once each, the live strip departments with a live row of the element, ordered by
-// their department's key (so each department's come together).
-void retainStripDepartmentsForElementUUID(Production& production, RecordList<StripDepartment>& list,
-                                          const QString& elementUUID);
+// What a row shows of a strip and what orders it.
+struct ElementStripValues {
+    QString stripUUID;
+    QString title;
+    QString description;
+    QString phaseUUID;
+    QString intExtUUID;
+    QString dayNightUUID;
+    qint64 stripType = 0;
+    qint64 usingDefaultColorsFlag = 0;
+    // Red, green, blue and alpha of the strip, its border and its text.
+    std::array<qint64, 4> stripColor{};
+    std::array<qint64, 4> borderColor{};
+    std::array<qint64, 4> textColor{};
+
+    bool operator==(const ElementStripValues&) const = default;
+};
+using ElementStripValuesPtr = std::shared_ptr<const ElementStripValues>;
+// The values of a strip record as it is held.
+ElementStripValues elementStripValues(const Strip& strip);
+
+// A live strip department with a live row of the element; `strip` is null when its strip is gone.
+struct ElementStripDepartment {
+    QString stripDepartmentUUID;
+    QString departmentUUID;
+    QString stripUUID;
+    ElementStripValuesPtr strip;
+};
+
+// The element's strip departments once each, ordered by their department's key (so each
+// department's come together), each strip's values made once for all its sections.
+std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
+    Production& production, const QString& elementUUID);
 
 }  // namespace kestrin

@@ -8,6 +8,7 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QStringList>
+#include <tuple>
 
 namespace kestrin {
 
@@ -23,28 +24,51 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
                              placedSchedulesForStripUUIDs(production, stripUUIDs));
 }
 
-QHash<QString, StripScheduleKey> stripScheduleKeys(
-    Production& production, const RecordList<Strip>& strips,
-    const QHash<QString, PlacedStripSchedule>& schedules) {
+namespace {
+
+// The keys of the strips `strips` holds, each made once from its UUID, title and phase.
+template <class Strips, class FieldsOf>
+QHash<QString, StripScheduleKey> keysOf(Production& production, const Strips& strips,
+                                        const QHash<QString, PlacedStripSchedule>& schedules,
+                                        FieldsOf fieldsOf) {
     QHash<QString, StripScheduleKey> keys;
     keys.reserve(static_cast<qsizetype>(strips.size()));
     // The phases held while the keys are made: each strip's phase is then found in the cache.
     RetainedRecords<Phase> phases(production);
     phases.retainAll();
     for (const auto& strip : strips) {
-        if (strip && !keys.contains(strip->key())) {
-            keys.insert(strip->key(), stripScheduleKey(production, *strip,
-                                                       schedules.value(strip->key()).approved));
+        if (!strip) {
+            continue;
+        }
+        const auto [stripUUID, title, phaseUUID] = fieldsOf(*strip);
+        if (!keys.contains(stripUUID)) {
+            keys.insert(stripUUID, stripScheduleKey(production, stripUUID, title, phaseUUID,
+                                                    schedules.value(stripUUID).approved));
         }
     }
     return keys;
 }
 
-namespace {
+}  // namespace
 
-// The order of two strip UUIDs by their keys; a UUID without a key sorts first.
-int compareByKeys(const QHash<QString, StripScheduleKey>& keys, const QString& receiver,
-                  const QString& other) {
+QHash<QString, StripScheduleKey> stripScheduleKeys(
+    Production& production, const RecordList<Strip>& strips,
+    const QHash<QString, PlacedStripSchedule>& schedules) {
+    return keysOf(production, strips, schedules, [](const Strip& strip) {
+        return std::tuple(strip.key(), strip.title(), strip.phaseUUID());
+    });
+}
+
+QHash<QString, StripScheduleKey> stripScheduleKeys(
+    Production& production, const std::vector<ElementStripValuesPtr>& strips,
+    const QHash<QString, PlacedStripSchedule>& schedules) {
+    return keysOf(production, strips, schedules, [](const ElementStripValues& strip) {
+        return std::tuple(strip.stripUUID, strip.title, strip.phaseUUID);
+    });
+}
+
+int compareByScheduleKeys(const QHash<QString, StripScheduleKey>& keys, const QString& receiver,
+                          const QString& other) {
     const auto first = keys.constFind(receiver);
     const auto second = keys.constFind(other);
     if (first == keys.cend() || second == keys.cend()) {
@@ -53,8 +77,6 @@ int compareByKeys(const QHash<QString, StripScheduleKey>& keys, const QString& r
     return compareStripScheduleKeys(*first, *second);
 }
 
-}  // namespace
-
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips) {
     sortStripsByPhaseScheduledDateTitle(strips, stripScheduleKeys(production, strips));
 }
@@ -62,14 +84,14 @@ void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Stri
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,
                                          const QHash<QString, StripScheduleKey>& keys) {
     mergeSort(strips, [&keys](const StripPtr& first, const StripPtr& second) {
-        return compareByKeys(keys, first->key(), second->key()) < 0;
+        return compareByScheduleKeys(keys, first->key(), second->key()) < 0;
     });
 }
 
 void sortStripDepartmentsByStripPhaseScheduledDateTitle(
     RecordList<StripDepartment>& sections, const QHash<QString, StripScheduleKey>& keys) {
     mergeSort(sections, [&keys](const StripDepartmentPtr& first, const StripDepartmentPtr& second) {
-        return compareByKeys(keys, first->stripUUID(), second->stripUUID()) < 0;
+        return compareByScheduleKeys(keys, first->stripUUID(), second->stripUUID()) < 0;
     });
 }
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
@@ -11,6 +12,7 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QHash>
+#include <vector>
 
 namespace kestrin {
 
@@ -20,6 +22,13 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
 // The same from the strips' schedules read already; a strip without one is on no shoot day.
 QHash<QString, StripScheduleKey> stripScheduleKeys(
     Production& production, const RecordList<Strip>& strips,
+    const QHash<QString, PlacedStripSchedule>& schedules);
+// The order of two strips by the keys of their UUIDs; a UUID without a key sorts first.
+int compareByScheduleKeys(const QHash<QString, StripScheduleKey>& keys, const QString& receiver,
+                          const QString& other);
+// The same for strips known by their row values.
+QHash<QString, StripScheduleKey> stripScheduleKeys(
+    Production& production, const std::vector<ElementStripValuesPtr>& strips,
     const QHash<QString, PlacedStripSchedule>& schedules);
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips);
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,

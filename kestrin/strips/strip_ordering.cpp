@@ -50,11 +50,11 @@ struct StripScenes {
     }
 };
 
-StripScenes stripScenesOf(Production& production, const Strip& strip, bool byLinkOrder) {
+StripScenes stripScenesOf(Production& production, const QString& stripUUID, bool byLinkOrder) {
     StripScenes scenes;
     {
         RetainedRecords<StripScene> links(production);
-        retainStripScenesForStripUUID(production, links.list(), strip.stripUUID());
+        retainStripScenesForStripUUID(production, links.list(), stripUUID);
         scenes.links = links.list();
     }
     if (byLinkOrder) {
@@ -70,9 +70,17 @@ StripScenes stripScenesOf(Production& production, const Strip& strip, bool byLin
     return scenes;
 }
 
-qint64 phaseSortOrder(Production& production, const Strip& strip) {
-    const auto phase = getRecordForUUID<Phase>(production, strip.phaseUUID());
+StripScenes stripScenesOf(Production& production, const Strip& strip, bool byLinkOrder) {
+    return stripScenesOf(production, strip.stripUUID(), byLinkOrder);
+}
+
+qint64 phaseSortOrder(Production& production, const QString& phaseUUID) {
+    const auto phase = getRecordForUUID<Phase>(production, phaseUUID);
     return phase ? phase->sortOrder() : 0;
+}
+
+qint64 phaseSortOrder(Production& production, const Strip& strip) {
+    return phaseSortOrder(production, strip.phaseUUID());
 }
 
 // A title equal to the decimal text of its own integer value (12, not 012, 12A or "").
@@ -232,15 +240,22 @@ int sortByPhaseCompletedTitle(Production& production, const Strip& receiver, con
 
 StripScheduleKey stripScheduleKey(Production& production, const Strip& strip,
                                   const ApprovedSchedule& schedule) {
+    return stripScheduleKey(production, strip.stripUUID(), strip.title(), strip.phaseUUID(),
+                            schedule);
+}
+
+StripScheduleKey stripScheduleKey(Production& production, const QString& stripUUID,
+                                  const QString& title, const QString& phaseUUID,
+                                  const ApprovedSchedule& schedule) {
     StripScheduleKey key;
-    key.title = strip.title();
-    key.phaseSortOrder = phaseSortOrder(production, strip);
+    key.title = title;
+    key.phaseSortOrder = phaseSortOrder(production, phaseUUID);
     key.scheduledDate = schedule.latestDate;
     if (key.scheduledDate) {
         key.daySortOrder = schedule.firstSortOrder;
         return key;
     }
-    const StripScenes scenes = stripScenesOf(production, strip, false);
+    const StripScenes scenes = stripScenesOf(production, stripUUID, false);
     if (scenes.firstSceneFound) {
         key.firstScene = scenes.firstScene;
     }

@@ -53,6 +53,10 @@ struct StripScheduleKey {
 // The strip's key from its schedule on approved boards.
 StripScheduleKey stripScheduleKey(Production& production, const Strip& strip,
                                   const ApprovedSchedule& schedule);
+// The same for a strip known by its key, title and phase.
+StripScheduleKey stripScheduleKey(Production& production, const QString& stripUUID,
+                                  const QString& title, const QString& phaseUUID,
+                                  const ApprovedSchedule& schedule);
 // The answer of sortByPhaseScheduledDateTitle for the two keys' strips.
 int compareStripScheduleKeys(const StripScheduleKey& receiver, const StripScheduleKey& other);
 // Strips without scenes first (two of them by sortByStripTitle); on one first scene the links'

@@ -7,17 +7,29 @@
 #include "app/breakdown/element_strip_row_delegate.h"
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
+#include "app/common/elements_window_route.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
+#include "app/strip_editor/strip_window.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_element.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/app/document_windows.h"
 #include "support/app/model_checking.h"
+#include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
 #include "support/files/refusing_connection.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
@@ -223,6 +235,22 @@ TEST(ElementsWindowTest, PickingTheShownElementAgainReadsItsRowsAgain) {
     EXPECT_EQ(notesShown(), "Three lamps");
 }
 
+// A window shown with the element picked, and the lists of its departments and strips tabs.
+struct ShownElement {
+    ShownElement(test::BreakdownTestFile& file, const QString& element)
+        : window(file.production(), nullptr) {
+        window.resize(900, 560);
+        window.show();
+        window.refreshView();
+        window.selectElement(element);
+        departments = qobject_cast<QListView*>(window.tabs()->widget(0));
+        strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    }
+    ElementsWindow window;
+    QListView* departments = nullptr;
+    QListView* strips = nullptr;
+};
+
 // The strips' dates come with the element's rows and follow a strip change: a strip moved to
 // another shoot day shows that day's date once a strip change is announced.
 TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
@@ -233,13 +261,9 @@ TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
     file.addElementRow(file.addStripDepartment(strip->stripUUID(), props), lamp);
     const QString placement = file.place(strip->stripUUID(), file.addDay(file.boardA, 3), 1);
     const QString fifthDay = file.addDay(file.boardA, 5);
-    ElementsWindow window(file.production(), nullptr);
-    window.resize(900, 560);
-    window.show();
-    window.refreshView();
-    window.selectElement(lamp);
-    auto* departments = qobject_cast<QListView*>(window.tabs()->widget(0));
-    auto* strips = qobject_cast<QListView*>(window.tabs()->widget(1));
+    const ShownElement shown(file, lamp);
+    QListView* departments = shown.departments;
+    QListView* strips = shown.strips;
     ASSERT_TRUE(departments && strips);
     const auto dateOf = [](QListView* view, int row) {
         return view->model()->index(row, 0).data(ElementStripRowDelegate::DateRole).toString();
@@ -254,6 +278,114 @@ TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
         QString::fromLatin1(kestrin::TRStripChangedNotification));
     EXPECT_EQ(dateOf(strips, 0), "03/07/2025");
     EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/07/2025"), true));
+}
+
+// The tabs hold what their rows show of their strips: a strip renamed in the file shows its new
+// title on both tabs once a strip change is announced, and a strip deleted with its sections
+// leaves both.
+TEST(ElementsWindowTest, StripRowsFollowAStripChange) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const auto rig = file.addStrip(QStringLiteral("Rig lights"), 3);
+    file.addElementRow(file.addStripDepartment(rig->stripUUID(), props), lamp);
+    const auto strike = file.addStrip(QStringLiteral("Strike"), 3);
+    file.addElementRow(file.addStripDepartment(strike->stripUUID(), props), lamp);
+    const ShownElement shown(file, lamp);
+    QListView* departments = shown.departments;
+    QListView* strips = shown.strips;
+    ASSERT_TRUE(departments && strips);
+    const auto texts = [](QListView* view) {
+        QStringList rows;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            rows.append(view->model()->index(row, 0).data().toString());
+        }
+        return rows;
+    };
+    ASSERT_EQ(texts(strips), QStringList({"Rig lights", "Strike"}));
+
+    file.file().execute("UPDATE tblStrip SET Title = ? WHERE StripUUID = ?",
+                        {QStringLiteral("Rig the lamps"), rig->stripUUID()});
+    file.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                        {strike->stripUUID()});
+    file.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripUUID = ?",
+                        {strike->stripUUID()});
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    EXPECT_EQ(texts(strips), QStringList({"Rig the lamps"}));
+    EXPECT_EQ(texts(departments), QStringList({"Props", "Rig the lamps"}));
+}
+
+// A double click on a strip row opens its strip among the tab's strips of its type, the row's
+// open button among all the tab's strips, each in the tab's order.
+TEST(ElementsWindowTest, AStripRowOpensItsStripAmongTheTabsStrips) {
+    test::ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Elements.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    kestrin::Department props;
+    props.setTitle(QStringLiteral("Props"));
+    ASSERT_TRUE(props.insertIntoDatabase(production, true));
+    kestrin::Element lamp;
+    lamp.setTitle(QStringLiteral("Lamp"));
+    ASSERT_TRUE(lamp.insertIntoDatabase(production, true));
+    QStringList strips;
+    for (const auto& [title, type] : {std::pair{"2", 1}, std::pair{"Rig", 3}, std::pair{"1", 1}}) {
+        kestrin::Strip strip;
+        strip.setTitle(QString::fromLatin1(title));
+        strip.setStripType(type);
+        ASSERT_TRUE(strip.insertIntoDatabase(production, true));
+        kestrin::StripDepartment section;
+        section.setStripUUID(strip.stripUUID());
+        section.setDepartmentUUID(props.departmentUUID());
+        ASSERT_TRUE(section.insertIntoDatabase(production, true));
+        kestrin::StripDepartmentElement booking;
+        booking.setStripDepartmentUUID(section.stripDepartmentUUID());
+        booking.setElementUUID(lamp.elementUUID());
+        ASSERT_TRUE(booking.insertIntoDatabase(production, true));
+        strips.append(strip.stripUUID());
+    }
+    const QString two = strips[0], rig = strips[1], one = strips[2];
+    ASSERT_EQ(document->openWindow(elementsWindowRoute(lamp.elementUUID())), RouteResult::Opened);
+    const auto windows = test::openWindowsOf<ElementsWindow>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    ElementsWindow* window = windows.front();
+    ASSERT_TRUE(test::waitFor([&] { return window->bxElement()->isVisible(); }));
+    // The titles of the strip and of the strips list of the strip window opened last.
+    const QHash<QString, QString> titles{{two, "2"}, {rig, "Rig"}, {one, "1"}};
+    const auto shownStrip = [&] {
+        const auto opened = test::openWindowsOf<StripWindow>(*document);
+        if (opened.empty()) {
+            return std::string();
+        }
+        QStringList shown{titles.value(opened.back()->stripUUID()), QStringLiteral("in")};
+        for (const QString& uuid : opened.back()->stripsList().uuids()) {
+            shown.append(titles.value(uuid));
+        }
+        return shown.join(QLatin1Char(' ')).toStdString();
+    };
+
+    window->tabs()->setCurrentIndex(1);
+    auto* byStrip = qobject_cast<QListView*>(window->tabs()->widget(1));
+    ASSERT_TRUE(byStrip && byStrip->model()->rowCount() == 3);
+    // A user's double click: a click, then the second press of it.
+    const QPoint second = byStrip->visualRect(byStrip->model()->index(1, 0)).center();
+    QTest::mouseClick(byStrip->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    QTest::mouseDClick(byStrip->viewport(), Qt::LeftButton, Qt::NoModifier, second);
+    EXPECT_EQ(shownStrip(), "2 in 1 2");
+
+    window->tabs()->setCurrentIndex(0);
+    auto* byDepartment = qobject_cast<QListView*>(window->tabs()->widget(0));
+    ASSERT_TRUE(byDepartment && byDepartment->model()->rowCount() == 4);  // Props, 1, 2, Rig
+    QTest::mouseClick(
+        byDepartment->viewport(), Qt::LeftButton, Qt::NoModifier,
+        rowButtonRect(byDepartment->visualRect(byDepartment->model()->index(3, 0)), 0, 52)
+            .center());
+    EXPECT_EQ(shownStrip(), "Rig in 1 2 Rig");
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(ElementsWindowTest, TheLinkSheetOffersUnlinkedGlobalElementsAndLinksTheChosenOnes) {

@@ -1,15 +1,22 @@
 // The phase, scheduled date and title order read once per strip gives the answers of the order
 // that reads per comparison: scheduled strips on one day and on two, unscheduled strips by their
 // first scenes, plain-number and lettered titles, a strip without scenes; and strip departments
-// follow their strips, a section whose strip has no key first.
+// follow their strips, a section whose strip has no key first. An element's strip departments
+// read with their strips' values in one query: each live section holding a live booking once (a
+// section booking the element twice too), ordered by department, with the values the strip's
+// record holds, one values object per strip for all its sections, and no strip for a section
+// whose strip is gone.
 
 #include "kestrin/breakdown/strip_schedule_keys.h"
 
 #include "breakdown_fixture.h"
+#include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/strips/strip_ordering.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <array>
 
 namespace tarvo::test {
 namespace {
@@ -57,6 +64,72 @@ TEST(StripScheduleKeysTest, KeysAnswerAsTheOrderThatReadsPerComparison) {
     EXPECT_EQ(sections[0]->stripUUID(), QStringLiteral("gone"));
     EXPECT_EQ(sections[1]->stripUUID(), strips[0]->key());
     EXPECT_EQ(sections[2]->stripUUID(), strips[2]->key());
+}
+
+TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const auto rig = f.addStrip(QStringLiteral("Rig"), 3);
+    rig->setDescription(QStringLiteral("Lights up"));
+    rig->setIntExtUUID(QStringLiteral("int"));
+    rig->setDayNightUUID(QStringLiteral("night"));
+    rig->setUsingDefaultColorsFlag(1);
+    rig->setStripColorRed(10);
+    rig->setBorderColorGreen(20);
+    rig->setTextColorBlue(30);
+    rig->setTextColorAlpha(40);
+    ASSERT_TRUE(rig->save());
+    f.book(rig->key(), f.props, lamp);
+    f.book(rig->key(), f.props, lamp);
+    f.book(rig->key(), f.wardrobe, lamp);
+    const auto gone = f.addStrip(QStringLiteral("Gone"));
+    const QString goneSection = f.sectionFor(gone->key(), f.props);
+    f.book(gone->key(), f.props, lamp);
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?", {gone->key()});
+    const auto unbooked = f.addStrip(QStringLiteral("Unbooked"));
+    const QString booking = f.book(unbooked->key(), f.props, lamp);
+    f.file().execute(
+        "UPDATE tblStripDepartmentElement SET DeletedFlag = 1 WHERE StripDepartmentElementUUID = ?",
+        {booking});
+    f.book(f.addStrip(QStringLiteral("Other"))->key(), f.props,
+           f.addElement(QStringLiteral("Rope")));
+
+    const auto sections = elementStripDepartmentsForElementUUID(f.production(), lamp);
+    ASSERT_EQ(sections.size(), 3u);
+    QStringList departments;
+    for (const auto& section : sections) {
+        departments.append(section.departmentUUID);
+    }
+    EXPECT_TRUE(std::is_sorted(departments.begin(), departments.end()));
+    EXPECT_EQ(departments.count(f.props), 2);
+
+    const auto of = [&](const QString& stripUUID, const QString& departmentUUID) {
+        return *std::find_if(sections.begin(), sections.end(), [&](const auto& section) {
+            return section.stripUUID == stripUUID && section.departmentUUID == departmentUUID;
+        });
+    };
+    const ElementStripDepartment& rigProps = of(rig->key(), f.props);
+    EXPECT_EQ(rigProps.stripDepartmentUUID, f.sectionFor(rig->key(), f.props));
+    ASSERT_TRUE(rigProps.strip);
+    EXPECT_EQ(rigProps.strip, of(rig->key(), f.wardrobe).strip);
+    const ElementStripValues& values = *rigProps.strip;
+    EXPECT_EQ(values.stripUUID, rig->key());
+    EXPECT_EQ(values.title, "Rig");
+    EXPECT_EQ(values.description, "Lights up");
+    EXPECT_EQ(values.phaseUUID, rig->phaseUUID());
+    EXPECT_EQ(values.intExtUUID, "int");
+    EXPECT_EQ(values.dayNightUUID, "night");
+    EXPECT_EQ(values.stripType, 3);
+    EXPECT_EQ(values.usingDefaultColorsFlag, 1);
+    EXPECT_EQ(values.stripColor[0], 10);
+    EXPECT_EQ(values.borderColor[1], 20);
+    EXPECT_EQ((std::array<qint64, 2>{values.textColor[2], values.textColor[3]}),
+              (std::array<qint64, 2>{30, 40}));
+    EXPECT_TRUE(values == elementStripValues(*rig));
+
+    const ElementStripDepartment& goneProps = of(gone->key(), f.props);
+    EXPECT_EQ(goneProps.stripDepartmentUUID, goneSection);
+    EXPECT_FALSE(goneProps.strip);
 }
 
 }  // namespace
