@@ -1,6 +1,7 @@
 #include "kestrin/notes/production_report_totals.h"
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/notes/production_report_day_repository.h"
 #include "kestrin/notes/production_report_repository.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
