@@ -17,6 +17,7 @@
 #include "bench_production.h"
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
+#include "blob-client/blob_files.h"
 #include "kestrin/core/blob_columns.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
@@ -242,7 +243,7 @@ QUrl blobInContainer(const QString& container, const QString& blob, const QStrin
 }
 
 // Sends the requests one after another over the run's one client, each once the one before was
-// answered, as the application's sharing job sends its files: the bodies of the replies.
+// answered: the bodies of the replies.
 std::vector<QByteArray> sendInTurn(const std::vector<tarvo::blob::BlobRequest>& requests) {
     QEventLoop loop;
     std::vector<QByteArray> bodies;
@@ -425,16 +426,11 @@ RenderedBatch renderBatch(const QString& transferFolder) {
     return batch;
 }
 
-// The PUT of each file of the batch, one after another, then the service's parse and the stamp.
+// The PUTs of the files of the batch, sent together, then the service's parse and the stamp.
 qint64 sendBatch(const RenderedBatch& batch, const QString& transferFolder,
                  const QString& container, const QString& query) {
-    const QDir folder(transferFolder);
-    std::vector<tarvo::blob::BlobRequest> puts;
-    for (const QString& name : batch.names) {
-        puts.push_back(tarvo::blob::BlobRequest::putBlob(blobInContainer(container, name, query),
-                                                         fileBytes(folder.filePath(name))));
-    }
-    sendInTurn(puts);
+    requireWritten(tarvo::blob::putFilesAndWait(g_shared->storage.endpoint, container, query,
+                                                transferFolder, batch.names));
     const QStringList parsed = answer(*g_shared->service, SoapOperationId::parseUpdateFile,
                                       {{k(TRSOAPProductionUUID), g_shared->productionUUID},
                                        {k(TRSOAPBatchUUID), batch.batchUUID},

@@ -11,6 +11,7 @@
 #include "app/shell/device_secret.h"
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
+#include "blob-client/blob_files.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
@@ -28,6 +29,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 
 namespace tarvo {
@@ -351,27 +353,19 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
 
 void SharingJob::putFiles(QString container, QString query, QStringList names,
                           std::function<void(bool)> then) {
-    if (names.isEmpty()) {
-        then(true);
+    const QPointer<SharingJob> job(this);
+    const bool stored =
+        blob::putFilesAndWait(m_blobStorage, container, query, m_folder->path(), names);
+    // The wait runs the event loop: the job may have gone with its production meanwhile.
+    if (!job) {
         return;
     }
-    const QString name = names.takeFirst();
-    const QString path = m_folder->filePath(name);
-    QFile file(path);
-    const QUrl url = blob::blobUrl(m_blobStorage, container, name, query);
-    if (url.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        then(false);
-        return;
+    if (stored) {
+        for (const QString& name : names) {
+            QFile::remove(m_folder->filePath(name));
+        }
     }
-    m_blobs->send(blob::BlobRequest::putBlob(url, file.readAll()),
-                  [this, path, container, query, names, then](const blob::BlobReply& reply) {
-                      if (!reply.ok) {
-                          then(false);
-                          return;
-                      }
-                      QFile::remove(path);
-                      putFiles(container, query, names, then);
-                  });
+    then(stored);
 }
 
 void SharingJob::finish(bool restartTimer) {

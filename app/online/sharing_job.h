@@ -121,8 +121,8 @@ private:
     // this object's thread.
     void send(std::optional<kestrin::TarvSOAPRequest> request, kestrin::SoapOperationId operation,
               int timeoutSeconds, std::function<void(const Answer&)> then);
-    // PUTs the files of the transfer folder one by one to `container`; `then` runs with whether
-    // every one was stored.
+    // PUTs the files of the transfer folder together to `container`, waiting for every reply;
+    // `then` runs with whether every one was stored (not at all when the job went meanwhile).
     void putFiles(QString container, QString query, QStringList names,
                   std::function<void(bool)> then);
     void finish(bool restartTimer);

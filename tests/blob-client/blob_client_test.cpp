@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <vector>
 
 #include "blob-client/blob_address.h"
+#include "blob-client/blob_files.h"
 #include "support/blob_emulator.h"
 #include "support/http_listener.h"
 #include "tarvo-system/blob_store_access.h"
@@ -121,6 +126,36 @@ TEST_F(BlobClientTest, RequestsSentTogetherAnswerEachInItsPlace) {
         EXPECT_EQ(replies[i].body, QByteArray::number(number++));
     }
     EXPECT_TRUE(BlobClient::sendAllAndWait({}).empty());
+}
+
+// A folder's files put together: each read back under its name; a signature that cannot write,
+// or a file missing from the folder, fails the whole, a missing one before anything is sent.
+TEST_F(BlobClientTest, AFoldersFilesPutTogetherAllStoredOrAFailure) {
+    QTemporaryDir folder;
+    QStringList names;
+    for (int i = 0; i < 9; ++i) {
+        names.append(newUUID());
+        QFile file(QDir(folder.path()).filePath(names.back()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(i * 1000));
+    }
+    const QDateTime later = QDateTime::currentDateTimeUtc().addSecs(600);
+    const QString writable = access().containerSignature(m_container, "cw", later);
+    ASSERT_TRUE(putFilesAndWait(m_settings.endpoint, m_container, writable, folder.path(), names));
+    for (int i = 0; i < names.size(); ++i) {
+        const BlobReply got = BlobClient::sendAndWait(BlobRequest::getBlob(address(names[i], "r")));
+        EXPECT_EQ(got.body, QByteArray::number(i * 1000)) << i;
+    }
+    const QString readOnly = access().containerSignature(m_container, "r", later);
+    EXPECT_FALSE(putFilesAndWait(m_settings.endpoint, m_container, readOnly, folder.path(), names));
+
+    const QString unsent = newUUID();
+    QFile file(QDir(folder.path()).filePath(unsent));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(putFilesAndWait(m_settings.endpoint, m_container, writable, folder.path(),
+                                 {unsent, newUUID()}));
+    EXPECT_FALSE(BlobClient::sendAndWait(BlobRequest::getBlob(address(unsent, "r"))).ok);
 }
 
 TEST_F(BlobClientTest, EachSignatureDoesItsOwnStepOnly) {
