@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 #include "blob-client/blob_address.h"
 
@@ -106,43 +107,78 @@ void BlobClient::send(const BlobRequest& request, Completion completion, int tim
             });
 }
 
-std::vector<BlobReply> BlobClient::sendAllAndWait(const std::vector<BlobRequest>& requests,
-                                                  int timeoutMilliseconds) {
-    std::vector<BlobReply> replies(requests.size());
-    QNetworkAccessManager network;
-    QEventLoop loop;
+namespace {
+
+// The requests of one sendAll and how far they have gone.
+struct PendingBatch {
+    std::vector<BlobRequest> requests;
+    std::vector<BlobReply> replies;
     size_t next = 0;
     int running = 0;
-    // Each request starts only when a connection is free for it, so its time-out runs from then.
-    std::function<void()> startMore = [&] {
-        while (next < requests.size() && running < kConcurrentTransfers) {
-            const size_t index = next++;
-            if (!endpointAllowed(requests[index].url)) {
-                replies[index] = refused();
-                continue;
-            }
-            QNetworkReply* reply = start(network, requests[index], timeoutMilliseconds);
-            if (reply->isFinished()) {
-                replies[index] = judge(*reply, requests[index]);
-                delete reply;
-                continue;
-            }
-            ++running;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, index] {
-                replies[index] = judge(*reply, requests[index]);
-                reply->deleteLater();
-                --running;
-                startMore();
-                if (running == 0) {
-                    loop.quit();
-                }
-            });
+    int timeoutMilliseconds = 0;
+    BlobClient::AllCompletion completion;
+};
+
+// Starts requests while connections are free; a request that ends at once is judged here. Each
+// reply that comes starts the next, and the last one hands every reply over.
+void startMore(QObject* client, QNetworkAccessManager& network,
+               const std::shared_ptr<PendingBatch>& batch) {
+    while (batch->next < batch->requests.size() && batch->running < kConcurrentTransfers) {
+        const size_t index = batch->next++;
+        const BlobRequest& request = batch->requests[index];
+        if (!endpointAllowed(request.url)) {
+            batch->replies[index] = refused();
+            continue;
         }
-    };
-    startMore();
-    if (running > 0) {
-        loop.exec();
+        QNetworkReply* reply = start(network, request, batch->timeoutMilliseconds);
+        if (reply->isFinished()) {
+            batch->replies[index] = judge(*reply, request);
+            delete reply;
+            continue;
+        }
+        ++batch->running;
+        QObject::connect(reply, &QNetworkReply::finished, client,
+                         [client, &network, batch, reply, index] {
+                             batch->replies[index] = judge(*reply, batch->requests[index]);
+                             reply->deleteLater();
+                             --batch->running;
+                             startMore(client, network, batch);
+                             if (batch->running == 0) {
+                                 batch->completion(std::move(batch->replies));
+                             }
+                         });
     }
+}
+
+}  // namespace
+
+void BlobClient::sendAll(std::vector<BlobRequest> requests, AllCompletion completion,
+                         int timeoutMilliseconds) {
+    auto batch = std::make_shared<PendingBatch>();
+    batch->replies.resize(requests.size());
+    batch->requests = std::move(requests);
+    batch->timeoutMilliseconds = timeoutMilliseconds;
+    batch->completion = std::move(completion);
+    startMore(this, *m_network, batch);
+    if (batch->running == 0) {
+        QMetaObject::invokeMethod(
+            this, [batch] { batch->completion(std::move(batch->replies)); }, Qt::QueuedConnection);
+    }
+}
+
+std::vector<BlobReply> BlobClient::sendAllAndWait(const std::vector<BlobRequest>& requests,
+                                                  int timeoutMilliseconds) {
+    BlobClient client;
+    QEventLoop loop;
+    std::vector<BlobReply> replies;
+    client.sendAll(
+        requests,
+        [&](std::vector<BlobReply> all) {
+            replies = std::move(all);
+            loop.quit();
+        },
+        timeoutMilliseconds);
+    loop.exec();
     return replies;
 }
 

@@ -58,12 +58,20 @@ public:
     void send(const BlobRequest& request, Completion completion,
               int timeoutMilliseconds = kTimeoutMilliseconds);
 
+    using AllCompletion = std::function<void(std::vector<BlobReply> replies)>;
+    // Sends the requests over this client's connections, a few at a time, each request's time-out
+    // running from its start; `completion` gets the replies in the requests' order once every one
+    // has come, later on this thread (never inside this call), or not at all once the client is
+    // gone.
+    void sendAll(std::vector<BlobRequest> requests, AllCompletion completion,
+                 int timeoutMilliseconds = kTimeoutMilliseconds);
+
     // Sends `request` and waits for its reply, blocking the calling thread (any thread: it runs
     // an event loop of its own meanwhile).
     static BlobReply sendAndWait(const BlobRequest& request,
                                  int timeoutMilliseconds = kTimeoutMilliseconds);
-    // Sends the requests over one connection pool, a few at a time, and waits for every reply,
-    // blocking the calling thread as sendAndWait does: the replies in the requests' order.
+    // sendAll over a client of its own, waiting for every reply and blocking the calling thread
+    // as sendAndWait does: the replies in the requests' order.
     static std::vector<BlobReply> sendAllAndWait(const std::vector<BlobRequest>& requests,
                                                  int timeoutMilliseconds = kTimeoutMilliseconds);
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "blob-client/blob_address.h"
@@ -10,8 +11,12 @@
 
 namespace tarvo::blob {
 
-bool putFilesAndWait(const QUrl& storage, const QString& container, const QString& query,
-                     const QString& folder, const QStringList& names) {
+namespace {
+
+// One PUT per named file; none when a file cannot be read or addressed.
+std::optional<std::vector<BlobRequest>> putsOfFiles(const QUrl& storage, const QString& container,
+                                                    const QString& query, const QString& folder,
+                                                    const QStringList& names) {
     const QDir files(folder);
     std::vector<BlobRequest> puts;
     puts.reserve(names.size());
@@ -19,13 +24,39 @@ bool putFilesAndWait(const QUrl& storage, const QString& container, const QStrin
         QFile file(files.filePath(name));
         const QUrl url = blobUrl(storage, container, name, query);
         if (url.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            return false;
+            return std::nullopt;
         }
         puts.push_back(BlobRequest::putBlob(url, file.readAll()));
     }
-    const std::vector<BlobReply> replies = BlobClient::sendAllAndWait(puts);
+    return puts;
+}
+
+bool everyOneStored(const std::vector<BlobReply>& replies) {
     return std::all_of(replies.begin(), replies.end(),
                        [](const BlobReply& reply) { return reply.ok; });
+}
+
+}  // namespace
+
+void putFiles(BlobClient& client, const QUrl& storage, const QString& container,
+              const QString& query, const QString& folder, const QStringList& names,
+              std::function<void(bool stored)> done) {
+    std::optional<std::vector<BlobRequest>> puts =
+        putsOfFiles(storage, container, query, folder, names);
+    if (!puts) {
+        done(false);
+        return;
+    }
+    client.sendAll(std::move(*puts), [done = std::move(done)](std::vector<BlobReply> replies) {
+        done(everyOneStored(replies));
+    });
+}
+
+bool putFilesAndWait(const QUrl& storage, const QString& container, const QString& query,
+                     const QString& folder, const QStringList& names) {
+    const std::optional<std::vector<BlobRequest>> puts =
+        putsOfFiles(storage, container, query, folder, names);
+    return puts && everyOneStored(BlobClient::sendAllAndWait(*puts));
 }
 
 }  // namespace tarvo::blob

@@ -29,7 +29,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QMetaObject>
-#include <QPointer>
 #include <QThread>
 
 namespace tarvo {
@@ -353,19 +352,16 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
 
 void SharingJob::putFiles(QString container, QString query, QStringList names,
                           std::function<void(bool)> then) {
-    const QPointer<SharingJob> job(this);
-    const bool stored =
-        blob::putFilesAndWait(m_blobStorage, container, query, m_folder->path(), names);
-    // The wait runs the event loop: the job may have gone with its production meanwhile.
-    if (!job) {
-        return;
-    }
-    if (stored) {
-        for (const QString& name : names) {
-            QFile::remove(m_folder->filePath(name));
-        }
-    }
-    then(stored);
+    // The replies come through the job's own client, which goes with the job.
+    blob::putFiles(*m_blobs, m_blobStorage, container, query, m_folder->path(), names,
+                   [this, names, then = std::move(then)](bool stored) {
+                       if (stored) {
+                           for (const QString& name : names) {
+                               QFile::remove(m_folder->filePath(name));
+                           }
+                       }
+                       then(stored);
+                   });
 }
 
 void SharingJob::finish(bool restartTimer) {

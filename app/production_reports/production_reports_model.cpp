@@ -48,9 +48,7 @@ void ProductionReportsModel::rebuild() {
     m_days.release();
     m_shootDays.release();
     kestrin::retainProductionReportsAll(m_production, m_reports.list());
-    kestrin::mergeSort(m_reports.list(), [](const auto& later, const auto& earlier) {
-        return kestrin::sortProductionReportsByDate(*later, *earlier) < 0;
-    });
+    kestrin::sortProductionReportsByDate(m_reports.list());
     // Every report's days and their shoot days are read at once; the shoot days, boards and
     // units stay cached while the days are sorted, so the unit order reads them from the cache.
     kestrin::retainProductionReportDaysAll(m_production, m_days.list());

@@ -116,6 +116,20 @@ int sortProductionReportsByDate(const ProductionReport& first, const ProductionR
     return compareKnownFirst(reportDay(first), reportDay(second));
 }
 
+void sortProductionReportsByDate(RecordList<ProductionReport>& list) {
+    std::vector<std::pair<std::optional<QDate>, ProductionReportPtr>> dated;
+    dated.reserve(list.size());
+    for (auto& report : list) {
+        dated.emplace_back(reportDay(*report), std::move(report));
+    }
+    mergeSort(dated, [](const auto& later, const auto& earlier) {
+        return compareKnownFirst(later.first, earlier.first) < 0;
+    });
+    for (size_t i = 0; i < dated.size(); ++i) {
+        list[i] = std::move(dated[i].second);
+    }
+}
+
 int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& first,
                                                  const ProductionReportVersion& second) {
     return compareKnownFirst(versionMoment(first), versionMoment(second));

@@ -40,6 +40,8 @@ void retainProductionReportVersionApprovalsForProductionReportVersionUUIDForPart
 
 // The earlier report date first; a report without a readable date last, equal to another such.
 int sortProductionReportsByDate(const ProductionReport& first, const ProductionReport& second);
+// Sorts `list` stably by that rule, reading each report's date once.
+void sortProductionReportsByDate(RecordList<ProductionReport>& list);
 // The earlier VersionDateTime first, by day and then by time; one without a readable value last.
 int sortProductionReportVersionByVersionDateTime(const ProductionReportVersion& first,
                                                  const ProductionReportVersion& second);

@@ -68,7 +68,7 @@ ProductionReportTotals productionReportTotalsForProductionReportUUID(
     ProductionReportTotals totals;
     RetainedRecords<ProductionReport> reports(production);
     retainProductionReportsAll(production, reports.list());
-    sortWithComparison<ProductionReport>(reports.list(), &sortProductionReportsByDate);
+    sortProductionReportsByDate(reports.list());
     // Every report's days, their shoot days and boards read at once and held while the walk
     // looks them up.
     RetainedRecords<ProductionReportDay> everyReportDay(production);
