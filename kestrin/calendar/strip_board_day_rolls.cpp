@@ -75,9 +75,7 @@ QString cameraRollsForReportForStripBoardDayUUID(Production& production,
                 rolls.push_back(roll);
             }
         });
-    mergeSort(rolls, [&production](const CameraRollPtr& later, const CameraRollPtr& earlier) {
-        return sortByCameraThenRoll(production, *later, *earlier) < 0;
-    });
+    sortByCameraThenRoll(production, rolls);
 
     QString text;
     QString previousNumber;

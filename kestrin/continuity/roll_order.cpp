@@ -1,17 +1,17 @@
 #include "kestrin/continuity/roll_order.h"
 
+#include "kestrin/continuity/slate_text.h"
+
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/camera_type.h"
 
+#include <QHash>
 #include <limits>
 
 namespace kestrin {
 
 namespace {
-
-bool isLetterOrMark(QChar character) {
-    return character.isLetter() || character.isMark();
-}
 
 qint64 cameraTypeSortOrder(Production& production, const QString& cameraTypeUUID) {
     const auto cameraType = getRecordForUUID<CameraType>(production, cameraTypeUUID);
@@ -48,14 +48,22 @@ qint64 rollNumberValue(const QString& text, bool lettersAtEnds) {
     return negative ? -std::min(value, kLimit + 1) : std::min(value, kLimit);
 }
 
-int sortByCameraThenRoll(Production& production, const CameraRoll& receiver,
-                         const CameraRoll& other) {
-    const qint64 firstType = cameraTypeSortOrder(production, receiver.cameraTypeUUID());
-    const qint64 secondType = cameraTypeSortOrder(production, other.cameraTypeUUID());
-    if (firstType != secondType) {
-        return firstType < secondType ? -1 : 1;
+void sortByCameraThenRoll(Production& production, std::vector<CameraRollPtr>& rolls) {
+    QHash<QString, qint64> typeOrders;
+    for (const CameraRollPtr& roll : rolls) {
+        if (!typeOrders.contains(roll->cameraTypeUUID())) {
+            typeOrders.insert(roll->cameraTypeUUID(),
+                              cameraTypeSortOrder(production, roll->cameraTypeUUID()));
+        }
     }
-    return rollNumberValue(receiver.rollNumber()) < rollNumberValue(other.rollNumber()) ? -1 : 1;
+    mergeSort(rolls, [&typeOrders](const CameraRollPtr& later, const CameraRollPtr& earlier) {
+        const qint64 laterType = typeOrders.value(later->cameraTypeUUID());
+        const qint64 earlierType = typeOrders.value(earlier->cameraTypeUUID());
+        if (laterType != earlierType) {
+            return laterType < earlierType;
+        }
+        return rollNumberValue(later->rollNumber()) < rollNumberValue(earlier->rollNumber());
+    });
 }
 
 int sortBySoundRoll(const SoundRoll& receiver, const SoundRoll& other) {

@@ -8,6 +8,7 @@
 #include "kestrin/records/camera_roll.h"
 
 #include <QString>
+#include <vector>
 
 namespace kestrin {
 
@@ -17,10 +18,9 @@ namespace kestrin {
 // "A007" is 7, "1A2" is 1.
 qint64 rollNumberValue(const QString& text, bool lettersAtEnds = true);
 
-// -1 or +1 (never "same"): the smaller camera type SortOrder first (a type that is not found
-// counts as 0), then the smaller roll number value.
-int sortByCameraThenRoll(Production& production, const CameraRoll& receiver,
-                         const CameraRoll& other);
+// Sorts the rolls by their camera type's SortOrder (a type that is not found counts as 0), then
+// by roll number value; rolls equal in both keep no fixed order. Each camera type is read once.
+void sortByCameraThenRoll(Production& production, std::vector<CameraRollPtr>& rolls);
 
 // A sound roll as a clip names it.
 class SoundRoll {

@@ -1,5 +1,6 @@
-// Finders of shots and of their links to scenes: the shots of a scene or a shoot day, the live
-// links of a shot, and whether any shot is linked to a scene of an episode.
+// Finders of shots and of their links to scenes: the shots of a scene, a shoot day or a type, the
+// live links of a shot, whether any shot is linked to a scene of an episode, and the slate of a
+// new wild track.
 
 #pragma once
 
@@ -18,11 +19,18 @@ void retainShotsForSceneUUID(Production& production, RecordList<Shot>& list,
 // The live shots of the shoot day (an empty key: the shots without a day), unordered.
 void retainShotsForStripBoardDayUUID(Production& production, RecordList<Shot>& list,
                                      const QString& stripBoardDayUUID);
+// The live shots whose type is exactly the text ("Regular", "Retake", "Wild Track"), unordered.
+void retainShotsForShotType(Production& production, RecordList<Shot>& list,
+                            const QString& shotType);
 // The shot's live links to scenes, unordered.
 void retainShotScenesForShotUUID(Production& production, RecordList<ShotScene>& list,
                                  const QString& shotUUID);
 // Whether a live link ties a shot to a live scene of a live script revision of the episode; NO
 // (logged) when the query can't be run.
 bool anyShotsForScenesInEpisode(Production& production, const QString& episodeUUID);
+
+// The slate of a new wild track: the largest leading number of the live wild tracks' slates plus
+// one, "1001" when no wild track has a positive one.
+QString nextWildTrackSlate(Production& production);
 
 }  // namespace kestrin

@@ -2,12 +2,14 @@
 
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,16 @@ bool isMissingContinuityTable(DatabaseObject& owner, const TableDef& table) {
     return table.creation == TableCreation::Continuity && owner.database() &&
            sqlite3_table_column_metadata(owner.database(), "main", table.name, nullptr, nullptr,
                                          nullptr, nullptr, nullptr, nullptr) != SQLITE_OK;
+}
+
+bool countOfRecordsIsPositive(DatabaseObject& owner, const TableDef& table,
+                              const FinderText& finder, const QVariantList& values) {
+    const std::optional<qint64> count = integerForQuery(owner, finder, values);
+    if (!count) {
+        repository_detail::logRetainFailure(owner, table);
+        return false;
+    }
+    return *count > 0;
 }
 
 }  // namespace kestrin

@@ -64,6 +64,11 @@ private:
 // file has no rows of it, so its finders answer none without logging an error.
 bool isMissingContinuityTable(DatabaseObject& owner, const TableDef& table);
 
+// Whether the finder's count of the table's rows is 1 or more; no, with the table's retain failure
+// logged (nothing for a continuity table the file lacks), when it can't be taken.
+bool countOfRecordsIsPositive(DatabaseObject& owner, const TableDef& table,
+                              const FinderText& finder, const QVariantList& values);
+
 namespace repository_detail {
 
 // The texts as a JSON array of strings, for json_each: quotes, backslashes and control characters

@@ -1,7 +1,7 @@
 // The verification of a production file: every table of the verification in its fixed order,
 // created when missing, with its key index, the columns added later by ALTER TABLE and the
-// one-time data each added column needs; then the secondary indexes. Also the continuity tables,
-// which only their own operation creates.
+// one-time data each added column needs; then the secondary indexes. Also the continuity tables
+// with every index of each, which only their own operation creates.
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
@@ -331,8 +331,12 @@ void SchedulingDatabaseTables::createInitialOskelarTables(sqlite3* database) {
         return;
     }
     for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
-        if (table->creation == TableCreation::Continuity) {
-            createTableWithKeyIndex(database, *table);
+        if (table->creation != TableCreation::Continuity) {
+            continue;
+        }
+        schema::createTableInCurrentLayout(database, *table);
+        for (const IndexDef& index : table->indexes) {
+            schema::run(database, index.sql, false);
         }
     }
 }

@@ -139,6 +139,15 @@ constexpr ProductionSettingKey kReports[] = {
     {OSKELARAverageLinesPerPage, "54"},
 };
 
+constexpr ProductionSettingKey kContinuity[] = {
+    {OSKELARSlateNumberingMethod, "1"},
+    {OSKELARRegularTakeTypeUUID, "OSKELAR0-0000-0070-94c3-4d5f896b19e9"},
+    {OSKELARShowActionNotesOnLinedScriptFlag, "1"},
+    {OSKELARCamerasShareSlateHeadingFlag, "1"},
+    {OSKELARReportOptionsFacingPages,
+     "SCRIPT FACING PAGE|0|0|1|0|0|1|1|0|1|1|1|1|1|1|1|1|1|1|0|1|0|0|0|0|0|0|1"},
+};
+
 }  // namespace
 
 std::span<const ProductionSettingKey> generalSettingKeys() {
@@ -155,6 +164,10 @@ std::span<const ProductionSettingKey> stripboardColorSettingKeys() {
 
 std::span<const ProductionSettingKey> reportSettingKeys() {
     return kReports;
+}
+
+std::span<const ProductionSettingKey> continuitySettingKeys() {
+    return kContinuity;
 }
 
 QStringList allProductionSettingKeys() {

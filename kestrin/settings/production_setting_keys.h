@@ -160,6 +160,19 @@ inline constexpr char OSKELARAverageLinesPerPage[] = "OSKELARAverageLinesPerPage
 inline constexpr char KQLastProductionPhaseViewed[] = "kqLastProductionPhaseViewed";
 inline constexpr char KQLastProductionPhaseStripsViewed[] = "kqLastProductionPhaseStripsViewed";
 
+// Continuity settings: set-up does not make them, so a file without their rows reads "" for each;
+// the project conversion seeds them with the defaults of continuitySettingKeys().
+inline constexpr char OSKELARSlateNumberingMethod[] = "OSKELARSlateNumberingMethod";
+inline constexpr char OSKELARRegularTakeTypeUUID[] = "OSKELARRegularTakeTypeUUID";
+inline constexpr char OSKELARPickupTakeTypeUUID[] = "OSKELARPickupTakeTypeUUID";
+inline constexpr char OSKELARShowActionNotesOnLinedScriptFlag[] =
+    "OSKELARShowActionNotesOnLinedScriptFlag";
+inline constexpr char OSKELARCamerasShareSlateHeadingFlag[] = "OSKELARCamerasShareSlateHeadingFlag";
+inline constexpr char OSKELARReportOptionsFacingPages[] = "OSKELARReportOptionsFacingPages";
+
+// The key of the built-in take type of a pick-up take.
+inline constexpr char kPickupTakeTypeUUID[] = "OSKELAR0-0000-0071-94c3-4d5f896b19e9";
+
 // One key with the value its row gets when set-up makes it.
 struct ProductionSettingKey {
     const char* key;
@@ -172,6 +185,9 @@ std::span<const ProductionSettingKey> callSheetSettingKeys();
 // 72 keys: by row kind, then background, border and text, then red, green, blue and alpha.
 std::span<const ProductionSettingKey> stripboardColorSettingKeys();
 std::span<const ProductionSettingKey> reportSettingKeys();
+
+// The continuity settings with the values the project conversion seeds, which set-up leaves out.
+std::span<const ProductionSettingKey> continuitySettingKeys();
 
 // Every key a production has after set-up (125), in set-up order; the strip-type and
 // last-phase keys, whose defaults set-up works out, included.

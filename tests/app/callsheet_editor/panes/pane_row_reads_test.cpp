@@ -8,6 +8,7 @@
 #include "app/callsheet_editor/panes/departmental_items_model.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
 #include "support/files/production_file.h"
+#include "support/statement_count.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,25 +17,7 @@
 namespace tarvo {
 namespace {
 
-// Counts the statements run on a connection while it lives.
-class StatementCount {
-public:
-    explicit StatementCount(sqlite3* database) : m_database(database) {
-        sqlite3_trace_v2(
-            database, SQLITE_TRACE_STMT,
-            [](unsigned, void* context, void*, void*) {
-                ++*static_cast<int*>(context);
-                return 0;
-            },
-            &m_count);
-    }
-    ~StatementCount() { sqlite3_trace_v2(m_database, 0, nullptr, nullptr); }
-    int count() const { return m_count; }
-
-private:
-    sqlite3* m_database;
-    int m_count = 0;
-};
+using test::StatementCount;
 
 // Asks every row for each role twice, as painting and measuring do; gives the display texts.
 QStringList readAllRoles(const QAbstractItemModel& model, const std::vector<int>& roles) {
