@@ -16,7 +16,7 @@ namespace kestrin {
 namespace {
 
 template <class R>
-QSet<QString> keysOf(const RetainedRecords<R>& records) {
+QSet<QString> keySetOf(const RetainedRecords<R>& records) {
     QSet<QString> keys;
     for (const auto& record : records) {
         keys.insert(record->key());
@@ -72,19 +72,19 @@ TEST_F(NoteAnchorsTest, FindersSeeWhatEachKindOfCallerMaySee) {
     Production& production = file.production();
     RetainedRecords<Note> visible(production);
     retainNotesForEntityUUIDNoteOwnerUUID(production, visible.list(), "scene", "a");
-    EXPECT_EQ(keysOf(visible), (QSet<QString>{"public", "mine"}));  // never PrivateFlag 2
+    EXPECT_EQ(keySetOf(visible), (QSet<QString>{"public", "mine"}));  // never PrivateFlag 2
     RetainedRecords<Note> all(production);
     retainNotesForEntityUUID(production, all.list(), "scene");
     EXPECT_EQ(all.size(), 4u);
     RetainedRecords<Note> publicOnly(production);
     retainPublicNotesForEntityUUID(production, publicOnly.list(), "scene");
-    EXPECT_EQ(keysOf(publicOnly), QSet<QString>{"public"});
+    EXPECT_EQ(keySetOf(publicOnly), QSet<QString>{"public"});
     EXPECT_TRUE(anyNotesForEntityUUID(production, "scene"));
 
     // Its only anchor is deleted: "mine" has none left.
     RetainedRecords<Note> loose(production);
     retainNotesWithoutScriptPartsForEntityUUIDNoteOwnerUUID(production, loose.list(), "scene", "a");
-    EXPECT_EQ(keysOf(loose), QSet<QString>{"mine"});
+    EXPECT_EQ(keySetOf(loose), QSet<QString>{"mine"});
     EXPECT_TRUE(anyScriptPartsForNoteUUID(production, "mine"));
     EXPECT_FALSE(anyScriptPartsForNoteUUID(production, "odd"));
 
@@ -103,7 +103,7 @@ TEST_F(NoteAnchorsTest, EachVisibleSceneNoteGivesItsLastLiveAnchor) {
         RetainedRecords<NoteScriptPart> anchors(production);
         retainLastNoteScriptPartsForNotesLinkedToSceneUUIDNoteOwnerUUID(production, anchors.list(),
                                                                         "scene", owner);
-        return keysOf(anchors);
+        return keySetOf(anchors);
     };
     // Page order 9 lies in a deleted part; another owner's private note gives nothing to "a".
     EXPECT_EQ(lastAnchors("a"), QSet<QString>{"at7"});
