@@ -21,7 +21,7 @@ const FinderText kSceneShotsOfShotLook(
 const FinderText kShotLookMaxSortOrder(
     "SELECT MAX(SortOrder) FROM tblShotLook WHERE DeletedFlag = 0");
 const FinderText kMasterShotLookMaxSortOrder(
-    "SELECT MAX(SortOrder) FROM tblMasterShotLook WHERE DeletedFlag = 0");
+    "SELECT MAX(SortOrder) FROM tblMasterShotLook WHERE DeletedFlag = 0", DatabaseKind::Master);
 
 qint64 maxSortOrder(DatabaseObject& owner, const FinderText& finder) {
     return std::max<qint64>(0, integerForQuery(owner, finder).value_or(0));
