@@ -38,24 +38,4 @@ kestrin::RecordList<kestrin::SceneShot> shotsForScene(kestrin::Production& produ
     return shots;
 }
 
-ShotStored storeSceneShot(kestrin::Production& production, const kestrin::SceneShotPtr& shot) {
-    if (!shot->sceneShotUUID().isEmpty()) {
-        return shot->save() ? ShotStored::Saved : ShotStored::Failed;
-    }
-    shot->setSortOrder(kestrin::maxSceneShotSortOrder(production) + 1);
-    if (!shot->insertIntoDatabase(production, true)) {
-        return ShotStored::Failed;
-    }
-    kestrin::addInsertedRecord(production, shot);
-    return ShotStored::Inserted;
-}
-
-bool deleteSceneShot(kestrin::Production& production, const kestrin::SceneShotPtr& shot) {
-    if (!shot || !shot->deleteFromDatabaseWithGroupUUID(QString())) {
-        return false;
-    }
-    kestrin::releaseRecords(production, kestrin::RecordList<kestrin::SceneShot>{shot}, true);
-    return true;
-}
-
 }  // namespace tarvo

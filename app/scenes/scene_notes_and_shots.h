@@ -1,7 +1,7 @@
 // The notes and the planned shots of a scene: the notes the current user may read (the public
 // ones and their own private ones) in their order, who may delete a note, a new note numbered
 // after every note of the scene (deleted ones too), a note changed in place, and the scene's
-// shots, a new one numbered after every shot of the production. Deleted records leave the cache.
+// shots. Deleted records leave the cache.
 
 #pragma once
 
@@ -28,11 +28,5 @@ bool deleteNote(kestrin::Production& production, const kestrin::NotePtr& note);
 // The scene's shots by sort order; one use each.
 kestrin::RecordList<kestrin::SceneShot> shotsForScene(kestrin::Production& production,
                                                       const kestrin::Scene& scene);
-enum class ShotStored { Saved, Inserted, Failed };
-// Stores the shot the shot sheet filled: saved when it has a key, else numbered after every shot
-// of the production, inserted and cached with one use.
-ShotStored storeSceneShot(kestrin::Production& production, const kestrin::SceneShotPtr& shot);
-// Soft-deletes the shot (no delete group) and drops it from the cache.
-bool deleteSceneShot(kestrin::Production& production, const kestrin::SceneShotPtr& shot);
 
 }  // namespace tarvo

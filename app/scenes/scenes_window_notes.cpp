@@ -10,6 +10,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
+#include "kestrin/continuity/scene_shot_repository.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
@@ -157,12 +158,12 @@ void ScenesWindow::addEditSceneShotViewWantsToCancel(AddEditSceneShotSheet* shee
 void ScenesWindow::addEditSceneShotViewWantsToSave(AddEditSceneShotSheet* sheet) {
     const auto shot = sheet->sceneShot();
     if (m_production && shot) {
-        switch (storeSceneShot(*m_production, shot)) {
-            case ShotStored::Saved:
+        switch (kestrin::storeSceneShot(*m_production, shot)) {
+            case kestrin::SceneShotStored::Saved:
                 m_shotsModel.refreshRow(indexOfKey(m_sceneShots, shot->key()));
                 m_tvShotList->doItemsLayout();
                 break;
-            case ShotStored::Inserted:
+            case kestrin::SceneShotStored::Inserted:
                 if (m_scene && shot->sceneUUID() == m_scene->sceneUUID()) {
                     m_shotsModel.appendRecord(shot);
                 } else {
@@ -170,7 +171,7 @@ void ScenesWindow::addEditSceneShotViewWantsToSave(AddEditSceneShotSheet* sheet)
                                             kestrin::RecordList<kestrin::SceneShot>{shot}, false);
                 }
                 break;
-            case ShotStored::Failed:
+            case kestrin::SceneShotStored::Failed:
                 break;
         }
     }
@@ -208,7 +209,7 @@ void ScenesWindow::deleteShotAnswered(qint64 button) {
     const QModelIndexList rows = m_tvShotList->selectionModel()->selectedRows();
     const int row = rows.isEmpty() ? -1 : rows.front().row();
     if (const auto shot = m_shotsModel.recordAt(row);
-        shot && deleteSceneShot(*m_production, shot)) {
+        shot && kestrin::deleteSceneShot(*m_production, shot)) {
         m_shotsModel.removeRecordAt(row);
         configureShotListButtons();
     }

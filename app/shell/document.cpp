@@ -17,7 +17,7 @@
 #include "app/shell/window_registry.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/unit_repository.h"
-#include "kestrin/continuity/shot_look_defaults.h"
+#include "kestrin/continuity/shot_look_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_copy.h"
 #include "kestrin/core/database_file_moves.h"
@@ -374,17 +374,10 @@ void Document::useProductionCurrency() {
 }
 
 void Document::copyMasterShotLooks() {
-    kestrin::Production& production = *m_production;
-    if (!kestrin::productionHasNoShotLooks(production)) {
-        return;
+    if (kestrin::MasterData* master = m_services.masterData()) {
+        // A failed write is logged, and the production opens without them.
+        kestrin::copyMasterShotLooksIntoEmptyProduction(*m_production, *master);
     }
-    kestrin::MasterData* master = m_services.masterData();
-    if (!master) {
-        return;
-    }
-    kestrin::UnitOfWork unit(production);
-    kestrin::copyMasterShotLooks(production, *master, unit);
-    unit.commit();  // a failed write is logged, and the production opens without them
 }
 
 void Document::setReportMenuTicks() {

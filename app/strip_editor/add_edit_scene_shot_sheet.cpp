@@ -5,6 +5,7 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/continuity/shot_look_repository.h"
 #include "kestrin/core/merge_sort.h"
 
 #include <QComboBox>
@@ -21,9 +22,7 @@ AddEditSceneShotSheet::AddEditSceneShotSheet(kestrin::Production& production,
     : QWidget(parent), m_production(production), m_shot(shot) {
     setObjectName(QStringLiteral("addEditSceneShotSheet"));
     kestrin::retainRecordsAll(production, m_shotLooks);
-    kestrin::mergeSort(m_shotLooks, [](const auto& later, const auto& earlier) {
-        return later->sortOrder() < earlier->sortOrder();
-    });
+    kestrin::sortWithComparison(m_shotLooks, kestrin::sortBySortOrder);
     auto* layout = new QVBoxLayout(this);
     m_lblHeading = newBoldLabel(QString(), this);
     layout->addWidget(m_lblHeading);

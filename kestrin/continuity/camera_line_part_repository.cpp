@@ -12,7 +12,7 @@ const FinderText kCameraLinePartsForScriptPart(
     "SELECT CameraLinePartUUID FROM tblCameraLinePart WHERE ScriptPartUUIDStart = ? AND "
     "DeletedFlag = 0");
 const FinderText kCameraLinePartCountForScene(
-    "SELECT COUNT(*) FROM tblCameraLinePart WHERE SceneUUID = ?");
+    "SELECT COUNT(*) FROM tblCameraLinePart WHERE SceneUUID = ? AND DeletedFlag = 0");
 
 }  // namespace
 
@@ -25,8 +25,7 @@ void retainCameraLinePartsForScriptPartUUID(Production& production,
 bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID) {
     // The continuity tables are made only for continuity work: a file without them has no camera
     // lines, which is no error.
-    if (sqlite3_table_column_metadata(production.database(), "main", "tblCameraLinePart", nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (isMissingContinuityTable(production, CameraLinePart::tableDef())) {
         return false;
     }
     const auto count = integerForQuery(production, kCameraLinePartCountForScene, {sceneUUID});

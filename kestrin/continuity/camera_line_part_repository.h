@@ -15,8 +15,8 @@ namespace kestrin {
 void retainCameraLinePartsForScriptPartUUID(Production& production,
                                             RecordList<CameraLinePart>& list,
                                             const QString& scriptPartUUID);
-// Whether one or more camera line parts name the scene version (deleted parts counted); no
-// (logged) when the count can't be taken.
+// Whether one or more live camera line parts name the scene version; no without the continuity
+// tables, and no (logged) when the count can't be taken.
 bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID);
 
 }  // namespace kestrin

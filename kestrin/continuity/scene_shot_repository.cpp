@@ -2,6 +2,7 @@
 
 #include "kestrin/continuity/scene_shot_repository.h"
 
+#include "kestrin/core/repository.h"
 #include "kestrin/core/value_queries.h"
 
 #include <algorithm>
@@ -27,6 +28,26 @@ void retainSceneShotsForSceneUUID(Production& production, RecordList<SceneShot>&
 
 qint64 maxSceneShotSortOrder(Production& production) {
     return std::max<qint64>(0, integerForQuery(production, kSceneShotMaxSortOrder, {}).value_or(0));
+}
+
+SceneShotStored storeSceneShot(Production& production, const SceneShotPtr& shot) {
+    if (!shot->sceneShotUUID().isEmpty()) {
+        return shot->save() ? SceneShotStored::Saved : SceneShotStored::Failed;
+    }
+    shot->setSortOrder(maxSceneShotSortOrder(production) + 1);
+    if (!shot->insertIntoDatabase(production, true)) {
+        return SceneShotStored::Failed;
+    }
+    addInsertedRecord(production, shot);
+    return SceneShotStored::Inserted;
+}
+
+bool deleteSceneShot(Production& production, const SceneShotPtr& shot) {
+    if (!shot || !shot->deleteFromDatabaseWithGroupUUID(QString())) {
+        return false;
+    }
+    releaseRecords(production, RecordList<SceneShot>{shot}, true);
+    return true;
 }
 
 }  // namespace kestrin

@@ -20,4 +20,11 @@ void retainSceneShotsForSceneUUID(Production& production, RecordList<SceneShot>&
 // The highest SortOrder among the live shots of every scene; 0 for none or when it can't be read.
 qint64 maxSceneShotSortOrder(Production& production);
 
+enum class SceneShotStored { Saved, Inserted, Failed };
+// Stores a shot the shot sheet filled: saved when it has a key, else numbered after every shot of
+// the production, inserted with a new key and cached with one use.
+SceneShotStored storeSceneShot(Production& production, const SceneShotPtr& shot);
+// Soft-deletes the shot (no delete group) and drops it from the cache.
+bool deleteSceneShot(Production& production, const SceneShotPtr& shot);
+
 }  // namespace kestrin

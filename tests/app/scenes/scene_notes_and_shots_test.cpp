@@ -5,6 +5,7 @@
 #include "app/scenes/scene_notes_and_shots.h"
 
 #include "app/common/drag_reorder.h"
+#include "kestrin/continuity/scene_shot_repository.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/scene.h"
@@ -69,14 +70,14 @@ TEST(SceneNotesAndShots, NewShotsFollowEveryShotOfTheProduction) {
     auto shot = std::make_shared<kestrin::SceneShot>();
     shot->setSceneUUID(scene->sceneUUID());
     shot->setDescription(QStringLiteral("Wide"));
-    EXPECT_EQ(storeSceneShot(data.production(), shot), ShotStored::Inserted);
+    EXPECT_EQ(kestrin::storeSceneShot(data.production(), shot), kestrin::SceneShotStored::Inserted);
     EXPECT_EQ(shot->sortOrder(), 41);
     shot->setDescription(QStringLiteral("Wider"));
-    EXPECT_EQ(storeSceneShot(data.production(), shot), ShotStored::Saved);
+    EXPECT_EQ(kestrin::storeSceneShot(data.production(), shot), kestrin::SceneShotStored::Saved);
     RecordList<kestrin::SceneShot> shots = shotsForScene(data.production(), *scene);
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]->description(), QStringLiteral("Wider"));
-    ASSERT_TRUE(deleteSceneShot(data.production(), shots[0]));
+    ASSERT_TRUE(kestrin::deleteSceneShot(data.production(), shots[0]));
     kestrin::releaseRecords(data.production(), shots, false);
     shots = shotsForScene(data.production(), *scene);
     EXPECT_TRUE(shots.empty());

@@ -1,7 +1,9 @@
-// Camera lines of a scene: a file made without the continuity tables has none and logs nothing;
-// once the lines are there, only the scene's count.
+// Camera lines of a scene and parts of a line: a file made without the continuity tables has none
+// and logs nothing; once the tables are there, only live parts count.
 
 #include "kestrin/continuity/camera_line_part_repository.h"
+#include "kestrin/continuity/camera_line_repository.h"
+#include "kestrin/schema/scheduling_database_tables.h"
 
 #include "support/files/production_file.h"
 #include "support/log_capture.h"
@@ -11,20 +13,29 @@
 namespace kestrin {
 namespace {
 
-TEST(CameraLinePartRepository, AnyCameraLinesOfAScene) {
+TEST(CameraLinePartRepository, AFileWithoutTheTablesHasNoCameraLinesAndLogsNothing) {
+    tarvo::test::ProductionFile file;
+    ASSERT_TRUE(file.isOpen());
+    tarvo::test::LogCapture log;
+    EXPECT_FALSE(anyCameraLinesForSceneUUID(file.production(), QStringLiteral("s1")));
+    EXPECT_FALSE(cameraLineHasParts(file.production(), QStringLiteral("line-1")));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CameraLinePartRepository, OnlyLivePartsPutCameraLinesOnASceneOrPartsOnALine) {
     tarvo::test::ProductionFile file;
     ASSERT_TRUE(file.isOpen());
     Production& production = file.production();
-    tarvo::test::LogCapture log;
-    EXPECT_FALSE(anyCameraLinesForSceneUUID(production, QStringLiteral("s1")));
-    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
-
+    SchedulingDatabaseTables::createInitialOskelarTables(file.database());
     file.execute(
-        "CREATE TABLE tblCameraLinePart (CameraLinePartUUID varchar(36), SceneUUID varchar(36), "
-        "DeletedFlag integer)");
-    file.execute("INSERT INTO tblCameraLinePart VALUES ('line-1', 's1', 0)");
+        "INSERT INTO tblCameraLinePart (CameraLinePartUUID, CameraLineUUID, SceneUUID, "
+        "DeletedFlag) VALUES ('part-1', 'line-1', 's1', 0), ('part-2', 'line-2', 's2', 1)");
     EXPECT_TRUE(anyCameraLinesForSceneUUID(production, QStringLiteral("s1")));
+    EXPECT_TRUE(cameraLineHasParts(production, QStringLiteral("line-1")));
+    // The scene's and the line's only part is deleted.
     EXPECT_FALSE(anyCameraLinesForSceneUUID(production, QStringLiteral("s2")));
+    EXPECT_FALSE(cameraLineHasParts(production, QStringLiteral("line-2")));
+    EXPECT_FALSE(anyCameraLinesForSceneUUID(production, QStringLiteral("s3")));
 }
 
 }  // namespace
