@@ -7,10 +7,9 @@
 #include <QHash>
 #include <QString>
 
-class ServiceDatabase;
-
 namespace tarvo::system {
 
+class ServiceDatabase;
 class SharingStore;
 
 class ProductionRegistrationAnswers {
