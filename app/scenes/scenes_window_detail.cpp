@@ -35,6 +35,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace tarvo {
@@ -158,16 +159,23 @@ void ScenesWindow::showSceneHeaderFields() {
 }
 
 void ScenesWindow::refreshScript() {
-    delete m_scrScript->takeWidget();
-    m_sceneScriptView = nullptr;
     if (!m_scene || !m_production) {
+        delete m_scrScript->takeWidget();
+        m_sceneScriptView = nullptr;
         return;
     }
-    m_sceneScriptView = new SceneScriptView(*m_production);
-    m_sceneScriptView->setAllowHighlighting(true);
-    // In the area first, so that the scene is laid out once, in the width it is shown in.
-    m_scrScript->setWidget(m_sceneScriptView);
+    if (m_sceneScriptView) {
+        // The view stays from scene to scene: the last scene's picks go with its paragraphs.
+        m_sceneScriptView->clearHighlights();
+    } else {
+        m_sceneScriptView = new SceneScriptView(*m_production);
+        m_sceneScriptView->setAllowHighlighting(true);
+        // In the area first, so that the scene is laid out once, in the width it is shown in.
+        m_scrScript->setWidget(m_sceneScriptView);
+    }
     m_sceneScriptView->setScenes({m_scene});
+    m_scrScript->horizontalScrollBar()->setValue(0);
+    m_scrScript->verticalScrollBar()->setValue(0);
     // The script search's matches become the pane's selection, highlighted.
     const std::optional<QRect> first =
         m_sceneScriptView->highlightParts(m_scene->stripScriptPartsWithCriteriaMatch());
