@@ -108,17 +108,32 @@ void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
     m_skipIt = false;
 }
 
+namespace {
+
+// Gives the box the texts as its items, unless it holds them already (a box filled again is
+// measured and laid out again).
+void fillCombo(QComboBox* box, const QStringList& texts) {
+    bool same = box->count() == texts.size();
+    for (int index = 0; same && index < box->count(); ++index) {
+        same = box->itemText(index) == texts[index];
+    }
+    if (same) {
+        return;
+    }
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(texts);
+}
+
+}  // namespace
+
 void ScenesWindow::reloadDetailCombos() {
-    {
-        const QSignalBlocker blocker(m_cmbAct);
-        m_cmbAct->clear();
-        m_cmbAct->addItems(m_acts);
-    }
-    const QSignalBlocker blocker(m_cmbDayNight);
-    m_cmbDayNight->clear();
+    fillCombo(m_cmbAct, m_acts);
+    QStringList dayNights;
     for (const auto& dayNight : keptList<kestrin::DayNight>(*m_production)) {
-        m_cmbDayNight->addItem(dayNight->title());
+        dayNights.append(dayNight->title());
     }
+    fillCombo(m_cmbDayNight, dayNights);
 }
 
 void ScenesWindow::showSceneHeaderFields() {
@@ -150,9 +165,8 @@ void ScenesWindow::showSceneHeaderFields() {
         const int index =
             indexOfKey(keptList<kestrin::DayNight>(*m_production), scene.dayNightUUID());
         m_cmbDayNight->setCurrentIndex(index);
-        if (index < 0) {
-            m_cmbDayNight->setEditText(QString());
-        }
+        // Also when the index stays: the box may still show what was typed for the last scene.
+        m_cmbDayNight->setEditText(index < 0 ? QString() : m_cmbDayNight->itemText(index));
     }
     m_tfEighths->setText(QString::number(scene.scriptedEighths()));
     m_tfPages->setText(kestrin::stringWithPages(scene.scriptedEighths()));
