@@ -18,6 +18,7 @@
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_deletion.h"
 #include "kestrin/cast/character_numbering.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 
 #include <QCloseEvent>
@@ -107,6 +108,8 @@ CharactersWindow::~CharactersWindow() {
 }
 
 void CharactersWindow::refreshView() {
+    // The rows, their actors and counts only read: they see one state of the file.
+    const kestrin::ReadSnapshot reading(m_production.database());
     m_model->refresh(m_search->text());
     configureForCurrentUser();
 }

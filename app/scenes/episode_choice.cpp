@@ -17,7 +17,12 @@ QString rememberedEpisodeUUID(const QString& productionUUID) {
 
 void rememberEpisode(const QString& productionUUID, const QString& episodeUUID) {
     kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
-    defaults.setString(lastSelectedEpisodeKey(productionUUID), episodeUUID);
+    const QString key = lastSelectedEpisodeKey(productionUUID);
+    // The defaults file is written only when the remembered episode changes.
+    if (defaults.hasStoredValueForKey(key) && defaults.stringForKey(key) == episodeUUID) {
+        return;
+    }
+    defaults.setString(key, episodeUUID);
     defaults.synchronize();
 }
 

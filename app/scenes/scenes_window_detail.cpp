@@ -35,6 +35,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace tarvo {
@@ -107,17 +108,32 @@ void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
     m_skipIt = false;
 }
 
+namespace {
+
+// Gives the box the texts as its items, unless it holds them already (a box filled again is
+// measured and laid out again).
+void fillCombo(QComboBox* box, const QStringList& texts) {
+    bool same = box->count() == texts.size();
+    for (int index = 0; same && index < box->count(); ++index) {
+        same = box->itemText(index) == texts[index];
+    }
+    if (same) {
+        return;
+    }
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(texts);
+}
+
+}  // namespace
+
 void ScenesWindow::reloadDetailCombos() {
-    {
-        const QSignalBlocker blocker(m_cmbAct);
-        m_cmbAct->clear();
-        m_cmbAct->addItems(m_acts);
-    }
-    const QSignalBlocker blocker(m_cmbDayNight);
-    m_cmbDayNight->clear();
+    fillCombo(m_cmbAct, m_acts);
+    QStringList dayNights;
     for (const auto& dayNight : keptList<kestrin::DayNight>(*m_production)) {
-        m_cmbDayNight->addItem(dayNight->title());
+        dayNights.append(dayNight->title());
     }
+    fillCombo(m_cmbDayNight, dayNights);
 }
 
 void ScenesWindow::showSceneHeaderFields() {
@@ -149,25 +165,31 @@ void ScenesWindow::showSceneHeaderFields() {
         const int index =
             indexOfKey(keptList<kestrin::DayNight>(*m_production), scene.dayNightUUID());
         m_cmbDayNight->setCurrentIndex(index);
-        if (index < 0) {
-            m_cmbDayNight->setEditText(QString());
-        }
+        // Also when the index stays: the box may still show what was typed for the last scene.
+        m_cmbDayNight->setEditText(index < 0 ? QString() : m_cmbDayNight->itemText(index));
     }
     m_tfEighths->setText(QString::number(scene.scriptedEighths()));
     m_tfPages->setText(kestrin::stringWithPages(scene.scriptedEighths()));
 }
 
 void ScenesWindow::refreshScript() {
-    delete m_scrScript->takeWidget();
-    m_sceneScriptView = nullptr;
     if (!m_scene || !m_production) {
+        delete m_scrScript->takeWidget();
+        m_sceneScriptView = nullptr;
         return;
     }
-    m_sceneScriptView = new SceneScriptView(*m_production);
-    m_sceneScriptView->setAllowHighlighting(true);
-    // In the area first, so that the scene is laid out once, in the width it is shown in.
-    m_scrScript->setWidget(m_sceneScriptView);
+    if (m_sceneScriptView) {
+        // The view stays from scene to scene: the last scene's picks go with its paragraphs.
+        m_sceneScriptView->clearHighlights();
+    } else {
+        m_sceneScriptView = new SceneScriptView(*m_production);
+        m_sceneScriptView->setAllowHighlighting(true);
+        // In the area first, so that the scene is laid out once, in the width it is shown in.
+        m_scrScript->setWidget(m_sceneScriptView);
+    }
     m_sceneScriptView->setScenes({m_scene});
+    m_scrScript->horizontalScrollBar()->setValue(0);
+    m_scrScript->verticalScrollBar()->setValue(0);
     // The script search's matches become the pane's selection, highlighted.
     const std::optional<QRect> first =
         m_sceneScriptView->highlightParts(m_scene->stripScriptPartsWithCriteriaMatch());

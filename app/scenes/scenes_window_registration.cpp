@@ -15,6 +15,7 @@
 #include "kestrin/online/data_sharing_withdrawal.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tarvo {
 

@@ -211,8 +211,11 @@ void StripCrewPane::refreshParticipants() {
 }
 
 void StripCrewPane::cleanParticipants() {
+    // The hidden pane gives its rows back; its notify button stays as it is until the pane's next
+    // strip, so that showing the pane again on the same strip lays it out as it was.
     m_rows.clear();
-    reloadRows();
+    m_model->reload({});
+    configureButtons();
 }
 
 void StripCrewPane::reloadRows() {

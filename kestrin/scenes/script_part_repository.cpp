@@ -27,10 +27,13 @@ const FinderText kDialogueParagraphsForCharacter(
     "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE (Character = ? OR Character LIKE ? "
     "ESCAPE '\\') AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
     "tblScriptPart.DeletedFlag = 0");
+// Parts without a cue (most of a script) are grouped only when ?1 is 1: only the empty name counts
+// them.
 const FinderText kDialogueParagraphsByCue(
     "SELECT Character, COUNT(ScriptPartUUID) FROM tblScriptPart INNER JOIN tblScene on "
     "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE tblScene.CurrentVersionFlag = 1 AND "
-    "tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = 0 GROUP BY Character");
+    "tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = 0 AND (Character <> '' OR ?1) "
+    "GROUP BY Character");
 
 QString asciiLowered(QString text) {
     for (QChar& c : text) {
@@ -116,6 +119,7 @@ std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
     if (!statement.prepare(production.database(), kDialogueParagraphsByCue.sql())) {
         return std::nullopt;
     }
+    statement.bindInteger(1, names.contains(QString()) ? 1 : 0);
     std::vector<std::pair<QString, qint64>> cues;
     int result;
     while ((result = statement.step()) == SQLITE_ROW) {

@@ -42,6 +42,22 @@ TEST(EpisodeChoice, TheRememberedEpisodeOrTheFirst) {
     EXPECT_EQ(episodeIndexToShow(episodes, production), 0);
 }
 
+// Choosing the remembered episode again writes no defaults file; another episode is written.
+TEST(EpisodeChoice, OnlyAnotherEpisodeIsWrittenToTheDefaults) {
+    test::TemporaryHome home;
+    const QString production = QStringLiteral("production-1");
+    const QString file = home.path() + QStringLiteral("/Tarvo.ini");
+    rememberEpisode(production, QStringLiteral("e1"));
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_TRUE(QFile::remove(file));
+    rememberEpisode(production, QStringLiteral("e1"));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(rememberedEpisodeUUID(production), QStringLiteral("e1"));
+    rememberEpisode(production, QStringLiteral("e2"));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(rememberedEpisodeUUID(production), QStringLiteral("e2"));
+}
+
 TEST(NewEpisodeFile, NamesAndAFileBuiltBesideTheChosenOne) {
     EXPECT_EQ(defaultNewEpisodeFileName(QStringLiteral("Night Shift")),
               QStringLiteral("Night Shift Ep.tarvo"));

@@ -10,6 +10,7 @@
 
 #include "app/common/reorder_list_view.h"
 #include "app/common/scene_script_view.h"
+#include "app/common/script_paragraph.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
@@ -41,6 +42,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -332,6 +335,67 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
     settle();
     EXPECT_EQ(window->tvCharacters()->model()->rowCount(), 0);
     EXPECT_EQ(window->tvShotList()->model()->rowCount(), 0);
+}
+
+// The script pane stays from pick to pick and shows only the picked scene: the last scene's
+// paragraphs, picked ranges and scroll position go with it, and picking it again shows it afresh.
+TEST_F(ScenesWindowTest, TheScriptPaneShowsEachPickedSceneWithoutTheLastOnesPicks) {
+    window->resize(1280, 420);
+    window->show();
+    const auto pick = [&](int row) {
+        window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(row),
+                                                              QItemSelectionModel::ClearAndSelect);
+        settle();
+        return window->sceneScriptView();
+    };
+    const auto parts = [](const SceneScriptView& view) {
+        QStringList keys;
+        for (const auto& paragraph : view.paragraphs()) {
+            keys.append(paragraph->scriptPartUUID());
+        }
+        return keys;
+    };
+    // Scene 12 is longer than the pane.
+    QStringList twelve{"h12", "a12", "d12"};
+    for (int order = 4; order < 40; ++order) {
+        twelve.append(QStringLiteral("more%1").arg(order));
+        test::insertScriptPart(data.file, twelve.back(), QStringLiteral("e3-12"), order,
+                               kestrin::kPartAction, QStringLiteral("Rain on the windows."));
+    }
+    SceneScriptView* view = pick(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(parts(*view), twelve);
+    // The user picks a word of the dialogue and scrolls down.
+    ScriptParagraph* dialogue = view->paragraphForPart(QStringLiteral("d12"));
+    ASSERT_NE(dialogue, nullptr);
+    const qsizetype house = dialogue->shownText().indexOf(QStringLiteral("house"));
+    ASSERT_GE(house, 0);
+    dialogue->selectRange(house, 5);
+    view->paragraphPickingFinished(dialogue);
+    ASSERT_FALSE(view->selection().isEmpty());
+    ASSERT_TRUE(dialogue->isHighlighted(house, 5));
+    auto* scroll = qobject_cast<QScrollArea*>(view->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+
+    view = pick(0);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(parts(*view), (QStringList{"h11"}));
+    EXPECT_TRUE(view->selection().isEmpty());
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->height(), static_cast<int>(view->layout().height));
+    const test::Screenshot shot =
+        test::saveScreenshot(view, QStringLiteral("scenes/script_of_the_second_pick"));
+    EXPECT_EQ(shot.size, view->size());
+
+    view = pick(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(parts(*view), twelve);
+    EXPECT_TRUE(view->selection().isEmpty());
+    dialogue = view->paragraphForPart(QStringLiteral("d12"));
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_FALSE(dialogue->isHighlighted(0, dialogue->shownText().size()));
 }
 
 // The scene's character rows follow the characters: a renamed one is drawn with its new name, a

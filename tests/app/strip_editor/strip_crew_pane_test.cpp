@@ -22,6 +22,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -269,6 +271,37 @@ TEST_F(StripCrewPaneTest, NotifyButtonsHandReachableCrewToTheSendNotificationWin
     pane.refreshParticipants();
     EXPECT_TRUE(pane.cmdNotifyParticipants()->isHidden());
     EXPECT_FALSE(notifies(1));
+}
+
+// The pane kept between showings of the crew tab shows, each time, the notify button of the strip
+// it shows then: none on a strip nobody reachable is booked on, one again back on the first.
+TEST_F(StripCrewPaneTest, TheCrewTabShownAgainHasTheNotifyButtonOfItsStrip) {
+    auto person = kestrin::getRecordForUUID<kestrin::Participant>(f.production(), anna);
+    ASSERT_TRUE(person);
+    person->setDataSharingStatus(3);
+    person->setPhone(QStringLiteral("555 0101"));
+    ASSERT_TRUE(person->save());
+    const kestrin::StripPtr other = f.addStrip(QStringLiteral("13"));
+    f.place(other->stripUUID(), f.addDay(f.boardA, 2), 1);
+    f.addStripDepartment(other->stripUUID(), camera);
+
+    StripWindow window(f.production(), nullptr);
+    window.setStripUUID(strip->stripUUID());
+    window.selectTab(StripWindow::Crew);
+    StripCrewPane* pane = window.crewPane();
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(pane->cmdNotifyParticipants()->isHidden());
+    const std::vector<std::pair<QString, bool>> steps{
+        {other->stripUUID(), false}, {strip->stripUUID(), true}, {strip->stripUUID(), true}};
+    for (const auto& [stripUUID, notifyShown] : steps) {
+        window.selectTab(StripWindow::Breakdown);
+        window.setStripUUID(stripUUID);
+        window.selectTab(StripWindow::Crew);
+        ASSERT_EQ(window.crewPane(), pane);
+        EXPECT_EQ(!pane->cmdNotifyParticipants()->isHidden(), notifyShown)
+            << stripUUID.toStdString();
+        EXPECT_EQ(pane->rows().rows().size(), notifyShown ? 3u : 2u);
+    }
 }
 
 // The rows hold the people and departments they name: a rename saved while the tab shows them

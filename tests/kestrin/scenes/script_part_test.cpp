@@ -10,6 +10,8 @@
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace kestrin {
@@ -140,6 +142,8 @@ TEST_F(ScriptPartFileTest, DialogueCountOfACharacter) {
     // one opening with a blank counts for the empty name.
     part("twice", "s", 22, kPartDialogue, "John (V.O.) (CONT'D)");
     part("bare", "s", 23, kPartDialogue, " (V.O.)");
+    // A paragraph with no cue counts only for the empty name.
+    part("action", "s", 24, kPartAction);
     const QStringList names{"JOHN",
                             "john",
                             "JOHNNY",
@@ -151,12 +155,19 @@ TEST_F(ScriptPartFileTest, DialogueCountOfACharacter) {
                             "JOHN (V.O.)",
                             "JOHN",
                             "JOHN (V.O.) (CONT'D)"};
-    const auto grouped = totalDialogueParagraphsForCharacters(file.production(), names);
-    ASSERT_TRUE(grouped);
-    for (const QString& name : names) {
-        EXPECT_EQ(grouped->value(name),
-                  totalDialogueParagraphsForCharacter(file.production(), name))
-            << name.toStdString();
+    EXPECT_EQ(totalDialogueParagraphsForCharacter(file.production(), QString()), 2);
+    // Asked with and without the empty name.
+    QStringList named = names;
+    named.removeAll(QString());
+    for (const QStringList& asked : {names, named}) {
+        const auto grouped = totalDialogueParagraphsForCharacters(file.production(), asked);
+        ASSERT_TRUE(grouped);
+        EXPECT_EQ(grouped->size(), QSet<QString>(asked.begin(), asked.end()).size());
+        for (const QString& name : asked) {
+            EXPECT_EQ(grouped->value(name),
+                      totalDialogueParagraphsForCharacter(file.production(), name))
+                << name.toStdString();
+        }
     }
 }
 
