@@ -95,6 +95,8 @@ void ReportProductionReport::addCast(ProductionReportPage& page) const {
     const qreal T = qreal(m_timeColumnWidth);
     const qreal X0 = L + C + 50;
     const QString& dayUUID = m_day->stripBoardDayUUID();
+    const kestrin::DayOutOfDaysStatuses statuses(data, dayUUID);
+    const kestrin::DayCharacterTexts characters(data, dayUUID);
     for (const auto& scheduled : m_cast) {
         const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(data, scheduled->actorUUID());
         if (page.spaceLeft < 25) {
@@ -103,10 +105,8 @@ void ReportProductionReport::addCast(ProductionReportPage& page) const {
             page.startPos += 60;
             page.spaceLeft -= 60;
         }
-        const QString numbers = kestrin::characterNumbersForActorForStripBoardDayUUID(
-            data, scheduled->actorUUID(), dayUUID);
-        const QString names = kestrin::characterNamesForActorForStripBoardDayUUID(
-            data, scheduled->actorUUID(), dayUUID);
+        const QString numbers = characters.numbersForActorUUID(scheduled->actorUUID());
+        const QString names = characters.namesForActorUUID(scheduled->actorUUID());
         const qreal Y = page.startPos;
         std::vector<qreal> columns = {L, L + 30, L + C + 30, X0};
         for (int k = 1; k <= 10; ++k) {
@@ -123,9 +123,7 @@ void ReportProductionReport::addCast(ProductionReportPage& page) const {
         page.text(QRectF(L + 2, Y, T, 15), numbers, page.fitted(numbers, 8, 26));
         const QString name = actor ? kestrin::fullName(*actor) : QString();
         page.text(QRectF(L + 32, Y, C, 15), name, page.fitted(name, 8, C));
-        const QString status = actor ? kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
-                                           data, actor->actorUUID(), dayUUID)
-                                     : QString();
+        const QString status = actor ? statuses.statusForActorUUID(actor->actorUUID()) : QString();
         page.text(QRectF(L + C + 32, Y, 10, 15), status, page.font(8), Qt::AlignHCenter);
         const QString times[] = {
             scheduled->hairMakeupActualTime(), scheduled->onSetTime(),

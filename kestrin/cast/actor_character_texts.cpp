@@ -9,21 +9,6 @@ namespace kestrin {
 
 namespace {
 
-// The actor's characters on the day, in number order; the uses are given back.
-RecordList<Character> actorsCharactersOnDay(Production& production, const QString& actorUUID,
-                                            const QString& stripBoardDayUUID) {
-    RetainedRecords<Character> onDay(production);
-    retainCharactersForStripBoardDayUUID(production, onDay.list(), stripBoardDayUUID);
-    sortWithComparison(onDay.list(), sortByCharacterNumber);
-    RecordList<Character> selected;
-    for (const auto& character : onDay) {
-        if (character->actorUUID() == actorUUID) {
-            selected.push_back(character);
-        }
-    }
-    return selected;
-}
-
 QString joined(const RecordList<Character>& characters, const QString& (Character::*text)() const) {
     QStringList texts;
     for (const auto& character : characters) {
@@ -36,8 +21,7 @@ QString joined(const RecordList<Character>& characters, const QString& (Characte
 
 QString charactersForActorForStripBoardDayUUID(Production& production, const QString& actorUUID,
                                                const QString& stripBoardDayUUID) {
-    return joined(actorsCharactersOnDay(production, actorUUID, stripBoardDayUUID),
-                  &Character::characterName);
+    return DayCharacterTexts(production, stripBoardDayUUID).namesForActorUUID(actorUUID);
 }
 
 QString characterNamesForActorForStripBoardDayUUID(Production& production, const QString& actorUUID,
@@ -48,21 +32,48 @@ QString characterNamesForActorForStripBoardDayUUID(Production& production, const
 QString characterNumbersForActorForStripBoardDayUUID(Production& production,
                                                      const QString& actorUUID,
                                                      const QString& stripBoardDayUUID) {
-    const RecordList<Character> selected =
-        actorsCharactersOnDay(production, actorUUID, stripBoardDayUUID);
-    if (!selected.empty()) {
-        return joined(selected, &Character::characterNumber);
-    }
-    RetainedRecords<Character> anyDay(production);
-    retainCharactersForActorUUID(production, anyDay.list(), actorUUID);
-    return anyDay.empty() ? QString() : anyDay.front()->characterNumber();
+    return DayCharacterTexts(production, stripBoardDayUUID).numbersForActorUUID(actorUUID);
 }
 
 QString lowestCharacterNumberForActorForStripBoardDayUUID(Production& production,
                                                           const QString& actorUUID,
                                                           const QString& stripBoardDayUUID) {
-    const RecordList<Character> selected =
-        actorsCharactersOnDay(production, actorUUID, stripBoardDayUUID);
+    return DayCharacterTexts(production, stripBoardDayUUID).lowestNumberForActorUUID(actorUUID);
+}
+
+DayCharacterTexts::DayCharacterTexts(Production& production, const QString& stripBoardDayUUID)
+    : m_production(production), m_onDay(production) {
+    retainCharactersForStripBoardDayUUID(production, m_onDay.list(), stripBoardDayUUID);
+    sortWithComparison(m_onDay.list(), sortByCharacterNumber);
+}
+
+// The actor's characters on the day, in number order.
+RecordList<Character> DayCharacterTexts::charactersOf(const QString& actorUUID) const {
+    RecordList<Character> selected;
+    for (const auto& character : m_onDay) {
+        if (character->actorUUID() == actorUUID) {
+            selected.push_back(character);
+        }
+    }
+    return selected;
+}
+
+QString DayCharacterTexts::namesForActorUUID(const QString& actorUUID) const {
+    return joined(charactersOf(actorUUID), &Character::characterName);
+}
+
+QString DayCharacterTexts::numbersForActorUUID(const QString& actorUUID) const {
+    const RecordList<Character> selected = charactersOf(actorUUID);
+    if (!selected.empty()) {
+        return joined(selected, &Character::characterNumber);
+    }
+    RetainedRecords<Character> anyDay(m_production);
+    retainCharactersForActorUUID(m_production, anyDay.list(), actorUUID);
+    return anyDay.empty() ? QString() : anyDay.front()->characterNumber();
+}
+
+QString DayCharacterTexts::lowestNumberForActorUUID(const QString& actorUUID) const {
+    const RecordList<Character> selected = charactersOf(actorUUID);
     return selected.empty() ? QString() : selected.front()->characterNumber();
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
 
 #include <QString>
 
@@ -25,5 +27,22 @@ QString characterNumbersForActorForStripBoardDayUUID(Production& production,
 QString lowestCharacterNumberForActorForStripBoardDayUUID(Production& production,
                                                           const QString& actorUUID,
                                                           const QString& stripBoardDayUUID);
+
+// The same texts for any number of actors on one shoot day: the day's characters are read and
+// sorted once, when made, and held until it goes.
+class DayCharacterTexts {
+public:
+    DayCharacterTexts(Production& production, const QString& stripBoardDayUUID);
+
+    QString namesForActorUUID(const QString& actorUUID) const;
+    QString numbersForActorUUID(const QString& actorUUID) const;
+    QString lowestNumberForActorUUID(const QString& actorUUID) const;
+
+private:
+    RecordList<Character> charactersOf(const QString& actorUUID) const;
+
+    Production& m_production;
+    RetainedRecords<Character> m_onDay;
+};
 
 }  // namespace kestrin

@@ -113,29 +113,39 @@ private:
 QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& production,
                                                            const QString& actorUUID,
                                                            const QString& stripBoardDayUUID) {
-    const auto day = getStripBoardDayForUUID(production, stripBoardDayUUID);
-    if (!day) {
+    return DayOutOfDaysStatuses(production, stripBoardDayUUID).statusForActorUUID(actorUUID);
+}
+
+DayOutOfDaysStatuses::DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID)
+    : m_production(production), m_day(getStripBoardDayForUUID(production, stripBoardDayUUID)) {
+    if (!m_day) {
+        return;
+    }
+    const auto board = getRecordForUUID<StripBoard>(production, m_day->stripBoardUUID());
+    m_types = CastStripTypes::fromSettings(production);
+    m_calendar = CastBoardCalendar::forStripBoard(production, board.get());
+}
+
+QString DayOutOfDaysStatuses::statusForActorUUID(const QString& actorUUID) const {
+    if (!m_day) {
         return QString();
     }
-    const auto board = getRecordForUUID<StripBoard>(production, day->stripBoardUUID());
-    const auto actor = getRecordForUUID<Actor>(production, actorUUID);
-    const CastStripTypes types = CastStripTypes::fromSettings(production);
+    const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
 
     // The strips of every character the actor plays count on their day.
     std::map<qint64, DayStrips> days;
     for (const CastPlacement& placement : castPlacementsForActorUUIDForStripBoardUUID(
-             production, actorUUID, day->stripBoardUUID())) {
+             m_production, actorUUID, m_day->stripBoardUUID())) {
         DayStrips& strips = days[placement.phaseDayNumber];
-        strips.travel = strips.travel || types.isTravel(placement);
-        strips.fitting = strips.fitting || types.isFitting(placement);
+        strips.travel = strips.travel || m_types.isTravel(placement);
+        strips.fitting = strips.fitting || m_types.isFitting(placement);
         strips.scene = strips.scene || placement.stripType == 1;
     }
-    const CastBoardCalendar calendar = CastBoardCalendar::forStripBoard(production, board.get());
-    const ActorDays actorDays(std::move(days), calendar, actor ? actor->dropDays() : 0);
+    const ActorDays actorDays(std::move(days), m_calendar, actor ? actor->dropDays() : 0);
     if (actorDays.empty()) {
         return QString();
     }
-    const qint64 number = day->phaseDayNumber();
+    const qint64 number = m_day->phaseDayNumber();
     if (number < actorDays.first() || number > actorDays.last()) {
         return QString();
     }

@@ -4,7 +4,11 @@
 
 #pragma once
 
+#include "kestrin/cast/cast_board_calendar.h"
+#include "kestrin/cast/cast_schedule.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
 
 #include <QString>
 
@@ -18,6 +22,20 @@ namespace kestrin {
 QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& production,
                                                            const QString& actorUUID,
                                                            const QString& stripBoardDayUUID);
+
+// The same codes for any number of actors on one shoot day: the day, its board's calendar and the
+// cast strip types are read once, when made.
+class DayOutOfDaysStatuses {
+public:
+    DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID);
+    QString statusForActorUUID(const QString& actorUUID) const;
+
+private:
+    Production& m_production;
+    StripBoardDayPtr m_day;
+    CastStripTypes m_types;
+    CastBoardCalendar m_calendar;
+};
 
 // Whether the actor works on the weekday of the date ("MM/dd/yyyy"); true for an empty or
 // unreadable date and for an actor that is not found. When not, appends "Not available on" and
