@@ -7,7 +7,6 @@
 #include "kestrin/cast/cast_board_calendar.h"
 #include "kestrin/cast/cast_schedule.h"
 #include "kestrin/core/production.h"
-#include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QString>
