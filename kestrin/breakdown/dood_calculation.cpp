@@ -1,5 +1,7 @@
 #include "kestrin/breakdown/dood_calculation.h"
 
+#include "kestrin/breakdown/dood_codes.h"
+
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -151,8 +153,7 @@ DoodResults calculate(Production& production, const DoodBoard& board,
     if (start.isValid()) {
         for (qsizetype position = 0; position < positions; ++position) {
             const qint64 number = days[static_cast<size_t>(position)]->phaseDayNumber();
-            if (number < first || number > last ||
-                results.codes[position].contains(QLatin1Char('W'))) {
+            if (number < first || number > last || !takesBlockedMark(results.codes[position])) {
                 continue;
             }
             if (board.isBlockedWorkingDate(start.addDays(number - 1))) {

@@ -1,8 +1,8 @@
 // The Day-Out-of-Days of one item on one stripboard: for each shoot day of the caller's list, the
 // code of the item's day there ("SW", "W", "TR", "FT", a last code with "F", "/" for a blocked
-// working day between the first and last worked day), the counts of travel, work, blocked and
-// total days, and the first and last worked day's dates. One calculation for locations, sets,
-// elements and special equipment; each kind has its own source of worked days:
+// working day between the first and last worked day that holds nothing else), the counts of travel,
+// work, blocked and total days, and the first and last worked day's dates. One calculation for
+// locations, sets, elements and special equipment; each kind has its own source of worked days:
 // - a location or a set works on the listed days that hold a placed strip of it;
 // - an element or an item of special equipment works on every day of the board that holds a placed
 //   strip carrying it in a strip department (days outside the list count for the first and last

@@ -1,11 +1,14 @@
 #include "kestrin/cast/character_day_out_of_days.h"
 
+#include "kestrin/breakdown/dood_codes.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/cast_board_calendar.h"
 #include "kestrin/cast/cast_schedule.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
 
 #include <QHash>
 #include <QSet>
@@ -130,11 +133,13 @@ void markFinishDropAndHolds(QStringList& codes, qint64 dropDays, bool holdsOff,
         if (drop && k == *drop) {
             continue;
         }
+        // The walk passes travel, fitting, non-working and blocked days as the run did, and stops
+        // at the next work day.
         qint64 holds = 0;
         for (qsizetype j = runs[k].first;
-             j < codes.size() && holds < runs[k].length && codes[j].isEmpty(); ++j) {
+             j < codes.size() && holds < runs[k].length && !hasWork(codes[j]); ++j) {
             const auto at = static_cast<size_t>(j);
-            if (facts.working[at] && !facts.blocked[at]) {
+            if (codes[j].isEmpty() && facts.working[at] && !facts.blocked[at]) {
                 codes[j] = QStringLiteral("H");
                 ++holds;
             }
@@ -259,7 +264,7 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
         for (size_t i = 0; i < days.size(); ++i) {
             const qint64 number = days[i]->phaseDayNumber();
             const auto at = static_cast<qsizetype>(i);
-            if (number >= firstNumber && number <= lastNumber && !hasWork(codes[at]) &&
+            if (number >= firstNumber && number <= lastNumber && takesBlockedMark(codes[at]) &&
                 facts.working[i] && facts.blocked[i]) {
                 codes[at] = QStringLiteral("/");
             }
@@ -287,14 +292,18 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     const Character& character = *row.character;
     const QString episodeUUID = row.episode ? row.episode->episodeUUID() : QString();
 
-    // The character's days in the boards' order, one per date, and its strips on every dated day
-    // of every board.
-    std::vector<StripBoardDayPtr> characterDays;
-    QList<QDate> characterDates;
-    QSet<QDate> takenDates;
+    // The character's days of every board with their dates, and its strips on every dated day of
+    // every board.
+    struct DatedDay {
+        StripBoardDayPtr day;
+        QDate date;
+        size_t board = 0;
+    };
+    std::vector<DatedDay> candidates;
     QHash<QDate, StripsOnDay> stripsByDate;
     QHash<QString, CastBoardSchedule> schedules;
-    for (const auto& board : boards) {
+    for (size_t boardIndex = 0; boardIndex < boards.size(); ++boardIndex) {
+        const auto& board = boards[boardIndex];
         QHash<QString, QDate> datedDays;
         for (const auto& day : board->stripBoardDays()) {
             if (day && day->thisDate().isValid()) {
@@ -305,13 +314,10 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
         retainStripBoardDaysForCharacterUUIDForStripBoardUUIDForEpisodeUUID(
             production, episodeDays.list(), character.characterUUID(), board->stripBoardUUID(),
             episodeUUID);
-        sortStripBoardDaysByPhaseDayNumber(episodeDays.list());
         for (const auto& day : episodeDays) {
             const QDate date = datedDays.value(day->stripBoardDayUUID(), day->thisDate());
-            if (date.isValid() && !takenDates.contains(date)) {
-                takenDates.insert(date);
-                characterDays.push_back(day);
-                characterDates.append(date);
+            if (date.isValid()) {
+                candidates.push_back({day, date, boardIndex});
             }
         }
         const CastBoardSchedule& schedule = *schedules.insert(
@@ -323,6 +329,23 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
             }
         }
     }
+    // By date, then by unit, whatever order the boards come in; one day per date.
+    mergeSort(candidates, [&](const DatedDay& later, const DatedDay& earlier) {
+        if (later.date != earlier.date) {
+            return later.date < earlier.date;
+        }
+        return sortByUnitThenPhase(production, *boards[later.board], *boards[earlier.board]) < 0;
+    });
+    std::vector<StripBoardDayPtr> characterDays;
+    QList<QDate> characterDates;
+    QSet<QDate> takenDates;
+    for (const DatedDay& candidate : candidates) {
+        if (!takenDates.contains(candidate.date)) {
+            takenDates.insert(candidate.date);
+            characterDays.push_back(candidate.day);
+            characterDates.append(candidate.date);
+        }
+    }
     if (characterDays.empty()) {
         row.doodCodes = QStringList(codes.size(), QString());
         storeTotals(row, Totals{});
@@ -331,6 +354,7 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
         return;
     }
     const QDate firstDate = characterDates.front();
+    const QDate lastDate = characterDates.back();
     const bool onlyDay = characterDays.size() == 1;
     for (size_t i = 0; i < dates.size(); ++i) {
         const QDate date = dates[i]->thisDate();
@@ -375,8 +399,9 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     markFinishDropAndHolds(codes, dropDays, character.disableHoldFlag() == 1, facts);
     for (size_t i = 0; i < dates.size(); ++i) {
         const auto at = static_cast<qsizetype>(i);
-        if (takenDates.contains(dates[i]->thisDate()) && !hasWork(codes[at]) && facts.working[i] &&
-            facts.blocked[i]) {
+        const QDate date = dates[i]->thisDate();
+        if (date.isValid() && date >= firstDate && date <= lastDate &&
+            takesBlockedMark(codes[at]) && facts.working[i] && facts.blocked[i]) {
             codes[at] = QStringLiteral("/");
         }
     }

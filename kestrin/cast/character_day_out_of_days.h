@@ -29,9 +29,10 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
                                 const RecordList<StripBoardDay>& days);
 
 // The same for the row's character in the row's episode over several boards: the character's days
-// are the days of each board (in the boards' order) on which it is on a strip of a scene of the
-// episode, matched to the dated list (one day per date, each with thisDate) by thisDate. Each
-// board carries its dated days in stripBoardDays. A day without a date matches no date.
+// are the days of each board on which it is on a strip of a scene of the episode, by date and then
+// by unit whatever the boards' order, one per date, matched to the dated list (one day per date,
+// each with thisDate) by thisDate. Each board carries its dated days in stripBoardDays. A day
+// without a date matches no date.
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
                              const RecordList<StripBoard>& boards);

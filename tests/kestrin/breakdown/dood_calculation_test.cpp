@@ -188,6 +188,24 @@ TEST_P(DoodCalculationTest, TravelAndFittingDaysAndALastTravelDayThatCountsNowhe
     EXPECT_EQ(results.total, 1);
 }
 
+TEST_P(DoodCalculationTest, TravelOnBlockedWorkingDatesKeepsItsCodes) {
+    const QString period =
+        f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));
+    f.block(period, QStringLiteral("03/05/2025"));
+    f.block(period, QStringLiteral("03/07/2025"));
+    addDays(f.boardA, 5);
+    work(1);
+    work(3, setting(TRTravelStripType));
+    work(5, setting(TRTravelStripType));
+
+    const Results results = calculate(f.boardA);
+
+    EXPECT_EQ(results.codes, (QStringList{"SW", "", "TR", "", "TRF"}));
+    EXPECT_EQ(results.travel, 1);
+    EXPECT_EQ(results.work, 1);
+    EXPECT_EQ(results.blocked, 0);
+}
+
 TEST_P(DoodCalculationTest, ABoardWithoutCalendarHasNoDatesAndNoBlockedDays) {
     const QString period =
         f.addUnitCalendar(QStringLiteral("03/01/2025"), QStringLiteral("03/31/2025"));

@@ -22,19 +22,23 @@ CastFixture::CastFixture(bool withUnitCalendar) {
     if (!withUnitCalendar) {
         return;
     }
+    unitCalendarUUID = addWeekdayUnitCalendar(mainUnitUUID, true);
+}
+
+QString CastFixture::addWeekdayUnitCalendar(const QString& unitUUID, bool mainUnit) {
     UnitCalendar unitCalendar;
-    unitCalendar.setUnitUUID(mainUnitUUID);
+    unitCalendar.setUnitUUID(unitUUID);
     unitCalendar.setCalendarPhaseUUID(calendarPhaseUUID);
     unitCalendar.setMondayFlag(1);
     unitCalendar.setTuesdayFlag(1);
     unitCalendar.setWednesdayFlag(1);
     unitCalendar.setThursdayFlag(1);
     unitCalendar.setFridayFlag(1);
-    unitCalendar.setMainUnitCalendarFlag(1);
+    unitCalendar.setMainUnitCalendarFlag(mainUnit ? 1 : 0);
     EXPECT_TRUE(unitCalendar.setFromDate(QStringLiteral("03/03/2025")));
     EXPECT_TRUE(unitCalendar.setToDate(QStringLiteral("12/31/2025")));
     EXPECT_TRUE(unitCalendar.insertIntoDatabase(production(), true));
-    unitCalendarUUID = unitCalendar.key();
+    return unitCalendar.key();
 }
 
 CharacterPtr CastFixture::addCharacter(const QString& number, const QString& name,

@@ -23,6 +23,8 @@ public:
     QString calendarPhaseUUID;
     QString unitCalendarUUID;
 
+    // A unit calendar of the unit for the whole phase, Monday to Friday.
+    QString addWeekdayUnitCalendar(const QString& unitUUID, bool mainUnit);
     kestrin::CharacterPtr addCharacter(const QString& number, const QString& name,
                                        const QString& actorUUID = QString(),
                                        const QString& episodeUUID = QString());

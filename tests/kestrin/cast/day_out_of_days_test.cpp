@@ -6,10 +6,12 @@
 #include "kestrin/cast/character_day_out_of_days.h"
 
 #include "cast_fixture.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/records/unit.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +216,147 @@ TEST(CastDayOutOfDays, AcrossTheBoardsOfAnEpisode) {
         EXPECT_EQ(row.workDays, 3);
         EXPECT_EQ(row.totalDays, 3);
         EXPECT_FALSE(row.startDate.isEmpty());
+    }
+}
+
+// A travel day between two work days neither ends the free run around it nor stops its holds,
+// and a travel day on a blocked date keeps its code.
+TEST(CastDayOutOfDays, ATravelDayInsideAFreeRunKeepsItsCodeAndTheHoldsPassIt) {
+    for (const bool blocked : {false, true}) {
+        CastFixture f;
+        const auto character = f.addCharacter("1", "ANNA");
+        f.scheduleOnDay(f.boardA, 1, character->key());
+        f.scheduleOnDay(f.boardA, 3, character->key(), 3, f.travelStripType());
+        f.scheduleOnDay(f.boardA, 5, character->key());
+        if (blocked) {
+            f.blockDate("03/05/2025");
+        }
+        EXPECT_EQ(characterCodes(f, character, 5), (QStringList{"SW", "H", "TR", "H", "WF"}));
+        EXPECT_EQ(character->travelDays(), 1);
+        EXPECT_EQ(character->holdDays(), 2);
+        EXPECT_EQ(character->blockedDays(), 0);
+    }
+}
+
+// A main-unit board A and a second-unit board listed before it, on the calendar of 03/03/2025
+// (Monday), each unit working Monday to Friday; the character works on Monday and Friday on A and
+// on the next Monday (day 8) on the second unit's board, in scenes of one episode.
+class EpisodeAcrossUnits {
+public:
+    EpisodeAcrossUnits() {
+        EXPECT_TRUE(m_episode.insertIntoDatabase(f.production(), true));
+        ScriptRevision revision;
+        revision.setEpisodeUUID(m_episode.key());
+        EXPECT_TRUE(revision.insertIntoDatabase(f.production(), true));
+        m_sceneUUID = f.addScene("1", 1);
+        f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ? WHERE SceneUUID = ?",
+                         {revision.key(), m_sceneUUID});
+        const auto unit = tarvo::test::insertRow<Unit>(f.production(), [](Unit& row) {
+            row.setTitle(QStringLiteral("Second Unit"));
+            row.setSortOrder(99);
+        });
+        m_secondBoard = f.addBoard("Second", unit->key(), f.calendarUUID);
+        f.addWeekdayUnitCalendar(unit->key(), false);
+        m_character = f.addCharacter("1", "ANNA");
+        work(f.boardA, 1);
+        work(f.boardA, 5);
+        work(m_secondBoard, 8);
+    }
+
+    void work(const QString& board, qint64 number, qint64 stripType = 1,
+              const QString& stripTypeUUID = QString()) {
+        const QString day =
+            f.scheduleOnDay(board, number, m_character->key(), stripType, stripTypeUUID);
+        const QString stripUUID = f.file().queryText(
+            "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? ORDER BY "
+            "rowid DESC",
+            {day});
+        f.linkScene(stripUUID, m_sceneUUID, number);
+    }
+
+    // The dates Monday 03/03 to Friday 03/07 from board A's days 1 to 5 and Monday 03/10 from the
+    // second unit's day 8, the second unit's board handed in first.
+    DOODCharacterEpisode row() {
+        RetainedRecords<StripBoardDay> held(f.production());
+        const auto datedDays = [&](const QString& board, const QList<qint64>& numbers) {
+            RecordList<StripBoardDay> days;
+            for (const qint64 number : numbers) {
+                const QString key = f.file().queryText(
+                    "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+                    "PhaseDayNumber = ?",
+                    {board, QString::number(number)});
+                const QString dayUUID = key.isEmpty() ? f.addDay(board, number) : key;
+                held.retain(queryForKey(StripBoardDay::tableDef(), dayUUID));
+                held.list().back()->setThisDate(QDate(2025, 3, 3).addDays(number - 1));
+                days.push_back(held.list().back());
+            }
+            return days;
+        };
+        const auto mainBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+        const auto secondBoard = getRecordForUUID<StripBoard>(f.production(), m_secondBoard);
+        mainBoard->setStripBoardDays(datedDays(f.boardA, {1, 2, 3, 4, 5}));
+        secondBoard->setStripBoardDays(datedDays(m_secondBoard, {8}));
+        RecordList<StripBoardDay> dates = mainBoard->stripBoardDays();
+        dates.push_back(secondBoard->stripBoardDays().front());
+        DOODCharacterEpisode result;
+        result.character = getRecordForUUID<Character>(f.production(), m_character->key());
+        result.episode = getRecordForUUID<Episode>(f.production(), m_episode.key());
+        result.doodCodes = QStringList(static_cast<qsizetype>(dates.size()), QString());
+        calculateDOODForEpisode(f.production(), result, dates, {secondBoard, mainBoard});
+        return result;
+    }
+
+    CastFixture f;
+    CharacterPtr m_character;
+
+private:
+    Episode m_episode;
+    QString m_sceneUUID;
+    QString m_secondBoard;
+};
+
+TEST(CastDayOutOfDays, AcrossUnitsTheDaysGoByDateWhateverTheBoardsOrder) {
+    EpisodeAcrossUnits boards;
+    const DOODCharacterEpisode row = boards.row();
+    EXPECT_EQ(row.doodCodes, (QStringList{"SW", "H", "H", "H", "W", "WF"}));
+    EXPECT_EQ(row.startDate, localizedShortDateStringForDays(1, QStringLiteral("03/03/2025")));
+    EXPECT_EQ(row.finishDate, localizedShortDateStringForDays(8, QStringLiteral("03/03/2025")));
+    EXPECT_EQ(row.holdDays, 3);
+    EXPECT_EQ(row.totalDays, 6);
+}
+
+TEST(CastDayOutOfDays, AcrossUnitsDropsHolidaysAndTravel) {
+    struct Case {
+        const char* name;
+        qint64 dropDays;
+        bool blocked;
+        bool travel;
+        QStringList codes;
+        qint64 holds;
+        qint64 holidays;
+        qint64 total;
+    };
+    const Case cases[] = {
+        {"drop of three", 3, false, false, {"SWD", "", "", "", "PW", "WF"}, 0, 0, 3},
+        {"a free holiday", 0, true, false, {"SW", "H", "/", "H", "W", "WF"}, 2, 1, 5},
+        {"travel on a holiday", 0, true, true, {"SW", "H", "TR", "H", "W", "WF"}, 2, 0, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EpisodeAcrossUnits boards;
+        boards.m_character->setDropDays(c.dropDays);
+        ASSERT_TRUE(boards.m_character->save());
+        if (c.blocked) {
+            boards.f.blockDate("03/05/2025");
+        }
+        if (c.travel) {
+            boards.work(boards.f.boardA, 3, 3, boards.f.travelStripType());
+        }
+        const DOODCharacterEpisode row = boards.row();
+        EXPECT_EQ(row.doodCodes, c.codes);
+        EXPECT_EQ(row.holdDays, c.holds);
+        EXPECT_EQ(row.blockedDays, c.holidays);
+        EXPECT_EQ(row.totalDays, c.total);
     }
 }
 
