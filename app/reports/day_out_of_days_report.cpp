@@ -62,6 +62,27 @@ DayOutOfDaysReport::DayOutOfDaysReport(kestrin::Production& production,
     m_days.assign(days.list().begin(), days.list().begin() + qsizetype(kept));
 }
 
+DayOutOfDaysReport::DayOutOfDaysReport(kestrin::Production& production,
+                                       const kestrin::MasterReportSettingPtr& settings,
+                                       const QString& reportTitle, const char* zoomSettingKey,
+                                       QStringList totalHeadings)
+    : BaseReport(production, settings, reportTitle, 0, false),
+      m_totalHeadings(std::move(totalHeadings)) {
+    m_percentage =
+        zoomFactor(kestrin::settingValueForKey(production, QString::fromLatin1(zoomSettingKey)));
+}
+
+DayOutOfDaysHeading DayOutOfDaysReport::headingOfDay(const kestrin::StripBoardDay& day) const {
+    if (!hasCalendar() || !m_calendarPhase) {
+        return {QStringLiteral("?"), QStringLiteral("?")};
+    }
+    const QString stored =
+        kestrin::dateStringForDays(day.phaseDayNumber(), m_calendarPhase->startDate());
+    const std::optional<QDateTime> moment = kestrin::dateFromString(stored);
+    return {kestrin::localizedDateStringForDays(1, stored, QStringLiteral("MM/dd")),
+            moment ? kestrin::localizedShortWeekdayFromDate(*moment) : QString()};
+}
+
 QString DayOutOfDaysReport::dateOrUnknown(const QString& date) const {
     return hasCalendar() ? date : QStringLiteral("?");
 }
@@ -171,18 +192,11 @@ qreal DayOutOfDaysReport::layOutBand(ReportLayout& layout, qreal y0, qint64 band
         const QRectF box(x, y0, columnWidth, rowHeight);
         if (column < dayCount) {
             const kestrin::StripBoardDay& day = *m_days[std::size_t(column)];
-            QString date = QStringLiteral("?");
-            QString weekday = QStringLiteral("?");
-            if (hasCalendar() && m_calendarPhase) {
-                const QString stored =
-                    kestrin::dateStringForDays(day.phaseDayNumber(), m_calendarPhase->startDate());
-                date = kestrin::localizedDateStringForDays(1, stored, QStringLiteral("MM/dd"));
-                const std::optional<QDateTime> moment = kestrin::dateFromString(stored);
-                weekday = moment ? kestrin::localizedShortWeekdayFromDate(*moment) : QString();
-            }
-            layout.addText(box, date, gridFont, Qt::AlignHCenter);
+            const DayOutOfDaysHeading heading = headingOfDay(day);
+            layout.addText(box, heading.date, gridFont, Qt::AlignHCenter);
             cell(x, y0);
-            layout.addText(box.translated(0, rowHeight), weekday, gridFont, Qt::AlignHCenter);
+            layout.addText(box.translated(0, rowHeight), heading.weekday, gridFont,
+                           Qt::AlignHCenter);
             cell(x, y0 + rowHeight);
             if (day.accountingDayNumber() > 0) {
                 layout.addText(box.translated(0, 2 * rowHeight),

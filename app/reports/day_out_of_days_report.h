@@ -1,8 +1,9 @@
-// The Day-Out-of-Days grid shared by the cast, the department elements and the locations and sets
-// reports: a row per item and a column per kept shoot day holding the item's code for that day,
-// then the totals columns, under three heading rows (date, weekday, production day). The grid is
-// scaled by a zoom percentage; columns that don't fit continue on further pages, rows too, and the
-// cast report stacks several bands of columns on a page when its rows leave room.
+// The Day-Out-of-Days grid shared by the cast (one board or several), the department elements, the
+// special equipment and the locations and sets reports: a row per item and a column per kept shoot
+// day holding the item's code for that day, then the totals columns, under three heading rows
+// (date, weekday, production day). The grid is scaled by a zoom percentage; columns that don't fit
+// continue on further pages, rows too, and the cast report stacks several bands of columns on a
+// page when its rows leave room.
 
 #pragma once
 
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace tarvo {
+
+// The heading texts of a day's column.
+struct DayOutOfDaysHeading {
+    QString date;
+    QString weekday;
+};
 
 // One row of the grid, copied from its item once the codes were computed.
 struct DayOutOfDaysRow {
@@ -50,12 +57,24 @@ public:
     qint64 sectionsPerPage() const { return m_sectionsPerPage; }
 
 protected:
+    // The grid of one board: its days by phase day number, up to the last one holding a scene or
+    // non-scene strip.
     DayOutOfDaysReport(kestrin::Production& production, const kestrin::StripBoardPtr& stripBoard,
                        const kestrin::MasterReportSettingPtr& settings, const QString& reportTitle,
                        const char* zoomSettingKey, QStringList totalHeadings, bool stacksBands);
+    // The grid alone, for a report that gathers its own days (setDays) and gives their headings
+    // (headingOfDay); it has no board.
+    DayOutOfDaysReport(kestrin::Production& production,
+                       const kestrin::MasterReportSettingPtr& settings, const QString& reportTitle,
+                       const char* zoomSettingKey, QStringList totalHeadings);
+
+    void setDays(kestrin::RecordList<kestrin::StripBoardDay> days) { m_days = std::move(days); }
+    // The date ("MM/dd") and weekday of a day's column: from the board's calendar phase, "?" for
+    // both on a board without a calendar.
+    virtual DayOutOfDaysHeading headingOfDay(const kestrin::StripBoardDay& day) const;
 
     const kestrin::StripBoard& stripBoard() const { return *m_stripBoard; }
-    bool hasCalendar() const { return !m_stripBoard->calendarUUID().isEmpty(); }
+    bool hasCalendar() const { return m_stripBoard && !m_stripBoard->calendarUUID().isEmpty(); }
     // The board's days by phase day number, up to the last one holding a scene or non-scene strip.
     const kestrin::RecordList<kestrin::StripBoardDay>& gatheredDays() const { return m_days; }
     std::vector<DayOutOfDaysRow>& mutableRows() { return m_rows; }
