@@ -266,8 +266,16 @@ void ReportStripboard::gatherRows(const StripBoardDay& firstDay, const StripBoar
                                                               day->stripBoardDayUUID());
             }
             sortStripBoardDayStripListBySortOrder(placements.list());
+            RetainedRecords<StripBoardDayStrip> after(m_production);
+            if (endOfDay) {
+                retainStripBoardDayStripsAfterEndOfDayBanner(m_production, after.list(),
+                                                             day->stripBoardDayUUID());
+                sortStripBoardDayStripListBySortOrder(after.list());
+            }
+            // A day off whose strips all stand after its banner still prints them under its rows.
             const bool qualifies = day->accountingDayNumber() > 0 ||
-                                   (day->accountingDayNumber() == 0 && !placements.list().empty());
+                                   (day->accountingDayNumber() == 0 &&
+                                    (!placements.list().empty() || !after.list().empty()));
             if (qualifies) {
                 m_rows.push_back(
                     Row{Row::Kind::Day, day, nullptr, nullptr, QRectF(), std::nullopt});
@@ -278,10 +286,6 @@ void ReportStripboard::gatherRows(const StripBoardDay& firstDay, const StripBoar
             if (endOfDay && qualifies) {
                 m_rows.push_back(
                     Row{Row::Kind::EndOfDay, day, nullptr, nullptr, QRectF(), std::nullopt});
-                RetainedRecords<StripBoardDayStrip> after(m_production);
-                retainStripBoardDayStripsAfterEndOfDayBanner(m_production, after.list(),
-                                                             day->stripBoardDayUUID());
-                sortStripBoardDayStripListBySortOrder(after.list());
                 for (const auto& placement : after.list()) {
                     appendStrip(placement->stripUUID(), false);
                 }
@@ -588,8 +592,7 @@ void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
         cell(QRectF(left + 4, y, titleWidth, heightOf(strip.title(), titleWidth, text)),
              strip.title());
         cell(QRectF(left + 4, y + 12, 54, markersHeight), markers);
-        cell(QRectF(left + 4, y + 12, titleWidth,
-                    heightOf(strip.description(), 0.51 * (printableWidth() - 4), text)),
+        cell(QRectF(left + 4, y + 12, titleWidth, heightOf(strip.description(), titleWidth, text)),
              strip.description());
         if (!strip.scheduledTime().isEmpty()) {
             cell(QRectF(column - 142, y, 44, 12), localizedTimeFromDate(strip.scheduledTime()),

@@ -1,6 +1,7 @@
 // Tests of the printed stripboard on a real file: the head strips first when the run starts at the
 // board's first day, end-of-day rows and the strips after a day's banner only with the setting on,
-// a day off listed only with strips, the day texts of a board without a calendar, a strip without
+// a day off listed only with strips (after its banner too), every line of a non-scene
+// description, the day texts of a board without a calendar, a strip without
 // texts 30 points tall, the header on the first page only, and strips of a board with strip
 // styles printed from their style's fields stretched to the page, in their own colours, a strip
 // taller than a page cut above the footer.
@@ -9,6 +10,7 @@
 #include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
 #include "app/reports/report_printer.h"
+#include "app/reports/report_text.h"
 #include "app/stripboard/custom_strip_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
@@ -192,6 +194,48 @@ TEST_F(ReportStripboardTest, RowsOfARunWithAndWithoutEndOfDayRows) {
     EXPECT_EQ(rows(ends), (QStringList{"day:3", "Off", "end:3"}));
     EXPECT_TRUE(ends.endOfDayText(*dayRecord(third), &working)
                     .startsWith(QStringLiteral("End of Day 3 - ")));
+}
+
+TEST_F(ReportStripboardTest, ADayOffWhoseStripsAllStandAfterItsBannerPrintsThem) {
+    const QString off = day(1, 0);
+    const QString stripUUID = f.addStrip(QStringLiteral("After"), 3)->stripUUID();
+    f.place(stripUUID, off, 1);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET AfterEndOfDayBannerFlag = 1 WHERE StripUUID = ?",
+        {stripUUID});
+    setSettingValueForKey(f.production(), QStringLiteral("Y"),
+                          QString::fromLatin1(TRIncludeEndOfDayBanner));
+    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), true,
+                                  *dayRecord(off), *dayRecord(off), false);
+    EXPECT_EQ(rows(report), (QStringList{"day:1", "end:1", "After"}));
+}
+
+// A non-scene description is as tall as its lines at the width it is drawn in, so every line
+// prints; on a portrait page that width is the narrower.
+TEST_F(ReportStripboardTest, EveryLineOfANonSceneDescriptionPrints) {
+    test::printOnLetter(QPageLayout::Portrait);
+    const QString first = day(1, 1);
+    const auto strip = f.addStrip(QStringLiteral("Company move"), 3);
+    const ReportStripboard probe(f.production(), board(), newMasterReportSetting(), true,
+                                 *dayRecord(first), *dayRecord(first), false);
+    QString description;
+    while (ReportText::lineCount(description, probe.widthForNonSceneTitle(), probe.font()) < 8) {
+        description += QStringLiteral("trucks ");
+    }
+    strip->setDescription(description.trimmed());
+    ASSERT_TRUE(strip->save());
+    f.place(strip->stripUUID(), first, 1);
+
+    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), true,
+                                  *dayRecord(first), *dayRecord(first), false);
+    const ReportItem* item = report.layout().findText(strip->description());
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->lines);
+    const auto drawn =
+        std::count_if(item->lines->begin(), item->lines->end(), [&](const ReportTextLine& line) {
+            return line.top + line.height <= item->rect.height() + 0.01;
+        });
+    EXPECT_EQ(drawn, 8);
 }
 
 TEST_F(ReportStripboardTest, AnEmptyStripIsThirtyHighAndLaterPagesHaveNoHeader) {
