@@ -11,6 +11,8 @@
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip_character.h"
 #include "kestrin/settings/master_report_settings.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "stripboard_report_test.h"
 #include "support/app/temporary_home.h"
 #include "support/files/strips_fixture.h"
@@ -88,6 +90,19 @@ TEST(ReportDOODMultipleStripBoardsTest, BoardsOnOneDateShareItsColumnAndBannersA
     EXPECT_EQ(report.rows()[0].codes, (QStringList{"SW", "WF"}));
     EXPECT_EQ(report.pageCount(), 2);  // seven columns a portrait page: 2 dates and 7 totals
     EXPECT_TRUE(boards[0]->stripBoardDays().empty());
+
+    // A zoom of 0 prints at 100 %; one of 1000 % still gets a row and a column a page.
+    for (const char* zoom : {"0", "1000"}) {
+        setSettingValueForKey(f.production(), QString::fromLatin1(zoom),
+                              QString::fromLatin1(OSKELARDOODZoomPercentage));
+        const ReportDOODMultipleStripBoards zoomed(boards, f.production(),
+                                                   newMasterReportSetting());
+        EXPECT_EQ(zoomed.percentage(), QByteArray(zoom) == "0" ? 1.0f : 10.0f) << zoom;
+        EXPECT_GE(zoomed.rowsPerPage(), 1) << zoom;
+        EXPECT_GE(zoomed.columnsPerPage(), 1) << zoom;
+        EXPECT_GE(zoomed.pageCount(), 1) << zoom;
+        EXPECT_TRUE(zoomed.layout().findText(QStringLiteral("SW"))) << zoom;
+    }
 }
 
 // Days of a board whose phase has no start date have no date: they make no column, and without

@@ -1,6 +1,7 @@
 // Tests of the schedule report on a real file: the head strips first when the range starts at
 // the board's first day, a day off listed only with strips, "Unscheduled" and the day number on a
-// board without a calendar, the strips of a day by start time, and the phase in the page title.
+// board without a calendar, the strips of a day by start time, the phase in the page title, and
+// a strip's end past midnight.
 
 #include "app/stripboard_reports/report_schedule.h"
 #include "app/reports/report_layout.h"
@@ -67,6 +68,20 @@ TEST_F(ReportScheduleTest, HeadStripsDaysOffWithStripsAndStripsByStartTime) {
                                   *dayRecord(third), *dayRecord(first));
     EXPECT_TRUE(inverted.rows().empty());
     EXPECT_EQ(inverted.pageCount(), 1);
+}
+
+TEST_F(ReportScheduleTest, AStripPastMidnightEndsOnTheNextMorning) {
+    const QString first = day(1, 1);
+    const auto late = f.addStrip(QStringLiteral("Night shoot"));
+    ASSERT_TRUE(late->setScheduledTime(QStringLiteral("23:00:00")));
+    late->setDurationMinutes(120);
+    ASSERT_TRUE(late->save());
+    f.place(late->stripUUID(), first, 1);
+    const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
+    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *dayRecord(first),
+                                *dayRecord(first));
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("11:00 PM to")));
+    EXPECT_TRUE(report.layout().findText(QStringLiteral("1:00 AM")));
 }
 
 }  // namespace

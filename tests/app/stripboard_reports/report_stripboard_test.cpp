@@ -10,8 +10,10 @@
 #include "app/common/schedule_colors.h"
 #include "app/reports/report_layout.h"
 #include "app/reports/report_printer.h"
+#include "app/reports/report_test_support.h"
 #include "app/reports/report_text.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
@@ -194,6 +196,37 @@ TEST_F(ReportStripboardTest, RowsOfARunWithAndWithoutEndOfDayRows) {
     EXPECT_EQ(rows(ends), (QStringList{"day:3", "Off", "end:3"}));
     EXPECT_TRUE(ends.endOfDayText(*dayRecord(third), &working)
                     .startsWith(QStringLiteral("End of Day 3 - ")));
+}
+
+// Printed and read back: the head strip, the first day's row, its strip, and the end of the day
+// with the day's pages.
+TEST_F(ReportStripboardTest, ARangeFromDayOnePrintsTheHeadStripsTheDayItsStripsAndItsEnd) {
+    const test::FixedReportDate fixedDate;
+    const QString first = addDay(f.boardA, 1, 1);
+    f.place(f.addStrip(QStringLiteral("Head"))->stripUUID(), f.boardA, 1);
+    const auto strip = f.addStrip(QStringLiteral("Harbour"));
+    strip->setStripEighths(10);
+    ASSERT_TRUE(strip->save());
+    f.place(strip->stripUUID(), first, 1);
+    setSettingValueForKey(f.production(), QStringLiteral("Y"),
+                          QString::fromLatin1(TRIncludeEndOfDayBanner));
+    const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const ReportStripboard report(f.production(), board, newMasterReportSetting(), true,
+                                  *dayRecord(first), *dayRecord(first), false);
+    bool working = false;
+    const QString dayText = report.dayText(*dayRecord(first), &working);
+    EXPECT_TRUE(working);
+    EXPECT_EQ(dayText,
+              QStringLiteral("Production Day 1 - ") +
+                  localizedShortDateStringWithWeekdayForDays(1, QStringLiteral("03/03/2025")));
+    const test::PrintedReport printed = test::printAndRead(report, QStringLiteral("stripboard"));
+    if (!printed.written) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    EXPECT_TRUE(test::containsInOrder(
+        printed.text, {QStringLiteral("Head"), dayText, QStringLiteral("Harbour"),
+                       QStringLiteral("End of ") + dayText + QStringLiteral(" - 1 2/8 Pages")}))
+        << printed.text.toStdString();
 }
 
 TEST_F(ReportStripboardTest, ADayOffWhoseStripsAllStandAfterItsBannerPrintsThem) {
