@@ -28,10 +28,7 @@ namespace tarvo {
 namespace {
 
 constexpr qreal kScriptPointsPerInch = 72.0;
-constexpr qreal kScriptFontSize = 10.0;
-constexpr qreal kPageTitleFontSize = 12.0;
 constexpr qreal kGap = 2.0;
-constexpr qreal kHeadingBoxHeight = 12.0;
 constexpr qint64 kSingleProduction = 1;
 
 using kestrin::kPartActHeading;
@@ -56,35 +53,47 @@ ReportScriptPage::ReportScriptPage(kestrin::Production& production,
                                    const kestrin::RecordList<kestrin::Scene>& onlyIncludeScenes,
                                    qint64 version, const QPageLayout& printInfo,
                                    const QString& watermark)
+    : ReportScriptPage(production, scriptPage, onlyIncludeScenes, version, printInfo, watermark,
+                       QString(), ScriptSheetLook()) {}
+
+ReportScriptPage::ReportScriptPage(kestrin::Production& production,
+                                   const kestrin::ScriptPage& scriptPage,
+                                   const kestrin::RecordList<kestrin::Scene>& onlyIncludeScenes,
+                                   qint64 version, const QPageLayout& printInfo,
+                                   const QString& watermarkLeft, const QString& watermarkRight,
+                                   const ScriptSheetLook& look)
     : m_production(production),
       m_pageNumber(scriptPage.pageNumber),
       m_paperSize(printInfo.fullRect(QPageLayout::Point).size()),
       m_topMargin(printInfo.margins(QPageLayout::Point).top()),
       m_leftMargin(printInfo.margins(QPageLayout::Point).left()),
       m_version(version),
-      m_watermark(watermark) {
+      m_watermark(watermarkLeft),
+      m_watermarkRight(watermarkRight),
+      m_look(look) {
     for (const kestrin::ScenePtr& scene : onlyIncludeScenes) {
         if (scene) {
             m_chosenScenes.insert(scene->sceneUUID());
         }
     }
-    const auto element = [&production](const QString& name) {
+    const qreal scale = m_look.scale;
+    const auto element = [&production, scale](const QString& name) {
         Element found;
         if (const kestrin::ScriptElementPtr record =
                 kestrin::scriptElementForElementType(production, name)) {
-            found.leftIndent = qreal(record->leftIndent()) * kScriptPointsPerInch;
-            found.rightIndent = qreal(record->rightIndent()) * kScriptPointsPerInch;
+            found.leftIndent = qreal(record->leftIndent()) * kScriptPointsPerInch * scale;
+            found.rightIndent = qreal(record->rightIndent()) * kScriptPointsPerInch * scale;
         }
-        found.width = qreal(kestrin::widthForElement(production, name));
+        found.width = qreal(kestrin::widthForElement(production, name)) * scale;
         return found;
     };
     m_sceneHeading = element(QStringLiteral("Scene Heading"));
     m_action = element(QStringLiteral("Action"));
     m_dialogue = element(QStringLiteral("Dialogue"));
     m_transition = element(QStringLiteral("Transition"));
-    m_offset = m_sceneHeading.leftIndent < kLeastHeadingIndent
-                   ? kLeastHeadingIndent - m_sceneHeading.leftIndent
-                   : 0.0;
+    const qreal leastIndent = kLeastHeadingIndent * scale;
+    m_offset =
+        m_sceneHeading.leftIndent < leastIndent ? leastIndent - m_sceneHeading.leftIndent : 0.0;
     gatherParts(scriptPage);
     layOut();
 }
@@ -163,15 +172,25 @@ QString ReportScriptPage::composedDialogue(const ScriptPagePart& part) const {
     return text + QChar(u'\n') + part.text;
 }
 
+QFont ReportScriptPage::scriptFont() const {
+    return kestrin::BundledFonts::scriptFont(m_look.fontSize);
+}
+
+qreal ReportScriptPage::sheetWidth() const {
+    return m_look.twoUp ? m_paperSize.width() / 2.0 : m_paperSize.width();
+}
+
 qreal ReportScriptPage::scriptPartHeight(const ScriptPagePart& part) const {
-    const QFont font = kestrin::BundledFonts::scriptFont(kScriptFontSize);
-    // Every measured part counts 10 points a line, the line height it is printed with.
-    const auto lines = [&font](const QString& text, qreal width) {
-        return kLineHeight * ReportText::lineCount(text, width, font);
+    const QFont font = scriptFont();
+    const qreal lineHeight = m_look.lineHeight;
+    const qreal gap = 12.0 * m_look.scale;
+    // Every measured part counts its lines at the line height it is printed with.
+    const auto lines = [&font, lineHeight](const QString& text, qreal width) {
+        return lineHeight * ReportText::lineCount(text, width, font);
     };
     switch (part.partType) {
         case kPartActHeading:
-            return 24.0;
+            return 12.0 * m_look.scale + gap;
         case kPartSceneHeading:
         case kPartAction:
         case kPartDialogue:
@@ -180,22 +199,23 @@ qreal ReportScriptPage::scriptPartHeight(const ScriptPagePart& part) const {
         case kPartGeneral:
             break;
         default:
-            return 47.0;
+            return 35.0 + gap;
     }
     if (part.text.isEmpty()) {
-        return 12.0;
+        return gap;
     }
+    const qreal scale = m_look.scale;
     switch (part.partType) {
         case kPartSceneHeading:
-            return lines(part.text, m_sceneHeading.width + 50.0) + 12.0;
+            return lines(part.text, m_sceneHeading.width + 50.0 * scale) + gap;
         case kPartDialogue:
-            return lines(composedDialogue(part), m_dialogue.width * 0.85) + 12.0;
+            return lines(composedDialogue(part), m_dialogue.width * 0.85) + gap;
         case kPartDualDialogue:
-            return lines(composedDialogue(part), (m_dialogue.width - 20.0) * 0.85) + 12.0;
+            return lines(composedDialogue(part), (m_dialogue.width - 20.0 * scale) * 0.85) + gap;
         case kPartTransition:
-            return lines(part.text, m_transition.width) + 12.0;
+            return lines(part.text, m_transition.width) + gap;
         default:
-            return lines(part.text, m_action.width * 0.85) + 12.0;
+            return lines(part.text, m_action.width * 0.85) + gap;
     }
 }
 
@@ -218,17 +238,18 @@ const ReportScriptPage::Element& ReportScriptPage::placementElement(std::size_t 
 }
 
 qreal ReportScriptPage::boxWidth(const ScriptPagePart& part) const {
+    const qreal scale = m_look.scale;
     switch (part.partType) {
         case kPartSceneHeading:
-            return (m_sceneHeading.width + 50.0) * 0.85;
+            return (m_sceneHeading.width + 50.0 * scale) * 0.85;
         case kPartDialogue:
             return m_dialogue.width * 0.85;
         case kPartTransition:
             return m_transition.width * 0.85;
         case kPartDualDialogue:
-            return (m_dialogue.width - 20.0) * 0.85;
+            return (m_dialogue.width - 20.0 * scale) * 0.85;
         case kPartActHeading:
-            return m_paperSize.width();
+            return sheetWidth();
         default:
             return m_action.width * 0.85;
     }
@@ -264,14 +285,16 @@ std::vector<ReportScriptPage::PlacedPart> ReportScriptPage::fitParts(
             part.partType == kPartActHeading ? 0.0 : placementElement(index).leftIndent + m_offset;
         QRectF box;
         if (part.partType != kPartTeaser) {
-            box = QRectF(x, top, boxWidth(part),
-                         part.partType == kPartSceneHeading ? kHeadingBoxHeight : need);
+            const bool oneLineHeading =
+                part.partType == kPartSceneHeading && m_look.headingBoxHeight > 0.0;
+            box = QRectF(x, top, boxWidth(part), oneLineHeading ? m_look.headingBoxHeight : need);
         }
         fitting.push_back({index, page, box});
         if (pair) {
+            const qreal scale = m_look.scale;
             fitting.push_back({remaining[at + 1], page,
-                               QRectF(x + (m_dialogue.width + 10.0) * 0.85, top,
-                                      (m_dialogue.width - 20.0) * 0.85, need)});
+                               QRectF(x + (m_dialogue.width + 10.0 * scale) * 0.85, top,
+                                      (m_dialogue.width - 20.0 * scale) * 0.85, need)});
         }
         top += need;
         space -= float(need);
@@ -281,21 +304,23 @@ std::vector<ReportScriptPage::PlacedPart> ReportScriptPage::fitParts(
     return fitting;
 }
 
-void ReportScriptPage::layOutSceneNumbers(const QString& sceneNumber, qreal indent, qreal y) {
-    const QFont font = kestrin::BundledFonts::scriptFont(kScriptFontSize);
-    const qreal x = indent + m_offset;
+void ReportScriptPage::layOutSceneNumbers(const QString& sceneNumber, qreal indent, qreal y,
+                                          qreal copyX) {
+    const QFont font = scriptFont();
+    const qreal x = indent + m_offset + copyX;
     m_layout.addText(QRectF(x - 50.0, y, 50, 12), sceneNumber, font);
     m_layout.addText(QRectF(x + m_action.width * 0.85 + 36.0, y, 50, 12), sceneNumber, font);
 }
 
-void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene) {
+void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene, qreal copyX) {
     const ScriptPagePart& part = m_parts[placed.part];
     const kestrin::ScenePtr scene = m_scenes.value(part.sceneUUID);
     const QString sceneNumber = scene ? scene->sceneNumber() : QString();
-    const QFont font = kestrin::BundledFonts::scriptFont(kScriptFontSize);
-    const QRectF& box = placed.box;
+    const QFont font = scriptFont();
+    const qreal lineHeight = m_look.lineHeight;
+    const QRectF box = placed.box.translated(copyX, 0.0);
     if (part.partType == kPartSceneHeading) {
-        layOutSceneNumbers(sceneNumber, m_sceneHeading.leftIndent, box.y());
+        layOutSceneNumbers(sceneNumber, m_sceneHeading.leftIndent, box.y(), copyX);
         const bool included = scene && scene->includedFlag() == 1;
         m_layout.addText(
             box,
@@ -305,7 +330,7 @@ void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene) {
         return;
     }
     if (opensScene && scene && scene->hasHeadingFlag() == 0) {
-        layOutSceneNumbers(sceneNumber, m_action.leftIndent, box.y());
+        layOutSceneNumbers(sceneNumber, m_action.leftIndent, box.y(), copyX);
     }
     if (part.text.isEmpty()) {
         return;
@@ -313,12 +338,12 @@ void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene) {
     switch (part.partType) {
         case kPartAction:
         case kPartGeneral:
-            m_layout.addText(box, part.text, font, Qt::AlignLeft, Qt::black, kLineHeight);
+            m_layout.addText(box, part.text, font, Qt::AlignLeft, Qt::black, lineHeight);
             break;
         case kPartDialogue:
         case kPartDualDialogue:
             m_layout.addText(box, composedDialogue(part), font, Qt::AlignLeft, Qt::black,
-                             kLineHeight);
+                             lineHeight);
             break;
         case kPartTransition:
             m_layout.addText(box, part.text, font, Qt::AlignRight);
@@ -331,82 +356,98 @@ void ReportScriptPage::layOutPart(const PlacedPart& placed, bool opensScene) {
     }
 }
 
+void ReportScriptPage::layOutCopy(const std::vector<PlacedPart>& fitting, qreal pageTop,
+                                  qreal copyX) {
+    const qreal width = sheetWidth();
+    const QString revisionTitle = m_scriptRevision ? m_scriptRevision->title() : QString();
+    const QString title =
+        m_production.productionType() == kSingleProduction
+            ? QStringLiteral("%1 - %2").arg(m_production.title(), revisionTitle)
+            : QStringLiteral("%1 - %2 - %3")
+                  .arg(m_production.title(), m_episode ? m_episode->episodeNumber() : QString(),
+                       revisionTitle);
+    const QRectF titleBox = m_look.twoUp ? QRectF(copyX, pageTop + 20.0, width, 22)
+                                         : QRectF(m_leftMargin, pageTop + 20.0, width - 70.0, 22);
+    m_layout.addText(titleBox, title, kestrin::BundledFonts::scriptFont(m_look.titleFontSize),
+                     Qt::AlignHCenter);
+
+    // Parts of scenes not chosen are crossed out in runs: one per scene and script page on each
+    // printed page.
+    QString previousScene;
+    bool running = false;
+    QRectF run;
+    QString runScene;
+    QString runPageNumber;
+    const auto closeRun = [&] {
+        if (running) {
+            const QRectF cross(m_sceneHeading.leftIndent + m_offset + copyX, run.top(),
+                               m_sceneHeading.rightIndent - (m_sceneHeading.leftIndent + m_offset),
+                               run.bottom() - 10.0 - run.top());
+            m_crossedOut.push_back(cross);
+            m_layout.addLine(cross.topLeft(), cross.bottomRight(), 1.0);
+            m_layout.addLine(cross.bottomLeft(), cross.topRight(), 1.0);
+        }
+        running = false;
+    };
+    for (std::size_t at = 0; at < fitting.size(); ++at) {
+        const PlacedPart& placed = fitting[at];
+        const ScriptPagePart& part = m_parts[placed.part];
+        const bool opensScene = at == 0 || part.sceneUUID != previousScene;
+        layOutPart(placed, opensScene, copyX);
+        if (running && (part.sceneUUID != runScene || part.pageNumber != runPageNumber)) {
+            closeRun();
+        }
+        if (!running && opensScene && !m_chosenScenes.contains(part.sceneUUID) &&
+            !placed.box.isNull()) {
+            running = true;
+            run = placed.box;
+            runScene = part.sceneUUID;
+            runPageNumber = part.pageNumber;
+        }
+        if (running && !placed.box.isNull()) {
+            run.setBottom(std::max(run.bottom(), placed.box.bottom()));
+        }
+        previousScene = part.sceneUUID;
+    }
+    closeRun();
+}
+
 void ReportScriptPage::layOut() {
-    const qreal width = m_paperSize.width();
+    const qreal width = sheetWidth();
     const qreal height = m_paperSize.height();
     m_layout.clear(height);
     std::vector<std::size_t> remaining(m_parts.size());
     for (std::size_t index = 0; index < remaining.size(); ++index) {
         remaining[index] = index;
     }
+    // Two-up, the right half repeats the left one, except for the last recipient of an odd
+    // number: a left watermark without a right one leaves the right half to its page number.
+    const bool rightCopy = m_look.twoUp && (m_watermark.isEmpty() || !m_watermarkRight.isEmpty());
+    const int halves = m_look.twoUp ? 2 : 1;
     QString heading = m_pageNumber;
     qint64 page = 0;
     for (;;) {
         const qreal pageTop = height * qreal(page);
-        m_layout.addText(QRectF(width - 135.0, pageTop + 20.0, 80, 12), heading,
-                         kestrin::BundledFonts::scriptFont(kScriptFontSize), Qt::AlignRight);
-        if (!m_watermark.isEmpty()) {
-            // Every printed page of the view carries the watermark, continuation pages too.
-            m_layout.addWatermark(
-                QRectF(0.0, pageTop, width, height), m_watermark,
-                kestrin::BundledFonts::generalFont(
-                    ReportText::watermarkFontSize(m_watermark, width, height), true),
-                QColor(220, 220, 220));
+        for (int half = 0; half < halves; ++half) {
+            const qreal copyX = width * half;
+            m_layout.addText(QRectF(copyX + width - 135.0, pageTop + 20.0, 80, 12), heading,
+                             scriptFont(), Qt::AlignRight);
+            const QString& watermark = half == 0 ? m_watermark : m_watermarkRight;
+            if (!watermark.isEmpty()) {
+                // Every printed page of the view carries the watermark, continuation pages too.
+                m_layout.addWatermark(
+                    QRectF(copyX, pageTop, width, height), watermark,
+                    kestrin::BundledFonts::generalFont(
+                        ReportText::watermarkFontSize(watermark, width, height), true),
+                    QColor(220, 220, 220));
+            }
         }
         const std::vector<PlacedPart> fitting = fitParts(remaining, page);
-
-        const QString revisionTitle = m_scriptRevision ? m_scriptRevision->title() : QString();
-        const QString title =
-            m_production.productionType() == kSingleProduction
-                ? QStringLiteral("%1 - %2").arg(m_production.title(), revisionTitle)
-                : QStringLiteral("%1 - %2 - %3")
-                      .arg(m_production.title(), m_episode ? m_episode->episodeNumber() : QString(),
-                           revisionTitle);
-        m_layout.addText(QRectF(m_leftMargin, pageTop + 20.0, width - 70.0, 22), title,
-                         kestrin::BundledFonts::scriptFont(kPageTitleFontSize), Qt::AlignHCenter);
-
-        // Parts of scenes not chosen are crossed out in runs: one per scene and script page on
-        // each printed page.
-        QString previousScene;
-        bool running = false;
-        QRectF run;
-        QString runScene;
-        QString runPageNumber;
-        const auto closeRun = [&] {
-            if (running) {
-                const QRectF cross(
-                    m_sceneHeading.leftIndent + m_offset, run.top(),
-                    m_sceneHeading.rightIndent - (m_sceneHeading.leftIndent + m_offset),
-                    run.bottom() - 10.0 - run.top());
-                m_crossedOut.push_back(cross);
-                m_layout.addLine(cross.topLeft(), cross.bottomRight(), 1.0);
-                m_layout.addLine(cross.bottomLeft(), cross.topRight(), 1.0);
-            }
-            running = false;
-        };
-        for (std::size_t at = 0; at < fitting.size(); ++at) {
-            const PlacedPart& placed = fitting[at];
-            const ScriptPagePart& part = m_parts[placed.part];
-            const bool opensScene = at == 0 || part.sceneUUID != previousScene;
-            layOutPart(placed, opensScene);
-            m_placed.push_back(placed);
-            if (running && (part.sceneUUID != runScene || part.pageNumber != runPageNumber)) {
-                closeRun();
-            }
-            if (!running && opensScene && !m_chosenScenes.contains(part.sceneUUID) &&
-                !placed.box.isNull()) {
-                running = true;
-                run = placed.box;
-                runScene = part.sceneUUID;
-                runPageNumber = part.pageNumber;
-            }
-            if (running && !placed.box.isNull()) {
-                run.setBottom(std::max(run.bottom(), placed.box.bottom()));
-            }
-            previousScene = part.sceneUUID;
+        m_placed.insert(m_placed.end(), fitting.begin(), fitting.end());
+        layOutCopy(fitting, pageTop, 0.0);
+        if (rightCopy) {
+            layOutCopy(fitting, pageTop, width);
         }
-        closeRun();
-
         if (remaining.empty()) {
             break;
         }

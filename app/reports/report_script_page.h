@@ -32,13 +32,26 @@ struct ScriptPagePart {
     QString pageNumber;
 };
 
+// How a script page is printed: full page, or at reduced size twice on one sheet (two-up sides).
+struct ScriptSheetLook {
+    // Every indent and width of the script elements, the least heading indent, the act markers
+    // and the gap under each part are multiplied by it.
+    qreal scale = 1.0;
+    qreal fontSize = 10.0;
+    qreal titleFontSize = 12.0;
+    qreal lineHeight = 10.0;
+    // The height of a scene heading's box; 0 for the height the heading needs.
+    qreal headingBoxHeight = 12.0;
+    // The page laid out in the left half of the sheet and again in the right half.
+    bool twoUp = false;
+};
+
 // Main thread only. The view is laid out once, page after page, when it is made.
 class ReportScriptPage : public PrintableReport {
 public:
-    static constexpr qreal kLineHeight = 10.0;
     // The room above and below the parts of a printed page: 20 + 20 + 25 + 40.
     static constexpr float kReservedHeight = 105.0f;
-    // Scene headings start at least this far from the paper's left edge.
+    // Scene headings start at least this far (times the scale) from the paper's left edge.
     static constexpr qreal kLeastHeadingIndent = 127.0;
 
     // A part placed on a printed page.
@@ -62,8 +75,17 @@ public:
     const std::vector<QRectF>& crossedOutRects() const { return m_crossedOut; }
     const ReportLayout& layout() const { return m_layout; }
     qint64 version() const { return m_version; }
-    // The height a part needs before its gap: its lines at 10 points each, plus 12.
+    // The height a part needs: its lines at the look's line height each, plus the gap under it
+    // (12 points times the scale).
     qreal scriptPartHeight(const ScriptPagePart& part) const;
+
+protected:
+    // The page in a look of its own, with a watermark for each half of a two-up sheet (the right
+    // one unused on a full page).
+    ReportScriptPage(kestrin::Production& production, const kestrin::ScriptPage& scriptPage,
+                     const kestrin::RecordList<kestrin::Scene>& onlyIncludeScenes, qint64 version,
+                     const QPageLayout& printInfo, const QString& watermarkLeft,
+                     const QString& watermarkRight, const ScriptSheetLook& look);
 
 private:
     struct Element {
@@ -80,8 +102,14 @@ private:
     const Element& placementElement(std::size_t index) const;
     qreal boxWidth(const ScriptPagePart& part) const;
     QString composedDialogue(const ScriptPagePart& part) const;
-    void layOutPart(const PlacedPart& placed, bool opensScene);
-    void layOutSceneNumbers(const QString& sceneNumber, qreal indent, qreal y);
+    void layOutPart(const PlacedPart& placed, bool opensScene, qreal copyX);
+    void layOutSceneNumbers(const QString& sceneNumber, qreal indent, qreal y, qreal copyX);
+    // The parts placed on one printed page, with the crosses over runs of scenes not chosen, in
+    // the copy that starts at copyX.
+    void layOutCopy(const std::vector<PlacedPart>& fitting, qreal pageTop, qreal copyX);
+    // The width one copy of the page takes: the paper's, or half of it two-up.
+    qreal sheetWidth() const;
+    QFont scriptFont() const;
 
     kestrin::Production& m_production;
     QString m_pageNumber;
@@ -90,6 +118,8 @@ private:
     qreal m_leftMargin = 0.0;
     qint64 m_version = 0;
     QString m_watermark;
+    QString m_watermarkRight;
+    ScriptSheetLook m_look;
     QSet<QString> m_chosenScenes;
     kestrin::ScriptRevisionPtr m_scriptRevision;
     kestrin::EpisodePtr m_episode;
