@@ -94,11 +94,16 @@ struct ReportCallSheet::Pass {
 
 ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin::StripBoardDay& day,
                                  const kestrin::MasterReportSettingPtr& settings,
-                                 const kestrin::CallSheet& callSheet)
+                                 const kestrin::CallSheet& callSheet,
+                                 const CallSheetPieceOptions& options)
     : BaseReport(production, settings, kestrin::localizedString("CALL SHEET"), 0, false),
       m_callSheetStatus(callSheet.callSheetStatus()),
       m_versionColor(callSheet.versionColor()),
-      m_versionNotes(callSheet.versionNotes()) {
+      m_versionNotes(callSheet.versionNotes()),
+      m_options(options) {
+    if (m_options.paper) {
+        usePaper(*m_options.paper);
+    }
     // Everything the call sheet shows, read under one lock of the file.
     const kestrin::ReadSnapshot reading(production.database());
     m_content = std::make_unique<CallSheetContent>(production, day, callSheet);
@@ -1966,10 +1971,14 @@ qint64 ReportCallSheet::layOutBody(ReportLayout& layout) {
     addLocationInformation(pass);
     addOnSiteNotes(pass);
     addCast(pass);
-    addAdvanceSchedule(pass);
+    if (m_options.includeAdvanceSchedule) {
+        addAdvanceSchedule(pass);
+    }
     addCoverSets(pass);
     addFrontFooter(pass);
-    addBackPage(pass);
+    if (m_options.includeBackPage) {
+        addBackPage(pass);
+    }
     return pass.page + 1;
 }
 

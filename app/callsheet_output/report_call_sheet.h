@@ -14,15 +14,25 @@
 #include <QFont>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace tarvo {
+
+// What a call sheet printed as a piece of another report leaves out, and its paper.
+struct CallSheetPieceOptions {
+    bool includeBackPage = true;
+    bool includeAdvanceSchedule = true;
+    // In place of the page settings' paper and margins.
+    std::optional<QPageLayout> paper;
+};
 
 // Main thread only; made for one print.
 class ReportCallSheet : public BaseReport {
 public:
     ReportCallSheet(kestrin::Production& production, const kestrin::StripBoardDay& day,
                     const kestrin::MasterReportSettingPtr& settings,
-                    const kestrin::CallSheet& callSheet);
+                    const kestrin::CallSheet& callSheet,
+                    const CallSheetPieceOptions& options = CallSheetPieceOptions());
     ~ReportCallSheet() override;
 
     const CallSheetContent& content() const { return *m_content; }
@@ -88,6 +98,7 @@ private:
     QString m_versionNotes;
     // The sides scale: 1 for the call sheet of a version.
     qreal m_scale = 1.0;
+    CallSheetPieceOptions m_options;
 };
 
 }  // namespace tarvo

@@ -129,6 +129,17 @@ void BaseReport::readPageSettings() {
     keepPrintableLength(float(m_paperSize.height()), m_margins.top, m_margins.bottom);
 }
 
+void BaseReport::usePaper(const QPageLayout& paper) {
+    m_paperSize = paper.fullRect(QPageLayout::Point).size();
+    const QMarginsF margins = paper.margins(QPageLayout::Point);
+    m_margins.top = float(margins.top());
+    m_margins.bottom = float(margins.bottom());
+    m_margins.left = float(margins.left());
+    m_margins.right = float(margins.right());
+    keepPrintableLength(float(m_paperSize.width()), m_margins.left, m_margins.right);
+    keepPrintableLength(float(m_paperSize.height()), m_margins.top, m_margins.bottom);
+}
+
 float BaseReport::printableWidth() const {
     return float(m_paperSize.width()) - m_margins.left - m_margins.right;
 }

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -87,6 +88,10 @@ protected:
                const QString& reportTitle, qint64 columnHeaderRows, const QString& subHeading);
     BaseReport(kestrin::MasterData& masterData, const kestrin::MasterReportSettingPtr& settings,
                const QString& reportTitle, qint64 columnHeaderRows);
+
+    // Lays the report out on this paper and margins in place of its page settings' (a report
+    // printed as a piece of another, on the paper that one gives); before layOutReport.
+    void usePaper(const QPageLayout& paper);
 
     virtual qint64 layOutBody(ReportLayout& layout) = 0;
     // The standard header and footer of page `page` (from 0); overrides call these first.

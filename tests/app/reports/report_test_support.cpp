@@ -9,6 +9,7 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -58,14 +59,20 @@ QString PrintedReport::pageText(int page) const {
 }
 
 PrintedReport printAndRead(const PrintableReport& report, const QString& name) {
-    PrintedReport printed;
     TempFolder folder;
     const QString path = folder.filePath(name + QStringLiteral(".pdf"));
-    printed.written = ReportPrinter::printToFile(report, path);
+    if (!ReportPrinter::printToFile(report, path)) {
+        return PrintedReport();
+    }
+    return readPdf(path, name);
+}
+
+PrintedReport readPdf(const QString& path, const QString& name) {
+    PrintedReport printed;
+    printed.written = QFileInfo::exists(path);
     if (!printed.written) {
         return printed;
     }
-
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
     const QRegularExpressionMatch pages =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);

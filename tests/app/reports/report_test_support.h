@@ -55,6 +55,8 @@ struct PrintedReport {
 // Prints the report to `name`.pdf in a temporary folder, reads it back and renders every page to
 // PNG under the build folder's report-pages/`name`.
 PrintedReport printAndRead(const PrintableReport& report, const QString& name);
+// Reads a PDF written elsewhere back the same way.
+PrintedReport readPdf(const QString& path, const QString& name);
 
 // Whether `parts` occur in `text` one after the other (each after the end of the one before).
 bool containsInOrder(const QString& text, const QStringList& parts);

@@ -1,0 +1,189 @@
+// Tests of sides production on a real file: pages in the day's or the script's order, each page
+// once, one run of sheets per two recipients, pieces printed only in the private report folder,
+// and a run that fails leaving no file; the two-up call sheet on one half or both.
+
+#include "app/stripboard_reports/produce_sides.h"
+
+#include "app/reports/report_output_folder.h"
+#include "app/reports/report_test_support.h"
+#include "app/reports/script_page_fixture.h"
+#include "app/reports/two_up_report.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_repository.h"
+#include "kestrin/strips/scene_ordering.h"
+#include "support/app/temporary_home.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+namespace tarvo {
+namespace {
+
+class ProduceSidesTest : public test::ScriptPageFixture {
+protected:
+    void SetUp() override {
+        test::ScriptPageFixture::SetUp();
+        kestrin::StripBoard board;
+        board.setTitle(QStringLiteral("Main"));
+        ASSERT_TRUE(board.insertIntoDatabase(m_file.production(), true));
+        kestrin::StripBoardDay day;
+        day.setStripBoardUUID(board.key());
+        day.setPhaseDayNumber(1);
+        day.setTitle(QStringLiteral("Harbour Day"));
+        ASSERT_TRUE(day.insertIntoDatabase(m_file.production(), true));
+        m_day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(m_file.production(), day.key());
+    }
+    // A scene with a heading and one paragraph on the page, shot on the day in the given place.
+    kestrin::ScenePtr shoot(const QString& number, qint64 sortOrder, const QString& page,
+                            qint64 place) {
+        const kestrin::ScenePtr scene = addScene(number, sortOrder);
+        addPart(*scene, kestrin::kPartSceneHeading, QStringLiteral("SCENE %1").arg(number), page);
+        addPart(*scene, kestrin::kPartAction, QStringLiteral("Words of scene %1.").arg(number),
+                page);
+        kestrin::Strip strip;
+        strip.setStripType(1);
+        EXPECT_TRUE(strip.insertIntoDatabase(m_file.production(), true));
+        kestrin::StripScene link;
+        link.setStripUUID(strip.key());
+        link.setSceneUUID(scene->sceneUUID());
+        EXPECT_TRUE(link.insertIntoDatabase(m_file.production(), true));
+        kestrin::StripBoardDayStrip placement;
+        placement.setStripBoardDayUUID(m_day->key());
+        placement.setStripUUID(strip.key());
+        placement.setSortOrder(place);
+        EXPECT_TRUE(placement.insertIntoDatabase(m_file.production(), true));
+        return scene;
+    }
+    QStringList pageNumbers(qint64 order) {
+        kestrin::RetainedRecords<kestrin::Scene> scenes(m_file.production());
+        kestrin::retainScenesForStripBoardDayUUID(m_file.production(), scenes.list(), m_day->key());
+        if (order == qint64(SidesOrder::Script)) {
+            kestrin::sortWithComparison(scenes.list(), &kestrin::sortByEpisodeSortOrder);
+        }
+        QStringList numbers;
+        for (const auto& page : ProduceSides::pagesOfScenes(m_file.production(), scenes.list())) {
+            numbers << page.pageNumber;
+        }
+        return numbers;
+    }
+
+    test::TemporaryHome m_home;
+    test::TempFolder m_folder;
+    kestrin::StripBoardDayPtr m_day;
+};
+
+TEST_F(ProduceSidesTest, PagesGoInTheDaysOrderOrInScriptOrderEachOnce) {
+    shoot(QStringLiteral("40"), 40, QStringLiteral("31"), 1);
+    shoot(QStringLiteral("41"), 41, QStringLiteral("31"), 2);  // the same page again
+    shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 3);
+    EXPECT_EQ(pageNumbers(qint64(SidesOrder::Day)), (QStringList{"31", "2"}));
+    EXPECT_EQ(pageNumbers(qint64(SidesOrder::Script)), (QStringList{"2", "31"}));
+
+    const QString file = m_folder.filePath(QStringLiteral("sides.pdf"));
+    ASSERT_EQ(ProduceSides::createFullPageScriptForSelectedStripBoardDay(
+                  m_file.production(), *m_day, file, {QStringLiteral("MAIJA")}, false,
+                  qint64(SidesOrder::Day), std::nullopt),
+              SidesOutcome::Written);
+    const test::PrintedReport printed = test::readPdf(file, QStringLiteral("sides-day-order"));
+    ASSERT_EQ(printed.pages, 2);
+    EXPECT_TRUE(printed.pageText(1).contains(QStringLiteral("Words of scene 40.")));
+    EXPECT_TRUE(printed.pageText(2).contains(QStringLiteral("Words of scene 3.")));
+    EXPECT_EQ(ProduceSides::dayLabel(m_file.production(), *m_day), QStringLiteral("Harbour Day"));
+}
+
+TEST_F(ProduceSidesTest, ThreeRecipientsTwoUpMakeTwoRunsOfSheets) {
+    shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
+    shoot(QStringLiteral("4"), 4, QStringLiteral("3"), 2);
+    const QString file = m_folder.filePath(QStringLiteral("sides.pdf"));
+    ASSERT_EQ(ProduceSides::createScriptForSelectedStripBoardDay(
+                  m_file.production(), *m_day, file,
+                  {QStringLiteral("ANNA"), QStringLiteral("BO"), QStringLiteral("CARL")}, false,
+                  qint64(SidesOrder::Script), std::nullopt),
+              SidesOutcome::Written);
+    const test::PrintedReport printed = test::readPdf(file, QStringLiteral("sides-two-up"));
+    // Two sheets for the first pair, two for the third recipient alone.
+    ASSERT_EQ(printed.pages, 4);
+    EXPECT_EQ(printed.pageText(1).count(QStringLiteral("Words of scene 3.")), 2);
+    EXPECT_EQ(printed.pageText(3).count(QStringLiteral("Words of scene 3.")), 1);
+}
+
+TEST_F(ProduceSidesTest, APageNamedLikeAPathPrintsOnlyInThePrivateFolder) {
+    shoot(QStringLiteral("5"), 5, QStringLiteral("../12"), 1);
+    const QString file = m_folder.filePath(QStringLiteral("out/sides.pdf"));
+    ASSERT_TRUE(QDir().mkpath(m_folder.filePath(QStringLiteral("out"))));
+    ASSERT_EQ(ProduceSides::createFullPageScriptForSelectedStripBoardDay(
+                  m_file.production(), *m_day, file, {QString()}, false, 0, std::nullopt),
+              SidesOutcome::Written);
+    EXPECT_EQ(QDir(m_folder.filePath(QStringLiteral("out"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("sides.pdf")});
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("12.pdf"))));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("Page../12.pdf"))));
+    // The pieces went away with the run.
+    EXPECT_TRUE(QDir(ReportOutputFolder::path())
+                    .entryList({QStringLiteral("SidesPiece*")}, QDir::Files)
+                    .isEmpty());
+}
+
+TEST_F(ProduceSidesTest, ARunThatCannotPrintLeavesNoFile) {
+    shoot(QStringLiteral("5"), 5, QStringLiteral("7"), 1);
+    const QString file = m_folder.filePath(QStringLiteral("sides.pdf"));
+    {
+        QFile earlier(file);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier run");
+    }
+    // A folder where the second piece would be printed makes that piece fail.
+    const QString privateFolder = ReportOutputFolder::path();
+    ASSERT_FALSE(privateFolder.isEmpty());
+    ASSERT_TRUE(QDir(privateFolder).mkpath(QStringLiteral("SidesPiece2.pdf")));
+    const SidesOutcome outcome = ProduceSides::createFullPageScriptForSelectedStripBoardDay(
+        m_file.production(), *m_day, file, {QStringLiteral("MAIJA"), QStringLiteral("OLLI")}, false,
+        0, std::nullopt);
+    QDir(privateFolder).rmdir(QStringLiteral("SidesPiece2.pdf"));
+    EXPECT_EQ(outcome, SidesOutcome::Failed);
+    EXPECT_FALSE(QFile::exists(file));
+
+    // No scenes: nothing written either.
+    EXPECT_EQ(
+        ProduceSides::createFullPageScriptForSelectedStripBoardDay(
+            m_file.production(), *m_day, file, {QStringLiteral("MAIJA")}, true, 0, std::nullopt),
+        SidesOutcome::NoScenes);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// A page that is black all over, to see where the two-up sheet puts it.
+class BlackPage : public PrintableReport {
+public:
+    QSizeF paperSize() const override { return QSizeF(612, 792); }
+    qint64 pageCount() const override { return 1; }
+    void paintPage(QPainter& painter, qint64) const override {
+        painter.fillRect(QRectF(QPointF(0, 0), paperSize()), Qt::black);
+    }
+};
+
+TEST(TwoUpReportTest, AOneOffCarriesThePageOnTheLeftHalfOnly) {
+    const BlackPage page;
+    for (const bool bothSides : {false, true}) {
+        const TwoUpReport sheet(page, QSizeF(792, 612), 0.65, bothSides);
+        QImage image(792, 612, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        sheet.paintPage(painter, 0);
+        painter.end();
+        EXPECT_EQ(image.pixelColor(100, 300), QColor(Qt::black)) << bothSides;
+        EXPECT_EQ(image.pixelColor(500, 300), bothSides ? QColor(Qt::black) : QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(100, 560), QColor(Qt::white));  // 792 x 0.65 ends at 515
+    }
+}
+
+}  // namespace
+}  // namespace tarvo
