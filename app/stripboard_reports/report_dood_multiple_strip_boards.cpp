@@ -1,5 +1,5 @@
-// The codes and totals come from the character's days on every board; the boards' days hold a use
-// only until the codes are computed.
+// The codes and totals come from the character's days on every board, each board's schedule read
+// once for all rows; the boards' days hold a use only until the codes are computed.
 
 #include "app/stripboard_reports/report_dood_multiple_strip_boards.h"
 
@@ -42,9 +42,10 @@ ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<St
     dateDays();
     gatherRows();
     setDays(datedColumns());
+    const CastBoardSchedules schedules = castBoardSchedulesForStripBoards(production, m_boards);
     for (auto& row : m_rows) {
         row.doodCodes = QStringList(qsizetype(days().size()));
-        calculateDOODForEpisode(production, row, days(), m_boards);
+        calculateDOODForEpisode(production, row, days(), m_boards, schedules);
         DayOutOfDaysRow printed;
         printed.drawn = row.character && !row.character->characterUUID().isEmpty();
         if (printed.drawn) {

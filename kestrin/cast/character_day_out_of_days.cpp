@@ -281,9 +281,29 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
     }
 }
 
+CastBoardSchedules castBoardSchedulesForStripBoards(Production& production,
+                                                    const RecordList<StripBoard>& boards) {
+    CastBoardSchedules schedules;
+    for (const auto& board : boards) {
+        if (board && !schedules.contains(board->stripBoardUUID())) {
+            schedules.insert(board->stripBoardUUID(),
+                             CastBoardSchedule::forStripBoard(production, *board));
+        }
+    }
+    return schedules;
+}
+
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
                              const RecordList<StripBoard>& boards) {
+    calculateDOODForEpisode(production, row, dates, boards,
+                            castBoardSchedulesForStripBoards(production, boards));
+}
+
+void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
+                             const RecordList<StripBoardDay>& dates,
+                             const RecordList<StripBoard>& boards,
+                             const CastBoardSchedules& schedules) {
     QStringList codes = fittedCodes(row.doodCodes, dates.size());
     if (!row.character) {
         row.doodCodes = codes;
@@ -301,7 +321,6 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     };
     std::vector<DatedDay> candidates;
     QHash<QDate, StripsOnDay> stripsByDate;
-    QHash<QString, CastBoardSchedule> schedules;
     for (size_t boardIndex = 0; boardIndex < boards.size(); ++boardIndex) {
         const auto& board = boards[boardIndex];
         QHash<QString, QDate> datedDays;
@@ -320,12 +339,14 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                 candidates.push_back({day, date, boardIndex});
             }
         }
-        const CastBoardSchedule& schedule = *schedules.insert(
-            board->stripBoardUUID(), CastBoardSchedule::forStripBoard(production, *board));
-        for (const CastPlacement& placement : schedule.placementsOf(character.characterUUID())) {
+        const auto schedule = schedules.constFind(board->stripBoardUUID());
+        if (schedule == schedules.constEnd()) {
+            continue;
+        }
+        for (const CastPlacement& placement : schedule->placementsOf(character.characterUUID())) {
             const QDate date = datedDays.value(placement.stripBoardDayUUID);
             if (date.isValid()) {
-                stripsByDate[date].add(placement, schedule.stripTypes());
+                stripsByDate[date].add(placement, schedule->stripTypes());
             }
         }
     }

@@ -14,6 +14,8 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QHash>
+
 namespace kestrin {
 
 // Fills the character's doodCodes (one per day of the list, which holds days of the board in
@@ -36,5 +38,14 @@ void calculateDOODForStripBoard(const CastBoardSchedule& schedule, Character& ch
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
                              const RecordList<StripBoard>& boards);
+// The boards' schedules by StripBoardUUID, read once for a report of many rows.
+using CastBoardSchedules = QHash<QString, CastBoardSchedule>;
+CastBoardSchedules castBoardSchedulesForStripBoards(Production& production,
+                                                    const RecordList<StripBoard>& boards);
+// The same with the boards' schedules read already.
+void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
+                             const RecordList<StripBoardDay>& dates,
+                             const RecordList<StripBoard>& boards,
+                             const CastBoardSchedules& schedules);
 
 }  // namespace kestrin
