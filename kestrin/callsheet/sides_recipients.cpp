@@ -4,6 +4,7 @@
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
