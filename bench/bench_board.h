@@ -13,8 +13,11 @@
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_date_blocked.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_character.h"
 
 #include <QDate>
 #include <QList>
@@ -159,6 +162,32 @@ inline QList<kestrin::StripBoardDayPtr> insertShootDays(kestrin::Production& pro
         days << day;
     }
     return days;
+}
+
+// The cast Day-Out-of-Days benchmarks' strip number `index`: a strip of the type (a travel strip
+// carries its department group) placed on the day at `sortOrder`, carrying three characters: a
+// leading one (the first ten work often) and two from short stretches of the schedule.
+inline QString insertCastStrip(kestrin::Production& production, int index, const QString& dayUUID,
+                               qint64 sortOrder, qint64 stripType,
+                               const QString& departmentGroupUUID, const QStringList& characters) {
+    kestrin::Strip strip;
+    strip.setStripType(stripType);
+    strip.setDepartmentGroupUUID(departmentGroupUUID);
+    requireWritten(strip.insertIntoDatabase(production, true));
+    kestrin::StripBoardDayStrip placement;
+    placement.setStripBoardDayUUID(dayUUID);
+    placement.setStripUUID(strip.key());
+    placement.setSortOrder(sortOrder);
+    requireWritten(placement.insertIntoDatabase(production, true));
+    const qsizetype count = characters.size();
+    for (int member = 0; member < 3; ++member) {
+        kestrin::StripCharacter row;
+        row.setStripUUID(strip.key());
+        row.setCharacterUUID(
+            characters[member == 0 ? index % 10 : (index / 3 + member * 61) % count]);
+        requireWritten(row.insertIntoDatabase(production, true));
+    }
+    return strip.key();
 }
 
 inline QStringList keysOfDays(const QList<kestrin::StripBoardDayPtr>& days) {

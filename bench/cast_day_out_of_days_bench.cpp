@@ -34,7 +34,6 @@ using namespace kestrin;
 constexpr int kDays = 120;
 constexpr int kPlacements = 1500;
 constexpr int kCharacters = 200;
-constexpr int kCharactersPerStrip = 3;
 constexpr char kStartDate[] = "03/03/2025";  // a Monday
 
 struct Board {
@@ -69,23 +68,10 @@ void buildBoard(Board& board, const QString& path) {
     }
     // Leading characters work often; the rest in short stretches of the schedule.
     for (int index = 0; index < kPlacements; ++index) {
-        Strip strip;
         const bool travel = index % 20 == 19;
-        strip.setStripType(travel ? 3 : 1);
-        strip.setDepartmentGroupUUID(travel ? board.travelType : QString());
-        requireWritten(strip.insertIntoDatabase(production, true));
-        StripBoardDayStrip placement;
-        placement.setStripBoardDayUUID(days[index * 7 % kDays]);
-        placement.setStripUUID(strip.key());
-        placement.setSortOrder(index / kDays + 1);
-        requireWritten(placement.insertIntoDatabase(production, true));
-        for (int member = 0; member < kCharactersPerStrip; ++member) {
-            StripCharacter row;
-            row.setStripUUID(strip.key());
-            row.setCharacterUUID(
-                characters[member == 0 ? index % 10 : (index / 3 + member * 61) % kCharacters]);
-            requireWritten(row.insertIntoDatabase(production, true));
-        }
+        tarvo::bench::insertCastStrip(production, index, days[index * 7 % kDays], index / kDays + 1,
+                                      travel ? 3 : 1, travel ? board.travelType : QString(),
+                                      characters);
     }
     transaction.commit();
     production.removeAllObjects();

@@ -44,7 +44,6 @@ constexpr int kPlacements = 1500;
 constexpr int kSecondUnitPlacements = 300;
 constexpr int kScenes = 300;
 constexpr int kCharacters = 200;
-constexpr int kCharactersPerStrip = 3;
 constexpr char kStartDate[] = "03/03/2025";  // a Monday
 
 std::unique_ptr<Production> g_production;
@@ -120,29 +119,15 @@ void build(const QString& path) {
         characters << character.key();
     }
     for (int index = 0; index < kPlacements; ++index) {
-        Strip strip;
-        const bool travelStrip = index % 20 == 19;
-        strip.setStripType(1);
-        strip.setDepartmentGroupUUID(travelStrip ? travel : QString());
-        requireWritten(strip.insertIntoDatabase(production, true));
+        const bool onSecond = index < kSecondUnitPlacements;
+        const QString strip = tarvo::bench::insertCastStrip(
+            production, index,
+            onSecond ? secondDays[index * 7 % kSecondDays] : mainDays[index * 7 % kMainDays],
+            index / kMainDays + 1, 1, index % 20 == 19 ? travel : QString(), characters);
         StripScene link;
-        link.setStripUUID(strip.key());
+        link.setStripUUID(strip);
         link.setSceneUUID(scenes[index % kScenes]);
         requireWritten(link.insertIntoDatabase(production, true));
-        const bool onSecond = index < kSecondUnitPlacements;
-        StripBoardDayStrip placement;
-        placement.setStripBoardDayUUID(onSecond ? secondDays[index * 7 % kSecondDays]
-                                                : mainDays[index * 7 % kMainDays]);
-        placement.setStripUUID(strip.key());
-        placement.setSortOrder(index / kMainDays + 1);
-        requireWritten(placement.insertIntoDatabase(production, true));
-        for (int member = 0; member < kCharactersPerStrip; ++member) {
-            StripCharacter row;
-            row.setStripUUID(strip.key());
-            row.setCharacterUUID(
-                characters[member == 0 ? index % 10 : (index / 3 + member * 61) % kCharacters]);
-            requireWritten(row.insertIntoDatabase(production, true));
-        }
     }
     transaction.commit();
     g_boardUUIDs = {main.stripBoardUUID, second->key()};
