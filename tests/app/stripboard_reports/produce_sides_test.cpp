@@ -1,14 +1,21 @@
 // Tests of sides production on a real file: pages in the day's or the script's order, each page
 // once, one run of sheets per two recipients, pieces printed only in the private report folder,
-// and a run that fails leaving no file; the two-up call sheet on one half or both.
+// and a run that fails leaving no file; the two-up call sheet on one half or both; a tab's run of
+// chosen people, each copy in its size, logging only the copies made.
 
 #include "app/stripboard_reports/produce_sides.h"
+#include "app/stripboard_reports/sides_run.h"
 
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_test_support.h"
 #include "app/reports/script_page_fixture.h"
 #include "app/reports/two_up_report.h"
+#include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/sides_log.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -158,6 +165,96 @@ TEST_F(ProduceSidesTest, ARunThatCannotPrintLeavesNoFile) {
             m_file.production(), *m_day, file, {QStringLiteral("MAIJA")}, true, 0, std::nullopt),
         SidesOutcome::NoScenes);
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// A crew member or actor with a sides size.
+kestrin::ParticipantPtr crewMember(kestrin::Production& production, const QString& name,
+                                   qint64 sidesSize) {
+    auto person = std::make_shared<kestrin::Participant>();
+    person->setFirstName(name);
+    person->setSidesSize(sidesSize);
+    EXPECT_TRUE(person->insertIntoDatabase(production, true));
+    person->setSelected(true);
+    return person;
+}
+
+TEST_F(ProduceSidesTest, ARunGivesEachChosenPersonACopyOfTheirSizeAndLogsOnlyCopiesMade) {
+    shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
+    kestrin::Production& production = m_file.production();
+    const kestrin::RecordList<kestrin::Participant> crew{
+        crewMember(production, QStringLiteral("Anna"), 1),
+        crewMember(production, QStringLiteral("Bo"), 1),
+        crewMember(production, QStringLiteral("Cai"), 2),
+        crewMember(production, QStringLiteral("Dan"), 0)};
+    kestrin::Actor actor;
+    actor.setFirstName(QStringLiteral("Emma"));
+    actor.setSidesSize(1);
+    ASSERT_TRUE(actor.insertIntoDatabase(production, true));
+    auto standIn = std::make_shared<kestrin::ScheduledActor>();
+    standIn->setActorUUID(actor.key());
+    standIn->setSidesForStandIn(true);
+    standIn->setLowestCharacterNumberInStripBoardDay(QStringLiteral("4"));
+    standIn->setSelected(true);
+
+    SidesRunRequest request;
+    request.board =
+        kestrin::getRecordForUUID<kestrin::StripBoard>(production, m_day->stripBoardUUID());
+    request.day = m_day;
+    const SidesRunResult result = SidesRun::forRecipients(production, request, crew, {standIn});
+    ASSERT_EQ(result.files.size(), 3);
+    EXPECT_TRUE(result.files[0].endsWith(
+        QStringLiteral("Main - Harbour Day Full Page Sides for Crew.pdf")));
+    EXPECT_TRUE(result.files[1].endsWith(
+        QStringLiteral("Main - Harbour Day Half Page Sides for Crew.pdf")));
+    EXPECT_TRUE(result.files[2].endsWith(
+        QStringLiteral("Main - Harbour Day Full Page Sides for Cast.pdf")));
+    EXPECT_TRUE(result.files[0].startsWith(ReportOutputFolder::path()));
+    EXPECT_EQ(test::readPdf(result.files[0], QStringLiteral("sides-crew-full")).pages, 2);
+    // Cai alone on the two-up sheet: the page in the left half only.
+    const test::PrintedReport half =
+        test::readPdf(result.files[1], QStringLiteral("sides-crew-half"));
+    EXPECT_EQ(half.pages, 1);
+    EXPECT_EQ(half.text.count(QStringLiteral("Words of scene 3.")), 1);
+    EXPECT_EQ(result.crewCopies, 3);
+    EXPECT_EQ(result.castCopies, 1);
+    EXPECT_EQ(result.withoutSize, QStringList{QStringLiteral("Dan")});
+    EXPECT_TRUE(result.logged);
+
+    kestrin::RetainedRecords<kestrin::SidesLog> crewLog(production);
+    kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
+        production, crewLog.list(), m_day->key(), kestrin::kSidesRecipientCrew);
+    EXPECT_EQ(crewLog.size(), 3u);
+    kestrin::RetainedRecords<kestrin::SidesLog> standInLog(production);
+    kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
+        production, standInLog.list(), m_day->key(), kestrin::kSidesRecipientStandIn);
+    ASSERT_EQ(standInLog.size(), 1u);
+    EXPECT_EQ(standInLog.front()->receipientUUID(), actor.key());
+    EXPECT_EQ(standInLog.front()->characterNumber(), QStringLiteral("4"));
+}
+
+TEST_F(ProduceSidesTest, ARunOfPeopleWithoutASizeWritesAndLogsNothing) {
+    shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
+    kestrin::Production& production = m_file.production();
+    SidesRunRequest request;
+    request.board =
+        kestrin::getRecordForUUID<kestrin::StripBoard>(production, m_day->stripBoardUUID());
+    request.day = m_day;
+    const SidesRunResult result = SidesRun::forRecipients(
+        production, request, {crewMember(production, QStringLiteral("Dan"), 0)}, {});
+    EXPECT_TRUE(result.files.isEmpty());
+    EXPECT_EQ(result.crewCopies, 0);
+    EXPECT_EQ(result.withoutSize, QStringList{QStringLiteral("Dan")});
+    EXPECT_FALSE(result.logged);
+    kestrin::RetainedRecords<kestrin::SidesLog> log(production);
+    kestrin::retainSidesLogsForStripBoardDayUUIDForRecipientType(
+        production, log.list(), m_day->key(), kestrin::kSidesRecipientCrew);
+    EXPECT_TRUE(log.empty());
+
+    // One-off sides: one copy, logged without a recipient.
+    const SidesRunResult oneOff = SidesRun::oneOff(production, request, false, QString());
+    ASSERT_EQ(oneOff.files.size(), 1);
+    EXPECT_TRUE(oneOff.files[0].endsWith(QStringLiteral("Main - Harbour Day Sides.pdf")));
+    EXPECT_TRUE(oneOff.logged);
 }
 
 // A page that is black all over, to see where the two-up sheet puts it.

@@ -1,0 +1,56 @@
+// A run of the call sheet's sides tab: one-off sides for the user, or a copy for each chosen crew
+// member and actor in the size set on their record, written into a folder of the run's own in the
+// private report folder. Only copies that were written are logged and counted; a person without a
+// sides size gets no copy and is named instead.
+
+#pragma once
+
+#include "app/stripboard_reports/produce_sides.h"
+#include "kestrin/callsheet/sides_recipients.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/strip_board.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tarvo {
+
+struct SidesRunRequest {
+    kestrin::StripBoardPtr board;
+    kestrin::StripBoardDayPtr day;
+    bool useCoverSets = false;
+    qint64 sortOrder = 0;
+    std::optional<SidesCallSheet> callSheet;
+    // The participant who makes the sides, for the log.
+    QString generatedByParticipantUUID;
+};
+
+struct SidesRunResult {
+    QStringList files;  // written, in the order they were made
+    qint64 crewCopies = 0;
+    qint64 castCopies = 0;
+    QStringList withoutSize;  // people who got no copy: no sides size on their record
+    bool noScenes = false;    // the day has no scenes (or none with script text)
+    bool failed = false;      // a file that should have been written was not
+    bool logged = false;      // the copies' log rows were written
+};
+
+// Main thread only.
+class SidesRun {
+public:
+    // One copy, full page or two-up, under the watermark, behind the call sheet; logged as
+    // one-off sides.
+    static SidesRunResult oneOff(kestrin::Production& production, const SidesRunRequest& request,
+                                 bool fullPage, const QString& watermark);
+    // A copy for each selected crew member and actor (unselected entries are skipped).
+    static SidesRunResult forRecipients(kestrin::Production& production,
+                                        const SidesRunRequest& request,
+                                        const kestrin::RecordList<kestrin::Participant>& crew,
+                                        const kestrin::RecordList<kestrin::ScheduledActor>& cast);
+    // The run's folder for the day, emptied and made anew; empty when it can't be made.
+    static QString freshFolder(kestrin::Production& production, const SidesRunRequest& request);
+};
+
+}  // namespace tarvo
