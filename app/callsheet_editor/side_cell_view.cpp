@@ -1,21 +1,14 @@
-// The sides log row. A person is named with their title in the stripboard's unit when they are
-// a member of it.
+// The sides log row, with the texts of SidesLogTexts.
 
 #include "app/callsheet_editor/side_cell_view.h"
 
 #include "app/callsheet_editor/call_sheet_permission.h"
+#include "app/callsheet_editor/sides_log_texts.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
-#include "kestrin/cast/actor_record.h"
-#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/single_save.h"
-#include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/records/actor.h"
-#include "kestrin/records/department_participant_title.h"
-#include "kestrin/records/participant.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -49,55 +42,19 @@ bool SideCellView::canManageCallSheet() const {
                              m_production, m_stripBoard ? m_stripBoard->unitUUID() : QString());
 }
 
-QString SideCellView::personLine(const QString& participantUUID) const {
-    const auto person = participantUUID.isEmpty() ? nullptr
-                                                  : kestrin::getRecordForUUID<kestrin::Participant>(
-                                                        m_production, participantUUID);
-    const QString name = person ? kestrin::fullName(*person) : QString();
-    const auto membership = m_stripBoard
-                                ? kestrin::getUnitParticipantForParticipantUUIDForUnitUUID(
-                                      m_production, participantUUID, m_stripBoard->unitUUID())
-                                : nullptr;
-    if (!membership) {
-        return name;
-    }
-    const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
-        m_production, membership->departmentParticipantTitleUUID());
-    return tr("%1, %2").arg(name, title ? title->title() : QString());
-}
-
 void SideCellView::setSidesLog(const kestrin::SidesLogPtr& sidesLog) {
     m_sidesLog = sidesLog;
     m_filling = true;
     if (sidesLog) {
-        m_lblGeneratedBy->setText(personLine(sidesLog->generatedByParticipantUUID()));
-        m_lblGeneratedDateTime->setText(
-            sidesLog->generatedDateTime().isEmpty()
-                ? QString()
-                : kestrin::localizedShortDateTimeStringForDateTime(sidesLog->generatedDateTime()));
-        switch (sidesLog->recipientType()) {
-            case 3:
-                m_lblRecipient->setText(
-                    tr("Stand-In - Character #%1").arg(sidesLog->characterNumber()));
-                break;
-            case 2: {
-                const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(
-                    m_production, sidesLog->receipientUUID());
-                m_lblRecipient->setText(actor ? kestrin::fullName(*actor) : QString());
-                break;
-            }
-            case 1:
-                m_lblRecipient->setText(sidesLog->receipientUUID().isEmpty()
-                                            ? tr("One Off")
-                                            : personLine(sidesLog->receipientUUID()));
-                break;
-            default:
-                break;
+        const SidesLogTexts texts =
+            SidesLogTexts::forSidesLog(m_production, m_stripBoard.get(), *sidesLog);
+        m_lblGeneratedBy->setText(texts.generatedBy);
+        m_lblGeneratedDateTime->setText(texts.generatedDateTime);
+        if (sidesLog->recipientType() >= 1 && sidesLog->recipientType() <= 3) {
+            m_lblRecipient->setText(texts.recipient);
         }
-        if (sidesLog->deliveryMethod() == 1) {
-            m_lblVia->setText(tr("Printed"));
-        } else if (sidesLog->deliveryMethod() == 2) {
-            m_lblVia->setText(tr("Email"));
+        if (!texts.via.isEmpty()) {
+            m_lblVia->setText(texts.via);
         }
         if (sidesLog->returnedFlag() == 0 || sidesLog->returnedFlag() == 1) {
             m_chkReturned->setChecked(sidesLog->returnedFlag() == 1);

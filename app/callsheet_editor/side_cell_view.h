@@ -36,8 +36,6 @@ public:
     QCheckBox* chkReturned() const { return m_chkReturned; }
 
 private:
-    QString personLine(const QString& participantUUID) const;
-
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_stripBoard;
     kestrin::SidesLogPtr m_sidesLog;
