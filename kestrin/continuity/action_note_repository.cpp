@@ -3,15 +3,14 @@
 #include "kestrin/continuity/grouped_deletes.h"
 #include "kestrin/continuity/slate_take_list.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
 #include <QHash>
+#include <vector>
 
 namespace kestrin {
 
@@ -25,24 +24,6 @@ const FinderText kLiveLinksOfNote(
     "DeletedFlag = 0");
 const FinderText kNoteLinksOfTake(
     "SELECT ActionNoteTakeUUID FROM tblActionNoteTake WHERE TakeUUID = ? AND DeletedFlag = 0");
-
-// The display key of the note's place relative to its word; none for another place or a note
-// not placed relative to its word.
-const char* placeKey(const ActionNote& note) {
-    if (note.changeType() != 1) {
-        return nullptr;
-    }
-    switch (note.linkWordPosition()) {
-        case 1:
-            return "NOTEON";
-        case 2:
-            return "NOTEAFTER";
-        case 3:
-            return "NOTEBEFORE";
-        default:
-            return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -103,23 +84,17 @@ RecordList<ActionNote> actionNotesForScriptParts(Production& production,
 
 QString slatesTakesForActionNote(Production& production, const ActionNote& note,
                                  const QString& sceneUUID) {
-    QString text;
+    QStringList takes;
     if (note.firstShotFlag() == 0) {
         RetainedRecords<ActionNoteTake> links(production);
         retainActionNoteTakesForActionNoteUUID(production, links.list(), note.actionNoteUUID());
-        QStringList takes;
         for (const auto& link : links) {
             takes.append(link->takeUUID());
         }
-        text = slateTakeList(production, takes, note.actionNoteUUID(), sceneUUID);
-        if (text.isEmpty()) {
-            return text;
-        }
     }
-    if (const char* key = placeKey(note)) {
-        text += localizedString(key) + QStringLiteral(": ");
-    }
-    return text + note.linkWord();
+    return linkedNoteText(production, takes, note.actionNoteUUID(), sceneUUID,
+                          note.firstShotFlag() == 0, note.changeType(), note.linkWordPosition(),
+                          note.linkWord());
 }
 
 bool setActionNoteVersionForScriptPartUUID(Production& production, qint64 version,
@@ -146,18 +121,11 @@ bool setActionNoteVersionForScriptPartUUID(Production& production, qint64 versio
 }
 
 bool deleteActionNote(Production& production, const QString& actionNoteUUID) {
-    UnitOfWork unit(production);
-    GroupedDeletes deletes(unit, stringWithUUID());
     RetainedRecords<ActionNoteTake> links(production);
     retainActionNoteTakesForActionNoteUUID(production, links.list(), actionNoteUUID);
-    deletes.remove(getRecordForUUID<ActionNote>(production, actionNoteUUID));
-    deletes.removeAll(links);
-    if (!deletes.commit()) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: the action note was not deleted");
-        return false;
-    }
-    return true;
+    std::vector<RecordPtr> records{getRecordForUUID<ActionNote>(production, actionNoteUUID)};
+    records.insert(records.end(), links.begin(), links.end());
+    return deleteAsOneAction(production, records, "action note");
 }
 
 }  // namespace kestrin

@@ -2,6 +2,8 @@
 
 #include "kestrin/core/database_object.h"
 #include "kestrin/core/record_cache.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -29,6 +31,19 @@ bool GroupedDeletes::commit() {
     }
     m_deleted.clear();
     return true;
+}
+
+bool deleteAsOneAction(DatabaseObject& owner, const std::vector<RecordPtr>& records,
+                       const char* what) {
+    UnitOfWork unit(owner);
+    GroupedDeletes deletes(unit, stringWithUUID());
+    (void)deletes.removeAll(records);
+    if (deletes.commit()) {
+        return true;
+    }
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: the delete of the %1 was rolled back").arg(QLatin1String(what));
+    return false;
 }
 
 }  // namespace kestrin

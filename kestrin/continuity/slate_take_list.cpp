@@ -26,6 +26,24 @@ QString trimmedOfPunctuation(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+// The display key of a note's place relative to its word; none for another place or a note not
+// placed relative to its word.
+const char* placeKey(qint64 changeType, qint64 linkWordPosition) {
+    if (changeType != 1) {
+        return nullptr;
+    }
+    switch (linkWordPosition) {
+        case 1:
+            return "NOTEON";
+        case 2:
+            return "NOTEAFTER";
+        case 3:
+            return "NOTEBEFORE";
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs,
@@ -65,6 +83,22 @@ QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs
         text = localizedString("ALLTAKES");
     }
     return trimmedOfPunctuation(text) + QStringLiteral("   ");
+}
+
+QString linkedNoteText(Production& production, const QStringList& linkedTakeUUIDs,
+                       const QString& linkedUUID, const QString& sceneUUID, bool withTakeList,
+                       qint64 changeType, qint64 linkWordPosition, const QString& linkWord) {
+    QString text;
+    if (withTakeList) {
+        text = slateTakeList(production, linkedTakeUUIDs, linkedUUID, sceneUUID);
+        if (text.isEmpty()) {
+            return text;
+        }
+    }
+    if (const char* key = placeKey(changeType, linkWordPosition)) {
+        text += localizedString(key) + QStringLiteral(": ");
+    }
+    return text + linkWord;
 }
 
 }  // namespace kestrin

@@ -1,5 +1,6 @@
 // The slate-and-take list of an action note or a dialogue change within a scene: "12A:1,3 12B:2",
-// or the text of "ALLTAKES" when the note names every take of the scene.
+// or the text of "ALLTAKES" when the note names every take of the scene; and the whole text such a
+// note shows, the one rule of both.
 
 #pragma once
 
@@ -17,5 +18,13 @@ namespace kestrin {
 // scene. Ends in three spaces; "" when no linked take has a keeper clip.
 QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs,
                       const QString& linkedUUID, const QString& sceneUUID);
+
+// The text of a note or change within the scene: its take list (none for a first-shot note, which
+// `withTakeList` false gives), then, for one placed relative to its word (ChangeType 1), the text
+// of "NOTEBEFORE", "NOTEAFTER" or "NOTEON" (LinkWordPosition 3, 2, 1) and ": ", then the link word.
+// "" when a take list is wanted and no linked take has a keeper clip.
+QString linkedNoteText(Production& production, const QStringList& linkedTakeUUIDs,
+                       const QString& linkedUUID, const QString& sceneUUID, bool withTakeList,
+                       qint64 changeType, qint64 linkWordPosition, const QString& linkWord);
 
 }  // namespace kestrin

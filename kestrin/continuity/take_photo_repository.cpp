@@ -3,11 +3,8 @@
 #include "kestrin/continuity/grouped_deletes.h"
 #include "kestrin/continuity/shot_order.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/stored_text_forms.h"
-#include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/notes/attachment_repository.h"
-#include "kestrin/platform/logging.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -92,16 +89,9 @@ bool deleteTakePhotoUUID(Production& production, const QString& takePhotoUUID) {
     if (photo.empty()) {
         return false;
     }
-    UnitOfWork unit(production);
-    GroupedDeletes deletes(unit, stringWithUUID());
-    (void)(deletes.remove(getAttachmentForEntityUUID(production, takePhotoUUID)) &&
-           deletes.remove(photo.front()));
-    if (!deletes.commit()) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: the delete of the take photo was rolled back");
-        return false;
-    }
-    return true;
+    return deleteAsOneAction(production,
+                             {getAttachmentForEntityUUID(production, takePhotoUUID), photo.front()},
+                             "take photo");
 }
 
 }  // namespace kestrin

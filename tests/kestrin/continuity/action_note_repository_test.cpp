@@ -2,6 +2,7 @@
 // version stamp, and the delete of a note with its links as one action.
 
 #include "kestrin/continuity/action_note_repository.h"
+#include "kestrin/continuity/dialog_change_repository.h"
 
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/localized_strings.h"
@@ -183,6 +184,35 @@ TEST_F(ActionNotes, ARefusedDeleteKeepsTheNoteAndItsLinks) {
             EXPECT_EQ(file.queryInteger("SELECT TOTAL(DeletedFlag) FROM tblActionNote"), 0);
             EXPECT_EQ(file.queryInteger("SELECT TOTAL(DeletedFlag) FROM tblActionNoteTake"), 0);
         });
+}
+
+TEST_F(ActionNotes, ADialogueChangeShowsItsTakesAndDeletesWithItsLinksTheSameWay) {
+    setLocalizedStrings({});
+    file.execute(
+        "INSERT INTO tblDialogChange (DialogChangeUUID, ScriptPartUUID, LinkWord, ChangeType, "
+        "LinkWordPosition) VALUES ('change', 'sp', 'line', 1, 1), ('all', 'sp', 'line', 0, 0)");
+    file.execute(
+        "INSERT INTO tblDialogChangeTake (DialogChangeTakeUUID, DialogChangeUUID, TakeUUID) "
+        "VALUES ('c-a3', 'change', 'a3'), ('c-b2', 'change', 'b2'), ('all-a1', 'all', 'a1'), "
+        "('all-a2', 'all', 'a2'), ('all-a3', 'all', 'a3'), ('all-b1', 'all', 'b1'), "
+        "('all-b2', 'all', 'b2')");
+    Production& production = file.production();
+    const auto textOfChange = [&](const char* key) {
+        const auto change = getRecordForUUID<DialogChange>(production, QString::fromLatin1(key));
+        return slatesTakesForDialogChange(production, *change, QStringLiteral("scene"));
+    };
+    EXPECT_EQ(textOfChange("change"), QStringLiteral("12A:3 12B:2   NOTEON: line"));
+    EXPECT_EQ(textOfChange("all"), QStringLiteral("ALLTAKES   line"));
+
+    production.setPublishedDate(QStringLiteral("01/09/2020"));
+    EXPECT_TRUE(deleteDialogChange(production, QStringLiteral("change")));
+    EXPECT_EQ(file.queryText("SELECT group_concat(TableName, ',') FROM (SELECT TableName FROM "
+                             "tblDataChangeLog WHERE ChangeType = 'D' ORDER BY DataChangeLogID)"),
+              QStringLiteral("tblDialogChange,tblDialogChangeTake,tblDialogChangeTake"));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog "
+                                "WHERE ChangeType = 'D'"),
+              1);
+    EXPECT_EQ(file.queryInteger("SELECT TOTAL(DeletedFlag) FROM tblDialogChangeTake"), 2);
 }
 
 }  // namespace
