@@ -53,7 +53,7 @@ bool deleteCameraLineUUID(Production& production, const QString& cameraLineUUID,
         return false;
     }
     RetainedRecords<CameraLinePart> parts(production);
-    retainCameraLinePartsForCameraLineUUID(production, parts.list(), cameraLineUUID);
+    retainEveryCameraLinePartOfLine(production, parts.list(), cameraLineUUID);
     return deletes.removeAll(parts) && deletes.remove(line.front());
 }
 

@@ -135,6 +135,11 @@ void retainCameraLinePartsForCameraLineUUID(Production& production,
     sortByYStart(production, list);
 }
 
+void retainEveryCameraLinePartOfLine(Production& production, RecordList<CameraLinePart>& list,
+                                     const QString& cameraLineUUID) {
+    retainRecords(production, list, Query(kCameraLinePartsForLine, {cameraLineUUID}));
+}
+
 bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID) {
     // The continuity tables are made only for continuity work: a file without them has no camera
     // lines, which is no error.

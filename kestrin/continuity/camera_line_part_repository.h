@@ -39,6 +39,9 @@ void retainCameraLinePartsForScriptPartUUID(Production& production,
 void retainCameraLinePartsForCameraLineUUID(Production& production,
                                             RecordList<CameraLinePart>& list,
                                             const QString& cameraLineUUID);
+// Every live part of the line, duplicates included, unordered: what a delete of the line removes.
+void retainEveryCameraLinePartOfLine(Production& production, RecordList<CameraLinePart>& list,
+                                     const QString& cameraLineUUID);
 // Whether one or more live camera line parts name the scene version; no without the continuity
 // tables, and no (logged) when the count can't be taken.
 bool anyCameraLinesForSceneUUID(Production& production, const QString& sceneUUID);

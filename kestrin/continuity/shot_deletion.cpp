@@ -44,7 +44,7 @@ bool deleteCameraOfShot(Production& production, const CameraPtr& camera, Grouped
     retainCameraLinesForCameraUUID(production, lines.list(), camera->cameraUUID());
     for (const auto& line : lines) {
         RetainedRecords<CameraLinePart> parts(production);
-        retainCameraLinePartsForCameraLineUUID(production, parts.list(), line->cameraLineUUID());
+        retainEveryCameraLinePartOfLine(production, parts.list(), line->cameraLineUUID());
         if (!deletes.removeAll(parts) || !deletes.remove(line)) {
             return false;
         }

@@ -107,7 +107,7 @@ bool deleteTakeUsingCompleteClip(Production& production, const QString& takeUUID
     if (const auto line = retainCameraLineForCameraUUID(production, cameraUUID, takeUUID)) {
         RetainedRecords<CameraLine> held(production, RecordList<CameraLine>{line});
         RetainedRecords<CameraLinePart> parts(production);
-        retainCameraLinePartsForCameraLineUUID(production, parts.list(), line->cameraLineUUID());
+        retainEveryCameraLinePartOfLine(production, parts.list(), line->cameraLineUUID());
         if (!deletes.removeAll(parts) || !deletes.remove(line)) {
             return false;
         }

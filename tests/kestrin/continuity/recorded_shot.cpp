@@ -58,7 +58,8 @@ RecordedShot::RecordedShot() {
         "('line1', 'cam', 't1'), ('line2', 'cam', 't2'), ('oline', 'ocam', 'o1')");
     file.execute(
         "INSERT INTO tblCameraLinePart (CameraLinePartUUID, CameraLineUUID, YStart) VALUES "
-        "('p1', 'line1', 10), ('p2', 'line1', 20), ('p3', 'line2', 10), ('op', 'oline', 10)");
+        "('p1', 'line1', 10), ('p2', 'line1', 20), ('p2-twin', 'line1', 20), ('p3', 'line2', 10), "
+        "('op', 'oline', 10)");
     file.execute(
         "INSERT INTO tblSlate (SlateUUID, ShotUUID, Slate) VALUES ('slate', 'shot', '12A'), "
         "('oslate', 'other', '12B')");

@@ -1,7 +1,8 @@
 // A production with the continuity tables and one shot recorded under scene "scene": two takes of
-// one camera, their camera settings, clips, camera lines and parts, a slate, a link to the scene,
-// note, dialogue-change, scene-line and scene-arrow links, and photos; beside it a shot "other"
-// whose take "o1" shares notes and changes with it. Tests read rows back with deletedFlagOf().
+// one camera, their camera settings, clips, camera lines and parts (one a duplicate), a slate, a
+// link to the scene, note, dialogue-change, scene-line and scene-arrow links, and photos; beside it
+// a shot "other" whose take "o1" shares notes and changes with it. Tests read rows back with
+// deletedFlagOf().
 
 #pragma once
 

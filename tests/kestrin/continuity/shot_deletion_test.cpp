@@ -42,6 +42,7 @@ constexpr Row kRowsOfTheShot[] = {
     {"tblCameraLine", "CameraLineUUID", "line2"},
     {"tblCameraLinePart", "CameraLinePartUUID", "p1"},
     {"tblCameraLinePart", "CameraLinePartUUID", "p2"},
+    {"tblCameraLinePart", "CameraLinePartUUID", "p2-twin"},
     {"tblCameraLinePart", "CameraLinePartUUID", "p3"},
     {"tblSlate", "SlateUUID", "slate"},
     {"tblShotScene", "ShotSceneUUID", "ss"},
