@@ -1,14 +1,27 @@
 // Camera lines: the coverage lines of one camera of a shot over the lined script, each drawn as
-// its camera line parts.
+// its camera line parts. The finders by camera and take, the count of a line's parts and the
+// setup links of a camera.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/camera_line.h"
 
 #include <QString>
 
 namespace kestrin {
+
+// The camera's live lines, unordered.
+void retainCameraLinesForCameraUUID(Production& production, RecordList<CameraLine>& list,
+                                    const QString& cameraUUID);
+// The camera's live lines of the take, in the table's row order.
+void retainCameraLinesForCameraUUID(Production& production, RecordList<CameraLine>& list,
+                                    const QString& cameraUUID, const QString& takeUUID);
+// The first of those, one use owned by the caller; null without one.
+CameraLinePtr retainCameraLineForCameraUUID(Production& production, const QString& cameraUUID,
+                                            const QString& takeUUID);
 
 // Whether the line has one or more live parts; no when they can't be counted or the continuity
 // tables are missing.

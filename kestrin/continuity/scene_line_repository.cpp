@@ -6,6 +6,13 @@ namespace kestrin {
 
 namespace {
 
+const FinderText kSceneLineByKey("SELECT SceneLineUUID FROM tblSceneLine WHERE SceneLineUUID = ?");
+const FinderText kSceneLinesOfScene(
+    "SELECT SceneLineUUID FROM tblSceneLine WHERE SceneUUID = ? AND DeletedFlag = 0");
+const FinderText kLiveLinksOfSceneLine(
+    "SELECT SceneLineTakeUUID FROM tblSceneLineTake WHERE SceneLineUUID = ? AND DeletedFlag = 0");
+const FinderText kSceneLineLinksOfTake(
+    "SELECT SceneLineTakeUUID FROM tblSceneLineTake WHERE TakeUUID = ? AND DeletedFlag = 0");
 const FinderText kCircleClipsOfSceneLine(
     "SELECT COUNT(tblSceneLineTake.SceneLineTakeUUID) FROM tblSceneLineTake "
     "JOIN tblTake ON tblTake.TakeUUID = tblSceneLineTake.TakeUUID "
@@ -16,6 +23,26 @@ const FinderText kCircleClipsOfSceneLine(
     "tblTakeCameraSetting.DeletedFlag = 0 AND tblClip.DeletedFlag = 0");
 
 }  // namespace
+
+void retainSceneLinesForSceneLineUUID(Production& production, RecordList<SceneLine>& list,
+                                      const QString& sceneLineUUID) {
+    retainRecords(production, list, Query(kSceneLineByKey, {sceneLineUUID}));
+}
+
+void retainSceneLinesForSceneUUID(Production& production, RecordList<SceneLine>& list,
+                                  const QString& sceneUUID) {
+    retainRecords(production, list, Query(kSceneLinesOfScene, {sceneUUID}));
+}
+
+void retainSceneLineTakesForSceneLineUUID(Production& production, RecordList<SceneLineTake>& list,
+                                          const QString& sceneLineUUID) {
+    retainRecords(production, list, Query(kLiveLinksOfSceneLine, {sceneLineUUID}));
+}
+
+void retainSceneLineTakesForTakeUUID(Production& production, RecordList<SceneLineTake>& list,
+                                     const QString& takeUUID) {
+    retainRecords(production, list, Query(kSceneLineLinksOfTake, {takeUUID}));
+}
 
 bool sceneLineHasCircleTakes(Production& production, const QString& sceneLineUUID) {
     return countIsPositive(production, kCircleClipsOfSceneLine, {sceneLineUUID});

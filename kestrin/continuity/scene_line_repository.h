@@ -1,12 +1,30 @@
-// Scene lines: the lines drawn over a scene of the lined script, tied to the takes they cover.
+// Scene lines: the lines drawn over a scene of the lined script, tied to the takes they cover
+// through take links. Their finders and whether a line covers a circled take.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/scene_line.h"
+#include "kestrin/records/scene_line_take.h"
 
 #include <QString>
 
 namespace kestrin {
+
+// The live line of the key into the list, one use; nothing for a deleted or missing line or one
+// the list holds.
+void retainSceneLinesForSceneLineUUID(Production& production, RecordList<SceneLine>& list,
+                                      const QString& sceneLineUUID);
+// The scene's live lines, in the table's row order.
+void retainSceneLinesForSceneUUID(Production& production, RecordList<SceneLine>& list,
+                                  const QString& sceneUUID);
+// The line's live take links, unordered; a link soft-deleted a moment ago is not among them.
+void retainSceneLineTakesForSceneLineUUID(Production& production, RecordList<SceneLineTake>& list,
+                                          const QString& sceneLineUUID);
+// The take's live links to lines, unordered.
+void retainSceneLineTakesForTakeUUID(Production& production, RecordList<SceneLineTake>& list,
+                                     const QString& takeUUID);
 
 // Whether a live take linked to the line by a live link has a live clip, of a live take camera
 // setting, whose ClipStatus is exactly "Circle"; no when it can't be read or the continuity tables
