@@ -42,8 +42,7 @@ public:
 
     // The opener in use; an empty one restores the default viewer.
     static void setOpener(Opener opener);
-
-private:
+    // Shows a finished file through the opener in use.
     static void open(const QString& path);
 };
 

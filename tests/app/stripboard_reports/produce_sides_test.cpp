@@ -8,7 +8,6 @@
 
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_test_support.h"
-#include "app/reports/script_page_fixture.h"
 #include "app/reports/two_up_report.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -17,14 +16,9 @@
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/sides_log.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/records/strip_board.h"
-#include "kestrin/records/strip_board_day.h"
-#include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/scene_ordering.h"
-#include "support/app/temporary_home.h"
-#include "support/temp_folder.h"
+#include "sides_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -35,41 +29,8 @@
 namespace tarvo {
 namespace {
 
-class ProduceSidesTest : public test::ScriptPageFixture {
+class ProduceSidesTest : public test::SidesFixture {
 protected:
-    void SetUp() override {
-        test::ScriptPageFixture::SetUp();
-        kestrin::StripBoard board;
-        board.setTitle(QStringLiteral("Main"));
-        ASSERT_TRUE(board.insertIntoDatabase(m_file.production(), true));
-        kestrin::StripBoardDay day;
-        day.setStripBoardUUID(board.key());
-        day.setPhaseDayNumber(1);
-        day.setTitle(QStringLiteral("Harbour Day"));
-        ASSERT_TRUE(day.insertIntoDatabase(m_file.production(), true));
-        m_day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(m_file.production(), day.key());
-    }
-    // A scene with a heading and one paragraph on the page, shot on the day in the given place.
-    kestrin::ScenePtr shoot(const QString& number, qint64 sortOrder, const QString& page,
-                            qint64 place) {
-        const kestrin::ScenePtr scene = addScene(number, sortOrder);
-        addPart(*scene, kestrin::kPartSceneHeading, QStringLiteral("SCENE %1").arg(number), page);
-        addPart(*scene, kestrin::kPartAction, QStringLiteral("Words of scene %1.").arg(number),
-                page);
-        kestrin::Strip strip;
-        strip.setStripType(1);
-        EXPECT_TRUE(strip.insertIntoDatabase(m_file.production(), true));
-        kestrin::StripScene link;
-        link.setStripUUID(strip.key());
-        link.setSceneUUID(scene->sceneUUID());
-        EXPECT_TRUE(link.insertIntoDatabase(m_file.production(), true));
-        kestrin::StripBoardDayStrip placement;
-        placement.setStripBoardDayUUID(m_day->key());
-        placement.setStripUUID(strip.key());
-        placement.setSortOrder(place);
-        EXPECT_TRUE(placement.insertIntoDatabase(m_file.production(), true));
-        return scene;
-    }
     QStringList pageNumbers(qint64 order) {
         kestrin::RetainedRecords<kestrin::Scene> scenes(m_file.production());
         kestrin::retainScenesForStripBoardDayUUID(m_file.production(), scenes.list(), m_day->key());
@@ -82,10 +43,6 @@ protected:
         }
         return numbers;
     }
-
-    test::TemporaryHome m_home;
-    test::TempFolder m_folder;
-    kestrin::StripBoardDayPtr m_day;
 };
 
 TEST_F(ProduceSidesTest, PagesGoInTheDaysOrderOrInScriptOrderEachOnce) {

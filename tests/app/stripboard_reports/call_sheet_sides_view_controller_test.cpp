@@ -1,0 +1,138 @@
+// Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
+// disabled, one-off sides open one file and log it, the picker lists the day's cast and refuses a
+// choice of nobody, the chosen people's sides open and are logged, and the Returned box is saved.
+
+#include "app/stripboard_reports/call_sheet_sides_view_controller.h"
+
+#include "app/callsheet_editor/panes/pane_test_host.h"
+#include "app/reports/report_pipeline.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/stripboard_reports/select_sides_view_controller.h"
+#include "app/stripboard_reports/sides_log_model.h"
+#include "app/stripboard_reports/sides_log_row_delegate.h"
+#include "kestrin/callsheet/sides_log_repository.h"
+#include "kestrin/records/actor.h"
+#include "sides_fixture.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace tarvo {
+namespace {
+
+class CallSheetSidesTest : public test::SidesFixture {
+protected:
+    void SetUp() override {
+        test::SidesFixture::SetUp();
+        ReportPipeline::setOpener([this](const QString& path) { m_opened << path; });
+        shoot(QStringLiteral("3"), 3, QStringLiteral("2"), 1);
+        m_host.day = m_day;
+    }
+    void TearDown() override { ReportPipeline::setOpener({}); }
+
+    // An actor of the day's cast with a sides size.
+    QString castActor(const QString& name, qint64 sidesSize) {
+        kestrin::Actor actor;
+        actor.setFirstName(name);
+        actor.setSidesSize(sidesSize);
+        EXPECT_TRUE(actor.insertIntoDatabase(m_file.production(), true));
+        m_file.execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+            "ShootDayActorType, DeletedFlag) VALUES (?, ?, ?, 1, 0)",
+            {QStringLiteral("sa-") + actor.key(), m_day->key(), actor.key()});
+        return actor.key();
+    }
+    static QStringList shownRows(const QAbstractItemModel& model) {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows << model.index(row, 0).data().toString();
+        }
+        return rows;
+    }
+
+    test::PaneTestHost m_host{m_file};
+    QStringList m_opened;
+};
+
+TEST_F(CallSheetSidesTest, ANonManagerSeesTheLogWithEveryControlDisabled) {
+    ASSERT_TRUE(kestrin::insertSidesLogEntries(m_file.production(), m_day->key(), QString(),
+                                               QDateTime(QDate(2025, 3, 3), QTime(7, 0)),
+                                               {{QString(), kestrin::kSidesRecipientCrew, 1, {}}}));
+    m_host.mayManage = false;
+    CallSheetSidesViewController pane;
+    m_host.show(pane);
+    EXPECT_FALSE(pane.cmdGenerateSides()->isEnabled());
+    EXPECT_FALSE(pane.cmdOneOff()->isEnabled());
+    EXPECT_FALSE(pane.cmdOneOffFullSize()->isEnabled());
+    EXPECT_FALSE(pane.segOrder()->button(1)->isEnabled());
+    EXPECT_TRUE(pane.cmdCoverSetStrips()->isHidden());
+    EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Crew", "One Off"}));
+    EXPECT_FALSE(pane.sidesLogs()->flags(pane.sidesLogs()->index(1)) & Qt::ItemIsUserCheckable);
+    pane.cleanHouse();
+}
+
+TEST_F(CallSheetSidesTest, OneOffSidesOpenOneFileAndAreLogged) {
+    CallSheetSidesViewController pane;
+    m_host.show(pane);
+    ASSERT_TRUE(pane.cmdOneOffFullSize()->isEnabled());
+    QTest::mouseClick(pane.cmdOneOffFullSize(), Qt::LeftButton);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened.front().endsWith(QStringLiteral(" - Harbour Day Sides.pdf")));
+    EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Crew", "One Off"}));
+
+    // The manager ticks Returned in the row; the file keeps it.
+    pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    const QRect row = pane.tvSides()->visualRect(pane.sidesLogs()->index(1));
+    QTest::mouseClick(pane.tvSides()->viewport(), Qt::LeftButton, {},
+                      SidesLogRowDelegate::checkBoxRect(row).center());
+    EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->returnedFlag(), 1);
+    EXPECT_EQ(m_file.queryText("SELECT ReturnedFlag FROM tblSidesLog"), QStringLiteral("1"));
+    test::saveScreenshot(&pane, QStringLiteral("stripboard_reports/sides-tab"));
+    pane.cleanHouse();
+}
+
+TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
+    const QString emma = castActor(QStringLiteral("Emma"), 1);
+    castActor(QStringLiteral("Olli"), 2);
+    CallSheetSidesViewController pane;
+    m_host.show(pane);
+    QTest::mouseClick(pane.cmdGenerateSides(), Qt::LeftButton);
+    SelectSidesViewController* picker = pane.picker();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->isVisible());
+    EXPECT_EQ(shownRows(picker->model()).size(), 3);  // "Cast" and two actors
+    EXPECT_EQ(shownRows(picker->model()).front(), QStringLiteral("Cast"));
+    test::saveScreenshot(picker, QStringLiteral("stripboard_reports/sides-picker"));
+
+    QTest::mouseClick(picker->cmdUnselectAll(), Qt::LeftButton);
+    QTest::mouseClick(picker->cmdProceed(), Qt::LeftButton);
+    EXPECT_TRUE(picker->isVisible());
+    bool refused = false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* popover = qobject_cast<Popover*>(widget); popover && popover->isVisible()) {
+            refused =
+                test::saveScreenshot(popover, QStringLiteral("stripboard_reports/sides-refused"))
+                    .texts.contains(QStringLiteral("No one has been selected to receive sides."));
+            popover->close();
+        }
+    }
+    EXPECT_TRUE(refused);
+
+    // Emma alone.
+    picker->model().setData(picker->model().index(1), Qt::Checked, Qt::CheckStateRole);
+    QTest::mouseClick(picker->cmdProceed(), Qt::LeftButton);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened.front().endsWith(QStringLiteral("Full Page Sides for Cast.pdf")));
+    EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma"}));
+    EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->receipientUUID(), emma);
+    pane.cleanHouse();
+}
+
+}  // namespace
+}  // namespace tarvo
