@@ -70,6 +70,10 @@ RecordList<Take> allTakesForScene(Production& production, const QString& sceneUU
 }
 
 bool takeUUIDHasCircle(Production& production, const QString& takeUUID) {
+    // A file without the continuity tables has no take to be circled.
+    if (isMissingContinuityTable(production, TakeCameraSetting::tableDef())) {
+        return false;
+    }
     RetainedRecords<TakeCameraSetting> settings(production);
     retainTakeCameraSettingsForTakeUUID(production, settings.list(), takeUUID);
     if (settings.empty()) {

@@ -4,6 +4,10 @@
 
 #include "kestrin/continuity/clip_list_queries.h"
 #include "kestrin/continuity/day_slate_proposal.h"
+#include "kestrin/continuity/shot_repository.h"
+#include "kestrin/continuity/shot_scene_repository.h"
+#include "kestrin/continuity/shot_start_order.h"
+#include "kestrin/continuity/take_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/scenes/scene_shooting_start.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -323,6 +327,21 @@ TEST_F(ClipRows, OnAFileWithoutTheTablesTheRowsAreNoneAndNothingIsLogged) {
               QStringLiteral("1"));
     EXPECT_EQ(stripBoardDayShootingStartedUUID(bare.production(), QStringLiteral("scene-1")),
               QString());
+    Production& production = bare.production();
+    RetainedRecords<Shot> shots(production);
+    retainShotsForShotTypeBeforeReportGroup(production, shots.list(), QStringLiteral("SHOT"),
+                                            QStringLiteral("episode-1"), 9);
+    retainShotsForShotTypeInEpisode(production, shots.list(), QStringLiteral("Regular"),
+                                    QStringLiteral("episode-1"));
+    EXPECT_TRUE(shots.empty());
+    EXPECT_FALSE(anyShotsForStripBoardDayUUID(production, QString()));
+    EXPECT_EQ(totalShotsAndWildTracks(production), 0);
+    EXPECT_FALSE(startDateTimeForShotUUID(production, QStringLiteral("shot-1")));
+    EXPECT_TRUE(allTakesForScene(production, QStringLiteral("scene-1")).empty());
+    EXPECT_FALSE(takeUUIDHasCircle(production, QStringLiteral("take-1")));
+    RetainedRecords<ShotScene> links(production);
+    retainShotScenesForSceneUUID(production, links.list(), QStringLiteral("scene-1"));
+    EXPECT_TRUE(links.empty());
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,8 +3,8 @@
 // number, status, sound roll and camera roll. Rows are made in memory over a real file's pick
 // lists and camera types.
 
-#include "kestrin/continuity/complete_clip.h"
 #include "kestrin/continuity/complete_clip_orders.h"
+#include "kestrin/continuity/complete_clip.h"
 #include "kestrin/core/repository.h"
 
 #include "continuity_rows.h"
@@ -124,9 +124,9 @@ TEST_F(ClipRowOrders, SelectTypesOrderFoundEntriesFirstReadingThemOnce) {
     tarvo::test::StatementCount reads(file.database(), "tblSelectType");
     sortRowsByPickList(file.production(), rows, ClipRowPickList::Select);
     EXPECT_EQ(reads.count(), 1);
-    EXPECT_EQ(order(rows).mid(0, 3), (QStringList{QStringLiteral("one-early"),
-                                                  QStringLiteral("one-late"),
-                                                  QStringLiteral("two")}));
+    EXPECT_EQ(order(rows).mid(0, 3),
+              (QStringList{QStringLiteral("one-early"), QStringLiteral("one-late"),
+                           QStringLiteral("two")}));
     // Rows whose entry is missing or deleted come last, by start.
     EXPECT_EQ(order(rows).mid(33), (QStringList{QStringLiteral("gone"), QStringLiteral("none")}));
 }
@@ -145,32 +145,57 @@ TEST_F(ClipRowOrders, TextFlagNumberStatusAndRollComparisons) {
     const char* early = "03/02/2026 08:00:00";
     const char* late = "03/02/2026 12:00:00";
     const Case cases[] = {
-        {"lens differs only in case: by start", byLens, {"a", late, nullptr, 0, "", "35mm"},
-         {"b", early, nullptr, 0, "", "35MM"}, 1},
-        {"lens text decides", byLens, {"a", late, nullptr, 0, "", "24mm"},
-         {"b", early, nullptr, 0, "", "35mm"}, -1},
+        {"lens differs only in case: by start",
+         byLens,
+         {"a", late, nullptr, 0, "", "35mm"},
+         {"b", early, nullptr, 0, "", "35MM"},
+         1},
+        {"lens text decides",
+         byLens,
+         {"a", late, nullptr, 0, "", "24mm"},
+         {"b", early, nullptr, 0, "", "35mm"},
+         -1},
         {"no camera setting last", byLens, {"a", early}, {"b", late, nullptr, 0, "", "35mm"}, 1},
-        {"flagged first", &sortByVFXStartDateTime, {"a", late, nullptr, 0, "", "", 1},
-         {"b", early, nullptr, 0, "", "", 0}, -1},
-        {"no setting counts as unflagged", &sortByVFXStartDateTime, {"a", late},
-         {"b", early, nullptr, 0, "", "", 0}, 1},
-        {"statuses alike in any case give 0", &sortByClipStatusStartDateTime,
+        {"flagged first",
+         &sortByVFXStartDateTime,
+         {"a", late, nullptr, 0, "", "", 1},
+         {"b", early, nullptr, 0, "", "", 0},
+         -1},
+        {"no setting counts as unflagged",
+         &sortByVFXStartDateTime,
+         {"a", late},
+         {"b", early, nullptr, 0, "", "", 0},
+         1},
+        {"statuses alike in any case give 0",
+         &sortByClipStatusStartDateTime,
          {"a", late, nullptr, 0, "", nullptr, 0, "Circle"},
-         {"b", early, nullptr, 0, "", nullptr, 0, "circle"}, 0},
-        {"empty sound roll last", &sortByClipSoundRoll,
+         {"b", early, nullptr, 0, "", nullptr, 0, "circle"},
+         0},
+        {"empty sound roll last",
+         &sortByClipSoundRoll,
          {"a", early, nullptr, 0, "", nullptr, 0, "", ""},
-         {"b", late, nullptr, 0, "", nullptr, 0, "", "7"}, 1},
-        {"sound rolls by value", &sortByClipSoundRoll,
+         {"b", late, nullptr, 0, "", nullptr, 0, "", "7"},
+         1},
+        {"sound rolls by value",
+         &sortByClipSoundRoll,
          {"a", late, nullptr, 0, "", nullptr, 0, "", "10"},
-         {"b", early, nullptr, 0, "", nullptr, 0, "", "9"}, 1},
-        {"A002 before B001", &sortByCameraRoll,
+         {"b", early, nullptr, 0, "", nullptr, 0, "", "9"},
+         1},
+        {"A002 before B001",
+         &sortByCameraRoll,
          {"a", late, nullptr, 0, "", nullptr, 0, "", "", "A002"},
-         {"b", early, nullptr, 0, "", nullptr, 0, "", "", "B001"}, -1},
-        {"A2 before A10", &sortByCameraRoll,
+         {"b", early, nullptr, 0, "", nullptr, 0, "", "", "B001"},
+         -1},
+        {"A2 before A10",
+         &sortByCameraRoll,
          {"a", late, nullptr, 0, "", nullptr, 0, "", "", "A10"},
-         {"b", early, nullptr, 0, "", nullptr, 0, "", "", "a2"}, 1},
-        {"no roll last", &sortByCameraRoll, {"a", early},
-         {"b", late, nullptr, 0, "", nullptr, 0, "", "", "A1"}, 1},
+         {"b", early, nullptr, 0, "", nullptr, 0, "", "", "a2"},
+         1},
+        {"no roll last",
+         &sortByCameraRoll,
+         {"a", early},
+         {"b", late, nullptr, 0, "", nullptr, 0, "", "", "A1"},
+         1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.compare(*row(c.receiver), *row(c.other)), c.expected) << c.what;
