@@ -223,7 +223,7 @@ int sortByCameraRoll(const CompleteClip& receiver, const CompleteClip& other) {
     return startRule(receiver, other);
 }
 
-int sortByClipSoundRoll(const CompleteClip& receiver, const CompleteClip& other) {
+int sortBySoundRoll(const CompleteClip& receiver, const CompleteClip& other) {
     const QString first = receiver.clip ? receiver.clip->soundRoll() : QString();
     const QString second = other.clip ? other.clip->soundRoll() : QString();
     if (first.isEmpty() || second.isEmpty()) {

@@ -44,7 +44,7 @@ int sortByClipStatusStartDateTime(const CompleteClip& receiver, const CompleteCl
 // A002 before B001, A2 before A10.
 int sortByCameraRoll(const CompleteClip& receiver, const CompleteClip& other);
 // Empty sound rolls last; the smaller integer value first; equal values: the start-time rule.
-int sortByClipSoundRoll(const CompleteClip& receiver, const CompleteClip& other);
+int sortBySoundRoll(const CompleteClip& receiver, const CompleteClip& other);
 
 // Sorts rows by one of the comparisons above that read no pick list, each row once.
 void sortRowsBy(CompleteClips& rows, int (*compare)(const CompleteClip&, const CompleteClip&));
