@@ -111,26 +111,48 @@ class Column:
         return f"{self.decl_type} NOT NULL DEFAULT ''"
 
 
-# Kinds of the per-record fields that are not columns: C++ type and default value.
+# Kinds of the per-record fields that are not columns: C++ type and default value. "rowid" and
+# "joined" are read by every load, in the statement that reads the row; "opaque" holds a shared
+# object of a client that the framework never looks into.
 FIELD_KINDS = {"text": ("QString", "QString()"), "integer": ("qint64", "0"),
                "real": ("double", "0.0"), "flag": ("bool", "false"),
                "texts": ("QStringList", "QStringList()"), "date": ("QDate", "QDate()"),
-               "rect": ("QRectF", "QRectF()")}
+               "rect": ("QRectF", "QRectF()"), "rowid": ("qint64", "0"),
+               "joined": ("QString", "QString()"), "opaque": ("std::shared_ptr<void>", "{}")}
+LOADED_KINDS = ("rowid", "joined")
 
 
 class Field:
-    def __init__(self, name, kind, where, record_class=None):
+    def __init__(self, name, kind, where, *rest):
         if kind not in FIELD_KINDS and kind != "records":
             raise CatalogueError(f"{where}: unknown field kind '{kind}' "
                                  f"(one of {', '.join(sorted(FIELD_KINDS))}, records)")
-        if (kind == "records") != (record_class is not None):
-            raise CatalogueError(f"{where}: 'NAME records CLASS' names a record class, no other "
-                                 "kind does")
+        self.record_class = None
+        self.joined_table = self.joined_column = self.joined_on = None
+        if kind == "records":
+            if len(rest) != 1:
+                raise CatalogueError(f"{where}: 'NAME records CLASS' names a record class")
+            self.record_class = rest[0]
+        elif kind == "joined":
+            if len(rest) != 3 or rest[1] != "on" or rest[0].count(".") != 1:
+                raise CatalogueError(f"{where}: 'NAME joined TABLE.COLUMN on COLUMN'")
+            self.joined_table, self.joined_column = rest[0].split(".")
+            self.joined_on = rest[2]
+        elif rest:
+            raise CatalogueError(f"{where}: a field of kind '{kind}' takes nothing more")
         if not re.fullmatch(r"[a-z][A-Za-z0-9]*", name):
             raise CatalogueError(f"{where}: field name '{name}' must start with a lower-case letter")
         self.name = name
         self.kind = kind
-        self.record_class = record_class
+        self.where = where
+
+    # The result column that a load reads it from, for a field of the row's table.
+    def load_expression(self, table, joined_key):
+        if self.kind == "rowid":
+            return "rowid"
+        return "(SELECT {col} FROM {other} WHERE {other}.{key} = {own}.{on})".format(
+            col=self.joined_column, other=self.joined_table, key=joined_key, own=table.name,
+            on=self.joined_on)
 
     # The C++ type and default value.
     def cpp(self):
@@ -249,8 +271,8 @@ def parse(paths):
                     if table is None or group is None:
                         raise CatalogueError(f"{where}: column outside a table's group")
                     if group == "fields":
-                        if len(words) not in (2, 3):
-                            raise CatalogueError(f"{where}: field NAME KIND [CLASS]")
+                        if len(words) < 2:
+                            raise CatalogueError(f"{where}: field NAME KIND [...]")
                         table.fields.append(Field(words[0], words[1], where, *words[2:]))
                         continue
                     if len(words) < 2:
@@ -258,6 +280,7 @@ def parse(paths):
                     marks = words[2:]
                     table.columns.append(Column(words[0], words[1], marks, group, step, where))
     validate(tables)
+    validate_loaded_fields(tables)
     assign_identifiers(tables)
     return tables
 
@@ -311,6 +334,35 @@ def validate(tables):
                     if column not in known:
                         raise CatalogueError(
                             f"{where}: index {name} names unknown column {column}")
+
+
+def validate_loaded_fields(tables):
+    """A joined field names a column of another table of its database, joined on a column of its
+    own table; a rowid field stands once."""
+    by_name = {(t.database, t.name): t for t in tables}
+    for table in tables:
+        loaded = [f for f in table.fields if f.kind in LOADED_KINDS]
+        if loaded and not table.class_name:
+            raise CatalogueError(f"{table.where}: loaded fields need a record class")
+        if sum(1 for f in loaded if f.kind == "rowid") > 1:
+            raise CatalogueError(f"{table.where}: one rowid field at most")
+        for field in loaded:
+            if field.kind != "joined":
+                continue
+            other = by_name.get((table.database, field.joined_table))
+            if other is None or not other.class_name:
+                raise CatalogueError(f"{field.where}: {field.joined_table} is no record table")
+            if field.joined_column not in {c.name for c in other.file_columns}:
+                raise CatalogueError(
+                    f"{field.where}: {field.joined_table} has no column {field.joined_column}")
+            if field.joined_on not in {c.name for c in table.file_columns}:
+                raise CatalogueError(f"{field.where}: {table.name} has no column {field.joined_on}")
+            field.joined_key = other.class_columns[0].name
+
+
+def loaded_expressions(table):
+    return [f.load_expression(table, getattr(f, "joined_key", None))
+            for f in table.fields if f.kind in LOADED_KINDS]
 
 
 def assign_identifiers(tables):
@@ -372,15 +424,18 @@ def statement_texts(table):
               if c.type not in (TYPE_FILE, TYPE_THUMB) and c.name in file_names]
     key = table.class_columns[0].name
     names = [c.name for c in stored]
+    # Every load reads the loaded fields after the stored columns, in the same statement.
+    loaded = loaded_expressions(table)
     texts["selectByKey"] = "SELECT {} FROM {} WHERE {}=?".format(
-        ",".join(n for n in names if n != key), table.name, key)
-    texts["selectRow"] = "SELECT {} FROM {} WHERE {}=?".format(",".join(names), table.name, key)
+        ",".join([n for n in names if n != key] + loaded), table.name, key)
+    texts["selectRow"] = "SELECT {} FROM {} WHERE {}=?".format(
+        ",".join(names + loaded), table.name, key)
     texts["selectAll"] = "SELECT {} FROM {}".format(",".join(names), table.name)
     texts["selectKeys"] = "SELECT {} FROM {}".format(key, table.name)
     texts["selectKeyByKey"] = "SELECT {0} FROM {1} WHERE {0}=?".format(key, table.name)
     texts["selectRowsByKeys"] = (
         "SELECT {} FROM {} WHERE {} IN (SELECT value FROM json_each(?))".format(
-            ",".join(names), table.name, key))
+            ",".join(names + loaded), table.name, key))
     texts["insert"] = "INSERT INTO {} ({}) VALUES ({})".format(
         table.name, ",".join(names), ",".join("?" * len(names)))
     texts["delete"] = ("UPDATE {} SET DeletedFlag = 1 WHERE {}=?".format(table.name, key)
@@ -393,9 +448,25 @@ def generate_catalogue_data(tables, prefix):
            "",
            f'#include "{prefix}/catalogue_tables.h"',
            f'#include "{prefix}/records/all.h"',
+           '#include "kestrin/core/statement.h"',
            "",
-           "namespace kestrin::tables {",
-           "namespace {"]
+           "namespace kestrin {",
+           ""]
+    for table in tables:
+        loaded = [f for f in table.fields if f.kind in LOADED_KINDS]
+        if not loaded or table.class_name in HANDWRITTEN_CLASSES:
+            continue
+        out.append(f"void {table.class_name}::readLoadedFields(const Statement& statement, "
+                   "int firstColumn) {")
+        for offset, field in enumerate(loaded):
+            read = ("columnInteger" if field.kind == "rowid" else "columnText")
+            out.append(f"    m_{field.name} = statement.{read}(firstColumn + {offset});")
+        out.append("}")
+        out.append("")
+    out += ["}  // namespace kestrin",
+            "",
+            "namespace kestrin::tables {",
+            "namespace {"]
     for table in tables:
         ident = table.ident
         out.append(f"constexpr ColumnDef k{ident}FileColumns[] = {{")
@@ -487,7 +558,9 @@ def generate_record_header(table, prefix):
     cls = table.class_name
     # Record classes of "records" fields are only declared: their lists hold shared pointers.
     forwards = sorted({f"class {field.record_class};" for field in table.fields
-                       if field.kind == "records"})
+                       if field.kind == "records"} |
+                      ({"class Statement;"} if any(f.kind in LOADED_KINDS for f in table.fields)
+                       else set()))
     if forwards:
         forwards.append("")
     out = ["// Generated from the record catalogue by tools/generate_catalogue.py: do not edit.",
@@ -568,7 +641,7 @@ def generate_record_header(table, prefix):
                 out.append(f"    {cpp_type}& {field.name}() {{ return m_{field.name}; }}")
                 out.append(f"    void set{upper}(const {cpp_type}& value) "
                            f"{{ m_{field.name} = value; }}")
-            elif field.kind in ("text", "texts", "rect"):
+            elif field.kind in ("text", "texts", "rect", "joined", "opaque"):
                 out.append(f"    const {cpp_type}& {field.name}() const {{ return m_{field.name}; }}")
                 out.append(f"    void set{upper}(const {cpp_type}& value) "
                            f"{{ m_{field.name} = value; }}")
@@ -583,6 +656,11 @@ def generate_record_header(table, prefix):
         out.append("")
         out.append("protected:")
         out.append(f"    void didLoad() override {{ {table.after_load}(); }}")
+    if any(f.kind in LOADED_KINDS for f in table.fields):
+        if not table.after_load:
+            out.append("")
+            out.append("protected:")
+        out.append("    void readLoadedFields(const Statement& statement, int firstColumn) override;")
     if table.fields:
         out.append("")
         out.append("private:")

@@ -336,6 +336,7 @@ void Record::readStoredColumns(const Statement& statement, int firstResultColumn
             readColumn(statement, resultColumn++, column);
         }
     }
+    readLoadedFields(statement, resultColumn);
 }
 
 bool Record::save() {

@@ -106,6 +106,13 @@ protected:
     // Runs at the end of every load, found or not: a class whose catalogue table names an
     // `afterload` operation works out its derived working state there.
     virtual void didLoad() {}
+    // Reads the fields that every load reads with the row (the rowid, a joined title), from the
+    // result column after the stored ones; a class whose catalogue table declares such fields
+    // has it generated.
+    virtual void readLoadedFields(const class Statement& statement, int firstColumn) {
+        (void)statement;
+        (void)firstColumn;
+    }
 
     const QString& textSlot(int slot) const { return m_texts[slot]; }
     qint64 integerSlot(int slot) const { return m_integers[slot]; }
@@ -124,7 +131,8 @@ private:
     void markDirty(int column);
     void bindColumn(class Statement& statement, int parameter, int column) const;
     void readColumn(const class Statement& statement, int resultColumn, int column);
-    // Reads every stored column but the key from the row, from `firstResultColumn` on.
+    // Reads every stored column but the key from the row, from `firstResultColumn` on, then the
+    // loaded fields after them.
     void readStoredColumns(const class Statement& statement, int firstResultColumn);
 
     const TableDef* m_table;

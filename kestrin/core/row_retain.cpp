@@ -16,11 +16,45 @@ namespace {
 std::string_view rowColumns(const TableDef& table) {
     const std::string_view sql(table.selectRowSql ? table.selectRowSql : "");
     static constexpr std::string_view kSelect = "SELECT ";
-    const size_t from = sql.find(" FROM ");
-    if (!sql.starts_with(kSelect) || from == std::string_view::npos) {
-        return {};
+    static constexpr std::string_view kFrom = " FROM ";
+    // The FROM of the row's own select, not one of a joined field's subquery.
+    int depth = 0;
+    for (size_t at = 0; at + kFrom.size() <= sql.size(); ++at) {
+        if (sql[at] == '(') {
+            ++depth;
+        } else if (sql[at] == ')') {
+            --depth;
+        } else if (depth == 0 && sql.substr(at, kFrom.size()) == kFrom) {
+            return sql.starts_with(kSelect) ? sql.substr(kSelect.size(), at - kSelect.size())
+                                            : std::string_view();
+        }
     }
-    return sql.substr(kSelect.size(), from - kSelect.size());
+    return {};
+}
+
+// A joined field's subquery with each "<table>." replaced by "<alias>.".
+std::string joinedWithAlias(const TableDef& table, std::string_view subquery,
+                            std::string_view alias) {
+    std::string text(subquery);
+    if (alias.empty()) {
+        return text;
+    }
+    const std::string named = std::string(table.name) + '.';
+    const std::string aliased = std::string(alias) + '.';
+    size_t at = text.find(named);
+    while (at != std::string::npos) {
+        // "tblCamera." and not the tail of a longer name ("xtblCamera.").
+        const bool wordStart =
+            at == 0 ||
+            !(std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_');
+        size_t next = at + named.size();
+        if (wordStart) {
+            text.replace(at, named.size(), aliased);
+            next = at + aliased.size();
+        }
+        at = text.find(named, next);
+    }
+    return text;
 }
 
 }  // namespace
@@ -34,11 +68,17 @@ std::string rowColumnsWithAlias(const TableDef& table, std::string_view alias) {
         if (start > 0) {
             list += ',';
         }
-        if (!alias.empty()) {
-            list += alias;
-            list += '.';
+        const std::string_view column = columns.substr(start, comma - start);
+        if (column.starts_with('(')) {
+            // A joined field's subquery names the row's table: it takes the alias instead.
+            list += joinedWithAlias(table, column, alias);
+        } else {
+            if (!alias.empty()) {
+                list += alias;
+                list += '.';
+            }
+            list += column;
         }
-        list += columns.substr(start, comma - start);
         start = comma + 1;
     }
     return list;
