@@ -47,7 +47,12 @@ int compareShotStarts(const std::optional<QDateTime>& receiver,
 }
 
 std::optional<QDateTime> firstTakeStart(Production& production, const Shot& shot) {
-    const TakePtr first = firstTakeForShotUUID(production, shot.shotUUID());
+    return firstTakeStartForShotUUID(production, shot.shotUUID());
+}
+
+std::optional<QDateTime> firstTakeStartForShotUUID(Production& production,
+                                                   const QString& shotUUID) {
+    const TakePtr first = firstTakeForShotUUID(production, shotUUID);
     return first ? timeFromString(first->startDateTime()) : std::nullopt;
 }
 

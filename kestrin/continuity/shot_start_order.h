@@ -25,6 +25,7 @@ int compareShotStarts(const std::optional<QDateTime>& receiver,
                       const std::optional<QDateTime>& other);
 // The start of the shot's first take (the live take with the lowest number), as compared above.
 std::optional<QDateTime> firstTakeStart(Production& production, const Shot& shot);
+std::optional<QDateTime> firstTakeStartForShotUUID(Production& production, const QString& shotUUID);
 // Sorts the shots by compareShotStarts, reading each shot's first take once.
 void sortShotsByStartDateTime(Production& production, RecordList<Shot>& shots);
 

@@ -2,8 +2,8 @@
 
 #include "kestrin/continuity/action_note_all_takes.h"
 #include "kestrin/continuity/camera_setting_finders.h"
-#include "kestrin/continuity/shot_order.h"
 #include "kestrin/continuity/shot_repository.h"
+#include "kestrin/continuity/shot_start_order.h"
 #include "kestrin/continuity/take_clip_finders.h"
 #include "kestrin/continuity/take_repository.h"
 #include "kestrin/core/merge_sort.h"

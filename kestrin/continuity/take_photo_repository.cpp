@@ -1,7 +1,7 @@
 #include "kestrin/continuity/take_photo_repository.h"
 
 #include "kestrin/continuity/grouped_deletes.h"
-#include "kestrin/continuity/shot_order.h"
+#include "kestrin/continuity/shot_start_order.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/notes/attachment_repository.h"
@@ -64,7 +64,7 @@ void sortByOrderShot(Production& production, RecordList<TakePhoto>& photos) {
             place.takeNumber = take->takeNumber();
             if (!shotStarts.contains(take->shotUUID())) {
                 shotStarts.insert(take->shotUUID(),
-                                  firstTakeStartOfShot(production, take->shotUUID()));
+                                  firstTakeStartForShotUUID(production, take->shotUUID()));
             }
             place.shotStart = shotStarts.value(take->shotUUID());
         }
