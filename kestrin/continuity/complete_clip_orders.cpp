@@ -1,7 +1,10 @@
 #include "kestrin/continuity/complete_clip_orders.h"
 
+#include "kestrin/continuity/slate_order.h"
+
 #include "kestrin/continuity/roll_order.h"
 #include "kestrin/core/keyed_sort.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/records/camera_mode_type.h"
 #include "kestrin/records/f_or_t_stop_type.h"
@@ -238,6 +241,42 @@ int sortBySoundRoll(const CompleteClip& receiver, const CompleteClip& other) {
         return firstValue < secondValue ? -1 : 1;
     }
     return startRule(receiver, other);
+}
+
+namespace {
+
+QString slateOf(const CompleteClip& row) {
+    return row.shot ? row.shot->slates() : QString();
+}
+
+qint64 takeNumberOf(const CompleteClip& row) {
+    return row.take ? row.take->takeNumber() : 0;
+}
+
+}  // namespace
+
+int sortBySlate(const CompleteClip& receiver, const CompleteClip& other) {
+    return kestrin::sortBySlate(slateOf(receiver), slateOf(other));
+}
+
+int sortBySlateTake(const CompleteClip& receiver, const CompleteClip& other) {
+    return kestrin::sortBySlateTake(slateOf(receiver), takeNumberOf(receiver), slateOf(other),
+                                    takeNumberOf(other));
+}
+
+int sortBySlateCameraTakeStart(const CompleteClip& receiver, const CompleteClip& other) {
+    if (const int slates = sortBySlate(receiver, other); slates != 0) {
+        return slates;
+    }
+    const ClipRowKey receiverKey = clipRowKey(receiver);
+    const ClipRowKey otherKey = clipRowKey(other);
+    if (receiverKey.cameraTypeSortOrder != otherKey.cameraTypeSortOrder) {
+        return compareSign(receiverKey.cameraTypeSortOrder - otherKey.cameraTypeSortOrder);
+    }
+    if (receiverKey.takeNumber != otherKey.takeNumber) {
+        return compareSign(receiverKey.takeNumber - otherKey.takeNumber);
+    }
+    return compareClipStarts(receiverKey, otherKey);
 }
 
 void sortRowsBy(CompleteClips& rows, int (*compare)(const CompleteClip&, const CompleteClip&)) {

@@ -1,6 +1,6 @@
 // The orders of complete clip rows by a pick-list entry, a camera-setting text, the visual-effects
 // flag, the clip's number, status and sound roll, and the camera roll; each ends in the start-time
-// rule where its keys do not decide. The slate orders are the slate numbering's.
+// rule where its keys do not decide. The slate orders are the slate numbering's, on the rows.
 //
 // Every comparison answers -1 when the receiver sorts first, 1 when the other row does, 0 when it
 // does not order the two. The sorts read each row's keys once, pick-list entries in one statement.
@@ -45,6 +45,14 @@ int sortByClipStatusStartDateTime(const CompleteClip& receiver, const CompleteCl
 int sortByCameraRoll(const CompleteClip& receiver, const CompleteClip& other);
 // Empty sound rolls last; the smaller integer value first; equal values: the start-time rule.
 int sortBySoundRoll(const CompleteClip& receiver, const CompleteClip& other);
+
+// The slate orders of the slate numbering on the rows' shots' slate texts (a row without a shot
+// has the empty text): the slate alone, or the slate then the take number.
+int sortBySlate(const CompleteClip& receiver, const CompleteClip& other);
+int sortBySlateTake(const CompleteClip& receiver, const CompleteClip& other);
+// sortBySlate; then the camera types' sort orders (0 without a camera or type), the smaller
+// first; then the take numbers; then the start-time rule.
+int sortBySlateCameraTakeStart(const CompleteClip& receiver, const CompleteClip& other);
 
 // Sorts rows by one of the comparisons above that read no pick list, each row once.
 void sortRowsBy(CompleteClips& rows, int (*compare)(const CompleteClip&, const CompleteClip&));

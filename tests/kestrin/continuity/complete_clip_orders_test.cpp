@@ -6,6 +6,7 @@
 #include "kestrin/continuity/complete_clip_orders.h"
 #include "kestrin/continuity/complete_clip.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/shot.h"
 
 #include "continuity_rows.h"
 #include "support/statement_count.h"
@@ -110,6 +111,28 @@ TEST_F(ClipRowOrders, LogReportOrdersByTakeThenCameraPresenceAndType) {
     EXPECT_EQ(sortForLogReportByCamera(*row({"t1", "03/02/2026 12:00:00", "type-b", 1}),
                                        *row({"t2", "03/02/2026 08:00:00", "type-a", 2})),
               1);
+}
+
+TEST_F(ClipRowOrders, SlateOrdersReadTheShotsSlatesThenCameraTakeAndStart) {
+    const auto onShot = [this](const RowSpec& spec, const char* slate) {
+        CompleteClipPtr made = row(spec);
+        made->shot = std::make_shared<Shot>();
+        EXPECT_TRUE(made->shot->setSlates(QString::fromLatin1(slate)));
+        return made;
+    };
+    const CompleteClipPtr twelve = onShot({"12", "03/02/2026 12:00:00", "type-a", 1}, "12");
+    const CompleteClipPtr twelveA = onShot({"12A", "03/02/2026 08:00:00", "type-a", 1}, "12A");
+    const CompleteClipPtr prefixed = onShot({"A12", "03/02/2026 09:00:00", "type-a", 1}, "A12");
+    EXPECT_EQ(sortBySlate(*prefixed, *twelve), -1);
+    EXPECT_EQ(sortBySlate(*twelve, *twelveA), -1);
+    EXPECT_EQ(sortBySlateTake(*onShot({"t2", nullptr, nullptr, 2}, "12A"), *twelveA), 1);
+    // One slate: the camera type's order first, then the take, then the start.
+    const CompleteClipPtr cameraB = onShot({"b", "03/02/2026 07:00:00", "type-b", 1}, "12A");
+    EXPECT_EQ(sortBySlateCameraTakeStart(*twelveA, *cameraB), -1);
+    const CompleteClipPtr takeTwo = onShot({"t2", "03/02/2026 07:00:00", "type-a", 2}, "12A");
+    EXPECT_EQ(sortBySlateCameraTakeStart(*takeTwo, *twelveA), 1);
+    const CompleteClipPtr earlier = onShot({"e", "03/02/2026 07:00:00", "type-a", 1}, "12A");
+    EXPECT_EQ(sortBySlateCameraTakeStart(*earlier, *twelveA), -1);
 }
 
 TEST_F(ClipRowOrders, SelectTypesOrderFoundEntriesFirstReadingThemOnce) {
