@@ -56,7 +56,7 @@ BlobReply judge(QNetworkReply& reply, const BlobRequest& request) {
         return judged;
     }
     const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
-    if (request.verb == "GET" && !announced.isValid()) {
+    if (request.verb == "GET" && request.lengthRequired && !announced.isValid()) {
         judged.error = QStringLiteral("storage announced no length");
         return judged;
     }

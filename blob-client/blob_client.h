@@ -27,6 +27,9 @@ struct BlobRequest {
     QByteArray body;
     // The statuses of success; any other fails.
     QList<int> expectedStatuses;
+    // Whether a GET's reply must announce its length, so that a cut body fails: a blob's must; a
+    // reply sent in chunks (a container's listing) shows its own end.
+    bool lengthRequired = true;
 
     // "PUT" of a block blob holding `bytes`, its Content-Length their count; stored: 201.
     static BlobRequest putBlob(const QUrl& url, QByteArray bytes);

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QUrlQuery>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <memory>
 
@@ -48,6 +49,40 @@ std::vector<blob::BlobReply> sendFromOwnThread(const std::vector<blob::BlobReque
 
 blob::BlobReply sendFromOwnThread(const blob::BlobRequest& request, int timeoutMilliseconds) {
     return std::move(sendFromOwnThread(std::vector{request}, timeoutMilliseconds).front());
+}
+
+// One page of a container's listing: each blob's name and Content-Length into `sizes`; the marker
+// of the next page (empty after the last); nothing for a reply that is no listing.
+std::optional<QString> readListingPage(const QByteArray& body, QHash<QString, qint64>& sizes) {
+    QXmlStreamReader reader(body);
+    QString name;
+    QString nextMarker;
+    bool listing = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        const QStringView element = reader.name();
+        if (element == u"EnumerationResults") {
+            listing = true;
+        } else if (element == u"Name") {
+            name = reader.readElementText();
+        } else if (element == u"Content-Length") {
+            bool ok = false;
+            const qint64 size = reader.readElementText().toLongLong(&ok);
+            if (!ok || name.isEmpty()) {
+                return std::nullopt;
+            }
+            sizes.insert(name, size);
+            name.clear();
+        } else if (element == u"NextMarker") {
+            nextMarker = reader.readElementText();
+        }
+    }
+    if (reader.hasError() || !listing) {
+        return std::nullopt;
+    }
+    return nextMarker;
 }
 
 }  // namespace
@@ -161,6 +196,31 @@ std::optional<std::vector<QByteArray>> BlobStoreAccess::getBlobs(const QString& 
     return bytes;
 }
 
+std::optional<QHash<QString, qint64>> BlobStoreAccess::blobSizes(const QString& container,
+                                                                 int timeoutMilliseconds) const {
+    QHash<QString, qint64> sizes;
+    QString marker;
+    do {
+        QUrl list = containerUrl(container);
+        QUrlQuery query{{QStringLiteral("restype"), QStringLiteral("container")},
+                        {QStringLiteral("comp"), QStringLiteral("list")}};
+        if (!marker.isEmpty()) {
+            query.addQueryItem(QStringLiteral("marker"),
+                               QString::fromLatin1(QUrl::toPercentEncoding(marker)));
+        }
+        list.setQuery(query);
+        const blob::BlobReply listed = send("GET", list, 200, timeoutMilliseconds);
+        const std::optional<QString> next =
+            listed.ok ? readListingPage(listed.body, sizes) : std::nullopt;
+        if (!next) {
+            qCInfo(lcTarvoSystem) << "a container's blobs could not be listed:" << listed.error;
+            return std::nullopt;
+        }
+        marker = *next;
+    } while (!marker.isEmpty());
+    return sizes;
+}
+
 bool BlobStoreAccess::deleteContainer(const QString& container, int timeoutMilliseconds) const {
     if (!m_settings.isComplete() || !m_settings.endpointAllowed()) {
         return false;
@@ -208,7 +268,8 @@ blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url, i
            << QStringLiteral("x-ms-version:") + QLatin1String(kVersion);
     const QString stringToSign = fields.join(u'\n') + u'\n' + resource;
 
-    blob::BlobRequest request{verb, url, {}, {}, {expected}};
+    // None of them reads a blob's bytes; a listing comes in chunks, its end in its text.
+    blob::BlobRequest request{verb, url, {}, {}, {expected}, false};
     request.headers = {{"x-ms-date", date.toLatin1()},
                        {"x-ms-version", kVersion},
                        {"Authorization", (QStringLiteral("SharedKey ") + m_settings.accountName +

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -61,6 +62,10 @@ public:
     // names' order; nothing when any of them could not be read.
     std::optional<std::vector<QByteArray>> getBlobs(const QString& container,
                                                     const QStringList& blobs,
+                                                    int timeoutMilliseconds = 30000) const;
+    // The size in bytes of every blob the container holds, by name, from its listing (a few
+    // requests at most, whatever the count); nothing when storage could not list it.
+    std::optional<QHash<QString, qint64>> blobSizes(const QString& container,
                                                     int timeoutMilliseconds = 30000) const;
     // Deletes the container with every blob in it; false (logged) when storage refuses.
     bool deleteContainer(const QString& container, int timeoutMilliseconds = 30000) const;

@@ -24,10 +24,10 @@ QList<QByteArray> batchTables(ServiceDatabase::Kind kind) {
         "BatchUUID TEXT NOT NULL UNIQUE, ParticipantUUID TEXT NOT NULL, UserUUID TEXT NOT NULL, "
         "ReceivedUTC TEXT NOT NULL, ChangeFile " +
             bytes + ", PRIMARY KEY (ProductionUUID, BatchNumber))",
-        "CREATE TABLE IF NOT EXISTS tblSharedBatchBlob ("
+        "CREATE TABLE IF NOT EXISTS tblSharedBatchStoredBlob ("
         "ProductionUUID TEXT NOT NULL, BatchNumber BIGINT NOT NULL, BlobName TEXT NOT NULL, "
-        "Bytes " +
-            bytes + " NOT NULL, PRIMARY KEY (ProductionUUID, BatchNumber, BlobName))",
+        "ContainerName TEXT NOT NULL, ByteCount BIGINT NOT NULL, "
+        "PRIMARY KEY (ProductionUUID, BatchNumber, BlobName))",
         "CREATE TABLE IF NOT EXISTS tblSharedCopy ("
         "ProductionUUID TEXT PRIMARY KEY NOT NULL, FilePath TEXT NOT NULL, "
         "ContainerName TEXT NOT NULL, BatchNumber BIGINT NOT NULL, KeptUTC TEXT NOT NULL)",
@@ -45,7 +45,7 @@ QString receivedTimeText() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
 
-// Bytes as they are bound: never null, so that an empty file or blob is still a value.
+// Bytes as they are bound: never null, so that an empty file is still a value.
 QVariant boundBytes(const QByteArray& bytes) {
     return bytes.isNull() ? QByteArray("") : bytes;
 }
@@ -101,7 +101,7 @@ std::optional<qint64> SharedBatches::insertBatch(const BatchSender& sender,
 
 std::optional<qint64> SharedBatches::addUpdate(const BatchSender& sender,
                                                const QByteArray& changeFile,
-                                               const std::vector<kestrin::ChangeFileBlob>& blobs) {
+                                               const std::vector<StoredBlob>& blobs) {
     ServiceTransaction transaction(m_database);
     if (!transaction.isOpen()) {
         return std::nullopt;
@@ -111,14 +111,15 @@ std::optional<qint64> SharedBatches::addUpdate(const BatchSender& sender,
     if (!number) {
         return std::nullopt;
     }
-    for (const kestrin::ChangeFileBlob& blob : blobs) {
+    for (const StoredBlob& blob : blobs) {
         const bool stored =
             m_database
                 .run(
-                    "INSERT INTO tblSharedBatchBlob (ProductionUUID, BatchNumber, BlobName, "
-                    "Bytes) VALUES (?, ?, ?, ?) ON CONFLICT (ProductionUUID, BatchNumber, "
-                    "BlobName) DO UPDATE SET Bytes = excluded.Bytes",
-                    {sender.productionUUID.toLower(), *number, blob.name, boundBytes(blob.bytes)})
+                    "INSERT INTO tblSharedBatchStoredBlob (ProductionUUID, BatchNumber, BlobName, "
+                    "ContainerName, ByteCount) VALUES (?, ?, ?, ?, ?) ON CONFLICT "
+                    "(ProductionUUID, BatchNumber, BlobName) DO NOTHING",
+                    {sender.productionUUID.toLower(), *number, blob.name, blob.container,
+                     blob.size})
                 .ok;
         if (!stored) {
             return std::nullopt;
@@ -210,14 +211,14 @@ std::optional<std::vector<StoredBatch>> SharedBatches::updatesAfter(const char* 
         StoredBatch batch{row.integer(0), row.bytes(1), {}};
         if (withBlobs) {
             const ServiceResult blobs = m_database.run(
-                "SELECT BlobName, Bytes FROM tblSharedBatchBlob WHERE ProductionUUID = ? AND "
-                "BatchNumber = ? ORDER BY BlobName",
+                "SELECT BlobName, ContainerName, ByteCount FROM tblSharedBatchStoredBlob WHERE "
+                "ProductionUUID = ? AND BatchNumber = ? ORDER BY BlobName",
                 {productionUUID.toLower(), batch.number});
             if (!blobs.ok) {
                 return std::nullopt;
             }
             for (const ServiceRow& blob : blobs.rows) {
-                batch.blobs.push_back({blob.text(0), blob.bytes(1)});
+                batch.blobs.push_back({blob.text(0), blob.text(1), blob.integer(2)});
             }
         }
         batches.push_back(std::move(batch));

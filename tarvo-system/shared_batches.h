@@ -1,10 +1,12 @@
 // A shared production's batches as the service keeps them: one numbered sequence a production,
 // begun by its first publish. An update batch holds the upload change file a participant sent
-// (validated before it is stored) and the blobs it names; the publish batch and every later copy
-// of the production file set the production's current copy, a file in the service's own folder,
-// with the batch number a downloader of it continues from. Every batch is known by the UUID its
-// sender gave it, so a batch sent again is stored once. Tables tblSharedBatch,
-// tblSharedBatchBlob and tblSharedCopy of the service's database; every value bound.
+// (validated before it is stored) and the place of the blobs it names: they stay in blob storage,
+// in the container they arrived in, each with the size it was checked at. The publish batch and
+// every later copy of the production file set the production's current copy, a file in the
+// service's own folder, with the batch number a downloader of it continues from. Every batch is
+// known by the UUID its sender gave it, so a batch sent again is stored once. Tables
+// tblSharedBatch, tblSharedBatchStoredBlob and tblSharedCopy of the service's database; every
+// value bound.
 
 #pragma once
 
@@ -26,10 +28,17 @@ struct BatchSender {
     QString userUUID;
 };
 
+// A blob of an update batch, in the container of blob storage it arrived in.
+struct StoredBlob {
+    QString name;
+    QString container;
+    qint64 size = 0;
+};
+
 struct StoredBatch {
     qint64 number = 0;
     QByteArray changeFile;
-    std::vector<kestrin::ChangeFileBlob> blobs;
+    std::vector<StoredBlob> blobs;
 };
 
 struct SharedCopy {
@@ -51,10 +60,10 @@ public:
     };
     std::optional<Known> known(const QString& batchUUID);
 
-    // Stores the update batch under the production's next number, with its blobs, in one
-    // transaction; the number, or nothing when nothing was stored.
+    // Stores the update batch under the production's next number, with the places of its blobs,
+    // in one transaction; the number, or nothing when nothing was stored.
     std::optional<qint64> addUpdate(const BatchSender& sender, const QByteArray& changeFile,
-                                    const std::vector<kestrin::ChangeFileBlob>& blobs);
+                                    const std::vector<StoredBlob>& blobs);
     // Stores the first publish's batch under the production's next number and makes the copy its
     // current copy, caught up to that number, in one transaction. `replaced`
     // receives the path of the copy it replaces, if any.

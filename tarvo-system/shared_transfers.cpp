@@ -1,8 +1,10 @@
 // A parse is known by its batch UUID before anything else is looked at, so a client whose reply
 // was cut asks again and gets the same number, after its container is gone. What a client put
 // into a container is read by the service itself and checked whole; the container is deleted once
-// read, whatever the answer, since a client sends every upload in a new one. A download's container
-// is made only when there is something to put in it.
+// read, whatever the answer, since a client sends every upload in a new one, except the container
+// of a stored update, which keeps the batch's blobs (their sizes checked from its listing, read
+// only when a download needs them). A download's container is made only when there is something
+// to put in it.
 
 #include "tarvo-system/shared_transfers.h"
 
@@ -47,6 +49,10 @@ QString notPrepared() {
 
 QString didNotArrive() {
     return transferRefused(QStringLiteral("The uploaded file did not arrive."));
+}
+
+QString blobDidNotArrive() {
+    return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
 }
 
 // A batch number as a request carries it; nothing for any other text.
@@ -99,6 +105,33 @@ void appendServerRecords(const StoredBatch& batch,
         record.deleteGroupUUID.clear();
         records.push_back(std::move(record));
     }
+}
+
+// Puts the stored blobs, read from where they are kept, into the download's container; false when
+// one is missing or no longer has the size it was checked at.
+bool copyStoredBlobs(const BlobStoreAccess& storage, const std::vector<StoredBlob>& blobs,
+                     const QString& download) {
+    std::map<QString, std::vector<const StoredBlob*>> byContainer;
+    for (const StoredBlob& blob : blobs) {
+        byContainer[blob.container].push_back(&blob);
+    }
+    for (const auto& [container, kept] : byContainer) {
+        QStringList names;
+        for (const StoredBlob* blob : kept) {
+            names << blob->name;
+        }
+        const std::optional<std::vector<QByteArray>> read = storage.getBlobs(container, names);
+        if (!read) {
+            return false;
+        }
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const QByteArray& bytes = (*read)[i];
+            if (bytes.size() != kept[i]->size || !storage.putBlob(download, kept[i]->name, bytes)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -266,7 +299,10 @@ QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step
     const std::optional<QByteArray> bytes =
         transfer.containers.storage().getBlob(*container, *blob);
     const QString answer = bytes ? parse(*container, *bytes) : didNotArrive();
-    transfer.containers.release(*container);
+    // Unless the parse kept it for the blobs of a stored batch.
+    if (transfer.ownContainer(step)) {
+        transfer.containers.release(*container);
+    }
     return answer;
 }
 
@@ -352,21 +388,36 @@ QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& co
         return transferRefused(refusal);
     }
     const QStringList names = parsed.blobNames();
-    std::optional<std::vector<QByteArray>> read =
-        transfer.containers.storage().getBlobs(container, names);
-    if (!read) {
-        return transferRefused(QStringLiteral("A blob of the change file did not arrive."));
+    // A change file without blobs needs no listing.
+    const std::optional<QHash<QString, qint64>> sizes =
+        names.isEmpty() ? QHash<QString, qint64>()
+                        : transfer.containers.storage().blobSizes(container);
+    if (!sizes) {
+        return blobDidNotArrive();
     }
-    std::vector<kestrin::ChangeFileBlob> blobs;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if ((*read)[i].size() > kestrin::kMaxChangeBlobBytes) {
+    std::vector<StoredBlob> blobs;
+    for (const QString& name : names) {
+        const auto size = sizes->constFind(name);
+        if (size == sizes->cend()) {
+            return blobDidNotArrive();
+        }
+        if (*size > kestrin::kMaxChangeBlobBytes) {
             return transferRefused(QStringLiteral("A blob of the change file is too large."));
         }
-        blobs.push_back({names[i], std::move((*read)[i])});
+        blobs.push_back({name, container, *size});
+    }
+    // A container of blobs is kept before its batch is stored, so that no stored batch's blobs
+    // are ever released; one without goes as any other upload's.
+    const bool keep = !blobs.empty();
+    if (keep && !transfer.containers.keepForStoredBlobs(container)) {
+        return transferFailed(QStringLiteral("The updates could not be stored."));
     }
     const std::optional<qint64> number =
         transfer.batches.addUpdate(transfer.sender(), changeFile, blobs);
     if (!number) {
+        if (keep) {
+            transfer.containers.release(container);
+        }
         return transferFailed(QStringLiteral("The updates could not be stored."));
     }
     return transferSuccess({QString::number(*number)});
@@ -412,9 +463,7 @@ QString SharedTransfers::requestUpdates(const Transfer& transfer) {
     const BlobStoreAccess& storage = transfer.containers.storage();
     bool stored = storage.putBlob(container.toLower(), *blob, file.bytes);
     for (const StoredBatch& batch : *waiting) {
-        for (const kestrin::ChangeFileBlob& each : batch.blobs) {
-            stored = stored && storage.putBlob(container.toLower(), each.name, each.bytes);
-        }
+        stored = stored && copyStoredBlobs(storage, batch.blobs, container.toLower());
     }
     if (!stored) {
         transfer.containers.release(container);

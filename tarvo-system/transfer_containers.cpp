@@ -96,6 +96,14 @@ bool TransferContainers::release(const QString& container) {
         .ok;
 }
 
+bool TransferContainers::keepForStoredBlobs(const QString& container) {
+    const ServiceResult kept = m_database.run(
+        "UPDATE tblTransferContainer SET Step = ? WHERE ContainerName = ? AND Step = ?",
+        {static_cast<qint64>(TransferStep::StoredBlobs), container.toLower(),
+         static_cast<qint64>(TransferStep::UpdateUpload)});
+    return kept.ok && kept.changedRows == 1;
+}
+
 int TransferContainers::sweepUnclosedDownloads() {
     const qint64 grantSeconds = qint64(m_grantMinutes) * 60;
     const ServiceResult unclosed = m_database.run(

@@ -2,7 +2,8 @@
 // named by the client, recorded in tblTransferContainer with the account it was handed to, the
 // production and the step it serves, so that a follow-up request is answered only for its own
 // container and only its caller may have it deleted. A download's container that its client never
-// closes is swept once its grant has long ended.
+// closes is swept once its grant has long ended. An update's container, once its batch is stored,
+// is kept as the home of the batch's blobs.
 
 #pragma once
 
@@ -22,6 +23,7 @@ enum class TransferStep {
     UpdateUpload,   // an update's change file and its blobs
     CopyUpload,     // a new copy of the production file
     Download,       // a server change file, or the production's copy, for the client to read
+    StoredBlobs,    // an update's container kept after its parse: its batch's blobs stay in it
 };
 
 struct HandedContainer {
@@ -49,6 +51,9 @@ public:
     std::optional<HandedContainer> handed(const QString& container);
     // Deletes the container from storage and forgets it.
     bool release(const QString& container);
+    // Keeps the update's container for the blobs of its batch: it no longer serves the upload,
+    // so it is never released for it. False when it is no update's container still serving it.
+    bool keepForStoredBlobs(const QString& container);
     // Releases every download's container whose grant ended a grant's length ago or earlier: no
     // client can read it any more, and a read begun just before the end has had its time. One
     // that storage keeps is tried again at the next sweep. The number released.

@@ -114,6 +114,8 @@ std::optional<ChangeRecord> recordForRow(RowContext& context, const ChangeLogRow
 UploadChanges uploadChangesForRows(DatabaseObject& production,
                                    const std::vector<ChangeLogRow>& rows) {
     UploadChanges changes;
+    // Every row's values under one lock of the file, instead of one a statement.
+    const ReadSnapshot snapshot(production.database());
     RowContext context{production, RecordTextReader(production), {}};
     for (const ChangeLogRow& row : rows) {
         changes.rowIDs.push_back(row.id);

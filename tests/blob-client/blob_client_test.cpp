@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <vector>
@@ -126,6 +127,30 @@ TEST_F(BlobClientTest, RequestsSentTogetherAnswerEachInItsPlace) {
         EXPECT_EQ(replies[i].body, QByteArray::number(number++));
     }
     EXPECT_TRUE(BlobClient::sendAllAndWait({}).empty());
+}
+
+// The service's listing of a container gives each blob's size under its name, an empty blob's
+// and one written over included; an empty container lists nothing, and one that does not exist
+// cannot be listed.
+TEST_F(BlobClientTest, AContainersListingGivesEachBlobsSize) {
+    EXPECT_EQ(access().blobSizes(m_container), (QHash<QString, qint64>{}));
+    const struct {
+        QString name;
+        qsizetype size;
+    } blobs[] = {{newUUID(), 0}, {newUUID(), 1}, {newUUID(), 70000}, {"picture & sound <1>", 12}};
+    QHash<QString, qint64> expected;
+    for (const auto& blob : blobs) {
+        const BlobReply put = BlobClient::sendAndWait(
+            BlobRequest::putBlob(address(blob.name, "cw"), QByteArray(blob.size, 'b')));
+        ASSERT_TRUE(put.ok) << put.error.toStdString();
+        expected.insert(blob.name, blob.size);
+    }
+    ASSERT_TRUE(BlobClient::sendAndWait(
+                    BlobRequest::putBlob(address(blobs[1].name, "cw"), QByteArray(33, 'c')))
+                    .ok);
+    expected.insert(blobs[1].name, 33);
+    EXPECT_EQ(access().blobSizes(m_container), expected);
+    EXPECT_EQ(access().blobSizes(newUUID()), std::nullopt);
 }
 
 // A folder's files put together: each read back under its name; a signature that cannot write,

@@ -39,7 +39,7 @@ protected:
 
 TEST_P(SharedBatchesTest, BatchesStoredAtOnceThroughTwoConnectionsGetNumbersOfTheirOwn) {
     constexpr int kBatchesEach = 15;
-    const kestrin::ChangeFileBlob blob{QStringLiteral("blob"), QByteArray("\0bytes", 6)};
+    const StoredBlob blob{QStringLiteral("blob"), newUUID(), 6};
     // Each sender stores its batches on a connection of its own, at the same time as the other.
     const auto send = [&](ServiceDatabase& connection,
                           std::vector<std::optional<qint64>>& numbers) {
@@ -77,7 +77,9 @@ TEST_P(SharedBatchesTest, BatchesStoredAtOnceThroughTwoConnectionsGetNumbersOfTh
     ASSERT_EQ(stored->size(), std::size_t(2 * kBatchesEach));
     EXPECT_EQ(stored->back().changeFile, QByteArray("change file"));
     ASSERT_EQ(stored->back().blobs.size(), 1u);
-    EXPECT_EQ(stored->back().blobs.front().bytes, blob.bytes);
+    EXPECT_EQ(stored->back().blobs.front().name, blob.name);
+    EXPECT_EQ(stored->back().blobs.front().container, blob.container);
+    EXPECT_EQ(stored->back().blobs.front().size, blob.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SharedBatchesTest,

@@ -300,7 +300,8 @@ protected:
             openServiceDatabase(m_folder.filePath("tarvo-system.db"));
         const ServiceResult count = database->run(
             "SELECT (SELECT COUNT(*) FROM tblSharedBatch) + "
-            "(SELECT COUNT(*) FROM tblSharedBatchBlob) + (SELECT COUNT(*) FROM tblSharedCopy)");
+            "(SELECT COUNT(*) FROM tblSharedBatchStoredBlob) + (SELECT COUNT(*) FROM "
+            "tblSharedCopy)");
         return count.ok && !count.rows.isEmpty() ? count.rows.front().integer(0) : -1;
     }
 
@@ -429,19 +430,28 @@ TEST_P(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
     const QByteArray good =
         uploadFile({noteInsert(kestrin::stringWithUUID(), QStringLiteral("good"))});
     const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const ChangeFileBlob sound{kestrin::stringWithUUID(), QByteArray("sound")};
     const QByteArray withBlob =
         uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)});
+    const QByteArray withTwoBlobs =
+        uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name),
+                    attachmentFile(kestrin::stringWithUUID(), sound.name)});
     const struct {
         const char* name;
         QByteArray changeFile;
+        std::vector<ChangeFileBlob> blobs;
     } badUpdates[] = {
-        {"a cut change file", good.left(good.size() - 3)},
-        {"an unknown table", uploadFile({unknownTable})},
-        {"a missing blob", withBlob},
+        {"a cut change file", good.left(good.size() - 3), {}},
+        {"an unknown table", uploadFile({unknownTable}), {}},
+        {"a missing blob", withBlob, {}},
+        {"the first of two blobs missing", withTwoBlobs, {sound}},
+        {"the second of two blobs missing", withTwoBlobs, {picture}},
+        {"another blob instead", withBlob, {sound}},
     };
     for (const auto& bad : badUpdates) {
         SCOPED_TRACE(bad.name);
-        EXPECT_EQ(sendUpdate(m_member, bad.changeFile).value(0), QStringLiteral("Failure"));
+        EXPECT_EQ(sendUpdate(m_member, bad.changeFile, bad.blobs).value(0),
+                  QStringLiteral("Failure"));
         EXPECT_EQ(storedRows(), published);
     }
     // A change file that never arrived.
@@ -453,6 +463,65 @@ TEST_P(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
     EXPECT_EQ(transfer(grant.value(1), container, "late", QByteArray("late")).httpStatus, 404);
     EXPECT_EQ(storedRows(), published);
     EXPECT_EQ(sendUpdate(m_member, withBlob, {picture}), (QStringList{"Success", "2"}));
+}
+
+// An update's blobs stay in the container they arrived in, the service's database holding only
+// where they are and their sizes, until a receiver's download gets them.
+TEST_P(SharedTransfersTest, AnUpdatesBlobsStayInStorageThroughAParseSentAgain) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray(70000, '\x7f')};
+    const ChangeFileBlob empty{kestrin::stringWithUUID(), QByteArray()};
+    const std::vector<ChangeRecord> records{attachmentFile(kestrin::stringWithUUID(), picture.name),
+                                            attachmentFile(kestrin::stringWithUUID(), empty.name)};
+    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    const QString fileName = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, fileName, uploadFile(records)).ok);
+    for (const ChangeFileBlob& blob : {picture, empty}) {
+        ASSERT_TRUE(transfer(grant.value(1), container, blob.name, blob.bytes).ok);
+    }
+    const QString batch = kestrin::stringWithUUID();
+    EXPECT_EQ(parseUpdate(m_member, container, fileName, batch), (QStringList{"Success", "2"}));
+    // The reply was cut: the same parse again, of the same container, leaves its blobs in place.
+    EXPECT_EQ(parseUpdate(m_member, container, fileName, batch), (QStringList{"Success", "2"}));
+
+    const std::unique_ptr<ServiceDatabase> database =
+        openServiceDatabase(m_folder.filePath("tarvo-system.db"));
+    const ServiceResult kept = database->run(
+        "SELECT ContainerName, ByteCount FROM tblSharedBatchStoredBlob ORDER BY ByteCount");
+    ASSERT_TRUE(kept.ok);
+    ASSERT_EQ(kept.rows.size(), 2);
+    EXPECT_EQ(kept.rows[0].text(0), container.toLower());
+    EXPECT_EQ(kept.rows[0].integer(1), 0);
+    EXPECT_EQ(kept.rows[1].integer(1), picture.bytes.size());
+
+    const Received byOwner = requestUpdates(m_owner, 1);
+    ASSERT_EQ(byOwner.fields.value(0), QStringLiteral("Success"))
+        << byOwner.fields.join(u'|').toStdString();
+    EXPECT_EQ(byOwner.records, asReceived(records));
+    for (const ChangeFileBlob& blob : {picture, empty}) {
+        const blob::BlobReply read = transfer(byOwner.query, byOwner.container, blob.name);
+        EXPECT_TRUE(read.ok) << read.error.toStdString();
+        EXPECT_EQ(read.body, blob.bytes);
+    }
+}
+
+// A sender that writes over a stored batch's blob while its grant lasts does not get the changed
+// blob handed on: the download fails instead.
+TEST_P(SharedTransfersTest, ABlobChangedAfterItsBatchWasStoredIsNotHandedOn) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    const QString fileName = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, fileName,
+                         uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)}))
+                    .ok);
+    ASSERT_TRUE(transfer(grant.value(1), container, picture.name, picture.bytes).ok);
+    ASSERT_EQ(parseUpdate(m_member, container, fileName, kestrin::stringWithUUID()),
+              (QStringList{"Success", "2"}));
+    ASSERT_TRUE(
+        transfer(grant.value(1), container, picture.name, QByteArray("a larger picture")).ok);
+
+    EXPECT_EQ(requestUpdates(m_owner, 1).fields.value(0), QStringLiteral("Failure"));
 }
 
 TEST_P(SharedTransfersTest, CallersWhoDoNotShareTheProductionAreRefused) {
