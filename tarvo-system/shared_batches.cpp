@@ -24,6 +24,11 @@ QList<QByteArray> batchTables(ServiceDatabase::Kind kind) {
         "BatchUUID TEXT NOT NULL UNIQUE, ParticipantUUID TEXT NOT NULL, UserUUID TEXT NOT NULL, "
         "ReceivedUTC TEXT NOT NULL, ChangeFile " +
             bytes + ", PRIMARY KEY (ProductionUUID, BatchNumber))",
+        // The blobs of batches stored before blobs stayed in blob storage: their bytes.
+        "CREATE TABLE IF NOT EXISTS tblSharedBatchBlob ("
+        "ProductionUUID TEXT NOT NULL, BatchNumber BIGINT NOT NULL, BlobName TEXT NOT NULL, "
+        "Bytes " +
+            bytes + " NOT NULL, PRIMARY KEY (ProductionUUID, BatchNumber, BlobName))",
         "CREATE TABLE IF NOT EXISTS tblSharedBatchStoredBlob ("
         "ProductionUUID TEXT NOT NULL, BatchNumber BIGINT NOT NULL, BlobName TEXT NOT NULL, "
         "ContainerName TEXT NOT NULL, ByteCount BIGINT NOT NULL, "
@@ -218,7 +223,18 @@ std::optional<std::vector<StoredBatch>> SharedBatches::updatesAfter(const char* 
                 return std::nullopt;
             }
             for (const ServiceRow& blob : blobs.rows) {
-                batch.blobs.push_back({blob.text(0), blob.text(1), blob.integer(2)});
+                batch.blobs.push_back({blob.text(0), blob.text(1), blob.integer(2), std::nullopt});
+            }
+            const ServiceResult held = m_database.run(
+                "SELECT BlobName, Bytes FROM tblSharedBatchBlob WHERE ProductionUUID = ? AND "
+                "BatchNumber = ? ORDER BY BlobName",
+                {productionUUID.toLower(), batch.number});
+            if (!held.ok) {
+                return std::nullopt;
+            }
+            for (const ServiceRow& blob : held.rows) {
+                const QByteArray bytes = blob.bytes(1);
+                batch.blobs.push_back({blob.text(0), QString(), bytes.size(), bytes});
             }
         }
         batches.push_back(std::move(batch));

@@ -5,8 +5,8 @@
 // every later copy of the production file set the production's current copy, a file in the
 // service's own folder, with the batch number a downloader of it continues from. Every batch is
 // known by the UUID its sender gave it, so a batch sent again is stored once. Tables
-// tblSharedBatch, tblSharedBatchStoredBlob and tblSharedCopy of the service's database; every
-// value bound.
+// tblSharedBatch, tblSharedBatchStoredBlob, tblSharedBatchBlob (the bytes of blobs of batches
+// stored before, still handed on) and tblSharedCopy of the service's database; every value bound.
 
 #pragma once
 
@@ -28,11 +28,13 @@ struct BatchSender {
     QString userUUID;
 };
 
-// A blob of an update batch, in the container of blob storage it arrived in.
+// A blob of an update batch, in the container of blob storage it arrived in; or, for a batch
+// stored before the blobs stayed in storage, its bytes as the service's database holds them.
 struct StoredBlob {
     QString name;
     QString container;
     qint64 size = 0;
+    std::optional<QByteArray> heldBytes;
 };
 
 struct StoredBatch {

@@ -113,6 +113,12 @@ bool copyStoredBlobs(const BlobStoreAccess& storage, const std::vector<StoredBlo
                      const QString& download) {
     std::map<QString, std::vector<const StoredBlob*>> byContainer;
     for (const StoredBlob& blob : blobs) {
+        if (blob.heldBytes) {
+            if (!storage.putBlob(download, blob.name, *blob.heldBytes)) {
+                return false;
+            }
+            continue;
+        }
         byContainer[blob.container].push_back(&blob);
     }
     for (const auto& [container, kept] : byContainer) {
@@ -404,7 +410,7 @@ QString SharedTransfers::storeUpdate(const Transfer& transfer, const QString& co
         if (*size > kestrin::kMaxChangeBlobBytes) {
             return transferRefused(QStringLiteral("A blob of the change file is too large."));
         }
-        blobs.push_back({name, container, *size});
+        blobs.push_back({name, container, *size, std::nullopt});
     }
     // A container of blobs is kept before its batch is stored, so that no stored batch's blobs
     // are ever released; one without goes as any other upload's.

@@ -39,7 +39,7 @@ protected:
 
 TEST_P(SharedBatchesTest, BatchesStoredAtOnceThroughTwoConnectionsGetNumbersOfTheirOwn) {
     constexpr int kBatchesEach = 15;
-    const StoredBlob blob{QStringLiteral("blob"), newUUID(), 6};
+    const StoredBlob blob{QStringLiteral("blob"), newUUID(), 6, std::nullopt};
     // Each sender stores its batches on a connection of its own, at the same time as the other.
     const auto send = [&](ServiceDatabase& connection,
                           std::vector<std::optional<qint64>>& numbers) {

@@ -505,6 +505,39 @@ TEST_P(SharedTransfersTest, AnUpdatesBlobsStayInStorageThroughAParseSentAgain) {
     }
 }
 
+// A batch stored before the blobs stayed in blob storage keeps its blobs' bytes in the service's
+// database: a download still hands them on.
+TEST_P(SharedTransfersTest, ABatchStoredWithItsBlobsBytesIsStillHandedOn) {
+    ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
+    const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
+    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+    const QString fileName = kestrin::stringWithUUID();
+    ASSERT_TRUE(transfer(grant.value(1), container, fileName,
+                         uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)}))
+                    .ok);
+    ASSERT_TRUE(transfer(grant.value(1), container, picture.name, picture.bytes).ok);
+    ASSERT_EQ(parseUpdate(m_member, container, fileName, kestrin::stringWithUUID()),
+              (QStringList{"Success", "2"}));
+    {
+        const std::unique_ptr<ServiceDatabase> database =
+            openServiceDatabase(m_folder.filePath("tarvo-system.db"));
+        const QByteArray held("the bytes an earlier service kept");
+        ASSERT_TRUE(database
+                        ->run("INSERT INTO tblSharedBatchBlob (ProductionUUID, BatchNumber, "
+                              "BlobName, Bytes) SELECT ProductionUUID, BatchNumber, BlobName, ? "
+                              "FROM tblSharedBatchStoredBlob",
+                              {held})
+                        .ok);
+        ASSERT_TRUE(database->run("DELETE FROM tblSharedBatchStoredBlob").ok);
+    }
+    const Received byOwner = requestUpdates(m_owner, 1);
+    ASSERT_EQ(byOwner.fields.value(0), QStringLiteral("Success"))
+        << byOwner.fields.join(u'|').toStdString();
+    const blob::BlobReply read = transfer(byOwner.query, byOwner.container, picture.name);
+    EXPECT_TRUE(read.ok) << read.error.toStdString();
+    EXPECT_EQ(read.body, QByteArray("the bytes an earlier service kept"));
+}
+
 // A sender that writes over a stored batch's blob while its grant lasts does not get the changed
 // blob handed on: the download fails instead.
 TEST_P(SharedTransfersTest, ABlobChangedAfterItsBatchWasStoredIsNotHandedOn) {
