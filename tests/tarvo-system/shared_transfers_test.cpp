@@ -197,6 +197,20 @@ protected:
     }
 
     // The first publish of the bytes by the caller: the parse's fields.
+    // The member's update naming one attachment's file, with that blob, sent and parsed as
+    // batch 2: the upload's grant and container.
+    std::pair<QStringList, QString> storeUpdateWithBlob(const ChangeFileBlob& blob) {
+        const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
+        const QString fileName = kestrin::stringWithUUID();
+        EXPECT_TRUE(transfer(grant.value(1), container, fileName,
+                             uploadFile({attachmentFile(kestrin::stringWithUUID(), blob.name)}))
+                        .ok);
+        EXPECT_TRUE(transfer(grant.value(1), container, blob.name, blob.bytes).ok);
+        EXPECT_EQ(parseUpdate(m_member, container, fileName, kestrin::stringWithUUID()),
+                  (QStringList{"Success", "2"}));
+        return {grant, container};
+    }
+
     QStringList publish(const Account& caller, const QByteArray& bytes,
                         const QString& batchUUID = kestrin::stringWithUUID()) {
         const auto [grant, container] = prepare(SoapOperationId::prepareToPublish, caller);
@@ -510,14 +524,7 @@ TEST_P(SharedTransfersTest, AnUpdatesBlobsStayInStorageThroughAParseSentAgain) {
 TEST_P(SharedTransfersTest, ABatchStoredWithItsBlobsBytesIsStillHandedOn) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
-    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
-    const QString fileName = kestrin::stringWithUUID();
-    ASSERT_TRUE(transfer(grant.value(1), container, fileName,
-                         uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)}))
-                    .ok);
-    ASSERT_TRUE(transfer(grant.value(1), container, picture.name, picture.bytes).ok);
-    ASSERT_EQ(parseUpdate(m_member, container, fileName, kestrin::stringWithUUID()),
-              (QStringList{"Success", "2"}));
+    storeUpdateWithBlob(picture);
     {
         const std::unique_ptr<ServiceDatabase> database =
             openServiceDatabase(m_folder.filePath("tarvo-system.db"));
@@ -543,14 +550,7 @@ TEST_P(SharedTransfersTest, ABatchStoredWithItsBlobsBytesIsStillHandedOn) {
 TEST_P(SharedTransfersTest, ABlobChangedAfterItsBatchWasStoredIsNotHandedOn) {
     ASSERT_EQ(publish(m_owner, m_fileBytes), (QStringList{"Success", "1"}));
     const ChangeFileBlob picture{kestrin::stringWithUUID(), QByteArray("picture")};
-    const auto [grant, container] = prepare(SoapOperationId::prepareToSendUpdate, m_member);
-    const QString fileName = kestrin::stringWithUUID();
-    ASSERT_TRUE(transfer(grant.value(1), container, fileName,
-                         uploadFile({attachmentFile(kestrin::stringWithUUID(), picture.name)}))
-                    .ok);
-    ASSERT_TRUE(transfer(grant.value(1), container, picture.name, picture.bytes).ok);
-    ASSERT_EQ(parseUpdate(m_member, container, fileName, kestrin::stringWithUUID()),
-              (QStringList{"Success", "2"}));
+    const auto [grant, container] = storeUpdateWithBlob(picture);
     ASSERT_TRUE(
         transfer(grant.value(1), container, picture.name, QByteArray("a larger picture")).ok);
 
