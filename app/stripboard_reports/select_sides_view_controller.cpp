@@ -1,5 +1,6 @@
 #include "app/stripboard_reports/select_sides_view_controller.h"
 
+#include "app/actors/actor_head_shot.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard_reports/tr.h"
 #include "kestrin/cast/actor_record.h"
@@ -11,6 +12,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,8 +24,28 @@ using stripboard_reports::Tr;
 
 constexpr int kHeadingHeight = 28;
 constexpr int kPersonHeight = 30;
+constexpr int kPortrait = 24;
 
 }  // namespace
+
+QPixmap SelectSidesModel::portrait(const QImage& headShot) {
+    if (!headShot.isNull()) {
+        return QPixmap::fromImage(
+            headShot.scaled(kPortrait, kPortrait, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    // The generic person: a head and shoulders in grey.
+    QPixmap generic(kPortrait, kPortrait);
+    generic.fill(Qt::transparent);
+    QPainter painter(&generic);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(150, 150, 150));
+    painter.drawEllipse(
+        QRectF(kPortrait * 0.3, kPortrait * 0.08, kPortrait * 0.4, kPortrait * 0.4));
+    painter.drawChord(QRectF(kPortrait * 0.1, kPortrait * 0.52, kPortrait * 0.8, kPortrait * 0.9),
+                      0, 180 * 16);
+    return generic;
+}
 
 QString SelectSidesModel::castText(kestrin::Production& production,
                                    const kestrin::ScheduledActor& entry) {
@@ -41,20 +63,30 @@ SelectSidesModel::SelectSidesModel(kestrin::Production& production,
                                    const kestrin::RecordList<kestrin::Participant>& crew,
                                    QObject* parent)
     : QAbstractListModel(parent) {
+    const auto heading = [this](const QString& text) {
+        m_rows.emplace_back(text);
+        m_texts.push_back(text);
+        m_portraits.emplace_back();
+    };
     if (!cast.empty()) {
-        m_rows.emplace_back(Tr::tr("Cast"));
-        m_texts.push_back(Tr::tr("Cast"));
+        heading(Tr::tr("Cast"));
         for (const auto& entry : cast) {
             m_rows.emplace_back(entry);
             m_texts.push_back(entry ? castText(production, *entry) : QString());
+            const auto actor =
+                entry ? kestrin::getRecordForUUID<kestrin::Actor>(production, entry->actorUUID())
+                      : nullptr;
+            m_portraits.push_back(
+                portrait(actor ? ActorHeadShot::imageForActor(production, *actor) : QImage()));
         }
     }
     if (!crew.empty()) {
-        m_rows.emplace_back(Tr::tr("Crew"));
-        m_texts.push_back(Tr::tr("Crew"));
+        heading(Tr::tr("Crew"));
         for (const auto& person : crew) {
             m_rows.emplace_back(person);
             m_texts.push_back(person ? kestrin::fullName(*person) : QString());
+            m_portraits.push_back(portrait(
+                person ? ActorHeadShot::imageForParticipant(production, *person) : QImage()));
         }
     }
 }
@@ -99,6 +131,11 @@ QVariant SelectSidesModel::data(const QModelIndex& index, int role) const {
                 return {};
             }
             return selectedAt(index.row()) ? Qt::Checked : Qt::Unchecked;
+        case Qt::DecorationRole:
+            if (heading) {
+                return {};
+            }
+            return m_portraits[std::size_t(index.row())];
         case Qt::FontRole:
             if (heading) {
                 QFont bold;

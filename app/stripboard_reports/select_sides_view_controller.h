@@ -1,5 +1,6 @@
 // The picker of a day's sides recipients: the heading "Cast" with the day's actors and stand-in
-// entries, then "Crew" with the crew whose titles print sides, each with a box that starts ticked.
+// entries, then "Crew" with the crew whose titles print sides, each row with the person's head
+// shot and a box that starts ticked.
 // The boxes are the records' own selected marks, so a person listed twice is ticked once; the
 // picker changes nothing else. Proceed with nobody ticked is refused.
 
@@ -11,6 +12,8 @@
 
 #include <QAbstractListModel>
 #include <QDialog>
+#include <QImage>
+#include <QPixmap>
 #include <variant>
 #include <vector>
 
@@ -45,6 +48,8 @@ public:
 
     // "Stand-In - Character # <number>", or "<name for call sheets> #<number>".
     static QString castText(kestrin::Production& production, const kestrin::ScheduledActor& entry);
+    // A row's portrait: the head shot, or the generic person without one.
+    static QPixmap portrait(const QImage& headShot);
 
 private:
     using Entry = std::variant<QString, kestrin::ScheduledActorPtr, kestrin::ParticipantPtr>;
@@ -53,6 +58,7 @@ private:
 
     std::vector<Entry> m_rows;
     std::vector<QString> m_texts;
+    std::vector<QPixmap> m_portraits;
 };
 
 class SelectSidesViewController : public QDialog {

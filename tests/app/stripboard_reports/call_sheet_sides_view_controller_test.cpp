@@ -1,6 +1,7 @@
 // Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
 // disabled, one-off sides open one file and log it, the picker lists the day's cast and refuses a
-// choice of nobody, the chosen people's sides open and are logged, and the Returned box is saved.
+// choice of nobody, the chosen people's sides open and are logged, the Returned box is saved, and
+// the picker's rows name stand-ins and drop a head shot that is gone.
 
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
@@ -12,6 +13,7 @@
 #include "app/stripboard_reports/sides_log_row_delegate.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/scheduled_actor.h"
 #include "sides_fixture.h"
 #include "support/screenshot.h"
 
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QListView>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -132,6 +135,25 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma"}));
     EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->receipientUUID(), emma);
     pane.cleanHouse();
+}
+
+TEST_F(CallSheetSidesTest, PickerRowsNameStandInsAndClearAHeadShotThatIsGone) {
+    const QString emma = castActor(QStringLiteral("Emma"), 1);
+    m_file.execute("UPDATE tblActor SET HeadShotAttachmentUUID = 'gone' WHERE ActorUUID = ?",
+                   {emma});
+    auto scheduled = std::make_shared<kestrin::ScheduledActor>();
+    scheduled->setActorUUID(emma);
+    scheduled->setLowestCharacterNumberInStripBoardDay(QStringLiteral("4"));
+    auto standIn = std::make_shared<kestrin::ScheduledActor>();
+    standIn->setActorUUID(emma);
+    standIn->setSidesForStandIn(true);
+    standIn->setLowestCharacterNumberInStripBoardDay(QStringLiteral("4"));
+    const SelectSidesModel model(m_file.production(), {scheduled, standIn}, {});
+    EXPECT_EQ(shownRows(model), (QStringList{"Cast", "Emma #4", "Stand-In - Character # 4"}));
+    EXPECT_FALSE(model.index(1).data(Qt::DecorationRole).value<QPixmap>().isNull());
+    EXPECT_EQ(
+        m_file.queryText("SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = ?", {emma}),
+        QString());
 }
 
 }  // namespace
