@@ -216,8 +216,14 @@ const ScheduleRowLook& ScheduleRowLooks::look(int row) {
     return found.value();
 }
 
+const kestrin::Strip* ScheduleRowLooks::stripOfRow(int row) const {
+    // Asked of every row whenever the view lays its rows out: no copy of the row's pointer.
+    const ScheduledEntities& rows = m_schedule.entities();
+    return rows.isStrip(row) ? rows.at(row).strip().get() : nullptr;
+}
+
 bool ScheduleRowLooks::isStyledStrip(int row) const {
-    const kestrin::StripPtr strip = m_schedule.entities().stripAt(row);
+    const kestrin::Strip* strip = stripOfRow(row);
     return strip && strip->stripType() != 2 && m_schedule.stripBoard() &&
            (strip->stripType() == 1 ? m_hasSceneStyle : m_hasNonSceneStyle);
 }
@@ -226,9 +232,8 @@ int ScheduleRowLooks::height(int row) {
     if (isStyledStrip(row)) {
         return look(row).height;
     }
-    const ScheduledEntities& rows = m_schedule.entities();
-    return rows.isStrip(row) && rows.stripAt(row)->stripType() != 2 ? kSkinnyStripHeight
-                                                                    : kFixedRowHeight;
+    const kestrin::Strip* strip = stripOfRow(row);
+    return strip && strip->stripType() != 2 ? kSkinnyStripHeight : kFixedRowHeight;
 }
 
 int ScheduleRowLooks::shownHeight(int row) {
@@ -246,7 +251,7 @@ int ScheduleRowLooks::shownHeight(int row) {
         return *m_estimatedHeight;
     }
     const std::optional<StripFace>& face =
-        m_schedule.entities().stripAt(row)->stripType() == 1 ? m_sceneFace : m_nonSceneFace;
+        stripOfRow(row)->stripType() == 1 ? m_sceneFace : m_nonSceneFace;
     return face ? static_cast<int>(face->frame.height()) + 2 : kSkinnyStripHeight;
 }
 

@@ -93,6 +93,8 @@ private:
     // answers whether there were any.
     bool readTextSourcesOfRows(int first, int last);
     void forgetCopies();
+    // The strip a row shows, else null.
+    const kestrin::Strip* stripOfRow(int row) const;
     bool isStyledStrip(int row) const;
 
     StripBoardSchedule& m_schedule;

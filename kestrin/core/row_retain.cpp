@@ -116,7 +116,12 @@ std::string rowsInKeysQuery(const TableDef& table, std::string_view keysSql) {
         return std::string();
     }
     std::string_view after = rest.substr(key.size() + from.size());
-    if (!alias.empty()) {
+    if (alias == table.name) {
+        // "SELECT tbl.Key FROM tbl ...": the table's own name qualifies its columns.
+        if (!after.empty() && after.front() != ' ') {
+            return std::string();
+        }
+    } else if (!alias.empty()) {
         // "FROM tbl t": the alias the key was read through.
         const std::string named = " " + alias;
         if (!after.starts_with(named) ||

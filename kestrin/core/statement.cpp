@@ -2,23 +2,38 @@
 
 #include "kestrin/platform/logging.h"
 
+#include <cstring>
+
 namespace kestrin {
 
 namespace {
 
-// Whether the UTF-8 bytes, all ASCII, spell the text (its code units one byte each).
-bool sameAsciiText(const QString& text, const char* bytes, int size) {
-    if (text.size() != size) {
-        return false;
+// Whether none of the bytes is 0x80 or above, eight at a time.
+bool allAscii(const char* bytes, int size) {
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 chunk;
+        std::memcpy(&chunk, bytes + i, sizeof chunk);
+        if (chunk & kHighBits) {
+            return false;
+        }
     }
-    const QChar* units = text.constData();
-    for (int i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 0x80 || units[i].unicode() != byte) {
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
             return false;
         }
     }
     return true;
+}
+
+// Whether the UTF-8 bytes, all ASCII, spell the text (its code units one byte each). Read as
+// Latin-1 the bytes compare unit for unit; a byte from 0x80 on starts a sequence of several bytes
+// that is never one unit, so equal Latin-1 is the same text only when every byte is ASCII.
+bool sameAsciiText(const QString& text, const char* bytes, int size) {
+    return text.size() == size &&
+           QStringView(text) == QLatin1String(bytes, static_cast<qsizetype>(size)) &&
+           allAscii(bytes, size);
 }
 
 }  // namespace

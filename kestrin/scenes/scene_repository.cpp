@@ -3,6 +3,7 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/script_revision.h"
@@ -163,7 +164,8 @@ void retainScenesCurrent(Production& production, RecordList<Scene>& list) {
 
 void retainScenesCurrentForEpisodeUUID(Production& production, RecordList<Scene>& list,
                                        const QString& episodeUUID) {
-    retainRecords(production, list, Query(kScenesCurrentForEpisode, {episodeUUID}));
+    // The rows come with their keys: the list of an episode's scenes is one statement.
+    retainRecordsFromRows(production, list, kScenesCurrentForEpisode, {episodeUUID});
 }
 
 void retainScenesPrevious(Production& production, RecordList<Scene>& list) {
@@ -172,7 +174,7 @@ void retainScenesPrevious(Production& production, RecordList<Scene>& list) {
 
 void retainScenesPreviousForEpisodeUUID(Production& production, RecordList<Scene>& list,
                                         const QString& episodeUUID) {
-    retainRecords(production, list, Query(kScenesPreviousForEpisode, {episodeUUID}));
+    retainRecordsFromRows(production, list, kScenesPreviousForEpisode, {episodeUUID});
 }
 
 void retainScenesWishListForEpisodeUUID(Production& production, RecordList<Scene>& list,

@@ -19,7 +19,9 @@ TEST(StatementTest, EachRowReadsItsOwnTextWhateverTheRowBeforeHeld) {
     ASSERT_EQ(sqlite3_open(":memory:", &opened), SQLITE_OK);
     const std::unique_ptr<sqlite3, DatabaseCloser> database(opened);
     // Each row against the one before it: the same text, another of the same length, "é", whose
-    // two bytes read as Latin-1 spell the text before it, NULL and the empty text.
+    // two bytes read as Latin-1 spell the text before it, NULL and the empty text; then keys as
+    // long as the file's, the same, differing in their last, middle or first character, and one
+    // whose bytes from "é" on read as Latin-1 spell the key before it.
     const QStringList rows{QStringLiteral("key-1"),
                            QStringLiteral("key-1"),
                            QStringLiteral("key-2"),
@@ -28,7 +30,15 @@ TEST(StatementTest, EachRowReadsItsOwnTextWhateverTheRowBeforeHeld) {
                            QStringLiteral("é"),
                            QString(),
                            QStringLiteral(""),
-                           QStringLiteral("key-2")};
+                           QStringLiteral("key-2"),
+                           QStringLiteral("0f8cc825-4cb1-4521-8b65-ce498f9bfaaa"),
+                           QStringLiteral("0f8cc825-4cb1-4521-8b65-ce498f9bfaaa"),
+                           QStringLiteral("0f8cc825-4cb1-4521-8b65-ce498f9bfaab"),
+                           QStringLiteral("0f8cc825-4cb1-4521-9b65-ce498f9bfaab"),
+                           QStringLiteral("1f8cc825-4cb1-4521-9b65-ce498f9bfaab"),
+                           QStringLiteral("1f8cc825-4cb1-4521-9b65-ce498f9bfÃ©b"),
+                           QStringLiteral("1f8cc825-4cb1-4521-9b65-ce498f9bféb"),
+                           QStringLiteral("1f8cc825-4cb1-4521-9b65-ce498f9bféb")};
     ASSERT_EQ(executeStatement(database.get(), "CREATE TABLE t (n INTEGER, v TEXT)"), SQLITE_DONE);
     Statement insert(database.get(), "INSERT INTO t VALUES (?, ?)");
     for (int n = 0; n < rows.size(); ++n) {

@@ -119,6 +119,52 @@ TEST_F(SceneRepositoryTest, EpisodeTextsAndDeletedRows) {
     EXPECT_TRUE(scenes.empty());
 }
 
+// An episode's list: its live current (or earlier) versions in their sort order, each read whole
+// from its row, and a scene held already handed out as it stands.
+TEST_F(SceneRepositoryTest, AnEpisodesScenesAreItsLiveVersionsInSortOrder) {
+    scene("third", "r2", "3", 30, 1, "ACT TWO");
+    scene("first", "r1", "1", 10, 1, "ACT ONE");
+    scene("second", "r3", "2", 20);
+    scene("old", "r1", "2", 5, 0);
+    scene("older", "r1", "3", 1, 0);
+    scene("gone", "r1", "4", 15);
+    scene("elsewhere", "other", "1", 1);
+    scene("retracted", "r2", "5", 25);
+    file.execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = 'gone'");
+    // A scene of a deleted revision is not listed.
+    tarvo::test::insertScriptRevision(file, QStringLiteral("r4"), QStringLiteral("ep1"), 4);
+    file.execute("UPDATE tblScriptRevision SET DeletedFlag = 1 WHERE ScriptRevisionUUID = 'r4'");
+    file.execute("UPDATE tblScene SET ScriptRevisionUUID = 'r4' WHERE SceneUUID = 'retracted'");
+    RetainedRecords<Scene> held(production());
+    retainSceneForSceneUUID(production(), held.list(), QStringLiteral("second"));
+    ASSERT_EQ(held.list().size(), 1u);
+    held.list()[0]->setAct(QStringLiteral("CHANGED"));
+
+    RetainedRecords<Scene> current(production());
+    retainScenesCurrentForEpisodeUUID(production(), current.list(), QStringLiteral("ep1"));
+    QStringList keys;
+    for (const auto& scene : current) {
+        keys << scene->key();
+    }
+    EXPECT_EQ(keys, (QStringList{"first", "second", "third"}));
+    EXPECT_EQ(current.list()[0]->sceneNumber(), QStringLiteral("1"));
+    EXPECT_EQ(current.list()[0]->act(), QStringLiteral("ACT ONE"));
+    EXPECT_EQ(current.list()[0]->sortOrder(), 10);
+    EXPECT_FALSE(current.list()[0]->isDirty());
+    EXPECT_EQ(current.list()[1], held.list()[0]);
+    EXPECT_EQ(current.list()[1]->act(), QStringLiteral("CHANGED"));
+    EXPECT_EQ(current.list()[2]->scriptRevisionUUID(), QStringLiteral("r2"));
+
+    RetainedRecords<Scene> previous(production());
+    retainScenesPreviousForEpisodeUUID(production(), previous.list(), QStringLiteral("ep1"));
+    keys.clear();
+    for (const auto& scene : previous) {
+        keys << scene->key();
+    }
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"old", "older"}));
+}
+
 TEST_F(SceneRepositoryTest, CharacterTextsInNumberOrder) {
     scene("s", "r1", "1", 1);
     tarvo::test::insertCharacter(file, QStringLiteral("c10"), QStringLiteral("10"),
