@@ -1,5 +1,5 @@
-// The row of the on-site items list ("OnSiteItemCell"): the item's title and an edit button. It
-// only paints; the list answers the button.
+// The row of a pick list: the entry's title, under it the line about its other columns where the
+// list has any, and an edit button. It only paints; the list answers the button.
 
 #pragma once
 
@@ -8,11 +8,11 @@
 namespace tarvo {
 
 // Main thread only.
-class OnSiteItemRowDelegate : public QStyledItemDelegate {
+class TitleRowDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    static constexpr char kEditButton[] = "editOnSiteItem";
+    static constexpr char kEditButton[] = "editEntry";
     using QStyledItemDelegate::QStyledItemDelegate;
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
