@@ -14,6 +14,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace tarvo {
 
@@ -41,6 +42,9 @@ struct ListEditorTexts {
     QString saveTitle;
     // The opening of "<name> could not be saved." and "... deleted.".
     QString entryName;
+    // The save alerts' messages of a blank and of a taken title, when not the usual ones.
+    QString blankTitleMessage;
+    QString takenTitleMessage;
 };
 
 class PayloadEditor;
@@ -83,6 +87,7 @@ PickList makePickList(const ListEditorKind& kind, kestrin::Production* productio
 
 // The entries of the production class R and the master class M, the production's announced
 // with `changedNotification`.
+// M is void for a list of the production only.
 template <class R, class M>
 ListEditorKind recordListKind(QString name, PickListRules rules, ListEditorTexts texts,
                               QString changedNotification = QString(),
@@ -97,11 +102,13 @@ ListEditorKind recordListKind(QString name, PickListRules rules, ListEditorTexts
         return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<R>>(
             production, production.productionUUID(), payloadColumns, changedNotification));
     };
-    kind.masterEntries = [payloadColumns](kestrin::MasterData& masterData,
-                                          const QString& userUUID) {
-        return std::unique_ptr<ListEntries>(
-            std::make_unique<RecordListEntries<M>>(masterData, userUUID, payloadColumns));
-    };
+    if constexpr (!std::is_void_v<M>) {
+        kind.masterEntries = [payloadColumns](kestrin::MasterData& masterData,
+                                              const QString& userUUID) {
+            return std::unique_ptr<ListEntries>(
+                std::make_unique<RecordListEntries<M>>(masterData, userUUID, payloadColumns));
+        };
+    }
     return kind;
 }
 

@@ -5,6 +5,7 @@
 #include "app/list_editors/tr.h"
 
 #include "kestrin/breakdown/on_site_item_repository.h"
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/continuity/shot_look_repository.h"
 #include "kestrin/daily_schedule/transportation_type_repository.h"
 #include "kestrin/records/day_night.h"
@@ -17,6 +18,7 @@
 #include "kestrin/records/master_transportation_type.h"
 #include "kestrin/records/on_site_item.h"
 #include "kestrin/records/report_pickup.h"
+#include "kestrin/records/scene_location.h"
 #include "kestrin/records/shot_look.h"
 #include "kestrin/records/transportation_type.h"
 #include "kestrin/schema/master_setting_keys.h"
@@ -143,11 +145,35 @@ ListEditorKind transportationTypesKind() {
         QLatin1String(TRTransportationTypesChangedNotification));
 }
 
+ListEditorKind sceneLocationsKind() {
+    ListEditorTexts texts;
+    texts.windowTitleSuffix = QStringLiteral("Scene Locations");
+    texts.addingHeading = Tr::tr("Add Scene Location");
+    texts.editHeading = Tr::tr("Edit Scene Location");
+    texts.newTitle = Tr::tr("New Location");
+    texts.upperCaseTitles = true;
+    texts.deleteAlertName = QStringLiteral("deleteLocation");
+    texts.deleteTitle = Tr::tr("Delete Location");
+    texts.deleteMessage = Tr::tr("Are you sure you want to delete this scene location?");
+    texts.saveTitle = Tr::tr("Save Scene Location");
+    texts.entryName = QStringLiteral("Scene Location");
+    texts.blankTitleMessage = Tr::tr("The Location cannot be blank.");
+    texts.takenTitleMessage = Tr::tr("The Location is already in use.");
+    PickListRules rules;
+    rules.dragWord = QStringLiteral("SceneLocation");
+    rules.inUse = &kestrin::sceneLocationInUseForSceneLocationUUID;
+    rules.titleOrder = true;
+    rules.anyoneEdits = true;
+    return recordListKind<kestrin::SceneLocation, void>(QStringLiteral("sceneLocations"),
+                                                        std::move(rules), std::move(texts));
+}
+
 PickList makePickList(const ListEditorKind& kind, kestrin::Production* production,
                       kestrin::MasterData* masterData, const QString& tarvoSystemUserUUID,
                       bool managingMaster) {
     std::unique_ptr<ListEntries> masterEntries =
-        masterData ? kind.masterEntries(*masterData, tarvoSystemUserUUID) : nullptr;
+        masterData && kind.masterEntries ? kind.masterEntries(*masterData, tarvoSystemUserUUID)
+                                         : nullptr;
     if (managingMaster || !production) {
         return PickList(kind.rules, std::move(masterEntries), nullptr, nullptr, masterData, true);
     }

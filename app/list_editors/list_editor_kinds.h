@@ -20,5 +20,7 @@ ListEditorKind shotLooksKind();
 ListEditorKind reportPickupsKind();
 ListEditorKind onSiteItemsKind();
 ListEditorKind transportationTypesKind();
+// The production's scene locations (sets), in title order, for every user; no master list.
+ListEditorKind sceneLocationsKind();
 
 }  // namespace tarvo

@@ -216,24 +216,34 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
     AddEditListEntryViewController* sheet) {
     const QString title = sheet->tfTitle()->text();
     const QVariantMap payload = sheet->payload();
+    int savedRow = -1;
     const PickList::SaveResult result = sheet->addingNewEntry()
-                                            ? m_list.add(title, payload)
+                                            ? m_list.add(title, payload, &savedRow)
                                             : m_list.edit(m_editingKey, title, payload);
     QWidget* anchor = sheet->tfTitle();
     QString message;
     switch (result) {
         case PickList::SaveResult::Saved:
+            if (savedRow < 0) {
+                savedRow = m_list.rowOf(m_editingKey);
+            }
             m_editingKey.clear();
             m_model.reload();
+            // The saved entry's row is selected, wherever its list order put it.
+            m_table->selectionModel()->select(m_model.index(savedRow),
+                                              QItemSelectionModel::ClearAndSelect);
             configureButtons();
             m_sheet.clear();
             SheetHost::dismissSheet(sheet);
             return;
         case PickList::SaveResult::BlankTitle:
-            message = tr("The title cannot be blank.");
+            message = m_texts.blankTitleMessage.isEmpty() ? tr("The title cannot be blank.")
+                                                          : m_texts.blankTitleMessage;
             break;
         case PickList::SaveResult::TitleInUse:
-            message = tr("The title you have entered has already been used.");
+            message = m_texts.takenTitleMessage.isEmpty()
+                          ? tr("The title you have entered has already been used.")
+                          : m_texts.takenTitleMessage;
             break;
         case PickList::SaveResult::PayloadRefused:
             message = m_list.payloadRefusal();

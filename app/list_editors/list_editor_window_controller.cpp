@@ -56,7 +56,12 @@ void registerListEditor(ShellRegistrar& shell, ListEditorKind (*kind)(),
     windowRoute.className = className;
     windowRoute.title = ListEditorWindowController::windowTitleForDocumentDisplayName(
         shown.texts, QStringLiteral("%1"));
-    shell.commands.addWindowCommand(QLatin1String(route.productionCommand), windowRoute);
+    if (route.productionCommand) {
+        shell.commands.addWindowCommand(QLatin1String(route.productionCommand), windowRoute);
+    }
+    if (!route.masterCommand) {
+        return;
+    }
     shell.commands.addApplicationCommand(
         QLatin1String(route.masterCommand), [&services, kind](const QString&) {
             const ListEditorKind master = kind();

@@ -38,7 +38,8 @@ private:
 };
 
 // Where a list's windows open from: the window's storyboard and identifier, the document's
-// command of the production list and the application's command of the master list.
+// command of the production list and the application's command of the master list (none for a
+// list without that opener).
 struct ListEditorRoute {
     const char* storyboard;
     const char* identifier;

@@ -52,6 +52,9 @@ void registerListWindows(ShellRegistrar& shell) {
 
 void registerListEditors(ShellRegistrar& shell) {
     registerListWindows(shell);
+    // No menu item opens the scene locations list.
+    registerListEditor(shell, &sceneLocationsKind,
+                       {"SceneLocations", "sceneLocationsWindowController", nullptr, nullptr});
     using G = MenuGroup;
     constexpr auto none = QKeySequence::UnknownKey;
     constexpr auto plain = MenuItemKind::Plain;

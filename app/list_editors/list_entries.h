@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -79,7 +80,7 @@ public:
     void refresh() override {
         cleanHouse();
         kestrin::retainRecordsAll(*m_owner, m_list);
-        sortBySortOrder();
+        sortInListOrder();
     }
     void cleanHouse() override {
         kestrin::releaseRecords(*m_owner, m_list, false);
@@ -129,6 +130,7 @@ public:
             return QString();
         }
         m_list.push_back(entry);
+        sortInListOrder();
         return entry->key();
     }
     bool edit(int row, const QString& title, const QVariantMap& payload) override {
@@ -142,13 +144,15 @@ public:
                 return m_editHook(work, keyAt(row), before, payloadAt(row));
             };
         }
-        return kestrin::editListEntry<R>(
+        const bool edited = kestrin::editListEntry<R>(
             at(row),
             [this, &title, &payload](R& entry) {
                 entry.setTitle(title);
                 setPayload(entry, payload);
             },
             m_notification, alongside);
+        sortInListOrder();
+        return edited;
     }
     void setEditHook(EditHook hook) override { m_editHook = std::move(hook); }
     bool remove(int row, const std::function<bool()>& inUse) override {
@@ -164,12 +168,18 @@ public:
         return true;
     }
     bool reorder(const std::vector<RowMove>& moves) override {
-        applyRowMoves(m_list, moves);
-        if (!kestrin::reorderListEntries(*m_owner, m_list, m_notification)) {
-            sortBySortOrder();
+        if constexpr (!kestrin::HasSortOrder<R>) {
+            // A list in title order keeps no order of its own.
+            Q_UNUSED(moves);
             return false;
+        } else {
+            applyRowMoves(m_list, moves);
+            if (!kestrin::reorderListEntries(*m_owner, m_list, m_notification)) {
+                sortInListOrder();
+                return false;
+            }
+            return true;
         }
-        return true;
     }
 
     QString liveKeyForTitle(const QString& title) override {
@@ -218,8 +228,16 @@ private:
             }
         }
     }
-    void sortBySortOrder() {
-        kestrin::sortWithComparison<R>(m_list, &kestrin::compareSortOrderNeverSame<R>);
+    // By SortOrder, or by title ignoring case for a class without one (equal titles keep their
+    // order).
+    void sortInListOrder() {
+        if constexpr (kestrin::HasSortOrder<R>) {
+            kestrin::sortWithComparison<R>(m_list, &kestrin::compareSortOrderNeverSame<R>);
+        } else {
+            std::stable_sort(m_list.begin(), m_list.end(), [](const auto& a, const auto& b) {
+                return a->title().compare(b->title(), Qt::CaseInsensitive) < 0;
+            });
+        }
     }
     bool valid(int row) const { return row >= 0 && row < count(); }
     const std::shared_ptr<R>& at(int row) const { return m_list[static_cast<size_t>(row)]; }

@@ -55,7 +55,7 @@ int PickList::rowOf(const QString& key) const {
 }
 
 bool PickList::mayAdd() const {
-    if (m_master) {
+    if (m_master || m_rules.anyoneEdits) {
         return true;
     }
     const auto user = m_production ? m_production->currentUser() : nullptr;
@@ -74,7 +74,7 @@ bool PickList::mayDelete(int selectedRow) const {
 }
 
 bool PickList::mayDrag() const {
-    return !m_rules.ownerOnlyDrags || mayAdd();
+    return !m_rules.titleOrder && (!m_rules.ownerOnlyDrags || mayAdd());
 }
 
 QString PickList::modeSetting(const QString& key) const {

@@ -40,6 +40,10 @@ struct PickListRules {
     QString undeletableKey;
     // In production mode only the file owner drags rows.
     bool ownerOnlyDrags = false;
+    // Rows are never dragged: the list is in title order.
+    bool titleOrder = false;
+    // Add and Delete are for every user of the production, not only the file owner.
+    bool anyoneEdits = false;
     // A master twin made for a new production entry takes these values, not the entry's, and no
     // owner (the crew colour codes' twins stay white and black); unset: the entry's values and the
     // user as owner.

@@ -15,14 +15,22 @@
 
 namespace kestrin {
 
-// Gives the entry the highest SortOrder of the live rows plus 1 and inserts it, with a new key
-// when generateID (else under the key it holds, as a master twin is); once committed it joins the
-// owner's cache with one use for the caller and the cache is sorted by SortOrder again. False,
-// nothing cached and the entry's key as before, when the insert failed.
+// Whether the list class keeps an order of its own (SortOrder); the others list by title.
+template <class R>
+concept HasSortOrder = requires(R& record) {
+    record.setSortOrder(qint64{});
+};
+
+// Gives the entry the highest SortOrder of the live rows plus 1 (a class with one) and inserts it,
+// with a new key when generateID (else under the key it holds, as a master twin is); once
+// committed it joins the owner's cache with one use for the caller and the cache is sorted by
+// SortOrder again. False, nothing cached and the entry's key as before, when the insert failed.
 template <class R>
 bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, bool generateID,
                      const QString& changedNotification = QString()) {
-    entry->setSortOrder(largestSortOrderOfAll<R>(owner) + 1);
+    if constexpr (HasSortOrder<R>) {
+        entry->setSortOrder(largestSortOrderOfAll<R>(owner) + 1);
+    }
     UnitOfWork work(owner);
     if (!work.insert(entry, generateID)) {
         work.rollback();
@@ -35,7 +43,9 @@ bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, boo
         return false;
     }
     addInsertedRecord(owner, entry);
-    sortCacheBySortOrder<R>(owner);
+    if constexpr (HasSortOrder<R>) {
+        sortCacheBySortOrder<R>(owner);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/list_editors/list_editor_kinds.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/list_editors/pick_list_keys.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/day_night.h"
@@ -70,13 +71,7 @@ struct ListsFixture {
     test::MasterFile master;
 };
 
-QString keysOf(const PickList& list) {
-    QStringList keys;
-    for (int row = 0; row < list.count(); ++row) {
-        keys.append(list.keyAt(row));
-    }
-    return keys.join(QLatin1Char(' '));
-}
+using test::keysOf;
 
 TEST(PickList, ADropAboveARowGivesTheNewOrderAndRenumbersIt) {
     const struct {
