@@ -11,6 +11,8 @@
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
 #include "kestrin/type_lists/type_list_notifications.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
@@ -255,6 +257,63 @@ TEST(PickList, TheDayNightListAnnouncesItsProductionChangesAndKeepsTheCacheInOrd
                   master.add(QStringLiteral("DUSK"));
               }),
               0);
+}
+
+// The one save-to-master mirror, for each simple list with the box: a new entry's twin takes its
+// key, a rename reaches the twin by key, a delete the live master entry of the title, never a
+// deleted one.
+TEST(PickList, TheMasterMirrorFollowsAdditionsRenamesAndDeletionsOfEachListWithTheBox) {
+    const struct {
+        ListEditorKind (*kind)();
+        const char* productionTable;
+        const char* masterTable;
+        const char* setting;
+    } lists[] = {
+        {&reportPickupsKind, "tblReportPickup", "tblMasterReportPickup",
+         kestrin::TRReportPickupSaveToMaster},
+        {&transportationTypesKind, "tblTransportationType", "tblMasterTransportationType",
+         kestrin::TRTransporationSaveToMaster},
+        {&onSiteItemsKind, "tblOnSiteItem", "tblMasterOnSiteItem", kestrin::TROnSiteSaveToMaster},
+    };
+    for (const auto& mirrored : lists) {
+        SCOPED_TRACE(mirrored.productionTable);
+        ListsFixture f;
+        const QString production = QLatin1String(mirrored.productionTable);
+        const QString master = QLatin1String(mirrored.masterTable);
+        const QString masterKey = master.mid(3) + QStringLiteral("UUID");
+        f.master.execute(qPrintable(QStringLiteral("DELETE FROM %1").arg(master)));
+        f.file.execute(qPrintable(QStringLiteral("DELETE FROM %1").arg(production)));
+        f.master.execute(qPrintable(
+            QStringLiteral("INSERT INTO %1 (%2, Title, SortOrder, DeletedFlag) VALUES ('old', "
+                           "'PU', 1, 1), ('live', 'pu', 2, 0)")
+                .arg(master, masterKey)));
+        kestrin::verifySettingKeyExists(f.master.masterData(), QLatin1String(mirrored.setting),
+                                        QStringLiteral("Y"), QStringLiteral("u1"));
+        PickList list = f.list(mirrored.kind, false);
+        ASSERT_TRUE(list.saveToMaster());
+        int row = -1;
+        ASSERT_EQ(list.add(QStringLiteral("RPT"), &row), PickList::SaveResult::Saved);
+        const QString key = list.keyAt(row);
+        const auto masterTitle = [&](const QString& masterRow) {
+            return f.master.queryText(
+                qPrintable(QStringLiteral("SELECT Title || ':' || DeletedFlag FROM %1 WHERE %2 = ?")
+                               .arg(master, masterKey)),
+                {masterRow});
+        };
+        EXPECT_EQ(masterTitle(key), QStringLiteral("RPT:0"));
+        ASSERT_EQ(list.rename(key, QStringLiteral("REPORT")), PickList::SaveResult::Saved);
+        EXPECT_EQ(masterTitle(key), QStringLiteral("REPORT:0"));
+        // "PU" has a live master entry in other letters: no second twin, and its delete takes it.
+        ASSERT_EQ(list.add(QStringLiteral("PU"), &row), PickList::SaveResult::Saved);
+        EXPECT_EQ(list.remove(list.keyAt(row)), row);
+        EXPECT_EQ(masterTitle(QStringLiteral("live")), QStringLiteral("pu:1"));
+        EXPECT_EQ(masterTitle(QStringLiteral("old")), QStringLiteral("PU:1"));
+        EXPECT_EQ(masterTitle(key), QStringLiteral("REPORT:0"));
+        // With the box cleared nothing reaches the master list.
+        list.setSaveToMaster(false);
+        ASSERT_EQ(list.add(QStringLiteral("LV"), &row), PickList::SaveResult::Saved);
+        EXPECT_EQ(masterTitle(list.keyAt(row)), QString());
+    }
 }
 
 // Every simple list opens its production window with its heading and buttons, and its master
