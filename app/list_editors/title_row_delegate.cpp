@@ -44,7 +44,8 @@ void TitleRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                           Qt::AlignLeft | Qt::AlignVCenter, detail);
         painter->restore();
     }
-    paintRowButton(painter, option, rowButtonRect(option.rect, 0), tr("Edit"));
+    paintRowButton(painter, option, rowButtonRect(option.rect, 0),
+                   m_caption.isEmpty() ? tr("Edit") : m_caption);
 }
 
 QSize TitleRowDelegate::sizeHint(const QStyleOptionViewItem& option,

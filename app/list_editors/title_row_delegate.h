@@ -13,11 +13,16 @@ class TitleRowDelegate : public QStyledItemDelegate {
 
 public:
     static constexpr char kEditButton[] = "editEntry";
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // The row's button says `caption` ("Edit" when none is given).
+    explicit TitleRowDelegate(QObject* parent = nullptr, QString caption = QString())
+        : QStyledItemDelegate(parent), m_caption(std::move(caption)) {}
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QString m_caption;
 };
 
 }  // namespace tarvo
