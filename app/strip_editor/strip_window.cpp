@@ -400,6 +400,8 @@ void StripWindow::observe() {
     // in another window; what the user is typing elsewhere in the header stays.
     add(kestrin::TRStripTypesListChangedNotification,
         [this](const kestrin::Notification&) { refreshStripTypes(); });
+    add(kestrin::TRStripTypeNameChangedNotification,
+        [this](const kestrin::Notification&) { refreshStripTypes(); });
     add(kestrin::TRStripChangedNotification, [this](const kestrin::Notification& n) {
         if (m_strip && n.sender == m_strip.get()) {
             selectStripType();

@@ -1,5 +1,6 @@
 #include "kestrin/breakdown/scene_location_repository.h"
 
+#include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/participant_record.h"
 
@@ -15,6 +16,9 @@ const FinderText kCountSceneLocationTitle(
 const FinderText kCountCurrentScenesAtSet(
     "SELECT COUNT(SceneUUID) FROM tblScene WHERE CurrentVersionFlag = 1 AND SceneLocationUUID = ? "
     "AND DeletedFlag = 0");
+const FinderText kCountCurrentScenesBySet(
+    "SELECT SceneLocationUUID, COUNT(SceneUUID) FROM tblScene WHERE CurrentVersionFlag = 1 AND "
+    "DeletedFlag = 0 GROUP BY SceneLocationUUID");
 const FinderText kSetsWithTitle(
     "SELECT SceneLocationUUID FROM tblSceneLocation WHERE Title = ? AND DeletedFlag = 0");
 
@@ -77,6 +81,15 @@ QString sceneLocationUUIDForNewSceneLocationWithTitle(Production& production,
 
 qint64 totalScenesForSceneLocationUUID(Production& production, const QString& sceneLocationUUID) {
     return integerForQuery(production, kCountCurrentScenesAtSet, {sceneLocationUUID}).value_or(0);
+}
+
+QHash<QString, qint64> totalScenesBySceneLocationUUID(Production& production) {
+    QHash<QString, qint64> counts;
+    const bool counted = forEachRowOfQuery(
+        production, kCountCurrentScenesBySet, {}, [&counts](const Statement& row) {
+            counts.insert(row.columnText(0), row.columnInteger(1));
+        });
+    return counted ? counts : QHash<QString, qint64>();
 }
 
 void retainSceneLocationForTitle(Production& production, RecordList<SceneLocation>& list,

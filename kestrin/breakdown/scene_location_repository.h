@@ -9,6 +9,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene_location.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kestrin {
@@ -30,6 +31,9 @@ bool sceneLocationExistsForTitle(Production& production, const QString& title);
 QString sceneLocationUUIDForNewSceneLocationWithTitle(Production& production, const QString& title);
 // The number of live current-version scenes at the set; 0 when it can't be counted.
 qint64 totalScenesForSceneLocationUUID(Production& production, const QString& sceneLocationUUID);
+// The same count for every set at once, from one grouped query: the set's key to its number of
+// live current-version scenes (a set with none is left out); empty when it can't be counted.
+QHash<QString, qint64> totalScenesBySceneLocationUUID(Production& production);
 // The live sets whose stored title equals the title upper-cased, each with one more use, appended
 // whether or not the list holds them already.
 void retainSceneLocationForTitle(Production& production, RecordList<SceneLocation>& list,

@@ -127,7 +127,7 @@ void copyFromMasterBump(Bump& bump, const MasterBump& masterBump) {
 }
 
 bool bumpInUseForBumpUUID(Production& production, const QString& bumpUUID) {
-    return integerForQuery(production, kCountAppliedOfBump, {bumpUUID}).value_or(0) > 0;
+    return countIsPositiveOrInUse(production, kCountAppliedOfBump, {bumpUUID});
 }
 
 bool bumpTitleInUse(Production& production, const QString& title) {

@@ -49,7 +49,8 @@ int sortBySortOrder(const MasterBump& receiver, const MasterBump& other);
 // through the setters; DeletedFlag, ProductionUUID and the owner stay; nothing is written.
 void copyFromMasterBump(Bump& bump, const MasterBump& masterBump);
 
-// Whether a live applied bump names the bump; no when the count fails.
+// Whether a live applied bump names the bump; yes (logged) when the count fails, so a failed
+// count never lets a bump go that applied bumps still name.
 bool bumpInUseForBumpUUID(Production& production, const QString& bumpUUID);
 // Whether a live bump has exactly this title (case and accents count); no when the count fails.
 bool bumpTitleInUse(Production& production, const QString& title);

@@ -43,7 +43,7 @@ int sortBySortOrder(const MasterTransportationType& receiver,
 
 bool transportationInUseForOTransportationTypeUUID(Production& production,
                                                    const QString& transportationTypeUUID) {
-    return integerForQuery(production, kCountLinesOfType, {transportationTypeUUID}).value_or(0) > 0;
+    return countIsPositiveOrInUse(production, kCountLinesOfType, {transportationTypeUUID});
 }
 
 qint64 maxTransportationSortOrder(Production& production) {

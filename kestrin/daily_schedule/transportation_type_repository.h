@@ -19,7 +19,8 @@ int sortBySortOrder(const TransportationType& receiver, const TransportationType
 int sortBySortOrder(const MasterTransportationType& receiver,
                     const MasterTransportationType& other);
 
-// Whether a live transport line of any day has the type; no when the count fails.
+// Whether a live transport line of any day has the type; yes (logged) when the count fails, so
+// a failed count never lets a type go that lines still name.
 bool transportationInUseForOTransportationTypeUUID(Production& production,
                                                    const QString& transportationTypeUUID);
 // The largest SortOrder of the live list, from 0.

@@ -29,6 +29,7 @@ inline constexpr char TRDepartmentSaveToMaster[] = "tarvoDepartmentSaveToMaster"
 inline constexpr char TRCallSheetCrewColorCodesSaveToMaster[] =
     "TRCallSheetCrewColorCodesSaveToMaster";
 inline constexpr char TRTransporationSaveToMaster[] = "TRTransporationSaveToMaster";
+inline constexpr char TRBumpSaveToMaster[] = "tarvoBumpSaveToMaster";
 
 // The online service and the built-in records that continuity uses.
 inline constexpr char TRCheckForUpdatesOnOpeningFile[] = "TRCheckForUpdatesOnOpeningFile";

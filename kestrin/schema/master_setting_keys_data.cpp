@@ -36,6 +36,7 @@ const MasterSettingDefault kPlainSettingKeys[] = {
     {TRDepartmentSaveToMaster, "Y", "ee5fd7d8-ec3e-44a6-bfd2-e4c56c2dd976"},
     {TRCallSheetCrewColorCodesSaveToMaster, "Y", "ee5fd7d8-zzzz-44a6-bfd2-e4c56c2dd976"},
     {TRTransporationSaveToMaster, "Y", "OSKELAR0-2000-0015-94c3-4d5f896b19e9"},
+    {TRBumpSaveToMaster, "Y", "3e7b51c2-9a0d-4f6e-b8c4-27d5e1f0a963"},
     // Call sheets, scripts and the online service.
     {TRIncludeWalkieOnCallSheet, "Y", "53d663ed-0069-40d5-8124-4dcdedd623c2"},
     {TRIncludeEndOfDayBanner, "Y", "0ea27135-2e61-46dc-94c3-4d5f896b19e9"},

@@ -33,4 +33,7 @@ inline constexpr char TRStripContinuityDayChangedNotification[] =
 // sender. Boxes that offer the types list them anew.
 inline constexpr char TRStripTypesListChangedNotification[] =
     "tarvoStripTypesListChangedNotification";
+// One strip type was retitled; the type (its department group) is the sender.
+inline constexpr char TRStripTypeNameChangedNotification[] =
+    "tarvoStripTypeNameChangedNotification";
 }  // namespace kestrin

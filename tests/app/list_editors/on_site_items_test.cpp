@@ -3,10 +3,12 @@
 // renames and deletions, the change notification, the order after a drag, the title sheet and the
 // window.
 
-#include "app/list_editors/add_edit_on_site_item_view_controller.h"
-#include "app/list_editors/on_site_items_window_controller.h"
+#include "app/list_editors/add_edit_list_entry_view_controller.h"
+#include "app/list_editors/list_editor_kinds.h"
+#include "app/list_editors/list_editor_window_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/records/on_site_item.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -49,10 +51,10 @@ struct OnSiteFixture {
                                         QLatin1String(kestrin::TROnSiteSaveToMaster),
                                         QStringLiteral("Y"), QStringLiteral("u1"));
     }
-    std::unique_ptr<OnSiteItemsViewController> editor(bool masterMode = false) {
-        auto view = std::make_unique<OnSiteItemsViewController>(
-            masterMode ? nullptr : &file.production(), &master.masterData(), QStringLiteral("u1"),
-            masterMode);
+    std::unique_ptr<ListEditorViewController> editor(bool masterMode = false) {
+        auto view = std::make_unique<ListEditorViewController>(
+            onSiteItemsKind(), masterMode ? nullptr : &file.production(), &master.masterData(),
+            QStringLiteral("u1"), masterMode);
         view->refreshView();
         return view;
     }
@@ -101,13 +103,13 @@ TEST(OnSiteItemsList, TitlesAreRefusedBlankOrTakenIgnoringCaseAndMirroredIntoThe
     OnSiteFixture f;
     auto view = f.editor();
     auto& list = view->list();
-    EXPECT_EQ(list.add(QString()), OnSiteItemsList::SaveResult::BlankTitle);
-    EXPECT_EQ(list.add(QStringLiteral("crane")), OnSiteItemsList::SaveResult::TitleInUse);
+    EXPECT_EQ(list.add(QString()), PickList::SaveResult::BlankTitle);
+    EXPECT_EQ(list.add(QStringLiteral("crane")), PickList::SaveResult::TitleInUse);
     EXPECT_EQ(list.rename(QStringLiteral("tent"), QStringLiteral("GENERATOR")),
-              OnSiteItemsList::SaveResult::TitleInUse);
+              PickList::SaveResult::TitleInUse);
     // A case change of the item's own title passes; spaces are a title.
     EXPECT_EQ(list.rename(QStringLiteral("tent"), QStringLiteral("TENT")),
-              OnSiteItemsList::SaveResult::Saved);
+              PickList::SaveResult::Saved);
     int row = -1;
     EXPECT_EQ(countChanges([&] { list.add(QStringLiteral("  "), &row); }), 1);
     EXPECT_EQ(row, 3);
@@ -117,19 +119,19 @@ TEST(OnSiteItemsList, TitlesAreRefusedBlankOrTakenIgnoringCaseAndMirroredIntoThe
                                     "MasterOnSiteItemUUID = ?",
                                     {key}),
               1);
-    EXPECT_EQ(list.add(QStringLiteral("tent2")), OnSiteItemsList::SaveResult::Saved);
+    EXPECT_EQ(list.add(QStringLiteral("tent2")), PickList::SaveResult::Saved);
     view->chkSaveToMaster()->click();
     EXPECT_EQ(kestrin::settingValueForKey(f.master.masterData(),
                                           QLatin1String(kestrin::TROnSiteSaveToMaster)),
               QStringLiteral("N"));
-    EXPECT_EQ(list.add(QStringLiteral("Dolly")), OnSiteItemsList::SaveResult::Saved);
+    EXPECT_EQ(list.add(QStringLiteral("Dolly")), PickList::SaveResult::Saved);
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterOnSiteItem WHERE Title = "
                                     "'Dolly'"),
               0);
     view->chkSaveToMaster()->click();
     // A rename reaches the twin of the same key; a delete the first master item of the title.
     EXPECT_EQ(list.rename(QStringLiteral("gen"), QStringLiteral("Genset")),
-              OnSiteItemsList::SaveResult::Saved);
+              PickList::SaveResult::Saved);
     EXPECT_EQ(f.masterTitle("gen"), QStringLiteral("Genset:0"));
     EXPECT_GE(list.remove(QStringLiteral("tent")), 0);
     EXPECT_EQ(f.masterTitle("other"), QStringLiteral("TENT:1"));
@@ -143,6 +145,7 @@ TEST(OnSiteItemsList, ADragRenumbersAndAnnouncesOnlyTheProductionList) {
     auto view = f.editor();
     auto& model = view->model();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QPersistentModelIndex selected(model.index(0));
     std::unique_ptr<QMimeData> drag(model.mimeData({model.index(0)}));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->text(), QStringLiteral("OnSiteItem:gen"));
@@ -153,6 +156,8 @@ TEST(OnSiteItemsList, ADragRenumbersAndAnnouncesOnlyTheProductionList) {
         countChanges([&] { model.dropMimeData(drag.get(), Qt::MoveAction, 3, 0, QModelIndex()); }),
         1);
     EXPECT_EQ(view->list().keyAt(2), QStringLiteral("gen"));
+    // The selection went with the dragged item.
+    EXPECT_EQ(selected.row(), 2);
     EXPECT_EQ(f.file.queryInteger("SELECT SortOrder FROM tblOnSiteItem WHERE OnSiteItemUUID = "
                                   "'gen'"),
               3);
@@ -167,17 +172,18 @@ TEST(OnSiteItemsList, ADragRenumbersAndAnnouncesOnlyTheProductionList) {
               0);
 }
 
-TEST(AddEditOnSiteItemViewController, OpensForAnAddOrAnEditAndTheListKeepsItOpenOnARefusal) {
-    AddEditOnSiteItemViewController adding(true, QString());
+TEST(AddEditListEntryViewController, OpensForAnAddOrAnEditAndTheListKeepsItOpenOnARefusal) {
+    AddEditListEntryViewController adding(onSiteItemsKind(), false, true, QString());
     EXPECT_EQ(adding.lblTitle()->text(), QStringLiteral("Adding On Site Item"));
     EXPECT_EQ(adding.tfTitle()->text(), QStringLiteral("New On Site Item"));
-    AddEditOnSiteItemViewController editing(false, QStringLiteral("Crane"));
+    AddEditListEntryViewController editing(onSiteItemsKind(), false, false,
+                                           QStringLiteral("Crane"));
     EXPECT_EQ(editing.lblTitle()->text(), QStringLiteral("Edit On Site Item"));
     EXPECT_EQ(editing.tfTitle()->text(), QStringLiteral("Crane"));
 
     OnSiteFixture f;
     auto view = f.editor();
-    view->editOnSiteItem(view->list().rowOf(QStringLiteral("crane")));
+    view->editEntry(view->list().rowOf(QStringLiteral("crane")));
     ASSERT_TRUE(view->sheet());
     view->sheet()->tfTitle()->setText(QStringLiteral("tent"));
     view->sheet()->save();
@@ -194,13 +200,14 @@ TEST(AddEditOnSiteItemViewController, OpensForAnAddOrAnEditAndTheListKeepsItOpen
               QStringLiteral("Big Crane"));
 }
 
-TEST(OnSiteItemsWindowController, TitledAfterTheDocumentAndGivesTheItemsBackOnClose) {
+TEST(ListEditorWindowController, TitledAfterTheDocumentAndGivesTheItemsBackOnClose) {
     OnSiteFixture f;
-    EXPECT_EQ(
-        OnSiteItemsWindowController::windowTitleForDocumentDisplayName(QStringLiteral("Summer")),
-        QStringLiteral("Summer - On Site Items"));
-    auto* window = new OnSiteItemsWindowController(&f.file.production(), &f.master.masterData(),
-                                                   QStringLiteral("u1"), false);
+    EXPECT_EQ(ListEditorWindowController::windowTitleForDocumentDisplayName(
+                  onSiteItemsKind().texts, QStringLiteral("Summer")),
+              QStringLiteral("Summer - On Site Items"));
+    auto* window =
+        new ListEditorWindowController(onSiteItemsKind(), &f.file.production(),
+                                       &f.master.masterData(), QStringLiteral("u1"), false);
     window->refreshView();
     window->show();
     EXPECT_EQ(window->contentViewController()->list().count(), 3);
@@ -209,7 +216,7 @@ TEST(OnSiteItemsWindowController, TitledAfterTheDocumentAndGivesTheItemsBackOnCl
     EXPECT_TRUE(shot.shows(QStringLiteral("On Site Items")));
     EXPECT_TRUE(
         kestrin::recordForUUID<kestrin::OnSiteItem>(f.file.production(), QStringLiteral("gen")));
-    QPointer<OnSiteItemsWindowController> guard(window);
+    QPointer<ListEditorWindowController> guard(window);
     window->close();
     // Nothing else held the items: they leave the cache.
     EXPECT_FALSE(

@@ -59,7 +59,9 @@
 
 #include <gtest/gtest.h>
 
-namespace tarvo {
+// Its own namespace: the batched build compiles it with other tests that have helpers of the
+// same names.
+namespace tarvo::two_users_server {
 namespace {
 
 QString k(const char* key) {
@@ -612,4 +614,4 @@ TEST(SystemServerListeningTest, WithoutACertificateTheProgramKeepsToLoopback) {
 }
 
 }  // namespace
-}  // namespace tarvo
+}  // namespace tarvo::two_users_server

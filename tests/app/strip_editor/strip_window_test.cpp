@@ -286,8 +286,9 @@ TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
     EXPECT_EQ(posts.count(), 0);
 }
 
-// The strip-type box lists the production's types anew when their list changes, and shows the
-// strip's type when another window changed it; the box keeps the strip's type and writes nothing.
+// The strip-type box lists the production's types anew when their list or a type's title changes,
+// and shows the strip's type when another window changed it; the box keeps the strip's type and
+// writes nothing.
 TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     const QString last = f.file().queryText(
         "SELECT DepartmentGroupUUID FROM tblDepartmentGroup WHERE DeletedFlag = 0 ORDER BY Title "
@@ -314,17 +315,24 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     EXPECT_EQ(box->currentText(), shown);
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(stored("DepartmentGroupUUID", first->stripUUID()), last);
+    // A retitled type shows its new title.
+    added->setTitle(QStringLiteral("AAB Second Unit"));
+    ASSERT_TRUE(added->save());
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRStripTypeNameChangedNotification), added.get());
+    EXPECT_EQ(box->itemText(0), QStringLiteral("AAB Second Unit"));
+    EXPECT_EQ(box->currentText(), shown);
 
     // The same strip given another type elsewhere.
     kestrin::UnitOfWork work(f.production());
     ASSERT_TRUE(kestrin::changeStripType(f.production(), window->strip(), added->key(),
                                          f.production().currentUser().get(), work) &&
                 work.commit());
-    EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("AAB Second Unit"));
     // Another strip's change leaves the box alone.
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRStripChangedNotification), second.get());
-    EXPECT_EQ(box->currentText(), QStringLiteral("AAA Second Unit"));
+    EXPECT_EQ(box->currentText(), QStringLiteral("AAB Second Unit"));
 }
 
 // Each strip shown in turn shows its own set, or none, in the set box, whose list is kept while

@@ -63,6 +63,28 @@ TEST(SetsTest, TitleTestsByTheDatabaseAndSceneCounts) {
     EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table: tblScene")));
 }
 
+// The grouped count of every set's current live scenes agrees with the count of each set alone.
+TEST(SetsTest, TheScenesOfEverySetCountedAtOnceAreEachSetsOwnCount) {
+    BreakdownFixture f;
+    const QString garage = f.addSet(QStringLiteral("GARAGE"));
+    const QString garden = f.addSet(QStringLiteral("GARDEN"));
+    const QString attic = f.addSet(QStringLiteral("ATTIC"));
+    f.addScene(QStringLiteral("1"), 1, garage);
+    f.addScene(QStringLiteral("2"), 2, garage);
+    const QString old = f.addScene(QStringLiteral("3"), 3, garden);
+    f.addScene(QStringLiteral("4"), 4, garden);
+    f.file().execute("UPDATE tblScene SET CurrentVersionFlag = 0 WHERE SceneUUID = ?", {old});
+    const QHash<QString, qint64> counts = totalScenesBySceneLocationUUID(f.production());
+    for (const QString& set : {garage, garden, attic}) {
+        EXPECT_EQ(counts.value(set, 0), totalScenesForSceneLocationUUID(f.production(), set));
+    }
+    EXPECT_EQ(counts.value(garage), 2);
+    EXPECT_FALSE(counts.contains(attic));
+    f.file().execute("ALTER TABLE tblScene RENAME TO tblSceneAside");
+    LogCapture log;
+    EXPECT_TRUE(totalScenesBySceneLocationUUID(f.production()).isEmpty());
+}
+
 // Element "Hat" at set KITCHEN in Wardrobe, booked by the set on two strips of the set's scenes,
 // and on the first strip also for ANNA, who carries it in Props.
 struct HatAtTheKitchen {

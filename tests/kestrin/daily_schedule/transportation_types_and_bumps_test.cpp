@@ -7,6 +7,7 @@
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/files/record_keys.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>
@@ -172,6 +173,27 @@ TEST(PayBumps, MasterBumpsByTitleAndTheSortOrderOfDeletedOnes) {
     copyFromMasterBump(bump, *found.front());
     EXPECT_EQ(bump.key(), QStringLiteral("night"));
     EXPECT_EQ(bump.bumpType(), kBumpMultiplier);
+}
+
+// The delete guards fail closed: with the table they count gone, a type or bump counts as in use,
+// so the list editors offer no Delete.
+TEST(TransportationTypesAndBumps, AnInUseCountThatCannotBeTakenAnswersInUse) {
+    const struct {
+        const char* removal;
+        bool (*inUse)(Production&, const QString&);
+    } guards[] = {
+        {"ALTER TABLE tblScheduledTransportation RENAME TO tblGone",
+         &transportationInUseForOTransportationTypeUUID},
+        {"ALTER TABLE tblEntityBump RENAME TO tblGone", &bumpInUseForBumpUUID},
+    };
+    for (const auto& guard : guards) {
+        SCOPED_TRACE(guard.removal);
+        ProductionFile file;
+        EXPECT_FALSE(guard.inUse(file.production(), QStringLiteral("nothing")));
+        file.execute(guard.removal);
+        tarvo::test::LogCapture log;
+        EXPECT_TRUE(guard.inUse(file.production(), QStringLiteral("nothing")));
+    }
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(MasterNewFileTest, HoldsEveryBuiltInRow) {
         qint64 expected;
     };
     const Case cases[] = {
-        {"SELECT COUNT(*) FROM tblMasterSetting", 122},
-        {"SELECT COUNT(DISTINCT SettingKey) FROM tblMasterSetting", 122},
+        {"SELECT COUNT(*) FROM tblMasterSetting", 123},
+        {"SELECT COUNT(DISTINCT SettingKey) FROM tblMasterSetting", 123},
         {"SELECT COUNT(*) FROM tblMasterDepartment", 39},
         {"SELECT COUNT(*) FROM tblMasterDepartmentParticipantTitle", 189},
         {"SELECT COUNT(*) FROM tblMasterDepartmentGroup", 19},

@@ -100,7 +100,7 @@ TEST(MasterOpenTest, AnInterruptedCreationIsMadeAgainWhole) {
     home.openAndClose();
     EXPECT_FALSE(QFileInfo::exists(partial));
     RawFile db(home.location());
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterDepartment"), 39);
     EXPECT_EQ(setting(db, kestrin::TRKQRefreshedMasterDatabase), QStringLiteral("Y"));
 }
@@ -128,7 +128,7 @@ TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
     EXPECT_EQ(tarvo::test::fileHash(report.damagedFileKeptAs), damaged);
 
     RawFile db(home.location());
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("LETTER"));
 }
 

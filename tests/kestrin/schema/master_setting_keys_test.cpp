@@ -67,7 +67,7 @@ TEST(MasterSettingKeysTest, BuiltInKeysAreDistinctAndWellFormed) {
         add(row.uuid);
         settingKeys.insert(QString::fromLatin1(row.key));
     }
-    EXPECT_EQ(settingKeys.size(), 122);
+    EXPECT_EQ(settingKeys.size(), 123);
     // The two given keys that are not hexadecimal ("zzzz", "OSKELAR0") are kept as they are.
     EXPECT_EQ(malformed, 2);
 
@@ -114,8 +114,15 @@ UPDATE tblMasterSetting SET SettingValue='10', DeletedFlag=1 WHERE SettingKey='T
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("A4"));
     // The revived row reads as a new one would: with its default.
     EXPECT_EQ(setting(db, kestrin::TRPublishFrequency), QStringLiteral("0"));
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting WHERE DeletedFlag<>0"), 0);
+}
+
+TEST_F(MasterSettingKeysFileTest, AFileFromBeforeTheBumpListsBoxGainsItsKeyTickedAtItsNextOpen) {
+    reopenAfter("DELETE FROM tblMasterSetting WHERE SettingKey='tarvoBumpSaveToMaster';");
+    RawFile db(home.location());
+    EXPECT_EQ(setting(db, kestrin::TRBumpSaveToMaster), QStringLiteral("Y"));
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
 }
 
 TEST_F(MasterSettingKeysFileTest, GroupKeysFindTheirGroupsIgnoringCaseOrMakeThem) {

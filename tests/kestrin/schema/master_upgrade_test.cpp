@@ -92,7 +92,7 @@ TEST(MasterUpgradeTest, AVeryOldFileClimbsEveryStep) {
     EXPECT_EQ(setting(db, kestrin::TRMasterDatabaseVersion), QStringLiteral("21"));
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("A4"));
     EXPECT_EQ(setting(db, kestrin::TRKQRefreshedMasterDatabase), QStringLiteral("N"));
-    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 122);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
     for (const char* table : {"tblMasterSetting", "tblMasterDepartment",
                               "tblMasterDepartmentParticipantTitle", "tblMasterDepartmentGroup",
                               "tblMasterDepartmentGroupDepartment", "tblMasterStripStyleField"}) {

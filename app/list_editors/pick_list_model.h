@@ -1,20 +1,28 @@
-// The rows of the on-site items list: one title per item, and drags that only this list takes.
+// The rows of a pick list: one title per entry, with a line about its other columns where the list
+// has any, and drags that only this list takes.
 
 #pragma once
 
 #include "app/common/drag_payload.h"
-#include "app/list_editors/on_site_items_list.h"
+#include "app/list_editors/pick_list.h"
 
 #include <QAbstractListModel>
+#include <QColor>
+#include <functional>
 
 namespace tarvo {
 
 // Main thread only. The list outlives the model.
-class OnSiteItemsModel : public QAbstractListModel {
+class PickListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    explicit OnSiteItemsModel(OnSiteItemsList& list, QObject* parent = nullptr);
+    // The line about an entry's other columns.
+    static constexpr int DetailRole = Qt::UserRole + 1;
+
+    using RowColors = std::function<std::pair<QColor, QColor>(const QVariantMap&)>;
+    PickListModel(PickList& list, std::function<QString(const QVariantMap&)> describePayload,
+                  RowColors rowColors = {}, QObject* parent = nullptr);
     void reload();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -29,7 +37,9 @@ public:
                       const QModelIndex& parent) override;
 
 private:
-    OnSiteItemsList* m_list;
+    PickList* m_list;
+    std::function<QString(const QVariantMap&)> m_describePayload;
+    RowColors m_rowColors;
     mutable DragPayload m_drag;
 };
 

@@ -1,0 +1,115 @@
+// One pick list as the list editor window shows it: its rules, its texts and where its entries
+// come from in each mode. The lists (list_editor_kinds.h) are values of this, not classes.
+
+#pragma once
+
+#include "app/list_editors/list_entries.h"
+#include "app/list_editors/pick_list.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace tarvo {
+
+// The texts of one list's window, alerts and title sheet.
+struct ListEditorTexts {
+    // The heading above the list in each mode; none when empty.
+    QString heading;
+    QString masterHeading;
+    // "<base file name> - <suffix>" titles the production window; the master window's title.
+    QString windowTitleSuffix;
+    QString masterWindowTitle;
+    // The sheet's headings (the master list's, when given, in master mode) and the title a new
+    // entry starts with.
+    QString addingHeading;
+    QString editHeading;
+    QString masterAddingHeading;
+    QString masterEditHeading;
+    QString newTitle;
+    // Titles typed in capitals.
+    bool upperCaseTitles = false;
+    // The delete alert's name, title and message, and the save alerts' title.
+    QString deleteAlertName;
+    QString deleteTitle;
+    QString deleteMessage;
+    QString saveTitle;
+    // The opening of "<name> could not be saved." and "... deleted.".
+    QString entryName;
+    // The save alerts' messages of a blank and of a taken title, when not the usual ones.
+    QString blankTitleMessage;
+    QString takenTitleMessage;
+};
+
+class PayloadEditor;
+
+struct ListEditorKind {
+    // The object names of the window and its content ("<name>WindowController").
+    QString name;
+    PickListRules rules;
+    ListEditorTexts texts;
+    // The columns beside the title that the sheet edits (the same names in both modes), a new
+    // entry's values of them, the sheet's editor of them and the row's line about them.
+    QStringList payloadColumns;
+    QVariantMap newPayload;
+    std::function<PayloadEditor*()> makePayloadEditor;
+    std::function<QString(const QVariantMap& payload)> describePayload;
+    // The fill and text colours a row is painted in (the crew colour codes); none: the table's.
+    std::function<std::pair<QColor, QColor>(const QVariantMap& payload)> rowColors;
+    // The production entries' writes that follow from an edit (a character type's new suffix),
+    // in its unit.
+    std::function<bool(kestrin::Production& production, kestrin::UnitOfWork& work,
+                       const QString& key, const QVariantMap& before, const QVariantMap& after)>
+        productionEditHook;
+    // A whole-number setting shown under the list and stored as the window closes, `zeroStores`
+    // in place of 0 (the starting episode character number); no field when the key is "".
+    struct NumberSetting {
+        QString key;
+        QString label;
+        qint64 zeroStores = 0;
+    } numberSetting;
+    std::function<std::unique_ptr<ListEntries>(kestrin::Production&)> productionEntries;
+    std::function<std::unique_ptr<ListEntries>(kestrin::MasterData&, const QString& userUUID)>
+        masterEntries;
+};
+
+// The list of the kind in its mode: in master mode (no production) over the master entries, else
+// over the production's with the master ones as the mirror's twins.
+PickList makePickList(const ListEditorKind& kind, kestrin::Production* production,
+                      kestrin::MasterData* masterData, const QString& tarvoSystemUserUUID,
+                      bool managingMaster);
+
+// The entries of the production class R and the master class M, the production's announced
+// with `changedNotification`.
+// M is void for a list of the production only.
+template <class R, class M>
+ListEditorKind recordListKind(QString name, PickListRules rules, ListEditorTexts texts,
+                              QString changedNotification = QString(),
+                              QStringList payloadColumns = QStringList()) {
+    ListEditorKind kind;
+    kind.name = std::move(name);
+    kind.rules = std::move(rules);
+    kind.texts = std::move(texts);
+    kind.payloadColumns = payloadColumns;
+    kind.productionEntries = [changedNotification,
+                              payloadColumns](kestrin::Production& production) {
+        return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<R>>(
+            production, production.productionUUID(), payloadColumns, changedNotification));
+    };
+    if constexpr (!std::is_void_v<M>) {
+        kind.masterEntries = [payloadColumns](kestrin::MasterData& masterData,
+                                              const QString& userUUID) {
+            return std::unique_ptr<ListEntries>(
+                std::make_unique<RecordListEntries<M>>(masterData, userUUID, payloadColumns));
+        };
+    }
+    return kind;
+}
+
+}  // namespace tarvo

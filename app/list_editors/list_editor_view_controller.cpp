@@ -1,0 +1,260 @@
+// The list editor.
+
+#include "app/list_editors/list_editor_view_controller.h"
+
+#include "app/list_editors/payload_editor.h"
+#include "app/list_editors/title_row_delegate.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/sheet_host.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+const QString kTitleAlert = QStringLiteral("selectTitle");
+const QString kMessageAlert = QStringLiteral("messageOnly");
+
+}  // namespace
+
+ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
+                                                   kestrin::Production* production,
+                                                   kestrin::MasterData* masterData,
+                                                   const QString& tarvoSystemUserUUID,
+                                                   bool managingMaster, QWidget* parent)
+    : QWidget(parent),
+      m_kind(kind),
+      m_texts(m_kind.texts),
+      m_list(makePickList(kind, production, masterData, tarvoSystemUserUUID, managingMaster)),
+      m_model(m_list, m_kind.describePayload, m_kind.rowColors) {
+    setObjectName(kind.name + QStringLiteral("ViewController"));
+    m_lblHeading = newBoldLabel(QString(), this);
+    m_table = new QListView(this);
+    m_table->setModel(&m_model);
+    m_table->setItemDelegate(new TitleRowDelegate(m_table));
+    m_table->setDragDropMode(QAbstractItemView::InternalMove);
+    m_table->setDefaultDropAction(Qt::MoveAction);
+    m_table->setDropIndicatorShown(true);
+    m_cmdAdd = new QPushButton(tr("Add"), this);
+    m_cmdDelete = new QPushButton(tr("Delete"), this);
+    m_chkSaveToMaster = new QCheckBox(tr("Save to Master List"), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_lblHeading);
+    top->addStretch();
+    top->addWidget(m_cmdAdd);
+    top->addWidget(m_cmdDelete);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_chkSaveToMaster);
+    if (!m_kind.numberSetting.key.isEmpty()) {
+        m_numberSetting = new QLineEdit(this);
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(m_kind.numberSetting.label, this));
+        row->addWidget(m_numberSetting);
+        layout->addLayout(row);
+    }
+    resize(360, 420);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &ListEditorViewController::addEntry);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &ListEditorViewController::deleteSelected);
+    connect(m_chkSaveToMaster, &QCheckBox::clicked, this,
+            [this](bool on) { m_list.setSaveToMaster(on); });
+    connect(m_table, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editEntry(index.row()); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ListEditorViewController::configureButtons);
+    auto* clicks = new RowButtonClicks(m_table, &TitleRowDelegate::buttonAt);
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { editEntry(index.row()); });
+}
+
+ListEditorViewController::~ListEditorViewController() {
+    if (m_popover) {
+        m_popover->close();
+    }
+    if (m_sheet) {
+        m_sheet->setDelegate(nullptr);
+        SheetHost::dismissSheet(m_sheet);
+    }
+    cleanHouse();
+}
+
+void ListEditorViewController::refreshView() {
+    const bool master = m_list.managingMaster();
+    m_list.refresh();
+    m_chkSaveToMaster->setVisible(m_list.hasSaveToMaster());
+    m_chkSaveToMaster->setChecked(m_list.saveToMaster());
+    const QString heading = master ? m_texts.masterHeading : m_texts.heading;
+    m_lblHeading->setText(heading);
+    m_lblHeading->setVisible(!heading.isEmpty());
+    if (m_numberSetting) {
+        m_numberSetting->setText(m_list.modeSetting(m_kind.numberSetting.key));
+    }
+    m_model.reload();
+    configureButtons();
+}
+
+bool ListEditorViewController::windowShouldClose() {
+    if (m_numberSetting) {
+        // The text's leading whole number; 0 (none) stores the list's stand-in.
+        static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([-+]?\\d+)"));
+        const QRegularExpressionMatch match = leadingNumber.match(m_numberSetting->text());
+        qint64 number = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+        if (number == 0) {
+            number = m_kind.numberSetting.zeroStores;
+        }
+        m_numberSetting->setText(QString::number(number));
+        m_list.setModeSetting(m_kind.numberSetting.key, QString::number(number));
+    }
+    return true;
+}
+
+void ListEditorViewController::cleanHouse() {
+    m_list.cleanHouse();
+    m_model.reload();
+}
+
+int ListEditorViewController::selectedRow() const {
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListEditorViewController::configureButtons() {
+    m_cmdAdd->setVisible(m_list.mayAdd());
+    m_cmdDelete->setVisible(m_list.mayDelete(selectedRow()));
+}
+
+void ListEditorViewController::openSheet(bool adding, int row) {
+    if (m_sheet) {
+        return;
+    }
+    m_editingKey = adding ? QString() : m_list.keyAt(row);
+    auto* sheet = new AddEditListEntryViewController(m_kind, m_list.managingMaster(), adding,
+                                                     m_list.titleAt(row), m_list.payloadAt(row));
+    sheet->setDelegate(this);
+    m_sheet = sheet;
+    SheetHost::presentAsSheet(sheet, this);
+}
+
+void ListEditorViewController::addEntry() {
+    if (m_list.mayAdd()) {
+        openSheet(true, -1);
+    }
+}
+
+void ListEditorViewController::editEntry(int row) {
+    if (row >= 0 && row < m_list.count()) {
+        openSheet(false, row);
+    }
+}
+
+void ListEditorViewController::deleteSelected() {
+    const int row = selectedRow();
+    if (!m_list.mayDelete(row)) {
+        return;
+    }
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert =
+        new AlertViewController(m_texts.deleteAlertName, m_texts.deleteTitle, m_texts.deleteMessage,
+                                tr("No"), tr("Yes"), QString(), 1, 1, this);
+    // The answer acts on this entry, whatever is selected by then.
+    const QString key = m_list.keyAt(row);
+    alert->setObject(key);
+    alert->setAnswer(answerWhileAlive(this, [this, alert, key](qint64 button) {
+        alert->dismiss();
+        answerDelete(key, button);
+    }));
+    const QRect cell = m_table->visualRect(m_model.index(row));
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), m_table->viewport());
+}
+
+void ListEditorViewController::answerDelete(const QString& key, qint64 button) {
+    if (button != 2) {
+        return;
+    }
+    if (m_list.remove(key) >= 0) {
+        m_model.reload();
+    } else if (m_list.rowOf(key) >= 0) {
+        // In use by now, or the write failed: the entry stays.
+        showMessage(kMessageAlert, m_texts.deleteTitle,
+                    tr("%1 could not be deleted.").arg(m_texts.entryName), m_table);
+    }
+    configureButtons();
+}
+
+void ListEditorViewController::showMessage(const QString& alertName, const QString& title,
+                                           const QString& message, QWidget* anchor) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert = new AlertViewController(alertName, title, message, tr("Ok"), QString(), QString(),
+                                          1, 0, this);
+    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    m_popover = alert->showInPopover(anchor);
+}
+
+void ListEditorViewController::addEditListEntryViewWantsToCancel(
+    AddEditListEntryViewController* sheet) {
+    m_sheet.clear();
+    SheetHost::dismissSheet(sheet);
+}
+
+void ListEditorViewController::addEditListEntryViewWantsToSave(
+    AddEditListEntryViewController* sheet) {
+    const QString title = sheet->tfTitle()->text();
+    const QVariantMap payload = sheet->payload();
+    int savedRow = -1;
+    const PickList::SaveResult result = sheet->addingNewEntry()
+                                            ? m_list.add(title, payload, &savedRow)
+                                            : m_list.edit(m_editingKey, title, payload);
+    QWidget* anchor = sheet->tfTitle();
+    QString message;
+    switch (result) {
+        case PickList::SaveResult::Saved:
+            if (savedRow < 0) {
+                savedRow = m_list.rowOf(m_editingKey);
+            }
+            m_editingKey.clear();
+            m_model.reload();
+            // The saved entry's row is selected, wherever its list order put it.
+            m_table->selectionModel()->select(m_model.index(savedRow),
+                                              QItemSelectionModel::ClearAndSelect);
+            configureButtons();
+            m_sheet.clear();
+            SheetHost::dismissSheet(sheet);
+            return;
+        case PickList::SaveResult::BlankTitle:
+            message = m_texts.blankTitleMessage.isEmpty() ? tr("The title cannot be blank.")
+                                                          : m_texts.blankTitleMessage;
+            break;
+        case PickList::SaveResult::TitleInUse:
+            message = m_texts.takenTitleMessage.isEmpty()
+                          ? tr("The title you have entered has already been used.")
+                          : m_texts.takenTitleMessage;
+            break;
+        case PickList::SaveResult::PayloadRefused:
+            message = m_list.payloadRefusal();
+            anchor = sheet->payloadEditor() ? sheet->payloadEditor()->refusalAnchor() : anchor;
+            break;
+        case PickList::SaveResult::WriteFailed:
+            message = tr("%1 could not be saved.").arg(m_texts.entryName);
+            break;
+    }
+    // The sheet stays open with the title as typed.
+    showMessage(kTitleAlert, m_texts.saveTitle, message, anchor);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,88 @@
+// The list editor: a production's or the master pick list in a table with Add, Delete and, where
+// the list has one, the save-to-master box; each row with its title and an edit button, the title
+// sheet for adding and renaming, and reordering by dragging. One window for every simple list,
+// set apart by its ListEditorKind.
+
+#pragma once
+
+#include "app/list_editors/add_edit_list_entry_view_controller.h"
+#include "app/list_editors/list_editor_kind.h"
+#include "app/list_editors/pick_list.h"
+#include "app/list_editors/pick_list_model.h"
+#include "app/shell/dialogs/popover.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace tarvo {
+
+// Main thread only.
+class ListEditorViewController : public QWidget, public AddEditListEntryViewDelegate {
+    Q_OBJECT
+
+public:
+    ListEditorViewController(const ListEditorKind& kind, kestrin::Production* production,
+                             kestrin::MasterData* masterData, const QString& tarvoSystemUserUUID,
+                             bool managingMaster, QWidget* parent = nullptr);
+    ~ListEditorViewController() override;
+
+    // Loads the list.
+    void refreshView();
+    // Gives the listed entries back.
+    void cleanHouse();
+    // Stores the list's number setting, if it has one; the window always closes.
+    bool windowShouldClose();
+    void configureButtons();
+
+    // The Add button and a row's edit button or double-click: the title sheet.
+    void addEntry();
+    void editEntry(int row);
+    // The Delete button: asks about the selected entry; the answer acts on that entry.
+    void deleteSelected();
+
+    void addEditListEntryViewWantsToCancel(AddEditListEntryViewController* sheet) override;
+    void addEditListEntryViewWantsToSave(AddEditListEntryViewController* sheet) override;
+
+    const ListEditorTexts& texts() const { return m_texts; }
+    PickList& list() { return m_list; }
+    PickListModel& model() { return m_model; }
+    QLabel* lblHeading() const { return m_lblHeading; }
+    QListView* tableView() const { return m_table; }
+    QPushButton* cmdAdd() const { return m_cmdAdd; }
+    QPushButton* cmdDelete() const { return m_cmdDelete; }
+    QCheckBox* chkSaveToMaster() const { return m_chkSaveToMaster; }
+    // None for a list without a number setting.
+    QLineEdit* numberSettingField() const { return m_numberSetting; }
+    AddEditListEntryViewController* sheet() const { return m_sheet; }
+    Popover* popover() const { return m_popover; }
+
+private:
+    int selectedRow() const;
+    void openSheet(bool adding, int row);
+    void answerDelete(const QString& key, qint64 button);
+    // A message alert in a popover beside `anchor`, answered by its Ok.
+    void showMessage(const QString& alertName, const QString& title, const QString& message,
+                     QWidget* anchor);
+
+    ListEditorKind m_kind;
+    const ListEditorTexts& m_texts;
+    PickList m_list;
+    PickListModel m_model;
+    QString m_editingKey;
+    QLabel* m_lblHeading = nullptr;
+    QListView* m_table = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
+    QCheckBox* m_chkSaveToMaster = nullptr;
+    QLineEdit* m_numberSetting = nullptr;
+    QPointer<AddEditListEntryViewController> m_sheet;
+    QPointer<Popover> m_popover;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,261 @@
+// The entries of one pick list in one file, production or master, over its record class: the live
+// entries listed in sort order with their titles and the values of the list's other columns (its
+// payload: a bump's type and amount), and each edit as one kestrin operation on a key or a
+// position. The
+// list editor's decisions (who may add, which titles are taken, the master mirror) sit above it in
+// PickList; this only reads and writes.
+
+#pragma once
+
+#include "app/common/drag_reorder.h"
+#include "kestrin/core/list_entry_edits.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace tarvo {
+
+// Main thread only. Holds one use of each listed entry until cleanHouse() or its end.
+class ListEntries {
+public:
+    virtual ~ListEntries() = default;
+
+    // Lists the live entries in sort order.
+    virtual void refresh() = 0;
+    virtual void cleanHouse() = 0;
+    virtual int count() const = 0;
+    virtual QString keyAt(int row) const = 0;
+    virtual QString titleAt(int row) const = 0;
+    // The payload columns' values by column name; empty for a list without any.
+    virtual QVariantMap payloadAt(int row) const = 0;
+
+    // A new entry after the highest sort order, listed last, with the payload's values; with
+    // `key` given it takes that key (a master twin), and with `ownerless` no owner key. Gives its
+    // key, "" when the insert failed.
+    virtual QString add(const QString& title, const QVariantMap& payload,
+                        const QString& key = QString(), bool ownerless = false) = 0;
+    // Writes a listed entry's new title and the payload's values, in one write.
+    virtual bool edit(int row, const QString& title, const QVariantMap& payload) = 0;
+    // Writes that follow from an edit, in its unit: given the entry's key and payload before and
+    // after the edit.
+    using EditHook = std::function<bool(kestrin::UnitOfWork& work, const QString& key,
+                                        const QVariantMap& before, const QVariantMap& after)>;
+    virtual void setEditHook(EditHook hook) = 0;
+    // Soft-deletes a listed entry unless `inUse` answers yes when asked in the delete's unit;
+    // the entry leaves the list only when deleted.
+    virtual bool remove(int row, const std::function<bool()>& inUse) = 0;
+    // Applies the moves to the list and writes the orders 1 ... n; on failure the list is sorted
+    // by the orders read back.
+    virtual bool reorder(const std::vector<RowMove>& moves) = 0;
+
+    // On live entries whether listed or not (the master mirror): the key of the first whose title
+    // equals `title` ignoring case, "" when none; a rename and a delete by key.
+    virtual QString liveKeyForTitle(const QString& title) = 0;
+    virtual bool renameKey(const QString& key, const QString& title) = 0;
+    virtual bool removeKey(const QString& key) = 0;
+};
+
+// The entries of the record class R (a Title and a SortOrder; a production class with a
+// ProductionUUID, a master class with a TarvoSystemUserUUID), with the payload columns named.
+// `changedNotification` is posted after each committed edit (the production lists'; the master
+// lists announce nothing).
+template <class R>
+class RecordListEntries final : public ListEntries {
+public:
+    RecordListEntries(kestrin::DatabaseObject& owner, QString ownerKey, QStringList payloadColumns,
+                      QString changedNotification = QString())
+        : m_owner(&owner),
+          m_ownerKey(std::move(ownerKey)),
+          m_payloadColumns(std::move(payloadColumns)),
+          m_notification(std::move(changedNotification)) {}
+    ~RecordListEntries() override { cleanHouse(); }
+
+    void refresh() override {
+        cleanHouse();
+        kestrin::retainRecordsAll(*m_owner, m_list);
+        sortInListOrder();
+    }
+    void cleanHouse() override {
+        kestrin::releaseRecords(*m_owner, m_list, false);
+        m_list.clear();
+    }
+    int count() const override { return static_cast<int>(m_list.size()); }
+    QString keyAt(int row) const override { return valid(row) ? at(row)->key() : QString(); }
+    QString titleAt(int row) const override { return valid(row) ? at(row)->title() : QString(); }
+    QVariantMap payloadAt(int row) const override {
+        QVariantMap payload;
+        if (!valid(row)) {
+            return payload;
+        }
+        const kestrin::TableDef& table = R::tableDef();
+        for (const QString& name : m_payloadColumns) {
+            const int column = static_cast<int>(table.columnNumberForColumnName(name));
+            switch (table.dataTypeForColumnNumber(column)) {
+                case kestrin::ColumnType::Integer:
+                    payload.insert(name, at(row)->integerAt(column));
+                    break;
+                case kestrin::ColumnType::Real:
+                    payload.insert(name, at(row)->realAt(column));
+                    break;
+                default:
+                    payload.insert(name, at(row)->textAt(column));
+                    break;
+            }
+        }
+        return payload;
+    }
+
+    QString add(const QString& title, const QVariantMap& payload, const QString& key,
+                bool ownerless) override {
+        auto entry = std::make_shared<R>();
+        const QString owner = ownerless ? QString() : m_ownerKey;
+        if constexpr (requires { entry->setProductionUUID(owner); }) {
+            entry->setProductionUUID(owner);
+        } else {
+            entry->setTarvoSystemUserUUID(owner);
+        }
+        entry->setTitle(title);
+        setPayload(*entry, payload);
+        if (!key.isEmpty()) {
+            entry->setKey(key);
+        }
+        if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_notification)) {
+            return QString();
+        }
+        m_list.push_back(entry);
+        sortInListOrder();
+        return entry->key();
+    }
+    bool edit(int row, const QString& title, const QVariantMap& payload) override {
+        if (!valid(row)) {
+            return false;
+        }
+        const QVariantMap before = payloadAt(row);
+        std::function<bool(kestrin::UnitOfWork&)> alongside;
+        if (m_editHook) {
+            alongside = [this, row, &before](kestrin::UnitOfWork& work) {
+                return m_editHook(work, keyAt(row), before, payloadAt(row));
+            };
+        }
+        const bool edited = kestrin::editListEntry<R>(
+            at(row),
+            [this, &title, &payload](R& entry) {
+                entry.setTitle(title);
+                setPayload(entry, payload);
+            },
+            m_notification, alongside);
+        sortInListOrder();
+        return edited;
+    }
+    void setEditHook(EditHook hook) override { m_editHook = std::move(hook); }
+    bool remove(int row, const std::function<bool()>& inUse) override {
+        if (!valid(row)) {
+            return false;
+        }
+        const auto entry = at(row);
+        if (!kestrin::deleteListEntry(entry, inUse, m_notification)) {
+            return false;
+        }
+        kestrin::releaseRecords(*m_owner, kestrin::RecordList<R>{entry}, true);
+        m_list.erase(m_list.begin() + row);
+        return true;
+    }
+    bool reorder(const std::vector<RowMove>& moves) override {
+        if constexpr (!kestrin::HasSortOrder<R>) {
+            // A list in title order keeps no order of its own.
+            Q_UNUSED(moves);
+            return false;
+        } else {
+            applyRowMoves(m_list, moves);
+            if (!kestrin::reorderListEntries(*m_owner, m_list, m_notification)) {
+                sortInListOrder();
+                return false;
+            }
+            return true;
+        }
+    }
+
+    QString liveKeyForTitle(const QString& title) override {
+        kestrin::RetainedRecords<R> all(*m_owner);
+        all.retainAll();
+        for (const auto& entry : all) {
+            if (entry->title().compare(title, Qt::CaseInsensitive) == 0) {
+                return entry->key();
+            }
+        }
+        return QString();
+    }
+    bool renameKey(const QString& key, const QString& title) override {
+        const auto entry = kestrin::getRecordForUUID<R>(*m_owner, key);
+        return entry && kestrin::renameListEntry(entry, title, m_notification);
+    }
+    bool removeKey(const QString& key) override {
+        const int row = rowOfKey(key);
+        if (row >= 0) {
+            return remove(row, nullptr);
+        }
+        const auto entry = kestrin::getRecordForUUID<R>(*m_owner, key);
+        return entry && kestrin::deleteListEntry<R>(entry, nullptr, m_notification);
+    }
+
+private:
+    // Only the payload columns are written; a value of another name is passed over.
+    void setPayload(R& entry, const QVariantMap& payload) const {
+        const kestrin::TableDef& table = R::tableDef();
+        for (const QString& name : m_payloadColumns) {
+            if (!payload.contains(name)) {
+                continue;
+            }
+            const int column = static_cast<int>(table.columnNumberForColumnName(name));
+            const QVariant value = payload.value(name);
+            switch (table.dataTypeForColumnNumber(column)) {
+                case kestrin::ColumnType::Integer:
+                    entry.setIntegerAt(column, value.toLongLong());
+                    break;
+                case kestrin::ColumnType::Real:
+                    entry.setRealAt(column, value.toDouble());
+                    break;
+                default:
+                    entry.setTextAt(column, value.toString());
+                    break;
+            }
+        }
+    }
+    // By SortOrder, or by title ignoring case for a class without one (equal titles keep their
+    // order).
+    void sortInListOrder() {
+        if constexpr (kestrin::HasSortOrder<R>) {
+            kestrin::sortWithComparison<R>(m_list, &kestrin::compareSortOrderNeverSame<R>);
+        } else {
+            std::stable_sort(m_list.begin(), m_list.end(), [](const auto& a, const auto& b) {
+                return a->title().compare(b->title(), Qt::CaseInsensitive) < 0;
+            });
+        }
+    }
+    bool valid(int row) const { return row >= 0 && row < count(); }
+    const std::shared_ptr<R>& at(int row) const { return m_list[static_cast<size_t>(row)]; }
+    int rowOfKey(const QString& key) const {
+        for (int row = 0; row < count(); ++row) {
+            if (at(row)->key() == key) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    kestrin::DatabaseObject* m_owner;
+    QString m_ownerKey;
+    QStringList m_payloadColumns;
+    QString m_notification;
+    EditHook m_editHook;
+    kestrin::RecordList<R> m_list;
+};
+
+}  // namespace tarvo

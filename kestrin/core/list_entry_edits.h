@@ -1,0 +1,118 @@
+// The edits of a pick list's entries, each one unit of work on its owner's file: a new entry after
+// the highest sort order, a rename or other change, a soft delete whose in-use test is asked again
+// inside the unit, and the orders 1, 2, 3 ... after a drag. The list classes, production or master,
+// all have a Title and a SortOrder; a notification, when given, is posted once after commit.
+
+#pragma once
+
+#include "kestrin/core/repository.h"
+#include "kestrin/core/sort_orders.h"
+#include "kestrin/core/unit_of_work.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace kestrin {
+
+// Whether the list class keeps an order of its own (SortOrder); the others list by title.
+template <class R>
+concept HasSortOrder = requires(R& record) {
+    record.setSortOrder(qint64{});
+};
+
+// Gives the entry the highest SortOrder of the live rows plus 1 (a class with one) and inserts it,
+// with a new key when generateID (else under the key it holds, as a master twin is); once
+// committed it joins the owner's cache with one use for the caller and the cache is sorted by
+// SortOrder again. False, nothing cached and the entry's key as before, when the insert failed.
+template <class R>
+bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, bool generateID,
+                     const QString& changedNotification = QString()) {
+    if constexpr (HasSortOrder<R>) {
+        entry->setSortOrder(largestSortOrderOfAll<R>(owner) + 1);
+    }
+    UnitOfWork work(owner);
+    if (!work.insert(entry, generateID)) {
+        work.rollback();
+        return false;
+    }
+    if (!changedNotification.isEmpty()) {
+        work.postAfterCommit(changedNotification);
+    }
+    if (!work.commit()) {
+        return false;
+    }
+    addInsertedRecord(owner, entry);
+    if constexpr (HasSortOrder<R>) {
+        sortCacheBySortOrder<R>(owner);
+    }
+    return true;
+}
+
+// Makes `change` to the entry (its title, its other columns) and writes it, with the writes of
+// `alongside` (what follows from the change) in the same unit; on failure the entry and whatever
+// `alongside` touched hold their stored values again.
+template <class R>
+bool editListEntry(const std::shared_ptr<R>& entry, const std::function<void(R&)>& change,
+                   const QString& changedNotification = QString(),
+                   const std::function<bool(UnitOfWork&)>& alongside = {}) {
+    if (!entry->owner()) {
+        return false;
+    }
+    UnitOfWork work(*entry->owner());
+    work.touch(entry);
+    change(*entry);
+    if (!work.save(entry) || (alongside && !alongside(work))) {
+        work.rollback();
+        return false;
+    }
+    if (!changedNotification.isEmpty()) {
+        work.postAfterCommit(changedNotification);
+    }
+    return work.commit();
+}
+
+// Writes the new title.
+template <class R>
+bool renameListEntry(const std::shared_ptr<R>& entry, const QString& title,
+                     const QString& changedNotification = QString()) {
+    return editListEntry<R>(
+        entry, [&title](R& record) { record.setTitle(title); }, changedNotification);
+}
+
+// Soft-deletes the entry with the empty delete group unless `inUse` (asked inside the unit, so
+// nothing can start naming it in between) says rows still name it. False when it was in use or
+// the write failed; the entry is then live as before.
+template <class R>
+bool deleteListEntry(const std::shared_ptr<R>& entry, const std::function<bool()>& inUse,
+                     const QString& changedNotification = QString()) {
+    if (!entry->owner()) {
+        return false;
+    }
+    UnitOfWork work(*entry->owner());
+    if ((inUse && inUse()) || !work.softDelete(entry, QString())) {
+        work.rollback();
+        return false;
+    }
+    if (!changedNotification.isEmpty()) {
+        work.postAfterCommit(changedNotification);
+    }
+    return work.commit();
+}
+
+// The orders 1, 2, 3 ... in the list's order (the order a drop made); the owner's cache is sorted
+// by SortOrder again, so the lists read from it follow. False, every order read back from the
+// file, when a write failed.
+template <class R>
+bool reorderListEntries(DatabaseObject& owner, const RecordList<R>& list,
+                        const QString& changedNotification = QString()) {
+    UnitOfWork work(owner);
+    if (!renumberSortOrders(list, work, changedNotification) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    sortCacheBySortOrder<R>(owner);
+    return true;
+}
+
+}  // namespace kestrin

@@ -1,0 +1,114 @@
+// The call sheet crew colour codes list on real production and master files: a code's colours
+// stored as "r|g|b|a", its master twin made white on black with no owner, renamed by key and
+// deleted by title, and its rows painted in its colours.
+
+#include "app/list_editors/add_edit_list_entry_view_controller.h"
+#include "app/list_editors/crew_color_code_payload_editor.h"
+#include "app/list_editors/crew_color_codes_kind.h"
+#include "app/list_editors/list_editor_window_controller.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
+#include "support/files/master_file.h"
+#include "support/files/production_file.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo {
+namespace {
+
+QVariantMap colors(const char* fill, const char* text) {
+    return {{QString::fromLatin1(kFillColorColumn), QLatin1String(fill)},
+            {QString::fromLatin1(kTextColorColumn), QLatin1String(text)}};
+}
+
+struct ColorCodesFixture {
+    ColorCodesFixture() {
+        EXPECT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+        file.execute("DELETE FROM tblCallSheetCrewColorCode");
+        master.execute("DELETE FROM tblMasterCallSheetCrewColorCode");
+        file.execute(
+            "INSERT INTO tblCallSheetCrewColorCode (CallSheetCrewColorCodeUUID, Title, FillColor, "
+            "TextColor, SortOrder, DeletedFlag) VALUES ('camera', 'Camera', '255|0|0|255', "
+            "'255|255|255|255', 1, 0)");
+        master.execute(
+            "INSERT INTO tblMasterCallSheetCrewColorCode (MasterCallSheetCrewColorCodeUUID, "
+            "Title, FillColor, TextColor, SortOrder, DeletedFlag) VALUES ('camera', 'Camera', "
+            "'255|0|0|255', '255|255|255|255', 1, 0), ('old', 'GRIP', '1|1|1|255', '0|0|0|255', 2, "
+            "1), ('grip', 'grip', '1|1|1|255', '0|0|0|255', 3, 0)");
+        kestrin::verifySettingKeyExists(
+            master.masterData(), QLatin1String(kestrin::TRCallSheetCrewColorCodesSaveToMaster),
+            QStringLiteral("Y"), QStringLiteral("u1"));
+    }
+    PickList list() {
+        PickList made = makePickList(crewColorCodesKind(), &file.production(), &master.masterData(),
+                                     QStringLiteral("u1"), false);
+        made.refresh();
+        return made;
+    }
+    QString masterRow(const QString& key) {
+        return master.queryText(
+            "SELECT Title || ':' || FillColor || ':' || TextColor || ':' || "
+            "ifnull(TarvoSystemUserUUID, '') || ':' || DeletedFlag FROM "
+            "tblMasterCallSheetCrewColorCode WHERE MasterCallSheetCrewColorCodeUUID = ?",
+            {key});
+    }
+    test::ProductionFile file;
+    test::MasterFile master;
+};
+
+TEST(CrewColorCodesList, ANewCodesMasterTwinIsWhiteOnBlackWithNoOwnerAndFollowsRenamesByKey) {
+    ColorCodesFixture f;
+    PickList list = f.list();
+    ASSERT_TRUE(list.saveToMaster());
+    int row = -1;
+    ASSERT_EQ(list.add(QStringLiteral("Sound"), colors("0|0|255|255", "255|255|0|255"), &row),
+              PickList::SaveResult::Saved);
+    const QString key = list.keyAt(row);
+    EXPECT_EQ(f.file.queryText("SELECT FillColor || ':' || TextColor FROM "
+                               "tblCallSheetCrewColorCode WHERE CallSheetCrewColorCodeUUID = ?",
+                               {key}),
+              QStringLiteral("0|0|255|255:255|255|0|255"));
+    EXPECT_EQ(f.masterRow(key), QStringLiteral("Sound:255|255|255|255:0|0|0|255::0"));
+    ASSERT_EQ(list.edit(key, QStringLiteral("Sound Dept"), colors("9|9|9|255", "0|0|0|255")),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(f.masterRow(key), QStringLiteral("Sound Dept:255|255|255|255:0|0|0|255::0"));
+    // A master code of the title in other letters stands in: no second twin.
+    ASSERT_EQ(list.add(QStringLiteral("GRIP"), colors("1|1|1|255", "0|0|0|255"), &row),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterCallSheetCrewColorCode"), 4);
+    // Deleting it deletes the live master code of its title, never the deleted one.
+    EXPECT_GE(list.remove(list.keyAt(row)), 0);
+    EXPECT_EQ(f.masterRow(QStringLiteral("grip")).right(1), QStringLiteral("1"));
+    EXPECT_EQ(f.masterRow(QStringLiteral("old")).right(1), QStringLiteral("1"));
+    EXPECT_EQ(f.masterRow(QStringLiteral("camera")).right(1), QStringLiteral("0"));
+}
+
+TEST(CrewColorCodesList, TheSheetStoresPickedColoursAsRgbTextsAndRowsShowThem) {
+    const ListEditorKind kind = crewColorCodesKind();
+    AddEditListEntryViewController adding(kind, false, true, QString());
+    auto* editor = qobject_cast<CrewColorCodePayloadEditor*>(adding.payloadEditor());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(adding.payload(), colors("255|255|255|255", "0|0|0|255"));
+    // A colour of another model is made RGB before its components are read.
+    editor->changeColor(CrewColorCodePayloadEditor::Well::Fill, QColor::fromHsv(0, 255, 255));
+    editor->changeColor(CrewColorCodePayloadEditor::Well::Text, QColor::fromCmyk(0, 0, 0, 255));
+    EXPECT_EQ(adding.payload(), colors("255|0|0|255", "0|0|0|255"));
+
+    ColorCodesFixture f;
+    ListEditorWindowController window(kind, &f.file.production(), &f.master.masterData(),
+                                      QStringLiteral("u1"), false);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.refreshView();
+    const QModelIndex camera = window.contentViewController()->model().index(0);
+    EXPECT_EQ(camera.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+    EXPECT_EQ(camera.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
+    window.show();
+    test::saveScreenshot(&window, QStringLiteral("list_editors/crew_color_codes"));
+    window.close();
+}
+
+}  // namespace
+}  // namespace tarvo

@@ -1,0 +1,157 @@
+// The list editors' menu items: a Lists item opens the production's one window of that list and
+// a second use brings it forward; a Master item runs a master window application-modally, titled
+// by the opener; the default settings run modally in both modes.
+
+#include "app/list_editors/default_settings_window_controller.h"
+#include "app/list_editors/list_editor_window_controller.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "support/app/document_windows.h"
+#include "support/app/menu_bar_driver.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+namespace tarvo::test {
+namespace {
+
+const QString kListsMenu = QStringLiteral("Lists");
+
+// Closes the first application-modal window that `wanted` takes, once it is on screen, and keeps
+// its title.
+class ModalWindowSeen {
+public:
+    explicit ModalWindowSeen(std::function<bool(QWidget*)> wanted) {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, wanted] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && wanted(modal)) {
+                m_timer.stop();
+                m_title = modal->windowTitle();
+                m_modal = modal->windowModality() == Qt::ApplicationModal;
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    const QString& title() const { return m_title; }
+    bool applicationModal() const { return m_modal; }
+
+private:
+    QTimer m_timer;
+    QString m_title;
+    bool m_modal = false;
+};
+const QString kMasterMenu = QStringLiteral("Master");
+
+TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsItForward) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    QWidget* main = document->mainWindow();
+    const struct {
+        const char* outlet;
+        const char* objectName;
+        const char* title;
+    } items[] = {
+        {"menuIntExt", "intExtsWindowController", "Summer - INT/EXT"},
+        {"menuDayNight", "dayNightsWindowController", "Summer - Day/Night"},
+        {"menuShotLooks", "shotLooksWindowController", "Summer - Shot Looks"},
+        {"menuReportPickUp", "reportPickUpTypesWindowController", "Summer - Report/Pickup Types"},
+        {"menuOnSiteItems", "onSiteItemsWindowController", "Summer - On Site Items"},
+        {"menuTransportation", "transportationTypesWindowController", "Summer - Transportation"},
+        {"menuCharacterTypes", "characterTypesWindowController", "Summer - Character Types"},
+        {"menuCrewColorCodes", "callSheetCrewColorCodesWindowController",
+         "Summer - Call Sheet Crew Color Codes"},
+        {"menuBumps", "bumpsWindowController", "Summer - Bumps"},
+    };
+    int opened = 0;
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.outlet);
+        const auto windowOf = [&]() -> ListEditorWindowController* {
+            for (auto* window : openWindowsOf<ListEditorWindowController>(*document)) {
+                if (window->objectName() == QLatin1String(item.objectName)) {
+                    return window;
+                }
+            }
+            return nullptr;
+        };
+        ASSERT_TRUE(chooseFromMenuBar(main, kListsMenu, QLatin1String(item.outlet)));
+        ASSERT_TRUE(waitFor([&] { return windowOf() != nullptr; }));
+        ListEditorWindowController* window = windowOf();
+        ++opened;
+        EXPECT_EQ(window->windowTitle(), QLatin1String(item.title));
+        EXPECT_FALSE(window->contentViewController()->list().managingMaster());
+        ASSERT_TRUE(chooseFromMenuBar(main, kListsMenu, QLatin1String(item.outlet)));
+        EXPECT_EQ(windowOf(), window);
+        EXPECT_EQ(openWindowCount<ListEditorWindowController>(*document), opened);
+    }
+}
+
+TEST(ListEditorRoutes, AMasterItemRunsAModalMasterWindowTitledByItsOpener) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    const struct {
+        const char* outlet;
+        const char* title;
+    } items[] = {
+        {"menuMasterIntExt", "Master INT/EXT"},
+        {"menuMasterDayNight", "Master DAY/NIGHT"},
+        {"menuMasterShotLooks", "Master Shot Looks"},
+        {"menuMasterReportPickUp", "Master RPT/PU"},
+        {"menuMasterOnSiteItems", "Master On Site Items"},
+        {"menuMasterTransportation", "Master Transportation Types"},
+        {"menuMasterCharacterTypes", "Master Character Types"},
+        {"menuMasterCrewColorCodes", "Master Call Sheet Crew Color Codes"},
+        {"menuMasterBumps", "Master Extra Actor Bumps"},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.outlet);
+        const ModalWindowSeen seen([](QWidget* modal) {
+            auto* window = qobject_cast<ListEditorWindowController*>(modal);
+            return window && window->contentViewController()->list().managingMaster();
+        });
+        ASSERT_TRUE(
+            chooseFromMenuBar(document->mainWindow(), kMasterMenu, QLatin1String(item.outlet)));
+        EXPECT_EQ(seen.title(), QLatin1String(item.title));
+        EXPECT_TRUE(seen.applicationModal());
+    }
+}
+
+TEST(ListEditorRoutes, TheDefaultSettingsRunModallyInBothModes) {
+    ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    const struct {
+        const char* menu;
+        const char* outlet;
+        const char* title;
+    } items[] = {
+        {"Lists", "menuPreferencesDefaultSettings", "Summer Default Settings"},
+        {"Master", "menuMasterDefaultSettings", "Master Default Settings"},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.outlet);
+        const ModalWindowSeen seen(
+            [](QWidget* modal) { return qobject_cast<DefaultSettingsWindowController*>(modal); });
+        ASSERT_TRUE(chooseFromMenuBar(document->mainWindow(), QLatin1String(item.menu),
+                                      QLatin1String(item.outlet)));
+        EXPECT_EQ(seen.title(), QLatin1String(item.title));
+        EXPECT_TRUE(seen.applicationModal());
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
