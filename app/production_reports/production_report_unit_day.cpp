@@ -138,7 +138,7 @@ void ReportProductionReport::gatherCast() {
 void ReportProductionReport::gatherCrew() {
     kestrin::Production& data = *production();
     // The day's calls and the people, titles and departments they name, held while the rows
-    // look them up.
+    // are sorted and look them up.
     kestrin::RetainedRecords<kestrin::ScheduledParticipant> calls(data);
     kestrin::retainScheduledParticipantsForStripBoardDayUUID(data, calls.list(),
                                                              m_day->stripBoardDayUUID());

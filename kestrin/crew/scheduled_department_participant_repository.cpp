@@ -116,11 +116,12 @@ struct AssignmentPlace {
     ParticipantPtr crewMember;
 };
 
-// Sorts each list on its own; what the rows of all the lists look up is read once.
+// Sorts each list on its own; what the rows of all the lists look up is read once, unless the
+// caller holds it (`lookUpsHeld`).
 template <class Compare>
 void sortEachByPlaces(Production& production,
                       std::vector<RecordList<ScheduledDepartmentParticipant>>& lists,
-                      bool withCrewMembers, Compare compare) {
+                      bool withCrewMembers, bool lookUpsHeld, Compare compare) {
     RecordList<ScheduledDepartmentParticipant> all;
     for (const auto& list : lists) {
         all.insert(all.end(), list.begin(), list.end());
@@ -133,12 +134,14 @@ void sortEachByPlaces(Production& production,
     // The rows' titles, crew calls and people, read in one query each and held while each row
     // finds its own.
     RetainedRecords<DepartmentParticipantTitle> heldTitles(production);
-    retainRecordsForKeys(
-        production, heldTitles.list(),
-        distinctKeysOf(all, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID));
     RetainedRecords<ScheduledParticipant> crewCalls(production);
     RetainedRecords<Participant> people(production);
-    if (withCrewMembers) {
+    if (!lookUpsHeld) {
+        retainRecordsForKeys(
+            production, heldTitles.list(),
+            distinctKeysOf(all, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID));
+    }
+    if (withCrewMembers && !lookUpsHeld) {
         retainRecordsForKeys(
             production, crewCalls.list(),
             distinctKeysOf(all, &ScheduledDepartmentParticipant::scheduledParticipantUUID));
@@ -177,7 +180,7 @@ void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticip
                   bool withCrewMembers, Compare compare) {
     std::vector<RecordList<ScheduledDepartmentParticipant>> lists(1);
     lists.front().swap(list);
-    sortEachByPlaces(production, lists, withCrewMembers, compare);
+    sortEachByPlaces(production, lists, withCrewMembers, false, compare);
     list.swap(lists.front());
 }
 
@@ -241,7 +244,7 @@ void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
 
 void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
     Production& production, std::vector<RecordList<ScheduledDepartmentParticipant>>& lists) {
-    sortEachByPlaces(production, lists, true, &compareByTitleSortOrder);
+    sortEachByPlaces(production, lists, true, true, &compareByTitleSortOrder);
 }
 
 void retainScheduledDepartmentParticipantsForStripBoardDayUUID(

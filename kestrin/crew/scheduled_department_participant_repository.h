@@ -37,8 +37,8 @@ void sortScheduledDepartmentParticipantsForCallSheet(
 // Sorts a list by sortByDepartmentTitleSortOrder, each title and crew member looked up once.
 void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list);
-// Sorts each list as the above sorts it alone; the titles, crew calls and people of all the lists
-// are read once.
+// Sorts each list as the above sorts it alone, for a caller that holds the lists' titles, crew
+// calls and people, so that their look-ups find them cached.
 void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
     Production& production, std::vector<RecordList<ScheduledDepartmentParticipant>>& lists);
 
