@@ -234,6 +234,12 @@ TEST_F(ProductionReportUnitDayTest, AStripsHeadingIsThatOfTheSceneOfItsFirstLink
         ASSERT_GE(from, 0) << number.toStdString();
         EXPECT_EQ(texts.value(from + 1), heading) << number.toStdString();
     }
+    const PrintedReport printed =
+        printAndRead(*report, QStringLiteral("production-report-scene-headings"));
+    ASSERT_TRUE(printed.written);
+    for (const QString& text : {kitchenHeading, gardenHeading}) {
+        EXPECT_TRUE(printed.pageText(1).contains(text)) << text.toStdString();
+    }
 }
 
 // Each department lists its own people by title order, then by name, whatever order they were
