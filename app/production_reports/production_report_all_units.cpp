@@ -58,7 +58,7 @@ qint64 ReportProductionReportAllUnits::layOutBody(ReportLayout& layout) {
     page.addSceneLists(m_totals.lists);
     page.addNotesBox("Script Notes:", m_days->scriptNotes);
     page.addNotesBox("Production Notes:", m_days->productionNotes);
-    page.addStripTable(*production(), m_days->strips);
+    page.addStripTable(*production(), *m_days);
     page.fullWidthLine(std::trunc(page.startPos));
     return page.pageCount();
 }

@@ -8,6 +8,7 @@
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
@@ -21,7 +22,9 @@
 #include "kestrin/records/location.h"
 #include "kestrin/strips/location_record.h"
 
+#include <QHash>
 #include <cmath>
+#include <vector>
 
 namespace tarvo {
 
@@ -117,6 +120,11 @@ void ReportProductionReport::gatherCast() {
     kestrin::RetainedRecords<kestrin::ScheduledActor> extras(data);
     kestrin::retainScheduledActorsForStripBoardDayUUIDOfType(data, extras.list(), dayUUID,
                                                              kestrin::kScheduledActorCastAsExtra);
+    // Held while the rows look them up.
+    kestrin::RetainedRecords<kestrin::Actor> actors(data);
+    kestrin::retainRecordsForKeys(
+        data, actors.list(),
+        kestrin::distinctKeysOf(extras.list(), &kestrin::ScheduledActor::actorUUID));
     std::vector<ProductionReportExtrasSummary> rows;
     for (const auto& extra : extras) {
         rows.push_back(extrasRow(data, *extra));
@@ -130,12 +138,14 @@ void ReportProductionReport::gatherCast() {
 void ReportProductionReport::gatherCrew() {
     kestrin::Production& data = *production();
     // The day's calls and the people, titles and departments they name, held while the rows
-    // look them up.
+    // are sorted and look them up.
     kestrin::RetainedRecords<kestrin::ScheduledParticipant> calls(data);
     kestrin::retainScheduledParticipantsForStripBoardDayUUID(data, calls.list(),
                                                              m_day->stripBoardDayUUID());
     kestrin::RetainedRecords<kestrin::Participant> people(data);
-    people.retainAll();
+    kestrin::retainRecordsForKeys(
+        data, people.list(),
+        kestrin::distinctKeysOf(calls.list(), &kestrin::ScheduledParticipant::participantUUID));
     kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> titles(data);
     titles.retainAll();
     kestrin::RetainedRecords<kestrin::Department> departmentRecords(data);
@@ -144,12 +154,26 @@ void ReportProductionReport::gatherCrew() {
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(data, departments.list(),
                                                             m_day->stripBoardDayUUID());
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(data, departments.list());
-    for (const auto& department : departments) {
-        kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> members(data);
-        kestrin::retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
-            data, members.list(), department->scheduledDepartmentUUID());
-        kestrin::sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(data,
-                                                                               members.list());
+    // Each department's members, in the order they were read, then sorted.
+    kestrin::RetainedRecords<kestrin::ScheduledDepartmentParticipant> assignments(data);
+    kestrin::retainScheduledDepartmentParticipantsForStripBoardDayUUID(data, assignments.list(),
+                                                                       m_day->stripBoardDayUUID());
+    QHash<QString, std::size_t> departmentIndex;
+    for (std::size_t position = 0; position < departments.size(); ++position) {
+        departmentIndex.insert(departments[position]->scheduledDepartmentUUID(), position);
+    }
+    std::vector<kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>> membersOf(
+        departments.size());
+    for (const auto& assignment : assignments) {
+        const auto index = departmentIndex.constFind(assignment->scheduledDepartmentUUID());
+        if (index != departmentIndex.cend()) {
+            membersOf[*index].push_back(assignment);
+        }
+    }
+    kestrin::sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(data, membersOf);
+    for (std::size_t position = 0; position < departments.size(); ++position) {
+        const auto& department = departments[position];
+        const auto& members = membersOf[position];
         if (members.empty()) {
             continue;
         }
@@ -210,7 +234,7 @@ qint64 ReportProductionReport::layOutBody(ReportLayout& layout) {
     page.addSceneLists(m_totals.lists);
     page.addNotesBox("Script Notes:", m_days->scriptNotes);
     page.addNotesBox("Production Notes:", m_days->productionNotes);
-    page.addStripTable(*production(), m_days->strips);
+    page.addStripTable(*production(), *m_days);
     if (page.spaceLeft < 90) {
         page.pageBreak(true);
     }

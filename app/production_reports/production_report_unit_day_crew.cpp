@@ -3,7 +3,6 @@
 #include "app/production_reports/production_report_unit_day.h"
 #include "app/production_reports/production_report_unit_day_page.h"
 
-#include "kestrin/core/date_display_texts.h"
 #include "kestrin/crew/participant_record.h"
 
 #include <QColor>
@@ -129,7 +128,7 @@ void ReportProductionReport::addCrewEntry(ProductionReportPage& page, const Crew
         for (int k = 0; k < 3; ++k) {
             const qreal x = X + w + 20 + k * T;
             for (int line = 0; line < 2; ++line) {
-                const QString time = kestrin::compressedTimeFromDate(times[k][line]);
+                const QString time = page.compressedTime(times[k][line]);
                 page.text(QRectF(x, y + 1 + 9 * line, T, 9), time, page.fitted(time, 7, T - 1),
                           Qt::AlignHCenter);
             }

@@ -6,7 +6,9 @@
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/callsheet/call_sheet_section_note_repository.h"
 #include "kestrin/core/bundled_fonts.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_measuring.h"
@@ -16,7 +18,6 @@
 #include "kestrin/records/production_report_version.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -79,6 +80,12 @@ ProductionReportDaysContent::ProductionReportDaysContent(
         kestrin::retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
                                                                dayUUID);
         kestrin::sortStripBoardDayStripListBySortOrder(placements.list());
+        // Held while the placements look them up.
+        kestrin::RetainedRecords<kestrin::Strip> placed(production);
+        kestrin::retainRecordsForKeys(
+            production, placed.list(),
+            kestrin::distinctKeysOf(placements.list(), &kestrin::StripBoardDayStrip::stripUUID));
+        stripScenes.insert(kestrin::firstScenesOfStripsForStripBoardDayUUID(production, dayUUID));
         for (const auto& placement : placements) {
             if (const auto strip =
                     kestrin::getRecordForUUID<kestrin::Strip>(production, placement->stripUUID())) {
@@ -121,7 +128,10 @@ void ProductionReportPage::addFooterCrewLine(
     const QRectF box(report.leftMargin(),
                      qreal(page + 1) * report.paperHeight() - report.bottomMargin() - 30,
                      report.printableWidth(), 15);
-    layout.addText(box, line, fitted(line, 8, box.width(), true), Qt::AlignHCenter);
+    layout.addText(box, line,
+                   kestrin::BundledFonts::generalFont(
+                       kestrin::fitFontSizeStartingWithFontSize(line, 8, int(box.width()), true)),
+                   Qt::AlignHCenter);
 }
 
 ProductionReportPage::ProductionReportPage(const BaseReport& report, ReportLayout& layout)
@@ -152,15 +162,29 @@ void ProductionReportPage::pageBreak(bool closingLine) {
     startPos = pageTop() + m_headerHeight;
 }
 
-QFont ProductionReportPage::font(qreal size, bool bold) {
-    return kestrin::BundledFonts::generalFont(size, bold);
+const QFont& ProductionReportPage::font(qreal size, bool bold) {
+    auto found = m_fonts.find({size, bold});
+    if (found == m_fonts.end()) {
+        found =
+            m_fonts.emplace(std::pair(size, bold), kestrin::BundledFonts::generalFont(size, bold))
+                .first;
+    }
+    return found->second;
 }
 
-QFont ProductionReportPage::fitted(const QString& text, qreal startSize, qreal width,
-                                   bool measureBold, bool drawBold) {
+const QFont& ProductionReportPage::fitted(const QString& text, qreal startSize, qreal width,
+                                          bool measureBold, bool drawBold) {
     return font(
-        kestrin::fitFontSizeStartingWithFontSize(text, int(startSize), int(width), measureBold),
+        m_fits.fitFontSizeStartingWithFontSize(text, int(startSize), int(width), measureBold),
         drawBold);
+}
+
+QString ProductionReportPage::compressedTime(const QString& time) {
+    auto found = m_compressedTimes.constFind(time);
+    if (found == m_compressedTimes.cend()) {
+        found = m_compressedTimes.insert(time, kestrin::compressedTimeFromDate(time));
+    }
+    return *found;
 }
 
 void ProductionReportPage::line(qreal x1, qreal x2, qreal y) {
@@ -312,7 +336,7 @@ void ProductionReportPage::addNotesBox(const char* heading, const QStringList& n
 }
 
 void ProductionReportPage::addStripTable(kestrin::Production& production,
-                                         const kestrin::RecordList<kestrin::Strip>& strips) {
+                                         const ProductionReportDaysContent& days) {
     const qreal L = m_left;
     const qreal PW = m_width;
     const qreal heading = 0.33 * PW;
@@ -329,7 +353,7 @@ void ProductionReportPage::addStripTable(kestrin::Production& production,
     qreal cellHeight = 9;
     // The location shows on the first row of a run at one place, and on a page's first row.
     QString previousLocation;
-    for (const auto& strip : strips) {
+    for (const auto& strip : days.strips) {
         if (spaceLeft < 20) {
             pageBreak(false);
             previousLocation.clear();
@@ -341,15 +365,9 @@ void ProductionReportPage::addStripTable(kestrin::Production& production,
         cellHeight = 12;
         text(QRectF(L, y0, 36, 12), strip->title(), fitted(strip->title(), 8, 36),
              Qt::AlignHCenter);
-        QString sceneHeading = strip->description();
-        kestrin::RetainedRecords<kestrin::StripScene> links(production);
-        kestrin::retainStripScenesForStripUUID(production, links.list(), strip->stripUUID());
-        if (!links.empty()) {
-            if (const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
-                    production, links.front()->sceneUUID())) {
-                sceneHeading = kestrin::sceneHeadingShort(*scene);
-            }
-        }
+        const kestrin::ScenePtr scene = days.stripScenes.value(strip->stripUUID());
+        const QString sceneHeading =
+            scene ? kestrin::sceneHeadingShort(*scene) : strip->description();
         text(QRectF(L + 36, y0, heading, 12), sceneHeading, fitted(sceneHeading, 8, heading, true));
         text(QRectF(L + 144 + heading, y0, 36, 12), kestrin::stringWithPages(strip->stripEighths()),
              font(8), Qt::AlignHCenter);

@@ -9,24 +9,29 @@
 #include "app/reports/base_report.h"
 #include "app/reports/report_layout.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/notes/production_report_totals.h"
 #include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
+#include <utility>
 
 namespace tarvo {
 
 // What both reports read of the shoot days they count, in the days' order: the script (scene)
 // and production notes' texts, each day's in its order, and the strips placed on the days (a
-// placement whose strip is gone left out); and the titles marked for the call sheet's header and
-// footer, in title order.
+// placement whose strip is gone left out) with the scene each strip's first link names; and the
+// titles marked for the call sheet's header and footer, in title order.
 struct ProductionReportDaysContent {
     ProductionReportDaysContent(kestrin::Production& production,
                                 const kestrin::RecordList<kestrin::StripBoardDay>& days);
@@ -34,6 +39,7 @@ struct ProductionReportDaysContent {
     QStringList scriptNotes;
     QStringList productionNotes;
     kestrin::RecordList<kestrin::Strip> strips;
+    QHash<QString, kestrin::ScenePtr> stripScenes;  // by StripUUID
     kestrin::RecordList<kestrin::DepartmentParticipantTitle> headerTitles;
     kestrin::RecordList<kestrin::DepartmentParticipantTitle> footerTitles;
 };
@@ -75,11 +81,16 @@ public:
     qreal pageTop() const;  // the top margin of the current page
     ReportLayout& layout() { return m_layout; }
 
-    static QFont font(qreal size, bool bold = false);
+    // The report's font; each size and weight is made once a pass.
+    const QFont& font(qreal size, bool bold = false);
     // The font at the size the text fits on one line in the width, from `startSize` down,
-    // measured in the bold face when `measureBold`; regular unless `drawBold`.
-    static QFont fitted(const QString& text, qreal startSize, qreal width, bool measureBold = false,
+    // measured in the bold face when `measureBold`; regular unless `drawBold`. A text fitted the
+    // same way earlier in the pass is not measured again.
+    const QFont& fitted(const QString& text, qreal startSize, qreal width, bool measureBold = false,
                         bool drawBold = false);
+
+    // kestrin::compressedTimeFromDate of the stored time, each time text formatted once a pass.
+    QString compressedTime(const QString& time);
 
     void line(qreal x1, qreal x2, qreal y);
     void fullWidthLine(qreal y);
@@ -101,12 +112,15 @@ public:
     // A notes box: its heading, then each note, a note taller than the room left going to the
     // next page.
     void addNotesBox(const char* heading, const QStringList& notes);
-    // The scenes table with its total of pages.
-    void addStripTable(kestrin::Production& production,
-                       const kestrin::RecordList<kestrin::Strip>& strips);
+    // The scenes table with its total of pages; a strip's heading is its scene's, else its
+    // description.
+    void addStripTable(kestrin::Production& production, const ProductionReportDaysContent& days);
 
 private:
     ReportLayout& m_layout;
+    kestrin::FontSizeFitMemo m_fits;
+    QHash<QString, QString> m_compressedTimes;
+    std::map<std::pair<qreal, bool>, QFont> m_fonts;
     qreal m_left;
     qreal m_width;
     qreal m_paperWidth;

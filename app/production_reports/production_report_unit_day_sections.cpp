@@ -6,7 +6,7 @@
 #include "kestrin/cast/actor_character_texts.h"
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
-#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/actor.h"
 
@@ -97,6 +97,10 @@ void ReportProductionReport::addCast(ProductionReportPage& page) const {
     const QString& dayUUID = m_day->stripBoardDayUUID();
     const kestrin::DayOutOfDaysStatuses statuses(data, dayUUID);
     const kestrin::DayCharacterTexts characters(data, dayUUID);
+    // Held while the rows look them up.
+    kestrin::RetainedRecords<kestrin::Actor> actors(data);
+    kestrin::retainRecordsForKeys(
+        data, actors.list(), kestrin::distinctKeysOf(m_cast, &kestrin::ScheduledActor::actorUUID));
     for (const auto& scheduled : m_cast) {
         const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(data, scheduled->actorUUID());
         if (page.spaceLeft < 25) {
@@ -132,7 +136,7 @@ void ReportProductionReport::addCast(ProductionReportPage& page) const {
             scheduled->lunchOutTime(),         scheduled->lunchInTime(),
             scheduled->dinnerOutTime(),        scheduled->dinnerInTime()};
         for (int k = 0; k < 10; ++k) {
-            const QString time = kestrin::compressedTimeFromDate(times[k]);
+            const QString time = page.compressedTime(times[k]);
             page.text(QRectF(X0 + k * T, Y + 2, T, 15), time, page.fitted(time, 7, T - 1),
                       Qt::AlignHCenter);
         }
@@ -146,7 +150,7 @@ void ReportProductionReport::addCast(ProductionReportPage& page) const {
                                   scheduled->arriveOnLocationTime(), scheduled->leaveLocationTime(),
                                   scheduled->arriveHQTime()};
         for (int k = 0; k < 4; ++k) {
-            const QString time = kestrin::compressedTimeFromDate(travel[k]);
+            const QString time = page.compressedTime(travel[k]);
             page.text(QRectF(X0 + (10 + k) * T + 20, Y + 2, 26, 15), time,
                       page.fitted(time, 7, T - 1), Qt::AlignHCenter);
         }
@@ -196,7 +200,7 @@ void ReportProductionReport::addExtras(ProductionReportPage& page) const {
             &row.reportPickUpTime(), &row.lunchOutTime(), &row.lunchInTime(),
             &row.dinnerOutTime(),    &row.dinnerInTime(), &row.dismissedFromSetTime()};
         for (int k = 0; k < 6; ++k) {
-            const QString time = kestrin::compressedTimeFromDate(times[k]->value_or(QString()));
+            const QString time = page.compressedTime(times[k]->value_or(QString()));
             page.text(QRectF(L + 104 + 34 * k, Y + 2, 30, 15), time, page.fitted(time, 8, 28),
                       Qt::AlignHCenter);
         }

@@ -113,7 +113,8 @@ private:
 QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& production,
                                                            const QString& actorUUID,
                                                            const QString& stripBoardDayUUID) {
-    return DayOutOfDaysStatuses(production, stripBoardDayUUID).statusForActorUUID(actorUUID);
+    return DayOutOfDaysStatuses(production, stripBoardDayUUID)
+        .statusForActorUUIDReadAlone(actorUUID);
 }
 
 DayOutOfDaysStatuses::DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID)
@@ -130,12 +131,31 @@ QString DayOutOfDaysStatuses::statusForActorUUID(const QString& actorUUID) const
     if (!m_day) {
         return QString();
     }
+    if (!m_placementsByActor) {
+        m_placementsByActor =
+            castPlacementsByActorForStripBoardUUID(m_production, m_day->stripBoardUUID());
+    }
+    static const std::vector<CastPlacement> kNone;
+    const auto found = m_placementsByActor->constFind(actorUUID);
+    return statusFromPlacements(actorUUID,
+                                found == m_placementsByActor->cend() ? kNone : found.value());
+}
+
+QString DayOutOfDaysStatuses::statusForActorUUIDReadAlone(const QString& actorUUID) const {
+    if (!m_day) {
+        return QString();
+    }
+    return statusFromPlacements(actorUUID, castPlacementsForActorUUIDForStripBoardUUID(
+                                               m_production, actorUUID, m_day->stripBoardUUID()));
+}
+
+QString DayOutOfDaysStatuses::statusFromPlacements(
+    const QString& actorUUID, const std::vector<CastPlacement>& placements) const {
     const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
 
     // The strips of every character the actor plays count on their day.
     std::map<qint64, DayStrips> days;
-    for (const CastPlacement& placement : castPlacementsForActorUUIDForStripBoardUUID(
-             m_production, actorUUID, m_day->stripBoardUUID())) {
+    for (const CastPlacement& placement : placements) {
         DayStrips& strips = days[placement.phaseDayNumber];
         strips.travel = strips.travel || m_types.isTravel(placement);
         strips.fitting = strips.fitting || m_types.isFitting(placement);

@@ -9,7 +9,10 @@
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
+#include <vector>
 
 namespace kestrin {
 
@@ -23,17 +26,24 @@ QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& productio
                                                            const QString& stripBoardDayUUID);
 
 // The same codes for any number of actors on one shoot day: the day, its board's calendar and the
-// cast strip types are read once, when made.
+// cast strip types are read once, when made, and the placements of every actor on the board once,
+// at the first code asked for.
 class DayOutOfDaysStatuses {
 public:
     DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID);
     QString statusForActorUUID(const QString& actorUUID) const;
+    // The code from the placements of the actor's characters alone, read for this answer.
+    QString statusForActorUUIDReadAlone(const QString& actorUUID) const;
 
 private:
+    QString statusFromPlacements(const QString& actorUUID,
+                                 const std::vector<CastPlacement>& placements) const;
+
     Production& m_production;
     StripBoardDayPtr m_day;
     CastStripTypes m_types;
     CastBoardCalendar m_calendar;
+    mutable std::optional<QHash<QString, std::vector<CastPlacement>>> m_placementsByActor;
 };
 
 // Whether the actor works on the weekday of the date ("MM/dd/yyyy"); true for an empty or

@@ -31,9 +31,26 @@ const FinderText kPlacementsOfActor(
     "ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0 "
     "ORDER BY d.PhaseDayNumber, ds.SortOrder");
 
+const FinderText kPlacementsOfActorsOnBoard(
+    "SELECT sc.CharacterUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.StripUUID, s.StripType, "
+    "s.DepartmentGroupUUID, c.ActorUUID FROM tblStripBoardDay d "
+    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
+    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID "
+    "JOIN tblCharacter c ON c.CharacterUUID = sc.CharacterUUID "
+    "WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND "
+    "s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0 "
+    "ORDER BY d.PhaseDayNumber, ds.SortOrder");
+
 void logError(Production& production) {
     qCWarning(lcKestrinDatabase).noquote()
         << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+}
+
+// The placement of a row whose first columns are those of the placement finders.
+CastPlacement placementOfRow(const Statement& row) {
+    return {row.columnText(0), row.columnText(1),    row.columnInteger(2),
+            row.columnText(3), row.columnInteger(4), row.columnText(5)};
 }
 
 // The placements the finder gives, through its statement kept prepared.
@@ -41,8 +58,7 @@ std::vector<CastPlacement> placements(Production& production, const FinderText& 
                                       const QVariantList& values) {
     std::vector<CastPlacement> found;
     const bool read = forEachRowOfQuery(production, finder, values, [&found](const Statement& row) {
-        found.push_back({row.columnText(0), row.columnText(1), row.columnInteger(2),
-                         row.columnText(3), row.columnInteger(4), row.columnText(5)});
+        found.push_back(placementOfRow(row));
     });
     if (!read) {
         logError(production);
@@ -61,6 +77,20 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID) {
     return placements(production, kPlacementsOfActor, {stripBoardUUID, actorUUID});
+}
+
+QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    QHash<QString, std::vector<CastPlacement>> found;
+    const bool read = forEachRowOfQuery(production, kPlacementsOfActorsOnBoard, {stripBoardUUID},
+                                        [&found](const Statement& row) {
+                                            found[row.columnText(6)].push_back(placementOfRow(row));
+                                        });
+    if (!read) {
+        logError(production);
+        found.clear();
+    }
+    return found;
 }
 
 CastStripTypes CastStripTypes::fromSettings(Production& production) {

@@ -8,6 +8,7 @@
 
 #include "kestrin/core/production.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,11 @@ std::vector<CastPlacement> castPlacementsForStripBoardUUID(Production& productio
 // The placements of the live characters the actor plays, in the same order.
 std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID);
+
+// The placements of every live character that has an actor, by the character's ActorUUID, each
+// actor's in the same order; one query for the whole board. Empty when the query fails (logged).
+QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
 
 // The travel and fitting strip types of the production settings; an empty setting names no
 // strip type (scene strips have none).

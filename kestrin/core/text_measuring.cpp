@@ -196,6 +196,23 @@ int fitFontSizeStartingWithFontSize(const QString& text, int startSize, int widt
         startSize, [&](int trial) { return fitsWidth(text, systemFont(trial, useBold), width); });
 }
 
+int FontSizeFitMemo::fitFontSizeStartingWithFontSize(const QString& text, int startSize, int width,
+                                                     bool useBold) {
+    if (auto found = m_sizes.find(text); found != m_sizes.end()) {
+        for (const Fitted& earlier : found.value()) {
+            if (earlier.startSize == startSize && earlier.width == width &&
+                earlier.useBold == useBold) {
+                return earlier.size;
+            }
+        }
+    } else if (m_sizes.size() >= m_mostTexts) {
+        m_sizes.clear();
+    }
+    const int size = kestrin::fitFontSizeStartingWithFontSize(text, startSize, width, useBold);
+    m_sizes[text].push_back(Fitted{startSize, width, useBold, size});
+    return size;
+}
+
 TextRange splitText(const QString& text, float fitHeight, float width, const QFont& font) {
     const qsizetype total = text.size();
     const double limit = fitHeight > 0.0f ? double(fitHeight) : 0.0;  // NaN counts as 0

@@ -83,6 +83,26 @@ std::optional<QFont> fitFontSizeForTextFieldWithFont(const QString& text, const 
 // above 9999.
 int fitFontSizeStartingWithFontSize(const QString& text, int startSize, int width, bool useBold);
 
+// fitFontSizeStartingWithFontSize remembered: each text is fitted once per start size, width and
+// weight, in the general font as it is while the memo lives. Past `mostTexts` texts everything is
+// forgotten and fitted again. Not shared between threads.
+class FontSizeFitMemo {
+public:
+    explicit FontSizeFitMemo(qsizetype mostTexts = 4096) : m_mostTexts(mostTexts) {}
+    int fitFontSizeStartingWithFontSize(const QString& text, int startSize, int width,
+                                        bool useBold);
+
+private:
+    struct Fitted {
+        int startSize;
+        int width;
+        bool useBold;
+        int size;
+    };
+    QHash<QString, std::vector<Fitted>> m_sizes;
+    qsizetype m_mostTexts;
+};
+
 // The range from 0 of the longest beginning of the text that ends at a break and fits the height
 // when wrapped in the width. A piece ends after a space or one of ";,:?.!" and before an opening
 // parenthesis or a line feed (which are left out). When the whole text fits, its whole range;

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <optional>
+#include <vector>
 
 namespace kestrin {
 
@@ -49,6 +50,14 @@ const FinderText kOfCallOnDay(
     "WHERE tblScheduledDepartmentParticipant.ScheduledParticipantUUID = ? "
     "AND tblScheduledDepartment.StripBoardDayUUID = ? "
     "AND tblScheduledDepartmentParticipant.DeletedFlag = 0");
+const FinderText kOfDay(
+    "SELECT tblScheduledDepartmentParticipant.ScheduledDepartmentParticipantUUID "
+    "FROM tblScheduledDepartmentParticipant JOIN tblScheduledDepartment "
+    "ON tblScheduledDepartment.ScheduledDepartmentUUID = "
+    "tblScheduledDepartmentParticipant.ScheduledDepartmentUUID "
+    "WHERE tblScheduledDepartment.StripBoardDayUUID = ? "
+    "AND tblScheduledDepartmentParticipant.DeletedFlag = 0 "
+    "ORDER BY tblScheduledDepartmentParticipant.rowid");
 const FinderText kCountCrewOfCall(
     "SELECT COUNT(ScheduledDepartmentParticipantUUID) FROM tblScheduledDepartmentParticipant "
     "WHERE ScheduledParticipantUUID = ? AND AdditionalCrewFlag = 0 AND DeletedFlag = 0");
@@ -107,9 +116,16 @@ struct AssignmentPlace {
     ParticipantPtr crewMember;
 };
 
+// Sorts each list on its own; what the rows of all the lists look up is read once, unless the
+// caller holds it (`lookUpsHeld`).
 template <class Compare>
-void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticipant>& list,
-                  bool withCrewMembers, Compare compare) {
+void sortEachByPlaces(Production& production,
+                      std::vector<RecordList<ScheduledDepartmentParticipant>>& lists,
+                      bool withCrewMembers, bool lookUpsHeld, Compare compare) {
+    RecordList<ScheduledDepartmentParticipant> all;
+    for (const auto& list : lists) {
+        all.insert(all.end(), list.begin(), list.end());
+    }
     QHash<const ScheduledDepartmentParticipant*, AssignmentPlace> places;
     // The rows share their department and most of their titles: each is looked up once.
     QHash<QString, SortOrder> departments;
@@ -118,20 +134,22 @@ void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticip
     // The rows' titles, crew calls and people, read in one query each and held while each row
     // finds its own.
     RetainedRecords<DepartmentParticipantTitle> heldTitles(production);
-    retainRecordsForKeys(
-        production, heldTitles.list(),
-        distinctKeysOf(list, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID));
     RetainedRecords<ScheduledParticipant> crewCalls(production);
     RetainedRecords<Participant> people(production);
-    if (withCrewMembers) {
+    if (!lookUpsHeld) {
+        retainRecordsForKeys(
+            production, heldTitles.list(),
+            distinctKeysOf(all, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID));
+    }
+    if (withCrewMembers && !lookUpsHeld) {
         retainRecordsForKeys(
             production, crewCalls.list(),
-            distinctKeysOf(list, &ScheduledDepartmentParticipant::scheduledParticipantUUID));
+            distinctKeysOf(all, &ScheduledDepartmentParticipant::scheduledParticipantUUID));
         retainRecordsForKeys(
             production, people.list(),
             distinctKeysOf(crewCalls.list(), &ScheduledParticipant::participantUUID));
     }
-    for (const auto& row : list) {
+    for (const auto& row : all) {
         auto department = departments.constFind(row->scheduledDepartmentUUID());
         if (department == departments.constEnd()) {
             department = departments.insert(row->scheduledDepartmentUUID(),
@@ -148,11 +166,28 @@ void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticip
         }
         places.insert(row.get(), place);
     }
-    mergeSort(list, [&](const ScheduledDepartmentParticipantPtr& later,
-                        const ScheduledDepartmentParticipantPtr& earlier) {
-        return compare(*later, places.value(later.get()), *earlier, places.value(earlier.get())) <
-               0;
-    });
+    for (auto& list : lists) {
+        mergeSort(list, [&](const ScheduledDepartmentParticipantPtr& later,
+                            const ScheduledDepartmentParticipantPtr& earlier) {
+            return compare(*later, places.value(later.get()), *earlier,
+                           places.value(earlier.get())) < 0;
+        });
+    }
+}
+
+template <class Compare>
+void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+                  bool withCrewMembers, Compare compare) {
+    std::vector<RecordList<ScheduledDepartmentParticipant>> lists(1);
+    lists.front().swap(list);
+    sortEachByPlaces(production, lists, withCrewMembers, false, compare);
+    list.swap(lists.front());
+}
+
+int compareByTitleSortOrder(const ScheduledDepartmentParticipant&, const AssignmentPlace& first,
+                            const ScheduledDepartmentParticipant&, const AssignmentPlace& second) {
+    const int order = compareSortOrderNeverSame(first.title, second.title);
+    return order != 0 ? order : compareCrewMembers(first.crewMember.get(), second.crewMember.get());
 }
 
 }  // namespace
@@ -204,14 +239,18 @@ void sortScheduledDepartmentParticipantsForCallSheet(
 
 void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list) {
-    sortByPlaces(production, list, true,
-                 [](const ScheduledDepartmentParticipant&, const AssignmentPlace& first,
-                    const ScheduledDepartmentParticipant&, const AssignmentPlace& second) {
-                     const int order = compareSortOrderNeverSame(first.title, second.title);
-                     return order != 0 ? order
-                                       : compareCrewMembers(first.crewMember.get(),
-                                                            second.crewMember.get());
-                 });
+    sortByPlaces(production, list, true, &compareByTitleSortOrder);
+}
+
+void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
+    Production& production, std::vector<RecordList<ScheduledDepartmentParticipant>>& lists) {
+    sortEachByPlaces(production, lists, true, true, &compareByTitleSortOrder);
+}
+
+void retainScheduledDepartmentParticipantsForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
 }
 
 void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(

@@ -12,6 +12,7 @@
 #include "kestrin/records/scheduled_department_participant.h"
 
 #include <QString>
+#include <vector>
 
 namespace kestrin {
 
@@ -36,6 +37,10 @@ void sortScheduledDepartmentParticipantsForCallSheet(
 // Sorts a list by sortByDepartmentTitleSortOrder, each title and crew member looked up once.
 void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list);
+// Sorts each list as the above sorts it alone, for a caller that holds the lists' titles, crew
+// calls and people, so that their look-ups find them cached.
+void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
+    Production& production, std::vector<RecordList<ScheduledDepartmentParticipant>>& lists);
 
 // Every assignment of the scheduled department.
 void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(
@@ -61,6 +66,10 @@ void retainScheduledDepartmentParticipantsForScheduledDepartmentUUIDForScheduled
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,
     const QString& scheduledDepartmentUUID, const QString& scheduledParticipantUUID,
     const QString& departmentParticipantTitleUUID);
+// Every assignment in a scheduled department of the day, in the order the assignments were made.
+void retainScheduledDepartmentParticipantsForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    const QString& stripBoardDayUUID);
 // The crew call's assignments in scheduled departments of that day.
 void retainScheduledDepartmentParticipantsForScheduledParticipantUUIDForStripBoardDayUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,

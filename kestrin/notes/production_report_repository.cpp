@@ -9,7 +9,9 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/unit.h"
 
+#include <QDate>
 #include <QTime>
+#include <initializer_list>
 #include <optional>
 
 namespace kestrin {
@@ -28,9 +30,33 @@ const FinderText kApprovalsOfVersionAndApprover(
     "SELECT ProductionReportVersionApprovalUUID FROM tblProductionReportVersionApproval WHERE "
     "ProductionReportVersionUUID = ? AND ParticipantUUID = ? AND DeletedFlag = 0");
 
+// The day of a "MM/dd/yyyy" text: read digit by digit when the text has exactly that shape (a
+// list sort reads every report's date), any other text by QDate's own reading of the pattern.
+QDate dayOfText(const QString& text) {
+    if (text.size() == 10 && text.at(2) == u'/' && text.at(5) == u'/') {
+        const auto number = [&text](std::initializer_list<qsizetype> places) {
+            int value = 0;
+            for (const qsizetype place : places) {
+                const char16_t unit = text.at(place).unicode();
+                if (unit < u'0' || unit > u'9') {
+                    return -1;
+                }
+                value = value * 10 + int(unit - u'0');
+            }
+            return value;
+        };
+        const int month = number({0, 1});
+        const int day = number({3, 4});
+        const int year = number({6, 7, 8, 9});
+        if (month >= 0 && day >= 0 && year > 0) {
+            return QDate(year, month, day);
+        }
+    }
+    return QDate::fromString(text, QStringLiteral("MM/dd/yyyy"));
+}
+
 std::optional<QDate> reportDay(const ProductionReport& report) {
-    const QDate day =
-        QDate::fromString(report.productionReportDate(), QStringLiteral("MM/dd/yyyy"));
+    const QDate day = dayOfText(report.productionReportDate());
     return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
 }
 

@@ -1,8 +1,11 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"
+
+#include <QSet>
 
 namespace kestrin {
 
@@ -16,6 +19,11 @@ const FinderText kStripScenesForSceneForDepartment(
     "SELECT tblStripScene.StripSceneUUID FROM tblStripScene INNER JOIN tblStrip ON "
     "tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStripScene.SceneUUID = ? AND "
     "tblStrip.DepartmentUUID = ? AND tblStrip.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0");
+const FinderText kStripScenesOfStripsOfDay(
+    "SELECT tblStripScene.StripSceneUUID FROM tblStripBoardDayStrip INNER JOIN tblStripScene ON "
+    "tblStripScene.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStripScene.DeletedFlag = 0 ORDER BY tblStripScene.rowid");
 const FinderText kDeletedStripScenesForStrip(
     "SELECT StripSceneUUID FROM tblStripScene WHERE StripUUID = ? AND DeletedFlag = 1");
 const FinderText kMaxStripSortOrderForScene(
@@ -36,6 +44,28 @@ void retainStripScenesForSceneUUID(Production& production, RecordList<StripScene
 void retainStripScenesForStripUUID(Production& production, RecordList<StripScene>& list,
                                    const QString& stripUUID) {
     retainRecords(production, list, Query(kStripScenesForStrip, {stripUUID}));
+}
+
+QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& production,
+                                                                 const QString& stripBoardDayUUID) {
+    RetainedRecords<StripScene> links(production);
+    retainRecords(production, links.list(), Query(kStripScenesOfStripsOfDay, {stripBoardDayUUID}));
+    // Held while the links look them up.
+    RetainedRecords<Scene> scenes(production);
+    retainRecordsForKeys(production, scenes.list(),
+                         distinctKeysOf(links.list(), &StripScene::sceneUUID));
+    QHash<QString, ScenePtr> first;
+    QSet<QString> linked;
+    for (const auto& link : links) {
+        if (linked.contains(link->stripUUID())) {
+            continue;
+        }
+        linked.insert(link->stripUUID());
+        if (ScenePtr scene = getRecordForUUID<Scene>(production, link->sceneUUID())) {
+            first.insert(link->stripUUID(), std::move(scene));
+        }
+    }
+    return first;
 }
 
 void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,

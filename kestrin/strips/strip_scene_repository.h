@@ -10,6 +10,7 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kestrin {
@@ -21,6 +22,11 @@ void retainStripScenesForStripUUID(Production& production, RecordList<StripScene
                                    const QString& stripUUID);
 // The live scenes of the strip's live links in scene sort order; the caller holds no use of them.
 RecordList<Scene> scenesForStripUUID(Production& production, const QString& stripUUID);
+// The scene of each strip placed on the shoot day by a live placement: the scene its first live
+// link (in the order the links were made) names, for strips whose first link's scene is found. The
+// links and their scenes are read in one query each.
+QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& production,
+                                                                 const QString& stripBoardDayUUID);
 // The scene's links whose strip is live and has that DepartmentUUID ("" for the main strips).
 void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
                                                     RecordList<StripScene>& list,

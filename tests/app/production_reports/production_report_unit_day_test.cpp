@@ -8,13 +8,22 @@
 #include "app/reports/report_test_support.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/call_sheet_production_note.h"
+#include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/location.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_record.h"
 #include "production_report_print_fixture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace tarvo::test {
 namespace {
@@ -164,6 +173,112 @@ TEST_F(ProductionReportUnitDayTest, ALocationShowsOnTheFirstRowOfARunAtIt) {
     EXPECT_EQ(report->layout().findText("Banner"), nullptr);
     const QStringList texts = report->layout().textsOnPage(0);
     EXPECT_EQ(texts.at(texts.indexOf(QStringLiteral("Total Pages:")) + 1), QStringLiteral("2 4/8"));
+}
+
+// A strip's heading in the scenes table is that of the scene its first live link names; a strip
+// without one, or whose first link names a scene that is gone, shows its description.
+TEST_F(ProductionReportUnitDayTest, AStripsHeadingIsThatOfTheSceneOfItsFirstLink) {
+    const auto sceneAt = [&](const QString& number, const QString& set) {
+        const QString location =
+            insertRow<kestrin::SceneLocation>(f.production(), [&](kestrin::SceneLocation& row) {
+                row.setTitle(set);
+            })->key();
+        const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(
+            f.production(), f.addScene(number, number.toLongLong(), location));
+        scene->setHasHeadingFlag(1);
+        scene->setIncludedFlag(1);
+        EXPECT_TRUE(scene->save());
+        return scene;
+    };
+    const auto kitchen = sceneAt(QStringLiteral("1"), QStringLiteral("KITCHEN"));
+    const auto garden = sceneAt(QStringLiteral("2"), QStringLiteral("GARDEN"));
+    const QString kitchenHeading = kestrin::sceneHeadingShort(*kitchen);
+    const QString gardenHeading = kestrin::sceneHeadingShort(*garden);
+    ASSERT_FALSE(kitchenHeading.isEmpty());
+    ASSERT_NE(kitchenHeading, gardenHeading);
+    struct StripCase {
+        const char* title;
+        std::vector<std::pair<QString, bool>> links;  // scene, live
+    };
+    const StripCase cases[] = {
+        {"kitchen then garden", {{kitchen->key(), true}, {garden->key(), true}}},
+        {"garden after a deleted kitchen", {{kitchen->key(), false}, {garden->key(), true}}},
+        {"no scene", {}},
+        {"a scene that is gone", {{QStringLiteral("gone"), true}, {garden->key(), true}}},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const auto strip = f.addStrip(QString::number(k + 1));
+        strip->setDescription(QString::fromLatin1(cases[k].title));
+        ASSERT_TRUE(strip->save());
+        for (const auto& [scene, live] : cases[k].links) {
+            const auto link = kestrin::getRecordForUUID<kestrin::StripScene>(
+                f.production(), f.linkScene(strip->key(), scene, 1));
+            if (!live) {
+                link->setDeletedFlag(1);
+                ASSERT_TRUE(link->save());
+            }
+        }
+        f.place(strip->key(), day, k + 1);
+    }
+    const auto report = makeReport();
+    const QStringList texts = report->layout().textsOnPage(0);
+    // Each row: its number, its heading, its pages, then its description below.
+    const QString expected[][2] = {{"1", kitchenHeading},
+                                   {"2", gardenHeading},
+                                   {"3", "no scene"},
+                                   {"4", "a scene that is gone"}};
+    qsizetype from = texts.indexOf(QStringLiteral("LOCATION"));
+    ASSERT_GE(from, 0);
+    for (const auto& [number, heading] : expected) {
+        from = texts.indexOf(number, from + 1);
+        ASSERT_GE(from, 0) << number.toStdString();
+        EXPECT_EQ(texts.value(from + 1), heading) << number.toStdString();
+    }
+    const PrintedReport printed =
+        printAndRead(*report, QStringLiteral("production-report-scene-headings"));
+    ASSERT_TRUE(printed.written);
+    for (const QString& text : {kitchenHeading, gardenHeading}) {
+        EXPECT_TRUE(printed.pageText(1).contains(text)) << text.toStdString();
+    }
+}
+
+// Each department lists its own people by title order, then by name, whatever order they were
+// added in across the departments.
+TEST_F(ProductionReportUnitDayTest, EachDepartmentListsItsOwnCrewByTitleThenName) {
+    const auto titled = [&](const QString& department, const QString& title, qint64 order) {
+        const auto row = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+            f.production(), f.addTitle(department, title));
+        row->setSortOrder(order);
+        EXPECT_TRUE(row->save());
+        return row->key();
+    };
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString sound = f.addDepartment(QStringLiteral("Sound"), 2);
+    const QString operatorTitle = titled(camera, QStringLiteral("Operator"), 1);
+    const QString assistant = titled(camera, QStringLiteral("Assistant"), 2);
+    const QString mixer = titled(sound, QStringLiteral("Mixer"), 1);
+    const QString boom = titled(sound, QStringLiteral("Boom"), 2);
+    // Sound is scheduled first; the list follows the departments' order.
+    const QString soundBlock = f.addScheduledDepartment(day, sound);
+    const QString cameraBlock = f.addScheduledDepartment(day, camera);
+    f.addCrewMember(day, cameraBlock, assistant, QStringLiteral("Zoe"), QStringLiteral("Adams"));
+    f.addCrewMember(day, soundBlock, boom, QStringLiteral("Ben"), QStringLiteral("Dahl"));
+    f.addCrewMember(day, cameraBlock, operatorTitle, QStringLiteral("Max"), QStringLiteral("Cole"));
+    f.addCrewMember(day, soundBlock, mixer, QStringLiteral("Ann"), QStringLiteral("Bell"));
+    f.addCrewMember(day, cameraBlock, operatorTitle, QStringLiteral("Al"), QStringLiteral("Cole"));
+
+    const auto report = makeReport();
+    QStringList listed;
+    for (const auto& entry : report->crew()) {
+        if (const auto* department = std::get_if<ReportProductionReport::CrewDepartment>(&entry)) {
+            listed << QStringLiteral("[%1]").arg(department->title);
+        } else if (const auto* person = std::get_if<ReportProductionReport::CrewPerson>(&entry)) {
+            listed << person->participant->firstName() + QLatin1Char(' ') +
+                          person->participant->lastName();
+        }
+    }
+    EXPECT_EQ(listed, (QStringList{"[Camera]", "Al Cole", "Max Cole", "Zoe Adams", "[Sound]",
+                                   "Ann Bell", "Ben Dahl"}));
 }
 
 TEST_F(ProductionReportUnitDayTest, NotesRunOnToLaterPagesAndTheCrewFollowsOnAFreshPage) {

@@ -32,12 +32,17 @@ QStringList characterCodes(CastFixture& f, const CharacterPtr& character, qint64
     return character->doodCodes();
 }
 
-// The actor's codes over the board's days 1 to `days`, asked in order.
+// The actor's codes over the board's days 1 to `days`, asked in order; each day's codes for every
+// actor, from one read of the board's placements, give the same.
 QStringList actorCodes(CastFixture& f, const ActorPtr& actor, qint64 days) {
     QStringList codes;
     for (const auto& day : f.boardDays(f.boardA, days)) {
-        codes << dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(f.production(), actor->key(),
-                                                                    day->key());
+        const QString alone = dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
+            f.production(), actor->key(), day->key());
+        EXPECT_EQ(DayOutOfDaysStatuses(f.production(), day->key()).statusForActorUUID(actor->key()),
+                  alone)
+            << day->phaseDayNumber();
+        codes << alone;
     }
     return codes;
 }
@@ -149,6 +154,36 @@ TEST(CastDayOutOfDays, AnActorsDayCountsTheStripsOfAllItsCharacters) {
     f.scheduleOnDay(f.boardA, 2, bob->key());
     f.scheduleOnDay(f.boardA, 3, anna->key());
     EXPECT_EQ(actorCodes(f, actor, 3), (QStringList{"SW", "W", "WF"}));
+}
+
+// One day's codes for several actors: each counts only the live characters it plays, whichever is
+// asked first.
+TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
+    CastFixture f;
+    const auto anna = f.addActor("Anna", "Berg");
+    const auto bob = f.addActor("Bob", "Lind");
+    const auto annaRole = f.addCharacter("1", "ANNA", anna->key());
+    const auto bobRole = f.addCharacter("2", "BOB", bob->key());
+    const auto bobGone = f.addCharacter("3", "BOB OLD", bob->key());
+    const auto nobody = f.addCharacter("4", "EXTRA");
+    f.scheduleOnDay(f.boardA, 1, annaRole->key());
+    f.scheduleOnDay(f.boardA, 3, annaRole->key());
+    f.scheduleOnDay(f.boardA, 2, bobRole->key());
+    f.scheduleOnDay(f.boardA, 4, bobGone->key());
+    f.scheduleOnDay(f.boardA, 5, nobody->key());
+    bobGone->setDeletedFlag(1);
+    ASSERT_TRUE(bobGone->save());
+    const QStringList annaCodes = {"SW", "H", "WF", "", ""};
+    const QStringList bobCodes = {"", "SWF", "", "", ""};
+    const auto days = f.boardDays(f.boardA, 5);
+    ASSERT_EQ(qsizetype(days.size()), bobCodes.size());
+    for (qsizetype index = 0; index < bobCodes.size(); ++index) {
+        const DayOutOfDaysStatuses bobFirst(f.production(), days[std::size_t(index)]->key());
+        EXPECT_EQ(bobFirst.statusForActorUUID(bob->key()), bobCodes[index]) << index;
+        EXPECT_EQ(bobFirst.statusForActorUUID(anna->key()), annaCodes[index]) << index;
+    }
+    EXPECT_EQ(actorCodes(f, anna, 5), annaCodes);
+    EXPECT_EQ(actorCodes(f, bob, 5), bobCodes);
 }
 
 TEST(CastDayOutOfDays, WithoutShootDaysOrCalendar) {

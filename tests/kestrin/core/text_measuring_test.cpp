@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -155,6 +156,36 @@ TEST(FontFitting, SystemFontGivesTheLargestSizeThatFits) {
         ASSERT_LT(size, 40);
         EXPECT_LE(truncatedWidth(kLongWord, kestrin::systemFont(size, bold)), 150);
         EXPECT_GT(truncatedWidth(kLongWord, kestrin::systemFont(size + 1, bold)), 150);
+    }
+}
+
+// The memo answers each start size, width and weight of a text with that fitting's own size.
+TEST(FontFitting, TheMemoKeepsEachFittingOfATextApart) {
+    struct Fitting {
+        QString text;
+        int startSize;
+        int width;
+        bool bold;
+    };
+    const Fitting fittings[] = {
+        {kLongWord, 40, 150, false}, {kLongWord, 40, 150, true},  {kLongWord, 40, 90, false},
+        {kLongWord, 5, 150, false},  {kSentence, 40, 150, false}, {"", 8, 0, false},
+        {kLongWord, 40, 150, false},
+    };
+    // Another width or start size gives another size, so a memo that mixed them up would answer
+    // wrongly.
+    const int first = kestrin::fitFontSizeStartingWithFontSize(kLongWord, 40, 150, false);
+    ASSERT_NE(kestrin::fitFontSizeStartingWithFontSize(kLongWord, 40, 90, false), first);
+    ASSERT_NE(kestrin::fitFontSizeStartingWithFontSize(kLongWord, 5, 150, false), first);
+    kestrin::FontSizeFitMemo memo(2);
+    for (int round = 0; round < 2; ++round) {
+        for (const Fitting& f : fittings) {
+            EXPECT_EQ(
+                memo.fitFontSizeStartingWithFontSize(f.text, f.startSize, f.width, f.bold),
+                kestrin::fitFontSizeStartingWithFontSize(f.text, f.startSize, f.width, f.bold))
+                << f.text.toStdString() << " from " << f.startSize << " in " << f.width
+                << (f.bold ? " bold" : "") << " round " << round;
+        }
     }
 }
 

@@ -132,6 +132,26 @@ TEST(ProductionReportOrder, VersionsByDayThenTimeAndReportsByDate) {
     EXPECT_EQ(sortProductionReportsByDate(january, january), 0);
 }
 
+// Reports sort by the day their date names, month first; a report without a date goes last.
+TEST(ProductionReportOrder, AListOfReportsSortsByTheDayOfEachDate) {
+    const QStringList dates = {"03/05/2025", "",           "12/31/2024", "01/01/2025",
+                               "02/29/2024", "03/01/2024", "01/10/2025"};
+    RecordList<ProductionReport> reports;
+    for (const QString& date : dates) {
+        auto report = std::make_shared<ProductionReport>();
+        report->setProductionReportDate(date);
+        ASSERT_EQ(report->productionReportDate(), date);
+        reports.push_back(report);
+    }
+    sortProductionReportsByDate(reports);
+    QStringList sorted;
+    for (const auto& report : reports) {
+        sorted << report->productionReportDate();
+    }
+    EXPECT_EQ(sorted, (QStringList{"02/29/2024", "03/01/2024", "12/31/2024", "01/01/2025",
+                                   "01/10/2025", "03/05/2025", ""}));
+}
+
 TEST_F(ProductionReportTest, DaysFollowTheirUnitsAndKeepTheirOrderWithinOne) {
     Production& production = f.production();
     const QString laterMainDay = addDay(report, f.addDay(f.boardB, 1));
