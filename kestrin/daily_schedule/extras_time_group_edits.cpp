@@ -151,6 +151,24 @@ ExtrasEdit moveExtraActorsToTimeGroup(Production& production, const QStringList&
     return committed(work);
 }
 
+ExtrasEdit setScheduledExtraCallTime(Production& production, const QString& scheduledExtraUUID,
+                                     const QString& reportPickupUUID, const QString& time) {
+    const auto extra = liveRecord<ScheduledExtra>(production, scheduledExtraUUID);
+    if (!extra) {
+        return ExtrasEdit::NotFound;
+    }
+    UnitOfWork work(production);
+    work.touch(extra);
+    extra->setReportPickupUUID(reportPickupUUID);
+    extra->setReportPickupTime(time);
+    if (!work.save(extra)) {
+        work.rollback();
+        return ExtrasEdit::Failed;
+    }
+    announceGroups(work, scheduledExtraUUID);
+    return committed(work);
+}
+
 ExtrasQuantity setExtrasTimeGroupQuantity(Production& production,
                                           const QString& scheduledExtraTimeUUID, qint64 typed) {
     ExtrasQuantity outcome;

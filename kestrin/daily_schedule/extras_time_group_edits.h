@@ -42,6 +42,11 @@ ExtrasEdit removeExtrasTimeGroup(Production& production, const QString& schedule
 ExtrasEdit moveExtraActorsToTimeGroup(Production& production, const QStringList& extraActorUUIDs,
                                       const QString& targetTimeGroupUUID, int* refused = nullptr);
 
+// The call time and report/pick-up place of the whole type (its ScheduledExtra's ReportPickupTime,
+// "HH:mm:ss", and ReportPickupUUID); its groups keep their own. NotFound for no live record.
+ExtrasEdit setScheduledExtraCallTime(Production& production, const QString& scheduledExtraUUID,
+                                     const QString& reportPickupUUID, const QString& time);
+
 // What a typed quantity did.
 struct ExtrasQuantity {
     ExtrasEdit result = ExtrasEdit::NotFound;
