@@ -15,10 +15,12 @@ namespace kestrin {
 
 namespace {
 
-// The day's cast in cast order, held while an edit runs, and the rows the edit changed.
+// The day's cast (in cast order unless asked otherwise), held while an edit runs, and the rows
+// the edit changed.
 class DayCastEdit {
 public:
-    DayCastEdit(Production& production, const QString& stripBoardDayUUID)
+    // `inCastOrder` false leaves the rows in file order, for an edit that carries nothing down.
+    DayCastEdit(Production& production, const QString& stripBoardDayUUID, bool inCastOrder = true)
         : m_cast(production), m_work(production) {
         // The day's calls as the file holds them: a window may have stored them through another
         // copy of the day than the one the cache keeps.
@@ -29,8 +31,11 @@ public:
         m_chainDay = actorChainDayFor(production, *m_day);
         retainScheduledActorsForStripBoardDayUUIDOfType(production, m_cast.list(),
                                                         stripBoardDayUUID, kScheduledCast);
-        setLowestCharacterNumbersForStripBoardDayUUID(production, m_cast.list(), stripBoardDayUUID);
-        sortScheduledActorsByCharacterNumber(m_cast.list());
+        if (inCastOrder) {
+            setLowestCharacterNumbersForStripBoardDayUUID(production, m_cast.list(),
+                                                          stripBoardDayUUID);
+            sortScheduledActorsByCharacterNumber(m_cast.list());
+        }
     }
 
     bool hasDay() const { return m_day != nullptr; }
@@ -229,7 +234,8 @@ CastTimeEdit linkCastToScheduledActor(Production& production, const QString& tar
 }
 
 CastTimeEdit followDayCallTimes(Production& production, const QString& stripBoardDayUUID) {
-    DayCastEdit edit(production, stripBoardDayUUID);
+    // Each actor follows the call on its own: no order is needed.
+    DayCastEdit edit(production, stripBoardDayUUID, false);
     if (!edit.hasDay()) {
         return CastTimeEdit::NotFound;
     }
