@@ -67,8 +67,8 @@ QString k(const char* key) {
 }
 
 // Keys of built-in rows every new production file holds.
-constexpr char kIntKey[] = "e2b298d5-8f3f-499e-9e51-655203d11040";
-constexpr char kIntExtKey[] = "4abdc3d4-becd-4a49-8424-1e2f71765e8b";
+constexpr char kSeededIntKey[] = "e2b298d5-8f3f-499e-9e51-655203d11040";
+constexpr char kSeededIntExtKey[] = "4abdc3d4-becd-4a49-8424-1e2f71765e8b";
 
 // Columns each copy keeps for itself, by table: what it downloaded, and its own registration.
 const QMap<QString, QSet<QString>>& perCopyColumns() {
@@ -296,7 +296,7 @@ protected:
 
     static void setIntTitle(kestrin::Production& production, const QString& title) {
         auto record = std::make_shared<kestrin::IntExt>();
-        ASSERT_TRUE(record->loadFromPrimaryKey(QLatin1String(kIntKey), production));
+        ASSERT_TRUE(record->loadFromPrimaryKey(QLatin1String(kSeededIntKey), production));
         record->setTitle(title);
         kestrin::UnitOfWork work(production);
         ASSERT_TRUE(work.save(record));
@@ -348,7 +348,7 @@ TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
     const QString note = addNote(production(), QStringLiteral("Bring <e~!> as written"));
     {
         auto both = std::make_shared<kestrin::IntExt>();
-        ASSERT_TRUE(both->loadFromPrimaryKey(QLatin1String(kIntExtKey), production()));
+        ASSERT_TRUE(both->loadFromPrimaryKey(QLatin1String(kSeededIntExtKey), production()));
         kestrin::UnitOfWork work(production());
         ASSERT_TRUE(kestrin::attachFileToEntityUUID(production(), QStringLiteral("entity-1"),
                                                     attached, QStringLiteral("Plan"), false, work));
@@ -382,7 +382,7 @@ TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
     EXPECT_EQ(count(production(),
                     "SELECT COUNT(*) FROM tblIntExt WHERE IntExtUUID = ? AND "
                     "Title = 'INTERIOR B'",
-                    {QLatin1String(kIntKey)}),
+                    {QLatin1String(kSeededIntKey)}),
               1);
     EXPECT_EQ(
         test::queryValue(copy->database(),
