@@ -10,8 +10,12 @@
 
 namespace tarvo {
 
-QImage ActorHeadShot::imageForActor(kestrin::Production& production, kestrin::Actor& actor) {
-    const QString key = actor.headShotAttachmentUUID();
+namespace {
+
+// Actors and crew members name their photo the same way.
+template <class Person>
+QImage imageForPerson(kestrin::Production& production, Person& person) {
+    const QString key = person.headShotAttachmentUUID();
     if (key.isEmpty()) {
         return QImage();
     }
@@ -24,17 +28,28 @@ QImage ActorHeadShot::imageForActor(kestrin::Production& production, kestrin::Ac
         }
         case kestrin::AttachmentRowState::Missing:
         case kestrin::AttachmentRowState::Deleted:
-            // The actor stops naming the photo; when that cannot be written the record keeps
+            // The person stops naming the photo; when that cannot be written the record keeps
             // what the file holds, and the photo is asked for again next time.
-            actor.setHeadShotAttachmentUUID(QString());
-            if (!actor.save()) {
-                kestrin::putBackAfterFailedSave(production, actor);
+            person.setHeadShotAttachmentUUID(QString());
+            if (!person.save()) {
+                kestrin::putBackAfterFailedSave(production, person);
             }
             return QImage();
         case kestrin::AttachmentRowState::Unknown:
             break;
     }
     return QImage();
+}
+
+}  // namespace
+
+QImage ActorHeadShot::imageForActor(kestrin::Production& production, kestrin::Actor& actor) {
+    return imageForPerson(production, actor);
+}
+
+QImage ActorHeadShot::imageForParticipant(kestrin::Production& production,
+                                          kestrin::Participant& participant) {
+    return imageForPerson(production, participant);
 }
 
 }  // namespace tarvo

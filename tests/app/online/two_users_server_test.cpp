@@ -62,7 +62,7 @@
 namespace tarvo {
 namespace {
 
-QString k(const char* key) {
+QString keyText(const char* key) {
     return QString::fromLatin1(key);
 }
 
@@ -147,7 +147,7 @@ protected:
         ASSERT_TRUE(server.start({QStringLiteral("--database"), databasePath()}));
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
         registerServiceTransportDefaults(defaults);
-        defaults.setString(k(TRServiceHostSetting), server.address());
+        defaults.setString(keyText(TRServiceHostSetting), server.address());
         transport = makeServiceTransport(defaults);
         client = std::make_unique<AccountClient>(*transport);
         a = createUser(QStringLiteral("aino"));
@@ -171,7 +171,7 @@ protected:
     }
 
     static void logInAs(const User& user) {
-        kestrin::UserDefaults::standard().setString(k(TRTarvoSystemUserUUID),
+        kestrin::UserDefaults::standard().setString(keyText(TRTarvoSystemUserUUID),
                                                     user.account.userUUID);
         DeviceSecret::store(user.account.deviceID);
     }
@@ -505,14 +505,14 @@ TEST_P(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) 
     const kestrin::TRScheduleRequests requests(transport->configuration());
     for (const Caller& caller : callers) {
         const kestrin::RequestDictionary values{
-            {k(kestrin::TRSOAPLogin), caller.login},
-            {k(kestrin::TRSOAPPassword), caller.password},
-            {k(kestrin::TRSOAPProductionUUID), production().productionUUID()},
-            {k(kestrin::TRSOAPContainerName), QStringLiteral("c") + caller.login},
-            {k(kestrin::TRSOAPBlobName), QStringLiteral("b") + caller.login},
-            {k(kestrin::TRSOAPUsingPrivateDatabase), QStringLiteral("Y")},
-            {k(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
-            {k(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
+            {keyText(kestrin::TRSOAPLogin), caller.login},
+            {keyText(kestrin::TRSOAPPassword), caller.password},
+            {keyText(kestrin::TRSOAPProductionUUID), production().productionUUID()},
+            {keyText(kestrin::TRSOAPContainerName), QStringLiteral("c") + caller.login},
+            {keyText(kestrin::TRSOAPBlobName), QStringLiteral("b") + caller.login},
+            {keyText(kestrin::TRSOAPUsingPrivateDatabase), QStringLiteral("Y")},
+            {keyText(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
+            {keyText(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
         };
         const std::pair<kestrin::SoapOperationId, std::optional<kestrin::TarvSOAPRequest>> asked[] =
             {
@@ -560,7 +560,7 @@ protected:
             test::nameDatabaseInConfiguration(system::serviceConfigurationPath(database), *shared));
         ASSERT_TRUE(second.start({QStringLiteral("--database"), database}));
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
-        defaults.setString(k(TRServiceHostSetting), second.address());
+        defaults.setString(keyText(TRServiceHostSetting), second.address());
         firstTransport = std::exchange(transport, makeServiceTransport(defaults));
     }
     void switchToFirstServer() { std::swap(transport, firstTransport); }
