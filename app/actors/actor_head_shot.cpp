@@ -1,4 +1,4 @@
-// Photos of the casting rows and of the sides picker.
+// Actor photos of the casting rows.
 
 #include "app/actors/actor_head_shot.h"
 
@@ -12,6 +12,7 @@ namespace tarvo {
 
 namespace {
 
+// Actors and crew members name their photo the same way.
 template <class Person>
 QImage imageForPerson(kestrin::Production& production, Person& person) {
     const QString key = person.headShotAttachmentUUID();

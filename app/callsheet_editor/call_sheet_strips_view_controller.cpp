@@ -1,7 +1,7 @@
 #include "app/callsheet_editor/call_sheet_strips_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_strip_rows.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_window_route.h"

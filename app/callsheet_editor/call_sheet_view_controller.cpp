@@ -6,11 +6,12 @@
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 
 #include "app/callsheet_editor/call_sheet_additional_crew.h"
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_editor/call_sheet_notifications.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_version_row_delegate.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
 #include "app/callsheet_editor/call_sheet_versions_model.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/cast_crew_view_controller.h"
@@ -25,6 +26,7 @@
 #include "kestrin/callsheet/call_sheet_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
@@ -78,6 +80,29 @@ CallSheetViewController::CallSheetViewController(kestrin::Production& production
             }
         },
         this);
+    followDayTimes();
+}
+
+void CallSheetViewController::followDayTimes() {
+    // The whole cast follows a change of the day's calls, whichever tab shows: the rows a tab
+    // shows refresh from the stored times.
+    const auto follow = [this](const char* name, kestrin::CastTimeEdit (*apply)(
+                                                     kestrin::Production&, const QString&)) {
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QLatin1String(name), nullptr,
+            [this, apply](const kestrin::Notification& notification) {
+                const kestrin::StripBoardDayPtr day = m_state.day();
+                const QString dayUUID =
+                    notification.userInfo.value(QLatin1String(kCallSheetStripBoardDayUUIDKey))
+                        .toString();
+                if (day && dayUUID == day->stripBoardDayUUID()) {
+                    apply(m_production, dayUUID);
+                }
+            },
+            this);
+    };
+    follow(TRStripBoardDayCallTimesChanged, &kestrin::followDayCallTimes);
+    follow(TRStripBoardDayRehearsalTimeChanged, &kestrin::followDayRehearsalTime);
 }
 
 CallSheetViewController::~CallSheetViewController() {

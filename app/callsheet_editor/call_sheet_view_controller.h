@@ -170,6 +170,8 @@ private:
     void showDay();
     // Shows the day and its shown panes again as the file holds them.
     void reloadShownDay();
+    // Observes the day's call and rehearsal times for the cast.
+    void followDayTimes();
     // The shown panes give back their records; they are kept, hidden with their tab.
     void leaveTab();
     void leaveNotesPane();

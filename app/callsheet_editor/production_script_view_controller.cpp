@@ -3,8 +3,8 @@
 
 #include "app/callsheet_editor/production_script_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/production_script_progress.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "brannock/views/select_date_view_controller.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"

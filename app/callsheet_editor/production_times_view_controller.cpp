@@ -2,7 +2,7 @@
 
 #include "app/callsheet_editor/production_times_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/production.h"

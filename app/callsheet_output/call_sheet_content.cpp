@@ -192,8 +192,8 @@ void CallSheetContent::readBackground() {
     kestrin::RetainedRecords<kestrin::ScheduledExtra> extras(m_production);
     kestrin::retainScheduledExtrasForStripBoardDayUUID(m_production, extras.list(),
                                                        m_day->stripBoardDayUUID());
-    CallSheetSorts::sortExtraTypesByEarliestStrip(m_production, extras.list(),
-                                                  m_day->stripBoardDayUUID());
+    kestrin::sortScheduledExtrasByEarliestStrip(m_production, extras.list(),
+                                                m_day->stripBoardDayUUID());
     for (const auto& extra : extras) {
         m_background.emplace_back(extra);
         kestrin::RetainedRecords<kestrin::ScheduledExtraTime> times(m_production);

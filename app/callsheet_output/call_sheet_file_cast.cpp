@@ -179,7 +179,7 @@ void CallSheetFileCast::writeBackground(
     const QString& dayUUID = m_context.day.stripBoardDayUUID();
     kestrin::RetainedRecords<kestrin::ScheduledExtra> extras(production);
     kestrin::retainScheduledExtrasForStripBoardDayUUID(production, extras.list(), dayUUID);
-    CallSheetSorts::sortExtraTypesByEarliestStrip(production, extras.list(), dayUUID);
+    kestrin::sortScheduledExtrasByEarliestStrip(production, extras.list(), dayUUID);
 
     CallSheetXmlStream& stream = m_context.stream;
     qint64 totalCast = 0;

@@ -57,6 +57,15 @@ int callSheetNoteRowHeight(const QString& text, float labelWidth, const QFont& f
     return callSheetNoteRowHeightForTextHeight(wrappedTextHeight(text, labelWidth, font));
 }
 
+int extrasNoteRowHeightForTextHeight(float textHeight) {
+    const int height = static_cast<int>(textHeight + 4.0f);
+    return height <= 20 ? 28 : height + 8;
+}
+
+int extrasNoteRowHeight(const QString& text, float labelWidth, const QFont& font) {
+    return extrasNoteRowHeightForTextHeight(wrappedTextHeight(text, labelWidth, font));
+}
+
 float callSheetNoteLabelWidth(int rowWidth) {
     return static_cast<float>(std::max(rowWidth - kLabelInset, 40));
 }

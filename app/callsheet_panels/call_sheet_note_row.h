@@ -36,6 +36,11 @@ int callSheetNoteRowHeightForTextHeight(float textHeight);
 // The row height of a note's text laid out at the label width in its font.
 int callSheetNoteRowHeight(const QString& text, float labelWidth, const QFont& font);
 
+// The row height of an extra type's note on the extras pane for a laid-out text height h (plus 4,
+// cut to whole points): 28 up to 20 points, else h + 8.
+int extrasNoteRowHeightForTextHeight(float textHeight);
+int extrasNoteRowHeight(const QString& text, float labelWidth, const QFont& font);
+
 // The width of a call-sheet note row's label: the row's width less the controls beside it.
 float callSheetNoteLabelWidth(int rowWidth);
 

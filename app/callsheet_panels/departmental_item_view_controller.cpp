@@ -33,15 +33,6 @@ const QString kSelectItem = QStringLiteral("selectItem");
 const QString kNewSpecialEquipment = QStringLiteral("newSpecialEquipment");
 const QString kInvalidTime = QStringLiteral("messageOnly");
 
-int indexOfTitle(const QComboBox* box, const QString& title) {
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i).compare(title, Qt::CaseInsensitive) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 DepartmentalItemViewController::DepartmentalItemViewController(
@@ -51,7 +42,11 @@ DepartmentalItemViewController::DepartmentalItemViewController(
       m_production(&production),
       m_item(item),
       m_specialEquipment(production),
-      m_reportPickup(production) {
+      m_reportPickup(production),
+      m_equipmentList(PickListMatch::IgnoringCase,
+                      PickListModel<kestrin::SpecialEquipment>::First::Record),
+      m_reportPickupList(PickListMatch::IgnoringCase,
+                         PickListModel<kestrin::ReportPickup>::First::Record) {
     buildView();
     load();
 }
@@ -71,9 +66,11 @@ void DepartmentalItemViewController::buildView() {
     m_cmbItem = new QComboBox(this);
     m_cmbItem->setEditable(true);
     m_cmbItem->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbItem->setModel(&m_equipmentList);
     m_tfItem = new QLineEdit(this);
     m_tfQuantity = new QLineEdit(this);
     m_cmbReportPickup = new QComboBox(this);
+    m_cmbReportPickup->setModel(&m_reportPickupList);
     m_tfTime = new QLineEdit(this);
     m_cmdTime = new QPushButton(QStringLiteral("…"), this);
     m_cmdSave = new QPushButton(tr("Save"), this);
@@ -123,16 +120,8 @@ void DepartmentalItemViewController::load() {
     m_skipIt = true;
     m_reportPickup.retainAll();
     kestrin::sortRowsBySortOrder(m_reportPickup.list());
-    m_cmbReportPickup->clear();
-    int place = -1;
-    for (const auto& pickup : m_reportPickup) {
-        if (!m_item->reportPickupUUID().isEmpty() &&
-            pickup->reportPickupUUID() == m_item->reportPickupUUID()) {
-            place = m_cmbReportPickup->count();
-        }
-        m_cmbReportPickup->addItem(pickup->title());
-    }
-    m_cmbReportPickup->setCurrentIndex(place);
+    m_reportPickupList.setRecords(&m_reportPickup.list());
+    m_cmbReportPickup->setCurrentIndex(m_reportPickupList.indexOfKey(m_item->reportPickupUUID()));
     const auto user = m_production->currentUser();
     kestrin::retainSpecialEquipmentForDepartmentUUID(
         *m_production, m_specialEquipment.list(),
@@ -152,15 +141,8 @@ void DepartmentalItemViewController::reloadEquipment(const QString& selectUUID) 
                                                            &kestrin::sortSpecialEquipmentByTitle);
     const bool skipping = m_skipIt;
     m_skipIt = true;
-    m_cmbItem->clear();
-    int selected = -1;
-    for (const auto& equipment : m_specialEquipment) {
-        if (!selectUUID.isEmpty() && equipment->specialEquipmentUUID() == selectUUID) {
-            selected = m_cmbItem->count();
-        }
-        m_cmbItem->addItem(equipment->title());
-    }
-    m_cmbItem->setCurrentIndex(selected);
+    m_equipmentList.setRecords(&m_specialEquipment.list());
+    m_cmbItem->setCurrentIndex(m_equipmentList.indexOfKey(selectUUID));
     m_skipIt = skipping;
 }
 
@@ -191,7 +173,7 @@ void DepartmentalItemViewController::showAlert(
 
 void DepartmentalItemViewController::itemEditingFinished() {
     const QString typed = m_cmbItem->currentText();
-    if (typed.isEmpty() || indexOfTitle(m_cmbItem, typed) >= 0) {
+    if (typed.isEmpty() || m_equipmentList.indexOfText(typed) >= 0) {
         return;
     }
     showAlert(kNewSpecialEquipment, tr("Special Equipment"),
@@ -232,8 +214,10 @@ void DepartmentalItemViewController::selectTimeViewSelectedTimeForTextField(
 }
 
 void DepartmentalItemViewController::save() {
-    const int equipment = indexOfTitle(m_cmbItem, m_cmbItem->currentText());
-    if (m_cmbItem->currentIndex() < 0 && equipment < 0) {
+    const int typed = m_equipmentList.indexOfText(m_cmbItem->currentText());
+    const int chosen = m_cmbItem->currentIndex() >= 0 ? m_cmbItem->currentIndex() : typed;
+    const auto equipment = m_equipmentList.recordForIndex(chosen);
+    if (!equipment) {
         showAlert(kSelectItem, tr("Save Departmental Item"), tr("Please select the item."),
                   tr("Ok"), QString(), m_tfItem,
                   &DepartmentalItemViewController::selectItemAnswered);
@@ -248,16 +232,13 @@ void DepartmentalItemViewController::save() {
         m_popover = CallSheetTimeField::showInvalidTimeMessage(m_tfTime, nullptr);
         return;
     }
-    const int chosen = m_cmbItem->currentIndex() >= 0 ? m_cmbItem->currentIndex() : equipment;
-    m_item->setSpecialEquipmentUUID(
-        m_specialEquipment[static_cast<size_t>(chosen)]->specialEquipmentUUID());
+    m_item->setSpecialEquipmentUUID(equipment->specialEquipmentUUID());
     m_item->setLineItem(m_tfItem->text());
     const int quantity = kestrin::intValue(m_tfQuantity->text());
     m_tfQuantity->setText(QString::number(quantity));
     m_item->setQuantity(quantity);
-    const int place = m_cmbReportPickup->currentIndex();
-    m_item->setReportPickupUUID(
-        place >= 0 ? m_reportPickup[static_cast<size_t>(place)]->reportPickupUUID() : QString());
+    const auto place = m_reportPickupList.recordForIndex(m_cmbReportPickup->currentIndex());
+    m_item->setReportPickupUUID(place ? place->reportPickupUUID() : QString());
     m_item->setCallTime(time.stored);
     if (m_delegate) {
         m_delegate->departmentalItemViewWantsToSave(this);

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/pick_list_model.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "kestrin/core/production.h"
@@ -84,6 +85,8 @@ private:
     DepartmentalItemViewDelegate* m_delegate = nullptr;
     kestrin::RetainedRecords<kestrin::SpecialEquipment> m_specialEquipment;
     kestrin::RetainedRecords<kestrin::ReportPickup> m_reportPickup;
+    PickListModel<kestrin::SpecialEquipment> m_equipmentList;
+    PickListModel<kestrin::ReportPickup> m_reportPickupList;
     bool m_skipIt = false;
 
     QLabel* m_lblHeading = nullptr;

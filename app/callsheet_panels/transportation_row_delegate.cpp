@@ -10,9 +10,8 @@
 
 namespace tarvo {
 
-TransportationRowDelegate::TransportationRowDelegate(std::function<QStringList()> typeTitles,
-                                                     QObject* parent)
-    : QStyledItemDelegate(parent), m_typeTitles(std::move(typeTitles)) {}
+TransportationRowDelegate::TransportationRowDelegate(QAbstractItemModel* typeList, QObject* parent)
+    : QStyledItemDelegate(parent), m_typeList(typeList) {}
 
 QString TransportationRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                                             const QPoint& point) {
@@ -56,7 +55,7 @@ QWidget* TransportationRowDelegate::createEditor(QWidget* parent,
     auto* box = new QComboBox(parent);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(m_typeTitles());
+    box->setModel(m_typeList);
     return box;
 }
 

@@ -19,8 +19,8 @@ public:
     static constexpr char kDeleteButton[] = "deleteTransportation";
     static constexpr int kRowHeight = 30;
 
-    // `typeTitles` gives the titles the type box offers, in list order.
-    TransportationRowDelegate(std::function<QStringList()> typeTitles, QObject* parent = nullptr);
+    // `typeList` is the pick list the type box offers; it outlives the delegate's editors.
+    explicit TransportationRowDelegate(QAbstractItemModel* typeList, QObject* parent = nullptr);
 
     // The delete button of a row under the point, "" for none.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
@@ -35,7 +35,7 @@ public:
                       const QModelIndex& index) const override;
 
 private:
-    std::function<QStringList()> m_typeTitles;
+    QAbstractItemModel* m_typeList;
 };
 
 }  // namespace tarvo

@@ -18,6 +18,7 @@ void TransportationRowEdits::refreshTypes() {
     m_types.release();
     m_types.retainAll();
     kestrin::sortRowsBySortOrder(m_types.list());
+    m_typeList.setRecords(&m_types.list());
 }
 
 QString TransportationRowEdits::typeTitle(const kestrin::ScheduledTransportation& row) const {
@@ -50,13 +51,12 @@ void TransportationRowEdits::pickType(kestrin::ScheduledTransportation& row, int
 
 bool TransportationRowEdits::pickTypeTitled(kestrin::ScheduledTransportation& row,
                                             const QString& title) {
-    for (int i = 0; i < static_cast<int>(m_types.size()); ++i) {
-        if (m_types[static_cast<size_t>(i)]->title().compare(title, Qt::CaseInsensitive) == 0) {
-            pickType(row, i);
-            return true;
-        }
+    const int index = m_typeList.indexOfText(title);
+    if (index < 0) {
+        return false;
     }
-    return false;
+    pickType(row, index);
+    return true;
 }
 
 bool TransportationRowEdits::addType(kestrin::ScheduledTransportation& row, const QString& title) {
@@ -70,6 +70,7 @@ bool TransportationRowEdits::addType(kestrin::ScheduledTransportation& row, cons
     // The cache's use is the one this row's list holds.
     kestrin::addInsertedRecord(*m_production, type);
     m_types.list().push_back(type);
+    m_typeList.reload();
     pickType(row, static_cast<int>(m_types.size()) - 1);
     return true;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/common/pick_list_model.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scheduled_transportation.h"
@@ -23,6 +24,8 @@ public:
 
     // Every live type of the production, in sort order.
     const kestrin::RecordList<kestrin::TransportationType>& types() const { return m_types.list(); }
+    // The types as the type box offers them.
+    PickListModel<kestrin::TransportationType>* typeList() { return &m_typeList; }
     // Reads the types again (a type added elsewhere).
     void refreshTypes();
     // The title of the row's type, "" for none or a type no longer listed.
@@ -54,6 +57,8 @@ public:
 private:
     kestrin::Production* m_production;
     kestrin::RetainedRecords<kestrin::TransportationType> m_types;
+    PickListModel<kestrin::TransportationType> m_typeList{
+        PickListMatch::IgnoringCase, PickListModel<kestrin::TransportationType>::First::Record};
 };
 
 }  // namespace tarvo

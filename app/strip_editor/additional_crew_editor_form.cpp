@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/additional_crew_editor_form.h"
 
+#include "app/common/pick_list_model.h"
 #include "app/common/production_lists.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
@@ -20,16 +21,6 @@ namespace tarvo {
 namespace {
 
 using strip_editor::Tr;
-
-template <class R>
-int indexOfTitleIgnoringCase(const kestrin::RecordList<R>& list, const QString& text) {
-    for (size_t index = 0; index < list.size(); ++index) {
-        if (list[index]->title().compare(text, Qt::CaseInsensitive) == 0) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
-}
 
 template <class R>
 QStringList titlesOf(const kestrin::RecordList<R>& list) {
@@ -193,12 +184,13 @@ void AdditionalCrewEditorForm::selectEquipment(int index) {
 }
 
 int AdditionalCrewEditorForm::indexOfFirstListTitle(const QString& text) const {
-    return isEquipment() ? indexOfTitleIgnoringCase(m_specialEquipment, text)
-                         : indexOfTitleIgnoringCase(m_departments, text);
+    return isEquipment()
+               ? indexOfPickListTitle(m_specialEquipment, text, PickListMatch::IgnoringCase)
+               : indexOfPickListTitle(m_departments, text, PickListMatch::IgnoringCase);
 }
 
 int AdditionalCrewEditorForm::indexOfTitle(const QString& text) const {
-    return indexOfTitleIgnoringCase(m_titles, text);
+    return indexOfPickListTitle(m_titles, text, PickListMatch::IgnoringCase);
 }
 
 qint64 AdditionalCrewEditorForm::storedQuantity() const {

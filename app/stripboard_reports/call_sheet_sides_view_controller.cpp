@@ -1,6 +1,6 @@
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/reports/report_actions.h"
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_pipeline.h"

@@ -1,10 +1,12 @@
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/records/strip_board_day_strip.h"
 
 #include <QHash>
 
@@ -65,6 +67,21 @@ void sortScheduledExtrasBySortOrderTitle(Production& production, RecordList<Sche
         return compareTypes(types.value(later->extraTypeUUID()).get(),
                             types.value(earlier->extraTypeUUID()).get()) < 0;
     });
+}
+
+void sortScheduledExtrasByEarliestStrip(Production& production, RecordList<ScheduledExtra>& list,
+                                        const QString& stripBoardDayUUID) {
+    for (const auto& extra : list) {
+        RetainedRecords<StripBoardDayStrip> placements(production);
+        retainStripBoardDayStripsForStripBoardDayUUIDForExtraTypeUUID(
+            production, placements.list(), stripBoardDayUUID, extra->extraTypeUUID());
+        for (const auto& placement : placements) {
+            if (placement->sortOrder() < extra->sortOrder() || extra->sortOrder() == 0) {
+                extra->setSortOrder(placement->sortOrder());
+            }
+        }
+    }
+    sortScheduledExtrasBySortOrderTitle(production, list);
 }
 
 void retainScheduledExtrasForStripBoardDayUUIDForExtraTypeUUID(Production& production,

@@ -22,6 +22,12 @@ int sortBySortOrderTitle(Production& production, const ScheduledExtra& receiver,
                          const ScheduledExtra& other);
 // Sorts by sortBySortOrderTitle, each type looked up once.
 void sortScheduledExtrasBySortOrderTitle(Production& production, RecordList<ScheduledExtra>& list);
+// The call-sheet order of a day's extras, for the extras pane and the printed sheet alike: each
+// takes as working sortOrder the lowest day position of the day's strips that need its type
+// (unless its working order is lower and not 0), then sortBySortOrderTitle. A type none of whose
+// strips is on the day keeps 0 and comes first. The working order is never stored.
+void sortScheduledExtrasByEarliestStrip(Production& production, RecordList<ScheduledExtra>& list,
+                                        const QString& stripBoardDayUUID);
 
 // Finders add live scheduled extras, one use each, none twice, in row order.
 void retainScheduledExtrasForStripBoardDayUUIDForExtraTypeUUID(Production& production,

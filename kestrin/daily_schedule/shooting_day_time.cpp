@@ -42,6 +42,19 @@ QString timeOfDayMinutesBefore(const QString& time, qint64 minutesEarlier) {
         .toString(QString::fromLatin1(kTimePattern));
 }
 
+std::optional<qint64> minutesFromTimeOfDay(const QString& time, const QString& from) {
+    const std::optional<qint64> end = secondsOfTimeOfDay(time);
+    const std::optional<qint64> start = secondsOfTimeOfDay(from);
+    if (!end || !start) {
+        return std::nullopt;
+    }
+    qint64 seconds = wrapped(*end - *start);
+    if (seconds > kSecondsPerDay / 2) {
+        seconds -= kSecondsPerDay;
+    }
+    return seconds / 60;
+}
+
 std::optional<qint64> secondsIntoShootingDay(const QString& time, const QString& crewCallTime) {
     const std::optional<qint64> seconds = secondsOfTimeOfDay(time);
     if (!seconds) {

@@ -18,6 +18,11 @@ std::optional<qint64> secondsOfTimeOfDay(const QString& time);
 // or unreadable. Works for any 64-bit count.
 QString timeOfDayMinutesBefore(const QString& time, qint64 minutesEarlier);
 
+// The signed minutes from `from` to `time` the short way round the clock: within twelve hours
+// either side (truncated toward zero), so that 23:30 is 60 minutes before 00:30. Nothing when
+// either time is empty or unreadable.
+std::optional<qint64> minutesFromTimeOfDay(const QString& time, const QString& from);
+
 // The seconds from the start of the shooting day (the crew call less six hours; midnight when
 // the crew call is empty or unreadable) to the time, modulo 24 hours; nothing for an empty or
 // unreadable time.

@@ -115,11 +115,15 @@ QString plainAttachmentFileName(const QString& stored, const QString& fallback) 
 
 QString writeAttachedFileToPrivateFolder(const Attachment& attachment, const QString& fallback) {
     const QString name = plainAttachmentFileName(attachment.fileName(), fallback);
+    // Each attachment's copy lies in a folder of its own, so two attachments of one name never
+    // write over each other's copy (nor store one's edits into the other). The key comes from the
+    // file, perhaps from a peer: only its plain last part names the folder.
+    const QString owner = plainAttachmentFileName(attachment.key(), QString());
     const QString folder = privateTemporaryFolder();
-    if (name.isEmpty() || folder.isEmpty()) {
+    if (name.isEmpty() || owner.isEmpty() || folder.isEmpty() || !QDir(folder).mkpath(owner)) {
         return QString();
     }
-    const QString target = QDir(folder).filePath(name);
+    const QString target = QDir(QDir(folder).filePath(owner)).filePath(name);
     return getAttachedObjectToFile(attachment, target) ? target : QString();
 }
 
@@ -127,7 +131,8 @@ QString writeAttachedFileForEditing(const AttachmentPtr& attachment) {
     if (!attachment || !attachment->production()) {
         return QString();
     }
-    const QString target = writeAttachedFileToPrivateFolder(*attachment, QString());
+    const QString target =
+        writeAttachedFileToPrivateFolder(*attachment, QString::fromLatin1(kEditedFileFallbackName));
     if (target.isEmpty()) {
         return QString();
     }

@@ -39,12 +39,15 @@ bool changeAttachment(const AttachmentPtr& attachment, const QString& descriptio
 // The last part of a stored file name (either kind of separator), trimmed and without NUL
 // characters: a plain name to write under. The fallback for an empty part, "." or "..".
 QString plainAttachmentFileName(const QString& stored, const QString& fallback);
-// Writes the stored file into the owner-only temporary folder under its plain file name (the
-// fallback when it has none), replacing a file of that name. The path written, or "" when there is
-// no name, no row or a write failed.
+// Writes the stored file into a folder of the attachment's own (named by its key) in the
+// owner-only temporary folder, under its plain file name (the fallback when it has none),
+// replacing the attachment's earlier copy. The path written, or "" when there is no name, no key,
+// no row or a write failed.
 QString writeAttachedFileToPrivateFolder(const Attachment& attachment, const QString& fallback);
-// Writes the stored file out as above, with no fallback name, and points the saved file name at
-// it. The path written, or "" when nothing could be written (the record is then as it was).
+// The name an edited copy takes when the stored file name has no plain last part.
+inline constexpr char kEditedFileFallbackName[] = "Attachment";
+// Writes the stored file out as above and points the saved file name at it. The path written, or
+// "" when nothing could be written (the record is then as it was).
 QString writeAttachedFileForEditing(const AttachmentPtr& attachment);
 // Reads the file the attachment's own file name points at (the copy being edited) into its stored
 // file. False, with the stored file kept, when that file is refused or no row was written.

@@ -2,8 +2,8 @@
 
 #include "app/callsheet_editor/panes/call_sheet_header_footer_pane.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/panes/call_sheet_note_list_view.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"

@@ -2,7 +2,7 @@
 
 #include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/records/note.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/callsheet_editor/panes/call_sheet_scheduled_transportation_pane.h"
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/transportation_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -62,15 +62,8 @@ void CallSheetScheduledTransportationPane::setStripBoardDay(
     if (!m_model) {
         m_model = std::make_unique<ScheduledTransportationModel>(*production);
         m_table->setModel(m_model.get());
-        m_table->setItemDelegate(new TransportationRowDelegate(
-            [this] {
-                QStringList titles;
-                for (const auto& type : m_model->edits().types()) {
-                    titles.append(type->title());
-                }
-                return titles;
-            },
-            m_table));
+        m_table->setItemDelegate(
+            new TransportationRowDelegate(m_model->edits().typeList(), m_table));
         m_table->horizontalHeader()->setSectionResizeMode(
             TransportationRowDelegate::DescriptionColumn, QHeaderView::Stretch);
         m_table->horizontalHeader()->setSectionResizeMode(TransportationRowDelegate::NotesColumn,

@@ -2,8 +2,8 @@
 // container's panes, and the placeholder for a pane nobody registered.
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
-#include "app/callsheet_editor/call_sheet_placeholder_pane.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_placeholder_pane.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -4,7 +4,6 @@
 
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "app/callsheet_editor/call_sheet_notifications.h"
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
@@ -13,12 +12,15 @@
 #include "app/callsheet_editor/panes/call_sheet_header_footer_pane.h"
 #include "app/callsheet_editor/panes/call_sheet_note_list_view.h"
 #include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/strip_board.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
@@ -28,6 +30,7 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +197,32 @@ TEST_P(CallSheetTypedTimeTest, ATypedCrewCallStoresAndPostsOnceAndAgainNothing) 
               QStringLiteral("19:30:00"));
 }
 
+TEST_P(CallSheetTypedTimeTest, TheCastFollowsATypedCrewCallWhileTheirTabIsClosed) {
+    test::LocaleGuard locale(GetParam());
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType, ReadyTimeType, ReadyTimePlusMinusMinutes, DeletedFlag) VALUES "
+        "('crew', ?, 'a1', 1, 2, -15, 0), ('shoot', ?, 'a2', 1, 1, -15, 0)",
+        {day->key(), day->key()});
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    const auto readyOf = [&](const char* key) {
+        return kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(),
+                                                            QLatin1String(key))
+            ->readyTime();
+    };
+    window.tfCrewCallTime()->setText(QStringLiteral("07:00"));
+    window.timeFieldEditingEnded(window.tfCrewCallTime());
+    EXPECT_EQ(readyOf("crew"), QStringLiteral("06:45:00"));
+    window.tfCrewCallTime()->setText(QStringLiteral("07:30"));
+    window.timeFieldEditingEnded(window.tfCrewCallTime());
+    EXPECT_EQ(readyOf("crew"), QStringLiteral("07:15:00"));
+    // Timed from the shooting call (08:00 by default): it follows that call, not the crew's.
+    EXPECT_EQ(readyOf("shoot"), QStringLiteral("07:45:00"));
+}
+
 TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
     test::LocaleGuard locale(GetParam());
     CallSheetEditorFixture fixture;
@@ -269,15 +298,22 @@ class CallSheetTabsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : kPanes) {
+            m_registered.insert(QLatin1String(name),
+                                CallSheetPaneRegistry::factory(QLatin1String(name)));
             CallSheetPaneRegistry::registerPane(QLatin1String(name), [this, name] {
                 ++made[QLatin1String(name)];
                 return new LoggingPane(QLatin1String(name), &log);
             });
         }
     }
+    // The panes the program registered come back for the tests that follow.
     void TearDown() override {
         for (const char* name : kPanes) {
-            CallSheetPaneRegistry::unregisterPane(QLatin1String(name));
+            if (const CallSheetPaneFactory factory = m_registered.value(QLatin1String(name))) {
+                CallSheetPaneRegistry::registerPane(QLatin1String(name), factory);
+            } else {
+                CallSheetPaneRegistry::unregisterPane(QLatin1String(name));
+            }
         }
     }
     static constexpr const char* kPanes[] = {"callSheetCastViewController",
@@ -285,6 +321,9 @@ protected:
                                              "callSheetExtrasViewController"};
     QStringList log;
     QMap<QString, int> made;  // panes made, by identifier
+
+private:
+    QHash<QString, CallSheetPaneFactory> m_registered;
 };
 
 TEST_F(CallSheetTabsWindowTest, LeavingCastCrewCleansCrewThenCastAndLoadsExtrasWithTheDay) {

@@ -2,6 +2,7 @@
 
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "call_sheet_output_fixture.h"
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/scheduled_department.h"
@@ -53,7 +54,7 @@ TEST(CallSheetSorts, ExtrasFollowTheFirstStripOfTheDayThatNeedsTheirType) {
     // Kept lower than every strip of its type: the type keeps its own place.
     extras.list()[0]->setSortOrder(1);
 
-    CallSheetSorts::sortExtraTypesByEarliestStrip(fixture.production(), extras.list(), dayUUID);
+    sortScheduledExtrasByEarliestStrip(fixture.production(), extras.list(), dayUUID);
     QStringList order;
     QList<qint64> positions;
     for (const auto& extra : extras) {

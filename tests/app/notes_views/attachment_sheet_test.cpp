@@ -110,6 +110,48 @@ TEST_F(AttachmentFile, AChangeThatCantReadItsFileKeepsTheRecord) {
               QStringLiteral("Btwo"));
 }
 
+TEST_F(AttachmentFile, TwoAttachmentsOfOneNameAreEditedAsTwoFiles) {
+    struct Case {
+        const char* storedName;  // as a peer may send it
+        const char* copyName;
+    };
+    const Case cases[] = {
+        {"notes.pdf", "notes.pdf"}, {"D:\\scans\\notes.pdf", "notes.pdf"},
+        {"", "Attachment"},         {".", "Attachment"},
+        {"..", "Attachment"},       {"scans/..", "Attachment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedName);
+        std::vector<kestrin::AttachmentPtr> attachments;
+        QStringList copies;
+        for (const char* content : {"first", "second"}) {
+            const QString path = writeFile(folder.filePath(QLatin1String(content)), content);
+            auto attachment = kestrin::addAttachmentToEntityUUID(
+                file.production(), QStringLiteral("e"), QLatin1String(content), path, false);
+            ASSERT_TRUE(attachment);
+            attachment->setFileName(QString::fromLatin1(c.storedName));
+            copies << kestrin::writeAttachedFileForEditing(attachment);
+            attachments.push_back(attachment);
+        }
+        ASSERT_NE(copies[0], copies[1]);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(QFileInfo(copies[i]).fileName(), QLatin1String(c.copyName));
+            EXPECT_TRUE(copies[i].startsWith(kestrin::privateTemporaryFolder() + QLatin1Char('/')));
+        }
+        // Each copy holds its own attachment's file, and an edit goes back into that one only.
+        writeFile(copies[0], "first, edited");
+        EXPECT_TRUE(kestrin::storeEditedAttachmentFile(*attachments[0]));
+        EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
+                                 "AttachmentUUID = ?",
+                                 {attachments[0]->key()}),
+                  QStringLiteral("first, edited"));
+        EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
+                                 "AttachmentUUID = ?",
+                                 {attachments[1]->key()}),
+                  QStringLiteral("second"));
+    }
+}
+
 TEST_F(AttachmentFile, TheStoredFileIsWrittenOutAndItsEditedCopyReadBack) {
     const QString path = writeFile(folder.filePath(QStringLiteral("plan.txt")), "first");
     const auto attachment = kestrin::addAttachmentToEntityUUID(
@@ -119,7 +161,8 @@ TEST_F(AttachmentFile, TheStoredFileIsWrittenOutAndItsEditedCopyReadBack) {
     const QString written = kestrin::writeAttachedFileForEditing(attachment);
     const QString privateFolder = kestrin::privateTemporaryFolder();
     ASSERT_FALSE(privateFolder.isEmpty());
-    EXPECT_EQ(written, privateFolder + QStringLiteral("/plan.txt"));
+    EXPECT_EQ(written,
+              privateFolder + QLatin1Char('/') + attachment->key() + QStringLiteral("/plan.txt"));
     EXPECT_EQ(QFileInfo(privateFolder).permissions() &
                   (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                    QFile::WriteOther | QFile::ExeOther),

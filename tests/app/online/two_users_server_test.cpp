@@ -64,13 +64,13 @@
 namespace tarvo::two_users_server {
 namespace {
 
-QString k(const char* key) {
+QString keyText(const char* key) {
     return QString::fromLatin1(key);
 }
 
 // Keys of built-in rows every new production file holds.
-constexpr char kIntKey[] = "e2b298d5-8f3f-499e-9e51-655203d11040";
-constexpr char kIntExtKey[] = "4abdc3d4-becd-4a49-8424-1e2f71765e8b";
+constexpr char kSeededIntKey[] = "e2b298d5-8f3f-499e-9e51-655203d11040";
+constexpr char kSeededIntExtKey[] = "4abdc3d4-becd-4a49-8424-1e2f71765e8b";
 
 // Columns each copy keeps for itself, by table: what it downloaded, and its own registration.
 const QMap<QString, QSet<QString>>& perCopyColumns() {
@@ -149,7 +149,7 @@ protected:
         ASSERT_TRUE(server.start({QStringLiteral("--database"), databasePath()}));
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
         registerServiceTransportDefaults(defaults);
-        defaults.setString(k(TRServiceHostSetting), server.address());
+        defaults.setString(keyText(TRServiceHostSetting), server.address());
         transport = makeServiceTransport(defaults);
         client = std::make_unique<AccountClient>(*transport);
         a = createUser(QStringLiteral("aino"));
@@ -173,7 +173,7 @@ protected:
     }
 
     static void logInAs(const User& user) {
-        kestrin::UserDefaults::standard().setString(k(TRTarvoSystemUserUUID),
+        kestrin::UserDefaults::standard().setString(keyText(TRTarvoSystemUserUUID),
                                                     user.account.userUUID);
         DeviceSecret::store(user.account.deviceID);
     }
@@ -298,7 +298,7 @@ protected:
 
     static void setIntTitle(kestrin::Production& production, const QString& title) {
         auto record = std::make_shared<kestrin::IntExt>();
-        ASSERT_TRUE(record->loadFromPrimaryKey(QLatin1String(kIntKey), production));
+        ASSERT_TRUE(record->loadFromPrimaryKey(QLatin1String(kSeededIntKey), production));
         record->setTitle(title);
         kestrin::UnitOfWork work(production);
         ASSERT_TRUE(work.save(record));
@@ -350,7 +350,7 @@ TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
     const QString note = addNote(production(), QStringLiteral("Bring <e~!> as written"));
     {
         auto both = std::make_shared<kestrin::IntExt>();
-        ASSERT_TRUE(both->loadFromPrimaryKey(QLatin1String(kIntExtKey), production()));
+        ASSERT_TRUE(both->loadFromPrimaryKey(QLatin1String(kSeededIntExtKey), production()));
         kestrin::UnitOfWork work(production());
         ASSERT_TRUE(kestrin::attachFileToEntityUUID(production(), QStringLiteral("entity-1"),
                                                     attached, QStringLiteral("Plan"), false, work));
@@ -384,7 +384,7 @@ TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
     EXPECT_EQ(count(production(),
                     "SELECT COUNT(*) FROM tblIntExt WHERE IntExtUUID = ? AND "
                     "Title = 'INTERIOR B'",
-                    {QLatin1String(kIntKey)}),
+                    {QLatin1String(kSeededIntKey)}),
               1);
     EXPECT_EQ(
         test::queryValue(copy->database(),
@@ -507,14 +507,14 @@ TEST_P(TwoUsersServerTest, AStrangerOrAWrongDeviceSecretIsRefusedEveryTransfer) 
     const kestrin::TRScheduleRequests requests(transport->configuration());
     for (const Caller& caller : callers) {
         const kestrin::RequestDictionary values{
-            {k(kestrin::TRSOAPLogin), caller.login},
-            {k(kestrin::TRSOAPPassword), caller.password},
-            {k(kestrin::TRSOAPProductionUUID), production().productionUUID()},
-            {k(kestrin::TRSOAPContainerName), QStringLiteral("c") + caller.login},
-            {k(kestrin::TRSOAPBlobName), QStringLiteral("b") + caller.login},
-            {k(kestrin::TRSOAPUsingPrivateDatabase), QStringLiteral("Y")},
-            {k(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
-            {k(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
+            {keyText(kestrin::TRSOAPLogin), caller.login},
+            {keyText(kestrin::TRSOAPPassword), caller.password},
+            {keyText(kestrin::TRSOAPProductionUUID), production().productionUUID()},
+            {keyText(kestrin::TRSOAPContainerName), QStringLiteral("c") + caller.login},
+            {keyText(kestrin::TRSOAPBlobName), QStringLiteral("b") + caller.login},
+            {keyText(kestrin::TRSOAPUsingPrivateDatabase), QStringLiteral("Y")},
+            {keyText(kestrin::TRSOAPLastUploadedBatchID), QStringLiteral("0")},
+            {keyText(kestrin::TRSOAPLastDownloadedBatchID), QStringLiteral("0")},
         };
         const std::pair<kestrin::SoapOperationId, std::optional<kestrin::TarvSOAPRequest>> asked[] =
             {
@@ -562,7 +562,7 @@ protected:
             test::nameDatabaseInConfiguration(system::serviceConfigurationPath(database), *shared));
         ASSERT_TRUE(second.start({QStringLiteral("--database"), database}));
         kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
-        defaults.setString(k(TRServiceHostSetting), second.address());
+        defaults.setString(keyText(TRServiceHostSetting), second.address());
         firstTransport = std::exchange(transport, makeServiceTransport(defaults));
     }
     void switchToFirstServer() { std::swap(transport, firstTransport); }

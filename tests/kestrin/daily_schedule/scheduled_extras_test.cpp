@@ -53,3 +53,35 @@ TEST(ScheduledExtras, FoundByTypeAndByACastActorAndOrderedBySortOrderThenTitle) 
 
 }  // namespace
 }  // namespace kestrin
+
+namespace kestrin {
+namespace {
+
+// Types first placed at 1 ("early") and 3 ("late"), and two on no strip of the day, whose titles
+// order them without regard to case.
+TEST(ScheduledExtras, TheDaysExtrasFollowTheirEarliestStripThenTheirTitles) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('late', 'Late'), "
+        "('early', 'Early'), ('b-none', 'bystanders'), ('a-none', 'Amblers')");
+    file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+        "StripUUID, SortOrder) VALUES ('p1', 'day', 's1', 1), ('p2', 'day', 's2', 3), "
+        "('p3', 'other-day', 's3', 0)");
+    file.execute(
+        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired) "
+        "VALUES ('x1', 's2', 'late', 4), ('x2', 's1', 'early', 2), ('x3', 's2', 'early', 1), "
+        "('x4', 's3', 'a-none', 1)");
+    file.execute(
+        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID) "
+        "VALUES ('x-late', 'day', 'late'), ('x-b', 'day', 'b-none'), ('x-early', 'day', "
+        "'early'), ('x-a', 'day', 'a-none')");
+    RetainedRecords<ScheduledExtra> extras(production);
+    retainScheduledExtrasForStripBoardDayUUID(production, extras.list(), QStringLiteral("day"));
+    sortScheduledExtrasByEarliestStrip(production, extras.list(), QStringLiteral("day"));
+    EXPECT_EQ(keysOf(extras.list()), QStringList({"x-a", "x-b", "x-early", "x-late"}));
+}
+
+}  // namespace
+}  // namespace kestrin

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <optional>
 
 namespace kestrin {
 namespace {
@@ -137,6 +138,24 @@ TEST(ShootingDayTimes, ANightShootListsItsEarlyMorningAfterItsEvening) {
     EXPECT_EQ(groups[0]->key(), QStringLiteral("dusk"));
     EXPECT_EQ(groups[1]->key(), QStringLiteral("dawn"));
     EXPECT_EQ(groups[2]->key(), QStringLiteral("unset"));
+}
+
+TEST(ShootingDayTimes, MinutesBetweenTwoTimesGoTheShortWayRoundTheClock) {
+    struct Case {
+        const char* time;
+        const char* from;
+        std::optional<qint64> minutes;
+    };
+    const Case cases[] = {
+        {"00:30:00", "23:30:00", 60},   {"23:30:00", "00:30:00", -60},
+        {"06:30:00", "07:00:00", -30},  {"19:00:00", "07:00:00", 720},
+        {"07:00:00", "19:00:01", 719},  {"07:00:59", "07:00:00", 0},
+        {"", "07:00:00", std::nullopt}, {"07:00:00", "7 am", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(minutesFromTimeOfDay(QLatin1String(c.time), QLatin1String(c.from)), c.minutes)
+            << c.time << " from " << c.from;
+    }
 }
 
 TEST(ScheduledTransportation, APersonsLineIsListedOnlyWhileThePersonIsOnTheDay) {

@@ -4,8 +4,8 @@
 // about.
 
 #include "app/callsheet_editor/panes/call_sheet_departmental_items_pane.h"
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/panes/departmental_item_row_delegate.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/repository.h"

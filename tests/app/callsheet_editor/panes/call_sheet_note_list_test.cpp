@@ -182,5 +182,19 @@ TEST(CallSheetNoteRow, HeightIsTheTextHeightPlusFourCutAndAtLeast22) {
     EXPECT_EQ(callSheetNoteRowHeightForTextHeight(40.7f), 44);
 }
 
+// An extra type's note: 28 points for a short text, else the text's height with its margins.
+TEST(CallSheetNoteRow, AnExtrasNoteTakes28PointsOrItsTextHeightAndMargins) {
+    struct Case {
+        float textHeight;
+        int rowHeight;
+    };
+    const Case cases[] = {
+        {0.0f, 28}, {12.0f, 28}, {16.0f, 28}, {16.9f, 28}, {17.0f, 29}, {40.5f, 52}, {100.0f, 112},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(extrasNoteRowHeightForTextHeight(c.textHeight), c.rowHeight) << c.textHeight;
+    }
+}
+
 }  // namespace
 }  // namespace tarvo

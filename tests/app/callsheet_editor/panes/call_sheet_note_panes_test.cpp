@@ -3,11 +3,11 @@
 // note it was asked for, drags that only their own list takes, the notes pane's kinds and the
 // on-site pane, which lists a note whose include box was cleared.
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
 #include "app/callsheet_editor/panes/call_sheet_header_footer_pane.h"
 #include "app/callsheet_editor/panes/call_sheet_note_list_view.h"
 #include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"

@@ -4,7 +4,7 @@
 // on the line it asked about.
 
 #include "app/callsheet_editor/panes/call_sheet_scheduled_transportation_pane.h"
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/transportation_row_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"

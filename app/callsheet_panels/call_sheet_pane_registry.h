@@ -23,6 +23,8 @@ public:
     static bool registerPane(const QString& identifier, CallSheetPaneFactory factory);
     static void unregisterPane(const QString& identifier);
     static bool contains(const QString& identifier);
+    // The factory registered for `identifier`; an empty function for none.
+    static CallSheetPaneFactory factory(const QString& identifier);
     // A new pane of `identifier`, or a placeholder pane headed `placeholderTitle` when none is
     // registered (or the factory made none).
     static CallSheetPane* instantiate(const QString& identifier, const QString& placeholderTitle);

@@ -1,6 +1,6 @@
 // The placeholder pane: a centred line naming the tab.
 
-#include "app/callsheet_editor/call_sheet_placeholder_pane.h"
+#include "app/callsheet_panels/call_sheet_placeholder_pane.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 // The pane factories, kept in a map made on first use so registrations from any file's static
 // initialisation find it.
 
-#include "app/callsheet_editor/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
 
-#include "app/callsheet_editor/call_sheet_placeholder_pane.h"
+#include "app/callsheet_panels/call_sheet_placeholder_pane.h"
 
 #include <QHash>
 
@@ -29,6 +29,10 @@ void CallSheetPaneRegistry::unregisterPane(const QString& identifier) {
 
 bool CallSheetPaneRegistry::contains(const QString& identifier) {
     return factories().contains(identifier);
+}
+
+CallSheetPaneFactory CallSheetPaneRegistry::factory(const QString& identifier) {
+    return factories().value(identifier);
 }
 
 CallSheetPane* CallSheetPaneRegistry::instantiate(const QString& identifier,

@@ -1,0 +1,191 @@
+// The cast pane of the call-sheet window.
+
+#include "app/callsheet_panels/call_sheet_cast_view_controller.h"
+
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+// The notes pane in its cast-notes kind.
+constexpr int kCastNotes = 4;
+
+}  // namespace
+
+CallSheetCastViewController::CallSheetCastViewController(QWidget* parent) : CallSheetPane(parent) {
+    setObjectName(QStringLiteral("callSheetCastViewController"));
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_tvCast = new QTableView(m_splitter);
+    m_tvCast->setObjectName(QStringLiteral("tvCast"));
+    m_tvCast->setItemDelegate(new CastRowDelegate(m_tvCast));
+    m_tvCast->verticalHeader()->hide();
+    m_tvCast->verticalHeader()->setDefaultSectionSize(CastRowDelegate::kRowHeight);
+    m_tvCast->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tvCast->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tvCast->setEditTriggers(QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    m_tvCast->setDragEnabled(true);
+    m_tvCast->setAcceptDrops(true);
+    m_tvCast->setDragDropMode(QAbstractItemView::DragDrop);
+    m_tvCast->setDefaultDropAction(Qt::CopyAction);
+    m_tvCast->setDragDropOverwriteMode(false);
+    m_splitter->addWidget(m_tvCast);
+    m_splitter->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+    connect(m_tvCast, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == CastRowsModel::NameColumn) {
+            editCastActor(index.row());
+        }
+    });
+}
+
+CallSheetCastViewController::~CallSheetCastViewController() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    if (m_popover) {
+        m_popover->close();
+    }
+    // The model goes before the rows it reads.
+    m_tvCast->setModel(nullptr);
+    m_model.reset();
+}
+
+void CallSheetCastViewController::setCallSheetViewController(CallSheetPaneHost* host) {
+    CallSheetPane::setCallSheetViewController(host);
+    if (!m_notes) {
+        m_notes = CallSheetPaneRegistry::instantiate(
+            QStringLiteral("callSheetTransportationViewController"), tr("Cast Notes"));
+        m_splitter->addWidget(m_notes);
+        m_splitter->setStretchFactor(0, 3);
+        m_splitter->setStretchFactor(1, 1);
+    }
+    m_notes->setCallSheetViewController(host);
+    m_notes->setUsingViewFor(kCastNotes);
+}
+
+void CallSheetCastViewController::setStripBoard(const kestrin::StripBoardPtr& stripBoard) {
+    CallSheetPane::setStripBoard(stripBoard);
+    if (m_notes) {
+        m_notes->setStripBoard(stripBoard);
+    }
+}
+
+void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) {
+    CallSheetPane::setStripBoardDay(stripBoardDay);
+    kestrin::Production* production = currentProduction();
+    if (!stripBoardDay || !production) {
+        return;
+    }
+    if (!m_rows) {
+        m_rows = std::make_unique<CastRows>(*production);
+        m_model = std::make_unique<CastRowsModel>(*production, *m_rows);
+        m_tvCast->setModel(m_model.get());
+        sizeColumns();
+        connect(m_model.get(), &CastRowsModel::invalidTime, this, [this](const QModelIndex&) {
+            if (m_popover) {
+                m_popover->close();
+            }
+            m_popover = CallSheetTimeField::showInvalidTimeMessage(m_tvCast, nullptr);
+        });
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(kestrin::TRScheduledActorLinkedToScheduledActorNotification),
+            nullptr,
+            [this](const kestrin::Notification& notification) {
+                // A linked row names the actor it follows: the rows are read again.
+                if (this->stripBoardDay() &&
+                    notification.userInfo.value(QLatin1String(kestrin::kScheduledActorDayUUIDKey))
+                            .toString() == this->stripBoardDay()->stripBoardDayUUID()) {
+                    refreshCast();
+                }
+            },
+            this);
+        connect(m_model.get(), &CastRowsModel::writeRefused, this, [this] {
+            tellEditRefused();
+            refreshCast();
+        });
+    }
+    refreshCast();
+    if (m_notes) {
+        m_notes->setStripBoardDay(stripBoardDay);
+    }
+}
+
+void CallSheetCastViewController::sizeColumns() {
+    QHeaderView* header = m_tvCast->horizontalHeader();
+    for (int column = 0; column < CastRowsModel::ColumnCount; ++column) {
+        const bool minutes = CastRowsModel::fieldOfColumn(column) &&
+                             kestrin::isMinutesField(*CastRowsModel::fieldOfColumn(column));
+        header->resizeSection(column, minutes ? 48 : 82);
+    }
+    header->resizeSection(CastRowsModel::NameColumn, 180);
+    header->resizeSection(CastRowsModel::ReadyTypeColumn, 120);
+    header->resizeSection(CastRowsModel::ReportPickupPointColumn, 120);
+}
+
+void CallSheetCastViewController::refreshCast() {
+    if (!m_rows || !stripBoardDay()) {
+        return;
+    }
+    m_model->setDragAllowed(mayDrag());
+    m_rows->load(stripBoardDay()->stripBoardDayUUID());
+    m_model->reload();
+    spanGroupRows();
+}
+
+void CallSheetCastViewController::spanGroupRows() {
+    m_tvCast->clearSpans();
+    for (int row = 0; row < m_rows->count(); ++row) {
+        if (m_rows->at(row)->kind == CastRow::Kind::Divider) {
+            m_tvCast->setSpan(row, 0, 1, CastRowsModel::ColumnCount);
+        }
+    }
+}
+
+void CallSheetCastViewController::cleanHouse() {
+    if (m_notes) {
+        m_notes->cleanHouse();
+    }
+    if (m_rows) {
+        m_rows->clear();
+        m_model->reload();
+        m_tvCast->clearSpans();
+    }
+}
+
+void CallSheetCastViewController::editCastActor(int row) {
+    const CastRow* cast = m_rows ? m_rows->at(row) : nullptr;
+    if (!cast || cast->kind != CastRow::Kind::Actor || !canManageCallSheet() ||
+        !callSheetViewController()) {
+        return;
+    }
+    callSheetViewController()->performSegue(QStringLiteral("editCastActor"), this,
+                                            QVariant::fromValue(cast->actor));
+}
+
+bool CallSheetCastViewController::mayDrag() const {
+    kestrin::Production* production = currentProduction();
+    const auto user = production ? production->currentUser() : nullptr;
+    if (!user) {
+        return false;
+    }
+    return user->fileOwnerFlag() == 1 ||
+           (stripBoard() && kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
+                                *production, user->participantUUID(), stripBoard()->unitUUID()));
+}
+
+}  // namespace tarvo
+
+TARVO_CALL_SHEET_PANE("callSheetCastViewController",
+                      [] { return new tarvo::CallSheetCastViewController; })

@@ -1,0 +1,103 @@
+// The cast pane's row painting and list editors.
+
+#include "app/callsheet_panels/cast_row_delegate.h"
+
+#include "app/callsheet_panels/cast_rows.h"
+#include "app/callsheet_panels/cast_rows_model.h"
+
+#include <QComboBox>
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+CastRow::Kind kindOf(const QModelIndex& index) {
+    return static_cast<CastRow::Kind>(index.data(CastRowsModel::KindRole).toInt());
+}
+
+const CastRowsModel* castModelOf(const QModelIndex& index) {
+    return qobject_cast<const CastRowsModel*>(index.model());
+}
+
+}  // namespace
+
+void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    if (kindOf(index) != CastRow::Kind::Divider) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    painter->save();
+    painter->fillRect(option.rect, QColor::fromRgbF(190.0f / 255.0f, 1.0f, 1.0f, 1.0f));
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(option.rect.adjusted(6, 0, -6, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      index.data().toString());
+    painter->restore();
+}
+
+QSize CastRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(kRowHeight);
+    return size;
+}
+
+QWidget* CastRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    auto* model = const_cast<CastRowsModel*>(castModelOf(index));
+    if (!model) {
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    if (index.column() == CastRowsModel::ReadyTypeColumn) {
+        auto* box = new QComboBox(parent);
+        // The fourth type comes only from a link: it is shown, never offered.
+        box->addItems(CastRowsModel::readyTypeTitles().mid(0, 3));
+        return box;
+    }
+    if (index.column() == CastRowsModel::ReportPickupPointColumn) {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setModel(model->reportPickupList());
+        return box;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void CastRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        QStyledItemDelegate::setEditorData(editor, index);
+        return;
+    }
+    const QString shown = index.data(Qt::EditRole).toString();
+    box->setCurrentIndex(box->findText(shown));
+}
+
+void CastRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                   const QModelIndex& index) const {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    int chosen = box->currentIndex();
+    if (index.column() == CastRowsModel::ReportPickupPointColumn && box->isEditable()) {
+        // A typed title names its point ignoring case; one that names none changes nothing.
+        const auto* castModel = castModelOf(index);
+        chosen = box->currentText().isEmpty()
+                     ? -1
+                     : const_cast<CastRowsModel*>(castModel)->reportPickupList()->indexOfText(
+                           box->currentText());
+        if (chosen < 0 && !box->currentText().isEmpty()) {
+            return;
+        }
+    }
+    model->setData(index, chosen, Qt::EditRole);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,403 @@
+// The cast pane's model: texts of each row kind and the edits of the chain.
+
+#include "app/callsheet_panels/cast_rows_model.h"
+
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/tr.h"
+#include "app/common/drag_reorder.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/daily_schedule/cast_time_edits.h"
+#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/strips/character_record.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+
+namespace tarvo {
+
+namespace {
+
+using callsheet_panels::Tr;
+using Field = kestrin::ActorTimeField;
+
+QString minutesText(qint64 minutes) {
+    return QString::number(minutes);
+}
+
+}  // namespace
+
+CastRowsModel::CastRowsModel(kestrin::Production& production, CastRows& rows, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_production(&production),
+      m_rows(&rows),
+      m_reportPickups(production),
+      m_reportPickupList(PickListMatch::IgnoringCase,
+                         PickListModel<kestrin::ReportPickup>::First::Record) {
+    m_reportPickups.retainAll();
+    kestrin::sortRowsBySortOrder(m_reportPickups.list());
+    m_reportPickupList.setRecords(&m_reportPickups.list());
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRScheduledActorTimesStoredNotification), nullptr,
+        [this](const kestrin::Notification& notification) { timesStored(notification); }, this);
+}
+
+CastRowsModel::~CastRowsModel() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
+
+void CastRowsModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+QStringList CastRowsModel::readyTypeTitles(const QString& linkedActorName) {
+    return {Tr::tr("Shooting Call +/-"), Tr::tr("Crew Call +/-"), Tr::tr("No Ready Time"),
+            linkedActorName.isEmpty() ? Tr::tr("Linked") : linkedActorName};
+}
+
+std::optional<kestrin::ActorTimeField> CastRowsModel::fieldOfColumn(int column) {
+    switch (column) {
+        case ReadyMinutesColumn:
+            return Field::ReadyMinutes;
+        case ReadyColumn:
+            return Field::ReadyTime;
+        case TravelMinutesColumn:
+            return Field::TravelMinutes;
+        case TravelColumn:
+            return Field::TravelTime;
+        case HairMakeupMinutesColumn:
+            return Field::HairMakeupMinutes;
+        case HairMakeupColumn:
+            return Field::HairMakeupTime;
+        case CostumeMinutesColumn:
+            return Field::CostumeMinutes;
+        case CostumeColumn:
+            return Field::CostumeTime;
+        case RehearsalColumn:
+            return Field::RehearsalTime;
+        case ArrivalMinutesColumn:
+            return Field::ArrivalMinutes;
+        case ArrivalColumn:
+            return Field::ArrivalTime;
+        case ReportPickupMinutesColumn:
+            return Field::ReportPickupMinutes;
+        case ReportPickupColumn:
+            return Field::ReportPickupTime;
+        default:
+            return std::nullopt;
+    }
+}
+
+int CastRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows->count();
+}
+
+int CastRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CastRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const titles[ColumnCount] = {
+        "Actor", "Ready Type", "+/-",    "Ready",   "-",          "To Set",
+        "+/-",   "HMU",        "+/-",    "Costume", "Rehearses",  "Rehearsal",
+        "-",     "Arrival",    "RPT/PU", "-",       "RPT/PU Time"};
+    return section >= 0 && section < ColumnCount ? Tr::tr(titles[section]) : QVariant();
+}
+
+QString CastRowsModel::timeText(const CastRow& row, int column) const {
+    const kestrin::ScheduledActor& actor = *row.actor;
+    const kestrin::ActorChainDay& day = m_rows->chainDay();
+    const bool noReady = actor.readyTimeType() == kestrin::kReadyTimeNone;
+    const QString notApplicable = QString::fromLatin1(kNotApplicable);
+    switch (column) {
+        case ReadyTypeColumn: {
+            const qint64 code = actor.readyTimeType();
+            return code >= 1 && code <= 4
+                       ? readyTypeTitles(row.linkedActorName).at(static_cast<int>(code - 1))
+                       : QString();
+        }
+        case ReadyMinutesColumn:
+            return noReady ? QString() : minutesText(actor.readyTimePlusMinusMinutes());
+        case ReadyColumn:
+            return noReady ? notApplicable : CallSheetTimeField::shownTime(actor.readyTime());
+        case TravelMinutesColumn:
+            return !day.usesTravel ? notApplicable
+                   : noReady       ? QString()
+                                   : minutesText(actor.travelToSetMinusMinutes());
+        case TravelColumn:
+            return !day.usesTravel || noReady
+                       ? notApplicable
+                       : CallSheetTimeField::shownTime(actor.travelToSetTime());
+        case HairMakeupMinutesColumn:
+            return minutesText(actor.hairMakeupPlusMinusMinutes());
+        case HairMakeupColumn:
+            return CallSheetTimeField::shownTime(actor.hairMakeupTime());
+        case CostumeMinutesColumn:
+            return day.usesCostume ? minutesText(actor.costumePlusMinusMinutes()) : notApplicable;
+        case CostumeColumn:
+            return day.usesCostume ? CallSheetTimeField::shownTime(actor.costumeTime())
+                                   : notApplicable;
+        case RehearsalColumn:
+            return actor.rehearsalFlag() == 1 ? CallSheetTimeField::shownTime(actor.rehearsalTime())
+                                              : notApplicable;
+        case ArrivalMinutesColumn:
+            return minutesText(actor.arrivalMinusMinutes());
+        case ArrivalColumn:
+            return CallSheetTimeField::shownTime(actor.arrivalTime());
+        case ReportPickupPointColumn: {
+            const int point = m_reportPickupList.indexOfKey(actor.reportPickupLeaveUUID());
+            const auto record = m_reportPickupList.recordForIndex(point);
+            return record ? record->title() : QString();
+        }
+        case ReportPickupMinutesColumn:
+            return minutesText(actor.reportPickupLeaveMinusMinutes());
+        case ReportPickupColumn:
+            return CallSheetTimeField::shownTime(actor.reportPickupLeaveTime());
+        default:
+            return {};
+    }
+}
+
+QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
+    const CastRow* row = m_rows->at(index.row());
+    if (!row || !index.isValid()) {
+        return {};
+    }
+    if (role == KindRole) {
+        return static_cast<int>(row->kind);
+    }
+    if (role == ScheduledActorUUIDRole) {
+        return row->actor ? row->actor->scheduledActorUUID() : QString();
+    }
+    const int column = index.column();
+    switch (row->kind) {
+        case CastRow::Kind::Divider:
+            return role == Qt::DisplayRole && column == NameColumn ? row->text : QVariant();
+        case CastRow::Kind::Character:
+            return role == Qt::DisplayRole && column == NameColumn
+                       ? kestrin::characterNumberName(*row->character)
+                       : QVariant();
+        case CastRow::Kind::Transportation:
+            if (role != Qt::DisplayRole) {
+                return {};
+            }
+            if (column == NameColumn) {
+                return Tr::tr("Transportation: %1").arg(row->transportation->description());
+            }
+            return column == ReportPickupColumn
+                       ? CallSheetTimeField::shownTime(row->transportation->time())
+                       : QVariant();
+        case CastRow::Kind::Substitute: {
+            if (role != Qt::DisplayRole) {
+                return {};
+            }
+            const kestrin::ScheduledExtraTime& group = *row->substitute;
+            if (column == NameColumn) {
+                return group.specialtyType() == kestrin::kStandInGroup
+                           ? Tr::tr("Stand-in (%1)").arg(group.quantity())
+                           : Tr::tr("Photo double (%1)").arg(group.quantity());
+            }
+            if (column == ReadyColumn) {
+                return CallSheetTimeField::shownTime(group.readyTime());
+            }
+            return column == ReportPickupColumn ? group.reportTime() : QVariant();
+        }
+        case CastRow::Kind::Actor:
+            break;
+    }
+    if (column == NameColumn) {
+        if (role == Qt::DisplayRole) {
+            return row->actorName;
+        }
+        // An actor who plays no numbered character on the day is named in red.
+        return role == Qt::ForegroundRole && !row->playsNumberedCharacter()
+                   ? QVariant(QColor(Qt::red))
+                   : QVariant();
+    }
+    if (!row->playsNumberedCharacter()) {
+        return {};
+    }
+    if (column == RehearsesColumn) {
+        return role == Qt::CheckStateRole
+                   ? QVariant(row->actor->rehearsalFlag() == 1 ? Qt::Checked : Qt::Unchecked)
+                   : QVariant();
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        return timeText(*row, column);
+    }
+    return {};
+}
+
+Qt::ItemFlags CastRowsModel::flags(const QModelIndex& index) const {
+    const CastRow* row = m_rows->at(index.row());
+    if (!row || !index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (row->kind != CastRow::Kind::Actor) {
+        return flags;
+    }
+    flags |= Qt::ItemIsDropEnabled;
+    if (m_dragAllowed) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    if (!row->playsNumberedCharacter() || index.column() == NameColumn) {
+        return flags;
+    }
+    const QString shown = timeText(*row, index.column());
+    if (index.column() == RehearsesColumn) {
+        return flags | Qt::ItemIsUserCheckable;
+    }
+    // A field that shows "N/A" is not in use.
+    return shown == QLatin1String(kNotApplicable) ? flags : flags | Qt::ItemIsEditable;
+}
+
+bool CastRowsModel::finish(int result) {
+    switch (static_cast<kestrin::CastTimeEdit>(result)) {
+        case kestrin::CastTimeEdit::Stored:
+        case kestrin::CastTimeEdit::Unchanged:
+            return true;
+        case kestrin::CastTimeEdit::Failed:
+            Q_EMIT writeRefused();
+            return false;
+        case kestrin::CastTimeEdit::NotFound:
+            return false;
+    }
+    return false;
+}
+
+bool CastRowsModel::enter(const CastRow& row, kestrin::ActorTimeField field, const QString& text) {
+    kestrin::ActorTimeEntry entry{field, {}, 0};
+    if (kestrin::isMinutesField(field)) {
+        entry.minutes = kestrin::longLongValue(text);
+    } else {
+        const CallSheetTimeReading reading = CallSheetTimeField::read(text);
+        if (reading.isInvalid()) {
+            return false;
+        }
+        entry.time = reading.stored;
+    }
+    return finish(static_cast<int>(
+        kestrin::enterCastTime(*m_production, row.actor->scheduledActorUUID(), entry)));
+}
+
+bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const CastRow* row = m_rows->at(index.row());
+    if (!row || row->kind != CastRow::Kind::Actor || !(flags(index) & Qt::ItemIsEnabled) ||
+        !row->playsNumberedCharacter()) {
+        return false;
+    }
+    const QString key = row->actor->scheduledActorUUID();
+    const int column = index.column();
+    if (column == RehearsesColumn && role == Qt::CheckStateRole) {
+        return finish(static_cast<int>(
+            kestrin::setCastRehearsing(*m_production, key, value.toInt() == Qt::Checked)));
+    }
+    if (role != Qt::EditRole) {
+        return false;
+    }
+    if (column == ReadyTypeColumn) {
+        return finish(static_cast<int>(
+            kestrin::setCastReadyTimeType(*m_production, key, value.toLongLong() + 1)));
+    }
+    if (column == ReportPickupPointColumn) {
+        QString point;
+        if (!m_reportPickupList.keyForIndex(value.toInt(), &point)) {
+            point.clear();
+        }
+        return finish(static_cast<int>(kestrin::setCastReportPickup(*m_production, key, point)));
+    }
+    const auto field = fieldOfColumn(column);
+    if (!field) {
+        return false;
+    }
+    if (!enter(*row, *field, value.toString())) {
+        if (!kestrin::isMinutesField(*field) &&
+            CallSheetTimeField::read(value.toString()).isInvalid()) {
+            Q_EMIT invalidTime(index);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* keys) {
+    for (const QString& text : draggedTexts(data)) {
+        if (!text.contains(QLatin1Char(':'))) {
+            continue;
+        }
+        if (dragTextField(text, 0) != QLatin1String(kDragKind)) {
+            return false;
+        }
+        keys->append(keyOfDragText(text));
+    }
+    return true;
+}
+
+bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                    int column, const QModelIndex& parent) const {
+    Q_UNUSED(action);
+    Q_UNUSED(row);
+    Q_UNUSED(column);
+    const CastRow* target = m_rows->at(parent.row());
+    QStringList keys;
+    return parent.isValid() && target && target->kind == CastRow::Kind::Actor && data &&
+           data->hasText() && draggedScheduledActors(data, &keys);
+}
+
+bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    QStringList keys;
+    draggedScheduledActors(data, &keys);
+    if (keys.isEmpty()) {
+        return true;
+    }
+    int refused = 0;
+    const bool kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
+        *m_production, m_rows->at(parent.row())->actor->scheduledActorUUID(), keys, &refused)));
+    if (refused > 0) {
+        Q_EMIT linkRefused(refused);
+    }
+    return kept;
+}
+
+void CastRowsModel::timesStored(const kestrin::Notification& notification) {
+    const QStringList keys =
+        notification.userInfo.value(QLatin1String(kestrin::kScheduledActorUUIDsKey)).toStringList();
+    for (int row = 0; row < m_rows->count(); ++row) {
+        const CastRow* cast = m_rows->at(row);
+        if (cast->kind == CastRow::Kind::Actor &&
+            keys.contains(cast->actor->scheduledActorUUID())) {
+            Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
+    }
+}
+
+QStringList CastRowsModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* CastRowsModel::mimeData(const QModelIndexList& indexes) const {
+    QStringList texts;
+    for (const QModelIndex& index : indexes) {
+        const CastRow* row = m_rows->at(index.row());
+        if (!row || row->kind != CastRow::Kind::Actor || !m_dragAllowed) {
+            continue;
+        }
+        const QString text =
+            dragTextForRecord(QLatin1String(kDragKind), row->actor->scheduledActorUUID());
+        if (!texts.contains(text)) {
+            texts.append(text);
+        }
+    }
+    return newDragTextPayload(texts);
+}
+
+}  // namespace tarvo

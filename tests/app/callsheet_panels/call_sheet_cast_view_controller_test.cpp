@@ -1,0 +1,243 @@
+// The cast pane on a real file: its rows in cast order with the group rows only for uncast
+// characters, typed times stored and carried down through the table's model, a typed text that is
+// no time refused, who may drag an actor row and its drag text, and a picture of every row kind.
+
+#include "app/callsheet_panels/call_sheet_cast_view_controller.h"
+#include "app/callsheet_editor/panes/pane_test_host.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "support/files/strips_fixture.h"
+#include "support/locale_guard.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QMimeData>
+#include <QTableView>
+
+namespace tarvo {
+namespace {
+
+// Day 1 of board A with one strip; actors named by their key play the characters given.
+class CastPaneFixture {
+public:
+    CastPaneFixture() : host(fixture.file()) {
+        EXPECT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+        day = fixture.addDay(fixture.boardA, 1);
+        strip = fixture.addStrip(QStringLiteral("1"))->key();
+        fixture.place(strip, day, 1);
+        host.day = kestrin::getStripBoardDayForUUID(production(), day);
+    }
+    kestrin::Production& production() { return fixture.production(); }
+
+    // A cast actor "<key> Actor" on the day, playing a character of the strip numbered `number`
+    // ("" for none on the day).
+    void addCast(const QString& key, const QString& number) {
+        fixture.file().execute(
+            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, DeletedFlag) VALUES (?, ?, "
+            "'Actor', 0)",
+            {QStringLiteral("actor-") + key, key});
+        fixture.file().execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+            "ShootDayActorType, DeletedFlag) VALUES (?, ?, ?, 1, 0)",
+            {key, day, QStringLiteral("actor-") + key});
+        if (!number.isEmpty()) {
+            addCharacter(key, number, QStringLiteral("actor-") + key);
+        }
+    }
+    void addCharacter(const QString& key, const QString& number, const QString& actorUUID) {
+        fixture.file().execute(
+            "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID) "
+            "VALUES (?, ?, ?, ?)",
+            {QStringLiteral("c-") + key, number, QStringLiteral("ROLE ") + key.toUpper(),
+             actorUUID});
+        fixture.file().execute(
+            "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID) VALUES "
+            "(?, ?, ?)",
+            {QStringLiteral("sc-") + key, strip, QStringLiteral("c-") + key});
+    }
+    void fill(const char* key, const std::function<void(kestrin::ScheduledActor&)>& values) {
+        auto row = kestrin::loadRecord<kestrin::ScheduledActor>(production(), QLatin1String(key));
+        values(*row);
+        ASSERT_TRUE(row->save());
+    }
+    kestrin::ScheduledActorPtr stored(const char* key) {
+        return kestrin::loadRecord<kestrin::ScheduledActor>(production(), QLatin1String(key));
+    }
+    QStringList names() const {
+        QStringList names;
+        for (int row = 0; row < pane.model()->rowCount(); ++row) {
+            names << pane.model()->index(row, CastRowsModel::NameColumn).data().toString();
+        }
+        return names;
+    }
+    QModelIndex cell(const char* key, int column) const {
+        return pane.model()->index(pane.rows()->rowOfScheduledActor(QLatin1String(key)), column);
+    }
+
+    test::StripsFixture fixture;
+    test::PaneTestHost host;
+    QString day;
+    QString strip;
+    CallSheetCastViewController pane;
+};
+
+TEST(CallSheetCastPane, TheCastIsListedByLowestCharacterNumberWithGroupRowsForUncastCharacters) {
+    struct Case {
+        bool uncast;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {false, {"none Actor", "twelve Actor", "twelveA Actor", "thirteen Actor"}},
+        {true,
+         {"Actor Has Been Cast", "none Actor", "twelve Actor", "twelveA Actor", "thirteen Actor",
+          "Actor Has NOT Been Cast", "20 - ROLE NOBODY"}},
+    };
+    for (const Case& c : cases) {
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("thirteen"), QStringLiteral("13"));
+        cast.addCast(QStringLiteral("twelveA"), QStringLiteral("12A"));
+        cast.addCast(QStringLiteral("none"), QString());
+        cast.addCast(QStringLiteral("twelve"), QStringLiteral("12"));
+        if (c.uncast) {
+            cast.addCharacter(QStringLiteral("nobody"), QStringLiteral("20"), QString());
+        }
+        cast.host.show(cast.pane);
+        QAbstractItemModelTester tester(cast.pane.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+        EXPECT_EQ(cast.names(), c.names);
+        // No numbered character on the day: named in red, no time to edit.
+        const QModelIndex none = cast.cell("none", CastRowsModel::NameColumn);
+        EXPECT_EQ(none.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        EXPECT_FALSE(cast.cell("none", CastRowsModel::ReadyColumn).flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(cast.cell("twelve", CastRowsModel::ReadyColumn).flags() & Qt::ItemIsEditable);
+    }
+}
+
+TEST(CallSheetCastPane, ATypedTimeIsStoredAndCarriedDownToTheRowsBelow) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    const char* keys[] = {"a", "b", "c", "d"};
+    const char* numbers[] = {"1", "2", "3", "4"};
+    const char* reports[] = {"06:00:00", "06:00:00", "07:00:00", "06:00:00"};
+    for (int i = 0; i < 4; ++i) {
+        cast.addCast(QLatin1String(keys[i]), QLatin1String(numbers[i]));
+        cast.fill(keys[i], [&](kestrin::ScheduledActor& actor) {
+            actor.setReportPickupLeaveTime(QLatin1String(reports[i]));
+        });
+    }
+    cast.host.show(cast.pane);
+    ASSERT_TRUE(cast.pane.model()->setData(cast.cell("b", CastRowsModel::ReportPickupColumn),
+                                           QStringLiteral("6:30"), Qt::EditRole));
+    QStringList shown;
+    QStringList stored;
+    for (const char* key : keys) {
+        shown << cast.cell(key, CastRowsModel::ReportPickupColumn).data().toString();
+        stored << cast.stored(key)->reportPickupLeaveTime();
+    }
+    EXPECT_EQ(stored, QStringList({"06:00:00", "06:30:00", "07:00:00", "06:30:00"}));
+    EXPECT_EQ(shown, QStringList({CallSheetTimeField::shownTime(QStringLiteral("06:00:00")),
+                                  CallSheetTimeField::shownTime(QStringLiteral("06:30:00")),
+                                  CallSheetTimeField::shownTime(QStringLiteral("07:00:00")),
+                                  CallSheetTimeField::shownTime(QStringLiteral("06:30:00"))}));
+
+    // A text that is no time stores nothing and brings up the "Time" alert.
+    EXPECT_FALSE(cast.pane.model()->setData(cast.cell("a", CastRowsModel::ReportPickupColumn),
+                                            QStringLiteral("soon"), Qt::EditRole));
+    EXPECT_EQ(cast.stored("a")->reportPickupLeaveTime(), QStringLiteral("06:00:00"));
+    EXPECT_TRUE(cast.pane.popover());
+}
+
+TEST(CallSheetCastPane, OnlyTheFileOwnerOrAScheduleOwnerDragsActorRows) {
+    for (const bool owner : {true, false}) {
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        cast.addCharacter(QStringLiteral("nobody"), QStringLiteral("2"), QString());
+        if (!owner) {
+            cast.fixture.signInAs(
+                cast.fixture.addParticipant(QStringLiteral("Pat"), QStringLiteral("Runner")));
+        }
+        cast.host.show(cast.pane);
+        const QModelIndex actor = cast.cell("a", CastRowsModel::NameColumn);
+        EXPECT_EQ(bool(actor.flags() & Qt::ItemIsDragEnabled), owner);
+        std::unique_ptr<QMimeData> data(cast.pane.model()->mimeData({actor}));
+        EXPECT_EQ(data ? data->text() : QString(),
+                  owner ? QStringLiteral("ScheduledActor:a") : QString());
+        // Group and character rows are never dragged.
+        EXPECT_FALSE(cast.pane.model()->index(0, 0).flags() & Qt::ItemIsDragEnabled);
+    }
+}
+
+TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.fill("a", [](kestrin::ScheduledActor& a) {
+        a.setReadyTime(QStringLiteral("07:00:00"));
+        a.setHairMakeupTime(QStringLiteral("06:00:00"));
+    });
+    cast.host.show(cast.pane);
+    auto* model = cast.pane.model();
+    const auto dragged = [](const char* text) {
+        auto* data = new QMimeData;
+        data->setText(QLatin1String(text));
+        return std::unique_ptr<QMimeData>(data);
+    };
+    const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
+    // Texts of a kind no actor row takes are refused while they hover; plain words are taken.
+    EXPECT_FALSE(
+        model->canDropMimeData(dragged("CallSheetNote:x").get(), Qt::CopyAction, -1, -1, onA));
+    EXPECT_TRUE(model->canDropMimeData(dragged("hello").get(), Qt::CopyAction, -1, -1, onA));
+    EXPECT_FALSE(model->canDropMimeData(dragged("ScheduledActor:b").get(), Qt::CopyAction, -1, -1,
+                                        QModelIndex()));
+    ASSERT_TRUE(
+        model->dropMimeData(dragged("ScheduledActor:b").get(), Qt::CopyAction, -1, -1, onA));
+    const auto b = cast.stored("b");
+    EXPECT_EQ(b->readyTimeType(), 4);
+    EXPECT_EQ(b->readyTimeLinkToUUID(), QStringLiteral("actor-a"));
+    EXPECT_EQ(b->hairMakeupTime(), QStringLiteral("06:00:00"));
+    // Its ready-type entry names the actor it follows.
+    EXPECT_EQ(cast.cell("b", CastRowsModel::ReadyTypeColumn).data().toString(),
+              QStringLiteral("a Actor"));
+}
+
+TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("none"), QString());
+    cast.addCharacter(QStringLiteral("nobody"), QStringLiteral("2"), QString());
+    cast.fill("a", [](kestrin::ScheduledActor& a) {
+        a.setReadyTimeType(2);
+        a.setReadyTime(QStringLiteral("07:00:00"));
+        a.setHairMakeupTime(QStringLiteral("06:00:00"));
+        a.setReportPickupLeaveTime(QStringLiteral("05:30:00"));
+    });
+    cast.fixture.file().execute(
+        "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
+        "StripBoardDayUUID, Description, DeletedFlag) VALUES ('car', 'a', ?, 'Car - a Actor', "
+        "0)",
+        {cast.day});
+    cast.fixture.file().execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "SpecialtyType, Quantity, DeletedFlag) VALUES ('stand', 'a', 1, 1, 0)");
+    cast.host.show(cast.pane);
+    QStringList kinds;
+    for (int row = 0; row < cast.pane.model()->rowCount(); ++row) {
+        kinds << QString::number(
+            cast.pane.model()->index(row, 0).data(CastRowsModel::KindRole).toInt());
+    }
+    // Divider, the actor with no number first, then a with its transport line and stand-in,
+    // divider, character.
+    EXPECT_EQ(kinds, QStringList({"0", "1", "1", "2", "3", "0", "4"}));
+    cast.pane.resize(1400, 420);
+    test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane.png"));
+}
+
+}  // namespace
+}  // namespace tarvo
