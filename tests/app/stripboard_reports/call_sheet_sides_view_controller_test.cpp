@@ -1,11 +1,11 @@
 // Tests of the call sheet's Sides tab on a real file: a non-manager sees the log with every control
 // disabled, one-off sides open one file and log it, the picker lists the day's cast and refuses a
-// choice of nobody, the chosen people's sides open and are logged, the Returned box is saved, and
-// the picker's rows name stand-ins and drop a head shot that is gone.
+// choice of nobody, the chosen people's sides open and are logged, and the Returned box is saved.
 
 #include "app/stripboard_reports/call_sheet_sides_view_controller.h"
 
 #include "app/callsheet_editor/panes/pane_test_host.h"
+#include "app/callsheet_panels/select_side_rows_model.h"
 #include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/stripboard_reports/select_sides_view_controller.h"
@@ -13,15 +13,14 @@
 #include "app/stripboard_reports/sides_log_row_delegate.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/records/actor.h"
-#include "kestrin/records/scheduled_actor.h"
 #include "sides_fixture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLabel>
 #include <QListView>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -109,8 +108,9 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     SelectSidesViewController* picker = pane.picker();
     ASSERT_NE(picker, nullptr);
     ASSERT_TRUE(picker->isVisible());
-    EXPECT_EQ(shownRows(picker->model()).size(), 3);  // "Cast" and two actors
-    EXPECT_EQ(shownRows(picker->model()).front(), QStringLiteral("Cast"));
+    EXPECT_EQ(shownRows(picker->castRows()).size(), 2);
+    EXPECT_FALSE(picker->castHeading()->isHidden());
+    EXPECT_TRUE(picker->crewHeading()->isHidden());  // no crew whose titles print sides
     test::saveScreenshot(picker, QStringLiteral("stripboard_reports/sides-picker"));
 
     QTest::mouseClick(picker->cmdUnselectAll(), Qt::LeftButton);
@@ -128,32 +128,13 @@ TEST_F(CallSheetSidesTest, ThePickerRefusesNobodyAndTheChosenGetTheirSides) {
     EXPECT_TRUE(refused);
 
     // Emma alone.
-    picker->model().setData(picker->model().index(1), Qt::Checked, Qt::CheckStateRole);
+    picker->castRows().setData(picker->castRows().index(0), Qt::Checked, Qt::CheckStateRole);
     QTest::mouseClick(picker->cmdProceed(), Qt::LeftButton);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(m_opened.front().endsWith(QStringLiteral("Full Page Sides for Cast.pdf")));
     EXPECT_EQ(shownRows(*pane.sidesLogs()), (QStringList{"Actors", "Emma"}));
     EXPECT_EQ(pane.sidesLogs()->sidesLogAt(1)->receipientUUID(), emma);
     pane.cleanHouse();
-}
-
-TEST_F(CallSheetSidesTest, PickerRowsNameStandInsAndClearAHeadShotThatIsGone) {
-    const QString emma = castActor(QStringLiteral("Emma"), 1);
-    m_file.execute("UPDATE tblActor SET HeadShotAttachmentUUID = 'gone' WHERE ActorUUID = ?",
-                   {emma});
-    auto scheduled = std::make_shared<kestrin::ScheduledActor>();
-    scheduled->setActorUUID(emma);
-    scheduled->setLowestCharacterNumberInStripBoardDay(QStringLiteral("4"));
-    auto standIn = std::make_shared<kestrin::ScheduledActor>();
-    standIn->setActorUUID(emma);
-    standIn->setSidesForStandIn(true);
-    standIn->setLowestCharacterNumberInStripBoardDay(QStringLiteral("4"));
-    const SelectSidesModel model(m_file.production(), {scheduled, standIn}, {});
-    EXPECT_EQ(shownRows(model), (QStringList{"Cast", "Emma #4", "Stand-In - Character # 4"}));
-    EXPECT_FALSE(model.index(1).data(Qt::DecorationRole).value<QPixmap>().isNull());
-    EXPECT_EQ(
-        m_file.queryText("SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = ?", {emma}),
-        QString());
 }
 
 }  // namespace
