@@ -32,11 +32,16 @@
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QList>
 #include <QListView>
 #include <QPushButton>
+#include <QRect>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -190,6 +195,52 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_strip_rows"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights - Spare bulbs")));
+}
+
+// The list's rows stand where the style's measure of each title puts them: a title longer than
+// the list scrolls it sideways as far as that title reaches, as when every row is measured at
+// each layout, and the title renamed short brings the list back within its width.
+TEST(ElementsWindowTest, TheListScrollsSidewaysAsFarAsItsLongestTitleReaches) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const QString banner =
+        file.addElement(QStringLiteral("A banner strung across the whole street ").repeated(6));
+    file.addElementDepartment(lamp, props);
+    file.addElementDepartment(banner, props);
+    file.addElementRow(
+        file.addStripDepartment(file.addStrip(QStringLiteral("7"))->stripUUID(), props), banner);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    QListView* list = window.tvElements();
+    // The sideways extent and each row's place, once the rows are laid out.
+    const auto layout = [&] {
+        QCoreApplication::processEvents();
+        QList<QRect> rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            rows.append(list->visualRect(list->model()->index(row, 0)));
+        }
+        return std::pair(list->horizontalScrollBar()->maximum(), rows);
+    };
+    const auto shown = layout();
+    ASSERT_EQ(shown.second.size(), 3);  // Props, its banner and its lamp
+    EXPECT_GT(shown.first, 0);
+    QAbstractItemDelegate* delegate = list->itemDelegate();
+    QStyledItemDelegate measuredEachTime;
+    list->setItemDelegate(&measuredEachTime);
+    EXPECT_EQ(layout(), shown);
+    list->setItemDelegate(delegate);
+
+    window.selectElement(banner);
+    window.tfTitle()->setText(QStringLiteral("Banner"));
+    window.titleEditingEnded();
+    const auto renamed = layout();
+    EXPECT_EQ(renamed.first, 0);
+    list->setItemDelegate(&measuredEachTime);
+    EXPECT_EQ(layout(), renamed);
+    list->setItemDelegate(delegate);
 }
 
 // Picking an element fills its rows from the file; picking the element already shown reads them
