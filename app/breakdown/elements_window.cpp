@@ -192,7 +192,7 @@ void ElementsWindow::routeRepeated(const QVariantMap& arguments) {
 
 void ElementsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_model->bookingsChanged();
+        m_model->bookingsMayHaveChanged();
     }
     QWidget::changeEvent(event);
 }

@@ -28,6 +28,8 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
 #include <QItemSelectionModel>
@@ -556,6 +558,34 @@ TEST_F(ElementsWindowInUseMarkTest,
     otherWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
     bookLamp();
+    EXPECT_FALSE(lampInUse());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(lampInUse());
+}
+
+// A booking another connection commits while the window is left also shows as the user comes
+// back, though this window's connection wrote nothing.
+TEST_F(ElementsWindowInUseMarkTest,
+       AnElementBookedThroughAnotherConnectionGetsItsMarkOnActivation) {
+    const QString section = file.addStripDepartment(strip->stripUUID(), props);
+    ASSERT_FALSE(lampInUse());
+    QWidget otherWindow;
+    otherWindow.show();
+    otherWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    const QByteArray insert =
+        QStringLiteral(
+            "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+            "StripDepartmentUUID, ElementUUID, DeletedFlag) VALUES ('booked', '%1', "
+            "'%2', 0)")
+            .arg(section, lamp)
+            .toUtf8();
+    EXPECT_EQ(sqlite3_exec(other, insert.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
     EXPECT_FALSE(lampInUse());
 
     window.activateWindow();
