@@ -229,6 +229,11 @@ TEST(ElementsWindowTest, TheListScrollsSidewaysAsFarAsItsLongestTitleReaches) {
     const auto shown = layout();
     ASSERT_EQ(shown.second.size(), 3);  // Props, its banner and its lamp
     EXPECT_GT(shown.first, 0);
+    list->horizontalScrollBar()->setValue(shown.first);
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_long_title"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Lamp")));
+    list->horizontalScrollBar()->setValue(0);
     QAbstractItemDelegate* delegate = list->itemDelegate();
     QStyledItemDelegate measuredEachTime;
     list->setItemDelegate(&measuredEachTime);
