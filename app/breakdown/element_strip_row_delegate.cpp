@@ -27,7 +27,7 @@ QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect&
 
 QSize ElementStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QSize size = TextSizedRowDelegate::sizeHint(option, index);
     if (!index.data(StripUUIDRole).toString().isEmpty()) {
         size.setHeight(kRowHeight);
     }

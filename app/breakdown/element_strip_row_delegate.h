@@ -5,12 +5,12 @@
 
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "app/common/text_sized_row_delegate.h"
 
 namespace tarvo {
 
 // Main thread only.
-class ElementStripRowDelegate : public QStyledItemDelegate {
+class ElementStripRowDelegate : public TextSizedRowDelegate {
     Q_OBJECT
 
 public:
@@ -24,7 +24,7 @@ public:
     };
     static inline const QString kOpen = QStringLiteral("Open");
 
-    explicit ElementStripRowDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit ElementStripRowDelegate(QObject* parent = nullptr) : TextSizedRowDelegate(parent) {}
 
     // "Open" over a strip row's button, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& rect, const QPoint& point);

@@ -27,8 +27,15 @@ void ElementsListModel::bookingsChanged() {
     }
 }
 
+void ElementsListModel::bookingsMayHaveChanged() {
+    if (!m_inUseRead || kestrin::fileWriteStamp(m_production.database()) != m_inUseStamp) {
+        bookingsChanged();
+    }
+}
+
 bool ElementsListModel::inUse(const QString& elementUUID) const {
     if (!m_inUseRead) {
+        m_inUseStamp = kestrin::fileWriteStamp(m_production.database());
         m_inUse = kestrin::elementUUIDsInUse(m_production);
         m_inUseRead = true;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/breakdown/elements_list.h"
+#include "kestrin/core/file_write_stamp.h"
 
 #include <QAbstractListModel>
 #include <QSet>
@@ -23,6 +24,8 @@ public:
     void reload();
     // Forgets the in-use answers, asked again as the rows are next painted.
     void bookingsChanged();
+    // The same when the file has been written since the answers were read.
+    void bookingsMayHaveChanged();
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -36,6 +39,7 @@ private:
     ElementsList& m_list;
     mutable bool m_inUseRead = false;
     mutable std::optional<QSet<QString>> m_inUse;
+    mutable kestrin::FileWriteStamp m_inUseStamp;  // the file's when the answers were read
 };
 
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/tr.h"
 #include "app/characters/character_view_routes.h"
+#include "app/common/text_sized_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
@@ -18,7 +19,6 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
-#include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QCoreApplication>
@@ -92,6 +92,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     auto* left = new QWidget(this);
     m_tvElements = listWithButtons(left, m_model, m_cmdAddElement, m_cmdDeleteElement);
     m_tvElements->setObjectName(QStringLiteral("tvElements"));
+    // Each element row's text is measured once, not at every layout and paint.
+    m_tvElements->setItemDelegate(new TextSizedRowDelegate(m_tvElements));
     layout->addWidget(left, 1);
 
     m_bxElement = new QWidget(this);
@@ -190,7 +192,7 @@ void ElementsWindow::routeRepeated(const QVariantMap& arguments) {
 
 void ElementsWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        m_model->bookingsChanged();
+        m_model->bookingsMayHaveChanged();
     }
     QWidget::changeEvent(event);
 }
@@ -245,11 +247,8 @@ void ElementsWindow::fillDetails() {
     const bool owner = m_list.ownerRule(*element);
     m_tfTitle->setReadOnly(!owner);
     m_tfDescription->setReadOnly(!owner);
-    // The strips' dates as the list read them, and the element's bookings in one read.
+    // The strips' dates and the element's notes in each section, as the list read them.
     const QHash<QString, QString>& dates = m_list.stripDates();
-    // The last booking of a strip department stands, as its single finder answers.
-    const QHash<QString, QString> bookingNotes =
-        kestrin::bookingNotesForElementUUID(m_production, element->elementUUID());
     ElementStripRowColors colors(m_production);
     // Many strips share a day: each date text is made localized once.
     QHash<QString, QString> localizedDates;
@@ -266,9 +265,9 @@ void ElementsWindow::fillDetails() {
         if (!row.stripDepartment) {
             byDepartment.push_back(ElementStripRowLook::groupRow(row.department->title()));
         } else if (const auto& strip = row.stripDepartment->strip) {
-            byDepartment.push_back(elementStripRowLook(
-                colors, *strip, bookingNotes.value(row.stripDepartment->stripDepartmentUUID),
-                localizedDate(dates.value(strip->stripUUID)), true));
+            byDepartment.push_back(elementStripRowLook(colors, *strip, row.stripDepartment->notes,
+                                                       localizedDate(dates.value(strip->stripUUID)),
+                                                       true));
         } else {
             byDepartment.emplace_back();
         }

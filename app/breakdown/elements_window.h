@@ -67,8 +67,9 @@ public:
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 protected:
-    // Activation reads the in-use marks again: the marks held follow this window's notifications,
-    // and what other windows changed meanwhile shows as the user comes back.
+    // Activation reads the in-use marks again once the file was written since they were read: the
+    // marks held follow this window's notifications, and what other windows changed meanwhile
+    // shows as the user comes back.
     void changeEvent(QEvent* event) override;
 
 private:

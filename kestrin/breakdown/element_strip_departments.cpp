@@ -11,16 +11,17 @@ namespace kestrin {
 
 namespace {
 
+// One row per section: the bare Notes column comes from the booking of the greatest rowid.
 const FinderText kStripDepartmentsOfElement(
-    "SELECT DISTINCT d.StripDepartmentUUID, d.DepartmentUUID, d.StripUUID, s.StripUUID, s.Title, "
+    "SELECT d.StripDepartmentUUID, d.DepartmentUUID, d.StripUUID, s.StripUUID, s.Title, "
     "s.Description, s.PhaseUUID, s.IntExtUUID, s.DayNightUUID, s.StripType, "
     "s.UsingDefaultColorsFlag, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, "
     "s.StripColorAlpha, s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, "
-    "s.BorderColorAlpha, s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha FROM "
-    "tblStripDepartment d JOIN tblStripDepartmentElement e ON e.StripDepartmentUUID = "
-    "d.StripDepartmentUUID LEFT JOIN tblStrip s ON s.StripUUID = d.StripUUID AND s.DeletedFlag = 0 "
-    "WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 AND d.DeletedFlag = 0 ORDER BY "
-    "d.DepartmentUUID");
+    "s.BorderColorAlpha, s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
+    "e.Notes, max(e.rowid) FROM tblStripDepartment d JOIN tblStripDepartmentElement e ON "
+    "e.StripDepartmentUUID = d.StripDepartmentUUID LEFT JOIN tblStrip s ON s.StripUUID = "
+    "d.StripUUID AND s.DeletedFlag = 0 WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 AND "
+    "d.DeletedFlag = 0 GROUP BY d.StripDepartmentUUID ORDER BY d.DepartmentUUID");
 
 std::array<qint64, 4> components(const Statement& row, int first) {
     return {row.columnInteger(first), row.columnInteger(first + 1), row.columnInteger(first + 2),
@@ -68,19 +69,19 @@ std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID) {
     std::vector<ElementStripDepartment> sections;
     QHash<QString, ElementStripValuesPtr> strips;
-    forEachRowOfQuery(production, kStripDepartmentsOfElement, {elementUUID},
-                      [&](const Statement& row) {
-                          ElementStripDepartment section{row.columnText(0), row.columnText(1),
-                                                         row.columnText(2), nullptr};
-                          if (!row.columnText(3).isEmpty()) {
-                              auto& strip = strips[section.stripUUID];
-                              if (!strip) {
-                                  strip = stripValues(row);
-                              }
-                              section.strip = strip;
-                          }
-                          sections.push_back(std::move(section));
-                      });
+    forEachRowOfQuery(
+        production, kStripDepartmentsOfElement, {elementUUID}, [&](const Statement& row) {
+            ElementStripDepartment section{row.columnText(0), row.columnText(1), row.columnText(2),
+                                           nullptr, row.columnText(23)};
+            if (!row.columnText(3).isEmpty()) {
+                auto& strip = strips[section.stripUUID];
+                if (!strip) {
+                    strip = stripValues(row);
+                }
+                section.strip = strip;
+            }
+            sections.push_back(std::move(section));
+        });
     return sections;
 }
 

@@ -1,6 +1,6 @@
 // The strip departments that hold an element with what the element's strip rows show of their
-// strips, read in one query without records: what the elements list shows under each department
-// and on its strips tab for the selected element.
+// strips and the element's notes there, read in one query without records: what the elements list
+// shows under each department and on its strips tab for the selected element.
 
 #pragma once
 
@@ -35,11 +35,13 @@ using ElementStripValuesPtr = std::shared_ptr<const ElementStripValues>;
 ElementStripValues elementStripValues(const Strip& strip);
 
 // A live strip department with a live row of the element; `strip` is null when its strip is gone.
+// `notes` are those of the element's row in the section stored last (when it holds more than one).
 struct ElementStripDepartment {
     QString stripDepartmentUUID;
     QString departmentUUID;
     QString stripUUID;
     ElementStripValuesPtr strip;
+    QString notes;
 };
 
 // The element's strip departments once each, ordered by their department's key (so each

@@ -33,9 +33,6 @@ const FinderText kRowsOfElement(
     "SELECT StripDepartmentElementUUID FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
     "DeletedFlag = 0");
 // The same rows in the same order, their sections and notes.
-const FinderText kNotesOfElementRows(
-    "SELECT StripDepartmentUUID, Notes FROM tblStripDepartmentElement WHERE ElementUUID = ? AND "
-    "DeletedFlag = 0");
 const FinderText kStripDepartmentElementRepositoryRowsOfStrip(
     "SELECT tblStripDepartmentElement.StripDepartmentElementUUID FROM "
     "tblStripDepartmentElement INNER JOIN tblStripDepartment ON "
@@ -167,15 +164,6 @@ void retainStripDepartmentElementsForElementUUID(Production& production,
                                                  RecordList<StripDepartmentElement>& list,
                                                  const QString& elementUUID) {
     retainRecords(production, list, Query(kRowsOfElement, {elementUUID}));
-}
-
-QHash<QString, QString> bookingNotesForElementUUID(Production& production,
-                                                   const QString& elementUUID) {
-    QHash<QString, QString> notes;
-    forEachRowOfQuery(
-        production, kNotesOfElementRows, {elementUUID},
-        [&notes](const Statement& row) { notes.insert(row.columnText(0), row.columnText(1)); });
-    return notes;
 }
 
 void retainStripDepartmentElementsForStripUUID(Production& production,

@@ -56,10 +56,6 @@ bool anyElementsForStripDepartmentUUID(Production& production, const QString& st
 void retainStripDepartmentElementsForElementUUID(Production& production,
                                                  RecordList<StripDepartmentElement>& list,
                                                  const QString& elementUUID);
-// The Notes of those rows by their StripDepartmentUUID, from one read of the file; of two rows
-// in one section the later one read stands.
-QHash<QString, QString> bookingNotesForElementUUID(Production& production,
-                                                   const QString& elementUUID);
 
 // Joined with the sections, and further with placements or strip scenes.
 void retainStripDepartmentElementsForStripUUID(Production& production,

@@ -4,6 +4,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
+#include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
@@ -209,10 +210,11 @@ QString scheduledDateForStripUUID(Production& production, const QString& stripUU
 
 namespace {
 
-// Every live placement, strip by strip in the order each strip's own finder gives its rows.
-const FinderText kLivePlacements(
+// The live placements of the strips named by a JSON array, strip by strip in the order each
+// strip's own finder gives its rows.
+const FinderText kLivePlacementsOfNamedStrips(
     "SELECT StripUUID, StripBoardDayUUID, SortOrder FROM tblStripBoardDayStrip WHERE DeletedFlag = "
-    "0 ORDER BY StripUUID, rowid");
+    "0 AND StripUUID IN (SELECT value FROM json_each(?)) ORDER BY StripUUID, rowid");
 
 // Hands each strip of the finder's rows (strip, day, placement's SortOrder, strip by strip) to
 // `placed` with its placements; false when the query failed.
@@ -308,14 +310,12 @@ QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& pro
         schedule.dateText = scheduledDateText(std::move(placements), reads);
         return schedule;
     };
-    const QSet<QString> asked(stripUUIDs.begin(), stripUUIDs.end());
-    const bool read = forEachStripsPlacements(
-        production, reads, kLivePlacements, {},
-        [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
-            if (asked.contains(stripUUID)) {
-                schedules.insert(stripUUID, scheduleOf(std::move(placements)));
-            }
-        });
+    const bool read =
+        forEachStripsPlacements(production, reads, kLivePlacementsOfNamedStrips,
+                                {repository_detail::jsonArrayOfTexts(stripUUIDs)},
+                                [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
+                                    schedules.insert(stripUUID, scheduleOf(std::move(placements)));
+                                });
     for (const QString& stripUUID : stripUUIDs) {
         if (!schedules.contains(stripUUID)) {
             // A strip without a live placement; each strip's own read when the query failed.

@@ -46,9 +46,9 @@ struct ApprovedSchedule {
     qint64 firstSortOrder = -1;
 };
 ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QString& stripUUID);
-// Of each of the strips, from one read of every live placement and one read per day and board
-// they stand on: its schedule on approved boards (approvedScheduleForStripUUID) and its
-// scheduledDateForStripUUID text ("" without a date).
+// Of each of the strips, from one read of their live placements (those of no other strip) and one
+// read per day and board they stand on: its schedule on approved boards
+// (approvedScheduleForStripUUID) and its scheduledDateForStripUUID text ("" without a date).
 struct PlacedStripSchedule {
     ApprovedSchedule approved;
     QString dateText;

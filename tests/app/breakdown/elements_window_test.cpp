@@ -28,15 +28,22 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QList>
 #include <QListView>
 #include <QPushButton>
+#include <QRect>
+#include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
+#include <utility>
 
 namespace tarvo {
 namespace {
@@ -190,6 +197,57 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_strip_rows"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Rig lights - Spare bulbs")));
+}
+
+// The list's rows stand where the style's measure of each title puts them: a title longer than
+// the list scrolls it sideways as far as that title reaches, as when every row is measured at
+// each layout, and the title renamed short brings the list back within its width.
+TEST(ElementsWindowTest, TheListScrollsSidewaysAsFarAsItsLongestTitleReaches) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    const QString banner =
+        file.addElement(QStringLiteral("A banner strung across the whole street ").repeated(6));
+    file.addElementDepartment(lamp, props);
+    file.addElementDepartment(banner, props);
+    file.addElementRow(
+        file.addStripDepartment(file.addStrip(QStringLiteral("7"))->stripUUID(), props), banner);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    QListView* list = window.tvElements();
+    // The sideways extent and each row's place, once the rows are laid out.
+    const auto layout = [&] {
+        QCoreApplication::processEvents();
+        QList<QRect> rows;
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            rows.append(list->visualRect(list->model()->index(row, 0)));
+        }
+        return std::pair(list->horizontalScrollBar()->maximum(), rows);
+    };
+    const auto shown = layout();
+    ASSERT_EQ(shown.second.size(), 3);  // Props, its banner and its lamp
+    EXPECT_GT(shown.first, 0);
+    list->horizontalScrollBar()->setValue(shown.first);
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_long_title"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Lamp")));
+    list->horizontalScrollBar()->setValue(0);
+    QAbstractItemDelegate* delegate = list->itemDelegate();
+    QStyledItemDelegate measuredEachTime;
+    list->setItemDelegate(&measuredEachTime);
+    EXPECT_EQ(layout(), shown);
+    list->setItemDelegate(delegate);
+
+    window.selectElement(banner);
+    window.tfTitle()->setText(QStringLiteral("Banner"));
+    window.titleEditingEnded();
+    const auto renamed = layout();
+    EXPECT_EQ(renamed.first, 0);
+    list->setItemDelegate(&measuredEachTime);
+    EXPECT_EQ(layout(), renamed);
+    list->setItemDelegate(delegate);
 }
 
 // Picking an element fills its rows from the file; picking the element already shown reads them
@@ -505,6 +563,34 @@ TEST_F(ElementsWindowInUseMarkTest,
     otherWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
     bookLamp();
+    EXPECT_FALSE(lampInUse());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(lampInUse());
+}
+
+// A booking another connection commits while the window is left also shows as the user comes
+// back, though this window's connection wrote nothing.
+TEST_F(ElementsWindowInUseMarkTest,
+       AnElementBookedThroughAnotherConnectionGetsItsMarkOnActivation) {
+    const QString section = file.addStripDepartment(strip->stripUUID(), props);
+    ASSERT_FALSE(lampInUse());
+    QWidget otherWindow;
+    otherWindow.show();
+    otherWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otherWindow));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    const QByteArray insert =
+        QStringLiteral(
+            "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+            "StripDepartmentUUID, ElementUUID, DeletedFlag) VALUES ('booked', '%1', "
+            "'%2', 0)")
+            .arg(section, lamp)
+            .toUtf8();
+    EXPECT_EQ(sqlite3_exec(other, insert.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
     EXPECT_FALSE(lampInUse());
 
     window.activateWindow();

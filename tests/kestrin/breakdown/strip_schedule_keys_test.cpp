@@ -3,9 +3,9 @@
 // first scenes, plain-number and lettered titles, a strip without scenes; and strip departments
 // follow their strips, a section whose strip has no key first. An element's strip departments
 // read with their strips' values in one query: each live section holding a live booking once (a
-// section booking the element twice too), ordered by department, with the values the strip's
-// record holds, one values object per strip for all its sections, and no strip for a section
-// whose strip is gone.
+// section booking the element twice too, with the notes of its row stored last), ordered by
+// department, with the values the strip's record holds, one values object per strip for all its
+// sections, and no strip for a section whose strip is gone.
 
 #include "kestrin/breakdown/strip_schedule_keys.h"
 
@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tarvo::test {
 namespace {
@@ -79,9 +80,16 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
     rig->setTextColorBlue(30);
     rig->setTextColorAlpha(40);
     ASSERT_TRUE(rig->save());
-    f.book(rig->key(), f.props, lamp);
-    f.book(rig->key(), f.props, lamp);
-    f.book(rig->key(), f.wardrobe, lamp);
+    const QString firstBooking = f.book(rig->key(), f.props, lamp);
+    const QString lastBooking = f.book(rig->key(), f.props, lamp);
+    const QString wardrobeBooking = f.book(rig->key(), f.wardrobe, lamp);
+    for (const auto& [booking, notes] :
+         {std::pair(lastBooking, "Two lamps"), std::pair(firstBooking, "One lamp"),
+          std::pair(wardrobeBooking, "Shade")}) {
+        f.file().execute(
+            "UPDATE tblStripDepartmentElement SET Notes = ? WHERE StripDepartmentElementUUID = ?",
+            {QString::fromLatin1(notes), booking});
+    }
     const auto gone = f.addStrip(QStringLiteral("Gone"));
     const QString goneSection = f.sectionFor(gone->key(), f.props);
     f.book(gone->key(), f.props, lamp);
@@ -112,6 +120,8 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
     EXPECT_EQ(rigProps.stripDepartmentUUID, f.sectionFor(rig->key(), f.props));
     ASSERT_TRUE(rigProps.strip);
     EXPECT_EQ(rigProps.strip, of(rig->key(), f.wardrobe).strip);
+    EXPECT_EQ(rigProps.notes, "Two lamps");
+    EXPECT_EQ(of(rig->key(), f.wardrobe).notes, "Shade");
     const ElementStripValues& values = *rigProps.strip;
     EXPECT_EQ(values.stripUUID, rig->key());
     EXPECT_EQ(values.title, "Rig");

@@ -97,8 +97,8 @@ TEST(StripScheduleDatesTest, TheFirstDatedPlacementDecidesPastOrComing) {
 }
 
 // The dates and schedules of strips read together are each strip's own answers: strips on
-// approved and pending boards, on days of two boards, and unplaced; a strip not asked for has
-// none.
+// approved and pending boards, on days of two boards, and unplaced; a deleted placement counts for
+// nothing, and a strip not asked for has no schedule.
 TEST(StripScheduleDatesTest, DatesOfStripsReadTogetherAreEachStripsOwnDate) {
     StripsFixture f;
     Production& production = f.production();
@@ -122,6 +122,10 @@ TEST(StripScheduleDatesTest, DatesOfStripsReadTogetherAreEachStripsOwnDate) {
     const StripPtr approved = f.addStrip(QStringLiteral("approved"));
     book(approved, props);
     f.place(approved->key(), dayA3, 2);
+    const QString dropped = f.place(approved->key(), dayA5, 4);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {dropped});
     const StripPtr twoBoards = f.addStrip(QStringLiteral("two boards"));
     book(twoBoards, props);
     book(twoBoards, sets);
