@@ -9,6 +9,7 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
 
 #include <QCoreApplication>
