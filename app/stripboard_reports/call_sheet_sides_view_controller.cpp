@@ -167,6 +167,19 @@ SidesRunRequest CallSheetSidesViewController::request() const {
     return request;
 }
 
+SidesRunRequest CallSheetSidesViewController::requestWithCallSheet(
+    const kestrin::CallSheetPtr& version) const {
+    SidesRunRequest run = request();
+    kestrin::MasterReportSettingPtr settings;
+    if (ApplicationServices* shell = services()) {
+        settings = shell->masterReportSettingForReport(
+            QString::fromLatin1(TRReportCallSheet),
+            ReportOutputFolder::pathForFile(QStringLiteral("CallSheet.pdf")));
+    }
+    run.callSheet = SidesCallSheet{stripBoardDay().get(), version.get(), settings};
+    return run;
+}
+
 void CallSheetSidesViewController::tell(const QString& message) const {
     if (ApplicationServices* shell = services()) {
         shell->showMessage(Tr::tr("Sides"), message);
@@ -190,16 +203,9 @@ void CallSheetSidesViewController::generateSides(QPushButton* sender) {
     }
     m_generatingSidesForCoverSets = sender == m_cmdCoverSetStrips;
     if (sender == m_cmdOneOff || sender == m_cmdOneOffFullSize) {
-        SidesRunRequest run = request();
         const kestrin::CallSheetPtr version =
             newestCallSheet(*production, stripBoardDay()->stripBoardDayUUID());
-        kestrin::MasterReportSettingPtr settings;
-        if (ApplicationServices* shell = services()) {
-            settings = shell->masterReportSettingForReport(
-                QString::fromLatin1(TRReportCallSheet),
-                ReportOutputFolder::pathForFile(QStringLiteral("CallSheet.pdf")));
-        }
-        run.callSheet = SidesCallSheet{stripBoardDay().get(), version.get(), settings};
+        const SidesRunRequest run = requestWithCallSheet(version);
         const bool crewWatermark =
             kestrin::settingValueForKey(
                 *production, QString::fromLatin1(kestrin::TRIncludeWatermarkOnCrewSides)) ==
@@ -250,16 +256,10 @@ void CallSheetSidesViewController::proceedWithChosenSides() {
             cast.push_back(entry);
         }
     }
-    SidesRunRequest run = request();
     const kestrin::CallSheetPtr version =
         newestCallSheet(*production, stripBoardDay()->stripBoardDayUUID());
+    const SidesRunRequest run = requestWithCallSheet(version);
     ApplicationServices* shell = services();
-    const kestrin::MasterReportSettingPtr settings =
-        shell ? shell->masterReportSettingForReport(
-                    QString::fromLatin1(TRReportCallSheet),
-                    ReportOutputFolder::pathForFile(QStringLiteral("CallSheet.pdf")))
-              : nullptr;
-    run.callSheet = SidesCallSheet{stripBoardDay().get(), version.get(), settings};
     const SidesRunResult result = SidesRun::forRecipients(*production, run, crew, cast);
     openFiles(result.files);
 

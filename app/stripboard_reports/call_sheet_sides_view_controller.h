@@ -8,6 +8,7 @@
 #include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/stripboard_reports/sides_run.h"
 #include "kestrin/callsheet/sides_recipients.h"
+#include "kestrin/records/call_sheet.h"
 
 #include <QPointer>
 
@@ -51,6 +52,9 @@ public:
 private:
     ApplicationServices* services() const;
     SidesRunRequest request() const;
+    // The request with the version's call sheet in front, after the call sheet's page set-up.
+    // The version must outlive the run.
+    SidesRunRequest requestWithCallSheet(const kestrin::CallSheetPtr& version) const;
     void tell(const QString& message) const;
     void openFiles(const QStringList& files) const;
 

@@ -10,12 +10,11 @@
 #include "app/reports/report_script_page.h"
 #include "app/reports/two_up_report.h"
 #include "app/shell/application_defaults.h"
+#include "app/stripboard_reports/report_day_range.h"
 #include "app/stripboard_reports/report_sides.h"
 #include "app/stripboard_reports/tr.h"
 #include "brannock/pdf/pdf_page_copy.h"
-#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/records/phase.h"
 #include "kestrin/records/script_part.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/scenes/scene_repository.h"
@@ -164,20 +163,12 @@ SidesOutcome produceForDay(kestrin::Production& production, const kestrin::Strip
 }  // namespace
 
 QString ProduceSides::dayLabel(kestrin::Production& production, const kestrin::StripBoardDay& day) {
-    if (!day.title().isEmpty()) {
-        return day.title();
-    }
     const auto board =
         kestrin::getRecordForUUID<kestrin::StripBoard>(production, day.stripBoardUUID());
-    const kestrin::PhasePtr phase =
-        board ? kestrin::getPhaseForUUID(production, board->phaseUUID()) : nullptr;
-    const QString phaseTitle = phase ? phase->title() : QString();
-    if (board && !board->calendarUUID().isEmpty()) {
-        return day.accountingDayNumber() != 0
-                   ? Tr::tr("%1 Day %2").arg(phaseTitle).arg(day.accountingDayNumber())
-                   : Tr::tr("Non-%1 Day").arg(phaseTitle);
+    if (!board) {
+        return day.title();
     }
-    return Tr::tr("%1 Day %2").arg(phaseTitle).arg(day.phaseDayNumber());
+    return ReportDayRange::titleForStripBoardDay(production, *board, day);
 }
 
 std::vector<kestrin::ScriptPage> ProduceSides::pagesOfScenes(

@@ -17,21 +17,25 @@ SidesLogModel::SidesLogModel(kestrin::Production& production, QObject* parent)
     : QAbstractListModel(parent), m_production(production) {}
 
 SidesLogModel::~SidesLogModel() {
-    cleanHouse();
+    releaseHeld();
+}
+
+void SidesLogModel::releaseHeld() {
+    m_rows.clear();
+    kestrin::releaseRecords(m_production, m_held, false);
+    m_held.clear();
 }
 
 void SidesLogModel::cleanHouse() {
     beginResetModel();
-    m_rows.clear();
-    kestrin::releaseRecords(m_production, m_held, false);
-    m_held.clear();
+    releaseHeld();
     endResetModel();
 }
 
 void SidesLogModel::refresh(const kestrin::StripBoardPtr& stripBoard,
                             const QString& stripBoardDayUUID, bool mayManage) {
-    cleanHouse();
     beginResetModel();
+    releaseHeld();
     m_mayManage = mayManage;
     const auto group = [&](const QString& heading, std::initializer_list<qint64> types) {
         kestrin::RecordList<kestrin::SidesLog> logs;

@@ -58,6 +58,8 @@ private:
         SidesLogTexts texts;
     };
 
+    void releaseHeld();
+
     kestrin::Production& m_production;
     kestrin::RecordList<kestrin::SidesLog> m_held;
     std::vector<Row> m_rows;

@@ -39,13 +39,12 @@ TakePtr shownTake(Production& production, const CameraLine& line, const Shot& sh
 }
 
 // The zone and shot look of a line that is not a wild track: the last pair of one of the take's
-// settings and one of the camera's with the same setting decides.
-void fillZone(Production& production, SceneCoverage& line, const Camera& camera, const Take& take,
+// settings and one of the camera's (read once per camera) with the same setting decides.
+void fillZone(Production& production, SceneCoverage& line,
+              const RecordList<CameraSetting>& settings, const Take& take,
               bool sharedSlateHeading) {
     RetainedRecords<TakeCameraSetting> used(production);
     retainTakeCameraSettingsForTakeUUID(production, used.list(), take.takeUUID());
-    RetainedRecords<CameraSetting> settings(production);
-    retainCameraSettingsForCameraUUID(production, settings.list(), camera.cameraUUID());
     for (const auto& link : used) {
         for (const auto& setting : settings) {
             if (link->cameraSettingUUID() != setting->cameraSettingUUID()) {
@@ -87,6 +86,8 @@ void getSceneCoverage(Production& production, std::vector<SceneCoverage>& covera
         retainCamerasForShotUUID(production, cameras.list(), shot->shotUUID());
         for (const auto& camera : cameras) {
             const auto type = getRecordForUUID<CameraType>(production, camera->cameraTypeUUID());
+            RetainedRecords<CameraSetting> settings(production);
+            retainCameraSettingsForCameraUUID(production, settings.list(), camera->cameraUUID());
             RetainedRecords<CameraLine> lines(production);
             retainCameraLinesForCameraUUID(production, lines.list(), camera->cameraUUID());
             for (const auto& cameraLine : lines) {
@@ -109,7 +110,7 @@ void getSceneCoverage(Production& production, std::vector<SceneCoverage>& covera
                 if (wildTrack) {
                     line.zone = sharedSlateHeading ? 1 : shot->wildTrackZone();
                 } else {
-                    fillZone(production, line, *camera, *take, sharedSlateHeading);
+                    fillZone(production, line, settings.list(), *take, sharedSlateHeading);
                 }
                 RecordList<CameraLinePart> parts;
                 retainCameraLinePartsForCameraLineUUID(production, parts,
