@@ -20,6 +20,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
+#include "app/shell/first_selected_row.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
@@ -563,8 +564,7 @@ void CallSheetViewController::refreshConfirmed() {
 }
 
 int CallSheetViewController::selectedVersionRow() const {
-    const QModelIndexList rows = m_tvVersions->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_tvVersions);
 }
 
 void CallSheetViewController::refreshVersionRows() {

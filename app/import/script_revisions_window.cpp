@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/document.h"
+#include "app/shell/first_selected_row.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/character.h"
@@ -209,8 +210,7 @@ void ScriptRevisionsWindow::showEvent(QShowEvent* event) {
 }
 
 int ScriptRevisionsWindow::selectedRow() const {
-    const QModelIndexList rows = m_tvRevisions->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_tvRevisions);
 }
 
 QRect ScriptRevisionsWindow::selectedRowRect(int column) const {

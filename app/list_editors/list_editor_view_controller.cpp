@@ -8,6 +8,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/first_selected_row.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -125,8 +126,7 @@ void ListEditorViewController::cleanHouse() {
 }
 
 int ListEditorViewController::selectedRow() const {
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_table);
 }
 
 void ListEditorViewController::configureButtons() {

@@ -5,6 +5,7 @@
 #include "app/production_reports/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/first_selected_row.h"
 #include "brannock/views/select_date_view_controller.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
@@ -277,8 +278,7 @@ void EditProductionReportViewController::reloadVersions() {
 }
 
 int EditProductionReportViewController::selectedVersionRow() const {
-    const QModelIndexList rows = m_tvVersions->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_tvVersions);
 }
 
 void EditProductionReportViewController::configureVersionButtons() {

@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/report_names.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
+#include "app/shell/first_selected_row.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/production_report_repository.h"
@@ -116,8 +117,7 @@ int ProductionReportsWindow::rowOfCell(const QWidget& cell) const {
 }
 
 int ProductionReportsWindow::selectedRow() const {
-    const QModelIndexList rows = m_tvProductionReports->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_tvProductionReports);
 }
 
 void ProductionReportsWindow::selectRow(int row) {

@@ -10,6 +10,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
+#include "app/shell/first_selected_row.h"
 #include "kestrin/continuity/scene_shot_repository.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/notes/note_writes.h"
@@ -193,8 +194,7 @@ void ScenesWindow::deleteNoteAnswered(qint64 button) {
     if (button != 2 || !m_production) {
         return;
     }
-    const QModelIndexList rows = m_tvNotes->selectionModel()->selectedRows();
-    const int row = rows.isEmpty() ? -1 : rows.front().row();
+    const int row = firstSelectedRow(*m_tvNotes);
     if (const auto note = m_notesModel.recordAt(row);
         note && tarvo::deleteNote(*m_production, note)) {
         m_notesModel.removeRecordAt(row);
@@ -206,8 +206,7 @@ void ScenesWindow::deleteShotAnswered(qint64 button) {
     if (button != 2 || !m_production) {
         return;
     }
-    const QModelIndexList rows = m_tvShotList->selectionModel()->selectedRows();
-    const int row = rows.isEmpty() ? -1 : rows.front().row();
+    const int row = firstSelectedRow(*m_tvShotList);
     if (const auto shot = m_shotsModel.recordAt(row);
         shot && kestrin::deleteSceneShot(*m_production, shot)) {
         m_shotsModel.removeRecordAt(row);

@@ -7,6 +7,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/first_selected_row.h"
 
 #include <QHBoxLayout>
 #include <QListView>
@@ -94,11 +95,7 @@ void CallSheetDepartmentalItemsPane::cleanHouse() {
 }
 
 int CallSheetDepartmentalItemsPane::selectedRow() const {
-    if (!m_table->selectionModel()) {
-        return -1;
-    }
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_table);
 }
 
 void CallSheetDepartmentalItemsPane::configureButtons() {

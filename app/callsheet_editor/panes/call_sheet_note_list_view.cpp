@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/first_selected_row.h"
 #include "kestrin/core/single_save.h"
 
 #include <QHBoxLayout>
@@ -94,8 +95,7 @@ void CallSheetNoteListView::cleanHouse() {
 }
 
 int CallSheetNoteListView::selectedRow() const {
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return firstSelectedRow(*m_table);
 }
 
 void CallSheetNoteListView::configureButtons() {
