@@ -93,14 +93,30 @@ void readPickedBare(sqlite3* database, const QString& element) {
              key);
 }
 
+// The window the other benchmarks use is hidden while new windows open: shown, it would be
+// painted again, its element's strips with it, each time a new window took the activation, and
+// that painting is no part of an opening.
+class OtherWindowHidden {
+public:
+    explicit OtherWindowHidden(QWidget& window) : m_window(window) { m_window.hide(); }
+    ~OtherWindowHidden() { m_window.show(); }
+    OtherWindowHidden(const OtherWindowHidden&) = delete;
+    OtherWindowHidden& operator=(const OtherWindowHidden&) = delete;
+
+private:
+    QWidget& m_window;
+};
+
 void OpenElementsWindow(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
+    const OtherWindowHidden hidden(*opened.window);
     tarvo::bench::timeOpenings(state, [&] { return openWindow(*opened.production); });
 }
 
 // What the window costs before it reads any row: built, shown and painted with its list empty.
 void OpenElementsWindowUnfilled(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
+    const OtherWindowHidden hidden(*opened.window);
     tarvo::bench::timeOpenings(state, [&] {
         auto window = std::make_unique<tarvo::ElementsWindow>(*opened.production, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);

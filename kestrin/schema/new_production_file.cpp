@@ -19,6 +19,9 @@ namespace kestrin {
 
 namespace {
 
+// The page cache of a production's connection: 32 MB, filled only as far as reads go.
+constexpr const char* kProductionPageCacheSql = "PRAGMA cache_size = -32768";
+
 void setError(QString* error, const QString& message) {
     qCWarning(lcKestrin).noquote() << message;
     if (error) {
@@ -35,6 +38,9 @@ sqlite3* openConnection(const QString& path, Connection::Mode mode, QString* err
             QStringLiteral("The production file \"%1\" can't be opened: %2").arg(path, message));
         return nullptr;
     }
+    // A board's strips and an element's bookings at 2,000 strips outgrow SQLite's 2 MB default,
+    // so every read of them took the pages back from the system again.
+    executeStatement(connection.handle(), kProductionPageCacheSql);
     return connection.release();
 }
 

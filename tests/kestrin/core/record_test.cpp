@@ -3,12 +3,14 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/master_sample.h"
 #include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace kestrin {
 namespace {
@@ -296,6 +298,65 @@ TEST_F(RecordTest, InsertIntoReadOnlyFileKeepsFlagsAndLogsNothing) {
     EXPECT_TRUE(sample->sampleUUID().isEmpty());
     EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample"), 0);
     EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
+}
+
+// Each text a record reads from the file is the one stored, plain or not, empty or long, whatever
+// the row read before it held and in whatever order the texts are asked for.
+TEST_F(RecordTest, EachTextReadFromTheFileIsTheStoredOneWheneverItIsAskedFor) {
+    const QString longText = QStringLiteral("He crosses the room. ").repeated(200);
+    const struct {
+        QString key;
+        QString value;
+    } rows[] = {{QStringLiteral("Plain"), QStringLiteral("Value")},
+                {QStringLiteral("Ünïcödé — 東京"), QString()},
+                {QString(), QStringLiteral("Ünïcödé — 東京")},
+                {longText, longText.left(7)}};
+    for (const auto& row : rows) {
+        const QString key = insertedSample(row.key, row.value)->key();
+        auto valueFirst = loadRecord<Sample>(*m_production, key);
+        EXPECT_EQ(valueFirst->sampleValue(), row.value);
+        EXPECT_EQ(valueFirst->sampleKey(), row.key);
+        auto keyFirst = loadRecord<Sample>(*m_production, key);
+        EXPECT_EQ(keyFirst->textAt(Sample::kSampleKey), row.key);
+        EXPECT_EQ(keyFirst->sampleValue(), row.value);
+        EXPECT_EQ(keyFirst->sampleKey(), row.key);
+    }
+}
+
+// A record read again takes the row as the file holds it now: a text that became empty is empty.
+TEST_F(RecordTest, ARecordReadAgainHasTheTextsTheFileHoldsNow) {
+    const QString key = insertedSample(QStringLiteral("Key"), QStringLiteral("Value"))->key();
+    auto sample = loadRecord<Sample>(*m_production, key);
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Value"));
+    Statement change(m_file.handle(),
+                     "UPDATE tblSample SET SampleKey = ?, SampleValue = ? WHERE SampleUUID = ?");
+    change.bindText(1, QString());
+    change.bindText(2, QStringLiteral("Later"));
+    change.bindText(3, key);
+    ASSERT_EQ(change.step(), SQLITE_DONE);
+    ASSERT_TRUE(sample->loadFromPrimaryKey(key, *m_production));
+    EXPECT_EQ(sample->sampleKey(), QString());
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Later"));
+}
+
+// A change to one text keeps the file's values of the others: they are what a rollback puts back
+// and what a save leaves in the file.
+TEST_F(RecordTest, AChangeKeepsTheStoredValuesOfTheOtherTexts) {
+    const QString key = insertedSample(QStringLiteral("Key"), QStringLiteral("Value"))->key();
+    auto sample = loadRecord<Sample>(*m_production, key);
+    EXPECT_TRUE(sample->setSampleValue(QStringLiteral("Changed")));
+    const Record::StoredValues stored = sample->storedValues();
+    EXPECT_TRUE(stored.texts.end() !=
+                std::find(stored.texts.begin(), stored.texts.end(), QStringLiteral("Key")));
+    EXPECT_TRUE(stored.texts.end() !=
+                std::find(stored.texts.begin(), stored.texts.end(), QStringLiteral("Value")));
+    ASSERT_TRUE(sample->save());
+    EXPECT_EQ(m_file.queryText(QStringLiteral("SELECT SampleKey || '/' || SampleValue FROM "
+                                              "tblSample")),
+              QStringLiteral("Key/Changed"));
+    sample->restoreStoredValues(stored);
+    EXPECT_EQ(sample->sampleKey(), QStringLiteral("Key"));
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Value"));
 }
 
 TEST_F(RecordTest, LoadOfMissingKeyKeepsDefaults) {

@@ -3,6 +3,7 @@
 
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
 #include "schema_test_support.h"
 #include "support/temp_folder.h"
 
@@ -168,6 +169,18 @@ TEST_F(NewProductionFileTest, ReopeningChangesNoRowCountAndNoSchema) {
     Connection db(path);
     EXPECT_EQ(tarvo::test::rowCounts(db), before);
     EXPECT_EQ(tarvo::test::schemaText(db), schemaBefore);
+}
+
+// A production's connection keeps up to 32 MB of the file's pages, so that reading a board of
+// 2,000 strips or an element's bookings again finds them in memory.
+TEST_F(NewProductionFileTest, AnOpenedProductionKeepsItsPagesInA32MegabyteCache) {
+    auto production = openProductionFile(path, false);
+    ASSERT_TRUE(production);
+    kestrin::Statement cacheSize(production->database(), "PRAGMA cache_size");
+    ASSERT_EQ(cacheSize.step(), SQLITE_ROW);
+    EXPECT_EQ(cacheSize.columnInteger(0), -32768);
+    cacheSize.finalize();
+    EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
 }
 
 TEST_F(NewProductionFileTest, AnExistingFileIsOnlyReplacedWhenAsked) {
