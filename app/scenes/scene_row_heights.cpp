@@ -40,7 +40,17 @@ int SceneRowHeights::height(const QModelIndex& index) const {
             return found.value();
         }
     }
-    return SceneRowDelegate::rowHeight(QFontMetrics(m_list.font()), listWidth(), QString());
+    return estimate();
+}
+
+int SceneRowHeights::estimate() const {
+    const int width = listWidth();
+    if (width != m_estimateWidth || m_list.font() != m_estimateFont) {
+        m_estimateWidth = width;
+        m_estimateFont = m_list.font();
+        m_estimate = SceneRowDelegate::rowHeight(QFontMetrics(m_estimateFont), width, QString());
+    }
+    return m_estimate;
 }
 
 bool SceneRowHeights::measureRows(int first, int last) {
@@ -49,7 +59,7 @@ bool SceneRowHeights::measureRows(int first, int last) {
         m_width = listWidth();
     }
     const QFontMetrics metrics(m_list.font());
-    const int estimate = SceneRowDelegate::rowHeight(metrics, m_width, QString());
+    const int unmeasured = estimate();
     QAbstractItemModel* model = m_list.model();
     bool changed = false;
     for (int row = std::max(first, 0); row <= last && row < model->rowCount(); ++row) {
@@ -58,7 +68,7 @@ bool SceneRowHeights::measureRows(int first, int last) {
                 metrics, m_width,
                 model->index(row, 0).data(ScenesListModel::HeadingRole).toString());
             m_heights.insert(row, height);
-            changed = changed || height != estimate;
+            changed = changed || height != unmeasured;
         }
     }
     return changed;

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 
@@ -26,10 +27,16 @@ public:
 private:
     void forgetAll() { m_heights.clear(); }
     int listWidth() const;
+    // The height of a row not measured yet, worked out again only for another width or font:
+    // the list asks it of every row at each layout.
+    int estimate() const;
 
     QListView& m_list;
     QHash<int, int> m_heights;  // of the rows measured at m_width
     int m_width = -1;
+    mutable int m_estimate = 0;
+    mutable int m_estimateWidth = -1;
+    mutable QFont m_estimateFont;
 };
 
 }  // namespace tarvo

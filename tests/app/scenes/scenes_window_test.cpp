@@ -580,6 +580,28 @@ TEST_F(ScenesWindowTest, ARowScrolledIntoViewIsAsTallAsItsWrappedHeading) {
     EXPECT_TRUE(shot.shows(QStringLiteral("159")));
 }
 
+// A row not yet scrolled into view stands at the height of a one-line row in the list's font: a
+// larger font makes it taller, though the list has not measured it.
+TEST_F(ScenesWindowTest, ARowNotYetInViewFollowsTheListsFont) {
+    for (int scene = 0; scene < 60; ++scene) {
+        data.addScene(QStringLiteral("e3-x%1").arg(scene), QStringLiteral("rev-3"),
+                      QString::number(100 + scene), 10 + scene, QStringLiteral("street"));
+    }
+    window->show();
+    window->refreshCurrentScenes();
+    settle();
+    QListView* list = window->tvScenes();
+    const QModelIndex farRow = window->scenesModel().index(window->scenesModel().rowCount() - 1);
+    ASSERT_GT(list->visualRect(farRow).top(), list->viewport()->height());
+    const int before = list->visualRect(farRow).height();
+    QFont larger = list->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    list->setFont(larger);
+    settle();
+    ASSERT_GT(list->visualRect(farRow).top(), list->viewport()->height());
+    EXPECT_GT(list->visualRect(farRow).height(), before);
+}
+
 TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {
     const auto type = [](QLineEdit* field, const QString& text) {
         field->selectAll();
