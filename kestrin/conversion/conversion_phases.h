@@ -18,6 +18,11 @@ void bindConvertingUser(ConversionRun& run, const CreatorIdentity& creator);
 
 // The project's own pick-list entries, its settings row and its script revisions.
 void convertListsSettingsAndRevisions(ConversionRun& run);
+// A note of the converting user on the scene with its scene note of the type; false when either
+// insert failed.
+bool insertSceneNote(ConversionRun& run, const QString& sceneUUID, const QString& text,
+                     qint64 sceneNoteType, qint64 sortOrder, const QString& where);
+
 // Scenes with their notes, INT/EXT and DAY/NIGHT values and breakdown departments.
 void convertScenes(ConversionRun& run);
 // Script parts, characters with their actors, and characters in scenes.

@@ -1,6 +1,7 @@
 #include "kestrin/conversion/conversion_run.h"
 
 #include "kestrin/platform/logging.h"
+#include "kestrin/records/note.h"
 
 namespace kestrin {
 
@@ -82,6 +83,18 @@ QByteArray ProjectRow::blob(int column) const {
         return QByteArray();
     }
     return m_statement.columnBlob(column);
+}
+
+std::shared_ptr<Note> insertConversionNote(ConversionRun& run, const QString& entityUUID,
+                                           const QString& text, qint64 sortOrder,
+                                           const QString& where) {
+    auto note = std::make_shared<Note>();
+    note->setEntityUUID(entityUUID);
+    note->setNoteOwnerUUID(run.owner()->participantUUID());
+    note->setCreatedDate(run.noteDate());
+    note->setNote(text);
+    note->setSortOrder(sortOrder);
+    return run.insert(note, true, where) ? note : nullptr;
 }
 
 bool projectHasTable(sqlite3* database, const char* table, bool* isView) {

@@ -11,11 +11,13 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/participant.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,7 +35,10 @@ inline constexpr int kMaxProjectBlobBytes = 64 << 20;
 class ConversionRun {
 public:
     ConversionRun(Production& production, UnitOfWork& work, MasterData* masterData)
-        : m_production(production), m_work(work), m_masterData(masterData) {}
+        : m_production(production),
+          m_work(work),
+          m_masterData(masterData),
+          m_noteDate(dateStringForTransportingFromDate(QDateTime::currentDateTime())) {}
 
     Production& production() const { return m_production; }
     UnitOfWork& work() const { return m_work; }
@@ -48,6 +53,8 @@ public:
     void setOwnerDepartmentUUID(const QString& uuid) { m_ownerDepartmentUUID = uuid; }
     // The first episode of the new production: the episode of revisions, scenes and shots.
     const QString& episodeUUID() const { return m_episodeUUID; }
+    // The created date of the notes the conversion makes: the day it runs ("MM/dd/yyyy").
+    const QString& noteDate() const { return m_noteDate; }
     void setEpisodeUUID(const QString& uuid) { m_episodeUUID = uuid; }
 
     // Ends the run: the first message stays.
@@ -70,6 +77,7 @@ private:
     ParticipantPtr m_owner;
     QString m_ownerDepartmentUUID;
     QString m_episodeUUID;
+    QString m_noteDate;
     QString m_failure;
     QStringList m_skippedPhases;
 };
@@ -108,8 +116,10 @@ private:
     const char* m_table;
 };
 
-// Today as the created date of the notes the conversion makes ("MM/dd/yyyy").
-QString conversionNoteDate();
+// A note of the converting user on the record, dated today; null when its insert failed.
+std::shared_ptr<class Note> insertConversionNote(ConversionRun& run, const QString& entityUUID,
+                                                 const QString& text, qint64 sortOrder,
+                                                 const QString& where);
 
 // Whether the attached project holds a real table of that name (a view or a missing table is
 // not one). `isView` tells the two apart.

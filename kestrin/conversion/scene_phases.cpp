@@ -136,25 +136,10 @@ private:
 };
 
 void addSceneNotes(ConversionRun& run, const QString& sceneUUID, const QString& text,
-                   qint64 sceneNoteType, const QString& createdDate, const QString& where) {
+                   qint64 sceneNoteType, const QString& where) {
     qint64 sortOrder = 0;
     for (const QString& piece : text.split(QLatin1Char('\n'))) {
-        ++sortOrder;
-        auto note = std::make_shared<Note>();
-        note->setEntityUUID(sceneUUID);
-        note->setNoteOwnerUUID(run.owner()->participantUUID());
-        note->setCreatedDate(createdDate);
-        note->setNote(piece);
-        note->setSortOrder(sortOrder);
-        if (!run.insert(note, true, where)) {
-            return;
-        }
-        auto sceneNote = std::make_shared<SceneNote>();
-        sceneNote->setSceneUUID(sceneUUID);
-        sceneNote->setSceneNoteType(sceneNoteType);
-        sceneNote->setNoteUUID(note->noteUUID());
-        sceneNote->setSortOrder(sortOrder);
-        if (!run.insert(sceneNote, true, where)) {
+        if (!insertSceneNote(run, sceneUUID, piece, sceneNoteType, ++sortOrder, where)) {
             return;
         }
     }
@@ -162,8 +147,18 @@ void addSceneNotes(ConversionRun& run, const QString& sceneUUID, const QString& 
 
 }  // namespace
 
-QString conversionNoteDate() {
-    return dateStringForTransportingFromDate(QDateTime::currentDateTime());
+bool insertSceneNote(ConversionRun& run, const QString& sceneUUID, const QString& text,
+                     qint64 sceneNoteType, qint64 sortOrder, const QString& where) {
+    const auto note = insertConversionNote(run, sceneUUID, text, sortOrder, where);
+    if (!note) {
+        return false;
+    }
+    auto sceneNote = std::make_shared<SceneNote>();
+    sceneNote->setSceneUUID(sceneUUID);
+    sceneNote->setSceneNoteType(sceneNoteType);
+    sceneNote->setNoteUUID(note->noteUUID());
+    sceneNote->setSortOrder(sortOrder);
+    return run.insert(sceneNote, true, where);
 }
 
 void convertScenes(ConversionRun& run) {
@@ -173,7 +168,6 @@ void convertScenes(ConversionRun& run) {
     TitledList<IntExt> intExts(run);
     TitledList<DayNight> dayNights(run);
     BreakdownDepartments departments(run);
-    const QString createdDate = conversionNoteDate();
     runPhase(
         run, QStringLiteral("tblScene"), {"tblScene", "tblIntExt"},
         "SELECT SceneID,SceneNumber,CurrentVersionFlag,ScriptPageNumber,IncludedFlag,"
@@ -226,8 +220,7 @@ void convertScenes(ConversionRun& run) {
             }
             for (std::size_t i = 0; i < std::size(kNotesColumns) && !run.failed(); ++i) {
                 if (!notes[i].isEmpty()) {
-                    addSceneNotes(run, sceneUUID, notes[i], kNotesColumns[i].sceneNoteType,
-                                  createdDate, where);
+                    addSceneNotes(run, sceneUUID, notes[i], kNotesColumns[i].sceneNoteType, where);
                 }
             }
             departments.addTo(sceneUUID, where);

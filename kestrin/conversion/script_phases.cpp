@@ -10,10 +10,8 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/element.h"
-#include "kestrin/records/note.h"
 #include "kestrin/records/scene_credited.h"
 #include "kestrin/records/scene_location.h"
-#include "kestrin/records/scene_note.h"
 #include "kestrin/records/script_element.h"
 #include "kestrin/records/script_part.h"
 #include "kestrin/records/strip_department.h"
@@ -249,7 +247,6 @@ void convertScriptElements(ConversionRun& run) {
 
 void convertSceneCharacterNotes(ConversionRun& run) {
     qint64 noteCount = 0;
-    const QString createdDate = conversionNoteDate();
     runPhase(run, QStringLiteral("tblSceneCharacterNote"), {"tblSceneCharacterNote"},
              "SELECT SceneCharacterNoteID,SceneID,CharacterID,ItemsNotes,GeneralNotes,DepartmentID "
              "FROM OldDB.tblSceneCharacterNote",
@@ -273,22 +270,8 @@ void convertSceneCharacterNotes(ConversionRun& run) {
                  if (general.isEmpty() || run.failed()) {
                      return;
                  }
-                 ++noteCount;
-                 auto note = std::make_shared<Note>();
-                 note->setEntityUUID(sceneUUID);
-                 note->setNoteOwnerUUID(run.owner()->participantUUID());
-                 note->setCreatedDate(createdDate);
-                 note->setNote(QStringLiteral("%1 - %2").arg(title, general));
-                 note->setSortOrder(noteCount);
-                 if (!run.insert(note, true, row.where())) {
-                     return;
-                 }
-                 auto sceneNote = std::make_shared<SceneNote>();
-                 sceneNote->setSceneUUID(sceneUUID);
-                 sceneNote->setSceneNoteType(3);
-                 sceneNote->setNoteUUID(note->noteUUID());
-                 sceneNote->setSortOrder(noteCount);
-                 run.insert(sceneNote, true, row.where());
+                 insertSceneNote(run, sceneUUID, QStringLiteral("%1 - %2").arg(title, general), 3,
+                                 ++noteCount, row.where());
              });
 }
 

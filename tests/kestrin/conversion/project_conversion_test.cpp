@@ -31,21 +31,9 @@ ConversionOutcome convert(const QString& path, const ReplaceTargetQuestion& mayR
     return convertProjectFile(path, 1, nullptr, converter(), mayReplace);
 }
 
-// The one value of a query on the converted file.
 QString queryText(const QString& path, const char* sql, const QString& value = QString()) {
-    sqlite3* database = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY, nullptr);
-    QString text;
-    {
-        Statement statement(database, sql);
-        EXPECT_TRUE(statement.isPrepared()) << sql << ": " << sqliteMessage(database).toStdString();
-        if (!value.isNull()) {
-            statement.bindText(1, value);
-        }
-        text = statement.step() == SQLITE_ROW ? statement.columnText(0) : QStringLiteral("<none>");
-    }
-    sqlite3_close(database);
-    return text;
+    return tarvo::test::queryFileText(path, sql,
+                                      value.isNull() ? QStringList() : QStringList(value));
 }
 
 QStringList folderEntries(const QString& folder) {

@@ -188,6 +188,42 @@ void ProjectFile::insert(const char* table, const QVariantMap& values) {
     ASSERT_EQ(statement.step(), SQLITE_DONE) << sql.toStdString();
 }
 
+namespace {
+
+QStringList queryFileRows(const QString& path, const char* sql, const QStringList& values,
+                          bool firstOnly) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &database, SQLITE_OPEN_READONLY, nullptr);
+    QStringList rows;
+    {
+        kestrin::Statement statement(database, sql);
+        EXPECT_TRUE(statement.isPrepared())
+            << sql << ": " << kestrin::sqliteMessage(database).toStdString();
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            statement.bindText(int(i) + 1, values[i]);
+        }
+        while (statement.step() == SQLITE_ROW) {
+            rows.append(statement.columnText(0));
+            if (firstOnly) {
+                break;
+            }
+        }
+    }
+    sqlite3_close(database);
+    return rows;
+}
+
+}  // namespace
+
+QString queryFileText(const QString& path, const char* sql, const QStringList& values) {
+    const QStringList rows = queryFileRows(path, sql, values, true);
+    return rows.isEmpty() ? QStringLiteral("<none>") : rows.front();
+}
+
+QString queryFileColumn(const QString& path, const char* sql, const QStringList& values) {
+    return queryFileRows(path, sql, values, false).join(QLatin1Char(','));
+}
+
 bool damageTableRootPage(const QString& path, const char* table) {
     sqlite3* database = nullptr;
     qint64 rootPage = 0;

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace tarvo::test {
@@ -36,6 +37,12 @@ private:
     QString m_path;
     sqlite3* m_database = nullptr;
 };
+
+// The first column of the first row of a query on a closed file, read-only, with text values
+// bound in order; "<none>" without a row.
+QString queryFileText(const QString& path, const char* sql, const QStringList& values = {});
+// Every row's first column, joined by "," ("" without rows).
+QString queryFileColumn(const QString& path, const char* sql, const QStringList& values = {});
 
 // Overwrites the page type of the table's root page in the closed file, so SQLite's checks fail
 // on it. Gives whether the page was found and changed.
