@@ -5,7 +5,6 @@
 #include "kestrin/continuity/take_photo_image.h"
 #include "kestrin/conversion/conversion_phases.h"
 #include "kestrin/conversion/mapped_phase.h"
-#include "kestrin/records/take.h"
 #include "kestrin/records/take_photo.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -22,61 +21,49 @@ void convertTakes(ConversionRun& run) {
         settingValueForKey(run.production(), QString::fromLatin1(OSKELARRegularTakeTypeUUID));
     const QString pickUp =
         settingValueForKey(run.production(), QString::fromLatin1(OSKELARPickupTakeTypeUUID));
-    const MappedPhase phase{tables::tblTake,
-                            "tblTake",
-                            "SELECT TakeID,ShotID,TakeNumber,TakeTypeID,StartDateTime,EndDateTime,"
-                            "SynchedWithCODEX,TakeNotes FROM OldDB.tblTake",
-                            {{"TakeUUID", From::Id, 0},
-                             {"ShotUUID", From::Id, 1},
-                             {"TakeNumber", From::Integer, 2},
-                             {"StartDateTime", From::DateTime, 4},
-                             {"EndDateTime", From::DateTime, 5},
-                             {"SynchedWithCODEX", From::Integer, 6},
-                             {"TakeNote", From::Text, 7}}};
-    runPhase(run, QStringLiteral("tblTake"), {"tblTake"}, phase.sql, [&](const ProjectRow& row) {
-        auto take = std::make_shared<Take>();
-        for (const MappedField& field : phase.fields) {
-            setMappedField(*take, field, row, run);
-        }
-        const qint64 type = row.integer32(3);
-        take->setTakeTypeUUID(type == 1 ? regular : type == 2 ? pickUp : QString());
-        if (!run.failed()) {
-            run.insert(take, false, row.where());
-        }
-    });
+    runMappedPhase(
+        run,
+        {tables::tblTake,
+         "tblTake",
+         "SELECT TakeID,ShotID,TakeNumber,TakeTypeID,StartDateTime,EndDateTime,"
+         "SynchedWithCODEX,TakeNotes FROM OldDB.tblTake",
+         {{"TakeUUID", From::Id, 0},
+          {"ShotUUID", From::Id, 1},
+          {"TakeNumber", From::Integer, 2},
+          {"StartDateTime", From::DateTime, 4},
+          {"EndDateTime", From::DateTime, 5},
+          {"SynchedWithCODEX", From::Integer, 6},
+          {"TakeNote", From::Text, 7}}},
+        {}, [&](Record& take, const ProjectRow& row) {
+            const qint64 type = row.integer32(3);
+            setField(take, "TakeTypeUUID", type == 1 ? regular : type == 2 ? pickUp : QString());
+        });
 }
 
 void convertSceneArrows(ConversionRun& run) {
-    const MappedPhase phase{
-        tables::tblSceneArrow,
-        "tblSceneArrow",
-        "SELECT SceneArrowID,SceneID,End1HorizontalPercentage,End1VerticalPercentage,"
-        "End2HorizontalPercentage,End2VerticalPercentage,Color,DrawnRatio,"
-        "IncludeOnLinedScriptFlag,ScriptRevisionID,ShotID,DrawnInSection,CameraSectionCamera,"
-        "Note FROM OldDB.tblSceneArrow",
-        {{"SceneArrowUUID", From::Id, 0},
-         {"SceneUUID", From::Id, 1},
-         {"Color", From::Text, 6},
-         {"DrawnRatio", From::Real, 7},
-         {"IncludeOnLinedScriptFlag", From::Integer, 8},
-         {"ScriptRevisionUUID", From::Id, 9},
-         {"ShotUUID", From::Id, 10},
-         {"DrawnInSection", From::Integer, 11},
-         {"CameraSectionCamera", From::Integer, 12}}};
-    runPhase(run, QStringLiteral("tblSceneArrow"), {"tblSceneArrow"}, phase.sql,
-             [&](const ProjectRow& row) {
-                 const RecordPtr arrow = phase.target.create();
-                 for (const MappedField& field : phase.fields) {
-                     setMappedField(*arrow, field, row, run);
-                 }
-                 // The two ends, in percent, in the C locale's digits.
-                 setField(*arrow, "Percentages",
-                          QString::asprintf("%f|%f|%f|%f", row.real(2), row.real(3), row.real(4),
-                                            row.real(5)));
-                 if (!run.failed()) {
-                     run.insert(arrow, false, row.where());
-                 }
-             });
+    runMappedPhase(
+        run,
+        {tables::tblSceneArrow,
+         "tblSceneArrow",
+         "SELECT SceneArrowID,SceneID,End1HorizontalPercentage,End1VerticalPercentage,"
+         "End2HorizontalPercentage,End2VerticalPercentage,Color,DrawnRatio,"
+         "IncludeOnLinedScriptFlag,ScriptRevisionID,ShotID,DrawnInSection,CameraSectionCamera,"
+         "Note FROM OldDB.tblSceneArrow",
+         {{"SceneArrowUUID", From::Id, 0},
+          {"SceneUUID", From::Id, 1},
+          {"Color", From::Text, 6},
+          {"DrawnRatio", From::Real, 7},
+          {"IncludeOnLinedScriptFlag", From::Integer, 8},
+          {"ScriptRevisionUUID", From::Id, 9},
+          {"ShotUUID", From::Id, 10},
+          {"DrawnInSection", From::Integer, 11},
+          {"CameraSectionCamera", From::Integer, 12}}},
+        {}, [](Record& arrow, const ProjectRow& row) {
+            // The two ends, in percent, in the C locale's digits.
+            setField(arrow, "Percentages",
+                     QString::asprintf("%f|%f|%f|%f", row.real(2), row.real(3), row.real(4),
+                                       row.real(5)));
+        });
 }
 
 void convertTakePhotos(ConversionRun& run) {

@@ -37,8 +37,12 @@ void convertSceneCharacterNotes(ConversionRun& run);
 void convertUnitsAndShootDays(ConversionRun& run);
 // Shots, slates, shot scenes and takes.
 void convertShotsAndTakes(ConversionRun& run);
+// Cameras with their lines and settings, the settings of takes, and clips.
+void convertCamerasAndClips(ConversionRun& run);
 // Dialogue changes, action notes and their takes.
 void convertDialogueChangesAndActionNotes(ConversionRun& run);
+// Camera rolls.
+void convertCameraRolls(ConversionRun& run);
 // Eighths changes and the scene arrows and lines with their takes.
 void convertEighthsChangesAndDrawings(ConversionRun& run);
 // Take photos with their images, and the scratch pad.

@@ -61,12 +61,17 @@ void setMappedField(Record& record, const MappedField& field, const ProjectRow& 
     }
 }
 
-void runMappedPhase(ConversionRun& run, const MappedPhase& phase) {
-    runPhase(run, QString::fromLatin1(phase.table), {phase.table}, phase.sql,
-             [&](const ProjectRow& row) {
+void runMappedPhase(ConversionRun& run, const MappedPhase& phase,
+                    std::initializer_list<const char*> tables, const MoreFields& more) {
+    const std::initializer_list<const char*> ownTable = {phase.table};
+    runPhase(run, QString::fromLatin1(phase.table), tables.size() == 0 ? ownTable : tables,
+             phase.sql, [&](const ProjectRow& row) {
                  const RecordPtr record = phase.target.create();
                  for (const MappedField& field : phase.fields) {
                      setMappedField(*record, field, row, run);
+                 }
+                 if (more && !run.failed()) {
+                     more(*record, row);
                  }
                  if (!run.failed()) {
                      run.insert(record, false, row.where());

@@ -8,6 +8,8 @@
 #include "kestrin/core/table_def.h"
 
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -50,7 +52,12 @@ void setMappedField(Record& record, const MappedField& field, const ProjectRow& 
 void setField(Record& record, const char* field, const QString& value);
 void setField(Record& record, const char* field, qint64 value);
 
-// Runs the phase; its old table alone must exist.
-void runMappedPhase(ConversionRun& run, const MappedPhase& phase);
+// Sets what the table of fields does not: fields from look-ups or from several columns.
+using MoreFields = std::function<void(Record& record, const ProjectRow& row)>;
+
+// Runs the phase over the old tables its SELECT reads (none named: the phase's table alone);
+// `more` runs after the mapped fields of each row.
+void runMappedPhase(ConversionRun& run, const MappedPhase& phase,
+                    std::initializer_list<const char*> tables = {}, const MoreFields& more = {});
 
 }  // namespace kestrin

@@ -57,7 +57,9 @@ void runPhases(ConversionRun& run, const CreatorIdentity& creator) {
     convertSceneCharacterNotes(run);
     convertUnitsAndShootDays(run);
     convertShotsAndTakes(run);
+    convertCamerasAndClips(run);
     convertDialogueChangesAndActionNotes(run);
+    convertCameraRolls(run);
     convertEighthsChangesAndDrawings(run);
     convertTakePhotosAndScratchPad(run);
     convertParticipants(run);

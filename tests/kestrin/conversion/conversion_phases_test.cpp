@@ -125,6 +125,47 @@ TEST_F(ConversionPhasesTest, TakesCarryTheirTypeAndDateTimes) {
               "OSKELAR0-0000-0071-94c3-4d5f896b19e9|0001-01-01 00:00:00,|0001-01-01 00:00:00");
 }
 
+TEST_F(ConversionPhasesTest, TitlesOfOldRowsFindOrAddOneListEntryEach) {
+    m_project.insert("tblCameraType", {{"CameraTypeID", 4}, {"Description", "ALEXA"}});
+    m_project.insert("tblCamera", {{"CameraID", 1}, {"CameraTypeID", 4}});
+    m_project.insert("tblCamera", {{"CameraID", 2}, {"CameraTypeID", 9}});
+    m_project.insert("tblCameraRoll", {{"CameraRollID", 1}, {"CameraTypeID", 5}});
+    m_project.insert("tblCameraType", {{"CameraTypeID", 5}, {"Description", "  alexa  "}});
+    const char* stops[] = {" 2.8", "2.8 ", "T2.8", "t2.8", "   "};
+    int id = 0;
+    for (const char* stop : stops) {
+        m_project.insert("tblCameraSetting", {{"CameraSettingID", ++id}, {"FOrTStop", stop}});
+    }
+    convert();
+
+    EXPECT_EQ(column("SELECT Title || ':' || SortOrder FROM tblFOrTStopType ORDER BY SortOrder"),
+              "2.8:1,T2.8:2");
+    EXPECT_EQ(column("SELECT t.Title FROM tblCameraSetting s LEFT JOIN tblFOrTStopType t ON "
+                     "t.FOrTStopTypeUUID = s.FOrTStopTypeUUID ORDER BY CAST(s.CameraSettingUUID "
+                     "AS integer)"),
+              "2.8,2.8,T2.8,T2.8,");
+    // The copied entry's old key, found by its title; the roll's trimmed title finds it too.
+    EXPECT_EQ(column("SELECT CameraTypeUUID FROM tblCamera ORDER BY CameraUUID"), "4,");
+    EXPECT_EQ(text("SELECT t.Title FROM tblCameraRoll r JOIN tblCameraType t ON t.CameraTypeUUID "
+                   "= r.CameraTypeUUID"),
+              "ALEXA");
+}
+
+TEST_F(ConversionPhasesTest, TakeTypesAndReportGroupsThatRowsNameExist) {
+    m_project.insert("tblTake", {{"TakeID", 2}, {"TakeTypeID", 2}});
+    m_project.insert("tblParticipant",
+                     {{"ParticipantID", 41}, {"ParticipantName", "Jo"}, {"Email1stShot", 1}});
+    convert();
+
+    EXPECT_EQ(text("SELECT t.Title FROM tblTake k JOIN tblTakeType t ON t.TakeTypeUUID = "
+                   "k.TakeTypeUUID"),
+              "Pick Up");
+    EXPECT_EQ(text("SELECT g.Title FROM tblOskelarReportGroupParticipant p JOIN "
+                   "tblOskelarReportGroup g ON g.OskelarReportGroupUUID = "
+                   "p.OskelarReportGroupUUID WHERE p.ParticipantUUID='41'"),
+              "First Shot Notification");
+}
+
 TEST_F(ConversionPhasesTest, AnArrowKeepsItsEndsAsPercentTexts) {
     m_project.insert("tblSceneArrow", {{"SceneArrowID", 3},
                                        {"End1HorizontalPercentage", 12.5},
