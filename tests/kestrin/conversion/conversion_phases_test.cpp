@@ -45,6 +45,25 @@ protected:
     QString m_target;
 };
 
+TEST_F(ConversionPhasesTest, ProjectListEntriesKeepTheirKeysUnlessTheirTitleIsListed) {
+    m_project.insert("tblCameraType", {{"CameraTypeID", 4},
+                                       {"Description", "Alexa"},
+                                       {"SortOrder", 3},
+                                       {"LineColorRed", 255},
+                                       {"LineColorAlpha", 255}});
+    m_project.insert("tblShotLookType",
+                     {{"ShotLookTypeID", 6}, {"Description", "Day"}, {"Zone", 2}});
+    m_project.insert("tblShotLookType",
+                     {{"ShotLookTypeID", 7}, {"Description", "Day"}, {"Zone", 3}});
+    convert();
+
+    EXPECT_EQ(text("SELECT CameraTypeUUID || '|' || Title || '|' || SortOrder || '|' || LineColor "
+                   "|| '|' || LineStyle FROM tblCameraType"),
+              "4|Alexa|3|255|0|0|255|0");
+    EXPECT_EQ(column("SELECT ShotLookTypeUUID || ':' || Zone FROM tblShotLookType ORDER BY 1"),
+              "6:2,7:3");
+}
+
 TEST_F(ConversionPhasesTest, SceneNotesAreSplitIntoLinesNumberedPerColumn) {
     m_project.insert("tblScene",
                      {{"SceneID", 7}, {"EffectNotes", "A\n\nB"}, {"Questions", "Why?"}});
@@ -260,6 +279,23 @@ TEST_F(ConversionPhasesTest, UnitsGetOneCalendarAndStripboardFromTheirFirstDay) 
                      "b.StripBoardUUID = d.StripBoardUUID WHERE d.StripBoardDayUUID='1'"),
               "Main Unit Block 1");
     EXPECT_EQ(text("SELECT count(*) FROM tblStripBoard WHERE UnitUUID='3'"), "0");
+}
+
+TEST_F(ConversionPhasesTest, AnyNonzeroMasterFlagPutsTheDaysOnTheMainUnitsOneBoard) {
+    m_project.insert("tblUnit", {{"UnitID", 1}, {"Description", "Main"}, {"MasterUnitFlag", 2}});
+    m_project.insert("tblUnit",
+                     {{"UnitID", 4}, {"Description", "Also main"}, {"MasterUnitFlag", 1}});
+    m_project.insert("tblShootDay",
+                     {{"ShootDayID", 1}, {"UnitID", 1}, {"ShootDate", "2012-03-05 00:00:00"}});
+    m_project.insert("tblShootDay",
+                     {{"ShootDayID", 2}, {"UnitID", 4}, {"ShootDate", "2012-03-06 00:00:00"}});
+    convert();
+
+    EXPECT_EQ(text("SELECT count(*) FROM tblUnit"), "1");
+    EXPECT_EQ(column("SELECT b.Title || ':' || d.PhaseDayNumber FROM tblStripBoardDay d JOIN "
+                     "tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID ORDER BY "
+                     "d.PhaseDayNumber"),
+              "Main Unit Block 1:1,Main Unit Block 1:2");
 }
 
 TEST_F(ConversionPhasesTest, ShootDaysFillTheirBoardWithDaysOffBetweenAndTakeDaysOffOver) {

@@ -123,6 +123,19 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
              ASSERT_TRUE(tarvo::test::damageTableRootPage(path, "tblTake"));
          },
          "can't be converted"},
+        {"a repeated revision key",
+         [](ProjectFile& project) {
+             project.insert("tblScriptRevision", {{"ScriptRevisionID", 2}, {"ImportDate", "a"}});
+             project.insert("tblScriptRevision", {{"ScriptRevisionID", 2}, {"ImportDate", "b"}});
+         },
+         nullptr, "tblScriptRevision, row 2 can't be stored in tblScriptRevision"},
+        {"an unreadable shoot date",
+         [](ProjectFile& project) {
+             project.insert("tblUnit", {{"UnitID", 1}, {"MasterUnitFlag", 1}});
+             project.insert("tblShootDay",
+                            {{"ShootDayID", 8}, {"UnitID", 1}, {"ShootDate", "next Tuesday"}});
+         },
+         nullptr, "ShootDate of tblShootDay, row 8 holds no date"},
         {"a scene view",
          [](ProjectFile& project) {
              project.execute(QStringLiteral("DROP TABLE tblScene"));
