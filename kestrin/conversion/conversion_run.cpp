@@ -16,7 +16,9 @@ bool ConversionRun::insert(const RecordPtr& record, bool generateID, const QStri
     if (failed()) {
         return false;
     }
-    if (!m_work.insert(record, generateID)) {
+    // Not through the unit's own insert, which keeps every record to put its key back on
+    // rollback: a conversion that fails drops its records and its file alike.
+    if (!m_work.check(record->insertIntoDatabase(m_production, generateID))) {
         fail(QStringLiteral("%1 can't be stored in %2: %3")
                  .arg(where, QString::fromLatin1(record->table().name), sqliteMessage(database())));
         return false;

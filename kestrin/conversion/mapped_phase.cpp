@@ -19,10 +19,11 @@ void setField(Record& record, const char* field, qint64 value) {
         static_cast<int>(record.table().columnNumberForColumnName(std::string_view(field))), value);
 }
 
-void setMappedField(Record& record, const MappedField& field, const ProjectRow& row,
+namespace {
+
+// Sets the field, of column `number`, from the row as `from` says.
+void setMappedField(Record& record, int number, const MappedField& field, const ProjectRow& row,
                     const ConversionRun& run) {
-    const int number =
-        static_cast<int>(record.table().columnNumberForColumnName(std::string_view(field.field)));
     switch (field.from) {
         case From::Id:
             record.setTextAt(number, row.idText(field.column));
@@ -61,14 +62,22 @@ void setMappedField(Record& record, const MappedField& field, const ProjectRow& 
     }
 }
 
+}  // namespace
+
 void runMappedPhase(ConversionRun& run, const MappedPhase& phase,
                     std::initializer_list<const char*> tables, const MoreFields& more) {
     const std::initializer_list<const char*> ownTable = {phase.table};
+    // The fields' column numbers, found once for all rows.
+    std::vector<int> numbers;
+    for (const MappedField& field : phase.fields) {
+        numbers.push_back(static_cast<int>(
+            phase.target.columnNumberForColumnName(std::string_view(field.field))));
+    }
     runPhase(run, QString::fromLatin1(phase.table), tables.size() == 0 ? ownTable : tables,
              phase.sql, [&](const ProjectRow& row) {
                  const RecordPtr record = phase.target.create();
-                 for (const MappedField& field : phase.fields) {
-                     setMappedField(*record, field, row, run);
+                 for (std::size_t i = 0; i < numbers.size(); ++i) {
+                     setMappedField(*record, numbers[i], phase.fields[i], row, run);
                  }
                  if (more && !run.failed()) {
                      more(*record, row);

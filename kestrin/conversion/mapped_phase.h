@@ -45,9 +45,6 @@ struct MappedPhase {
 // for a text that reads as no date.
 std::optional<QString> convertedProjectDate(const QString& text, const QString& pattern);
 
-// Sets the field from the row as `from` says.
-void setMappedField(Record& record, const MappedField& field, const ProjectRow& row,
-                    const ConversionRun& run);
 // Sets a column of the record by name.
 void setField(Record& record, const char* field, const QString& value);
 void setField(Record& record, const char* field, qint64 value);

@@ -113,7 +113,7 @@ private:
 void ParticipantConversion::convertCompany(const ProjectRow& row, const QString& name,
                                            const QString& phone) {
     auto location = std::make_shared<Location>();
-    location->setLocationUUID(QString::number(row.integer32(0)));
+    location->setLocationUUID(row.idText(0));
     location->setProductionUUID(m_run.production().productionUUID());
     location->setLocationName(name);
     location->setPhone(phone);
@@ -139,7 +139,7 @@ QString ParticipantConversion::participantFor(const ProjectRow& row, const QStri
         return QString();
     }
     auto participant = std::make_shared<Participant>();
-    participant->setParticipantUUID(QString::number(row.integer32(0)));
+    participant->setParticipantUUID(row.idText(0));
     participant->setProductionUUID(m_run.production().productionUUID());
     const qsizetype blank = name.indexOf(QLatin1Char(' '));
     participant->setFirstName(blank < 0 ? name : name.left(blank));

@@ -8,6 +8,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/new_production_file.h"
@@ -79,7 +80,12 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
     sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     execute(database, "PRAGMA trusted_schema=OFF");
     const std::unique_ptr<Production> production = Production::openWithDatabase(database);
-    SchedulingDatabaseTables::createInitialOskelarTables(database);
+    {
+        // One commit for all the tables, not one each.
+        Transaction tables(database);
+        SchedulingDatabaseTables::createInitialOskelarTables(database);
+        tables.commit();
+    }
     keepProductionLists(*production);
 
     QString failure;

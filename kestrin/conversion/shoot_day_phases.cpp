@@ -111,8 +111,7 @@ private:
 
 Board* ShootDayConversion::boardFor(const ProjectRow& row, const QDate& date) {
     // Nonzero marks the master unit, as the units step reads it.
-    const QString unitKey =
-        row.integer32(25) != 0 ? m_mainUnitUUID : QString::number(row.integer32(2));
+    const QString unitKey = row.integer(25) != 0 ? m_mainUnitUUID : row.idText(2);
     for (Board& board : m_boards) {
         if (board.unitKey == unitKey) {
             return &board;
@@ -362,7 +361,7 @@ void convertUnits(ConversionRun& run) {
              "RemoteFileGUID FROM OldDB.tblUnit",
              [&](const ProjectRow& row) {
                  // The new production's main unit stands for the master unit.
-                 if (row.integer32(3) != 0) {
+                 if (row.integer(3) != 0) {
                      return;
                  }
                  auto unit = std::make_shared<Unit>();

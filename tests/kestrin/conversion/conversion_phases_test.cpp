@@ -64,6 +64,20 @@ TEST_F(ConversionPhasesTest, ProjectListEntriesKeepTheirKeysUnlessTheirTitleIsLi
               "6:2,7:3");
 }
 
+TEST_F(ConversionPhasesTest, KeysFrom2To31OnLinkAsTheirFull64BitValues) {
+    const qint64 big = 4294967297LL;  // 2^32 + 1: its low 32 bits read 1
+    m_project.insert("tblScene", {{"SceneID", big}});
+    m_project.insert("tblScene", {{"SceneID", 1}});
+    m_project.insert("tblShotScene", {{"ShotSceneID", big}, {"ShotID", big}, {"SceneID", big}});
+    m_project.insert("tblParticipant", {{"ParticipantID", big}, {"ParticipantName", "Jo"}});
+    convert();
+
+    EXPECT_EQ(column("SELECT SceneUUID FROM tblScene ORDER BY SceneUUID"), "1,4294967297");
+    EXPECT_EQ(text("SELECT ShotSceneUUID || ShotUUID || SceneUUID FROM tblShotScene"),
+              "429496729742949672974294967297");
+    EXPECT_EQ(text("SELECT count(*) FROM tblParticipant WHERE ParticipantUUID='4294967297'"), "1");
+}
+
 TEST_F(ConversionPhasesTest, SceneNotesAreSplitIntoLinesNumberedPerColumn) {
     m_project.insert("tblScene",
                      {{"SceneID", 7}, {"EffectNotes", "A\n\nB"}, {"Questions", "Why?"}});
