@@ -184,6 +184,24 @@ void buildProject(const QString& path) {
     sqlite3_close(database);
 }
 
+// Every row of the select into the insert, value for value.
+void copyRows(Statement& select, Statement& insert) {
+    const int columns = select.columnCount();
+    while (select.step() == SQLITE_ROW) {
+        insert.reset();
+        for (int i = 0; i < columns; ++i) {
+            sqlite3_bind_value(insert.handle(), i + 1, sqlite3_column_value(select.handle(), i));
+        }
+        require(insert.step() == SQLITE_DONE, "a copied row");
+    }
+}
+
+void attachProject(sqlite3* database) {
+    Statement attach(database, "ATTACH DATABASE ? AS OldDB");
+    attach.bindText(1, g_project);
+    require(attach.step() == SQLITE_DONE, "the attach");
+}
+
 CreatorIdentity benchUser() {
     CreatorIdentity creator;
     creator.tarvoSystemUserUUID = QStringLiteral("bench-user");
@@ -208,11 +226,7 @@ void BareSqlCopy(benchmark::State& state) {
         sqlite3* database = nullptr;
         require(sqlite3_open(QFile::encodeName(target).constData(), &database) == SQLITE_OK,
                 "the copy");
-        {
-            Statement attach(database, "ATTACH DATABASE ? AS OldDB");
-            attach.bindText(1, g_project);
-            require(attach.step() == SQLITE_DONE, "the attach");
-        }
+        attachProject(database);
         execute(database, QStringLiteral("BEGIN"));
         QStringList tables;
         {
@@ -226,22 +240,14 @@ void BareSqlCopy(benchmark::State& state) {
         for (const QString& table : tables) {
             Statement select(database,
                              QStringLiteral("SELECT * FROM OldDB.%1").arg(table).toStdString());
-            const int columns = select.columnCount();
             QStringList marks;
-            for (int i = 0; i < columns; ++i) {
+            for (int i = 0; i < select.columnCount(); ++i) {
                 marks << QStringLiteral("?");
             }
             Statement insert(database, QStringLiteral("INSERT INTO main.%1 VALUES (%2)")
                                            .arg(table, marks.join(u','))
                                            .toStdString());
-            while (select.step() == SQLITE_ROW) {
-                insert.reset();
-                for (int i = 0; i < columns; ++i) {
-                    sqlite3_bind_value(insert.handle(), i + 1,
-                                       sqlite3_column_value(select.handle(), i));
-                }
-                require(insert.step() == SQLITE_DONE, "a copied row");
-            }
+            copyRows(select, insert);
         }
         execute(database, QStringLiteral("COMMIT"));
         execute(database, QStringLiteral("DETACH DATABASE OldDB"));
@@ -299,25 +305,13 @@ void BareSqlCopyIntoProductionTables(benchmark::State& state) {
         SchedulingDatabaseTables::verifyTablesInDatabase(database);
         SchedulingDatabaseTables::createInitialOskelarTables(database);
         execute(database, QStringLiteral("COMMIT"));
-        {
-            Statement attach(database, "ATTACH DATABASE ? AS OldDB");
-            attach.bindText(1, g_project);
-            require(attach.step() == SQLITE_DONE, "the attach");
-        }
+        attachProject(database);
         execute(database, QStringLiteral("BEGIN"));
         for (const TableCopy& copy : kProductionCopies) {
             Statement select(database, copy.select);
             Statement insert(database, copy.insert);
             require(select.isPrepared() && insert.isPrepared(), copy.insert);
-            const int columns = select.columnCount();
-            while (select.step() == SQLITE_ROW) {
-                insert.reset();
-                for (int i = 0; i < columns; ++i) {
-                    sqlite3_bind_value(insert.handle(), i + 1,
-                                       sqlite3_column_value(select.handle(), i));
-                }
-                require(insert.step() == SQLITE_DONE, "a copied row");
-            }
+            copyRows(select, insert);
         }
         execute(database, QStringLiteral("COMMIT"));
         execute(database, QStringLiteral("DETACH DATABASE OldDB"));
