@@ -132,10 +132,20 @@ ConversionOutcome convertProjectFile(const QString& projectPath, qint64 producti
     ConversionOutcome outcome;
     const QString project = QFileInfo(projectPath).absoluteFilePath();
     outcome.outputPath = conversionOutputPath(project);
-    if (QDir::cleanPath(outcome.outputPath) == QDir::cleanPath(project)) {
+    const QFileInfo output(outcome.outputPath);
+    // The same name, or another name of the same file.
+    if (QDir::cleanPath(outcome.outputPath) == QDir::cleanPath(project) ||
+        (output.exists() && output.canonicalFilePath() == QFileInfo(project).canonicalFilePath())) {
         return failed(
             outcome,
             QStringLiteral("The project \"%1\" would be its own converted file").arg(project));
+    }
+    // SQLite would play a journal left beside the project back into it: a write the project must
+    // not see.
+    if (QFileInfo::exists(rollbackJournalPath(project))) {
+        return failed(outcome, QStringLiteral("The project \"%1\" was not closed after its last "
+                                              "change; open it in its own application first")
+                                   .arg(project));
     }
     QString detail;
     if (checkDatabaseFile(project, &detail) != DatabaseFileState::Sound) {

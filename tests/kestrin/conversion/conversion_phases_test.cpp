@@ -3,6 +3,7 @@
 // read with SQL, so dates and times show in the file's saved form ("2012-03-05 00:00:00").
 
 #include "kestrin/conversion/project_conversion.h"
+#include "support/files/master_file.h"
 #include "support/files/project_file.h"
 #include "support/temp_folder.h"
 
@@ -21,7 +22,7 @@ protected:
         : m_project(m_folder.filePath(QStringLiteral("Night.db"))),
           m_target(m_folder.filePath(QStringLiteral("Night.tarvo"))) {}
 
-    void convert() {
+    void convert(MasterData* masterData = nullptr) {
         m_project.close();
         CreatorIdentity creator;
         creator.tarvoSystemUserUUID = QStringLiteral("user-1");
@@ -29,7 +30,7 @@ protected:
         creator.lastName = QStringLiteral("Virtanen");
         creator.emailAddress = QStringLiteral("aino@example.com");
         const ConversionOutcome outcome =
-            convertProjectFile(m_project.path(), 1, nullptr, creator, {});
+            convertProjectFile(m_project.path(), 1, masterData, creator, {});
         ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
     }
     // Texts in the standard library's form, so that a failure prints them.
@@ -106,6 +107,58 @@ TEST_F(ConversionPhasesTest, ScenesFindOrAddTheirIntExtAndDayNightByTitle) {
               "1");
     EXPECT_EQ(text("SELECT IntExtUUID || '|' || DayNightUUID FROM tblScene WHERE SceneUUID='3'"),
               "|");
+}
+
+TEST_F(ConversionPhasesTest, EveryScenesBreakdownStartsWithTheMarkedMasterDepartments) {
+    tarvo::test::MasterFile master;
+    const char* departments[][3] = {{"m-camera", "Camera", "2"}, {"m-sound", "Sound", "1"}};
+    for (const auto& department : departments) {
+        master.execute(
+            "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, Title, SortOrder, "
+            "IncludeInSceneBreakdownFlag) VALUES (?, ?, ?, 1)",
+            {department[0], department[1], department[2]});
+    }
+    master.execute(
+        "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, Title, SortOrder) "
+        "VALUES ('m-grip', 'Grip', 3)");
+    m_project.insert("tblScene", {{"SceneID", 1}});
+    m_project.insert("tblScene", {{"SceneID", 2}});
+    convert(&master.masterData());
+
+    EXPECT_EQ(column("SELECT s.StripUUID || ':' || d.Title || ':' || s.SortOrder FROM "
+                     "tblStripDepartment s JOIN tblDepartment d ON d.DepartmentUUID = "
+                     "s.DepartmentUUID ORDER BY s.StripUUID, s.SortOrder"),
+              "1:Sound:1,1:Camera:2,2:Sound:1,2:Camera:2");
+    EXPECT_EQ(text("SELECT count(*) FROM tblDepartment WHERE Title IN ('Camera', 'Sound')"), "2");
+}
+
+TEST_F(ConversionPhasesTest, CharacterNotesGiveElementsOnTheScenesDepartmentAndNumberedNotes) {
+    m_project.insert("tblSceneCharacterNote", {{"SceneCharacterNoteID", 1},
+                                               {"SceneID", 4},
+                                               {"CharacterID", 9},
+                                               {"DepartmentID", 2},
+                                               {"ItemsNotes", "Wig, Pins,"},
+                                               {"GeneralNotes", "  Wet look \n"}});
+    m_project.insert("tblSceneCharacterNote", {{"SceneCharacterNoteID", 2},
+                                               {"SceneID", 4},
+                                               {"DepartmentID", 2},
+                                               {"ItemsNotes", "Net"},
+                                               {"GeneralNotes", "   "}});
+    m_project.insert("tblSceneCharacterNote",
+                     {{"SceneCharacterNoteID", 3}, {"SceneID", 5}, {"GeneralNotes", "Dry"}});
+    convert();
+
+    EXPECT_EQ(column("SELECT e.Title || ':' || p.CharacterUUID FROM tblStripDepartmentElement p "
+                     "JOIN tblElement e ON e.ElementUUID = p.ElementUUID JOIN tblStripDepartment "
+                     "s ON s.StripDepartmentUUID = p.StripDepartmentUUID WHERE s.StripUUID='4' "
+                     "AND s.DepartmentUUID='b4551bf8-5a8b-4cf1-bfd7-7c675769c154' ORDER BY "
+                     "e.rowid"),
+              "Wig:9,Pins:9,:9,Net:");
+    EXPECT_EQ(text("SELECT count(*) FROM tblStripDepartment WHERE StripUUID='4'"), "1");
+    EXPECT_EQ(column("SELECT n.Note || ':' || s.SortOrder || ':' || s.SceneUUID FROM tblSceneNote "
+                     "s JOIN tblNote n ON n.NoteUUID = s.NoteUUID WHERE s.SceneNoteType=3 ORDER "
+                     "BY s.SortOrder"),
+              "Hair - Wet look:1:4, - Dry:2:5");
 }
 
 TEST_F(ConversionPhasesTest, CharactersShareTheActorTheirNameFindsOrMakes) {
@@ -268,6 +321,23 @@ TEST_F(ConversionPhasesTest, ParticipantsWithTheSameReportFlagsShareOneReportGro
                      "t ON t.DepartmentParticipantTitleUUID = u.DepartmentParticipantTitleUUID "
                      "WHERE u.ParticipantUUID='41' ORDER BY 1"),
               "Camera,Unspecified");
+}
+
+TEST_F(ConversionPhasesTest, TheProductionCompanyBecomesTheProductionsCompanyLocation) {
+    m_project.insert("tblParticipantType",
+                     {{"ParticipantTypeID", 3}, {"Description", "Production Company"}});
+    m_project.insert("tblParticipant", {{"ParticipantID", 42},
+                                        {"ParticipantName", " Nordic Films "},
+                                        {"ParticipantTypeID", 3},
+                                        {"OfficePhone", "555-1"},
+                                        {"Email1stShot", 1}});
+    convert();
+
+    EXPECT_EQ(text("SELECT l.LocationName || '|' || l.Phone FROM tblProduction p JOIN tblLocation "
+                   "l ON l.LocationUUID = p.ProductionCompanyLocationUUID"),
+              "Nordic Films|555-1");
+    EXPECT_EQ(text("SELECT count(*) FROM tblParticipant WHERE ParticipantUUID='42'"), "0");
+    EXPECT_EQ(text("SELECT count(*) FROM tblOskelarReportGroupParticipant"), "0");
 }
 
 TEST_F(ConversionPhasesTest, UnitsGetOneCalendarAndStripboardFromTheirFirstDay) {

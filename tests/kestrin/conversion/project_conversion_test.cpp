@@ -2,6 +2,7 @@
 // untrusted project left byte-identical, and the outcomes.
 
 #include "kestrin/conversion/project_conversion.h"
+#include "kestrin/conversion/conversion_run.h"
 #include "kestrin/core/statement.h"
 #include "support/file_hash.h"
 #include "support/files/project_file.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 using namespace kestrin;
@@ -136,6 +138,22 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
                             {{"ShootDayID", 8}, {"UnitID", 1}, {"ShootDate", "next Tuesday"}});
          },
          nullptr, "ShootDate of tblShootDay, row 8 holds no date"},
+        {"a text longer than a project may hold",
+         [](ProjectFile& project) {
+             project.insert("tblScene",
+                            {{"SceneID", 6}, {"Slug", QString(kMaxProjectTextBytes + 1, u'x')}});
+         },
+         nullptr, "Slug of tblScene, row 6 is longer than"},
+        {"a journal beside the project",
+         [](ProjectFile& project) {
+             project.insert("tblScene", {{"SceneID", 6}});
+         },
+         [](const QString& path) {
+             QFile journal(path + QStringLiteral("-journal"));
+             ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+             journal.write("a journal");
+         },
+         "was not closed after its last change"},
         {"a scene view",
          [](ProjectFile& project) {
              project.execute(QStringLiteral("DROP TABLE tblScene"));
@@ -161,7 +179,9 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
         EXPECT_EQ(outcome.result, ConversionResult::Failed);
         EXPECT_TRUE(outcome.message.contains(QString::fromLatin1(c.message)))
             << outcome.message.toStdString();
-        EXPECT_EQ(folderEntries(folder.path()), QStringList(QStringLiteral("Night.db")));
+        const QStringList left = folderEntries(folder.path()).filter(QStringLiteral("tarvo"));
+        EXPECT_TRUE(left.isEmpty()) << left.join(u',').toStdString();
+        EXPECT_FALSE(folderEntries(folder.path()).join(u',').contains(QStringLiteral("convert")));
         EXPECT_EQ(fileHash(path), before);
     }
 }
@@ -178,6 +198,19 @@ TEST_F(ProjectConversionTest, AProjectNamedAsItsOwnTargetIsRefused) {
         << outcome.message.toStdString();
     EXPECT_EQ(fileHash(path), before);
     EXPECT_EQ(folderEntries(m_folder.path()), QStringList(QStringLiteral("Night.tarvo")));
+}
+
+TEST_F(ProjectConversionTest, ATargetNameThatLinksToTheProjectIsRefused) {
+    { ProjectFile project(projectPath()); }
+    ASSERT_TRUE(QFile::link(projectPath(), targetPath()));
+    const QByteArray before = fileHash(projectPath());
+
+    const ConversionOutcome outcome = convert(projectPath(), [](const QString&) { return true; });
+
+    EXPECT_EQ(outcome.result, ConversionResult::Failed);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")));
+    EXPECT_EQ(fileHash(projectPath()), before);
+    EXPECT_TRUE(QFileInfo(targetPath()).isSymLink());
 }
 
 TEST_F(ProjectConversionTest, AnExistingTargetIsReplacedOnlyWhenTheCallerSaysSo) {
@@ -223,6 +256,22 @@ TEST_F(ProjectConversionTest, APathHoldingHashAndQuestionMarkConverts) {
     EXPECT_EQ(queryText(outcome.outputPath, "SELECT SceneNumber FROM tblScene WHERE SceneUUID='3'"),
               QStringLiteral("3"));
     EXPECT_EQ(fileHash(path), before);
+}
+
+TEST_F(ProjectConversionTest, AProjectWithoutAColumnSkipsThatPhaseAlone) {
+    {
+        ProjectFile project(projectPath());
+        project.execute(QStringLiteral("ALTER TABLE tblTake DROP COLUMN TakeNotes"));
+        project.insert("tblTake", {{"TakeID", 1}});
+        project.insert("tblShot", {{"ShotID", 5}});
+    }
+
+    const ConversionOutcome outcome = convert(projectPath());
+
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.skippedPhases, QStringList(QStringLiteral("tblTake")));
+    EXPECT_EQ(queryText(targetPath(), "SELECT count(*) FROM tblShot"), QStringLiteral("1"));
+    EXPECT_EQ(queryText(targetPath(), "SELECT count(*) FROM tblTake"), QStringLiteral("0"));
 }
 
 TEST_F(ProjectConversionTest, AProjectWithoutATableConvertsAndNamesThePhaseSkipped) {
