@@ -252,6 +252,60 @@ TEST_F(ConversionPhasesTest, TakeTypesAndReportGroupsThatRowsNameExist) {
               "First Shot Notification");
 }
 
+TEST_F(ConversionPhasesTest, ScriptNotesAndCameraRowsTakeTheirTrimmedTextsAndEmptyLinks) {
+    m_project.insert("tblDialogChange", {{"DialogChangeID", 9},
+                                         {"ScriptPartID", 40},
+                                         {"CharacterName", "   "},
+                                         {"Dialog", "No.\nNever.\n"}});
+    m_project.insert("tblDialogChangeTake",
+                     {{"DialogChangeTakeID", 3}, {"DialogChangeID", 9}, {"TakeID", 25}});
+    m_project.insert("tblActionNote", {{"ActionNoteID", 2},
+                                       {"FirstShotFlag", 1},
+                                       {"ChangeType", 4},
+                                       {"IncludeOnLinedScriptFlag", 1},
+                                       {"ScriptPartVersion", 7}});
+    m_project.insert("tblCameraLine", {{"CameraLineID", 1}, {"TakeID", 0}});
+    m_project.insert("tblCameraLinePart",
+                     {{"CameraLinePartID", 1}, {"TakeID", 0}, {"LinkScriptPartID", 0}});
+    m_project.insert("tblClip", {{"ClipID", 1},
+                                 {"StartDateTime", QVariant()},
+                                 {"ClipStatus", ""},
+                                 {"TailSlate", 1},
+                                 {"Comments", " ok \n"}});
+    convert();
+
+    EXPECT_EQ(text("SELECT DialogChangeUUID || '|' || ScriptPartUUID || '|' || CharacterName || "
+                   "'|' || Dialog FROM tblDialogChange"),
+              "9|40||No.\nNever.");
+    EXPECT_EQ(text("SELECT DialogChangeTakeUUID || DialogChangeUUID || TakeUUID FROM "
+                   "tblDialogChangeTake"),
+              "3925");
+    EXPECT_EQ(text("SELECT FirstShotFlag || ChangeType || IncludeOnLinedScriptFlag || "
+                   "ScriptPartVersion FROM tblActionNote"),
+              "1417");
+    EXPECT_EQ(text("SELECT '[' || TakeUUID || ']' FROM tblCameraLine"), "[]");
+    EXPECT_EQ(text("SELECT TakeUUID || '[' || LinkScriptPartUUID || ']' FROM tblCameraLinePart"),
+              "0[]");
+    EXPECT_EQ(text("SELECT StartDateTime || '|' || ClipStatus || '|' || TailSlate || '|' || "
+                   "Comments FROM tblClip"),
+              "0001-01-01 00:00:00||1|ok");
+}
+
+TEST_F(ConversionPhasesTest, ScriptElementsUpdateTheNamedElementOrAddOneOfTheirCode) {
+    m_project.insert("tblScriptElement", {{"ScriptElementID", 1},
+                                          {"ElementType", 1},
+                                          {"LeftIndent", 1.5},
+                                          {"Alignment", "CENTER"},
+                                          {"LinesBeforeText", 2}});
+    m_project.insert("tblScriptElement", {{"ScriptElementID", 30}, {"ElementType", 9}});
+    convert();
+
+    EXPECT_EQ(text("SELECT LeftIndent || '|' || Alignment || '|' || LinesBeforeText FROM "
+                   "tblScriptElement WHERE ElementType='Scene Heading'"),
+              "1.5|CENTER|2");
+    EXPECT_EQ(text("SELECT ElementType FROM tblScriptElement WHERE ScriptElementUUID='30'"), "9");
+}
+
 TEST_F(ConversionPhasesTest, AnArrowKeepsItsEndsAsPercentTexts) {
     m_project.insert("tblSceneArrow", {{"SceneArrowID", 3},
                                        {"End1HorizontalPercentage", 12.5},
