@@ -3,7 +3,9 @@
 
 #include "kestrin/conversion/project_conversion.h"
 #include "kestrin/conversion/conversion_run.h"
+#include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/schema/new_production_file.h"
 #include "support/file_hash.h"
 #include "support/files/project_file.h"
 #include "support/temp_folder.h"
@@ -91,6 +93,12 @@ TEST_F(ProjectConversionTest, ConvertsIntoTheTarvoFileBesideTheProjectAndLeavesI
                         QStringLiteral("OSKELARSlateNumberingMethod")),
               QStringLiteral("3"));
     EXPECT_TRUE(outcome.skippedPhases.isEmpty()) << outcome.skippedPhases.join(u',').toStdString();
+    // A production file like any other: it opens, its stored tables as the catalogue has them.
+    QString error;
+    const auto production = openProductionFile(targetPath(), false, nullptr, &error);
+    ASSERT_TRUE(production) << error.toStdString();
+    EXPECT_EQ(production->title(), QStringLiteral("Night Shift"));
+    EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
 }
 
 // Each fault ends the conversion with its message: no target, no temporary file, and the project
