@@ -87,8 +87,9 @@ void convertTakePhotos(ConversionRun& run) {
                 return;
             }
             if (!image.isPrepared() &&
-                !image.prepare(run.database(),
-                               "SELECT Photo FROM OldDB.tblTakePhoto WHERE TakePhotoID=?")) {
+                !image.prepare(
+                    run.database(),
+                    "SELECT TakePhotoID,Photo FROM OldDB.tblTakePhoto WHERE TakePhotoID=?")) {
                 run.fail(QStringLiteral("The photos of tblTakePhoto can't be read: %1")
                              .arg(sqliteMessage(run.database())));
                 return;
@@ -104,7 +105,7 @@ void convertTakePhotos(ConversionRun& run) {
                 return;
             }
             const ProjectRow imageRow(run, image, "tblTakePhoto");
-            const QByteArray bytes = imageRow.blob(0);
+            const QByteArray bytes = imageRow.blob(1);
             if (!run.failed() && !run.work().check(savePhoto(run.production(), *photo, bytes))) {
                 run.fail(QStringLiteral("The photo of %1 can't be stored").arg(row.where()));
             }

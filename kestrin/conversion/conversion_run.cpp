@@ -39,6 +39,10 @@ bool ConversionRun::save(const RecordPtr& record, const QString& where) {
 }
 
 QString ProjectRow::where() const {
+    // A row is named by its key; the settings row, whose first column is a title, by its place.
+    if (sqlite3_column_type(m_statement.handle(), 0) != SQLITE_INTEGER) {
+        return QStringLiteral("%1, the row at %2").arg(QString::fromLatin1(m_table)).arg(m_ordinal);
+    }
     return QStringLiteral("%1, row %2")
         .arg(QString::fromLatin1(m_table))
         .arg(m_statement.columnInteger(0));
@@ -138,9 +142,10 @@ bool runPhase(ConversionRun& run, const QString& phase, std::initializer_list<co
         return false;
     }
     const char* table = *tables.begin();
-    const ProjectRow row(run, statement, table);
+    ProjectRow row(run, statement, table);
     int result = SQLITE_ROW;
     while (!run.failed() && (result = statement.step()) == SQLITE_ROW) {
+        row.nextRow();
         convert(row);
     }
     if (!run.failed() && result != SQLITE_DONE) {

@@ -105,7 +105,11 @@ public:
     // A blob column: none for NULL; one larger than the cap ends the run.
     QByteArray blob(int column) const;
 
-    // "tblScene, row 17": the old table and the row's key (its first column).
+    // Counts the row the statement stands on, from 1.
+    void nextRow() { ++m_ordinal; }
+
+    // "tblScene, row 17": the old table and the row's key (its first column); a row without an
+    // integer key by its place, "tblProduction, the row at 1".
     QString where() const;
     // "SceneNumber of tblScene, row 17".
     QString where(int column) const;
@@ -114,6 +118,7 @@ private:
     ConversionRun& m_run;
     const Statement& m_statement;
     const char* m_table;
+    qint64 m_ordinal = 0;
 };
 
 // A note of the converting user on the record, dated today; null when its insert failed.

@@ -146,6 +146,11 @@ TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
                             {{"ShootDayID", 8}, {"UnitID", 1}, {"ShootDate", "next Tuesday"}});
          },
          nullptr, "ShootDate of tblShootDay, row 8 holds no date"},
+        {"a NULL title of the settings row",
+         [](ProjectFile& project) {
+             project.insert("tblProduction", {{"MovieTitle", QVariant()}});
+         },
+         nullptr, "MovieTitle of tblProduction, the row at 1 holds no text"},
         {"a text longer than a project may hold",
          [](ProjectFile& project) {
              project.insert("tblScene",
