@@ -76,7 +76,8 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
         return QStringLiteral("The new production file can't be opened: %1").arg(error);
     }
     sqlite3* database = connection.release();
-    // Nothing in the project's schema may run, nor write the schema itself.
+    // The project's schema is untrusted: its views and triggers may call no function with side
+    // effects, and no statement may write a schema or the file's pages directly.
     sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     execute(database, "PRAGMA trusted_schema=OFF");
     const std::unique_ptr<Production> production = Production::openWithDatabase(database);
