@@ -1,6 +1,8 @@
 #include "kestrin/continuity/continuity_type_lookups.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/folded_titles.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -33,6 +35,90 @@ qint64 firstZoneForShootLooks(Production& production) {
 
 QString defaultTakeTypeUUID(Production& production) {
     return settingValueForKey(production, QString::fromLatin1(OSKELARRegularTakeTypeUUID));
+}
+
+SelectTypePtr selectTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<SelectType>(production, title);
+}
+
+ISOTypePtr isoTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<ISOType>(production, title);
+}
+
+CameraTypePtr cameraTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<CameraType>(production, title);
+}
+
+FOrTStopTypePtr fOrTStopTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<FOrTStopType>(production, title);
+}
+
+TakeTypePtr takeTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<TakeType>(production, title);
+}
+
+ShotLookTypePtr shotLookTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<ShotLookType>(production, title);
+}
+
+FrameRateTypePtr frameRateTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<FrameRateType>(production, title);
+}
+
+ShutterAngleTypePtr shutterAngleTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<ShutterAngleType>(production, title);
+}
+
+ColorTemperatureTypePtr colorTemperatureTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<ColorTemperatureType>(production, title);
+}
+
+CameraModeTypePtr cameraModeTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<CameraModeType>(production, title);
+}
+
+FilmStockTypePtr filmStockTypeForTitle(Production& production, const QString& title) {
+    return firstLiveRecordWithTitle<FilmStockType>(production, title);
+}
+
+qint64 maxSelectTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<SelectType>(production);
+}
+
+qint64 maxISOTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<ISOType>(production);
+}
+
+qint64 maxCameraTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<CameraType>(production);
+}
+
+qint64 maxFOrTStopTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<FOrTStopType>(production);
+}
+
+qint64 maxShotLookTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<ShotLookType>(production);
+}
+
+qint64 maxFrameRateTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<FrameRateType>(production);
+}
+
+qint64 maxShutterAngleTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<ShutterAngleType>(production);
+}
+
+qint64 maxColorTemperatureTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<ColorTemperatureType>(production);
+}
+
+qint64 maxCameraModeTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<CameraModeType>(production);
+}
+
+qint64 maxFilmStockTypeSortOrder(Production& production) {
+    return largestSortOrderOfAll<FilmStockType>(production);
 }
 
 }  // namespace kestrin

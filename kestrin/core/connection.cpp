@@ -34,6 +34,8 @@ bool Connection::open(const QString& path, Mode mode, QString* error) {
         flags = SQLITE_OPEN_READWRITE;
     } else if (mode == Mode::ReadWriteCreate) {
         flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    } else if (mode == Mode::ReadWriteUriNames) {
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI;
     }
     // One thread uses a connection, so SQLite need not lock it around every call (each column
     // read of a row took and dropped its mutex).

@@ -13,7 +13,9 @@ namespace kestrin {
 
 class Connection {
 public:
-    enum class Mode { ReadOnly, ReadWrite, ReadWriteCreate };
+    // ReadWriteUriNames: read-write, and a name that ATTACH gives in the form "file:...?..." is
+    // read as a URI (its percent escapes and its mode parameter), whatever SQLite's build default.
+    enum class Mode { ReadOnly, ReadWrite, ReadWriteCreate, ReadWriteUriNames };
     // How long a statement waits for another connection's lock before it gives SQLITE_BUSY.
     static constexpr int kBusyTimeoutMilliseconds = 5000;
 

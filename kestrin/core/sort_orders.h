@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/unit_of_work.h"
 
 #include <QString>
@@ -28,12 +29,12 @@ void sortCacheBySortOrder(DatabaseObject& owner) {
 }
 
 // The highest SortOrder of the live rows of R's table, from 0 (so a new entry takes this plus 1),
-// each as its record holds it in memory; every row is retained for the look-up and given back, so
-// no use stays counted.
+// each as its record holds it in memory; every row is read in one statement for the look-up and
+// given back, so no use stays counted.
 template <class R>
 qint64 largestSortOrderOfAll(DatabaseObject& owner) {
     RetainedRecords<R> all(owner);
-    all.retainAll();
+    retainRecordsFromRows(owner, all.list(), Query::catalogueText(R::tableDef().selectAllSql));
     qint64 highest = 0;
     for (const auto& record : all) {
         highest = std::max(highest, record->sortOrder());

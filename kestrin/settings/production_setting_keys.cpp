@@ -141,7 +141,7 @@ constexpr ProductionSettingKey kReports[] = {
 
 constexpr ProductionSettingKey kContinuity[] = {
     {OSKELARSlateNumberingMethod, "1"},
-    {OSKELARRegularTakeTypeUUID, "OSKELAR0-0000-0070-94c3-4d5f896b19e9"},
+    {OSKELARRegularTakeTypeUUID, kRegularTakeTypeUUID},
     {OSKELARShowActionNotesOnLinedScriptFlag, "1"},
     {OSKELARCamerasShareSlateHeadingFlag, "1"},
     {OSKELARReportOptionsFacingPages,

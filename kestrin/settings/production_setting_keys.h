@@ -170,7 +170,8 @@ inline constexpr char OSKELARShowActionNotesOnLinedScriptFlag[] =
 inline constexpr char OSKELARCamerasShareSlateHeadingFlag[] = "OSKELARCamerasShareSlateHeadingFlag";
 inline constexpr char OSKELARReportOptionsFacingPages[] = "OSKELARReportOptionsFacingPages";
 
-// The key of the built-in take type of a pick-up take.
+// The keys of the built-in take types of an ordinary and of a pick-up take.
+inline constexpr char kRegularTakeTypeUUID[] = "OSKELAR0-0000-0070-94c3-4d5f896b19e9";
 inline constexpr char kPickupTakeTypeUUID[] = "OSKELAR0-0000-0071-94c3-4d5f896b19e9";
 
 // One key with the value its row gets when set-up makes it.

@@ -11,16 +11,6 @@ const FinderText kLiveMasterReportPickups(
     "SELECT MasterReportPickupUUID FROM tblMasterReportPickup WHERE DeletedFlag = 0",
     DatabaseKind::Master);
 
-template <class R>
-std::shared_ptr<R> firstLiveWithTitle(MasterData& masterData, const QString& title) {
-    RecordList<R> found;
-    retainRecordsWithFoldedTitle(masterData, found,
-                                 Query::catalogueText(R::tableDef().selectKeysSql), title);
-    const std::shared_ptr<R> first = found.empty() ? nullptr : found.front();
-    releaseRecords(masterData, found, false);
-    return first;
-}
-
 }  // namespace
 
 qint64 maxMasterIntExtSortOrder(MasterData& masterData) {
@@ -36,11 +26,11 @@ qint64 maxMasterReportPickupSortOrder(MasterData& masterData) {
 }
 
 MasterIntExtPtr masterIntExtForTitle(MasterData& masterData, const QString& title) {
-    return firstLiveWithTitle<MasterIntExt>(masterData, title);
+    return firstLiveRecordWithTitle<MasterIntExt>(masterData, title);
 }
 
 MasterDayNightPtr masterDayNightForTitle(MasterData& masterData, const QString& title) {
-    return firstLiveWithTitle<MasterDayNight>(masterData, title);
+    return firstLiveRecordWithTitle<MasterDayNight>(masterData, title);
 }
 
 void retainMasterReportPickupsForTitle(MasterData& masterData, RecordList<MasterReportPickup>& list,

@@ -1,0 +1,199 @@
+#include "kestrin/conversion/project_conversion.h"
+
+#include "kestrin/conversion/conversion_phases.h"
+#include "kestrin/conversion/conversion_run.h"
+#include "kestrin/core/connection.h"
+#include "kestrin/core/database_file_check.h"
+#include "kestrin/core/database_file_moves.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/schema/new_production_file.h"
+#include "kestrin/schema/production_setup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+#include <QUuid>
+
+namespace kestrin {
+
+namespace {
+
+ConversionOutcome failed(ConversionOutcome outcome, const QString& message) {
+    qCWarning(lcKestrin).noquote() << QStringLiteral("Error: %1").arg(message);
+    outcome.result = ConversionResult::Failed;
+    outcome.message = message;
+    return outcome;
+}
+
+// The project's name as SQLite reads a URI: percent escapes for everything but the folder
+// separators, so "?", "#" and "%" in the path name the same file, and read-only.
+QString readOnlyUri(const QString& path) {
+    return QStringLiteral("file:%1?mode=ro")
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(path, "/")));
+}
+
+bool execute(sqlite3* database, const char* sql, const QVariantList& values = {}) {
+    Statement statement(database, sql);
+    int parameter = 1;
+    for (const QVariant& value : values) {
+        statement.bindText(parameter++, value.toString());
+    }
+    return statement.step() == SQLITE_DONE;
+}
+
+// The phases in their order; each does nothing once the run has failed.
+void runPhases(ConversionRun& run, const CreatorIdentity& creator) {
+    seedContinuityHost(run);
+    bindConvertingUser(run, creator);
+    convertListsSettingsAndRevisions(run);
+    convertScenes(run);
+    convertScriptPartsAndCharacters(run);
+    convertSceneCreditsAndLocations(run);
+    convertScriptElements(run);
+    convertSceneCharacterNotes(run);
+    convertUnitsAndShootDays(run);
+    convertShotsAndTakes(run);
+    convertCamerasAndClips(run);
+    convertDialogueChangesAndActionNotes(run);
+    convertCameraRolls(run);
+    convertEighthsChangesAndDrawings(run);
+    convertTakePhotosAndScratchPad(run);
+    convertParticipants(run);
+}
+
+// Converts the project into the new file at `built`, which holds the production already. Gives
+// the failure, or "" when the file is complete and closed.
+QString convertInto(const QString& built, const QString& projectPath, MasterData* masterData,
+                    const CreatorIdentity& creator, QStringList* skippedPhases) {
+    Connection connection;
+    QString error;
+    if (!connection.open(built, Connection::Mode::ReadWriteUriNames, &error)) {
+        return QStringLiteral("The new production file can't be opened: %1").arg(error);
+    }
+    sqlite3* database = connection.release();
+    // The project's schema is untrusted: its views and triggers may call no function with side
+    // effects, and no statement may write a schema or the file's pages directly.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    execute(database, "PRAGMA trusted_schema=OFF");
+    const std::unique_ptr<Production> production = Production::openWithDatabase(database);
+    {
+        // One commit for all the tables, not one each.
+        Transaction tables(database);
+        SchedulingDatabaseTables::createInitialOskelarTables(database);
+        tables.commit();
+    }
+    keepProductionLists(*production);
+
+    QString failure;
+    if (!execute(database, "ATTACH DATABASE ? AS OldDB", {readOnlyUri(projectPath)})) {
+        failure = QStringLiteral("The project can't be read: %1").arg(sqliteMessage(database));
+    } else {
+        {
+            UnitOfWork work(*production);
+            ConversionRun run(*production, work, masterData);
+            runPhases(run, creator);
+            if (run.failed()) {
+                failure = run.failure();
+                work.rollback();
+            } else if (!work.commit()) {
+                failure = QStringLiteral("The new production file can't be written: %1")
+                              .arg(sqliteMessage(database));
+            }
+            *skippedPhases = run.skippedPhases();
+        }
+        production->removeAllObjects();
+        production->finalizeAllStatements();
+        if (!execute(database, "DETACH DATABASE OldDB") && failure.isEmpty()) {
+            failure =
+                QStringLiteral("The project can't be let go: %1").arg(sqliteMessage(database));
+        }
+    }
+    if (production->closeDatabase() != SQLITE_OK && failure.isEmpty()) {
+        failure = QStringLiteral("The new production file can't be closed");
+    }
+    return failure;
+}
+
+}  // namespace
+
+QString conversionOutputPath(const QString& projectPath) {
+    const QFileInfo info(projectPath);
+    const QString name = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    return QDir(info.path()).filePath(name + QStringLiteral(".tarvo"));
+}
+
+ConversionOutcome convertProjectFile(const QString& projectPath, qint64 productionType,
+                                     MasterData* masterData, const CreatorIdentity& creator,
+                                     const ReplaceTargetQuestion& mayReplaceTarget) {
+    ConversionOutcome outcome;
+    const QString project = QFileInfo(projectPath).absoluteFilePath();
+    outcome.outputPath = conversionOutputPath(project);
+    const QFileInfo output(outcome.outputPath);
+    // The same name, or another name of the same file.
+    if (QDir::cleanPath(outcome.outputPath) == QDir::cleanPath(project) ||
+        (output.exists() && output.canonicalFilePath() == QFileInfo(project).canonicalFilePath())) {
+        return failed(
+            outcome,
+            QStringLiteral("The project \"%1\" would be its own converted file").arg(project));
+    }
+    // SQLite would play a journal left beside the project back into it: a write the project must
+    // not see.
+    if (QFileInfo::exists(rollbackJournalPath(project))) {
+        return failed(outcome, QStringLiteral("The project \"%1\" was not closed after its last "
+                                              "change; open it in its own application first")
+                                   .arg(project));
+    }
+    QString detail;
+    if (checkDatabaseFile(project, &detail) != DatabaseFileState::Sound) {
+        return failed(outcome,
+                      QStringLiteral("The project \"%1\" can't be converted: %2")
+                          .arg(project, detail.isEmpty() ? QStringLiteral("no database") : detail));
+    }
+    if (QFileInfo::exists(outcome.outputPath) &&
+        !(mayReplaceTarget && mayReplaceTarget(outcome.outputPath))) {
+        outcome.result = ConversionResult::Declined;
+        return outcome;
+    }
+
+    // Built beside the target under a name no other run takes, and only renamed onto it whole.
+    const QFileInfo target(outcome.outputPath);
+    const QString built =
+        QDir(target.path())
+            .filePath(QStringLiteral(".%1-%2.converting")
+                          .arg(target.completeBaseName(),
+                               QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    NewProductionOptions options;
+    options.title = target.completeBaseName();
+    options.productionType = productionType;
+    options.creator = creator;
+    options.masterData = masterData;
+    QString error;
+    std::unique_ptr<Production> created = createNewProductionFile(built, options, &error);
+    if (!created) {
+        removeDatabaseFile(built);
+        return failed(outcome, error);
+    }
+    created->closeDatabase();
+    created.reset();
+
+    const QString failure =
+        convertInto(built, project, masterData, creator, &outcome.skippedPhases);
+    if (!failure.isEmpty()) {
+        removeDatabaseFile(built);
+        return failed(outcome, failure);
+    }
+    if (!replaceDatabaseFile(built, outcome.outputPath, &error)) {
+        removeDatabaseFile(built);
+        return failed(outcome,
+                      QStringLiteral("The converted file can't be put in place: %1").arg(error));
+    }
+    outcome.result = ConversionResult::Converted;
+    return outcome;
+}
+
+}  // namespace kestrin

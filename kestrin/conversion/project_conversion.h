@@ -1,0 +1,49 @@
+// The conversion of a project database of the older script-supervisor product into a new
+// production file beside it, "<project path without its extension>.tarvo".
+//
+// All or nothing: the file is built under a temporary name in the target's folder (schema,
+// production row, default records, continuity tables, then every phase in one unit of work) and
+// renamed onto the target only when complete; any failure removes it. The project is untrusted:
+// it is checked first and attached read-only, and it ends byte-identical. Runs on the caller's
+// thread; shows nothing and reads no user defaults.
+
+#pragma once
+
+#include "kestrin/schema/scheduling_database_tables.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kestrin {
+
+class MasterData;
+
+enum class ConversionResult {
+    Converted,  // the target holds the converted production
+    Declined,   // the target exists and the caller said not to replace it
+    Failed,     // nothing was written; `message` says why
+};
+
+struct ConversionOutcome {
+    ConversionResult result = ConversionResult::Failed;
+    QString outputPath;
+    // Phases the project lacks a table or column for, by the old table they read.
+    QStringList skippedPhases;
+    QString message;
+};
+
+// Asked only when the target exists: whether to replace it.
+using ReplaceTargetQuestion = std::function<bool(const QString& targetPath)>;
+
+// The target of a project path: its last extension replaced by "tarvo", or ".tarvo" appended.
+QString conversionOutputPath(const QString& projectPath);
+
+// Converts the project. `creator` is the converting user (its online or temporary UUID binds the
+// current user); `masterData` gives the default records and the scenes' departments (null: the
+// built-in lists).
+ConversionOutcome convertProjectFile(const QString& projectPath, qint64 productionType,
+                                     MasterData* masterData, const CreatorIdentity& creator,
+                                     const ReplaceTargetQuestion& mayReplaceTarget);
+
+}  // namespace kestrin

@@ -1,0 +1,305 @@
+// The conversion of a project into a new production file: its target, all or nothing, the
+// untrusted project left byte-identical, and the outcomes.
+
+#include "kestrin/conversion/project_conversion.h"
+#include "kestrin/conversion/conversion_run.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/schema/new_production_file.h"
+#include "support/file_hash.h"
+#include "support/files/project_file.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+using namespace kestrin;
+using tarvo::test::fileHash;
+using tarvo::test::ProjectFile;
+using tarvo::test::TempFolder;
+
+namespace {
+
+CreatorIdentity converter() {
+    CreatorIdentity creator;
+    creator.tarvoSystemUserUUID = QStringLiteral("user-1");
+    creator.firstName = QStringLiteral("Aino");
+    creator.lastName = QStringLiteral("Virtanen");
+    return creator;
+}
+
+ConversionOutcome convert(const QString& path, const ReplaceTargetQuestion& mayReplace = {}) {
+    return convertProjectFile(path, 1, nullptr, converter(), mayReplace);
+}
+
+QString queryText(const QString& path, const char* sql, const QString& value = QString()) {
+    return tarvo::test::queryFileText(path, sql,
+                                      value.isNull() ? QStringList() : QStringList(value));
+}
+
+QStringList folderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class ProjectConversionTest : public ::testing::Test {
+protected:
+    QString projectPath() const { return m_folder.filePath(QStringLiteral("Night.db")); }
+    QString targetPath() const { return m_folder.filePath(QStringLiteral("Night.tarvo")); }
+
+    TempFolder m_folder;
+};
+
+TEST(ConversionOutputPathTest, ReplacesTheLastExtensionOrAppendsOne) {
+    const struct {
+        const char* project;
+        const char* target;
+    } cases[] = {
+        {"/work/Night.db", "/work/Night.tarvo"},
+        {"/work/Night", "/work/Night.tarvo"},
+        {"/work/Night.v2.db", "/work/Night.v2.tarvo"},
+        {"/work/Night.tarvo", "/work/Night.tarvo"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(conversionOutputPath(QString::fromLatin1(c.project)),
+                  QString::fromLatin1(c.target))
+            << c.project;
+    }
+}
+
+TEST_F(ProjectConversionTest, ConvertsIntoTheTarvoFileBesideTheProjectAndLeavesItUntouched) {
+    {
+        ProjectFile project(projectPath());
+        project.insert("tblProduction",
+                       {{"MovieTitle", "Night Shift"}, {"slateNumberingMethod", 3}});
+        project.insert("tblScene", {{"SceneID", 17}, {"SceneNumber", "17A"}});
+    }
+    const QByteArray before = fileHash(projectPath());
+
+    const ConversionOutcome outcome = convert(projectPath());
+
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.outputPath, targetPath());
+    EXPECT_EQ(fileHash(projectPath()), before);
+    EXPECT_EQ(folderEntries(m_folder.path()),
+              QStringList({QStringLiteral("Night.db"), QStringLiteral("Night.tarvo")}));
+    EXPECT_EQ(queryText(targetPath(), "SELECT Title FROM tblProduction"),
+              QStringLiteral("Night Shift"));
+    EXPECT_EQ(queryText(targetPath(), "SELECT SceneNumber FROM tblScene WHERE SceneUUID='17'"),
+              QStringLiteral("17A"));
+    EXPECT_EQ(queryText(targetPath(), "SELECT SettingValue FROM tblSetting WHERE SettingKey=?",
+                        QStringLiteral("OSKELARSlateNumberingMethod")),
+              QStringLiteral("3"));
+    EXPECT_TRUE(outcome.skippedPhases.isEmpty()) << outcome.skippedPhases.join(u',').toStdString();
+    // A production file like any other: it opens, its stored tables as the catalogue has them.
+    QString error;
+    const auto production = openProductionFile(targetPath(), false, nullptr, &error);
+    ASSERT_TRUE(production) << error.toStdString();
+    EXPECT_EQ(production->title(), QStringLiteral("Night Shift"));
+    EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
+}
+
+// Each fault ends the conversion with its message: no target, no temporary file, and the project
+// as it was.
+TEST_F(ProjectConversionTest, AFaultEndsWithItsMessageAndLeavesNothingBehind) {
+    const struct {
+        const char* name;
+        std::function<void(ProjectFile&)> make;
+        std::function<void(const QString&)> damage;
+        const char* message;
+    } cases[] = {
+        {"NULL scene number",
+         [](ProjectFile& project) {
+             project.insert("tblScene", {{"SceneID", 4}, {"SceneNumber", QVariant()}});
+         },
+         nullptr, "SceneNumber of tblScene, row 4 holds no text"},
+        {"the 5,000th script part repeats a key",
+         [](ProjectFile& project) {
+             project.begin();
+             for (int id = 1; id < 5000; ++id) {
+                 project.insert("tblScriptPart", {{"ScriptPartID", id}, {"SceneID", 1}});
+             }
+             project.insert("tblScriptPart", {{"ScriptPartID", 17}, {"SceneID", 1}});
+             project.commit();
+         },
+         nullptr, "tblScriptPart, row 17 can't be stored in tblScriptPart"},
+        {"a damaged take table",
+         [](ProjectFile& project) {
+             project.insert("tblTake", {{"TakeID", 1}});
+         },
+         [](const QString& path) {
+             ASSERT_TRUE(tarvo::test::damageTableRootPage(path, "tblTake"));
+         },
+         "can't be converted"},
+        {"a repeated revision key",
+         [](ProjectFile& project) {
+             project.insert("tblScriptRevision", {{"ScriptRevisionID", 2}, {"ImportDate", "a"}});
+             project.insert("tblScriptRevision", {{"ScriptRevisionID", 2}, {"ImportDate", "b"}});
+         },
+         nullptr, "tblScriptRevision, row 2 can't be stored in tblScriptRevision"},
+        {"an unreadable shoot date",
+         [](ProjectFile& project) {
+             project.insert("tblUnit", {{"UnitID", 1}, {"MasterUnitFlag", 1}});
+             project.insert("tblShootDay",
+                            {{"ShootDayID", 8}, {"UnitID", 1}, {"ShootDate", "next Tuesday"}});
+         },
+         nullptr, "ShootDate of tblShootDay, row 8 holds no date"},
+        {"a NULL title of the settings row",
+         [](ProjectFile& project) {
+             project.insert("tblProduction", {{"MovieTitle", QVariant()}});
+         },
+         nullptr, "MovieTitle of tblProduction, the row at 1 holds no text"},
+        {"a text longer than a project may hold",
+         [](ProjectFile& project) {
+             project.insert("tblScene",
+                            {{"SceneID", 6}, {"Slug", QString(kMaxProjectTextBytes + 1, u'x')}});
+         },
+         nullptr, "Slug of tblScene, row 6 is longer than"},
+        {"a journal beside the project",
+         [](ProjectFile& project) {
+             project.insert("tblScene", {{"SceneID", 6}});
+         },
+         [](const QString& path) {
+             QFile journal(path + QStringLiteral("-journal"));
+             ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+             journal.write("a journal");
+         },
+         "was not closed after its last change"},
+        {"a scene view",
+         [](ProjectFile& project) {
+             project.execute(QStringLiteral("DROP TABLE tblScene"));
+             project.execute(QStringLiteral("CREATE VIEW tblScene AS SELECT 1 AS SceneID"));
+         },
+         nullptr, "tblScene of the project is a view"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const QString path = folder.filePath(QStringLiteral("Night.db"));
+        {
+            ProjectFile project(path);
+            c.make(project);
+        }
+        if (c.damage) {
+            c.damage(path);
+        }
+        const QByteArray before = fileHash(path);
+
+        const ConversionOutcome outcome = convert(path);
+
+        EXPECT_EQ(outcome.result, ConversionResult::Failed);
+        EXPECT_TRUE(outcome.message.contains(QString::fromLatin1(c.message)))
+            << outcome.message.toStdString();
+        const QStringList left = folderEntries(folder.path()).filter(QStringLiteral("tarvo"));
+        EXPECT_TRUE(left.isEmpty()) << left.join(u',').toStdString();
+        EXPECT_FALSE(folderEntries(folder.path()).join(u',').contains(QStringLiteral("convert")));
+        EXPECT_EQ(fileHash(path), before);
+    }
+}
+
+TEST_F(ProjectConversionTest, AProjectNamedAsItsOwnTargetIsRefused) {
+    const QString path = m_folder.filePath(QStringLiteral("Night.tarvo"));
+    { ProjectFile project(path); }
+    const QByteArray before = fileHash(path);
+
+    const ConversionOutcome outcome = convert(path);
+
+    EXPECT_EQ(outcome.result, ConversionResult::Failed);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")))
+        << outcome.message.toStdString();
+    EXPECT_EQ(fileHash(path), before);
+    EXPECT_EQ(folderEntries(m_folder.path()), QStringList(QStringLiteral("Night.tarvo")));
+}
+
+TEST_F(ProjectConversionTest, ATargetNameThatLinksToTheProjectIsRefused) {
+    { ProjectFile project(projectPath()); }
+    ASSERT_TRUE(QFile::link(projectPath(), targetPath()));
+    const QByteArray before = fileHash(projectPath());
+
+    const ConversionOutcome outcome = convert(projectPath(), [](const QString&) { return true; });
+
+    EXPECT_EQ(outcome.result, ConversionResult::Failed);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("would be its own converted file")));
+    EXPECT_EQ(fileHash(projectPath()), before);
+    EXPECT_TRUE(QFileInfo(targetPath()).isSymLink());
+}
+
+TEST_F(ProjectConversionTest, AnExistingTargetIsReplacedOnlyWhenTheCallerSaysSo) {
+    { ProjectFile project(projectPath()); }
+    QFile existing(targetPath());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("an earlier production");
+    existing.close();
+    const QByteArray before = fileHash(targetPath());
+    QString asked;
+
+    const ConversionOutcome declined = convert(projectPath(), [&](const QString& target) {
+        asked = target;
+        return false;
+    });
+
+    EXPECT_EQ(declined.result, ConversionResult::Declined);
+    EXPECT_EQ(asked, targetPath());
+    EXPECT_EQ(fileHash(targetPath()), before);
+    EXPECT_EQ(folderEntries(m_folder.path()).size(), 2);
+
+    const ConversionOutcome replaced = convert(projectPath(), [](const QString&) { return true; });
+
+    EXPECT_EQ(replaced.result, ConversionResult::Converted) << replaced.message.toStdString();
+    EXPECT_EQ(queryText(targetPath(), "SELECT Title FROM tblProduction"), QStringLiteral("Night"));
+    EXPECT_EQ(folderEntries(m_folder.path()).size(), 2);
+}
+
+TEST_F(ProjectConversionTest, APathHoldingHashAndQuestionMarkConverts) {
+    const QString folder = m_folder.filePath(QStringLiteral("take #2? 100%"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Night?#%.db");
+    {
+        ProjectFile project(path);
+        project.insert("tblScene", {{"SceneID", 3}, {"SceneNumber", "3"}});
+    }
+    const QByteArray before = fileHash(path);
+
+    const ConversionOutcome outcome = convert(path);
+
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.outputPath, folder + QStringLiteral("/Night?#%.tarvo"));
+    EXPECT_EQ(queryText(outcome.outputPath, "SELECT SceneNumber FROM tblScene WHERE SceneUUID='3'"),
+              QStringLiteral("3"));
+    EXPECT_EQ(fileHash(path), before);
+}
+
+TEST_F(ProjectConversionTest, AProjectWithoutAColumnSkipsThatPhaseAlone) {
+    {
+        ProjectFile project(projectPath());
+        project.execute(QStringLiteral("ALTER TABLE tblTake DROP COLUMN TakeNotes"));
+        project.insert("tblTake", {{"TakeID", 1}});
+        project.insert("tblShot", {{"ShotID", 5}});
+    }
+
+    const ConversionOutcome outcome = convert(projectPath());
+
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.skippedPhases, QStringList(QStringLiteral("tblTake")));
+    EXPECT_EQ(queryText(targetPath(), "SELECT count(*) FROM tblShot"), QStringLiteral("1"));
+    EXPECT_EQ(queryText(targetPath(), "SELECT count(*) FROM tblTake"), QStringLiteral("0"));
+}
+
+TEST_F(ProjectConversionTest, AProjectWithoutATableConvertsAndNamesThePhaseSkipped) {
+    {
+        ProjectFile project(projectPath());
+        project.execute(QStringLiteral("DROP TABLE tblSlate"));
+        project.insert("tblShot", {{"ShotID", 5}, {"ShootDayID", 12}});
+    }
+
+    const ConversionOutcome outcome = convert(projectPath());
+
+    ASSERT_EQ(outcome.result, ConversionResult::Converted) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.skippedPhases, QStringList(QStringLiteral("tblSlate")));
+    EXPECT_EQ(queryText(targetPath(), "SELECT StripBoardDayUUID FROM tblShot WHERE ShotUUID='5'"),
+              QStringLiteral("12"));
+}
+
+}  // namespace
