@@ -6,7 +6,7 @@
 
 #pragma once
 
-#include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane_with_notes.h"
 #include "app/callsheet_panels/cast_row_delegate.h"
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/cast_rows_model.h"
@@ -16,20 +16,17 @@
 #include <memory>
 
 class QTableView;
-class QSplitter;
 
 namespace tarvo {
 
 // Main thread only.
-class CallSheetCastViewController : public CallSheetPane {
+class CallSheetCastViewController : public CallSheetPaneWithNotes {
     Q_OBJECT
 
 public:
     explicit CallSheetCastViewController(QWidget* parent = nullptr);
     ~CallSheetCastViewController() override;
 
-    void setCallSheetViewController(CallSheetPaneHost* host) override;
-    void setStripBoard(const kestrin::StripBoardPtr& stripBoard) override;
     void setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) override;
     void cleanHouse() override;
 
@@ -41,18 +38,13 @@ public:
     QTableView* tvCast() const { return m_tvCast; }
     CastRows* rows() const { return m_rows.get(); }
     CastRowsModel* model() const { return m_model.get(); }
-    CallSheetPane* notesPane() const { return m_notes; }
     Popover* popover() const { return m_popover; }
 
 private:
-    // The file owner, or a schedule owner of the board's unit.
-    bool mayDrag() const;
     void spanGroupRows();
     void sizeColumns();
 
-    QSplitter* m_splitter = nullptr;
     QTableView* m_tvCast = nullptr;
-    QPointer<CallSheetPane> m_notes;
     std::unique_ptr<CastRows> m_rows;
     std::unique_ptr<CastRowsModel> m_model;
     QPointer<Popover> m_popover;

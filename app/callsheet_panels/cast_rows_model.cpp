@@ -5,7 +5,6 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
 #include "app/common/drag_reorder.h"
-#include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
@@ -32,12 +31,7 @@ CastRowsModel::CastRowsModel(kestrin::Production& production, CastRows& rows, QO
     : QAbstractTableModel(parent),
       m_production(&production),
       m_rows(&rows),
-      m_reportPickups(production),
-      m_reportPickupList(PickListMatch::IgnoringCase,
-                         PickListModel<kestrin::ReportPickup>::First::Record) {
-    m_reportPickups.retainAll();
-    kestrin::sortRowsBySortOrder(m_reportPickups.list());
-    m_reportPickupList.setRecords(&m_reportPickups.list());
+      m_reportPickups(production) {
     kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRScheduledActorTimesStoredNotification), nullptr,
         [this](const kestrin::Notification& notification) { timesStored(notification); }, this);
@@ -149,11 +143,8 @@ QString CastRowsModel::timeText(const CastRow& row, int column) const {
             return minutesText(actor.arrivalMinusMinutes());
         case ArrivalColumn:
             return CallSheetTimeField::shownTime(actor.arrivalTime());
-        case ReportPickupPointColumn: {
-            const int point = m_reportPickupList.indexOfKey(actor.reportPickupLeaveUUID());
-            const auto record = m_reportPickupList.recordForIndex(point);
-            return record ? record->title() : QString();
-        }
+        case ReportPickupPointColumn:
+            return m_reportPickups.titleOf(actor.reportPickupLeaveUUID());
         case ReportPickupMinutesColumn:
             return minutesText(actor.reportPickupLeaveMinusMinutes());
         case ReportPickupColumn:
@@ -307,7 +298,7 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     }
     if (column == ReportPickupPointColumn) {
         QString point;
-        if (!m_reportPickupList.keyForIndex(value.toInt(), &point)) {
+        if (!m_reportPickups.list()->keyForIndex(value.toInt(), &point)) {
             point.clear();
         }
         return finish(static_cast<int>(kestrin::setCastReportPickup(*m_production, key, point)));

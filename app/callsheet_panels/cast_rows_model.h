@@ -6,10 +6,9 @@
 #pragma once
 
 #include "app/callsheet_panels/cast_rows.h"
-#include "app/common/pick_list_model.h"
+#include "app/callsheet_panels/report_pickup_picks.h"
 #include "kestrin/daily_schedule/actor_time_chain.h"
 #include "kestrin/platform/notification_center.h"
-#include "kestrin/records/report_pickup.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -59,7 +58,7 @@ public:
     // actor on a linked row.
     static QStringList readyTypeTitles(const QString& linkedActorName = QString());
     // The report/pick-up points as the point column's editor offers them.
-    PickListModel<kestrin::ReportPickup>* reportPickupList() { return &m_reportPickupList; }
+    PickListModel<kestrin::ReportPickup>* reportPickupList() { return m_reportPickups.list(); }
 
     // The field of the chain a column edits; none for the others.
     static std::optional<kestrin::ActorTimeField> fieldOfColumn(int column);
@@ -104,8 +103,7 @@ private:
     kestrin::Production* m_production;
     CastRows* m_rows;
     bool m_dragAllowed = false;
-    kestrin::RetainedRecords<kestrin::ReportPickup> m_reportPickups;
-    PickListModel<kestrin::ReportPickup> m_reportPickupList;
+    ReportPickupPicks m_reportPickups;
 };
 
 }  // namespace tarvo

@@ -4,6 +4,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/note_repository.h"
+#include "kestrin/records/participant.h"
 
 #include <QDateTime>
 
@@ -14,16 +15,33 @@ NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
     auto note = std::make_shared<Note>();
     note->setEntityUUID(entityUUID);
     note->setNoteOwnerUUID(noteOwnerUUID);
-    note->setCreatedDate(dateStringForTransportingFromDate(QDateTime::currentDateTime()));
     note->setNote(text);
     note->setPrivateFlag(isPrivate ? 1 : 0);
-    note->setSortOrder(maxNoteSortOrderForEntityUUID(production, entityUUID) + 1);
+    return insertNewNote(production, note) ? note : nullptr;
+}
+
+NotePtr newStyledNote(Production& production, const QString& entityUUID,
+                      const QString& borderColor) {
+    auto note = std::make_shared<Note>();
+    note->setProduction(&production);
+    note->setEntityUUID(entityUUID);
+    note->setBorderColor(borderColor);
+    note->setBackgroundColor(QStringLiteral("255|255|255|255"));
+    if (const auto user = production.currentUser()) {
+        note->setNoteOwnerUUID(user->participantUUID());
+    }
+    return note;
+}
+
+bool insertNewNote(Production& production, const NotePtr& note) {
+    note->setCreatedDate(dateStringForTransportingFromDate(QDateTime::currentDateTime()));
+    note->setSortOrder(maxNoteSortOrderForEntityUUID(production, note->entityUUID()) + 1);
     UnitOfWork work(production);
     if (!work.insert(note) || !work.commit()) {
-        return nullptr;
+        return false;
     }
     addInsertedRecord(production, note);
-    return note;
+    return true;
 }
 
 bool changeNoteText(Production& production, const NotePtr& note, const QString& text,

@@ -1,0 +1,261 @@
+// The extras pane's row painting and its place list editor.
+
+#include "app/callsheet_panels/extras_row_delegate.h"
+
+#include "app/callsheet_panels/call_sheet_note_row.h"
+#include "app/callsheet_panels/extras_rows.h"
+#include "app/callsheet_panels/extras_rows_model.h"
+#include "app/common/pick_list_editor.h"
+#include "app/notes_views/row_buttons.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+using Kind = ExtrasRow::Kind;
+
+constexpr int kButtonWidth = 110;
+constexpr int kMargin = 6;
+
+Kind kindOf(const QModelIndex& index) {
+    return static_cast<Kind>(index.data(ExtrasRowsModel::KindRole).toInt());
+}
+
+// The header's buttons from the right.
+const char* const kHeaderButtons[] = {ExtrasRowDelegate::kAddNoteButton,
+                                      ExtrasRowDelegate::kAddTimeGroupButton,
+                                      ExtrasRowDelegate::kEditCallTimeButton};
+
+QString headerCaption(int position) {
+    static const char* const captions[] = {"Add Note", "Add Time Group", "Call Time"};
+    return ExtrasRowDelegate::tr(captions[position]);
+}
+
+QRect headerButtonRect(const QRect& row, int position) {
+    return rowButtonRect(row, position, kButtonWidth);
+}
+
+QRect removeButtonRect(const QRect& cell) {
+    return rowButtonRect(cell, 0, 64);
+}
+
+int rowWidthOf(const QStyleOptionViewItem& option) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
+}
+
+}  // namespace
+
+ExtrasRowDelegate::ExtrasRowDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), m_noteRows(new CallSheetNoteRowDelegate(this)) {}
+
+QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
+                                    const QPoint& point) {
+    switch (kindOf(index)) {
+        case Kind::Note:
+            return CallSheetNoteRowDelegate::buttonAt(index, row, point);
+        case Kind::Header:
+            if (index.data(ExtrasRowsModel::ManageRole).toBool()) {
+                for (int position = 0; position < 3; ++position) {
+                    if (headerButtonRect(row, position).contains(point)) {
+                        return QString::fromLatin1(kHeaderButtons[position]);
+                    }
+                }
+            }
+            return {};
+        case Kind::TimeGroup:
+            return index.column() == ExtrasRowsModel::RemoveColumn &&
+                           index.data(ExtrasRowsModel::ManageRole).toBool() &&
+                           removeButtonRect(row).contains(point)
+                       ? QString::fromLatin1(kRemoveTimeGroupButton)
+                       : QString();
+        default:
+            return {};
+    }
+}
+
+QRect ExtrasRowDelegate::buttonRect(const QRect& row, const QString& button) {
+    for (int position = 0; position < 3; ++position) {
+        if (button == QLatin1String(kHeaderButtons[position])) {
+            return headerButtonRect(row, position);
+        }
+    }
+    if (button == QLatin1String(kRemoveTimeGroupButton)) {
+        return removeButtonRect(row);
+    }
+    // A note's delete button stands left of its edit button.
+    return rowButtonRect(row,
+                         button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton) ? 1 : 0);
+}
+
+void ExtrasRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    switch (kindOf(index)) {
+        case Kind::Header:
+            paintHeader(painter, option, index);
+            return;
+        case Kind::NotesLabel:
+            painter->save();
+            painter->fillRect(option.rect, QColor(247, 247, 247));
+            painter->setPen(option.palette.color(QPalette::Text));
+            painter->drawText(option.rect.adjusted(kMargin, 0, -kMargin, 0),
+                              Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+            painter->restore();
+            return;
+        case Kind::Note:
+            m_noteRows->paint(painter, option, index);
+            return;
+        case Kind::ExtraActor:
+            paintExtraActor(painter, option, index);
+            return;
+        case Kind::TimeGroup:
+            break;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    if (index.column() == ExtrasRowsModel::RemoveColumn &&
+        index.data(ExtrasRowsModel::ManageRole).toBool()) {
+        paintRowButton(painter, option, removeButtonRect(option.rect), tr("Remove"));
+    }
+}
+
+void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    painter->save();
+    const QRect row = option.rect;
+    painter->fillRect(row, QColor::fromRgbF(0.745f, 1.0f, 1.0f, 1.0f));
+    painter->setPen(option.palette.color(QPalette::Text));
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    const QRect title(row.left() + kMargin, row.top(), 200, row.height());
+    painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                      index.data().toString());
+    painter->setFont(option.font);
+    const bool buttons = index.data(ExtrasRowsModel::ManageRole).toBool();
+    const int textRight = buttons ? headerButtonRect(row, 2).left() - kMargin : row.right();
+    QStringList parts;
+    parts << tr("Needed: %1").arg(index.data(ExtrasRowsModel::NeededRole).toLongLong())
+          << tr("Booked: %1").arg(index.data(ExtrasRowsModel::CastRole).toLongLong());
+    const QString strips = index.data(ExtrasRowsModel::StripsRole).toString();
+    if (!strips.isEmpty()) {
+        parts << tr("Strips: %1").arg(strips);
+    }
+    const QString place = index.data(ExtrasRowsModel::PlaceRole).toString();
+    const QString time = index.data(ExtrasRowsModel::TimeRole).toString();
+    if (!place.isEmpty() || !time.isEmpty()) {
+        parts << tr("RPT/PU: %1 %2").arg(place, time).trimmed();
+    }
+    painter->drawText(QRect(title.right() + kMargin, row.top(),
+                            std::max(0, textRight - title.right() - kMargin), row.height()),
+                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                      parts.join(QStringLiteral("   ")));
+    if (buttons) {
+        for (int position = 0; position < 3; ++position) {
+            paintRowButton(painter, option, headerButtonRect(row, position),
+                           headerCaption(position));
+        }
+    }
+    painter->restore();
+}
+
+void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    painter->save();
+    if (option.state & QStyle::State_Selected) {
+        paintRowSelection(painter, option);
+    } else {
+        painter->setPen(option.palette.color(QPalette::Text));
+    }
+    const QRect text = option.rect.adjusted(kMargin * 4, kMargin, -kMargin, -kMargin);
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    const int line = text.height() / 3;
+    painter->drawText(QRect(text.left(), text.top(), text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data().toString());
+    painter->setFont(option.font);
+    QStringList contact;
+    const QString agent = index.data(ExtrasRowsModel::AgentRole).toString();
+    const QString agentPhone = index.data(ExtrasRowsModel::AgentPhoneRole).toString();
+    const QString phone = index.data(ExtrasRowsModel::PhoneRole).toString();
+    const QString signed_ = index.data(ExtrasRowsModel::ContractSignedRole).toString();
+    if (!phone.isEmpty()) {
+        contact << tr("Phone: %1").arg(phone);
+    }
+    if (!agent.isEmpty() || !agentPhone.isEmpty()) {
+        contact << tr("Agent: %1 %2").arg(agent, agentPhone).trimmed();
+    }
+    if (!signed_.isEmpty()) {
+        contact << tr("Contract signed: %1").arg(signed_);
+    }
+    painter->drawText(QRect(text.left(), text.top() + line, text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      contact.join(QStringLiteral("   ")));
+    painter->drawText(QRect(text.left(), text.top() + 2 * line, text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data(Qt::ToolTipRole).toString());
+    painter->restore();
+}
+
+QSize ExtrasRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    switch (kindOf(index)) {
+        case Kind::Header:
+            size.setHeight(kHeaderHeight);
+            break;
+        case Kind::NotesLabel:
+            size.setHeight(kNotesLabelHeight);
+            break;
+        case Kind::Note: {
+            const QVariant font = index.data(Qt::FontRole);
+            size.setHeight(extrasNoteRowHeight(
+                index.data().toString(), callSheetNoteLabelWidth(rowWidthOf(option)),
+                font.canConvert<QFont>() ? font.value<QFont>() : option.font));
+            break;
+        }
+        case Kind::TimeGroup:
+            size.setHeight(kTimeGroupHeight);
+            break;
+        case Kind::ExtraActor:
+            size.setHeight(kExtraActorHeight);
+            break;
+    }
+    return size;
+}
+
+QWidget* ExtrasRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    auto* model = const_cast<ExtrasRowsModel*>(qobject_cast<const ExtrasRowsModel*>(index.model()));
+    if (model && index.column() == ExtrasRowsModel::ReportPickupPointColumn) {
+        return newPickListEditor(parent, model->reportPickupList());
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void ExtrasRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void ExtrasRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    auto* extras = qobject_cast<ExtrasRowsModel*>(model);
+    if (!box || !extras) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (const auto chosen = pickListEditorChoice(*box, *extras->reportPickupList())) {
+        model->setData(index, *chosen, Qt::EditRole);
+    }
+}
+
+}  // namespace tarvo
