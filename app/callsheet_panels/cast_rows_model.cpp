@@ -317,15 +317,25 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* keys) {
+bool CastRowsModel::draggedLinks(const QMimeData* data, DroppedLinks* links) {
     for (const QString& text : draggedTexts(data)) {
         if (!text.contains(QLatin1Char(':'))) {
             continue;
         }
-        if (dragTextField(text, 0) != QLatin1String(kDragKind)) {
+        const QString kind = dragTextField(text, 0);
+        if (kind == QLatin1String(kDragKind)) {
+            links->scheduledActors.append(keyOfDragText(text));
+        } else if (kind == QLatin1String(kCrewMemberDragKind)) {
+            links->crew.push_back({kestrin::DraggedCrewLine::Kind::CrewMember,
+                                   dragTextField(text, 1), dragTextField(text, 3)});
+            links->crewDays.append(dragTextField(text, 2));
+        } else if (kind == QLatin1String(kAdditionalCrewDragKind)) {
+            links->crew.push_back(
+                {kestrin::DraggedCrewLine::Kind::AdditionalCrew, dragTextField(text, 1), {}});
+            links->crewDays.append(dragTextField(text, 2));
+        } else {
             return false;
         }
-        keys->append(keyOfDragText(text));
     }
     return true;
 }
@@ -336,9 +346,15 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
     Q_UNUSED(row);
     Q_UNUSED(column);
     const CastRow* target = m_rows->at(parent.row());
-    QStringList keys;
-    return parent.isValid() && target && target->kind == CastRow::Kind::Actor && data &&
-           data->hasText() && draggedScheduledActors(data, &keys);
+    DroppedLinks links;
+    if (!parent.isValid() || !target || target->kind != CastRow::Kind::Actor || !data ||
+        !data->hasText() || !draggedLinks(data, &links)) {
+        return false;
+    }
+    // A crew line of another day is refused while it hovers.
+    const QString day = target->actor->stripBoardDayUUID();
+    return std::all_of(links.crewDays.begin(), links.crewDays.end(),
+                       [&day](const QString& crewDay) { return crewDay == day; });
 }
 
 bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -346,14 +362,27 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     if (!canDropMimeData(data, action, row, column, parent)) {
         return false;
     }
-    QStringList keys;
-    draggedScheduledActors(data, &keys);
-    if (keys.isEmpty()) {
-        return true;
-    }
+    DroppedLinks links;
+    draggedLinks(data, &links);
+    const QString target = m_rows->at(parent.row())->actor->scheduledActorUUID();
+    bool kept = true;
     int refused = 0;
-    const bool kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
-        *m_production, m_rows->at(parent.row())->actor->scheduledActorUUID(), keys, &refused)));
+    if (!links.scheduledActors.isEmpty()) {
+        int castRefused = 0;
+        kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
+            *m_production, target, links.scheduledActors, &castRefused)));
+        refused += castRefused;
+    }
+    if (!links.crew.empty()) {
+        int crewRefused = 0;
+        const kestrin::CrewLinkEdit result =
+            kestrin::linkCrewToCastActor(*m_production, target, links.crew, &crewRefused);
+        refused += crewRefused;
+        if (result == kestrin::CrewLinkEdit::Failed) {
+            Q_EMIT writeRefused();
+            kept = false;
+        }
+    }
     if (refused > 0) {
         Q_EMIT linkRefused(refused);
     }

@@ -206,6 +206,62 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
               QStringLiteral("a Actor"));
 }
 
+TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) {
+    struct Case {
+        const char* text;    // %1 this day, %2 another day
+        bool hovers;         // the drop is offered
+        const char* stored;  // "<table>:<key>" whose call follows actor-a, "" for none
+    };
+    const Case cases[] = {
+        {"ScheduledDepartmentParticipant:sdp:%1:sp", true, "sp"},
+        {"ScheduledDepartmentAdditionalCrew:ac:%1", true, "ac"},
+        // A crew text of another day is refused while it hovers.
+        {"ScheduledDepartmentParticipant:sdp:%2:sp", false, ""},
+        // A text that names this day for a call of another day ties nothing.
+        {"ScheduledDepartmentParticipant:sdp2:%1:sp-other", true, ""},
+        {"ScheduledDepartmentAdditionalCrew:ac-other:%1", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        const QString other = cast.fixture.addDay(cast.fixture.boardA, 2);
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+            "CallSheetTimeType, DeletedFlag) VALUES ('sp', ?, 2, 0), ('sp-other', ?, 2, 0)",
+            {cast.day, other});
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+            "DeletedFlag) VALUES ('dept', ?, 0), ('dept-other', ?, 0)",
+            {cast.day, other});
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledDepartmentAdditionalCrew "
+            "(ScheduledDepartmentAdditionalCrewUUID, "
+            "ScheduledDepartmentUUID, CallSheetTimeType, DeletedFlag) VALUES ('ac', 'dept', 2, 0), "
+            "('ac-other', 'dept-other', 2, 0)");
+        cast.host.show(cast.pane);
+        auto data = std::make_unique<QMimeData>();
+        data->setText(QString::fromLatin1(c.text)
+                          .replace(QLatin1String("%1"), cast.day)
+                          .replace(QLatin1String("%2"), other));
+        const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
+        auto* model = cast.pane.model();
+        EXPECT_EQ(model->canDropMimeData(data.get(), Qt::CopyAction, -1, -1, onA), c.hovers);
+        int refused = 0;
+        QObject::connect(model, &CastRowsModel::linkRefused,
+                         [&refused](int count) { refused += count; });
+        model->dropMimeData(data.get(), Qt::CopyAction, -1, -1, onA);
+        const QString tied = cast.fixture.file().queryText(
+            "SELECT group_concat(k) FROM (SELECT ScheduledParticipantUUID AS k FROM "
+            "tblScheduledParticipant WHERE CallSheetTimeType = 20 AND CallLinkToUUID = 'actor-a' "
+            "UNION ALL SELECT ScheduledDepartmentAdditionalCrewUUID FROM "
+            "tblScheduledDepartmentAdditionalCrew WHERE CallSheetTimeType = 20 AND CallLinkToUUID "
+            "= 'actor-a')");
+        EXPECT_EQ(tied, QLatin1String(c.stored));
+        EXPECT_EQ(refused, c.hovers && !*c.stored ? 1 : 0);
+    }
+}
+
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
     test::LocaleGuard english("en_US");
     CastPaneFixture cast;
