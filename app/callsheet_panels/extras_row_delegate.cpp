@@ -195,9 +195,17 @@ void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionVie
     painter->drawText(QRect(text.left(), text.top() + line, text.width(), line),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       contact.join(QStringLiteral("   ")));
+    // A cast actor's day, then the scheduled actor's notes.
+    QStringList last;
+    for (const QString& part : {index.data(ExtrasRowsModel::ActorDayRole).toString(),
+                                index.data(Qt::ToolTipRole).toString()}) {
+        if (!part.isEmpty()) {
+            last << part;
+        }
+    }
     painter->drawText(QRect(text.left(), text.top() + 2 * line, text.width(), line),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                      index.data(Qt::ToolTipRole).toString());
+                      last.join(QStringLiteral("   ")));
     painter->restore();
 }
 

@@ -3,6 +3,9 @@
 #include "app/callsheet_panels/extras_rows.h"
 
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/tr.h"
+#include "kestrin/cast/actor_character_texts.h"
+#include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
@@ -21,31 +24,70 @@ namespace tarvo {
 
 namespace {
 
-ExtraActorSummary summaryOf(kestrin::Production& production,
-                            const kestrin::ScheduledExtraScheduledActor& link) {
-    ExtraActorSummary summary;
-    const auto scheduled =
-        kestrin::getRecordForUUID<kestrin::ScheduledActor>(production, link.scheduledActorUUID());
-    const auto actor =
-        scheduled ? kestrin::getRecordForUUID<kestrin::Actor>(production, scheduled->actorUUID())
-                  : nullptr;
-    if (scheduled) {
-        summary.notes = scheduled->notes();
+QString placeTitle(kestrin::Production& production, const QString& reportPickupUUID) {
+    const auto place =
+        reportPickupUUID.isEmpty()
+            ? nullptr
+            : kestrin::getRecordForUUID<kestrin::ReportPickup>(production, reportPickupUUID);
+    return place ? place->title() : QString();
+}
+
+// "<caption>: <text>" for a text that is not empty.
+void addPart(QStringList& parts, const QString& caption, const QString& text) {
+    if (!text.trimmed().isEmpty()) {
+        parts << caption + QStringLiteral(": ") + text.trimmed();
     }
-    if (actor) {
-        summary.name = kestrin::nameForCallSheet(*actor);
-        summary.agent = actor->agent();
-        summary.phone = actor->phone();
-        summary.agentPhone = actor->agentPhone();
-        summary.contractSigned =
-            actor->contractSignedDate().isEmpty()
-                ? QString()
-                : kestrin::localizedShortDateStringForDays(0, actor->contractSignedDate());
+}
+
+QString castDayLine(kestrin::Production& production, const kestrin::ScheduledActor& scheduled,
+                    const kestrin::Actor& actor) {
+    using callsheet_panels::Tr;
+    const QString day = scheduled.stripBoardDayUUID();
+    QStringList parts;
+    addPart(parts, Tr::tr("DOOD"),
+            kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(production,
+                                                                        actor.actorUUID(), day));
+    addPart(parts, Tr::tr("RPT/PU"),
+            placeTitle(production, scheduled.reportPickupLeaveUUID()) + QLatin1Char(' ') +
+                CallSheetTimeField::shownTime(scheduled.reportPickupLeaveTime()));
+    addPart(parts, Tr::tr("HMU"), CallSheetTimeField::shownTime(scheduled.hairMakeupTime()));
+    addPart(parts, Tr::tr("Ready"), CallSheetTimeField::shownTime(scheduled.readyTime()));
+    addPart(parts, Tr::tr("Plays"),
+            kestrin::charactersForActorForStripBoardDayUUID(production, actor.actorUUID(), day));
+    addPart(parts, Tr::tr("Strips"),
+            kestrin::stripsForActorForStripBoardDayUUID(production, actor.actorUUID(), day));
+    if (actor.hasStandInFlag() == 1) {
+        addPart(parts, Tr::tr("Stand-In"),
+                placeTitle(production, scheduled.standInReportPickupUUID()) + QLatin1Char(' ') +
+                    CallSheetTimeField::shownTime(scheduled.standInTime()));
     }
-    return summary;
+    return parts.join(QStringLiteral("   "));
 }
 
 }  // namespace
+
+ExtraActorSummary extraActorSummary(kestrin::Production& production,
+                                    const kestrin::ScheduledActor& scheduledActor) {
+    ExtraActorSummary summary;
+    summary.notes = scheduledActor.notes();
+    const auto actor =
+        kestrin::getRecordForUUID<kestrin::Actor>(production, scheduledActor.actorUUID());
+    if (!actor) {
+        return summary;
+    }
+    summary.name = kestrin::nameForCallSheet(*actor);
+    summary.agent = actor->agent();
+    summary.phone = actor->phone();
+    summary.agentPhone = actor->agentPhone();
+    summary.contractSigned =
+        actor->contractSignedDate().isEmpty()
+            ? QString()
+            : kestrin::localizedShortDateStringForDays(0, actor->contractSignedDate());
+    if (scheduledActor.shootDayActorType() == 1) {
+        summary.day = castDayLine(production, scheduledActor, *actor);
+    }
+    return summary;
+}
 
 ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
                                   const kestrin::ScheduledExtra& extra) {
@@ -65,11 +107,7 @@ ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
         titles << strip->title();
     }
     heading.strips = titles.join(QLatin1Char(','));
-    const auto place = extra.reportPickupUUID().isEmpty()
-                           ? nullptr
-                           : kestrin::getRecordForUUID<kestrin::ReportPickup>(
-                                 production, extra.reportPickupUUID());
-    heading.place = place ? place->title() : QString();
+    heading.place = placeTitle(production, extra.reportPickupUUID());
     heading.time = CallSheetTimeField::shownTime(extra.reportPickupTime());
     return heading;
 }
@@ -152,7 +190,10 @@ void ExtrasRows::appendBlock(const kestrin::ScheduledExtraPtr& extra,
             actor.extra = extra;
             actor.group = group;
             actor.extraActor = link;
-            actor.actor = summaryOf(*m_production, *link);
+            if (const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
+                    *m_production, link->scheduledActorUUID())) {
+                actor.actor = extraActorSummary(*m_production, *scheduled);
+            }
             m_rows.push_back(actor);
         }
     }

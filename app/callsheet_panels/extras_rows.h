@@ -28,7 +28,10 @@ struct ExtraTypeHeading {
     QString time;       // the type's report/pick-up time, short style
 };
 
-// What an extra actor's row shows of the actor (the scheduled actor row's summary form).
+// What an extra actor's row shows of the actor (the scheduled actor row's summary form). A cast
+// actor (ShootDayActorType 1) also shows their day: Day-Out-of-Days code, report/pick-up place
+// and time, hair/make-up and ready times, the characters and strips they play on the day, and
+// their stand-in's place and time when they have one.
 struct ExtraActorSummary {
     QString name;
     QString agent;
@@ -36,7 +39,12 @@ struct ExtraActorSummary {
     QString agentPhone;
     QString contractSigned;  // short date style
     QString notes;           // the scheduled actor's
+    QString day;             // a cast actor's day, as one line; "" for an actor cast as an extra
 };
+
+// The summary of the scheduled actor on its day.
+ExtraActorSummary extraActorSummary(kestrin::Production& production,
+                                    const kestrin::ScheduledActor& scheduledActor);
 
 struct ExtrasRow {
     enum class Kind { Header, NotesLabel, Note, TimeGroup, ExtraActor };

@@ -184,6 +184,8 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
                     return row->actor.agentPhone;
                 case ContractSignedRole:
                     return row->actor.contractSigned;
+                case ActorDayRole:
+                    return row->actor.day;
                 default:
                     return {};
             }

@@ -46,6 +46,7 @@ public:
         PhoneRole,
         AgentPhoneRole,
         ContractSignedRole,
+        ActorDayRole,  // a cast actor's day line
     };
     static constexpr char kExtraActorDragKind[] = "ScheduledExtraScheduledActor";
     static constexpr char kNoteDragKind[] = "CallSheetExtraTypeNote";

@@ -478,10 +478,49 @@ TEST(CallSheetExtrasPane, ANoteIsAddedFromTheHeaderAndDeletedFromItsRow) {
     EXPECT_FALSE(extras.shownRows().contains("N:Umbrellas"));
 }
 
+TEST(CallSheetExtrasPane, AnExtraActorRowSummarisesTheActorAndACastActorsDay) {
+    test::LocaleGuard english("en_US");
+    ExtrasPaneFixture extras;
+    // Amy is a cast actor of the day playing AMY in strip 3, with a stand-in; Zed an extra.
+    extras.file().execute(
+        "UPDATE tblScheduledActor SET ShootDayActorType = 1, ReportPickupLeaveUUID = 'base', "
+        "ReportPickupLeaveTime = '1970-01-01 06:00:00', HairMakeupTime = '1970-01-01 06:15:00', "
+        "ReadyTime = '1970-01-01 07:00:00', StandInReportPickupUUID = 'base', StandInTime = "
+        "'1970-01-01 06:30:00', Notes = 'Left-handed' WHERE ScheduledActorUUID = 'sa-amy'");
+    extras.file().execute(
+        "UPDATE tblActor SET HasStandInFlag = 1, AgentPhone = '555-0199' WHERE ActorUUID = "
+        "'actor-amy'");
+    const QString strip3 =
+        extras.file().queryText("SELECT StripUUID FROM tblStrip WHERE Title = '3'");
+    extras.file().execute(
+        "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID) "
+        "VALUES ('c-amy', '1', 'AMY', 'actor-amy')");
+    extras.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID) VALUES "
+        "('sc-amy', ?, 'c-amy')",
+        {strip3});
+    extras.show();
+    const QModelIndex amy = extras.model()->index(extras.pane.rows()->rowOfExtraActor("amy"), 0);
+    const QString day = amy.data(ExtrasRowsModel::ActorDayRole).toString();
+    for (const char* part : {"RPT/PU: Base Camp 6:00 AM", "HMU: 6:15 AM", "Ready: 7:00 AM",
+                             "Plays: AMY", "Strips: 3", "Stand-In: Base Camp 6:30 AM"}) {
+        EXPECT_TRUE(day.contains(QLatin1String(part))) << part << " in " << day.toStdString();
+    }
+    EXPECT_EQ(amy.data(ExtrasRowsModel::AgentPhoneRole).toString(), QStringLiteral("555-0199"));
+    EXPECT_EQ(amy.data(Qt::ToolTipRole).toString(), QStringLiteral("Left-handed"));
+    // An actor cast as an extra shows no day of their own.
+    const QModelIndex zed = extras.model()->index(extras.pane.rows()->rowOfExtraActor("zed"), 0);
+    EXPECT_EQ(zed.data(ExtrasRowsModel::ActorDayRole).toString(), QString());
+    EXPECT_EQ(zed.data(ExtrasRowsModel::AgentRole).toString(), QStringLiteral("Kim"));
+}
+
 TEST(CallSheetExtrasPane, APictureShowsEveryRowKind) {
     test::LocaleGuard english("en_US");
     ExtrasPaneFixture extras;
     extras.addNote("n1", "x", 1, "Bring coats and umbrellas");
+    extras.file().execute(
+        "UPDATE tblScheduledActor SET ShootDayActorType = 1, ReadyTime = '1970-01-01 07:00:00', "
+        "HairMakeupTime = '1970-01-01 06:15:00' WHERE ScheduledActorUUID = 'sa-amy'");
     extras.show();
     extras.pane.resize(1400, 620);
     test::saveScreenshot(&extras.pane, QStringLiteral("callsheet_panels/extras_pane.png"));
