@@ -15,13 +15,13 @@ namespace tarvo {
 
 namespace {
 
-using Kind = ExtrasRow::Kind;
+using ExtrasKind = ExtrasRow::Kind;
 
-constexpr int kButtonWidth = 110;
-constexpr int kMargin = 6;
+constexpr int kHeaderButtonWidth = 110;
+constexpr int kExtrasMargin = 6;
 
-Kind kindOf(const QModelIndex& index) {
-    return static_cast<Kind>(index.data(ExtrasRowsModel::KindRole).toInt());
+ExtrasKind extrasRowKind(const QModelIndex& index) {
+    return static_cast<ExtrasKind>(index.data(ExtrasRowsModel::KindRole).toInt());
 }
 
 // The header's buttons from the right.
@@ -35,7 +35,7 @@ QString headerCaption(int position) {
 }
 
 QRect headerButtonRect(const QRect& row, int position) {
-    return rowButtonRect(row, position, kButtonWidth);
+    return rowButtonRect(row, position, kHeaderButtonWidth);
 }
 
 QRect removeButtonRect(const QRect& cell) {
@@ -54,10 +54,10 @@ ExtrasRowDelegate::ExtrasRowDelegate(QObject* parent)
 
 QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                                     const QPoint& point) {
-    switch (kindOf(index)) {
-        case Kind::Note:
+    switch (extrasRowKind(index)) {
+        case ExtrasKind::Note:
             return CallSheetNoteRowDelegate::buttonAt(index, row, point);
-        case Kind::Header:
+        case ExtrasKind::Header:
             if (index.data(ExtrasRowsModel::ManageRole).toBool()) {
                 for (int position = 0; position < 3; ++position) {
                     if (headerButtonRect(row, position).contains(point)) {
@@ -66,7 +66,7 @@ QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                 }
             }
             return {};
-        case Kind::TimeGroup:
+        case ExtrasKind::TimeGroup:
             return index.column() == ExtrasRowsModel::RemoveColumn &&
                            index.data(ExtrasRowsModel::ManageRole).toBool() &&
                            removeButtonRect(row).contains(point)
@@ -93,25 +93,25 @@ QRect ExtrasRowDelegate::buttonRect(const QRect& row, const QString& button) {
 
 void ExtrasRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    switch (kindOf(index)) {
-        case Kind::Header:
+    switch (extrasRowKind(index)) {
+        case ExtrasKind::Header:
             paintHeader(painter, option, index);
             return;
-        case Kind::NotesLabel:
+        case ExtrasKind::NotesLabel:
             painter->save();
             painter->fillRect(option.rect, QColor(247, 247, 247));
             painter->setPen(option.palette.color(QPalette::Text));
-            painter->drawText(option.rect.adjusted(kMargin, 0, -kMargin, 0),
+            painter->drawText(option.rect.adjusted(kExtrasMargin, 0, -kExtrasMargin, 0),
                               Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
             painter->restore();
             return;
-        case Kind::Note:
+        case ExtrasKind::Note:
             m_noteRows->paint(painter, option, index);
             return;
-        case Kind::ExtraActor:
+        case ExtrasKind::ExtraActor:
             paintExtraActor(painter, option, index);
             return;
-        case Kind::TimeGroup:
+        case ExtrasKind::TimeGroup:
             break;
     }
     QStyledItemDelegate::paint(painter, option, index);
@@ -130,12 +130,12 @@ void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewIte
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
-    const QRect title(row.left() + kMargin, row.top(), 200, row.height());
+    const QRect title(row.left() + kExtrasMargin, row.top(), 200, row.height());
     painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       index.data().toString());
     painter->setFont(option.font);
     const bool buttons = index.data(ExtrasRowsModel::ManageRole).toBool();
-    const int textRight = buttons ? headerButtonRect(row, 2).left() - kMargin : row.right();
+    const int textRight = buttons ? headerButtonRect(row, 2).left() - kExtrasMargin : row.right();
     QStringList parts;
     parts << tr("Needed: %1").arg(index.data(ExtrasRowsModel::NeededRole).toLongLong())
           << tr("Booked: %1").arg(index.data(ExtrasRowsModel::CastRole).toLongLong());
@@ -148,8 +148,8 @@ void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewIte
     if (!place.isEmpty() || !time.isEmpty()) {
         parts << tr("RPT/PU: %1 %2").arg(place, time).trimmed();
     }
-    painter->drawText(QRect(title.right() + kMargin, row.top(),
-                            std::max(0, textRight - title.right() - kMargin), row.height()),
+    painter->drawText(QRect(title.right() + kExtrasMargin, row.top(),
+                            std::max(0, textRight - title.right() - kExtrasMargin), row.height()),
                       Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
                       parts.join(QStringLiteral("   ")));
     if (buttons) {
@@ -169,7 +169,8 @@ void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionVie
     } else {
         painter->setPen(option.palette.color(QPalette::Text));
     }
-    const QRect text = option.rect.adjusted(kMargin * 4, kMargin, -kMargin, -kMargin);
+    const QRect text =
+        option.rect.adjusted(kExtrasMargin * 4, kExtrasMargin, -kExtrasMargin, -kExtrasMargin);
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
@@ -212,24 +213,24 @@ void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionVie
 QSize ExtrasRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                   const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    switch (kindOf(index)) {
-        case Kind::Header:
+    switch (extrasRowKind(index)) {
+        case ExtrasKind::Header:
             size.setHeight(kHeaderHeight);
             break;
-        case Kind::NotesLabel:
+        case ExtrasKind::NotesLabel:
             size.setHeight(kNotesLabelHeight);
             break;
-        case Kind::Note: {
+        case ExtrasKind::Note: {
             const QVariant font = index.data(Qt::FontRole);
             size.setHeight(extrasNoteRowHeight(
                 index.data().toString(), callSheetNoteLabelWidth(rowWidthOf(option)),
                 font.canConvert<QFont>() ? font.value<QFont>() : option.font));
             break;
         }
-        case Kind::TimeGroup:
+        case ExtrasKind::TimeGroup:
             size.setHeight(kTimeGroupHeight);
             break;
-        case Kind::ExtraActor:
+        case ExtrasKind::ExtraActor:
             size.setHeight(kExtraActorHeight);
             break;
     }

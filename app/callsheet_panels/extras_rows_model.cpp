@@ -18,7 +18,7 @@ namespace tarvo {
 namespace {
 
 using callsheet_panels::Tr;
-using Kind = ExtrasRow::Kind;
+using ExtrasKind = ExtrasRow::Kind;
 
 std::optional<kestrin::ExtrasTimeField> fieldOfColumn(int column) {
     switch (column) {
@@ -140,14 +140,14 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
     if (role == KindRole) {
         return static_cast<int>(row->kind);
     }
-    if (row->kind == Kind::TimeGroup) {
+    if (row->kind == ExtrasKind::TimeGroup) {
         return groupData(*row, index.column(), role);
     }
     if (index.column() != QuantityColumn) {
         return {};
     }
     switch (row->kind) {
-        case Kind::Header:
+        case ExtrasKind::Header:
             switch (role) {
                 case Qt::DisplayRole:
                     return row->heading.title;
@@ -166,11 +166,11 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
                 default:
                     return {};
             }
-        case Kind::NotesLabel:
+        case ExtrasKind::NotesLabel:
             return role == Qt::DisplayRole ? QVariant(Tr::tr("Notes")) : QVariant();
-        case Kind::Note:
+        case ExtrasKind::Note:
             return noteData(*row, role);
-        case Kind::ExtraActor:
+        case ExtrasKind::ExtraActor:
             switch (role) {
                 case Qt::DisplayRole:
                     return row->actor.name;
@@ -189,7 +189,7 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
                 default:
                     return {};
             }
-        case Kind::TimeGroup:
+        case ExtrasKind::TimeGroup:
             break;
     }
     return {};
@@ -205,7 +205,7 @@ Qt::ItemFlags ExtrasRowsModel::flags(const QModelIndex& index) const {
         flags |= Qt::ItemIsDragEnabled;
     }
     const bool editable = index.column() == QuantityColumn || fieldOfColumn(index.column());
-    if (row->kind == Kind::TimeGroup && m_mayDrag && editable) {
+    if (row->kind == ExtrasKind::TimeGroup && m_mayDrag && editable) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -236,7 +236,7 @@ bool ExtrasRowsModel::setQuantity(const QModelIndex& index, const ExtrasRow& row
 
 bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const ExtrasRow* row = m_rows->at(index.row());
-    if (role != Qt::EditRole || !row || row->kind != Kind::TimeGroup ||
+    if (role != Qt::EditRole || !row || row->kind != ExtrasKind::TimeGroup ||
         !(flags(index) & Qt::ItemIsEditable)) {
         return false;
     }
@@ -276,13 +276,13 @@ QString ExtrasRowsModel::dragText(int row) const {
     if (!shown) {
         return {};
     }
-    if (shown->kind == Kind::ExtraActor) {
+    if (shown->kind == ExtrasKind::ExtraActor) {
         return QStringList(
                    {QLatin1String(kExtraActorDragKind), m_stripBoardUUID, m_stripBoardDayUUID,
                     shown->extraActor->scheduledExtraScheduledActorUUID(), QString::number(row)})
             .join(QLatin1Char(':'));
     }
-    if (shown->kind == Kind::Note) {
+    if (shown->kind == ExtrasKind::Note) {
         return QStringList({QLatin1String(kNoteDragKind), shown->note->noteUUID(),
                             shown->note->entityUUID()})
             .join(QLatin1Char(':'));
@@ -303,7 +303,7 @@ bool ExtrasRowsModel::dropAllowed(const QStringList& texts, int row) const {
         const int from = m_rows->rowOfNote(dragTextField(first, 1));
         const ExtrasRow* above = m_rows->at(row - 1);
         if (from < 0 || from + 1 == row || !above ||
-            (above->kind != Kind::Note && above->kind != Kind::NotesLabel)) {
+            (above->kind != ExtrasKind::Note && above->kind != ExtrasKind::NotesLabel)) {
             return false;
         }
         // The notes of one type sit under its header: the row above names the type.

@@ -29,7 +29,7 @@
 namespace tarvo {
 namespace {
 
-using Kind = ExtrasRow::Kind;
+using ExtrasRowKind = ExtrasRow::Kind;
 
 // Day 1 of board A. Strips at day positions 2, 3 and 5: "crowd" is on 3 and 5 (needing 40 on
 // the first), "diners" on 2; "walkers" on none. The crowd ("x") has groups g1 (07:00, 25) and
@@ -123,7 +123,7 @@ public:
             const QModelIndex index = model()->index(row, 0);
             const int kind = index.data(ExtrasRowsModel::KindRole).toInt();
             const QString text =
-                kind == int(Kind::TimeGroup)
+                kind == int(ExtrasRowKind::TimeGroup)
                     ? model()->index(row, ExtrasRowsModel::ReadyColumn).data().toString()
                     : index.data().toString();
             rows << QString(QLatin1Char(kinds[kind])) + QLatin1Char(':') + text;
