@@ -4,6 +4,7 @@
 
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/notes_views/row_buttons.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -38,6 +39,13 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
     m_tvCast->setDefaultDropAction(Qt::CopyAction);
     m_tvCast->setDragDropOverwriteMode(false);
     splitter()->addWidget(m_tvCast);
+    m_clicks = new RowButtonClicks(m_tvCast, &CastRowDelegate::buttonAt);
+    connect(m_clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) {
+                if (m_model) {
+                    m_model->addTransportation(index.row());
+                }
+            });
     connect(m_tvCast, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == CastRowsModel::NameColumn) {
             editCastActor(index.row());
@@ -84,6 +92,8 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
                 }
             },
             this);
+        connect(m_model.get(), &CastRowsModel::rowsChanged, this,
+                &CallSheetCastViewController::refreshCast);
         connect(m_model.get(), &CastRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshCast();

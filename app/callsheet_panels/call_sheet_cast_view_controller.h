@@ -2,7 +2,8 @@
 // of times (typed entries carried down to the actors below that held the old value), their
 // transport lines and substitute groups, the characters without an actor, and the cast notes
 // below. A double-click opens the cast-actor editor for managers; actor rows drag as
-// "ScheduledActor:<key>" for the file owner and the board unit's schedule owners.
+// "ScheduledActor:<key>" for the file owner and the board unit's schedule owners, who also add an
+// actor's transport line from its row and edit its description and time in place.
 
 #pragma once
 
@@ -18,6 +19,8 @@
 class QTableView;
 
 namespace tarvo {
+
+class RowButtonClicks;
 
 // Main thread only.
 class CallSheetCastViewController : public CallSheetPaneWithNotes {
@@ -39,12 +42,14 @@ public:
     CastRows* rows() const { return m_rows.get(); }
     CastRowsModel* model() const { return m_model.get(); }
     Popover* popover() const { return m_popover; }
+    RowButtonClicks* rowClicks() const { return m_clicks; }
 
 private:
     void spanGroupRows();
     void sizeColumns();
 
     QTableView* m_tvCast = nullptr;
+    RowButtonClicks* m_clicks = nullptr;
     std::unique_ptr<CastRows> m_rows;
     std::unique_ptr<CastRowsModel> m_model;
     QPointer<Popover> m_popover;

@@ -5,6 +5,7 @@
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/cast_rows_model.h"
 #include "app/common/pick_list_editor.h"
+#include "app/notes_views/row_buttons.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -23,10 +24,25 @@ const CastRowsModel* castModelOf(const QModelIndex& index) {
 
 }  // namespace
 
+QRect CastRowDelegate::addTransportationRect(const QRect& cell) {
+    return rowButtonRect(cell, 0, 56);
+}
+
+QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
+                                  const QPoint& point) {
+    return index.data(CastRowsModel::AddTransportationRole).toBool() &&
+                   addTransportationRect(cell).contains(point)
+               ? QString::fromLatin1(kAddTransportationButton)
+               : QString();
+}
+
 void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     if (kindOf(index) != CastRow::Kind::Divider) {
         QStyledItemDelegate::paint(painter, option, index);
+        if (index.data(CastRowsModel::AddTransportationRole).toBool()) {
+            paintRowButton(painter, option, addTransportationRect(option.rect), tr("Add Car"));
+        }
         return;
     }
     painter->save();

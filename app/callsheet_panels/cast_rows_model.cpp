@@ -4,9 +4,12 @@
 
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
+#include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/common/drag_reorder.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
+#include "kestrin/daily_schedule/cast_transportation.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
@@ -165,6 +168,10 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
     if (role == ScheduledActorUUIDRole) {
         return row->actor ? row->actor->scheduledActorUUID() : QString();
     }
+    if (role == AddTransportationRole) {
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_dragAllowed &&
+               row->playsNumberedCharacter() && !row->hasTransportation;
+    }
     const int column = index.column();
     switch (row->kind) {
         case CastRow::Kind::Divider:
@@ -174,7 +181,10 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
                        ? kestrin::characterNumberName(*row->character)
                        : QVariant();
         case CastRow::Kind::Transportation:
-            if (role != Qt::DisplayRole) {
+            if (column == NameColumn && role == Qt::EditRole) {
+                return row->transportation->description();
+            }
+            if (role != Qt::DisplayRole && role != Qt::EditRole) {
                 return {};
             }
             if (column == NameColumn) {
@@ -230,6 +240,10 @@ Qt::ItemFlags CastRowsModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (row->kind == CastRow::Kind::Transportation && m_dragAllowed &&
+        (index.column() == NameColumn || index.column() == ReportPickupColumn)) {
+        return flags | Qt::ItemIsEditable;
+    }
     if (row->kind != CastRow::Kind::Actor) {
         return flags;
     }
@@ -277,8 +291,50 @@ bool CastRowsModel::enter(const CastRow& row, kestrin::ActorTimeField field, con
         kestrin::enterCastTime(*m_production, row.actor->scheduledActorUUID(), entry)));
 }
 
+bool CastRowsModel::editTransportation(const QModelIndex& index, const CastRow& row,
+                                       const QString& text) {
+    kestrin::ScheduledTransportation& line = *row.transportation;
+    if (index.column() == NameColumn) {
+        TransportationRowEdits::setDescription(line, text);
+    } else if (TransportationRowEdits::setTime(line, text) ==
+               TransportationRowEdits::TimeEdit::Invalid) {
+        if (CallSheetTimeField::read(text).isInvalid()) {
+            Q_EMIT invalidTime(index);
+        }
+        return false;
+    }
+    if (!kestrin::saveAlone(*m_production, row.transportation)) {
+        Q_EMIT writeRefused();
+        return false;
+    }
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+bool CastRowsModel::addTransportation(int row) {
+    const CastRow* cast = m_rows->at(row);
+    if (!cast || !data(index(row, NameColumn), AddTransportationRole).toBool()) {
+        return false;
+    }
+    const auto line =
+        kestrin::addCastTransportation(*m_production, cast->actor->scheduledActorUUID());
+    if (!line) {
+        Q_EMIT writeRefused();
+        return false;
+    }
+    // The rows read the new line again and hold their own use.
+    kestrin::releaseRecords(*m_production,
+                            kestrin::RecordList<kestrin::ScheduledTransportation>{line}, false);
+    Q_EMIT rowsChanged();
+    return true;
+}
+
 bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const CastRow* row = m_rows->at(index.row());
+    if (row && row->kind == CastRow::Kind::Transportation && role == Qt::EditRole &&
+        (flags(index) & Qt::ItemIsEditable)) {
+        return editTransportation(index, *row, value.toString());
+    }
     if (!row || row->kind != CastRow::Kind::Actor || !(flags(index) & Qt::ItemIsEnabled) ||
         !row->playsNumberedCharacter()) {
         return false;

@@ -44,6 +44,7 @@ public:
     enum Role {
         KindRole = Qt::UserRole + 80,  // CastRow::Kind as an int
         ScheduledActorUUIDRole,
+        AddTransportationRole,  // an actor row that offers to add its transport line
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";
@@ -62,6 +63,9 @@ public:
     static QStringList readyTypeTitles(const QString& linkedActorName = QString());
     // The report/pick-up points as the point column's editor offers them.
     PickListModel<kestrin::ReportPickup>* reportPickupList() { return m_reportPickups.list(); }
+
+    // Adds the actor row's own transport line; the rows are to be read again (rowsChanged).
+    bool addTransportation(int row);
 
     // The field of the chain a column edits; none for the others.
     static std::optional<kestrin::ActorTimeField> fieldOfColumn(int column);
@@ -101,12 +105,16 @@ Q_SIGNALS:
     void invalidTime(const QModelIndex& index);
     // The file refused the write.
     void writeRefused();
+    // Rows were added: they are to be read again.
+    void rowsChanged();
     // Dropped rows that are not the day's cast rows or crew lines were left unlinked.
     void linkRefused(int count);
 
 private:
     QString timeText(const CastRow& row, int column) const;
     bool enter(const CastRow& row, kestrin::ActorTimeField field, const QString& text);
+    // A transport line's description (name column) or time (report/pick-up time column).
+    bool editTransportation(const QModelIndex& index, const CastRow& row, const QString& text);
     // Refreshes the rows of the day's actors whose times were stored.
     void timesStored(const kestrin::Notification& notification);
     bool finish(int result);

@@ -6,10 +6,12 @@
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/cast_row_delegate.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/scheduled_transportation.h"
 #include "support/files/strips_fixture.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
@@ -18,6 +20,7 @@
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QTableView>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -260,6 +263,51 @@ TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) 
         EXPECT_EQ(tied, QLatin1String(c.stored));
         EXPECT_EQ(refused, c.hovers && !*c.stored ? 1 : 0);
     }
+}
+
+TEST(CallSheetCastPane, AnActorsTransportLineIsAddedFromItsRowAndEditedInPlace) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fixture.file().execute(
+        "INSERT INTO tblReportPickup (ReportPickupUUID, Title, SortOrder) VALUES ('base', 'Base "
+        "Camp', 1)");
+    cast.fill("a", [](kestrin::ScheduledActor& a) {
+        a.setReportPickupLeaveUUID(QStringLiteral("base"));
+        a.setReportPickupLeaveTime(QStringLiteral("05:30:00"));
+    });
+    cast.host.show(cast.pane);
+    cast.pane.resize(1400, 300);
+    cast.pane.show();
+    const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
+    ASSERT_TRUE(name.data(CastRowsModel::AddTransportationRole).toBool());
+    const QRect rect = cast.pane.tvCast()->visualRect(name);
+    QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CastRowDelegate::addTransportationRect(rect).center());
+    auto& file = cast.fixture.file();
+    EXPECT_EQ(file.queryText("SELECT Description || '/' || StripBoardDayUUID FROM "
+                             "tblScheduledTransportation WHERE EntityUUID = 'a'"),
+              QStringLiteral("Base Camp - a Actor/") + cast.day);
+    // The line follows its actor, and the actor offers no second one.
+    const int line = cast.pane.rows()->rowOfScheduledActor(QStringLiteral("a")) + 1;
+    ASSERT_EQ(cast.pane.model()->index(line, 0).data(CastRowsModel::KindRole).toInt(),
+              int(CastRow::Kind::Transportation));
+    EXPECT_FALSE(cast.cell("a", CastRowsModel::NameColumn)
+                     .data(CastRowsModel::AddTransportationRole)
+                     .toBool());
+    auto* model = cast.pane.model();
+    ASSERT_TRUE(model->setData(model->index(line, CastRowsModel::NameColumn),
+                               QStringLiteral("Van - a Actor"), Qt::EditRole));
+    ASSERT_TRUE(model->setData(model->index(line, CastRowsModel::ReportPickupColumn),
+                               QStringLiteral("6:15"), Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(line, CastRowsModel::ReportPickupColumn),
+                                QStringLiteral("soon"), Qt::EditRole));
+    EXPECT_TRUE(cast.pane.popover());
+    const auto stored = kestrin::loadRecord<kestrin::ScheduledTransportation>(
+        cast.production(),
+        file.queryText("SELECT ScheduledTransportationUUID FROM tblScheduledTransportation"));
+    EXPECT_EQ(stored->description(), QStringLiteral("Van - a Actor"));
+    EXPECT_EQ(stored->time(), QStringLiteral("06:15:00"));
 }
 
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
