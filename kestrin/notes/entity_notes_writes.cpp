@@ -21,16 +21,6 @@ namespace kestrin {
 
 namespace {
 
-template <class R>
-bool softDeleteLive(DatabaseObject& owner, const QString& key, const char* what) {
-    if (key.isEmpty() || !getRecordForUUID<R>(owner, key)) {
-        return false;
-    }
-    CascadeTransaction cascade(owner, stringWithUUID(), what);
-    cascade.deleteRecordForUUID<R>(key);
-    return cascade.commit();
-}
-
 // The chosen file read once; its bytes, thumbnail and path stored in the unit. False with the
 // unit whole when the file is refused.
 template <class A>
@@ -66,12 +56,13 @@ AttachmentChange changeDetails(const std::shared_ptr<A>& attachment, DatabaseObj
 }  // namespace
 
 bool deleteMasterNoteWithUUID(MasterData& masterData, const QString& masterNoteUUID) {
-    return softDeleteLive<MasterNote>(masterData, masterNoteUUID, "the saved note's delete");
+    return deleteLiveRecordForUUID<MasterNote>(masterData, masterNoteUUID,
+                                               "the saved note's delete");
 }
 
 bool deleteMasterAttachmentWithUUID(MasterData& masterData, const QString& masterAttachmentUUID) {
-    return softDeleteLive<MasterAttachment>(masterData, masterAttachmentUUID,
-                                            "the saved attachment's delete");
+    return deleteLiveRecordForUUID<MasterAttachment>(masterData, masterAttachmentUUID,
+                                                     "the saved attachment's delete");
 }
 
 MasterAttachmentPtr addMasterAttachmentToEntityUUID(MasterData& masterData,
