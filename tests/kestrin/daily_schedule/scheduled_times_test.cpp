@@ -110,7 +110,6 @@ TEST(ShootingDayTimes, ANightShootListsItsEarlyMorningAfterItsEvening) {
         for (const auto& record : lines) {
             keys << record->key();
         }
-        keys.sort();
         return keys;
     };
     EXPECT_EQ(keysInOrder(night), QStringList({"pick-up", "late", "shuttle", "no-time"}));
