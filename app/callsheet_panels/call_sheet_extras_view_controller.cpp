@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTableView>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -84,11 +85,13 @@ void CallSheetExtrasViewController::setStripBoardDay(
         m_model->setNoteLabelFont(m_tvExtras->font());
         m_tvExtras->setModel(m_model.get());
         QHeaderView* header = m_tvExtras->horizontalHeader();
+        // Each column at least as wide as its heading.
         for (int column = 0; column < ExtrasRowsModel::ColumnCount; ++column) {
-            header->resizeSection(column, 80);
+            const int width = column == ExtrasRowsModel::NotesColumn               ? 200
+                              : column == ExtrasRowsModel::ReportPickupPointColumn ? 120
+                                                                                   : 80;
+            header->resizeSection(column, std::max(width, header->sectionSizeHint(column)));
         }
-        header->resizeSection(ExtrasRowsModel::ReportPickupPointColumn, 120);
-        header->resizeSection(ExtrasRowsModel::NotesColumn, 200);
         header->setStretchLastSection(true);
         connect(m_model.get(), &ExtrasRowsModel::invalidTime, this, [this](const QModelIndex&) {
             m_alert.dismiss();

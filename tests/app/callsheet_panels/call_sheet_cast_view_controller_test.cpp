@@ -281,6 +281,7 @@ TEST(CallSheetCastPane, AnActorsTransportLineIsAddedFromItsRowAndEditedInPlace) 
     cast.pane.show();
     const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
     ASSERT_TRUE(name.data(CastRowsModel::AddTransportationRole).toBool());
+    test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane_add_car.png"));
     const QRect rect = cast.pane.tvCast()->visualRect(name);
     QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       CastRowDelegate::addTransportationRect(rect).center());
