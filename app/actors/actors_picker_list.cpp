@@ -32,14 +32,14 @@ int compareRows(const ActorsPickerList::Row& first, const ActorsPickerList::Row&
 
 }  // namespace
 
-ActorsPickerList::ActorsPickerList(kestrin::Production& production, kestrin::MasterData* masterData,
+ActorsPickerList::ActorsPickerList(kestrin::Production* production, kestrin::MasterData* masterData,
                                    qint64 actorType)
     : m_production(production), m_masterData(masterData), m_actorType(actorType) {}
 
 void ActorsPickerList::cleanHouse() {
     for (const Row& row : m_rows) {
         if (const auto* actor = std::get_if<kestrin::ActorPtr>(&row)) {
-            kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Actor>{*actor},
+            kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{*actor},
                                     false);
         } else if (m_masterData) {
             kestrin::releaseRecords(
@@ -54,17 +54,40 @@ void ActorsPickerList::cleanHouse() {
 void ActorsPickerList::refresh(const QString& searchText) {
     cleanHouse();
     const QString search = kestrin::searchText(searchText);
+    const auto lastNameStarts = [&search](const auto& record) {
+        return search.isEmpty() || kestrin::searchTextStarts(record->lastName(), search);
+    };
+    if (m_managingMaster) {
+        if (m_masterData) {
+            kestrin::RecordList<kestrin::MasterActor> saved;
+            kestrin::retainRecordsAll(*m_masterData, saved);
+            kestrin::RecordList<kestrin::MasterActor> dropped;
+            for (const auto& master : saved) {
+                if (lastNameStarts(master)) {
+                    m_rows.emplace_back(master);
+                } else {
+                    dropped.push_back(master);
+                }
+            }
+            kestrin::releaseRecords(*m_masterData, dropped, false);
+        }
+        sortRows();
+        return;
+    }
+    if (!m_production) {
+        return;
+    }
     kestrin::RecordList<kestrin::Actor> actors;
-    kestrin::retainActorsOfType(m_production, actors, m_actorType);
+    kestrin::retainActorsOfType(*m_production, actors, m_actorType);
     kestrin::RecordList<kestrin::Actor> dropped;
     for (const auto& actor : actors) {
-        if (search.isEmpty() || kestrin::searchTextStarts(actor->lastName(), search)) {
+        if (lastNameStarts(actor)) {
             m_rows.emplace_back(actor);
         } else {
             dropped.push_back(actor);
         }
     }
-    kestrin::releaseRecords(m_production, dropped, false);
+    kestrin::releaseRecords(*m_production, dropped, false);
     if (m_includeMaster && m_masterData) {
         kestrin::RecordList<kestrin::MasterActor> saved;
         kestrin::retainRecordsAll(*m_masterData, saved);
@@ -85,6 +108,10 @@ void ActorsPickerList::refresh(const QString& searchText) {
         }
         kestrin::releaseRecords(*m_masterData, droppedSaved, false);
     }
+    sortRows();
+}
+
+void ActorsPickerList::sortRows() {
     kestrin::mergeSort(m_rows, [](const Row& later, const Row& earlier) {
         return compareRows(later, earlier) < 0;
     });
@@ -97,8 +124,9 @@ QString ActorsPickerList::rowText(size_t row) const {
     if (const auto* actor = std::get_if<kestrin::ActorPtr>(&m_rows[row])) {
         return kestrin::lastNameFirstName(**actor);
     }
-    return kestrin::lastNameFirstName(*std::get<kestrin::MasterActorPtr>(m_rows[row])) +
-           actors::Tr::tr(" (saved)");
+    const QString name =
+        kestrin::lastNameFirstName(*std::get<kestrin::MasterActorPtr>(m_rows[row]));
+    return m_managingMaster ? name : name + actors::Tr::tr(" (saved)");
 }
 
 }  // namespace tarvo

@@ -1,10 +1,19 @@
-// The actors' menu items: the production's actors and the saved actors of the Master menu. Their
-// windows come later; until then the shell answers the items as not part of this version.
+// The actors' hook into the shell: the production's actors window (Production > Actors) and the
+// user's saved actors (Master > Saved Actors), which opens application-modal over the master
+// database. An actor opens in its editor through the document's actor route.
 
+#include "app/actors/actor_window_route.h"
+#include "app/actors/actors_view_controller.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
+#include "kestrin/records/actor.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include "app/actors/tr.h"
 
 namespace tarvo {
@@ -13,7 +22,53 @@ namespace {
 
 using actors::Tr;
 
+QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
+    kestrin::Production* production = document ? document->currentProduction() : nullptr;
+    if (!production) {
+        return nullptr;
+    }
+    auto* window = new ActorsViewController(production, services.masterData(),
+                                            ActorsListUse::ProductionActors);
+    window->setActorOpener([document = QPointer<Document>(document)](const kestrin::ActorPtr& actor,
+                                                                     const QStringList& keys) {
+        if (document && actor) {
+            WindowRoute route = actorWindowRoute(actor->actorUUID(), false);
+            route.arguments.insert(QStringLiteral("actorsList"), keys);
+            document->openWindow(route);
+        }
+    });
+    return window;
+}
+
+void openSavedActors(ApplicationServices& services) {
+    kestrin::MasterData* master = services.masterData();
+    if (!master) {
+        services.showMessage(Tr::tr("Saved Actors"),
+                             Tr::tr("The saved actors can't be opened without the master "
+                                    "preferences file."));
+        return;
+    }
+    auto* window = new ActorsViewController(nullptr, master, ActorsListUse::SavedActors);
+    window->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(Tr::tr("Saved Actors"));
+    window->setWindowModality(Qt::ApplicationModal);
+    services.mainMenu().attachMenuBar(window);
+    window->show();
+}
+
 void registerActors(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.windows.registerFactory(
+        QStringLiteral("Actors"), QStringLiteral("actorsWindowController"),
+        [&services](Document* document) { return newActorsWindow(services, document); });
+    shell.commands.addWindowCommand(
+        QStringLiteral("actorsMenuClicked"),
+        singleWindowRoute("Actors", "actorsWindowController", "ActorsWindowController",
+                          Tr::tr("%1 - Actors")));
+    shell.commands.addApplicationCommand(
+        QStringLiteral("menuActorsClicked"),
+        [&services](const QString&) { openSavedActors(services); });
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked", Tr::tr("Actors")},
         {MenuGroup::MasterSaved, 20, "menuMasterActors", "menuActorsClicked",

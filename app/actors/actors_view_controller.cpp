@@ -1,79 +1,266 @@
-// The actors list as a picker.
+// The actors list in its four uses.
 
 #include "app/actors/actors_view_controller.h"
 
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/casting_rows.h"
 #include "app/common/search_field.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/popover.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_repository.h"
+#include "kestrin/cast/actor_writes.h"
 #include "kestrin/cast/master_actor_record.h"
+#include "kestrin/records/participant.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 namespace tarvo {
 
+namespace {
+
+ActorsListUse useForActorType(qint64 actorType) {
+    return actorType == 2 ? ActorsListUse::PickBackgroundActors : ActorsListUse::PickCastActor;
+}
+
+qint64 pickedActorType(ActorsListUse use) {
+    switch (use) {
+        case ActorsListUse::PickCastActor:
+            return 1;
+        case ActorsListUse::PickBackgroundActors:
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+QString recordKey(const ActorsPickerList::Row& row) {
+    return std::visit([](const auto& record) { return record->key(); }, row);
+}
+
+}  // namespace
+
 ActorsViewController::ActorsViewController(kestrin::Production& production,
                                            kestrin::MasterData* masterData, qint64 actorType,
+                                           QWidget* parent)
+    : ActorsViewController(&production, masterData, useForActorType(actorType), parent) {}
+
+ActorsViewController::ActorsViewController(kestrin::Production* production,
+                                           kestrin::MasterData* masterData, ActorsListUse use,
                                            QWidget* parent)
     : QWidget(parent),
       m_production(production),
       m_masterData(masterData),
-      m_list(production, masterData, actorType) {
+      m_use(use),
+      m_list(production, masterData, pickedActorType(use) > 0 ? pickedActorType(use) : 1) {
     setObjectName(QStringLiteral("actorsViewController"));
     setWindowTitle(tr("Actors"));
-    m_lblHeading = newBoldLabel(
-        actorType == 2 ? tr("Select Background Actors") : tr("Select Cast Actor"), this);
+    m_list.setManagingMasterActors(use == ActorsListUse::SavedActors);
+    QString heading = tr("Actors");
+    if (use == ActorsListUse::SavedActors) {
+        heading = tr("Saved Actors");
+    } else if (use == ActorsListUse::PickCastActor) {
+        heading = tr("Select Cast Actor");
+    } else if (use == ActorsListUse::PickBackgroundActors) {
+        heading = tr("Select Background Actors");
+    }
+    m_lblHeading = newBoldLabel(heading, this);
+    m_segTab = new QTabBar(this);
+    m_segTab->setObjectName(QStringLiteral("segTab"));
+    m_segTab->addTab(tr("Cast"));
+    m_segTab->addTab(tr("Background"));
+    m_segTab->setVisible(use == ActorsListUse::ProductionActors);
     m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
     m_cmdUnlock = new QPushButton(tr("Include Saved Actors"), this);
     m_cmdUnlock->setCheckable(true);
     m_cmdUnlock->setEnabled(masterData != nullptr);
+    m_cmdUnlock->setVisible(use != ActorsListUse::SavedActors);
     m_tvActors = new QListView(this);
+    m_tvActors->setObjectName(QStringLiteral("tvActors"));
     m_tvActors->setModel(&m_model);
     m_tvActors->setItemDelegate(new CastingRowDelegate(m_tvActors));
-    m_tvActors->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto* cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_tvActors->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tvActors->setSelectionMode(use == ActorsListUse::PickBackgroundActors
+                                     ? QAbstractItemView::ExtendedSelection
+                                     : QAbstractItemView::SingleSelection);
+    m_cmdAdd = new QPushButton(tr("Add"), this);
+    m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    m_cmdDelete = new QPushButton(tr("Delete"), this);
+    m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setVisible(isSelecting());
+    m_cmdSaveMultiSelect = new QPushButton(tr("Save"), this);
+    m_cmdSaveMultiSelect->setObjectName(QStringLiteral("cmdSaveMultiSelect"));
+    m_cmdSaveMultiSelect->hide();
     auto* top = new QHBoxLayout;
     top->addWidget(m_tfSearch, 1);
     top->addWidget(m_cmdUnlock);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_cmdAdd);
+    bottom->addWidget(m_cmdDelete);
+    bottom->addStretch(1);
+    bottom->addWidget(m_cmdCancel);
+    bottom->addWidget(m_cmdSaveMultiSelect);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lblHeading);
+    layout->addWidget(m_segTab);
     layout->addLayout(top);
     layout->addWidget(m_tvActors, 1);
-    layout->addWidget(cmdCancel, 0, Qt::AlignRight);
+    layout->addLayout(bottom);
+    connect(m_segTab, &QTabBar::currentChanged, this, &ActorsViewController::refreshView);
     connect(m_tfSearch, &QLineEdit::textChanged, this, &ActorsViewController::refreshView);
     connect(m_cmdUnlock, &QPushButton::clicked, this, &ActorsViewController::lockChanged);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &ActorsViewController::add);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &ActorsViewController::deleteSelected);
+    connect(m_cmdSaveMultiSelect, &QPushButton::clicked, this,
+            &ActorsViewController::saveMultiSelections);
+    connect(m_cmdCancel, &QPushButton::clicked, this, [this] {
+        if (m_use == ActorsListUse::PickBackgroundActors) {
+            cancelMultiSelect();
+        } else {
+            tellDelegateToClose();
+        }
+    });
     connect(m_tvActors, &QListView::clicked, this,
             [this](const QModelIndex& index) { selectRow(index.row()); });
-    connect(cmdCancel, &QPushButton::clicked, this, &ActorsViewController::tellDelegateToClose);
-    resize(420, 520);
+    connect(m_tvActors, &QListView::doubleClicked, this, [this] {
+        if (!isSelecting()) {
+            openSelected();
+        }
+    });
+    connect(m_tvActors->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ActorsViewController::selectionChanged);
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    for (const char* name :
+         {kestrin::TRActorChangedNotication, kestrin::TRMasterActorChangedNotification}) {
+        m_observers.push_back(center.addObserver(
+            QString::fromLatin1(name), nullptr,
+            [this](const kestrin::Notification& notification) {
+                recordChanged(
+                    notification.userInfo.value(QLatin1String(kestrin::kActorUUIDKey)).toString());
+            },
+            this));
+    }
+    resize(460, 560);
     refreshView();
 }
 
-ActorsViewController::~ActorsViewController() = default;
+ActorsViewController::~ActorsViewController() {
+    for (const auto token : std::exchange(m_observers, {})) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+}
+
+bool ActorsViewController::isSelecting() const {
+    return m_use == ActorsListUse::PickCastActor || m_use == ActorsListUse::PickBackgroundActors;
+}
+
+qint64 ActorsViewController::currentActorType() const {
+    const qint64 picked = pickedActorType(m_use);
+    return picked > 0 ? picked : m_segTab->currentIndex() + 1;
+}
 
 void ActorsViewController::refreshView() {
+    m_list.setActorType(currentActorType());
     m_list.refresh(m_tfSearch->text());
+    showRows();
+}
+
+void ActorsViewController::showRows() {
     std::vector<CastingRow> rows;
     for (size_t row = 0; row < m_list.rows().size(); ++row) {
         const auto& entry = m_list.rows()[row];
         CastingRow shown =
             std::holds_alternative<kestrin::ActorPtr>(entry)
-                ? CastingRows::actorEntryRow(m_production, *std::get<kestrin::ActorPtr>(entry))
+                ? CastingRows::actorEntryRow(*m_production, *std::get<kestrin::ActorPtr>(entry))
                 : CastingRows::actorEntryRow(m_masterData,
                                              *std::get<kestrin::MasterActorPtr>(entry));
         shown.title = m_list.rowText(row);
-        // A picker's rows are chosen, not opened.
+        // Rows open by a double click, not by a button of their own.
         shown.showsOpen = false;
         rows.push_back(std::move(shown));
     }
     m_model.setRows(std::move(rows));
+    configureButtons();
+}
+
+void ActorsViewController::cleanHouse() {
+    m_model.setRows({});
+    m_list.cleanHouse();
+}
+
+bool ActorsViewController::mayManageActors() const {
+    if (m_use == ActorsListUse::SavedActors) {
+        return true;
+    }
+    // No current user means no rights.
+    const auto user = m_production ? m_production->currentUser() : nullptr;
+    if (!user) {
+        return false;
+    }
+    return user->fileOwnerFlag() == 1 ||
+           kestrin::participantUUIDHasRoleForUnitRoleType(*m_production, user->participantUUID(),
+                                                          kestrin::kUnitRoleScheduleOwner) ||
+           kestrin::participantUUIDHasRoleForUnitRoleType(*m_production, user->participantUUID(),
+                                                          kestrin::kUnitRolePaperworkPA);
+}
+
+std::vector<int> ActorsViewController::selectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_tvActors->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString ActorsViewController::rowKey(int row) const {
+    return row >= 0 && row < static_cast<int>(m_list.rows().size())
+               ? recordKey(m_list.rows()[static_cast<size_t>(row)])
+               : QString();
+}
+
+int ActorsViewController::rowOfKey(const QString& key) const {
+    for (size_t row = 0; row < m_list.rows().size(); ++row) {
+        if (!key.isEmpty() && recordKey(m_list.rows()[row]) == key) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+void ActorsViewController::configureButtons() {
+    const bool manager = mayManageActors();
+    const std::vector<int> selected = selectedRows();
+    m_cmdAdd->setVisible(manager && !isSelecting());
+    bool deletable = false;
+    if (manager && !isSelecting() && selected.size() == 1) {
+        const auto& row = m_list.rows()[static_cast<size_t>(selected.front())];
+        if (m_use == ActorsListUse::SavedActors) {
+            deletable = true;
+        } else if (const auto* actor = std::get_if<kestrin::ActorPtr>(&row)) {
+            deletable = !kestrin::actorInUseForActorUUID(*m_production, (*actor)->actorUUID());
+        }
+    }
+    m_cmdDelete->setVisible(deletable);
+    m_cmdSaveMultiSelect->setVisible(m_use == ActorsListUse::PickBackgroundActors &&
+                                     !selected.empty());
+}
+
+void ActorsViewController::selectionChanged() {
+    configureButtons();
 }
 
 void ActorsViewController::lockChanged() {
@@ -82,8 +269,106 @@ void ActorsViewController::lockChanged() {
     refreshView();
 }
 
+void ActorsViewController::add() {
+    if (!mayManageActors() || isSelecting()) {
+        return;
+    }
+    QString key;
+    if (m_use == ActorsListUse::SavedActors) {
+        const auto added =
+            m_masterData ? kestrin::addMasterActorForUser(*m_masterData, m_tarvoSystemUserUUID)
+                         : nullptr;
+        if (!added) {
+            return;
+        }
+        key = added->key();
+        refreshView();
+        kestrin::releaseRecords(*m_masterData, kestrin::RecordList<kestrin::MasterActor>{added},
+                                false);
+        if (m_openMasterActor) {
+            m_openMasterActor(added);
+        }
+    } else {
+        // The tab's type keeps the new actor on its tab.
+        const auto added = kestrin::addActorOfType(*m_production, currentActorType());
+        if (!added) {
+            return;
+        }
+        key = added->key();
+        refreshView();
+        kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{added}, false);
+        if (m_openActor) {
+            m_openActor(added, {key});
+        }
+    }
+    const int row = rowOfKey(key);
+    if (row >= 0) {
+        m_tvActors->setCurrentIndex(m_model.index(row));
+        m_tvActors->scrollTo(m_model.index(row));
+    }
+}
+
+AlertViewController* ActorsViewController::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
+}
+
+void ActorsViewController::deleteSelected() {
+    const std::vector<int> selected = selectedRows();
+    if (selected.size() != 1 || m_cmdDelete->isHidden()) {
+        return;
+    }
+    const int row = selected.front();
+    const QString key = rowKey(row);
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert = new AlertViewController(kDeleteActorAlert, tr("Delete Actor"),
+                                          tr("Are you sure you want to delete this actor?"),
+                                          tr("No"), tr("Yes"), QString(), 1, 1);
+    alert->setAnswer(answerWhileAlive(this, [this, key](qint64 button) {
+        if (m_popover) {
+            m_popover->close();
+        }
+        if (button != 2) {
+            return;
+        }
+        // The record asked about, whatever is selected now; in use by then, it stays.
+        if (m_use == ActorsListUse::SavedActors) {
+            kestrin::deleteMasterActorUUID(*m_masterData, key);
+        } else {
+            kestrin::deleteActorUUIDIfUnused(*m_production, key);
+        }
+        refreshView();
+    }));
+    QRect rect = m_tvActors->visualRect(m_model.index(row));
+    rect = QRect(rect.left(), rect.center().y(), rect.width(), 1);
+    m_popover = alert->showInPopoverRelativeToRect(rect, m_tvActors->viewport());
+}
+
+void ActorsViewController::openSelected() {
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty()) {
+        return;
+    }
+    const auto row = m_list.rows()[static_cast<size_t>(selected.front())];
+    if (const auto* actor = std::get_if<kestrin::ActorPtr>(&row)) {
+        QStringList keys;
+        for (const auto& entry : m_list.rows()) {
+            if (std::holds_alternative<kestrin::ActorPtr>(entry)) {
+                keys << recordKey(entry);
+            }
+        }
+        if (m_openActor) {
+            m_openActor(*actor, keys);
+        }
+    } else if (m_openMasterActor) {
+        m_openMasterActor(std::get<kestrin::MasterActorPtr>(row));
+    }
+}
+
 void ActorsViewController::selectRow(int row) {
-    if (row < 0 || row >= static_cast<int>(m_list.rows().size()) || !m_delegate) {
+    if (m_use != ActorsListUse::PickCastActor || row < 0 ||
+        row >= static_cast<int>(m_list.rows().size()) || !m_delegate) {
         return;
     }
     m_reported = true;
@@ -96,6 +381,25 @@ void ActorsViewController::selectRow(int row) {
     }
 }
 
+void ActorsViewController::saveMultiSelections() {
+    if (m_use != ActorsListUse::PickBackgroundActors || !m_delegate) {
+        return;
+    }
+    std::vector<ActorsPickerList::Row> chosen;
+    for (const int row : selectedRows()) {
+        chosen.push_back(m_list.rows()[static_cast<size_t>(row)]);
+    }
+    if (chosen.empty()) {
+        return;
+    }
+    m_reported = true;
+    m_delegate->actorsViewDidMultiSelect(this, chosen);
+}
+
+void ActorsViewController::cancelMultiSelect() {
+    tellDelegateToClose();
+}
+
 void ActorsViewController::tellDelegateToClose() {
     m_reported = true;
     if (m_delegate) {
@@ -103,13 +407,26 @@ void ActorsViewController::tellDelegateToClose() {
     }
 }
 
+void ActorsViewController::recordChanged(const QString& key) {
+    const int row = rowOfKey(key);
+    if (row < 0) {
+        return;
+    }
+    // The name may have changed: sorted again, the rows drawn from their records.
+    m_list.sortRows();
+    showRows();
+}
+
 void ActorsViewController::closeEvent(QCloseEvent* event) {
     // Closing the window of a picker that chose nothing is its cancel.
-    if (!m_reported && m_delegate) {
+    if (isSelecting() && !m_reported && m_delegate) {
         m_reported = true;
         m_delegate->actorsViewDidCancelSelection(this);
     }
-    m_list.cleanHouse();
+    for (const auto token : std::exchange(m_observers, {})) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    cleanHouse();
     QWidget::closeEvent(event);
 }
 

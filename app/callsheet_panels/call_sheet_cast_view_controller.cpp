@@ -4,15 +4,13 @@
 
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
-#include "kestrin/calendar/unit_role_queries.h"
+#include "app/notes_views/row_buttons.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/platform/notification_center.h"
-#include "kestrin/records/participant.h"
 
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace tarvo {
 
@@ -23,10 +21,10 @@ constexpr int kCastNotes = 4;
 
 }  // namespace
 
-CallSheetCastViewController::CallSheetCastViewController(QWidget* parent) : CallSheetPane(parent) {
+CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
+    : CallSheetPaneWithNotes(Qt::Vertical, tr("Cast Notes"), kCastNotes, parent) {
     setObjectName(QStringLiteral("callSheetCastViewController"));
-    m_splitter = new QSplitter(Qt::Vertical, this);
-    m_tvCast = new QTableView(m_splitter);
+    m_tvCast = new QTableView(splitter());
     m_tvCast->setObjectName(QStringLiteral("tvCast"));
     m_tvCast->setItemDelegate(new CastRowDelegate(m_tvCast));
     m_tvCast->verticalHeader()->hide();
@@ -40,11 +38,14 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent) : Call
     m_tvCast->setDragDropMode(QAbstractItemView::DragDrop);
     m_tvCast->setDefaultDropAction(Qt::CopyAction);
     m_tvCast->setDragDropOverwriteMode(false);
-    m_splitter->addWidget(m_tvCast);
-    m_splitter->setChildrenCollapsible(false);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_splitter);
+    splitter()->addWidget(m_tvCast);
+    m_clicks = new RowButtonClicks(m_tvCast, &CastRowDelegate::buttonAt);
+    connect(m_clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) {
+                if (m_model) {
+                    m_model->addTransportation(index.row());
+                }
+            });
     connect(m_tvCast, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == CastRowsModel::NameColumn) {
             editCastActor(index.row());
@@ -60,26 +61,6 @@ CallSheetCastViewController::~CallSheetCastViewController() {
     // The model goes before the rows it reads.
     m_tvCast->setModel(nullptr);
     m_model.reset();
-}
-
-void CallSheetCastViewController::setCallSheetViewController(CallSheetPaneHost* host) {
-    CallSheetPane::setCallSheetViewController(host);
-    if (!m_notes) {
-        m_notes = CallSheetPaneRegistry::instantiate(
-            QStringLiteral("callSheetTransportationViewController"), tr("Cast Notes"));
-        m_splitter->addWidget(m_notes);
-        m_splitter->setStretchFactor(0, 3);
-        m_splitter->setStretchFactor(1, 1);
-    }
-    m_notes->setCallSheetViewController(host);
-    m_notes->setUsingViewFor(kCastNotes);
-}
-
-void CallSheetCastViewController::setStripBoard(const kestrin::StripBoardPtr& stripBoard) {
-    CallSheetPane::setStripBoard(stripBoard);
-    if (m_notes) {
-        m_notes->setStripBoard(stripBoard);
-    }
 }
 
 void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) {
@@ -111,15 +92,15 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
                 }
             },
             this);
+        connect(m_model.get(), &CastRowsModel::rowsChanged, this,
+                &CallSheetCastViewController::refreshCast);
         connect(m_model.get(), &CastRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshCast();
         });
     }
     refreshCast();
-    if (m_notes) {
-        m_notes->setStripBoardDay(stripBoardDay);
-    }
+    showNotesDay(stripBoardDay);
 }
 
 void CallSheetCastViewController::sizeColumns() {
@@ -138,7 +119,7 @@ void CallSheetCastViewController::refreshCast() {
     if (!m_rows || !stripBoardDay()) {
         return;
     }
-    m_model->setDragAllowed(mayDrag());
+    m_model->setDragAllowed(isFileOwnerOrScheduleOwner());
     m_rows->load(stripBoardDay()->stripBoardDayUUID());
     m_model->reload();
     spanGroupRows();
@@ -154,9 +135,7 @@ void CallSheetCastViewController::spanGroupRows() {
 }
 
 void CallSheetCastViewController::cleanHouse() {
-    if (m_notes) {
-        m_notes->cleanHouse();
-    }
+    cleanHouseNotes();
     if (m_rows) {
         m_rows->clear();
         m_model->reload();
@@ -172,17 +151,6 @@ void CallSheetCastViewController::editCastActor(int row) {
     }
     callSheetViewController()->performSegue(QStringLiteral("editCastActor"), this,
                                             QVariant::fromValue(cast->actor));
-}
-
-bool CallSheetCastViewController::mayDrag() const {
-    kestrin::Production* production = currentProduction();
-    const auto user = production ? production->currentUser() : nullptr;
-    if (!user) {
-        return false;
-    }
-    return user->fileOwnerFlag() == 1 ||
-           (stripBoard() && kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
-                                *production, user->participantUUID(), stripBoard()->unitUUID()));
 }
 
 }  // namespace tarvo

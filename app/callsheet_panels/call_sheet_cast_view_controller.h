@@ -2,11 +2,12 @@
 // of times (typed entries carried down to the actors below that held the old value), their
 // transport lines and substitute groups, the characters without an actor, and the cast notes
 // below. A double-click opens the cast-actor editor for managers; actor rows drag as
-// "ScheduledActor:<key>" for the file owner and the board unit's schedule owners.
+// "ScheduledActor:<key>" for the file owner and the board unit's schedule owners, who also add an
+// actor's transport line from its row and edit its description and time in place.
 
 #pragma once
 
-#include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_pane_with_notes.h"
 #include "app/callsheet_panels/cast_row_delegate.h"
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/cast_rows_model.h"
@@ -16,20 +17,19 @@
 #include <memory>
 
 class QTableView;
-class QSplitter;
 
 namespace tarvo {
 
+class RowButtonClicks;
+
 // Main thread only.
-class CallSheetCastViewController : public CallSheetPane {
+class CallSheetCastViewController : public CallSheetPaneWithNotes {
     Q_OBJECT
 
 public:
     explicit CallSheetCastViewController(QWidget* parent = nullptr);
     ~CallSheetCastViewController() override;
 
-    void setCallSheetViewController(CallSheetPaneHost* host) override;
-    void setStripBoard(const kestrin::StripBoardPtr& stripBoard) override;
     void setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) override;
     void cleanHouse() override;
 
@@ -41,18 +41,15 @@ public:
     QTableView* tvCast() const { return m_tvCast; }
     CastRows* rows() const { return m_rows.get(); }
     CastRowsModel* model() const { return m_model.get(); }
-    CallSheetPane* notesPane() const { return m_notes; }
     Popover* popover() const { return m_popover; }
+    RowButtonClicks* rowClicks() const { return m_clicks; }
 
 private:
-    // The file owner, or a schedule owner of the board's unit.
-    bool mayDrag() const;
     void spanGroupRows();
     void sizeColumns();
 
-    QSplitter* m_splitter = nullptr;
     QTableView* m_tvCast = nullptr;
-    QPointer<CallSheetPane> m_notes;
+    RowButtonClicks* m_clicks = nullptr;
     std::unique_ptr<CastRows> m_rows;
     std::unique_ptr<CastRowsModel> m_model;
     QPointer<Popover> m_popover;

@@ -41,10 +41,30 @@ QRect CallSheetNoteRowDelegate::textRect(const QModelIndex& index, const QRect& 
     return rect;
 }
 
+QVariant CallSheetNoteRowDelegate::styleData(const CallSheetNoteRowStyle& style, int role) {
+    switch (role) {
+        case Qt::DisplayRole:
+            return style.text;
+        case Qt::FontRole:
+            return style.font;
+        case Qt::BackgroundRole:
+            return style.fill ? QVariant(*style.fill) : QVariant();
+        case Qt::ForegroundRole:
+            return style.textColor ? QVariant(*style.textColor) : QVariant();
+        case OutlineRole:
+            return style.outline ? QVariant(*style.outline) : QVariant();
+        default:
+            return {};
+    }
+}
+
 QString CallSheetNoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                                            const QPoint& point) {
     if (index.data(EditableRole).toBool() && rowButtonRect(row, 0).contains(point)) {
         return QString::fromLatin1(kEditButton);
+    }
+    if (index.data(DeletableRole).toBool() && rowButtonRect(row, 1).contains(point)) {
+        return QString::fromLatin1(kDeleteButton);
     }
     if (showsIncludeBox(index) && index.data(IncludeEnabledRole).toBool() &&
         includeBoxRect(row).contains(point)) {
@@ -98,6 +118,9 @@ void CallSheetNoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewIt
                       index.data(Qt::DisplayRole).toString());
     if (index.data(EditableRole).toBool()) {
         paintRowButton(painter, option, rowButtonRect(row, 0), tr("Edit"));
+    }
+    if (index.data(DeletableRole).toBool()) {
+        paintRowButton(painter, option, rowButtonRect(row, 1), tr("Delete"));
     }
     painter->restore();
 }

@@ -1,7 +1,9 @@
 // The row of a call-sheet note ("NoteCell"): the note's text in its own font and colours, with
 // its fill and outline, the include-on-call-sheet box and an edit button for users who may manage
-// the call sheet; on-site notes show their item's title before the text. It only paints: the list
-// that owns it answers the clicks, which RowButtonClicks reports by name.
+// the call sheet; on-site notes show their item's title before the text. A department's or an
+// extra type's note (the department-note form) has a delete button beside the edit button for
+// managers. It only paints: the list that owns it answers the clicks, which RowButtonClicks
+// reports by name.
 
 #pragma once
 
@@ -9,6 +11,8 @@
 #include <QStyledItemDelegate>
 
 namespace tarvo {
+
+struct CallSheetNoteRowStyle;
 
 // Main thread only. Reads the display role (the text), Qt::FontRole, Qt::BackgroundRole (fill),
 // Qt::ForegroundRole (text colour), Qt::CheckStateRole (the include box, not drawn when
@@ -22,14 +26,19 @@ public:
         EditableRole,                     // the edit button shows
         IncludeEnabledRole,               // the include box takes clicks
         TitleRole,                        // the on-site item's title, "" for other notes
+        DeletableRole,                    // the delete button shows
     };
     static constexpr char kEditButton[] = "editNote";
+    static constexpr char kDeleteButton[] = "deleteNote";
     static constexpr char kIncludeBox[] = "includeOnCallSheet";
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    // The control of a row under the point: the edit button or the include box when they show
-    // and take clicks, else "".
+    // What a row's style gives for the display, font, fill, text colour and outline roles; an
+    // invalid value for other roles.
+    static QVariant styleData(const CallSheetNoteRowStyle& style, int role);
+    // The control of a row under the point: the edit or delete button or the include box when
+    // they show and take clicks, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
     // Where the text is drawn in a row.
     static QRect textRect(const QModelIndex& index, const QRect& row);

@@ -1,11 +1,13 @@
 // The shared part of every call-sheet pane: the references the window hands it and the two
-// questions every pane asks the window.
+// questions every pane asks the window, and who edits times and drags rows.
 
 #include "app/callsheet_panels/call_sheet_pane.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/single_save.h"
+#include "kestrin/records/participant.h"
 
 namespace tarvo {
 
@@ -31,6 +33,17 @@ kestrin::Production* CallSheetPane::currentProduction() const {
 
 bool CallSheetPane::canManageCallSheet() const {
     return m_host && m_host->canManageCallSheet();
+}
+
+bool CallSheetPane::isFileOwnerOrScheduleOwner() const {
+    kestrin::Production* production = currentProduction();
+    const auto user = production ? production->currentUser() : nullptr;
+    if (!user) {
+        return false;
+    }
+    return user->fileOwnerFlag() == 1 ||
+           (m_stripBoard && kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
+                                *production, user->participantUUID(), m_stripBoard->unitUUID()));
 }
 
 bool CallSheetPane::saveEdit(const kestrin::RecordPtr& record) {

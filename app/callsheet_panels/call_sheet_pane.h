@@ -75,6 +75,8 @@ protected:
     // The production through the window, or null.
     kestrin::Production* currentProduction() const;
     bool canManageCallSheet() const;
+    // The file owner, or a schedule owner of the board's unit: who edits times and drags rows.
+    bool isFileOwnerOrScheduleOwner() const;
     // Saves a record the pane edits in place (the day, a note, a row). When the write fails the
     // record is read back from the file, the pane shows the day again and the user is told; gives
     // whether the change was kept.

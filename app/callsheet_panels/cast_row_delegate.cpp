@@ -4,6 +4,8 @@
 
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/cast_rows_model.h"
+#include "app/common/pick_list_editor.h"
+#include "app/notes_views/row_buttons.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -22,10 +24,25 @@ const CastRowsModel* castModelOf(const QModelIndex& index) {
 
 }  // namespace
 
+QRect CastRowDelegate::addTransportationRect(const QRect& cell) {
+    return rowButtonRect(cell, 0, 56);
+}
+
+QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
+                                  const QPoint& point) {
+    return index.data(CastRowsModel::AddTransportationRole).toBool() &&
+                   addTransportationRect(cell).contains(point)
+               ? QString::fromLatin1(kAddTransportationButton)
+               : QString();
+}
+
 void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     if (kindOf(index) != CastRow::Kind::Divider) {
         QStyledItemDelegate::paint(painter, option, index);
+        if (index.data(CastRowsModel::AddTransportationRole).toBool()) {
+            paintRowButton(painter, option, addTransportationRect(option.rect), tr("Add Car"));
+        }
         return;
     }
     painter->save();
@@ -59,11 +76,7 @@ QWidget* CastRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         return box;
     }
     if (index.column() == CastRowsModel::ReportPickupPointColumn) {
-        auto* box = new QComboBox(parent);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setModel(model->reportPickupList());
-        return box;
+        return newPickListEditor(parent, model->reportPickupList());
     }
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
@@ -85,19 +98,14 @@ void CastRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         QStyledItemDelegate::setModelData(editor, model, index);
         return;
     }
-    int chosen = box->currentIndex();
+    std::optional<int> chosen = box->currentIndex();
     if (index.column() == CastRowsModel::ReportPickupPointColumn && box->isEditable()) {
-        // A typed title names its point ignoring case; one that names none changes nothing.
-        const auto* castModel = castModelOf(index);
-        chosen = box->currentText().isEmpty()
-                     ? -1
-                     : const_cast<CastRowsModel*>(castModel)->reportPickupList()->indexOfText(
-                           box->currentText());
-        if (chosen < 0 && !box->currentText().isEmpty()) {
-            return;
-        }
+        chosen = pickListEditorChoice(
+            *box, *const_cast<CastRowsModel*>(castModelOf(index))->reportPickupList());
     }
-    model->setData(index, chosen, Qt::EditRole);
+    if (chosen) {
+        model->setData(index, *chosen, Qt::EditRole);
+    }
 }
 
 }  // namespace tarvo

@@ -1,6 +1,8 @@
 // Paints the cast pane's rows by kind (a group row across the table, the others cell by cell) and
 // gives the two list columns their combo boxes: the ready-time types and the report/pick-up
-// points. It stores nothing: the chosen entry or typed text goes to the model.
+// points; an actor row without a transport line shows an add button ("Add Car"), which
+// RowButtonClicks reports as kAddTransportationButton. It stores nothing: the chosen entry or
+// typed text goes to the model.
 
 #pragma once
 
@@ -13,8 +15,13 @@ class CastRowDelegate : public QStyledItemDelegate {
 
 public:
     static constexpr int kRowHeight = 30;
+    static constexpr char kAddTransportationButton[] = "addTransportation";
 
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The add button of a row under the point, else "".
+    static QString buttonAt(const QModelIndex& index, const QRect& cell, const QPoint& point);
+    static QRect addTransportationRect(const QRect& cell);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

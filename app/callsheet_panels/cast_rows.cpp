@@ -13,6 +13,7 @@
 #include "kestrin/strips/character_record.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace tarvo {
 
@@ -58,6 +59,25 @@ void CastRows::load(const QString& stripBoardDayUUID) {
     kestrin::setLowestCharacterNumbersForStripBoardDayUUID(*m_production, m_cast.list(),
                                                            stripBoardDayUUID);
     kestrin::sortScheduledActorsByCharacterNumber(m_cast.list());
+    // The day's transport lines and substitute groups in one read each; an actor shows the one
+    // read first of each.
+    kestrin::retainCastScheduledTransportationsForStripBoardDayUUID(
+        *m_production, m_transportations.list(), stripBoardDayUUID);
+    kestrin::retainSubstituteGroupsForStripBoardDayUUID(*m_production, m_substitutes.list(),
+                                                        stripBoardDayUUID);
+    QHash<QString, kestrin::ScheduledTransportationPtr> lines;
+    for (const auto& line : m_transportations) {
+        if (!lines.contains(line->entityUUID())) {
+            lines.insert(line->entityUUID(), line);
+        }
+    }
+    QHash<QString, kestrin::ScheduledExtraTimePtr> groups;
+    for (const auto& group : m_substitutes) {
+        const QString slot = group->scheduledExtraUUID() + QString::number(group->specialtyType());
+        if (!groups.contains(slot)) {
+            groups.insert(slot, group);
+        }
+    }
     for (const auto& actor : m_cast) {
         CastRow row;
         row.kind = CastRow::Kind::Actor;
@@ -66,19 +86,18 @@ void CastRows::load(const QString& stripBoardDayUUID) {
         if (actor->readyTimeType() == kestrin::kReadyTimeLinked) {
             row.linkedActorName = callSheetNameOf(*m_production, actor->readyTimeLinkToUUID());
         }
+        const auto line = lines.value(actor->scheduledActorUUID());
+        row.hasTransportation = line != nullptr;
         m_rows.push_back(row);
-        if (auto line = kestrin::retainScheduledTransportationForEntityUUID(
-                *m_production, actor->scheduledActorUUID())) {
-            m_transportations.list().push_back(line);
+        if (line) {
             CastRow lineRow = row;
             lineRow.kind = CastRow::Kind::Transportation;
             lineRow.transportation = line;
             m_rows.push_back(lineRow);
         }
         for (const qint64 specialty : {kestrin::kStandInGroup, kestrin::kPhotoDoubleGroup}) {
-            if (auto group = kestrin::retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(
-                    *m_production, actor->scheduledActorUUID(), specialty)) {
-                m_substitutes.list().push_back(group);
+            if (const auto group =
+                    groups.value(actor->scheduledActorUUID() + QString::number(specialty))) {
                 CastRow groupRow = row;
                 groupRow.kind = CastRow::Kind::Substitute;
                 groupRow.substitute = group;

@@ -27,6 +27,7 @@ struct CastRow {
     kestrin::ScheduledTransportationPtr transportation;
     kestrin::ScheduledExtraTimePtr substitute;
     kestrin::CharacterPtr character;
+    bool hasTransportation = false;  // an actor row whose actor has a transport line
 
     // An actor who plays a numbered character on the day: their times may be edited.
     bool playsNumberedCharacter() const {

@@ -4,10 +4,12 @@
 
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/tr.h"
+#include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/common/drag_reorder.h"
-#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
+#include "kestrin/daily_schedule/cast_transportation.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
@@ -32,12 +34,7 @@ CastRowsModel::CastRowsModel(kestrin::Production& production, CastRows& rows, QO
     : QAbstractTableModel(parent),
       m_production(&production),
       m_rows(&rows),
-      m_reportPickups(production),
-      m_reportPickupList(PickListMatch::IgnoringCase,
-                         PickListModel<kestrin::ReportPickup>::First::Record) {
-    m_reportPickups.retainAll();
-    kestrin::sortRowsBySortOrder(m_reportPickups.list());
-    m_reportPickupList.setRecords(&m_reportPickups.list());
+      m_reportPickups(production) {
     kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRScheduledActorTimesStoredNotification), nullptr,
         [this](const kestrin::Notification& notification) { timesStored(notification); }, this);
@@ -149,11 +146,8 @@ QString CastRowsModel::timeText(const CastRow& row, int column) const {
             return minutesText(actor.arrivalMinusMinutes());
         case ArrivalColumn:
             return CallSheetTimeField::shownTime(actor.arrivalTime());
-        case ReportPickupPointColumn: {
-            const int point = m_reportPickupList.indexOfKey(actor.reportPickupLeaveUUID());
-            const auto record = m_reportPickupList.recordForIndex(point);
-            return record ? record->title() : QString();
-        }
+        case ReportPickupPointColumn:
+            return m_reportPickups.titleOf(actor.reportPickupLeaveUUID());
         case ReportPickupMinutesColumn:
             return minutesText(actor.reportPickupLeaveMinusMinutes());
         case ReportPickupColumn:
@@ -174,6 +168,10 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
     if (role == ScheduledActorUUIDRole) {
         return row->actor ? row->actor->scheduledActorUUID() : QString();
     }
+    if (role == AddTransportationRole) {
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_dragAllowed &&
+               row->playsNumberedCharacter() && !row->hasTransportation;
+    }
     const int column = index.column();
     switch (row->kind) {
         case CastRow::Kind::Divider:
@@ -183,7 +181,10 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
                        ? kestrin::characterNumberName(*row->character)
                        : QVariant();
         case CastRow::Kind::Transportation:
-            if (role != Qt::DisplayRole) {
+            if (column == NameColumn && role == Qt::EditRole) {
+                return row->transportation->description();
+            }
+            if (role != Qt::DisplayRole && role != Qt::EditRole) {
                 return {};
             }
             if (column == NameColumn) {
@@ -239,6 +240,10 @@ Qt::ItemFlags CastRowsModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (row->kind == CastRow::Kind::Transportation && m_dragAllowed &&
+        (index.column() == NameColumn || index.column() == ReportPickupColumn)) {
+        return flags | Qt::ItemIsEditable;
+    }
     if (row->kind != CastRow::Kind::Actor) {
         return flags;
     }
@@ -286,8 +291,50 @@ bool CastRowsModel::enter(const CastRow& row, kestrin::ActorTimeField field, con
         kestrin::enterCastTime(*m_production, row.actor->scheduledActorUUID(), entry)));
 }
 
+bool CastRowsModel::editTransportation(const QModelIndex& index, const CastRow& row,
+                                       const QString& text) {
+    kestrin::ScheduledTransportation& line = *row.transportation;
+    if (index.column() == NameColumn) {
+        TransportationRowEdits::setDescription(line, text);
+    } else if (TransportationRowEdits::setTime(line, text) ==
+               TransportationRowEdits::TimeEdit::Invalid) {
+        if (CallSheetTimeField::read(text).isInvalid()) {
+            Q_EMIT invalidTime(index);
+        }
+        return false;
+    }
+    if (!kestrin::saveAlone(*m_production, row.transportation)) {
+        Q_EMIT writeRefused();
+        return false;
+    }
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+bool CastRowsModel::addTransportation(int row) {
+    const CastRow* cast = m_rows->at(row);
+    if (!cast || !data(index(row, NameColumn), AddTransportationRole).toBool()) {
+        return false;
+    }
+    const auto line =
+        kestrin::addCastTransportation(*m_production, cast->actor->scheduledActorUUID());
+    if (!line) {
+        Q_EMIT writeRefused();
+        return false;
+    }
+    // The rows read the new line again and hold their own use.
+    kestrin::releaseRecords(*m_production,
+                            kestrin::RecordList<kestrin::ScheduledTransportation>{line}, false);
+    Q_EMIT rowsChanged();
+    return true;
+}
+
 bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const CastRow* row = m_rows->at(index.row());
+    if (row && row->kind == CastRow::Kind::Transportation && role == Qt::EditRole &&
+        (flags(index) & Qt::ItemIsEditable)) {
+        return editTransportation(index, *row, value.toString());
+    }
     if (!row || row->kind != CastRow::Kind::Actor || !(flags(index) & Qt::ItemIsEnabled) ||
         !row->playsNumberedCharacter()) {
         return false;
@@ -307,7 +354,7 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     }
     if (column == ReportPickupPointColumn) {
         QString point;
-        if (!m_reportPickupList.keyForIndex(value.toInt(), &point)) {
+        if (!m_reportPickups.list()->keyForIndex(value.toInt(), &point)) {
             point.clear();
         }
         return finish(static_cast<int>(kestrin::setCastReportPickup(*m_production, key, point)));
@@ -326,15 +373,25 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* keys) {
+bool CastRowsModel::draggedLinks(const QMimeData* data, DroppedLinks* links) {
     for (const QString& text : draggedTexts(data)) {
         if (!text.contains(QLatin1Char(':'))) {
             continue;
         }
-        if (dragTextField(text, 0) != QLatin1String(kDragKind)) {
+        const QString kind = dragTextField(text, 0);
+        if (kind == QLatin1String(kDragKind)) {
+            links->scheduledActors.append(keyOfDragText(text));
+        } else if (kind == QLatin1String(kCrewMemberDragKind)) {
+            links->crew.push_back({kestrin::DraggedCrewLine::Kind::CrewMember,
+                                   dragTextField(text, 1), dragTextField(text, 3)});
+            links->crewDays.append(dragTextField(text, 2));
+        } else if (kind == QLatin1String(kAdditionalCrewDragKind)) {
+            links->crew.push_back(
+                {kestrin::DraggedCrewLine::Kind::AdditionalCrew, dragTextField(text, 1), {}});
+            links->crewDays.append(dragTextField(text, 2));
+        } else {
             return false;
         }
-        keys->append(keyOfDragText(text));
     }
     return true;
 }
@@ -345,9 +402,15 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
     Q_UNUSED(row);
     Q_UNUSED(column);
     const CastRow* target = m_rows->at(parent.row());
-    QStringList keys;
-    return parent.isValid() && target && target->kind == CastRow::Kind::Actor && data &&
-           data->hasText() && draggedScheduledActors(data, &keys);
+    DroppedLinks links;
+    if (!parent.isValid() || !target || target->kind != CastRow::Kind::Actor || !data ||
+        !data->hasText() || !draggedLinks(data, &links)) {
+        return false;
+    }
+    // A crew line of another day is refused while it hovers.
+    const QString day = target->actor->stripBoardDayUUID();
+    return std::all_of(links.crewDays.begin(), links.crewDays.end(),
+                       [&day](const QString& crewDay) { return crewDay == day; });
 }
 
 bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -355,14 +418,27 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     if (!canDropMimeData(data, action, row, column, parent)) {
         return false;
     }
-    QStringList keys;
-    draggedScheduledActors(data, &keys);
-    if (keys.isEmpty()) {
-        return true;
-    }
+    DroppedLinks links;
+    draggedLinks(data, &links);
+    const QString target = m_rows->at(parent.row())->actor->scheduledActorUUID();
+    bool kept = true;
     int refused = 0;
-    const bool kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
-        *m_production, m_rows->at(parent.row())->actor->scheduledActorUUID(), keys, &refused)));
+    if (!links.scheduledActors.isEmpty()) {
+        int castRefused = 0;
+        kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
+            *m_production, target, links.scheduledActors, &castRefused)));
+        refused += castRefused;
+    }
+    if (!links.crew.empty()) {
+        int crewRefused = 0;
+        const kestrin::CrewLinkEdit result =
+            kestrin::linkCrewToCastActor(*m_production, target, links.crew, &crewRefused);
+        refused += crewRefused;
+        if (result == kestrin::CrewLinkEdit::Failed) {
+            Q_EMIT writeRefused();
+            kept = false;
+        }
+    }
     if (refused > 0) {
         Q_EMIT linkRefused(refused);
     }

@@ -6,10 +6,10 @@
 #pragma once
 
 #include "app/callsheet_panels/cast_rows.h"
-#include "app/common/pick_list_model.h"
+#include "app/callsheet_panels/report_pickup_picks.h"
 #include "kestrin/daily_schedule/actor_time_chain.h"
+#include "kestrin/daily_schedule/cast_crew_links.h"
 #include "kestrin/platform/notification_center.h"
-#include "kestrin/records/report_pickup.h"
 
 #include <QAbstractTableModel>
 #include <optional>
@@ -44,9 +44,12 @@ public:
     enum Role {
         KindRole = Qt::UserRole + 80,  // CastRow::Kind as an int
         ScheduledActorUUIDRole,
+        AddTransportationRole,  // an actor row that offers to add its transport line
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";
+    static constexpr char kCrewMemberDragKind[] = "ScheduledDepartmentParticipant";
+    static constexpr char kAdditionalCrewDragKind[] = "ScheduledDepartmentAdditionalCrew";
 
     CastRowsModel(kestrin::Production& production, CastRows& rows, QObject* parent = nullptr);
     ~CastRowsModel() override;
@@ -59,7 +62,10 @@ public:
     // actor on a linked row.
     static QStringList readyTypeTitles(const QString& linkedActorName = QString());
     // The report/pick-up points as the point column's editor offers them.
-    PickListModel<kestrin::ReportPickup>* reportPickupList() { return &m_reportPickupList; }
+    PickListModel<kestrin::ReportPickup>* reportPickupList() { return m_reportPickups.list(); }
+
+    // Adds the actor row's own transport line; the rows are to be read again (rowsChanged).
+    bool addTransportation(int row);
 
     // The field of the chain a column edits; none for the others.
     static std::optional<kestrin::ActorTimeField> fieldOfColumn(int column);
@@ -77,26 +83,38 @@ public:
     // A link copies times: the dragged row stays where it is.
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
-    // A drop on an actor row: dragged cast rows link to that actor. Refused over other rows and
-    // for a text of an unknown kind; a text without a colon is taken and ignored.
+    // A drop on an actor row: dragged cast rows link to that actor's times, dragged crew members
+    // and additional-crew lines tie their calls to the actor's hair/make-up time. Refused over
+    // other rows, for a text of an unknown kind and for a crew line of another day; a text
+    // without a colon is taken and ignored.
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
-    // The scheduled actors a drop names; false when a text is of a kind no actor row takes.
-    static bool draggedScheduledActors(const QMimeData* data, QStringList* keys);
+    // What a drop names: the scheduled actors and the crew lines with the day each crew text
+    // names; false when a text is of a kind no actor row takes.
+    struct DroppedLinks {
+        QStringList scheduledActors;
+        std::vector<kestrin::DraggedCrewLine> crew;
+        QStringList crewDays;
+    };
+    static bool draggedLinks(const QMimeData* data, DroppedLinks* links);
 
 Q_SIGNALS:
     // A typed text that is no time: nothing was stored.
     void invalidTime(const QModelIndex& index);
     // The file refused the write.
     void writeRefused();
-    // Dropped rows that are not the day's cast rows were left unlinked.
+    // Rows were added: they are to be read again.
+    void rowsChanged();
+    // Dropped rows that are not the day's cast rows or crew lines were left unlinked.
     void linkRefused(int count);
 
 private:
     QString timeText(const CastRow& row, int column) const;
     bool enter(const CastRow& row, kestrin::ActorTimeField field, const QString& text);
+    // A transport line's description (name column) or time (report/pick-up time column).
+    bool editTransportation(const QModelIndex& index, const CastRow& row, const QString& text);
     // Refreshes the rows of the day's actors whose times were stored.
     void timesStored(const kestrin::Notification& notification);
     bool finish(int result);
@@ -104,8 +122,7 @@ private:
     kestrin::Production* m_production;
     CastRows* m_rows;
     bool m_dragAllowed = false;
-    kestrin::RetainedRecords<kestrin::ReportPickup> m_reportPickups;
-    PickListModel<kestrin::ReportPickup> m_reportPickupList;
+    ReportPickupPicks m_reportPickups;
 };
 
 }  // namespace tarvo

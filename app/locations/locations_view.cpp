@@ -69,6 +69,17 @@ QVariant LocationsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QRect LocationRowDelegate::editButtonRect(const QRect& row) {
+    return rowButtonRect(QRect(row.left(), row.top() + 4, row.width(), 24), 0, 52);
+}
+
+QString LocationRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
+                                      const QPoint& point) const {
+    return m_editButton && index.isValid() && editButtonRect(row).contains(point)
+               ? QString::fromLatin1(kEditButton)
+               : QString();
+}
+
 void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     painter->save();
@@ -76,7 +87,10 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     QFont bold = option.font;
     bold.setBold(true);
     painter->setFont(bold);
-    const QRect area = option.rect.adjusted(6, 2, -6, -2);
+    QRect area = option.rect.adjusted(6, 2, -6, -2);
+    if (m_editButton) {
+        area.setRight(editButtonRect(option.rect).left() - 6);
+    }
     const int line = area.height() / 3;
     const QString name = index.data().toString() + (index.data(LocationsModel::SavedRole).toBool()
                                                         ? locations::Tr::tr(" (saved)")
@@ -98,12 +112,15 @@ void LocationRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                       index.data(LocationsModel::DescriptionRole).toString()}
                               .join(QStringLiteral("   ")),
                           Qt::ElideRight, area.width()));
+    if (m_editButton) {
+        paintRowButton(painter, option, editButtonRect(option.rect), locations::Tr::tr("Edit"));
+    }
     painter->restore();
 }
 
 QSize LocationRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 54);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight);
 }
 
 LocationsView::LocationsView(kestrin::Production& production, kestrin::MasterData* masterData,

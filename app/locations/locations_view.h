@@ -44,12 +44,26 @@ public:
     static QString nameOf(const kestrin::Record& record);
 };
 
+// A location's name, address, phone, fax and description; with `editButton` (the call sheet's
+// locations) an "Edit" button that RowButtonClicks reports as kEditButton.
 class LocationRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr char kEditButton[] = "editLocation";
+
+    explicit LocationRowDelegate(QObject* parent = nullptr, bool editButton = false,
+                                 int rowHeight = 54)
+        : QStyledItemDelegate(parent), m_editButton(editButton), m_rowHeight(rowHeight) {}
+    // The edit button of a row under the point, else "".
+    QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) const;
+    static QRect editButtonRect(const QRect& row);
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    bool m_editButton;
+    int m_rowHeight;
 };
 
 // Main thread only. Holds one use of each listed record (production locations on the production,

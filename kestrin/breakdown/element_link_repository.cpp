@@ -2,8 +2,11 @@
 
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/core/cascade_transaction.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_department_element.h"
+
+#include <QStringList>
 
 namespace kestrin {
 
@@ -61,6 +64,33 @@ bool deleteElementLinkForElementLinkUUID(Production& production, const QString& 
     cascade.deleteAll(bookings);
     cascade.deleteAll(held);
     return cascade.commit();
+}
+
+ElementWithLinks elementWithLinks(Production& production, const Element& element) {
+    ElementWithLinks text{element.title(), element.description()};
+    RetainedRecords<ElementLink> links(production);
+    retainElementLinksForLinkedFromElementUUID(production, links.list(), element.elementUUID());
+    mergeSort(links.list(), [&production](const auto& later, const auto& earlier) {
+        return sortByLinkedElementTitle(production, *later, *earlier) < 0;
+    });
+    QStringList titles;
+    for (const auto& link : links) {
+        const auto linked = getRecordForUUID<Element>(production, link->linkedElementUUID());
+        if (!linked || linked->deletedFlag() != 0) {
+            continue;
+        }
+        titles << linked->title();
+        if (!linked->description().isEmpty()) {
+            if (!text.description.isEmpty()) {
+                text.description += QLatin1Char('\n');
+            }
+            text.description += linked->title() + QLatin1Char(':') + linked->description();
+        }
+    }
+    if (!titles.isEmpty()) {
+        text.title += QStringLiteral(" (") + titles.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    return text;
 }
 
 }  // namespace kestrin

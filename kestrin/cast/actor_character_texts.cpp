@@ -1,7 +1,13 @@
 #include "kestrin/cast/actor_character_texts.h"
 
+#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/strips/strip_repository.h"
+
+#include <algorithm>
 
 #include <QStringList>
 
@@ -39,6 +45,42 @@ QString lowestCharacterNumberForActorForStripBoardDayUUID(Production& production
                                                           const QString& actorUUID,
                                                           const QString& stripBoardDayUUID) {
     return DayCharacterTexts(production, stripBoardDayUUID).lowestNumberForActorUUID(actorUUID);
+}
+
+QString stripsForActorForStripBoardDayUUID(Production& production, const QString& actorUUID,
+                                           const QString& stripBoardDayUUID) {
+    RetainedRecords<Character> characters(production);
+    retainCharactersForActorUUID(production, characters.list(), actorUUID);
+    // Every use taken is held until the end; each strip is collected once.
+    RetainedRecords<Strip> held(production);
+    RecordList<Strip> strips;
+    for (const auto& character : characters) {
+        RecordList<Strip> holding;
+        retainStripsForCharacterUUIDForStripBoardDayUUID(
+            production, holding, character->characterUUID(), stripBoardDayUUID);
+        for (const auto& strip : holding) {
+            held.list().push_back(strip);
+            if (std::find(strips.begin(), strips.end(), strip) == strips.end()) {
+                strips.push_back(strip);
+            }
+        }
+    }
+    RetainedRecords<StripBoardDayStrip> placements(production);
+    for (const auto& strip : strips) {
+        retainStripBoardDayStripsForStripBoardDayUUIDForStripUUID(
+            production, placements.list(), stripBoardDayUUID, strip->stripUUID());
+    }
+    sortWithComparison<StripBoardDayStrip>(placements.list(), sortBySortOrder);
+    QStringList titles;
+    for (const auto& placement : placements) {
+        const auto strip = std::find_if(strips.begin(), strips.end(), [&](const auto& collected) {
+            return collected->stripUUID() == placement->stripUUID();
+        });
+        if (strip != strips.end()) {
+            titles.append((*strip)->title());
+        }
+    }
+    return titles.join(u',');
 }
 
 DayCharacterTexts::DayCharacterTexts(Production& production, const QString& stripBoardDayUUID)

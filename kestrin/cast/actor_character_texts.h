@@ -1,5 +1,6 @@
 // What call sheets print of the characters an actor plays on one shoot day: their names, their
-// numbers and the lowest number, taken from the day's characters with an actor in number order.
+// numbers and the lowest number, taken from the day's characters with an actor in number order;
+// and the day's strips that hold them.
 
 #pragma once
 
@@ -27,6 +28,12 @@ QString characterNumbersForActorForStripBoardDayUUID(Production& production,
 QString lowestCharacterNumberForActorForStripBoardDayUUID(Production& production,
                                                           const QString& actorUUID,
                                                           const QString& stripBoardDayUUID);
+
+// The titles of the day's strips that hold any character of the actor, in the day's running
+// order, joined by "," (no blank): a strip placed twice is named twice, one holding two of the
+// actor's characters once per placement.
+QString stripsForActorForStripBoardDayUUID(Production& production, const QString& actorUUID,
+                                           const QString& stripBoardDayUUID);
 
 // The same texts for any number of actors on one shoot day: the day's characters are read and
 // sorted once, when made, and held until it goes.

@@ -6,7 +6,8 @@
 namespace kestrin {
 
 inline constexpr char TRExtraTypeChangedNotification[] = "tarvoExtraTypeChangedNotification";
-inline constexpr char TRExtraTypeDeletedNotification[] = "tarvoExtraTypeDeletedNotification";
+// Its value is its name.
+inline constexpr char TRExtraTypeDeletedNotification[] = "TRExtraTypeDeletedNotification";
 inline constexpr char kExtraTypeUUIDKey[] = "extraTypeUUID";
 
 }  // namespace kestrin

@@ -7,6 +7,7 @@
 
 #include "kestrin/core/database_object.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
 
 #include <QString>
@@ -71,5 +72,17 @@ private:
     bool m_ok;
     bool m_finished = false;
 };
+
+// Soft-deletes the live record of the key under a delete group of its own, dropped from the
+// cache. False, writing nothing, when no live record has the key or the delete failed.
+template <class R>
+bool deleteLiveRecordForUUID(DatabaseObject& owner, const QString& key, const char* what) {
+    if (key.isEmpty() || !getRecordForUUID<R>(owner, key)) {
+        return false;
+    }
+    CascadeTransaction cascade(owner, stringWithUUID(), what);
+    cascade.deleteRecordForUUID<R>(key);
+    return cascade.commit();
+}
 
 }  // namespace kestrin

@@ -2,6 +2,7 @@
 
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
 
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_notifications.h"
@@ -166,6 +167,40 @@ ExtrasEdit setScheduledExtraCallTime(Production& production, const QString& sche
         return ExtrasEdit::Failed;
     }
     announceGroups(work, scheduledExtraUUID);
+    return committed(work);
+}
+
+ExtrasEdit setExtrasTimeField(Production& production, const QString& scheduledExtraTimeUUID,
+                              ExtrasTimeField field, const QString& value) {
+    const auto group = liveRecord<ScheduledExtraTime>(production, scheduledExtraTimeUUID);
+    if (!group) {
+        return ExtrasEdit::NotFound;
+    }
+    UnitOfWork work(production);
+    work.touch(group);
+    switch (field) {
+        case ExtrasTimeField::ReadyTime:
+            group->setReadyTime(value);
+            break;
+        case ExtrasTimeField::ReportPickup:
+            group->setReportPickupUUID(value);
+            break;
+        case ExtrasTimeField::ReportPickupMinutes:
+            group->setReportPickupMinutes(longLongValue(value));
+            break;
+        case ExtrasTimeField::LeaveMinutes:
+            group->setLeaveMinutes(longLongValue(value));
+            break;
+        case ExtrasTimeField::Notes:
+            group->setNotes(value);
+            break;
+    }
+    group->calcTimes();
+    if (!work.save(group)) {
+        work.rollback();
+        return ExtrasEdit::Failed;
+    }
+    announceGroups(work, group->scheduledExtraUUID());
     return committed(work);
 }
 

@@ -47,6 +47,13 @@ ExtrasEdit moveExtraActorsToTimeGroup(Production& production, const QStringList&
 ExtrasEdit setScheduledExtraCallTime(Production& production, const QString& scheduledExtraUUID,
                                      const QString& reportPickupUUID, const QString& time);
 
+// The fields of a time group (or a cast row's stand-in or photo-double group) edited in place.
+enum class ExtrasTimeField { ReadyTime, ReportPickup, ReportPickupMinutes, LeaveMinutes, Notes };
+// Stores one field: a ready time as "HH:mm:ss" or "" for none, a report/pick-up place's key or ""
+// for none, minutes as a whole number, or the note. NotFound for no live record.
+ExtrasEdit setExtrasTimeField(Production& production, const QString& scheduledExtraTimeUUID,
+                              ExtrasTimeField field, const QString& value);
+
 // What a typed quantity did.
 struct ExtrasQuantity {
     ExtrasEdit result = ExtrasEdit::NotFound;

@@ -19,6 +19,13 @@ namespace {
 const FinderText kTimesOfExtra(
     "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID = ? "
     "AND DeletedFlag = 0");
+const FinderText kSubstitutesOfDay(
+    "SELECT substitute.ScheduledExtraTimeUUID FROM tblScheduledActor AS actor INNER JOIN "
+    "tblScheduledExtraTime AS substitute ON substitute.ScheduledExtraUUID = "
+    "actor.ScheduledActorUUID "
+    "WHERE actor.StripBoardDayUUID = ? AND actor.DeletedFlag = 0 AND substitute.DeletedFlag = 0 "
+    "AND "
+    "substitute.SpecialtyType IN (1, 2)");
 const FinderText kOfActorOfType(
     "SELECT ScheduledExtraTimeUUID FROM tblScheduledExtraTime WHERE ScheduledExtraUUID = ? AND "
     "SpecialtyType = ? AND DeletedFlag = 0");
@@ -168,6 +175,12 @@ void retainScheduledExtraTimesForScheduledExtraUUID(Production& production,
                                                     RecordList<ScheduledExtraTime>& list,
                                                     const QString& scheduledExtraUUID) {
     retainRecordsFromRows(production, list, kTimesOfExtra, {scheduledExtraUUID});
+}
+
+void retainSubstituteGroupsForStripBoardDayUUID(Production& production,
+                                                RecordList<ScheduledExtraTime>& list,
+                                                const QString& stripBoardDayUUID) {
+    retainRecordsFromRows(production, list, kSubstitutesOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

@@ -49,6 +49,12 @@ void sortScheduledExtraTimesByReadyTimeCharacterNumber(Production& production,
 ScheduledExtraTimePtr retainScheduledExtraTimeForScheduledActorUUIDForSpecialtyType(
     Production& production, const QString& scheduledActorUUID, qint64 specialtyType);
 
+// The live stand-in and photo-double groups of the day's live scheduled actors, one use each, in
+// no order: one read for a whole day's cast.
+void retainSubstituteGroupsForStripBoardDayUUID(Production& production,
+                                                RecordList<ScheduledExtraTime>& list,
+                                                const QString& stripBoardDayUUID);
+
 // The live time rows whose ScheduledExtraUUID is the key (an extra's, or a cast row's for its
 // stand-in and photo-double rows).
 void retainScheduledExtraTimesForScheduledExtraUUID(Production& production,

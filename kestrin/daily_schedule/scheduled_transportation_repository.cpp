@@ -29,6 +29,10 @@ const FinderText kAllOfDay(
     "AND DeletedFlag = 0) "
     "OR EXISTS (SELECT 1 FROM tblScheduledDepartmentParticipant "
     "WHERE ScheduledDepartmentParticipantUUID = line.EntityUUID AND DeletedFlag = 0))");
+const FinderText kCastOfDay(
+    "SELECT line.ScheduledTransportationUUID FROM tblScheduledActor AS actor INNER JOIN "
+    "tblScheduledTransportation AS line ON line.EntityUUID = actor.ScheduledActorUUID WHERE "
+    "actor.StripBoardDayUUID = ? AND actor.DeletedFlag = 0 AND line.DeletedFlag = 0");
 
 }  // namespace
 
@@ -74,6 +78,12 @@ void retainAllScheduledTransportationsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledTransportation>& list,
     const QString& stripBoardDayUUID) {
     retainRecordsFromRows(production, list, kAllOfDay, {stripBoardDayUUID});
+}
+
+void retainCastScheduledTransportationsForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledTransportation>& list,
+    const QString& stripBoardDayUUID) {
+    retainRecordsFromRows(production, list, kCastOfDay, {stripBoardDayUUID});
 }
 
 }  // namespace kestrin

@@ -25,6 +25,11 @@ void sortScheduledTransportationsByTime(Production& production,
 // releaseRecords); none when there is none. Further lines are not retained.
 ScheduledTransportationPtr retainScheduledTransportationForEntityUUID(Production& production,
                                                                       const QString& entityUUID);
+// The live lines of the day's live cast and extra rows (their EntityUUID a scheduled actor of the
+// day), one use each, unordered: one read for a whole day's cast.
+void retainCastScheduledTransportationsForStripBoardDayUUID(
+    Production& production, RecordList<ScheduledTransportation>& list,
+    const QString& stripBoardDayUUID);
 // Whether the person has a live line; holds nothing.
 bool entityHasScheduledTransportation(Production& production, const QString& entityUUID);
 // The day's live general lines (no EntityUUID), one use each, in row order.

@@ -22,12 +22,8 @@ bool deleteAttachmentsForEntityUUID(const QString& entityUUID, const QString& de
 }
 
 bool deleteAttachmentWithAttachmentUUID(Production& production, const QString& attachmentUUID) {
-    if (attachmentUUID.isEmpty() || !getRecordForUUID<Attachment>(production, attachmentUUID)) {
-        return false;
-    }
-    CascadeTransaction cascade(production, stringWithUUID(), "the attachment's delete");
-    cascade.deleteRecordForUUID<Attachment>(attachmentUUID);
-    return cascade.commit();
+    return deleteLiveRecordForUUID<Attachment>(production, attachmentUUID,
+                                               "the attachment's delete");
 }
 
 }  // namespace kestrin

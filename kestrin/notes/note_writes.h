@@ -1,8 +1,11 @@
-// The writes of the notes editors: a participant's new note on a record, and a note's new text.
+// The writes of the notes editors: a participant's new note on a record, a styled note an editor
+// built, and a note's new text; the same for a saved record's notes (master database, no owner).
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
 
 #include <QString>
@@ -14,8 +17,22 @@ namespace kestrin {
 // caller. None when the write failed.
 NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
                              const QString& noteOwnerUUID, const QString& text, bool isPrivate);
+// An unsaved note on the entity for a styled note editor: the current user's, with the border
+// colour given ("r|g|b|a") and a white background.
+NotePtr newStyledNote(Production& production, const QString& entityUUID,
+                      const QString& borderColor);
+// Writes a new note an editor built (its entity, owner, text and look set), dated today and placed
+// after every note its entity had, in one unit of work; it joins the cache with one use for the
+// caller. False, nothing written, when the write failed.
+bool insertNewNote(Production& production, const NotePtr& note);
 // Saves the note's text and privacy; when the write fails the note keeps its old values.
 bool changeNoteText(Production& production, const NotePtr& note, const QString& text,
                     bool isPrivate);
+// A new saved note of the record dated today; it joins the cache with one use for the caller.
+// None when the write failed.
+MasterNotePtr addMasterNoteForEntityUUID(MasterData& masterData, const QString& entityUUID,
+                                         const QString& text, bool isPrivate);
+bool changeMasterNoteText(MasterData& masterData, const MasterNotePtr& note, const QString& text,
+                          bool isPrivate);
 
 }  // namespace kestrin

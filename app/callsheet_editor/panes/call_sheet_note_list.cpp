@@ -5,17 +5,12 @@
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_note_texts.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
 
 #include <algorithm>
 
 namespace tarvo {
-
-namespace {
-
-const QString kWhite = QStringLiteral("255|255|255|255");
-
-}  // namespace
 
 CallSheetNoteList::CallSheetNoteList(kestrin::Production& production, qint64 callSheetNoteType,
                                      const QString& dragKind)
@@ -99,15 +94,7 @@ bool CallSheetNoteList::renumber() {
 }
 
 kestrin::NotePtr CallSheetNoteList::newNote(const QString& borderColor) const {
-    auto note = std::make_shared<kestrin::Note>();
-    note->setProduction(m_production);
-    note->setEntityUUID(m_stripBoardDayUUID);
-    note->setBorderColor(borderColor);
-    note->setBackgroundColor(kWhite);
-    if (const auto user = m_production->currentUser()) {
-        note->setNoteOwnerUUID(user->participantUUID());
-    }
-    return note;
+    return kestrin::newStyledNote(*m_production, m_stripBoardDayUUID, borderColor);
 }
 
 kestrin::CallSheetNotePtr CallSheetNoteList::addNote(const kestrin::NotePtr& text,

@@ -32,7 +32,7 @@ TEST(ActorsPickerList, SearchAndTheSavedActors) {
     master.execute(
         "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, DeletedFlag) VALUES "
         "('m1', 'Eeva', 'Saari', 0), ('m2', 'Maija', 'Kahonen', 0), ('m3', 'Pia', 'Virta', 0)");
-    ActorsPickerList list(file.production(), &master.masterData(), 1);
+    ActorsPickerList list(&file.production(), &master.masterData(), 1);
     list.refresh(QString());
     EXPECT_EQ(texts(list),
               (QStringList{QStringLiteral("Ahola, Anna"), QStringLiteral("ahola, Olli"),

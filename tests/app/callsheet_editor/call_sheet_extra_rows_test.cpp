@@ -1,8 +1,6 @@
-// The bump row and the extras group row: type names and amounts (a reused row never keeps an
-// earlier bump's), and each extra type's own need, cast count, strips and pick-up place.
+// The bump row: type names and amounts (a reused row never keeps an earlier bump's).
 
 #include "app/callsheet_editor/call_sheet_extra_bump_cell_view.h"
-#include "app/callsheet_editor/call_sheet_extra_type_cell.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -44,36 +42,6 @@ TEST(CallSheetExtraBumpCellTest, TypesAndAmountsShowAndAnUnknownTypeClearsTheRow
     row.setEntityBump(entity("e-gone"));
     EXPECT_EQ(row.lblType()->text(), QString());
     EXPECT_EQ(row.lblAmount()->text(), QString());
-}
-
-TEST(CallSheetExtraTypeCellTest, EachTypeShowsItsOwnNeedAndPlace) {
-    test::CallSheetEditorFixture fixture;
-    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
-    fixture.file().execute(
-        "INSERT INTO tblExtraType (ExtraTypeUUID, Title) VALUES ('walkers', "
-        "'Passers-by'), ('diners', 'Diners')");
-    fixture.file().execute(
-        "INSERT INTO tblReportPickup (ReportPickupUUID, Title) VALUES "
-        "('base', 'Base Camp')");
-    fixture.file().execute(
-        "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID, "
-        "ReportPickupUUID, ReportPickupTime) VALUES ('se-walkers', ?, 'walkers', 'base', "
-        "'1970-01-01 06:00:00'), ('se-diners', ?, 'diners', '', '')",
-        {day->key(), day->key()});
-    CallSheetExtraTypeCell row(fixture.production());
-    row.setStripBoardDay(day);
-    row.setScheduledExtra(kestrin::getRecordForUUID<kestrin::ScheduledExtra>(
-        fixture.production(), QStringLiteral("se-walkers")));
-    EXPECT_EQ(row.label(QStringLiteral("lblExtraType"))->text(), QStringLiteral("Passers-by"));
-    EXPECT_EQ(row.label(QStringLiteral("lblNeeded"))->text(), QStringLiteral("0"));
-    EXPECT_EQ(row.label(QStringLiteral("lblRptType"))->text(), QStringLiteral("Base Camp"));
-    EXPECT_FALSE(row.label(QStringLiteral("lblTime"))->text().isEmpty());
-    EXPECT_TRUE(row.cmdEditExtraType()->isHidden());
-    row.setScheduledExtra(kestrin::getRecordForUUID<kestrin::ScheduledExtra>(
-        fixture.production(), QStringLiteral("se-diners")));
-    EXPECT_EQ(row.label(QStringLiteral("lblExtraType"))->text(), QStringLiteral("Diners"));
-    EXPECT_EQ(row.label(QStringLiteral("lblRptType"))->text(), QString());
-    EXPECT_EQ(row.label(QStringLiteral("lblTime"))->text(), QString());
 }
 
 }  // namespace

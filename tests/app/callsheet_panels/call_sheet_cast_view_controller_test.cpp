@@ -6,10 +6,12 @@
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/cast_row_delegate.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/scheduled_transportation.h"
 #include "support/files/strips_fixture.h"
 #include "support/locale_guard.h"
 #include "support/screenshot.h"
@@ -18,6 +20,7 @@
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QTableView>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -204,6 +207,108 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
     // Its ready-type entry names the actor it follows.
     EXPECT_EQ(cast.cell("b", CastRowsModel::ReadyTypeColumn).data().toString(),
               QStringLiteral("a Actor"));
+}
+
+TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) {
+    struct Case {
+        const char* text;    // %1 this day, %2 another day
+        bool hovers;         // the drop is offered
+        const char* stored;  // "<table>:<key>" whose call follows actor-a, "" for none
+    };
+    const Case cases[] = {
+        {"ScheduledDepartmentParticipant:sdp:%1:sp", true, "sp"},
+        {"ScheduledDepartmentAdditionalCrew:ac:%1", true, "ac"},
+        // A crew text of another day is refused while it hovers.
+        {"ScheduledDepartmentParticipant:sdp:%2:sp", false, ""},
+        // A text that names this day for a call of another day ties nothing.
+        {"ScheduledDepartmentParticipant:sdp2:%1:sp-other", true, ""},
+        {"ScheduledDepartmentAdditionalCrew:ac-other:%1", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        const QString other = cast.fixture.addDay(cast.fixture.boardA, 2);
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+            "CallSheetTimeType, DeletedFlag) VALUES ('sp', ?, 2, 0), ('sp-other', ?, 2, 0)",
+            {cast.day, other});
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+            "DeletedFlag) VALUES ('dept', ?, 0), ('dept-other', ?, 0)",
+            {cast.day, other});
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledDepartmentAdditionalCrew "
+            "(ScheduledDepartmentAdditionalCrewUUID, "
+            "ScheduledDepartmentUUID, CallSheetTimeType, DeletedFlag) VALUES ('ac', 'dept', 2, 0), "
+            "('ac-other', 'dept-other', 2, 0)");
+        cast.host.show(cast.pane);
+        auto data = std::make_unique<QMimeData>();
+        data->setText(QString::fromLatin1(c.text)
+                          .replace(QLatin1String("%1"), cast.day)
+                          .replace(QLatin1String("%2"), other));
+        const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
+        auto* model = cast.pane.model();
+        EXPECT_EQ(model->canDropMimeData(data.get(), Qt::CopyAction, -1, -1, onA), c.hovers);
+        int refused = 0;
+        QObject::connect(model, &CastRowsModel::linkRefused,
+                         [&refused](int count) { refused += count; });
+        model->dropMimeData(data.get(), Qt::CopyAction, -1, -1, onA);
+        const QString tied = cast.fixture.file().queryText(
+            "SELECT group_concat(k) FROM (SELECT ScheduledParticipantUUID AS k FROM "
+            "tblScheduledParticipant WHERE CallSheetTimeType = 20 AND CallLinkToUUID = 'actor-a' "
+            "UNION ALL SELECT ScheduledDepartmentAdditionalCrewUUID FROM "
+            "tblScheduledDepartmentAdditionalCrew WHERE CallSheetTimeType = 20 AND CallLinkToUUID "
+            "= 'actor-a')");
+        EXPECT_EQ(tied, QLatin1String(c.stored));
+        EXPECT_EQ(refused, c.hovers && !*c.stored ? 1 : 0);
+    }
+}
+
+TEST(CallSheetCastPane, AnActorsTransportLineIsAddedFromItsRowAndEditedInPlace) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fixture.file().execute(
+        "INSERT INTO tblReportPickup (ReportPickupUUID, Title, SortOrder) VALUES ('base', 'Base "
+        "Camp', 1)");
+    cast.fill("a", [](kestrin::ScheduledActor& a) {
+        a.setReportPickupLeaveUUID(QStringLiteral("base"));
+        a.setReportPickupLeaveTime(QStringLiteral("05:30:00"));
+    });
+    cast.host.show(cast.pane);
+    cast.pane.resize(1400, 300);
+    cast.pane.show();
+    const QModelIndex name = cast.cell("a", CastRowsModel::NameColumn);
+    ASSERT_TRUE(name.data(CastRowsModel::AddTransportationRole).toBool());
+    test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane_add_car.png"));
+    const QRect rect = cast.pane.tvCast()->visualRect(name);
+    QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CastRowDelegate::addTransportationRect(rect).center());
+    auto& file = cast.fixture.file();
+    EXPECT_EQ(file.queryText("SELECT Description || '/' || StripBoardDayUUID FROM "
+                             "tblScheduledTransportation WHERE EntityUUID = 'a'"),
+              QStringLiteral("Base Camp - a Actor/") + cast.day);
+    // The line follows its actor, and the actor offers no second one.
+    const int line = cast.pane.rows()->rowOfScheduledActor(QStringLiteral("a")) + 1;
+    ASSERT_EQ(cast.pane.model()->index(line, 0).data(CastRowsModel::KindRole).toInt(),
+              int(CastRow::Kind::Transportation));
+    EXPECT_FALSE(cast.cell("a", CastRowsModel::NameColumn)
+                     .data(CastRowsModel::AddTransportationRole)
+                     .toBool());
+    auto* model = cast.pane.model();
+    ASSERT_TRUE(model->setData(model->index(line, CastRowsModel::NameColumn),
+                               QStringLiteral("Van - a Actor"), Qt::EditRole));
+    ASSERT_TRUE(model->setData(model->index(line, CastRowsModel::ReportPickupColumn),
+                               QStringLiteral("6:15"), Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(line, CastRowsModel::ReportPickupColumn),
+                                QStringLiteral("soon"), Qt::EditRole));
+    EXPECT_TRUE(cast.pane.popover());
+    const auto stored = kestrin::loadRecord<kestrin::ScheduledTransportation>(
+        cast.production(),
+        file.queryText("SELECT ScheduledTransportationUUID FROM tblScheduledTransportation"));
+    EXPECT_EQ(stored->description(), QStringLiteral("Van - a Actor"));
+    EXPECT_EQ(stored->time(), QStringLiteral("06:15:00"));
 }
 
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {

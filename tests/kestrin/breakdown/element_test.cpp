@@ -168,6 +168,30 @@ TEST(ElementLinkTest, LinksSortByTheLinkedElementsTitles) {
     EXPECT_LT(sortByLinkedElementTitle(f.production(), *links[1], *links[0]), 0);
 }
 
+TEST(ElementLinkTest, AnElementIsNamedWithTheElementsItLinksTo) {
+    BreakdownFixture f;
+    const QString gun = f.addElement(QStringLiteral("Gun"));
+    const QString holster = f.addElement(QStringLiteral("Holster"));
+    const QString gone = f.addElement(QStringLiteral("Gone"));
+    f.addLink(gun, holster);
+    f.addLink(gun, f.addElement(QStringLiteral("Blanks")));
+    f.addLink(gun, gone);
+    f.file().execute("UPDATE tblElement SET Description = 'prop' WHERE ElementUUID = ?", {gun});
+    f.file().execute("UPDATE tblElement SET Description = 'leather' WHERE ElementUUID = ?",
+                     {holster});
+    f.file().execute(
+        "UPDATE tblElement SET Description = 'x', DeletedFlag = 1 WHERE ElementUUID = ?", {gone});
+    const ElementWithLinks text =
+        elementWithLinks(f.production(), *loadRecord<Element>(f.production(), gun));
+    EXPECT_EQ(text.title, QStringLiteral("Gun (Blanks,Holster)"));
+    EXPECT_EQ(text.description, QStringLiteral("prop\nHolster:leather"));
+    // Without a description of its own the first linked description starts the text.
+    const ElementWithLinks plain =
+        elementWithLinks(f.production(), *loadRecord<Element>(f.production(), holster));
+    EXPECT_EQ(plain.title, QStringLiteral("Holster"));
+    EXPECT_EQ(plain.description, QStringLiteral("leather"));
+}
+
 TEST(ElementCostTest, TheBoardTotalCountsEachLivePlacedBookingOfNonKitElements) {
     BreakdownFixture f;
     const QString lamp = f.addElement(QStringLiteral("Lamp"), 2, 10.5f);

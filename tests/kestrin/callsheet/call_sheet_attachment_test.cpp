@@ -4,10 +4,15 @@
 #include "call_sheet_fixture.h"
 
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
+#include "kestrin/callsheet/call_sheet_attachment_writes.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/notes/attachable_file.h"
+#include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/participant.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace kestrin {
 namespace {
@@ -129,6 +134,66 @@ TEST_F(CallSheetAttachmentTest, CopyingADayTwiceLinksEachFileOnce) {
         {day1});
     ASSERT_TRUE(copyCallSheetAttachmentsFromStripBoardDayUUID(production, day1, day2));
     EXPECT_EQ(seenOn(day2).size(), 5);
+}
+
+TEST(CallSheetAttachmentWrites, EachFileIsAttachedWithItsLinkAndARefusedOneIsNamed) {
+    CallSheetFixture fixture;
+    Production& production = fixture.production();
+    tarvo::test::TempFolder folder;
+    const QString day = QString::fromLatin1(CallSheetFixture::kDay1);
+    QDir(folder.path()).mkpath(QStringLiteral("Folder"));
+    const QStringList paths = {
+        folder.writeFile("notes.pdf", "%PDF"),
+        folder.filePath("Folder"),
+        folder.writeFile("Too large.txt", "more than eight bytes"),
+        folder.writeFile("Tool.app", "app"),
+        folder.filePath("missing.txt"),
+        folder.writeFile("map.png", "png"),
+        folder.writeFile("call.txt", "c"),
+    };
+    const qint64 cap = maxAttachableFileSize();
+    setMaxAttachableFileSize(8);
+    const CallSheetAttachmentsAdded added =
+        addCallSheetAttachmentsFromFiles(production, day, paths, QStringLiteral("camera"));
+    setMaxAttachableFileSize(cap);
+    EXPECT_EQ(added.refused, QStringList({"Folder", "Too large.txt", "Tool.app", "missing.txt"}));
+    ASSERT_EQ(added.linkUUIDs.size(), 3);
+    auto& file = fixture.file();
+    // Each link names its own attachment of the day, holding the file's bytes.
+    EXPECT_EQ(file.queryText("SELECT group_concat(a.Description || '=' || CAST(a.FileObject AS "
+                             "TEXT) || '@' || l.DepartmentUUID, ',') FROM tblCallSheetAttachment "
+                             "AS l JOIN tblAttachment AS a ON a.AttachmentUUID = l.AttachmentUUID "
+                             "WHERE l.StripBoardDayUUID = ? AND a.EntityUUID = ?",
+                             {day, day}),
+              QStringLiteral("notes=%PDF@camera,map=png@camera,call=c@camera"));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment"), 3);
+    for (const QString& key : added.linkUUIDs) {
+        EXPECT_TRUE(getRecordForUUID<CallSheetAttachment>(production, key));
+    }
+    releaseRecords(production,
+                   RecordList<CallSheetAttachment>{
+                       getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[0]),
+                       getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[1]),
+                       getRecordForUUID<CallSheetAttachment>(production, added.linkUUIDs[2])},
+                   false);
+}
+
+TEST(CallSheetAttachmentWrites, ALinkBelongsToTheWholeSheetForOwnersAndScheduleOwners) {
+    CallSheetFixture fixture;
+    Production& production = fixture.production();
+    RetainedRecords<Participant> people(production);
+    people.retainAll();
+    ASSERT_FALSE(people.empty());
+    const auto user = people.front();
+    user->setPermissionsDepartmentUUID(QStringLiteral("sound"));
+    production.setCurrentUser(user);
+    user->setFileOwnerFlag(1);
+    EXPECT_EQ(callSheetAttachmentDepartmentOfCurrentUser(production), QString());
+    user->setFileOwnerFlag(0);
+    EXPECT_EQ(callSheetAttachmentDepartmentOfCurrentUser(production), QStringLiteral("sound"));
+    fixture.addMembership(QStringLiteral("m"), user->participantUUID());
+    fixture.addRole(QStringLiteral("m"), 1);
+    EXPECT_EQ(callSheetAttachmentDepartmentOfCurrentUser(production), QString());
 }
 
 }  // namespace

@@ -140,6 +140,31 @@ TEST(CharacterFinders, TheCharactersOfAShootDayAndAnActorsTexts) {
         "");
 }
 
+TEST(CharacterFinders, AnActorsStripsOfADayFollowTheRunningOrderOncePerPlacement) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    const auto first = f.addCharacter("1", "FIRST", actor->key());
+    const auto second = f.addCharacter("2", "SECOND", actor->key());
+    const auto other = f.addCharacter("3", "OTHER");
+    const QString day = f.addDay(f.boardA, 1);
+    const QString both = f.addStrip(QStringLiteral("10"))->key();
+    const QString twice = f.addStrip(QStringLiteral("20"))->key();
+    const QString notHers = f.addStrip(QStringLiteral("30"))->key();
+    // Both characters in strip 10; strip 20 placed twice, around strip 10.
+    f.addCharacterToStrip(first->key(), both);
+    f.addCharacterToStrip(second->key(), both);
+    f.addCharacterToStrip(second->key(), twice);
+    f.addCharacterToStrip(other->key(), notHers);
+    f.place(twice, day, 1);
+    f.place(both, day, 2);
+    f.place(notHers, day, 3);
+    f.place(twice, day, 4);
+    EXPECT_EQ(stripsForActorForStripBoardDayUUID(f.production(), actor->key(), day),
+              QStringLiteral("20,10,20"));
+    EXPECT_EQ(stripsForActorForStripBoardDayUUID(f.production(), QStringLiteral("nobody"), day),
+              QString());
+}
+
 TEST(CharacterFinders, RenamingChecksTheCharactersThatCouldMeet) {
     CastFixture f;
     const auto seriesWide = f.addCharacter("1", "ANNA");

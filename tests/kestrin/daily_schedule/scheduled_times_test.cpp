@@ -207,5 +207,35 @@ TEST(ScheduledTransportation, APersonsLineIsListedOnlyWhileThePersonIsOnTheDay) 
     EXPECT_FALSE(entityHasScheduledTransportation(production, QStringLiteral("nobody")));
 }
 
+TEST(ScheduledTransportation, ADaysCastLinesAndSubstitutesAreReadInOneGo) {
+    ProductionFile file;
+    Production& production = file.production();
+    file.execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, DeletedFlag) VALUES "
+        "('a', 'd1', 0), ('gone', 'd1', 1), ('other', 'd2', 0)");
+    file.execute(
+        "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
+        "StripBoardDayUUID, DeletedFlag) VALUES ('car-a', 'a', 'd1', 0), ('old-a', 'a', 'd1', 1), "
+        "('car-gone', 'gone', 'd1', 0), ('car-other', 'other', 'd2', 0), ('bus', '', 'd1', 0)");
+    file.execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "SpecialtyType, DeletedFlag) VALUES ('stand-a', 'a', 1, 0), ('double-a', 'a', 2, 0), "
+        "('group-a', 'a', 0, 0), ('stand-gone', 'gone', 1, 0), ('stand-other', 'other', 1, 0)");
+    const auto keysOf = [](const auto& list) {
+        QStringList keys;
+        for (const auto& record : list) {
+            keys << record->key();
+        }
+        keys.sort();
+        return keys;
+    };
+    RetainedRecords<ScheduledTransportation> lines(production);
+    retainCastScheduledTransportationsForStripBoardDayUUID(production, lines.list(), "d1");
+    EXPECT_EQ(keysOf(lines.list()), QStringList({"car-a"}));
+    RetainedRecords<ScheduledExtraTime> substitutes(production);
+    retainSubstituteGroupsForStripBoardDayUUID(production, substitutes.list(), "d1");
+    EXPECT_EQ(keysOf(substitutes.list()), QStringList({"double-a", "stand-a"}));
+}
+
 }  // namespace
 }  // namespace kestrin

@@ -1,0 +1,270 @@
+// The extras pane's row painting and its place list editor.
+
+#include "app/callsheet_panels/extras_row_delegate.h"
+
+#include "app/callsheet_panels/call_sheet_note_row.h"
+#include "app/callsheet_panels/extras_rows.h"
+#include "app/callsheet_panels/extras_rows_model.h"
+#include "app/common/pick_list_editor.h"
+#include "app/notes_views/row_buttons.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+using ExtrasKind = ExtrasRow::Kind;
+
+constexpr int kHeaderButtonWidth = 110;
+constexpr int kExtrasMargin = 6;
+
+ExtrasKind extrasRowKind(const QModelIndex& index) {
+    return static_cast<ExtrasKind>(index.data(ExtrasRowsModel::KindRole).toInt());
+}
+
+// The header's buttons from the right.
+const char* const kHeaderButtons[] = {ExtrasRowDelegate::kAddNoteButton,
+                                      ExtrasRowDelegate::kAddTimeGroupButton,
+                                      ExtrasRowDelegate::kEditCallTimeButton};
+
+QString headerCaption(int position) {
+    static const char* const captions[] = {"Add Note", "Add Time Group", "Call Time"};
+    return ExtrasRowDelegate::tr(captions[position]);
+}
+
+QRect headerButtonRect(const QRect& row, int position) {
+    return rowButtonRect(row, position, kHeaderButtonWidth);
+}
+
+QRect removeButtonRect(const QRect& cell) {
+    return rowButtonRect(cell, 0, 64);
+}
+
+int rowWidthOf(const QStyleOptionViewItem& option) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
+}
+
+}  // namespace
+
+ExtrasRowDelegate::ExtrasRowDelegate(QObject* parent)
+    : QStyledItemDelegate(parent), m_noteRows(new CallSheetNoteRowDelegate(this)) {}
+
+QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
+                                    const QPoint& point) {
+    switch (extrasRowKind(index)) {
+        case ExtrasKind::Note:
+            return CallSheetNoteRowDelegate::buttonAt(index, row, point);
+        case ExtrasKind::Header:
+            if (index.data(ExtrasRowsModel::ManageRole).toBool()) {
+                for (int position = 0; position < 3; ++position) {
+                    if (headerButtonRect(row, position).contains(point)) {
+                        return QString::fromLatin1(kHeaderButtons[position]);
+                    }
+                }
+            }
+            return {};
+        case ExtrasKind::TimeGroup:
+            return index.column() == ExtrasRowsModel::RemoveColumn &&
+                           index.data(ExtrasRowsModel::ManageRole).toBool() &&
+                           removeButtonRect(row).contains(point)
+                       ? QString::fromLatin1(kRemoveTimeGroupButton)
+                       : QString();
+        default:
+            return {};
+    }
+}
+
+QRect ExtrasRowDelegate::buttonRect(const QRect& row, const QString& button) {
+    for (int position = 0; position < 3; ++position) {
+        if (button == QLatin1String(kHeaderButtons[position])) {
+            return headerButtonRect(row, position);
+        }
+    }
+    if (button == QLatin1String(kRemoveTimeGroupButton)) {
+        return removeButtonRect(row);
+    }
+    // A note's delete button stands left of its edit button.
+    return rowButtonRect(row,
+                         button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton) ? 1 : 0);
+}
+
+void ExtrasRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    switch (extrasRowKind(index)) {
+        case ExtrasKind::Header:
+            paintHeader(painter, option, index);
+            return;
+        case ExtrasKind::NotesLabel:
+            painter->save();
+            painter->fillRect(option.rect, QColor(247, 247, 247));
+            painter->setPen(option.palette.color(QPalette::Text));
+            painter->drawText(option.rect.adjusted(kExtrasMargin, 0, -kExtrasMargin, 0),
+                              Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+            painter->restore();
+            return;
+        case ExtrasKind::Note:
+            m_noteRows->paint(painter, option, index);
+            return;
+        case ExtrasKind::ExtraActor:
+            paintExtraActor(painter, option, index);
+            return;
+        case ExtrasKind::TimeGroup:
+            break;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    if (index.column() == ExtrasRowsModel::RemoveColumn &&
+        index.data(ExtrasRowsModel::ManageRole).toBool()) {
+        paintRowButton(painter, option, removeButtonRect(option.rect), tr("Remove"));
+    }
+}
+
+void ExtrasRowDelegate::paintHeader(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    painter->save();
+    const QRect row = option.rect;
+    painter->fillRect(row, QColor::fromRgbF(0.745f, 1.0f, 1.0f, 1.0f));
+    painter->setPen(option.palette.color(QPalette::Text));
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    const QRect title(row.left() + kExtrasMargin, row.top(), 200, row.height());
+    painter->drawText(title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                      index.data().toString());
+    painter->setFont(option.font);
+    const bool buttons = index.data(ExtrasRowsModel::ManageRole).toBool();
+    const int textRight = buttons ? headerButtonRect(row, 2).left() - kExtrasMargin : row.right();
+    QStringList parts;
+    parts << tr("Needed: %1").arg(index.data(ExtrasRowsModel::NeededRole).toLongLong())
+          << tr("Booked: %1").arg(index.data(ExtrasRowsModel::CastRole).toLongLong());
+    const QString strips = index.data(ExtrasRowsModel::StripsRole).toString();
+    if (!strips.isEmpty()) {
+        parts << tr("Strips: %1").arg(strips);
+    }
+    const QString place = index.data(ExtrasRowsModel::PlaceRole).toString();
+    const QString time = index.data(ExtrasRowsModel::TimeRole).toString();
+    if (!place.isEmpty() || !time.isEmpty()) {
+        parts << tr("RPT/PU: %1 %2").arg(place, time).trimmed();
+    }
+    painter->drawText(QRect(title.right() + kExtrasMargin, row.top(),
+                            std::max(0, textRight - title.right() - kExtrasMargin), row.height()),
+                      Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                      parts.join(QStringLiteral("   ")));
+    if (buttons) {
+        for (int position = 0; position < 3; ++position) {
+            paintRowButton(painter, option, headerButtonRect(row, position),
+                           headerCaption(position));
+        }
+    }
+    painter->restore();
+}
+
+void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const {
+    painter->save();
+    if (option.state & QStyle::State_Selected) {
+        paintRowSelection(painter, option);
+    } else {
+        painter->setPen(option.palette.color(QPalette::Text));
+    }
+    const QRect text =
+        option.rect.adjusted(kExtrasMargin * 4, kExtrasMargin, -kExtrasMargin, -kExtrasMargin);
+    QFont bold = option.font;
+    bold.setBold(true);
+    painter->setFont(bold);
+    const int line = text.height() / 3;
+    painter->drawText(QRect(text.left(), text.top(), text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data().toString());
+    painter->setFont(option.font);
+    QStringList contact;
+    const QString agent = index.data(ExtrasRowsModel::AgentRole).toString();
+    const QString agentPhone = index.data(ExtrasRowsModel::AgentPhoneRole).toString();
+    const QString phone = index.data(ExtrasRowsModel::PhoneRole).toString();
+    const QString signed_ = index.data(ExtrasRowsModel::ContractSignedRole).toString();
+    if (!phone.isEmpty()) {
+        contact << tr("Phone: %1").arg(phone);
+    }
+    if (!agent.isEmpty() || !agentPhone.isEmpty()) {
+        contact << tr("Agent: %1 %2").arg(agent, agentPhone).trimmed();
+    }
+    if (!signed_.isEmpty()) {
+        contact << tr("Contract signed: %1").arg(signed_);
+    }
+    painter->drawText(QRect(text.left(), text.top() + line, text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      contact.join(QStringLiteral("   ")));
+    // A cast actor's day, then the scheduled actor's notes.
+    QStringList last;
+    for (const QString& part : {index.data(ExtrasRowsModel::ActorDayRole).toString(),
+                                index.data(Qt::ToolTipRole).toString()}) {
+        if (!part.isEmpty()) {
+            last << part;
+        }
+    }
+    painter->drawText(QRect(text.left(), text.top() + 2 * line, text.width(), line),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      last.join(QStringLiteral("   ")));
+    painter->restore();
+}
+
+QSize ExtrasRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    switch (extrasRowKind(index)) {
+        case ExtrasKind::Header:
+            size.setHeight(kHeaderHeight);
+            break;
+        case ExtrasKind::NotesLabel:
+            size.setHeight(kNotesLabelHeight);
+            break;
+        case ExtrasKind::Note: {
+            const QVariant font = index.data(Qt::FontRole);
+            size.setHeight(extrasNoteRowHeight(
+                index.data().toString(), callSheetNoteLabelWidth(rowWidthOf(option)),
+                font.canConvert<QFont>() ? font.value<QFont>() : option.font));
+            break;
+        }
+        case ExtrasKind::TimeGroup:
+            size.setHeight(kTimeGroupHeight);
+            break;
+        case ExtrasKind::ExtraActor:
+            size.setHeight(kExtraActorHeight);
+            break;
+    }
+    return size;
+}
+
+QWidget* ExtrasRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    auto* model = const_cast<ExtrasRowsModel*>(qobject_cast<const ExtrasRowsModel*>(index.model()));
+    if (model && index.column() == ExtrasRowsModel::ReportPickupPointColumn) {
+        return newPickListEditor(parent, model->reportPickupList());
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+}
+
+void ExtrasRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+        box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void ExtrasRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                     const QModelIndex& index) const {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    auto* extras = qobject_cast<ExtrasRowsModel*>(model);
+    if (!box || !extras) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (const auto chosen = pickListEditorChoice(*box, *extras->reportPickupList())) {
+        model->setData(index, *chosen, Qt::EditRole);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,276 @@
+// The extras pane's rows, read from the day's records.
+
+#include "app/callsheet_panels/extras_rows.h"
+
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/tr.h"
+#include "kestrin/cast/actor_character_texts.h"
+#include "kestrin/cast/actor_day_status.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/daily_schedule/extras_time_group_edits.h"
+#include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
+#include "kestrin/daily_schedule/scheduled_extra_repository.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/report_pickup.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_extra_repository.h"
+#include "kestrin/strips/strip_repository.h"
+
+namespace tarvo {
+
+namespace {
+
+QString placeTitle(kestrin::Production& production, const QString& reportPickupUUID) {
+    const auto place =
+        reportPickupUUID.isEmpty()
+            ? nullptr
+            : kestrin::getRecordForUUID<kestrin::ReportPickup>(production, reportPickupUUID);
+    return place ? place->title() : QString();
+}
+
+// "<caption>: <text>" for a text that is not empty.
+void addPart(QStringList& parts, const QString& caption, const QString& text) {
+    if (!text.trimmed().isEmpty()) {
+        parts << caption + QStringLiteral(": ") + text.trimmed();
+    }
+}
+
+QString castDayLine(kestrin::Production& production, const kestrin::ScheduledActor& scheduled,
+                    const kestrin::Actor& actor) {
+    using callsheet_panels::Tr;
+    const QString day = scheduled.stripBoardDayUUID();
+    QStringList parts;
+    addPart(parts, Tr::tr("DOOD"),
+            kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(production,
+                                                                        actor.actorUUID(), day));
+    addPart(parts, Tr::tr("RPT/PU"),
+            placeTitle(production, scheduled.reportPickupLeaveUUID()) + QLatin1Char(' ') +
+                CallSheetTimeField::shownTime(scheduled.reportPickupLeaveTime()));
+    addPart(parts, Tr::tr("HMU"), CallSheetTimeField::shownTime(scheduled.hairMakeupTime()));
+    addPart(parts, Tr::tr("Ready"), CallSheetTimeField::shownTime(scheduled.readyTime()));
+    addPart(parts, Tr::tr("Plays"),
+            kestrin::charactersForActorForStripBoardDayUUID(production, actor.actorUUID(), day));
+    addPart(parts, Tr::tr("Strips"),
+            kestrin::stripsForActorForStripBoardDayUUID(production, actor.actorUUID(), day));
+    if (actor.hasStandInFlag() == 1) {
+        addPart(parts, Tr::tr("Stand-In"),
+                placeTitle(production, scheduled.standInReportPickupUUID()) + QLatin1Char(' ') +
+                    CallSheetTimeField::shownTime(scheduled.standInTime()));
+    }
+    return parts.join(QStringLiteral("   "));
+}
+
+}  // namespace
+
+ExtraActorSummary extraActorSummary(kestrin::Production& production,
+                                    const kestrin::ScheduledActor& scheduledActor) {
+    ExtraActorSummary summary;
+    summary.notes = scheduledActor.notes();
+    const auto actor =
+        kestrin::getRecordForUUID<kestrin::Actor>(production, scheduledActor.actorUUID());
+    if (!actor) {
+        return summary;
+    }
+    summary.name = kestrin::nameForCallSheet(*actor);
+    summary.agent = actor->agent();
+    summary.phone = actor->phone();
+    summary.agentPhone = actor->agentPhone();
+    summary.contractSigned =
+        actor->contractSignedDate().isEmpty()
+            ? QString()
+            : kestrin::localizedShortDateStringForDays(0, actor->contractSignedDate());
+    if (scheduledActor.shootDayActorType() == 1) {
+        summary.day = castDayLine(production, scheduledActor, *actor);
+    }
+    return summary;
+}
+
+ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
+                                  const kestrin::ScheduledExtra& extra) {
+    ExtraTypeHeading heading;
+    const auto type =
+        kestrin::getRecordForUUID<kestrin::ExtraType>(production, extra.extraTypeUUID());
+    heading.title = type ? type->title() : QString();
+    heading.needed = kestrin::totalStripExtrasForExtraTypeUUIDForStripBoardDayUUID(
+        production, extra.extraTypeUUID(), extra.stripBoardDayUUID());
+    heading.cast =
+        kestrin::totalActorsCastForScheduledExtraUUID(production, extra.scheduledExtraUUID());
+    kestrin::RetainedRecords<kestrin::Strip> strips(production);
+    kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
+        production, strips.list(), extra.stripBoardDayUUID(), extra.extraTypeUUID());
+    QStringList titles;
+    for (const auto& strip : strips) {
+        titles << strip->title();
+    }
+    heading.strips = titles.join(QLatin1Char(','));
+    heading.place = placeTitle(production, extra.reportPickupUUID());
+    heading.time = CallSheetTimeField::shownTime(extra.reportPickupTime());
+    return heading;
+}
+
+ExtrasRows::ExtrasRows(kestrin::Production& production)
+    : m_production(&production),
+      m_extras(production),
+      m_notes(production),
+      m_groups(production),
+      m_extraActors(production) {}
+
+void ExtrasRows::clear() {
+    m_rows.clear();
+    m_extraActors.release();
+    m_groups.release();
+    m_notes.release();
+    m_extras.release();
+}
+
+void ExtrasRows::load(const QString& stripBoardDayUUID, const QString& participantUUID) {
+    clear();
+    if (stripBoardDayUUID.isEmpty()) {
+        return;
+    }
+    kestrin::retainScheduledExtrasForStripBoardDayUUID(*m_production, m_extras.list(),
+                                                       stripBoardDayUUID);
+    kestrin::sortScheduledExtrasByEarliestStrip(*m_production, m_extras.list(), stripBoardDayUUID);
+    for (const auto& extra : m_extras) {
+        appendBlock(extra, participantUUID);
+    }
+    recount();
+}
+
+void ExtrasRows::appendBlock(const kestrin::ScheduledExtraPtr& extra,
+                             const QString& participantUUID) {
+    ExtrasRow header;
+    header.extra = extra;
+    header.heading = extraTypeHeading(*m_production, *extra);
+    m_rows.push_back(header);
+
+    kestrin::RecordList<kestrin::Note> notes;
+    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(*m_production, notes,
+                                                   extra->scheduledExtraUUID(), participantUUID);
+    kestrin::sortWithComparison<kestrin::Note>(notes, &kestrin::sortBySortOrder);
+    if (!notes.empty()) {
+        ExtrasRow label;
+        label.kind = ExtrasRow::Kind::NotesLabel;
+        label.extra = extra;
+        m_rows.push_back(label);
+    }
+    for (const auto& note : notes) {
+        m_notes.list().push_back(note);
+        ExtrasRow row;
+        row.kind = ExtrasRow::Kind::Note;
+        row.extra = extra;
+        row.note = note;
+        m_rows.push_back(row);
+    }
+
+    kestrin::RecordList<kestrin::ScheduledExtraTime> groups;
+    kestrin::retainExtrasTimeGroups(*m_production, groups, extra->scheduledExtraUUID());
+    bool first = true;
+    for (const auto& group : groups) {
+        m_groups.list().push_back(group);
+        ExtrasRow row;
+        row.kind = ExtrasRow::Kind::TimeGroup;
+        row.extra = extra;
+        row.group = group;
+        row.firstGroup = first;
+        first = false;
+        m_rows.push_back(row);
+        kestrin::RecordList<kestrin::ScheduledExtraScheduledActor> links;
+        kestrin::retainScheduledExtraScheduledActorsForScheduledExtraTimeUUID(
+            *m_production, links, group->scheduledExtraTimeUUID());
+        kestrin::sortScheduledExtraScheduledActorsByActorFullName(*m_production, links);
+        for (const auto& link : links) {
+            m_extraActors.list().push_back(link);
+            ExtrasRow actor;
+            actor.kind = ExtrasRow::Kind::ExtraActor;
+            actor.extra = extra;
+            actor.group = group;
+            actor.extraActor = link;
+            if (const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
+                    *m_production, link->scheduledActorUUID())) {
+                actor.actor = extraActorSummary(*m_production, *scheduled);
+            }
+            m_rows.push_back(actor);
+        }
+    }
+}
+
+void ExtrasRows::recount() {
+    for (ExtrasRow& row : m_rows) {
+        if (row.kind == ExtrasRow::Kind::TimeGroup) {
+            row.actorCount = kestrin::numberOfScheduledActorsForScheduledExtraTimeUUID(
+                *m_production, row.group->scheduledExtraTimeUUID());
+        }
+    }
+}
+
+const ExtrasRow* ExtrasRows::at(int row) const {
+    return row >= 0 && row < count() ? &m_rows[static_cast<size_t>(row)] : nullptr;
+}
+
+namespace {
+
+template <class Matches>
+int firstRow(const std::vector<ExtrasRow>& rows, Matches matches) {
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (matches(rows[row])) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int ExtrasRows::rowOfGroup(const QString& scheduledExtraTimeUUID) const {
+    return firstRow(m_rows, [&](const ExtrasRow& row) {
+        return row.kind == ExtrasRow::Kind::TimeGroup &&
+               row.group->scheduledExtraTimeUUID() == scheduledExtraTimeUUID;
+    });
+}
+
+int ExtrasRows::rowOfExtraActor(const QString& scheduledExtraScheduledActorUUID) const {
+    return firstRow(m_rows, [&](const ExtrasRow& row) {
+        return row.kind == ExtrasRow::Kind::ExtraActor &&
+               row.extraActor->scheduledExtraScheduledActorUUID() ==
+                   scheduledExtraScheduledActorUUID;
+    });
+}
+
+int ExtrasRows::rowOfNote(const QString& noteUUID) const {
+    return firstRow(m_rows, [&](const ExtrasRow& row) {
+        return row.kind == ExtrasRow::Kind::Note && row.note->noteUUID() == noteUUID;
+    });
+}
+
+int ExtrasRows::rowOfHeader(const QString& scheduledExtraUUID) const {
+    return firstRow(m_rows, [&](const ExtrasRow& row) {
+        return row.kind == ExtrasRow::Kind::Header &&
+               row.extra->scheduledExtraUUID() == scheduledExtraUUID;
+    });
+}
+
+kestrin::ScheduledExtraTimePtr ExtrasRows::groupAbove(int row) const {
+    const ExtrasRow* above = at(row - 1);
+    return above && (above->kind == ExtrasRow::Kind::TimeGroup ||
+                     above->kind == ExtrasRow::Kind::ExtraActor)
+               ? above->group
+               : nullptr;
+}
+
+kestrin::RecordList<kestrin::Note> ExtrasRows::notesOf(const QString& scheduledExtraUUID) const {
+    kestrin::RecordList<kestrin::Note> notes;
+    for (const ExtrasRow& row : m_rows) {
+        if (row.kind == ExtrasRow::Kind::Note &&
+            row.extra->scheduledExtraUUID() == scheduledExtraUUID) {
+            notes.push_back(row.note);
+        }
+    }
+    return notes;
+}
+
+}  // namespace tarvo

@@ -1,0 +1,104 @@
+// The rows of the extras pane for one shoot day: per extra type (in the call-sheet order of the
+// day's extras) its header, its notes under a "Notes" label when it has any, then each time group
+// in ready order followed by the extra actors booked into it, by name. Holds one use of each record
+// until it reads again or goes.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/scheduled_actor.h"
+#include "kestrin/records/scheduled_extra.h"
+#include "kestrin/records/scheduled_extra_scheduled_actor.h"
+#include "kestrin/records/scheduled_extra_time.h"
+
+#include <QString>
+#include <vector>
+
+namespace tarvo {
+
+// What the header row of an extra type shows.
+struct ExtraTypeHeading {
+    QString title;
+    qint64 needed = 0;  // what the day's strips need of the type
+    qint64 cast = 0;    // actors booked into its groups
+    QString strips;     // the day's strips that need it, by title, joined by ","
+    QString place;      // the type's report/pick-up place
+    QString time;       // the type's report/pick-up time, short style
+};
+
+// What an extra actor's row shows of the actor (the scheduled actor row's summary form). A cast
+// actor (ShootDayActorType 1) also shows their day: Day-Out-of-Days code, report/pick-up place
+// and time, hair/make-up and ready times, the characters and strips they play on the day, and
+// their stand-in's place and time when they have one.
+struct ExtraActorSummary {
+    QString name;
+    QString agent;
+    QString phone;
+    QString agentPhone;
+    QString contractSigned;  // short date style
+    QString notes;           // the scheduled actor's
+    QString day;             // a cast actor's day, as one line; "" for an actor cast as an extra
+};
+
+// The summary of the scheduled actor on its day.
+ExtraActorSummary extraActorSummary(kestrin::Production& production,
+                                    const kestrin::ScheduledActor& scheduledActor);
+
+struct ExtrasRow {
+    enum class Kind { Header, NotesLabel, Note, TimeGroup, ExtraActor };
+    Kind kind = Kind::Header;
+    kestrin::ScheduledExtraPtr extra;  // the block's scheduled extra, on every row
+    kestrin::NotePtr note;
+    kestrin::ScheduledExtraTimePtr group;  // a time group; an extra actor's group
+    kestrin::ScheduledExtraScheduledActorPtr extraActor;
+    bool firstGroup = false;   // the type's first time group: it cannot be removed
+    qint64 actorCount = 0;     // a time group's booked extra actors
+    ExtraTypeHeading heading;  // header rows
+    ExtraActorSummary actor;   // extra actor rows
+};
+
+// The heading of a scheduled extra on a day (also read by tests of the header row).
+ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
+                                  const kestrin::ScheduledExtra& extra);
+
+// Main thread only.
+class ExtrasRows {
+public:
+    explicit ExtrasRows(kestrin::Production& production);
+
+    // Reads the day's rows again, with the notes public or private to the participant; an empty
+    // key leaves none.
+    void load(const QString& stripBoardDayUUID, const QString& participantUUID);
+    // Gives every record back.
+    void clear();
+    // Counts each time group's extra actors again.
+    void recount();
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    const ExtrasRow* at(int row) const;
+    // The row of the time group, the extra actor (its link's key), the note or the header of the
+    // scheduled extra; -1 for none.
+    int rowOfGroup(const QString& scheduledExtraTimeUUID) const;
+    int rowOfExtraActor(const QString& scheduledExtraScheduledActorUUID) const;
+    int rowOfNote(const QString& noteUUID) const;
+    int rowOfHeader(const QString& scheduledExtraUUID) const;
+    // The time group a drop above `row` lands in: the row above when it is a group, or that
+    // row's group when it is an extra actor; null otherwise.
+    kestrin::ScheduledExtraTimePtr groupAbove(int row) const;
+    // The scheduled extra's notes in row order.
+    kestrin::RecordList<kestrin::Note> notesOf(const QString& scheduledExtraUUID) const;
+
+private:
+    void appendBlock(const kestrin::ScheduledExtraPtr& extra, const QString& participantUUID);
+
+    kestrin::Production* m_production;
+    std::vector<ExtrasRow> m_rows;
+    kestrin::RetainedRecords<kestrin::ScheduledExtra> m_extras;
+    kestrin::RetainedRecords<kestrin::Note> m_notes;
+    kestrin::RetainedRecords<kestrin::ScheduledExtraTime> m_groups;
+    kestrin::RetainedRecords<kestrin::ScheduledExtraScheduledActor> m_extraActors;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,405 @@
+// The extras pane's model: texts of each row kind, a time group's edits and the drags.
+
+#include "app/callsheet_panels/extras_rows_model.h"
+
+#include "app/callsheet_panels/call_sheet_note_row.h"
+#include "app/callsheet_panels/call_sheet_note_row_delegate.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/tr.h"
+#include "app/common/drag_reorder.h"
+#include "kestrin/core/list_entry_edits.h"
+#include "kestrin/daily_schedule/scheduled_extra_notifications.h"
+
+#include <QColor>
+#include <QMimeData>
+
+namespace tarvo {
+
+namespace {
+
+using callsheet_panels::Tr;
+using ExtrasKind = ExtrasRow::Kind;
+
+std::optional<kestrin::ExtrasTimeField> fieldOfColumn(int column) {
+    switch (column) {
+        case ExtrasRowsModel::ReadyColumn:
+            return kestrin::ExtrasTimeField::ReadyTime;
+        case ExtrasRowsModel::ReportPickupPointColumn:
+            return kestrin::ExtrasTimeField::ReportPickup;
+        case ExtrasRowsModel::ReportPickupMinutesColumn:
+            return kestrin::ExtrasTimeField::ReportPickupMinutes;
+        case ExtrasRowsModel::LeaveMinutesColumn:
+            return kestrin::ExtrasTimeField::LeaveMinutes;
+        case ExtrasRowsModel::NotesColumn:
+            return kestrin::ExtrasTimeField::Notes;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ExtrasRowsModel::ExtrasRowsModel(kestrin::Production& production, ExtrasRows& rows, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_production(&production),
+      m_rows(&rows),
+      m_reportPickups(production) {
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRScheduledExtraActorsMovedNotification), nullptr,
+        [this](const kestrin::Notification&) { actorsMoved(); }, this);
+}
+
+ExtrasRowsModel::~ExtrasRowsModel() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
+
+void ExtrasRowsModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+void ExtrasRowsModel::setRights(bool mayManage, bool mayDrag) {
+    m_mayManage = mayManage;
+    m_mayDrag = mayDrag;
+}
+
+void ExtrasRowsModel::setDragSource(const QString& stripBoardUUID,
+                                    const QString& stripBoardDayUUID) {
+    m_stripBoardUUID = stripBoardUUID;
+    m_stripBoardDayUUID = stripBoardDayUUID;
+}
+
+int ExtrasRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows->count();
+}
+
+int ExtrasRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant ExtrasRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const titles[ColumnCount] = {"Quantity",    "Booked", "Ready", "RPT/PU", "-",
+                                                    "RPT/PU Time", "-",      "Leave", "Notes",  ""};
+    return section >= 0 && section < ColumnCount ? Tr::tr(titles[section]) : QVariant();
+}
+
+QVariant ExtrasRowsModel::groupData(const ExtrasRow& row, int column, int role) const {
+    const kestrin::ScheduledExtraTime& group = *row.group;
+    if (role == ManageRole) {
+        return column == RemoveColumn && m_mayManage && !row.firstGroup;
+    }
+    if (column == ActualColumn && role == Qt::ForegroundRole) {
+        // The booked count is red until it matches the quantity.
+        return row.actorCount == group.quantity() ? QVariant() : QVariant(QColor(Qt::red));
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return {};
+    }
+    const bool noReady = group.readyTime().isEmpty();
+    switch (column) {
+        case QuantityColumn:
+            return QString::number(group.quantity());
+        case ActualColumn:
+            return QString::number(row.actorCount);
+        case ReadyColumn:
+            return CallSheetTimeField::shownTime(group.readyTime());
+        case ReportPickupPointColumn:
+            return m_reportPickups.titleOf(group.reportPickupUUID());
+        case ReportPickupMinutesColumn:
+            return QString::number(group.reportPickupMinutes());
+        case ReportTimeColumn:
+            return noReady ? QString() : group.reportTime();
+        case LeaveMinutesColumn:
+            return QString::number(group.leaveMinutes());
+        case LeaveTimeColumn:
+            return noReady || group.leaveMinutes() == 0 ? QString() : group.leaveTime();
+        case NotesColumn:
+            return group.notes();
+        default:
+            return {};
+    }
+}
+
+QVariant ExtrasRowsModel::noteData(const ExtrasRow& row, int role) const {
+    if (role == CallSheetNoteRowDelegate::EditableRole ||
+        role == CallSheetNoteRowDelegate::DeletableRole) {
+        return m_mayManage;
+    }
+    return CallSheetNoteRowDelegate::styleData(
+        callSheetNoteRowStyle(row.note.get(), m_noteLabelFont), role);
+}
+
+QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
+    const ExtrasRow* row = m_rows->at(index.row());
+    if (!row || !index.isValid()) {
+        return {};
+    }
+    if (role == KindRole) {
+        return static_cast<int>(row->kind);
+    }
+    if (row->kind == ExtrasKind::TimeGroup) {
+        return groupData(*row, index.column(), role);
+    }
+    if (index.column() != QuantityColumn) {
+        return {};
+    }
+    switch (row->kind) {
+        case ExtrasKind::Header:
+            switch (role) {
+                case Qt::DisplayRole:
+                    return row->heading.title;
+                case ManageRole:
+                    return m_mayManage;
+                case NeededRole:
+                    return row->heading.needed;
+                case CastRole:
+                    return row->heading.cast;
+                case StripsRole:
+                    return row->heading.strips;
+                case PlaceRole:
+                    return row->heading.place;
+                case TimeRole:
+                    return row->heading.time;
+                default:
+                    return {};
+            }
+        case ExtrasKind::NotesLabel:
+            return role == Qt::DisplayRole ? QVariant(Tr::tr("Notes")) : QVariant();
+        case ExtrasKind::Note:
+            return noteData(*row, role);
+        case ExtrasKind::ExtraActor:
+            switch (role) {
+                case Qt::DisplayRole:
+                    return row->actor.name;
+                case Qt::ToolTipRole:
+                    return row->actor.notes;
+                case AgentRole:
+                    return row->actor.agent;
+                case PhoneRole:
+                    return row->actor.phone;
+                case AgentPhoneRole:
+                    return row->actor.agentPhone;
+                case ContractSignedRole:
+                    return row->actor.contractSigned;
+                case ActorDayRole:
+                    return row->actor.day;
+                default:
+                    return {};
+            }
+        case ExtrasKind::TimeGroup:
+            break;
+    }
+    return {};
+}
+
+Qt::ItemFlags ExtrasRowsModel::flags(const QModelIndex& index) const {
+    const ExtrasRow* row = m_rows->at(index.row());
+    if (!row || !index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_mayDrag && !dragText(index.row()).isEmpty()) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    const bool editable = index.column() == QuantityColumn || fieldOfColumn(index.column());
+    if (row->kind == ExtrasKind::TimeGroup && m_mayDrag && editable) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+bool ExtrasRowsModel::finish(kestrin::ExtrasEdit result) {
+    if (result == kestrin::ExtrasEdit::Failed) {
+        Q_EMIT writeRefused();
+    }
+    return result == kestrin::ExtrasEdit::Stored;
+}
+
+bool ExtrasRowsModel::setQuantity(const QModelIndex& index, const ExtrasRow& row,
+                                  const QString& text) {
+    const kestrin::ExtrasQuantity outcome = kestrin::setExtrasTimeGroupQuantity(
+        *m_production, row.group->scheduledExtraTimeUUID(), kestrin::longLongValue(text));
+    if (!finish(outcome.result)) {
+        return false;
+    }
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    if (outcome.limited) {
+        Q_EMIT quantityLimited(index, outcome.limit);
+    } else if (outcome.allocated != outcome.needed) {
+        Q_EMIT totalDiffers(index, outcome.allocated, outcome.needed);
+    }
+    return true;
+}
+
+bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const ExtrasRow* row = m_rows->at(index.row());
+    if (role != Qt::EditRole || !row || row->kind != ExtrasKind::TimeGroup ||
+        !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    if (index.column() == QuantityColumn) {
+        return setQuantity(index, *row, value.toString());
+    }
+    const auto field = fieldOfColumn(index.column());
+    QString stored = value.toString();
+    if (field == kestrin::ExtrasTimeField::ReadyTime) {
+        const CallSheetTimeReading reading = CallSheetTimeField::read(stored);
+        if (reading.isInvalid()) {
+            Q_EMIT invalidTime(index);
+            return false;
+        }
+        stored = reading.stored;
+    } else if (field == kestrin::ExtrasTimeField::ReportPickup &&
+               !m_reportPickups.list()->keyForIndex(value.toInt(), &stored)) {
+        stored.clear();
+    }
+    if (!finish(kestrin::setExtrasTimeField(*m_production, row->group->scheduledExtraTimeUUID(),
+                                            *field, stored))) {
+        return false;
+    }
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    return true;
+}
+
+void ExtrasRowsModel::actorsMoved() {
+    m_rows->recount();
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0, ActualColumn), index(rowCount() - 1, ActualColumn));
+    }
+}
+
+QString ExtrasRowsModel::dragText(int row) const {
+    const ExtrasRow* shown = m_rows->at(row);
+    if (!shown) {
+        return {};
+    }
+    if (shown->kind == ExtrasKind::ExtraActor) {
+        return QStringList(
+                   {QLatin1String(kExtraActorDragKind), m_stripBoardUUID, m_stripBoardDayUUID,
+                    shown->extraActor->scheduledExtraScheduledActorUUID(), QString::number(row)})
+            .join(QLatin1Char(':'));
+    }
+    if (shown->kind == ExtrasKind::Note) {
+        return QStringList({QLatin1String(kNoteDragKind), shown->note->noteUUID(),
+                            shown->note->entityUUID()})
+            .join(QLatin1Char(':'));
+    }
+    return {};
+}
+
+bool ExtrasRowsModel::dropAllowed(const QStringList& texts, int row) const {
+    if (texts.isEmpty() || row <= 0 || row > m_rows->count()) {
+        return false;
+    }
+    const QString& first = texts.first();
+    if (!first.contains(QLatin1Char(':'))) {
+        return true;
+    }
+    const QString kind = dragTextField(first, 0);
+    if (kind == QLatin1String(kNoteDragKind)) {
+        const int from = m_rows->rowOfNote(dragTextField(first, 1));
+        const ExtrasRow* above = m_rows->at(row - 1);
+        if (from < 0 || from + 1 == row || !above ||
+            (above->kind != ExtrasKind::Note && above->kind != ExtrasKind::NotesLabel)) {
+            return false;
+        }
+        // The notes of one type sit under its header: the row above names the type.
+        return above->extra->scheduledExtraUUID() == dragTextField(first, 2) &&
+               m_rows->at(from)->extra->scheduledExtraUUID() == dragTextField(first, 2);
+    }
+    if (kind != QLatin1String(kExtraActorDragKind)) {
+        return false;
+    }
+    const auto target = m_rows->groupAbove(row);
+    if (!target) {
+        return false;
+    }
+    // Each dragged actor is found by its own key; one that would move makes the drop.
+    bool moves = false;
+    for (const QString& text : texts) {
+        if (dragTextField(text, 0) != QLatin1String(kExtraActorDragKind) ||
+            dragTextField(text, 1) != m_stripBoardUUID ||
+            dragTextField(text, 2) != m_stripBoardDayUUID) {
+            return false;
+        }
+        const int from = m_rows->rowOfExtraActor(dragTextField(text, 3));
+        const ExtrasRow* dragged = m_rows->at(from);
+        if (!dragged || from + 1 == row) {
+            continue;
+        }
+        moves =
+            moves || (dragged->extra->scheduledExtraUUID() == target->scheduledExtraUUID() &&
+                      dragged->group->scheduledExtraTimeUUID() != target->scheduledExtraTimeUUID());
+    }
+    return moves;
+}
+
+QStringList ExtrasRowsModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* ExtrasRowsModel::mimeData(const QModelIndexList& indexes) const {
+    if (!m_mayDrag) {
+        return nullptr;
+    }
+    return newDragTextPayload(indexes, [this](int row) { return dragText(row); });
+}
+
+bool ExtrasRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                      int column, const QModelIndex& parent) const {
+    Q_UNUSED(action);
+    Q_UNUSED(column);
+    return !parent.isValid() && m_mayDrag && dropAllowed(draggedTexts(data), row);
+}
+
+bool ExtrasRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row,
+                                   int column, const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    const QStringList texts = draggedTexts(data);
+    QStringList extraActors;
+    kestrin::RecordList<kestrin::Note> notes;
+    int firstNoteRow = -1;
+    int movedNotes = 0;
+    for (const QString& text : texts) {
+        const QString kind = dragTextField(text, 0);
+        if (kind == QLatin1String(kExtraActorDragKind)) {
+            extraActors << dragTextField(text, 3);
+        } else if (kind == QLatin1String(kNoteDragKind)) {
+            const ExtrasRow* dragged = m_rows->at(m_rows->rowOfNote(dragTextField(text, 1)));
+            if (!dragged || dragged->extra->scheduledExtraUUID() != dragTextField(text, 2)) {
+                continue;
+            }
+            if (notes.empty()) {
+                notes = m_rows->notesOf(dragTextField(text, 2));
+                firstNoteRow = m_rows->rowOfNote(notes.front()->noteUUID());
+            }
+            const auto found = std::find(notes.begin(), notes.end(), dragged->note);
+            const int from = static_cast<int>(found - notes.begin());
+            moveListItem(notes, from, dragTargetIndex(from, row - firstNoteRow, movedNotes++));
+        }
+    }
+    bool changed = false;
+    if (!extraActors.isEmpty()) {
+        const auto target = m_rows->groupAbove(row);
+        changed = finish(kestrin::moveExtraActorsToTimeGroup(*m_production, extraActors,
+                                                             target->scheduledExtraTimeUUID()));
+    }
+    if (!notes.empty()) {
+        changed = kestrin::reorderListEntries(*m_production, notes) || changed;
+        if (!changed) {
+            Q_EMIT writeRefused();
+        }
+    }
+    if (changed) {
+        Q_EMIT rowsChangedByDrop();
+    }
+    // The rows are read again: the view removes nothing of its own.
+    return false;
+}
+
+}  // namespace tarvo

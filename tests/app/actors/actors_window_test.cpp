@@ -1,0 +1,229 @@
+// The actors list in its four uses on real production and master files, driven through its tabs,
+// buttons and rows: Add on a tab stores the tab's actor type, the rights to add and delete, no
+// delete for an actor in use (asked again at "Yes"), the saved actors' add and delete, the
+// multiple picker's report in row order, and the rows following a changed actor.
+
+#include "app/actors/actors_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+#include "support/files/master_file.h"
+#include "support/files/production_file.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTabBar>
+
+namespace tarvo {
+namespace {
+
+QStringList shownNames(const ActorsViewController& view) {
+    QStringList names;
+    for (size_t row = 0; row < view.list().rows().size(); ++row) {
+        names << view.list().rowText(row);
+    }
+    return names;
+}
+
+void clickRow(ActorsViewController& view, int row) {
+    view.tvActors()->setCurrentIndex(view.tvActors()->model()->index(row, 0));
+}
+
+class RecordingPicker : public ActorsViewSelectDelegate {
+public:
+    void actorsViewDidCancelSelection(ActorsViewController*) override { ++cancels; }
+    void actorsViewDidMultiSelect(ActorsViewController*,
+                                  const std::vector<ActorsPickerList::Row>& rows) override {
+        for (const auto& row : rows) {
+            chosen << std::visit([](const auto& record) { return record->key(); }, row);
+        }
+    }
+    int cancels = 0;
+    QStringList chosen;
+};
+
+class ActorsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+        file.execute(
+            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, ActorType, DeletedFlag) "
+            "VALUES ('a1', 'Anna', 'Smith', 1, 0), ('a2', 'Olli', 'smeds', 1, 0), "
+            "('a3', 'Eeva', 'Blacksmith', 1, 0), ('b1', 'Ulla', 'Ahonen', 2, 0), "
+            "('m1', 'Pia', 'Virta', 2, 0)");
+        file.execute(
+            "INSERT INTO tblCharacter (CharacterUUID, CharacterName, ActorUUID, "
+            "DeletedFlag) VALUES ('c1', 'BEN', 'a1', 0)");
+        master.execute(
+            "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, DeletedFlag) "
+            "VALUES ('m1', 'Pia', 'Virta', 0), ('m2', 'Sami', 'Koski', 0)");
+    }
+    test::ProductionFile file;
+    test::MasterFile master;
+};
+
+TEST_F(ActorsWindow, AddOnATabStoresItsActorTypeAndTheActorStaysOnIt) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    QStringList opened;
+    view.setActorOpener(
+        [&opened](const kestrin::ActorPtr& actor, const QStringList&) { opened << actor->key(); });
+    EXPECT_EQ(shownNames(view).size(), 3);
+    view.segTab()->setCurrentIndex(1);
+    EXPECT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Ahonen, Ulla"), QStringLiteral("Virta, Pia")}));
+    ASSERT_FALSE(view.cmdAdd()->isHidden());
+    view.cmdAdd()->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(file.queryText("SELECT ActorType || ':' || ProductionUUID FROM tblActor WHERE "
+                             "ActorUUID = ?",
+                             {opened.front()}),
+              QStringLiteral("2:") + file.production().productionUUID());
+    view.refreshView();
+    EXPECT_EQ(shownNames(view).size(), 3);
+    view.segTab()->setCurrentIndex(0);
+    EXPECT_EQ(shownNames(view).size(), 3);
+}
+
+TEST_F(ActorsWindow, OnlyAManagerAddsAndOnlyAnActorNotInUseIsDeleted) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    ASSERT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Blacksmith, Eeva"), QStringLiteral("smeds, Olli"),
+                           QStringLiteral("Smith, Anna")}));
+    clickRow(view, 2);  // Smith plays BEN
+    EXPECT_TRUE(view.cmdDelete()->isHidden());
+    clickRow(view, 1);
+    ASSERT_FALSE(view.cmdDelete()->isHidden());
+    view.cmdDelete()->click();
+    clickRow(view, 0);  // moves before "Yes"
+    // Booked as an extra meanwhile: asked again at "Yes", it stays.
+    file.execute(
+        "INSERT INTO tblStripBoardDayExtraTypeActor (StripBoardDayExtraTypeActorUUID, "
+        "ActorUUID, DeletedFlag) VALUES ('x', 'a2', 0)");
+    ASSERT_TRUE(view.popoverAlert());
+    EXPECT_EQ(view.popoverAlert()->alertName(), ActorsViewController::kDeleteActorAlert);
+    view.popoverAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(file.queryText("SELECT GROUP_CONCAT(ActorUUID || DeletedFlag) FROM tblActor WHERE "
+                             "ActorType = 1"),
+              QStringLiteral("a10,a20,a30"));
+    file.execute("UPDATE tblStripBoardDayExtraTypeActor SET DeletedFlag = 1");
+    clickRow(view, 1);
+    view.cmdDelete()->click();
+    view.popoverAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(file.queryInteger("SELECT DeletedFlag FROM tblActor WHERE ActorUUID = 'a2'"), 1);
+    EXPECT_EQ(shownNames(view).size(), 2);
+
+    // Neither file owner nor schedule owner nor paperwork assistant: neither button.
+    file.production().currentUser()->setFileOwnerFlag(0);
+    view.refreshView();
+    clickRow(view, 0);
+    EXPECT_TRUE(view.cmdAdd()->isHidden());
+    EXPECT_TRUE(view.cmdDelete()->isHidden());
+    file.production().setCurrentUser(nullptr);
+    view.refreshView();
+    EXPECT_TRUE(view.cmdAdd()->isHidden());
+    view.add();
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblActor"), 5);
+}
+
+TEST_F(ActorsWindow, TheSearchNarrowsByLastNameAndTheLockAddsSavedActorsOnce) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    view.tfSearch()->setText(QStringLiteral("sm"));
+    EXPECT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna")}));
+    view.tfSearch()->clear();
+    EXPECT_EQ(shownNames(view).size(), 3);
+    view.segTab()->setCurrentIndex(1);
+    view.cmdUnlock()->click();
+    // Virta is in the production under the saved actor's key: listed once, as the actor.
+    EXPECT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Ahonen, Ulla"), QStringLiteral("Koski, Sami (saved)"),
+                           QStringLiteral("Virta, Pia")}));
+}
+
+TEST_F(ActorsWindow, TheMultiplePickerReportsItsRowsInRowOrder) {
+    ActorsViewController view(file.production(), &master.masterData(), 2);
+    RecordingPicker picker;
+    view.setDelegate(&picker);
+    EXPECT_TRUE(view.segTab()->isHidden());
+    EXPECT_EQ(view.lblHeading()->text(), QStringLiteral("Select Background Actors"));
+    view.cmdUnlock()->click();
+    ASSERT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Ahonen, Ulla"), QStringLiteral("Koski, Sami (saved)"),
+                           QStringLiteral("Virta, Pia")}));
+    EXPECT_TRUE(view.cmdSaveMultiSelect()->isHidden());
+    EXPECT_TRUE(view.cmdAdd()->isHidden());
+    auto* selection = view.tvActors()->selectionModel();
+    QAbstractItemModel* model = view.tvActors()->model();
+    selection->select(model->index(2, 0), QItemSelectionModel::Select);
+    selection->select(model->index(1, 0), QItemSelectionModel::Select);
+    ASSERT_FALSE(view.cmdSaveMultiSelect()->isHidden());
+    view.cmdSaveMultiSelect()->click();
+    EXPECT_EQ(picker.chosen, (QStringList{QStringLiteral("m2"), QStringLiteral("m1")}));
+    // The list never closes itself; Cancel tells the client.
+    EXPECT_EQ(picker.cancels, 0);
+    view.cmdCancel()->click();
+    EXPECT_EQ(picker.cancels, 1);
+}
+
+TEST_F(ActorsWindow, SavedActorsAreAddedAndDeletedInTheMasterFile) {
+    ActorsViewController view(nullptr, &master.masterData(), ActorsListUse::SavedActors);
+    view.setTarvoSystemUserUUID(QStringLiteral("master-user"));
+    EXPECT_TRUE(view.segTab()->isHidden());
+    EXPECT_TRUE(view.cmdUnlock()->isHidden());
+    EXPECT_EQ(view.lblHeading()->text(), QStringLiteral("Saved Actors"));
+    EXPECT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("Koski, Sami"), QStringLiteral("Virta, Pia")}));
+    ASSERT_FALSE(view.cmdAdd()->isHidden());
+    view.cmdAdd()->click();
+    EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterActor WHERE "
+                                  "TarvoSystemUserUUID = 'master-user' AND DeletedFlag = 0"),
+              1);
+    EXPECT_EQ(shownNames(view).size(), 3);
+    view.tfSearch()->setText(QStringLiteral("vi"));
+    clickRow(view, 0);
+    ASSERT_FALSE(view.cmdDelete()->isHidden());
+    view.cmdDelete()->click();
+    view.popoverAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(master.queryInteger("SELECT DeletedFlag FROM tblMasterActor WHERE "
+                                  "MasterActorUUID = 'm1'"),
+              1);
+}
+
+TEST_F(ActorsWindow, RowsFollowAChangedActor) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    const auto first = std::get<kestrin::ActorPtr>(view.list().rows().front());
+    first->setLastName(QStringLiteral("Wallin"));
+    kestrin::NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(kestrin::TRActorChangedNotication), first.get(),
+        {{QString::fromLatin1(kestrin::kActorUUIDKey), first->actorUUID()}});
+    EXPECT_EQ(shownNames(view),
+              (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna"),
+                           QStringLiteral("Wallin, Eeva")}));
+    EXPECT_EQ(view.tvActors()->model()->index(2, 0).data().toString().isEmpty(), false);
+}
+
+TEST_F(ActorsWindow, PictureOfTheActorsWindow) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    view.cmdUnlock()->click();
+    clickRow(view, 0);
+    view.show();
+    QApplication::processEvents();
+    const test::Screenshot shot =
+        test::saveScreenshot(&view, QStringLiteral("actors/actors_window"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Cast")));
+}
+
+}  // namespace
+}  // namespace tarvo
