@@ -6,9 +6,9 @@
 #pragma once
 
 #include "kestrin/core/repository.h"
-#include "kestrin/core/row_retain.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -28,24 +28,34 @@ void retainRecordsWithFoldedTitle(DatabaseObject& owner, RecordList<R>& list, co
     }
 }
 
-// The first live record of R's table, in the table's order, whose title equals the given one with
-// both folded; none when no record has it. Every row is read in one statement (a cached record
-// as it stands in memory, so one deleted in memory is passed over) and given back: the caller gets
-// no counted use, and a record no one else holds has left the cache again.
+// The keys of the live rows of the table, in the table's order, whose title equals the given one
+// ignoring case (QString's case-insensitive comparison, which folds each letter of any script);
+// nothing when no row has it or the titles can't be read (logged). Only the
+// keys and titles are read, in one statement kept on the owner.
+QStringList keysOfLiveRowsWithFoldedTitle(DatabaseObject& owner, const TableDef& table,
+                                          const QString& title);
+
+// The first live record of R's table, in the table's order, whose stored title equals the given
+// one ignoring case, as keysOfLiveRowsWithFoldedTitle compares them; none when no row has it. The
+// record is the cached one (passed over when it reads deleted in memory), else read from its row
+// without keeping it: the caller gets no counted use.
 template <class R>
 std::shared_ptr<R> firstLiveRecordWithTitle(DatabaseObject& owner, const QString& title) {
-    const QString folded = title.toCaseFolded();
-    RecordList<R> live;
-    retainRecordsFromRows(owner, live, Query::catalogueText(R::tableDef().selectAllSql));
-    std::shared_ptr<R> first;
-    for (const auto& record : live) {
-        if (record->title().toCaseFolded() == folded) {
-            first = record;
-            break;
+    for (const QString& key : keysOfLiveRowsWithFoldedTitle(owner, R::tableDef(), title)) {
+        auto record = getRecordForUUID<R>(owner, key);
+        if (record && record->deletedFlag() == 0) {
+            return record;
         }
     }
-    releaseRecords(owner, live, false);
-    return first;
+    return nullptr;
+}
+
+// The title of the record of the key as getRecordForUUID gives it (the cached record, else the
+// live row's, no use kept); "" for an empty key or one without a live row.
+template <class R>
+QString titleOfRecordForUUID(DatabaseObject& owner, const QString& key) {
+    const auto record = getRecordForUUID<R>(owner, key);
+    return record ? record->title() : QString();
 }
 
 }  // namespace kestrin

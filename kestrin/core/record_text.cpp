@@ -6,6 +6,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/platform/logging.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -233,6 +234,12 @@ QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
                                   const QString& token) {
     QString output;
     Statement statement;
+    if (table.number < 0) {
+        qCWarning(lcKestrin).noquote()
+            << QStringLiteral("%1 has no data-sharing number: its records are not written")
+                   .arg(QString::fromLatin1(table.name));
+        return output;
+    }
     if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectAllSql)) {
         return output;
     }

@@ -83,7 +83,8 @@ QString insertText(const std::vector<RecordTextColumn>& columns, const QString& 
 std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
                                             const QString& token, const QString& key);
 // `initial...DataSharingRecords:`: every row of the table as a full record, each scrambled and
-// followed by the scrambled record end.
+// followed by the scrambled record end. Nothing for a table without a data-sharing number (logged
+// once per call): no reader knows its records, and no number is made up for them.
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
                                   const QString& token);
 

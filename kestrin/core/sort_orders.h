@@ -19,6 +19,14 @@ int compareSortOrderNeverSame(const R& receiver, const R& other) {
     return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
 }
 
+// The titles compared letter by letter with case ignored (no locale, digits as characters): -1, 0
+// or 1.
+template <class R>
+int compareTitlesIgnoringCase(const R& receiver, const R& other) {
+    const int order = receiver.title().compare(other.title(), Qt::CaseInsensitive);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
 // Sorts the owner's cache of R by SortOrder (the cache's merge sort).
 template <class R>
 void sortCacheBySortOrder(DatabaseObject& owner) {
