@@ -150,6 +150,29 @@ void BareKeeperGroupBy(benchmark::State& state) {
     }
 }
 
+// The keeper test's own query, bound and stepped per take: the floor of a test asked take by take.
+void BareKeeperQueryPerTake(benchmark::State& state) {
+    Statement keeper(
+        g_production->database(),
+        "SELECT NOT EXISTS (SELECT 1 FROM tblTakeCameraSetting WHERE TakeUUID = ?1 AND "
+        "DeletedFlag = 0) OR EXISTS (SELECT 1 FROM tblTakeCameraSetting JOIN tblClip "
+        "ON tblClip.TakeCameraSettingUUID = tblTakeCameraSetting.TakeCameraSettingUUID "
+        "WHERE tblTakeCameraSetting.TakeUUID = ?1 AND tblTakeCameraSetting.DeletedFlag "
+        "= 0 AND tblClip.DeletedFlag = 0 AND tblClip.ClipStatus IN ('Circle', "
+        "'Active', 'Hold'))");
+    for (auto _ : state) {
+        qint64 keepers = 0;
+        for (const QString& take : g_takes) {
+            keeper.bindText(1, take);
+            if (keeper.step() == SQLITE_ROW) {
+                keepers += keeper.columnInteger(0);
+            }
+            keeper.reset();
+        }
+        benchmark::DoNotOptimize(keepers);
+    }
+}
+
 void LinedScriptChanges(benchmark::State& state) {
     Production& production = *g_production;
     for (auto _ : state) {
@@ -236,6 +259,7 @@ void BareTitleSelects(benchmark::State& state) {
 
 BENCHMARK(KeeperTestOfEveryTake)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareKeeperGroupBy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareKeeperQueryPerTake)->Unit(benchmark::kMillisecond);
 BENCHMARK(LinedScriptChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareOrderedChanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(TitleLookUps)->Unit(benchmark::kMillisecond);
@@ -248,6 +272,8 @@ int main(int argc, char** argv) {
     tarvo::bench::runAndPrintRatios(
         argc, argv,
         {{"the keeper test of every take", "KeeperTestOfEveryTake", "BareKeeperGroupBy", 3.0},
+         {"the keeper test of every take, against its own query per take", "KeeperTestOfEveryTake",
+          "BareKeeperQueryPerTake"},
          {"the lined script's dialogue changes of every paragraph", "LinedScriptChanges",
           "BareOrderedChanges", 3.0},
          {"10,000 title look-ups over six lists of 40", "TitleLookUps", "BareTitleSelects", 3.0}});

@@ -49,9 +49,10 @@ QString titleForFrameRateTypeUUID(Production& production, const QString& frameRa
 QString titleForShutterAngleTypeUUID(Production& production, const QString& shutterAngleTypeUUID);
 QString titleForCameraModeTypeUUID(Production& production, const QString& cameraModeTypeUUID);
 
-// The first live entry, in the table's order, whose title equals the title ignoring case (both
-// case-folded whole, any script, no trimming: "ok" finds "OK", " OK" finds nothing); none when no
-// entry has it. Cached entries count as they stand in memory. The caller gets no counted use.
+// The first live entry, in the table's order, whose stored title equals the title ignoring case
+// (letter by letter in any script, whole texts, no trimming: "ok" finds "OK", " OK" finds
+// nothing); none when no entry has it. The cached record is handed out when there is one (passed
+// over when it reads deleted in memory). The caller gets no counted use.
 SelectTypePtr selectTypeForTitle(Production& production, const QString& title);
 ISOTypePtr isoTypeForTitle(Production& production, const QString& title);
 CameraTypePtr cameraTypeForTitle(Production& production, const QString& title);

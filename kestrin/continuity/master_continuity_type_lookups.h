@@ -22,9 +22,10 @@
 
 namespace kestrin {
 
-// The first live entry, in the table's order, whose title equals the title ignoring case (both
-// case-folded whole, any script, no trimming); none when no entry has it. Cached entries count as
-// they stand in memory. The caller gets no counted use.
+// The first live entry, in the table's order, whose stored title equals the title ignoring case
+// (letter by letter in any script, whole texts, no trimming); none when no entry has it. The
+// cached record is handed out when there is one (passed over when it reads deleted in memory).
+// The caller gets no counted use.
 MasterFrameRateTypePtr masterFrameRateTypeForTitle(MasterData& masterData, const QString& title);
 MasterColorTemperatureTypePtr masterColorTemperatureTypeForTitle(MasterData& masterData,
                                                                  const QString& title);

@@ -1,14 +1,14 @@
 // Title finders that fold case in code: the database's UPPER folds ASCII letters alone, so a title
 // in another script ("día") would miss its stored twin ("DÍA") and an editor would add it twice.
-// Both sides are folded with Unicode case folding (QString::toCaseFolded), character by character,
-// with no locale and no trimming: the whole texts must match.
+// Both sides are folded with Unicode case folding character by character (QString::toCaseFolded,
+// or QString's case-insensitive comparison, which folds the same way without a copy), with no
+// locale and no trimming: the whole texts must match.
 
 #pragma once
 
 #include "kestrin/core/repository.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace kestrin {
 
@@ -28,26 +28,17 @@ void retainRecordsWithFoldedTitle(DatabaseObject& owner, RecordList<R>& list, co
     }
 }
 
-// The keys of the live rows of the table, in the table's order, whose title equals the given one
-// ignoring case (QString's case-insensitive comparison, which folds each letter of any script);
-// nothing when no row has it or the titles can't be read (logged). Only the
-// keys and titles are read, in one statement kept on the owner.
-QStringList keysOfLiveRowsWithFoldedTitle(DatabaseObject& owner, const TableDef& table,
-                                          const QString& title);
+// The first live row of the table, in the table's order, whose stored title equals the given one
+// ignoring case (QString's case-insensitive comparison, which folds each letter of any script,
+// with no locale and no trimming): its cached record, passed over when that reads deleted in
+// memory, else a record read from the row and not cached. None when no row has it or the rows
+// can't be read (logged). One statement, kept on the owner, reads the live rows.
+RecordPtr firstLiveRowWithTitle(DatabaseObject& owner, const TableDef& table, const QString& title);
 
-// The first live record of R's table, in the table's order, whose stored title equals the given
-// one ignoring case, as keysOfLiveRowsWithFoldedTitle compares them; none when no row has it. The
-// record is the cached one (passed over when it reads deleted in memory), else read from its row
-// without keeping it: the caller gets no counted use.
+// The same as a record of R. The caller gets no counted use.
 template <class R>
 std::shared_ptr<R> firstLiveRecordWithTitle(DatabaseObject& owner, const QString& title) {
-    for (const QString& key : keysOfLiveRowsWithFoldedTitle(owner, R::tableDef(), title)) {
-        auto record = getRecordForUUID<R>(owner, key);
-        if (record && record->deletedFlag() == 0) {
-            return record;
-        }
-    }
-    return nullptr;
+    return std::static_pointer_cast<R>(firstLiveRowWithTitle(owner, R::tableDef(), title));
 }
 
 // The title of the record of the key as getRecordForUUID gives it (the cached record, else the

@@ -230,14 +230,21 @@ std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDe
     return insertText(*columns, token);
 }
 
+bool tableHasDataSharingNumber(const TableDef& table) {
+    if (table.number >= 0) {
+        return true;
+    }
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: %1 has no number in its table list; no record written")
+               .arg(QString::fromLatin1(table.name));
+    return false;
+}
+
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
                                   const QString& token) {
     QString output;
     Statement statement;
-    if (table.number < 0) {
-        qCWarning(lcKestrin).noquote()
-            << QStringLiteral("%1 has no data-sharing number: its records are not written")
-                   .arg(QString::fromLatin1(table.name));
+    if (!tableHasDataSharingNumber(table)) {
         return output;
     }
     if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectAllSql)) {

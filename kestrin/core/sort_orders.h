@@ -42,7 +42,7 @@ void sortCacheBySortOrder(DatabaseObject& owner) {
 template <class R>
 qint64 largestSortOrderOfAll(DatabaseObject& owner) {
     RetainedRecords<R> all(owner);
-    retainRecordsFromRows(owner, all.list(), Query::catalogueText(R::tableDef().selectAllSql));
+    retainRecordsFromRows(owner, all.list(), Query::catalogueText(rowsOfAllSql(R::tableDef())));
     qint64 highest = 0;
     for (const auto& record : all) {
         highest = std::max(highest, record->sortOrder());

@@ -12,6 +12,7 @@
 #include "kestrin/records/oskelar_report.h"
 
 #include "continuity_rows.h"
+#include "support/files/refused_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,23 @@ TEST_F(CameraSettingsAndClips, AClipStoresItsDateTimesInTheirStoredFormsAndItsSt
     EXPECT_EQ(loaded->startDateTime(), QStringLiteral("03/14/2021 09:05:00"));
     EXPECT_EQ(loaded->endDateTime(), QString());
     EXPECT_FALSE(loaded->isDirty());
+}
+
+TEST_F(CameraSettingsAndClips, ARefusedClipSaveStaysDirtySoTheNextSaveWritesIt) {
+    file.clip("clip", "link", "");
+    const ClipPtr clip = loadRecord<Clip>(production(), QStringLiteral("clip"));
+    ASSERT_TRUE(clip->setComments(QStringLiteral("soft focus")));
+    tarvo::test::forEachRefusedWrite(
+        file,
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblClip BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        [&] {
+            EXPECT_FALSE(clip->save());
+            EXPECT_TRUE(clip->isDirty());
+            EXPECT_TRUE(clip->commentsIsDirty());
+        });
+    EXPECT_TRUE(clip->save());
+    EXPECT_FALSE(clip->isDirty());
+    EXPECT_EQ(file.queryText("SELECT Comments FROM tblClip"), QStringLiteral("soft focus"));
 }
 
 TEST_F(CameraSettingsAndClips, ARecordCarriesItsRowIDFromItsLoadAndFromItsInsert) {
