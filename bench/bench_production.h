@@ -6,11 +6,14 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 inline std::unique_ptr<kestrin::Production> newBenchProductionFile(const QString& path) {
@@ -48,5 +51,25 @@ inline std::unique_ptr<kestrin::Production> newBenchProduction(const QString& pa
 inline void requireWritten(bool written) {
     if (!written) {
         qFatal("a benchmark write failed");
+    }
+}
+
+// A row's key: "<kind>-<number>".
+inline QString benchKey(const char* kind, int number) {
+    return QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(number);
+}
+
+// Inserts `count` rows through one statement, row `index` binding the texts `values(index)` in
+// order.
+inline void insertBenchRows(sqlite3* database, const char* sql, int count,
+                            const std::function<QStringList(int)>& values) {
+    kestrin::Statement statement(database, sql);
+    for (int index = 0; index < count; ++index) {
+        const QStringList row = values(index);
+        for (int column = 0; column < row.size(); ++column) {
+            statement.bindText(column + 1, row[column]);
+        }
+        requireWritten(statement.step() == SQLITE_DONE);
+        statement.reset();
     }
 }

@@ -29,10 +29,6 @@ constexpr int kClipsPerTake = 2;
 std::unique_ptr<Production> g_production;
 QString g_day;
 
-QString key(const char* kind, int number) {
-    return QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(number);
-}
-
 // Stored form of a start, one minute per clip from the first shoot day on.
 QString startOf(int minute) {
     const int day = minute / (12 * 60);
@@ -44,71 +40,63 @@ QString startOf(int minute) {
         .arg(inDay % 60, 2, 10, QLatin1Char('0'));
 }
 
-void insertRows(sqlite3* database, const char* sql, int count,
-                const std::function<QStringList(int)>& values) {
-    Statement statement(database, sql);
-    for (int index = 0; index < count; ++index) {
-        const QStringList row = values(index);
-        for (int column = 0; column < row.size(); ++column) {
-            statement.bindText(column + 1, row[column]);
-        }
-        requireWritten(statement.step() == SQLITE_DONE);
-        statement.reset();
-    }
-}
-
 void buildProduction(const QString& path) {
     g_production = newBenchProductionFile(path);
     Production& production = *g_production;
     sqlite3* database = production.database();
     SchedulingDatabaseTables::createInitialOskelarTables(database);
     Transaction transaction(database);
-    insertRows(database, "INSERT INTO tblScene (SceneUUID, SceneNumber) VALUES (?, ?)", kScenes,
-               [](int i) {
-                   return QStringList{key("scene", i), QString::number(i + 1)};
-               });
-    insertRows(database,
-               "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID) VALUES (?, ?)",
-               kDays, [](int i) {
-                   return QStringList{key("day", i), QStringLiteral("board")};
-               });
-    insertRows(database,
-               "INSERT INTO tblCameraType (CameraTypeUUID, Title, SortOrder) VALUES (?, ?, ?)", 2,
-               [](int i) {
-                   return QStringList{key("type", i), i ? QStringLiteral("B") : QStringLiteral("A"),
-                                      QString::number(2 - i)};
-               });
+    insertBenchRows(database, "INSERT INTO tblScene (SceneUUID, SceneNumber) VALUES (?, ?)",
+                    kScenes, [](int i) {
+                        return QStringList{benchKey("scene", i), QString::number(i + 1)};
+                    });
+    insertBenchRows(
+        database, "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID) VALUES (?, ?)",
+        kDays, [](int i) {
+            return QStringList{benchKey("day", i), QStringLiteral("board")};
+        });
+    insertBenchRows(
+        database, "INSERT INTO tblCameraType (CameraTypeUUID, Title, SortOrder) VALUES (?, ?, ?)",
+        2, [](int i) {
+            return QStringList{benchKey("type", i), i ? QStringLiteral("B") : QStringLiteral("A"),
+                               QString::number(2 - i)};
+        });
     // Shots 0-24 on day 0 and so on; slates 1, 1A, 2, 2A ... so that some slates have letters.
-    insertRows(database,
-               "INSERT INTO tblShot (ShotUUID, StripBoardDayUUID, ShotNumber, Slates, ShotType) "
-               "VALUES (?, ?, ?, ?, 'Regular')",
-               kShots, [](int i) {
-                   return QStringList{
-                       key("shot", i), key("day", i / (kShots / kDays)), QString::number(i + 1),
-                       QString::number(i / 2 + 1) + (i % 2 ? QStringLiteral("A") : QString())};
-               });
-    insertRows(database,
-               "INSERT INTO tblShotScene (ShotSceneUUID, ShotUUID, SceneUUID, ShotOrder) VALUES "
-               "(?, ?, ?, 1)",
-               kShots, [](int i) {
-                   return QStringList{key("link", i), key("shot", i), key("scene", i % kScenes)};
-               });
-    insertRows(database,
-               "INSERT INTO tblCamera (CameraUUID, ShotUUID, CameraTypeUUID, SlateUUID) VALUES "
-               "(?, ?, ?, ?)",
-               kShots, [](int i) {
-                   return QStringList{key("camera", i), key("shot", i), key("type", i % 2),
-                                      key("slate", i)};
-               });
-    insertRows(database, "INSERT INTO tblSlate (SlateUUID, ShotUUID, Slate) VALUES (?, ?, ?)",
-               kShots, [](int i) {
-                   return QStringList{key("slate", i), key("shot", i), QString::number(i)};
-               });
-    insertRows(database,
-               "INSERT INTO tblCameraSetting (CameraSettingUUID, CameraUUID) VALUES (?, ?)", kShots,
-               [](int i) {
-                   return QStringList{key("setting", i), key("camera", i)};
-               });
+    insertBenchRows(
+        database,
+        "INSERT INTO tblShot (ShotUUID, StripBoardDayUUID, ShotNumber, Slates, ShotType) "
+        "VALUES (?, ?, ?, ?, 'Regular')",
+        kShots, [](int i) {
+            return QStringList{
+                benchKey("shot", i), benchKey("day", i / (kShots / kDays)), QString::number(i + 1),
+                QString::number(i / 2 + 1) + (i % 2 ? QStringLiteral("A") : QString())};
+        });
+    insertBenchRows(
+        database,
+        "INSERT INTO tblShotScene (ShotSceneUUID, ShotUUID, SceneUUID, ShotOrder) VALUES "
+        "(?, ?, ?, 1)",
+        kShots, [](int i) {
+            return QStringList{benchKey("link", i), benchKey("shot", i),
+                               benchKey("scene", i % kScenes)};
+        });
+    insertBenchRows(
+        database,
+        "INSERT INTO tblCamera (CameraUUID, ShotUUID, CameraTypeUUID, SlateUUID) VALUES "
+        "(?, ?, ?, ?)",
+        kShots, [](int i) {
+            return QStringList{benchKey("camera", i), benchKey("shot", i), benchKey("type", i % 2),
+                               benchKey("slate", i)};
+        });
+    insertBenchRows(
+        database, "INSERT INTO tblSlate (SlateUUID, ShotUUID, Slate) VALUES (?, ?, ?)", kShots,
+        [](int i) {
+            return QStringList{benchKey("slate", i), benchKey("shot", i), QString::number(i)};
+        });
+    insertBenchRows(database,
+                    "INSERT INTO tblCameraSetting (CameraSettingUUID, CameraUUID) VALUES (?, ?)",
+                    kShots, [](int i) {
+                        return QStringList{benchKey("setting", i), benchKey("camera", i)};
+                    });
     // Three takes a shot, four for every third one: 10,000 in all.
     std::vector<int> shotOfTake;
     for (int shot = 0; shot < kShots && static_cast<int>(shotOfTake.size()) < kTakes; ++shot) {
@@ -125,30 +113,33 @@ void buildProduction(const QString& path) {
         numberOfTake[take] =
             take > 0 && shotOfTake[take - 1] == shotOfTake[take] ? numberOfTake[take - 1] + 1 : 1;
     }
-    insertRows(database, "INSERT INTO tblTake (TakeUUID, ShotUUID, TakeNumber) VALUES (?, ?, ?)",
-               kTakes, [&](int i) {
-                   return QStringList{key("take", i), key("shot", shotOfTake[i]),
-                                      QString::number(numberOfTake[i])};
-               });
-    insertRows(database,
-               "INSERT INTO tblTakeCameraSetting (TakeCameraSettingUUID, TakeUUID, "
-               "CameraSettingUUID) VALUES (?, ?, ?)",
-               kTakes, [&](int i) {
-                   return QStringList{key("tcs", i), key("take", i), key("setting", shotOfTake[i])};
-               });
+    insertBenchRows(database,
+                    "INSERT INTO tblTake (TakeUUID, ShotUUID, TakeNumber) VALUES (?, ?, ?)", kTakes,
+                    [&](int i) {
+                        return QStringList{benchKey("take", i), benchKey("shot", shotOfTake[i]),
+                                           QString::number(numberOfTake[i])};
+                    });
+    insertBenchRows(database,
+                    "INSERT INTO tblTakeCameraSetting (TakeCameraSettingUUID, TakeUUID, "
+                    "CameraSettingUUID) VALUES (?, ?, ?)",
+                    kTakes, [&](int i) {
+                        return QStringList{benchKey("tcs", i), benchKey("take", i),
+                                           benchKey("setting", shotOfTake[i])};
+                    });
     // Clips of a shoot day fall on its date, in the order of its takes.
-    insertRows(database,
-               "INSERT INTO tblClip (ClipUUID, TakeCameraSettingUUID, StartDateTime, ClipStatus) "
-               "VALUES (?, ?, ?, 'Circle')",
-               kTakes * kClipsPerTake, [&](int i) {
-                   const int take = i / kClipsPerTake;
-                   const int day = shotOfTake[take] / (kShots / kDays);
-                   return QStringList{key("clip", i), key("tcs", take),
-                                      startOf(day * 12 * 60 + (i % 600))};
-               });
+    insertBenchRows(
+        database,
+        "INSERT INTO tblClip (ClipUUID, TakeCameraSettingUUID, StartDateTime, ClipStatus) "
+        "VALUES (?, ?, ?, 'Circle')",
+        kTakes * kClipsPerTake, [&](int i) {
+            const int take = i / kClipsPerTake;
+            const int day = shotOfTake[take] / (kShots / kDays);
+            return QStringList{benchKey("clip", i), benchKey("tcs", take),
+                               startOf(day * 12 * 60 + (i % 600))};
+        });
     requireWritten(transaction.commit());
     production.removeAllObjects();
-    g_day = key("day", kDays / 2);
+    g_day = benchKey("day", kDays / 2);
 }
 
 qint64 checkOf(const CompleteClips& rows) {

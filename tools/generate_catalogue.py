@@ -661,6 +661,9 @@ def generate_record_header(table, prefix):
             out.append("")
             out.append("protected:")
         out.append("    void readLoadedFields(const Statement& statement, int firstColumn) override;")
+    rowid_fields = [f for f in table.fields if f.kind == "rowid"]
+    if rowid_fields:
+        out.append(f"    void didInsertRow(qint64 rowID) override {{ m_{rowid_fields[0].name} = rowID; }}")
     if table.fields:
         out.append("")
         out.append("private:")

@@ -1,13 +1,10 @@
 #include "kestrin/continuity/action_note_repository.h"
 
 #include "kestrin/continuity/grouped_deletes.h"
+#include "kestrin/continuity/script_part_notes.h"
 #include "kestrin/continuity/slate_take_list.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/string_utilities.h"
-#include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/logging.h"
 #include "kestrin/settings/production_setting_keys.h"
-#include "kestrin/settings/production_settings.h"
 
 #include <QHash>
 #include <vector>
@@ -19,6 +16,9 @@ namespace {
 // Soft-deleted notes are dropped by the retain.
 const FinderText kNotesOfScriptPart(
     "SELECT ActionNoteUUID FROM tblActionNote WHERE ScriptPartUUID = ?");
+const FinderText kNotesOfScriptParts(
+    "SELECT ActionNoteUUID FROM tblActionNote WHERE ScriptPartUUID IN (SELECT value FROM "
+    "json_each(?))");
 const FinderText kLiveLinksOfNote(
     "SELECT ActionNoteTakeUUID FROM tblActionNoteTake WHERE ActionNoteUUID = ? AND "
     "DeletedFlag = 0");
@@ -63,23 +63,11 @@ void sortByScriptPartLinkLocation(Production& production, RecordList<ActionNote>
 
 RecordList<ActionNote> actionNotesForScriptParts(Production& production,
                                                  const RecordList<ScriptPart>& scriptParts) {
-    RecordList<ActionNote> shown;
-    const QString flag = settingValueForKey(
-        production, QString::fromLatin1(OSKELARShowActionNotesOnLinedScriptFlag));
-    if (intValue(flag) != 1) {
-        return shown;
-    }
-    for (const auto& part : scriptParts) {
-        RetainedRecords<ActionNote> notes(production);
-        retainActionNotesForScriptPartUUID(production, notes.list(), part->scriptPartUUID());
-        sortByScriptPartLinkLocation(production, notes.list());
-        for (const auto& note : notes) {
-            if (note->includeOnLinedScriptFlag() == 1) {
-                shown.push_back(note);
-            }
-        }
-    }
-    return shown;
+    return notesShownOnLinedScript<ActionNote>(
+        production, scriptParts, OSKELARShowActionNotesOnLinedScriptFlag, kNotesOfScriptParts,
+        [&production](RecordList<ActionNote>& notes) {
+            sortByScriptPartLinkLocation(production, notes);
+        });
 }
 
 QString slatesTakesForActionNote(Production& production, const ActionNote& note,
@@ -101,23 +89,7 @@ bool setActionNoteVersionForScriptPartUUID(Production& production, qint64 versio
                                            const QString& scriptPartUUID) {
     RetainedRecords<ActionNote> notes(production);
     retainActionNotesForScriptPartUUID(production, notes.list(), scriptPartUUID);
-    UnitOfWork unit(production);
-    for (const auto& note : notes) {
-        if (note->changeType() == -1 || note->scriptPartVersion() != 0) {
-            continue;
-        }
-        unit.touch(note);
-        note->setScriptPartVersion(version);
-        if (!unit.save(note)) {
-            break;
-        }
-    }
-    if (!unit.commit()) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: the action notes' version was not stamped");
-        return false;
-    }
-    return true;
+    return stampScriptPartVersion(production, notes.list(), version, "action notes");
 }
 
 bool deleteActionNote(Production& production, const QString& actionNoteUUID) {

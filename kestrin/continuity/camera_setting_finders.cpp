@@ -1,5 +1,6 @@
 #include "kestrin/continuity/camera_setting_finders.h"
 
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
 
 namespace kestrin {
@@ -22,6 +23,9 @@ const FinderText kTakeHasKeeperClips(
     "tblClip.TakeCameraSettingUUID = tblTakeCameraSetting.TakeCameraSettingUUID WHERE "
     "tblTakeCameraSetting.TakeUUID = ?1 AND tblTakeCameraSetting.DeletedFlag = 0 AND "
     "tblClip.DeletedFlag = 0 AND tblClip.ClipStatus IN ('Circle', 'Active', 'Hold'))");
+const FinderText kSettingHasTakeLinks(
+    "SELECT COUNT(TakeCameraSettingUUID) FROM tblTakeCameraSetting WHERE CameraSettingUUID = ? "
+    "AND DeletedFlag = 0");
 
 }  // namespace
 
@@ -44,6 +48,46 @@ bool takeCameraSettingUsedInTakeOtherThan(Production& production, const QString&
 
 bool anyKeeperClipsForTakeUUID(Production& production, const QString& takeUUID) {
     return countIsPositive(production, kTakeHasKeeperClips, {takeUUID});
+}
+
+void copyCameraSetting(CameraSetting& receiver, const CameraSetting& source) {
+    const auto& columns = CameraSetting::tableDef().classColumns;
+    for (int column = CameraSetting::kCameraUUID; column < static_cast<int>(columns.size());
+         ++column) {
+        if (columns[column].type == ColumnType::Integer) {
+            receiver.setIntegerAt(column, source.integerAt(column));
+        } else {
+            receiver.setTextAt(column, source.textAt(column));
+        }
+    }
+}
+
+int sortByRowID(const CameraSetting& first, const CameraSetting& second) {
+    return first.rowID() < second.rowID() ? -1 : 1;
+}
+
+void releaseCameraSetting(Production& production, const CameraSettingPtr& setting,
+                          bool alsoDeleting) {
+    releaseRecords(production, RecordList<CameraSetting>{setting}, alsoDeleting);
+}
+
+CameraSettingPtr retainLastCameraSettingForCamera(Production& production, const Camera& camera) {
+    RetainedRecords<CameraSetting> settings(production);
+    retainCameraSettingsForCameraUUID(production, settings.list(), camera.cameraUUID());
+    if (settings.empty()) {
+        return nullptr;
+    }
+    sortWithComparison(settings.list(), &sortByRowID);
+    CameraSettingPtr chosen = settings.list().back();
+    for (auto setting = settings.list().rbegin(); setting != settings.list().rend(); ++setting) {
+        // A count that can't be taken counts as no take: the setting may still be chosen.
+        if (!countIsPositive(production, kSettingHasTakeLinks, {(*setting)->cameraSettingUUID()})) {
+            chosen = *setting;
+            break;
+        }
+    }
+    chosen->setUserCount(chosen->userCount() + 1);
+    return chosen;
 }
 
 }  // namespace kestrin

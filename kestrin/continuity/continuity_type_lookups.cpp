@@ -37,6 +37,47 @@ QString defaultTakeTypeUUID(Production& production) {
     return settingValueForKey(production, QString::fromLatin1(OSKELARRegularTakeTypeUUID));
 }
 
+QString defaultPickUpTakeTypeUUID(Production& production) {
+    return settingValueForKey(production, QString::fromLatin1(OSKELARPickupTakeTypeUUID));
+}
+
+qint64 zoneForShotLookTypeUUID(Production& production, const QString& shotLookTypeUUID) {
+    const ShotLookTypePtr look = getRecordForUUID<ShotLookType>(production, shotLookTypeUUID);
+    return look && look->deletedFlag() == 0 ? look->zone() : 0;
+}
+
+QString titleForSelectTypeUUID(Production& production, const QString& selectTypeUUID) {
+    return titleOfRecordForUUID<SelectType>(production, selectTypeUUID);
+}
+
+QString titleForCameraTypeUUID(Production& production, const QString& cameraTypeUUID) {
+    return titleOfRecordForUUID<CameraType>(production, cameraTypeUUID);
+}
+
+QString titleForFOrTStopTypeUUID(Production& production, const QString& fOrTStopTypeUUID) {
+    return titleOfRecordForUUID<FOrTStopType>(production, fOrTStopTypeUUID);
+}
+
+QString titleForTakeTypeUUID(Production& production, const QString& takeTypeUUID) {
+    return titleOfRecordForUUID<TakeType>(production, takeTypeUUID);
+}
+
+QString titleForShotLookTypeUUID(Production& production, const QString& shotLookTypeUUID) {
+    return titleOfRecordForUUID<ShotLookType>(production, shotLookTypeUUID);
+}
+
+QString titleForFrameRateTypeUUID(Production& production, const QString& frameRateTypeUUID) {
+    return titleOfRecordForUUID<FrameRateType>(production, frameRateTypeUUID);
+}
+
+QString titleForShutterAngleTypeUUID(Production& production, const QString& shutterAngleTypeUUID) {
+    return titleOfRecordForUUID<ShutterAngleType>(production, shutterAngleTypeUUID);
+}
+
+QString titleForCameraModeTypeUUID(Production& production, const QString& cameraModeTypeUUID) {
+    return titleOfRecordForUUID<CameraModeType>(production, cameraModeTypeUUID);
+}
+
 SelectTypePtr selectTypeForTitle(Production& production, const QString& title) {
     return firstLiveRecordWithTitle<SelectType>(production, title);
 }

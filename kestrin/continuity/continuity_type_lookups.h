@@ -29,12 +29,30 @@ int sortCameraTypeBySortOrder(const CameraType& receiver, const CameraType& othe
 // The smallest zone of the live shot look types, but never more than 5 (5 without any).
 qint64 firstZoneForShootLooks(Production& production);
 
-// The production setting OSKELARRegularTakeTypeUUID; "" when it is missing.
+// The production setting OSKELARRegularTakeTypeUUID; "" when it is missing. Neither checks that
+// the take type exists.
 QString defaultTakeTypeUUID(Production& production);
+// The production setting OSKELARPickupTakeTypeUUID; "" when it is missing.
+QString defaultPickUpTakeTypeUUID(Production& production);
 
-// The first live entry, in the table's order, whose title equals the title ignoring case (both
-// case-folded whole, any script, no trimming: "ok" finds "OK", " OK" finds nothing); none when no
-// entry has it. Cached entries count as they stand in memory. The caller gets no counted use.
+// The zone of the live shot look type of the key; 0 for a key of none.
+qint64 zoneForShotLookTypeUUID(Production& production, const QString& shotLookTypeUUID);
+
+// The title of the live entry of the key; "" for an empty key or one of no live row. ISO values,
+// colour temperatures and film stocks have none.
+QString titleForSelectTypeUUID(Production& production, const QString& selectTypeUUID);
+QString titleForCameraTypeUUID(Production& production, const QString& cameraTypeUUID);
+QString titleForFOrTStopTypeUUID(Production& production, const QString& fOrTStopTypeUUID);
+QString titleForTakeTypeUUID(Production& production, const QString& takeTypeUUID);
+QString titleForShotLookTypeUUID(Production& production, const QString& shotLookTypeUUID);
+QString titleForFrameRateTypeUUID(Production& production, const QString& frameRateTypeUUID);
+QString titleForShutterAngleTypeUUID(Production& production, const QString& shutterAngleTypeUUID);
+QString titleForCameraModeTypeUUID(Production& production, const QString& cameraModeTypeUUID);
+
+// The first live entry, in the table's order, whose stored title equals the title ignoring case
+// (letter by letter in any script, whole texts, no trimming: "ok" finds "OK", " OK" finds
+// nothing); none when no entry has it. The cached record is handed out when there is one (passed
+// over when it reads deleted in memory). The caller gets no counted use.
 SelectTypePtr selectTypeForTitle(Production& production, const QString& title);
 ISOTypePtr isoTypeForTitle(Production& production, const QString& title);
 CameraTypePtr cameraTypeForTitle(Production& production, const QString& title);

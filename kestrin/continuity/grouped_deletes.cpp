@@ -34,9 +34,9 @@ bool GroupedDeletes::commit() {
 }
 
 bool deleteAsOneAction(DatabaseObject& owner, const std::vector<RecordPtr>& records,
-                       const char* what) {
+                       const char* what, const QString& deleteGroupUUID) {
     UnitOfWork unit(owner);
-    GroupedDeletes deletes(unit, stringWithUUID());
+    GroupedDeletes deletes(unit, deleteGroupUUID.isEmpty() ? stringWithUUID() : deleteGroupUUID);
     (void)deletes.removeAll(records);
     if (deletes.commit()) {
         return true;

@@ -47,10 +47,10 @@ private:
     std::vector<RecordPtr> m_deleted;
 };
 
-// Soft-deletes the records, in their order, as one user action: one unit of work under one new
-// delete group, committed. A record that is none or reads deleted is passed over. Answers whether
-// the action was kept; a rollback is logged as the delete of `what`.
+// Soft-deletes the records, in their order, as one user action: one unit of work under one delete
+// group (the one given, else a new one), committed. A record that is none or reads deleted is
+// passed over. Answers whether the action was kept; a rollback is logged as the delete of `what`.
 bool deleteAsOneAction(DatabaseObject& owner, const std::vector<RecordPtr>& records,
-                       const char* what);
+                       const char* what, const QString& deleteGroupUUID = QString());
 
 }  // namespace kestrin

@@ -1,9 +1,36 @@
 #include "kestrin/continuity/master_continuity_type_lookups.h"
 
+#include "kestrin/core/finder_text.h"
 #include "kestrin/core/folded_titles.h"
 #include "kestrin/core/sort_orders.h"
 
 namespace kestrin {
+
+namespace {
+
+const FinderText kLiveMasterFrameRateTypeCount(
+    "SELECT COUNT(MasterFrameRateTypeUUID) FROM tblMasterFrameRateType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveMasterShutterAngleTypeCount(
+    "SELECT COUNT(MasterShutterAngleTypeUUID) FROM tblMasterShutterAngleType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveMasterTakeTypeCount(
+    "SELECT COUNT(MasterTakeTypeUUID) FROM tblMasterTakeType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveMasterShotLookTypeCount(
+    "SELECT COUNT(MasterShotLookTypeUUID) FROM tblMasterShotLookType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveMasterCameraTypeCount(
+    "SELECT COUNT(MasterCameraTypeUUID) FROM tblMasterCameraType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveMasterCameraModeTypeCount(
+    "SELECT COUNT(MasterCameraModeTypeUUID) FROM tblMasterCameraModeType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+const FinderText kLiveMasterSelectTypeCount(
+    "SELECT COUNT(MasterSelectTypeUUID) FROM tblMasterSelectType WHERE DeletedFlag = 0",
+    DatabaseKind::Master);
+
+}  // namespace
 
 MasterFrameRateTypePtr masterFrameRateTypeForTitle(MasterData& masterData, const QString& title) {
     return firstLiveRecordWithTitle<MasterFrameRateType>(masterData, title);
@@ -85,6 +112,50 @@ qint64 maxMasterSelectTypeSortOrder(MasterData& masterData) {
 
 qint64 maxMasterFilmStockTypeSortOrder(MasterData& masterData) {
     return largestSortOrderOfAll<MasterFilmStockType>(masterData);
+}
+
+bool anyMasterFrameRates(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterFrameRateType::tableDef(),
+                                    kLiveMasterFrameRateTypeCount, {});
+}
+
+bool anyMasterShutterAngleTypes(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterShutterAngleType::tableDef(),
+                                    kLiveMasterShutterAngleTypeCount, {});
+}
+
+bool anyMasterTakeTypes(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterTakeType::tableDef(),
+                                    kLiveMasterTakeTypeCount, {});
+}
+
+bool anyMasterShotLookTypes(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterShotLookType::tableDef(),
+                                    kLiveMasterShotLookTypeCount, {});
+}
+
+bool anyMasterCameraTypes(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterCameraType::tableDef(),
+                                    kLiveMasterCameraTypeCount, {});
+}
+
+bool anyMasterCameraModeTypes(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterCameraModeType::tableDef(),
+                                    kLiveMasterCameraModeTypeCount, {});
+}
+
+bool anyMasterSelectTypes(MasterData& masterData) {
+    return countOfRecordsIsPositive(masterData, MasterSelectType::tableDef(),
+                                    kLiveMasterSelectTypeCount, {});
+}
+
+QString titleForMasterShutterAngleTypeUUID(MasterData& masterData,
+                                           const QString& masterShutterAngleTypeUUID) {
+    return titleOfRecordForUUID<MasterShutterAngleType>(masterData, masterShutterAngleTypeUUID);
+}
+
+QString titleForMasterTypeTypeUUID(MasterData& masterData, const QString& masterTakeTypeUUID) {
+    return titleOfRecordForUUID<MasterTakeType>(masterData, masterTakeTypeUUID);
 }
 
 }  // namespace kestrin

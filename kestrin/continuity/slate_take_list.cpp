@@ -44,10 +44,10 @@ const char* placeKey(qint64 changeType, qint64 linkWordPosition) {
     }
 }
 
-}  // namespace
-
-QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs,
-                      const QString& linkedUUID, const QString& sceneUUID) {
+// The list without its framing: "12A:1,3 12B:2" or the text of "ALLTAKES"; "" when no linked take
+// has a keeper clip.
+QString takeListOfScene(Production& production, const QStringList& linkedTakeUUIDs,
+                        const QString& linkedUUID, const QString& sceneUUID) {
     QString text;
     bool anyTake = false;
     RetainedRecords<Shot> shots(production);
@@ -82,7 +82,62 @@ QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs
     if (takeLinksNameAllTakesOfScene(production, linkedUUID, sceneUUID)) {
         text = localizedString("ALLTAKES");
     }
-    return trimmedOfPunctuation(text) + QStringLiteral("   ");
+    return trimmedOfPunctuation(text);
+}
+
+// The display key of the place of an inserted dialogue note relative to its word; none for a
+// place that has no word.
+const char* insertedPlaceKey(qint64 linkWordPosition) {
+    switch (linkWordPosition) {
+        case 1:
+            return "NOTEON";
+        case 3:
+            return "NOTEBEFORE";
+        case 0:
+        case 2:
+        case 4:
+            return "NOTEAFTER";
+        default:
+            return nullptr;
+    }
+}
+
+// What introduces a dialogue change's take list, by its ChangeType.
+QString dialogChangeIntroduction(qint64 changeType, qint64 linkWordPosition,
+                                 const QString& linkWord) {
+    const QString noteIn = QLatin1Char(' ') + localizedString("NOTEIN") + QStringLiteral(": ");
+    switch (changeType) {
+        case -1:
+            return localizedString("SCRIPTED") + noteIn;
+        case 1:
+            return linkWord + noteIn;
+        case 2:
+            return localizedString("OMITTED") + noteIn;
+        case 3:
+            if (const char* place = insertedPlaceKey(linkWordPosition)) {
+                return localizedString("NOTEINSERTED") + QLatin1Char(' ') + localizedString(place) +
+                       QStringLiteral(": ") + linkWord + noteIn;
+            }
+            return QString();
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs,
+                      const QString& linkedUUID, const QString& sceneUUID) {
+    const QString list = takeListOfScene(production, linkedTakeUUIDs, linkedUUID, sceneUUID);
+    return list.isEmpty() ? list : list + QStringLiteral("   ");
+}
+
+QString dialogChangeText(Production& production, const QStringList& linkedTakeUUIDs,
+                         const QString& dialogChangeUUID, const QString& sceneUUID,
+                         qint64 changeType, qint64 linkWordPosition, const QString& linkWord) {
+    const QString list = takeListOfScene(production, linkedTakeUUIDs, dialogChangeUUID, sceneUUID);
+    return list.isEmpty() ? list
+                          : dialogChangeIntroduction(changeType, linkWordPosition, linkWord) + list;
 }
 
 QString linkedNoteText(Production& production, const QStringList& linkedTakeUUIDs,

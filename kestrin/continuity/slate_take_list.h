@@ -1,6 +1,6 @@
 // The slate-and-take list of an action note or a dialogue change within a scene: "12A:1,3 12B:2",
-// or the text of "ALLTAKES" when the note names every take of the scene; and the whole text such a
-// note shows, the one rule of both.
+// or the text of "ALLTAKES" when the note names every take of the scene, the one rule of both; and
+// the whole text each shows, framed its own way.
 
 #pragma once
 
@@ -19,7 +19,16 @@ namespace kestrin {
 QString slateTakeList(Production& production, const QStringList& linkedTakeUUIDs,
                       const QString& linkedUUID, const QString& sceneUUID);
 
-// The text of a note or change within the scene: its take list (none for a first-shot note, which
+// A dialogue change's text within the scene: its take list without the trailing spaces, introduced
+// by its ChangeType: -1 "SCRIPTED NOTEIN: ", 1 the link word and " NOTEIN: ", 2 "OMITTED NOTEIN: ",
+// 3 "NOTEINSERTED ", the text of "NOTEON" (LinkWordPosition 1), "NOTEBEFORE" (3) or "NOTEAFTER"
+// (0, 2, 4), ": ", the link word and " NOTEIN: " (nothing for another place), any other type
+// nothing (each key through its display text). "" when no linked take has a keeper clip.
+QString dialogChangeText(Production& production, const QStringList& linkedTakeUUIDs,
+                         const QString& dialogChangeUUID, const QString& sceneUUID,
+                         qint64 changeType, qint64 linkWordPosition, const QString& linkWord);
+
+// The text of an action note within the scene: its take list (none for a first-shot note, which
 // `withTakeList` false gives), then, for one placed relative to its word (ChangeType 1), the text
 // of "NOTEBEFORE", "NOTEAFTER" or "NOTEON" (LinkWordPosition 3, 2, 1) and ": ", then the link word.
 // "" when a take list is wanted and no linked take has a keeper clip.

@@ -1,12 +1,12 @@
 // Title finders that fold case in code: the database's UPPER folds ASCII letters alone, so a title
 // in another script ("día") would miss its stored twin ("DÍA") and an editor would add it twice.
-// Both sides are folded with Unicode case folding (QString::toCaseFolded), character by character,
-// with no locale and no trimming: the whole texts must match.
+// Both sides are folded with Unicode case folding character by character (QString::toCaseFolded,
+// or QString's case-insensitive comparison, which folds the same way without a copy), with no
+// locale and no trimming: the whole texts must match.
 
 #pragma once
 
 #include "kestrin/core/repository.h"
-#include "kestrin/core/row_retain.h"
 
 #include <QString>
 
@@ -28,24 +28,25 @@ void retainRecordsWithFoldedTitle(DatabaseObject& owner, RecordList<R>& list, co
     }
 }
 
-// The first live record of R's table, in the table's order, whose title equals the given one with
-// both folded; none when no record has it. Every row is read in one statement (a cached record
-// as it stands in memory, so one deleted in memory is passed over) and given back: the caller gets
-// no counted use, and a record no one else holds has left the cache again.
+// The first live row of the table, in the table's order, whose stored title equals the given one
+// ignoring case (QString's case-insensitive comparison, which folds each letter of any script,
+// with no locale and no trimming): its cached record, passed over when that reads deleted in
+// memory, else a record read from the row and not cached. None when no row has it or the rows
+// can't be read (logged). One statement, kept on the owner, reads the live rows.
+RecordPtr firstLiveRowWithTitle(DatabaseObject& owner, const TableDef& table, const QString& title);
+
+// The same as a record of R. The caller gets no counted use.
 template <class R>
 std::shared_ptr<R> firstLiveRecordWithTitle(DatabaseObject& owner, const QString& title) {
-    const QString folded = title.toCaseFolded();
-    RecordList<R> live;
-    retainRecordsFromRows(owner, live, Query::catalogueText(R::tableDef().selectAllSql));
-    std::shared_ptr<R> first;
-    for (const auto& record : live) {
-        if (record->title().toCaseFolded() == folded) {
-            first = record;
-            break;
-        }
-    }
-    releaseRecords(owner, live, false);
-    return first;
+    return std::static_pointer_cast<R>(firstLiveRowWithTitle(owner, R::tableDef(), title));
+}
+
+// The title of the record of the key as getRecordForUUID gives it (the cached record, else the
+// live row's, no use kept); "" for an empty key or one without a live row.
+template <class R>
+QString titleOfRecordForUUID(DatabaseObject& owner, const QString& key) {
+    const auto record = getRecordForUUID<R>(owner, key);
+    return record ? record->title() : QString();
 }
 
 }  // namespace kestrin

@@ -6,6 +6,8 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/logging.h"
 
+#include <sqlite3.h>
+
 namespace kestrin {
 
 namespace {
@@ -417,6 +419,7 @@ bool Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
     if (writeOutcome(owner.database(), result) != WriteOutcome::Written) {
         return takeBackKey();
     }
+    didInsertRow(sqlite3_last_insert_rowid(owner.database()));
     if (owner.isPublished()) {
         owner.logTableChange(QStringLiteral("I"), QString::fromLatin1(m_table->name), key(),
                              QString(), QString());
@@ -494,6 +497,17 @@ void Record::copyFromTwin(const Record& twin, std::initializer_list<const char*>
             copyColumn(column);
         }
     }
+}
+
+void Record::copyFromTwinIntoFields(const Record& twin,
+                                    std::initializer_list<const char*> columns) {
+    const std::vector<bool> dirtyColumns = m_dirtyColumns;
+    const bool wasDirty = m_isDirty;
+    std::unique_ptr<StoredValues> beforeChange = std::move(m_beforeChange);
+    copyFromTwin(twin, columns);
+    m_dirtyColumns = dirtyColumns;
+    m_isDirty = wasDirty;
+    m_beforeChange = std::move(beforeChange);
 }
 
 }  // namespace kestrin

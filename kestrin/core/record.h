@@ -101,6 +101,11 @@ public:
     // column that the twin has is copied but the owner columns and DeletedFlag; with one, exactly
     // the listed columns.
     void copyFromTwin(const Record& twin, std::initializer_list<const char*> columns = {});
+    // The same stored straight into the fields: the record's and its columns' dirty flags stay
+    // as they were, so a copy into a new record leaves it clean for its insert, which writes every
+    // column, and a copy into a loaded clean record makes a save write nothing.
+    void copyFromTwinIntoFields(const Record& twin,
+                                std::initializer_list<const char*> columns = {});
 
 protected:
     // Runs at the end of every load, found or not: a class whose catalogue table names an
@@ -113,6 +118,9 @@ protected:
         (void)statement;
         (void)firstColumn;
     }
+    // Takes the rowid SQLite gave the row this record has just inserted; a class whose catalogue
+    // table declares a rowid field has it generated, so a new record sorts by insertion at once.
+    virtual void didInsertRow(qint64 rowID) { (void)rowID; }
 
     const QString& textSlot(int slot) const { return m_texts[slot]; }
     qint64 integerSlot(int slot) const { return m_integers[slot]; }

@@ -6,6 +6,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/platform/logging.h"
 
 #include <QStringView>
 #include <algorithm>
@@ -229,10 +230,23 @@ std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDe
     return insertText(*columns, token);
 }
 
+bool tableHasDataSharingNumber(const TableDef& table) {
+    if (table.number >= 0) {
+        return true;
+    }
+    qCWarning(lcKestrinDatabase).noquote()
+        << QStringLiteral("Error: %1 has no number in its table list; no record written")
+               .arg(QString::fromLatin1(table.name));
+    return false;
+}
+
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
                                   const QString& token) {
     QString output;
     Statement statement;
+    if (!tableHasDataSharingNumber(table)) {
+        return output;
+    }
     if (!table.hasRecordClass() || !statement.prepare(owner.database(), table.selectAllSql)) {
         return output;
     }

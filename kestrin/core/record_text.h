@@ -82,8 +82,12 @@ QString insertText(const std::vector<RecordTextColumn>& columns, const QString& 
 // when no row has that key.
 std::optional<QString> dataSharingInsertFor(DatabaseObject& owner, const TableDef& table,
                                             const QString& token, const QString& key);
+// Whether the table has a data-sharing number; no, logged, for one without: no reader knows its
+// records, and no number is made up for them.
+bool tableHasDataSharingNumber(const TableDef& table);
 // `initial...DataSharingRecords:`: every row of the table as a full record, each scrambled and
-// followed by the scrambled record end.
+// followed by the scrambled record end. Nothing for a table without a data-sharing number (logged
+// once per call).
 QString initialDataSharingRecords(DatabaseObject& owner, const TableDef& table,
                                   const QString& token);
 

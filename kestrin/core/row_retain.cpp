@@ -166,6 +166,17 @@ const char* rowsOfFinder(const TableDef& table, const FinderText& finder) {
     return found->second.c_str();
 }
 
+const char* rowsOfAllSql(const TableDef& table) {
+    static std::mutex guard;
+    static std::map<const TableDef*, std::string> texts;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto found = texts.find(&table);
+    if (found == texts.end()) {
+        found = texts.emplace(&table, rowsOfKeysSql(table, table.selectKeysSql)).first;
+    }
+    return found->second.c_str();
+}
+
 namespace repository_detail {
 
 namespace {

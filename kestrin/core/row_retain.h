@@ -23,6 +23,10 @@ std::string rowsOfKeysSql(const TableDef& table, std::string_view keysSql);
 // the program, so that the statement stays prepared like the finder's own.
 const char* rowsOfFinder(const TableDef& table, const FinderText& finder);
 
+// rowsOfKeysSql of the table's every key (selectKeysSql): every row, read whole, kept like
+// rowsOfFinder.
+const char* rowsOfAllSql(const TableDef& table);
+
 // The table's row columns (those of its selectRowSql, key first), each with "alias." in front
 // unless the alias is empty: the columns a query reads a row of the table through.
 std::string rowColumnsWithAlias(const TableDef& table, std::string_view alias);

@@ -19,6 +19,14 @@ int compareSortOrderNeverSame(const R& receiver, const R& other) {
     return receiver.sortOrder() < other.sortOrder() ? -1 : 1;
 }
 
+// The titles compared letter by letter with case ignored (no locale, digits as characters): -1, 0
+// or 1.
+template <class R>
+int compareTitlesIgnoringCase(const R& receiver, const R& other) {
+    const int order = receiver.title().compare(other.title(), Qt::CaseInsensitive);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
 // Sorts the owner's cache of R by SortOrder (the cache's merge sort).
 template <class R>
 void sortCacheBySortOrder(DatabaseObject& owner) {
@@ -34,7 +42,7 @@ void sortCacheBySortOrder(DatabaseObject& owner) {
 template <class R>
 qint64 largestSortOrderOfAll(DatabaseObject& owner) {
     RetainedRecords<R> all(owner);
-    retainRecordsFromRows(owner, all.list(), Query::catalogueText(R::tableDef().selectAllSql));
+    retainRecordsFromRows(owner, all.list(), Query::catalogueText(rowsOfAllSql(R::tableDef())));
     qint64 highest = 0;
     for (const auto& record : all) {
         highest = std::max(highest, record->sortOrder());

@@ -167,6 +167,8 @@ inline constexpr char OSKELARRegularTakeTypeUUID[] = "OSKELARRegularTakeTypeUUID
 inline constexpr char OSKELARPickupTakeTypeUUID[] = "OSKELARPickupTakeTypeUUID";
 inline constexpr char OSKELARShowActionNotesOnLinedScriptFlag[] =
     "OSKELARShowActionNotesOnLinedScriptFlag";
+inline constexpr char OSKELARShowDialogueChangesOnLinedScriptFlag[] =
+    "OSKELARShowDialogueChangesOnLinedScriptFlag";
 inline constexpr char OSKELARCamerasShareSlateHeadingFlag[] = "OSKELARCamerasShareSlateHeadingFlag";
 inline constexpr char OSKELARReportOptionsFacingPages[] = "OSKELARReportOptionsFacingPages";
 

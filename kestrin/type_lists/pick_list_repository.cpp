@@ -2,6 +2,7 @@
 
 #include "kestrin/type_lists/pick_list_repository.h"
 
+#include "kestrin/core/folded_titles.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/value_queries.h"
 
@@ -34,12 +35,6 @@ qint64 cachedMaxSortOrder(Production& production) {
         highest = std::max(highest, static_cast<const R&>(*record).sortOrder());
     }
     return highest;
-}
-
-template <class R>
-QString titleOfEntry(Production& production, const QString& key) {
-    const auto entry = getRecordForUUID<R>(production, key);
-    return entry ? entry->title() : QString();
 }
 
 template <class R>
@@ -96,11 +91,11 @@ qint64 maxReportPickupSortOrder(Production& production) {
 }
 
 QString titleForIntExtTypeUUID(Production& production, const QString& intExtUUID) {
-    return titleOfEntry<IntExt>(production, intExtUUID);
+    return titleOfRecordForUUID<IntExt>(production, intExtUUID);
 }
 
 QString titleForDayNightUUID(Production& production, const QString& dayNightUUID) {
-    return titleOfEntry<DayNight>(production, dayNightUUID);
+    return titleOfRecordForUUID<DayNight>(production, dayNightUUID);
 }
 
 IntExtPtr addIntExt(Production& production, const QString& title) {

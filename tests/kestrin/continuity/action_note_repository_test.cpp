@@ -201,8 +201,9 @@ TEST_F(ActionNotes, ADialogueChangeShowsItsTakesAndDeletesWithItsLinksTheSameWay
         const auto change = getRecordForUUID<DialogChange>(production, QString::fromLatin1(key));
         return slatesTakesForDialogChange(production, *change, QStringLiteral("scene"));
     };
-    EXPECT_EQ(textOfChange("change"), QStringLiteral("12A:3 12B:2   NOTEON: line"));
-    EXPECT_EQ(textOfChange("all"), QStringLiteral("ALLTAKES   line"));
+    // A change's list is introduced by its type (1: its word), not followed by a place.
+    EXPECT_EQ(textOfChange("change"), QStringLiteral("line NOTEIN: 12A:3 12B:2"));
+    EXPECT_EQ(textOfChange("all"), QStringLiteral("ALLTAKES"));
 
     production.setPublishedDate(QStringLiteral("01/09/2020"));
     EXPECT_TRUE(deleteDialogChange(production, QStringLiteral("change")));

@@ -165,14 +165,15 @@ TEST(ContinuityPickListTitles, LookUpsLeaveUsesAsTheyWereAndSeeCachedEntriesAsTh
     EXPECT_EQ(maxCameraModeTypeSortOrder(production), 4);
     EXPECT_EQ(held.front()->userCount(), 1);
 
-    // A cached entry counts as it stands in memory: renamed, raised and then deleted there.
+    // Titles are matched as stored, and the cached entry is handed out; the highest order reads
+    // the entries as they stand in memory. An entry deleted in memory counts for neither.
     held.front()->setTitle(QStringLiteral("Ramped"));
     held.front()->setSortOrder(9);
-    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("slow")), nullptr);
-    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("ramped")), held.front());
+    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("slow")), held.front());
+    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("ramped")), nullptr);
     EXPECT_EQ(maxCameraModeTypeSortOrder(production), 9);
     held.front()->setDeletedFlag(1);
-    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("ramped")), nullptr);
+    EXPECT_EQ(cameraModeTypeForTitle(production, QStringLiteral("slow")), nullptr);
     EXPECT_EQ(maxCameraModeTypeSortOrder(production), 2);
 }
 
