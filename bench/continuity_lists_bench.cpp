@@ -9,6 +9,7 @@
 #include "kestrin/continuity/camera_setting_finders.h"
 #include "kestrin/continuity/continuity_type_lookups.h"
 #include "kestrin/continuity/dialog_change_repository.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
@@ -122,9 +123,14 @@ void buildProduction(const QString& path) {
     }
 }
 
+// Asked as a caller asking for every take asks: in one read, with nothing kept from the run before.
 void KeeperTestOfEveryTake(benchmark::State& state) {
     Production& production = *g_production;
     for (auto _ : state) {
+        state.PauseTiming();
+        production.removeAllObjects();
+        state.ResumeTiming();
+        ReadSnapshot snapshot(production.database());
         qint64 keepers = 0;
         for (const QString& take : g_takes) {
             keepers += anyKeeperClipsForTakeUUID(production, take) ? 1 : 0;

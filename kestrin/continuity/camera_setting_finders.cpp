@@ -1,7 +1,11 @@
 #include "kestrin/continuity/camera_setting_finders.h"
 
+#include "kestrin/core/file_write_stamp.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/value_queries.h"
+
+#include <QSet>
+#include <optional>
 
 namespace kestrin {
 
@@ -26,6 +30,42 @@ const FinderText kTakeHasKeeperClips(
 const FinderText kSettingHasTakeLinks(
     "SELECT COUNT(TakeCameraSettingUUID) FROM tblTakeCameraSetting WHERE CameraSettingUUID = ? "
     "AND DeletedFlag = 0");
+// The keeper test for every take at once: the takes with a live link, and those of them with a
+// keeper clip.
+const FinderText kTakesWithLinks(
+    "SELECT DISTINCT TakeUUID FROM tblTakeCameraSetting WHERE DeletedFlag = 0");
+const FinderText kTakesWithKeeperClips(
+    "SELECT DISTINCT tblTakeCameraSetting.TakeUUID FROM tblTakeCameraSetting JOIN tblClip ON "
+    "tblClip.TakeCameraSettingUUID = tblTakeCameraSetting.TakeCameraSettingUUID WHERE "
+    "tblTakeCameraSetting.DeletedFlag = 0 AND tblClip.DeletedFlag = 0 AND tblClip.ClipStatus IN "
+    "('Circle', 'Active', 'Hold')");
+
+// Takes are asked one by one (every take of a slate list or a coverage): past this many questions
+// with nothing written to the file in between, the answers of every take are read at once.
+constexpr int kQuestionsBeforeEveryTakeIsRead = 64;
+
+struct KeeperTakes {
+    QSet<QString> linked;
+    QSet<QString> withKeepers;
+};
+
+// What the keeper test has read of the file, held while the file's write stamp stays.
+struct KeeperTakesMemo {
+    FileWriteStamp stamp;
+    int questions = 0;
+    bool everyTakeTried = false;
+    std::optional<KeeperTakes> everyTake;
+};
+
+std::optional<KeeperTakes> readKeeperTakes(Production& production) {
+    const std::optional<QStringList> linked = textsForQuery(production, kTakesWithLinks);
+    const std::optional<QStringList> withKeepers = textsForQuery(production, kTakesWithKeeperClips);
+    if (!linked || !withKeepers) {
+        return std::nullopt;
+    }
+    return KeeperTakes{QSet<QString>(linked->begin(), linked->end()),
+                       QSet<QString>(withKeepers->begin(), withKeepers->end())};
+}
 
 }  // namespace
 
@@ -47,6 +87,20 @@ bool takeCameraSettingUsedInTakeOtherThan(Production& production, const QString&
 }
 
 bool anyKeeperClipsForTakeUUID(Production& production, const QString& takeUUID) {
+    KeeperTakesMemo& memo = production.memo<KeeperTakesMemo>();
+    const FileWriteStamp now = fileWriteStamp(production);
+    if (!(now == memo.stamp)) {
+        memo = KeeperTakesMemo();
+        memo.stamp = now;
+    }
+    if (now.read && !memo.everyTakeTried && ++memo.questions > kQuestionsBeforeEveryTakeIsRead) {
+        memo.everyTakeTried = true;
+        memo.everyTake = readKeeperTakes(production);
+    }
+    if (memo.everyTake) {
+        return !memo.everyTake->linked.contains(takeUUID) ||
+               memo.everyTake->withKeepers.contains(takeUUID);
+    }
     return countIsPositive(production, kTakeHasKeeperClips, {takeUUID});
 }
 

@@ -27,7 +27,8 @@ void retainTakeCameraSettingsForCameraSettingUUID(Production& production,
 bool takeCameraSettingUsedInTakeOtherThan(Production& production, const QString& cameraSettingUUID,
                                           const QString& takeUUID);
 // Whether the take has no live link to a camera setting, or a live clip of one of its live links
-// is "Circle", "Active" or "Hold"; no when it can't be read.
+// is "Circle", "Active" or "Hold"; no when it can't be read. Asked for many takes with nothing
+// written in between, it answers from one read of every take's links and clips.
 bool anyKeeperClipsForTakeUUID(Production& production, const QString& takeUUID);
 
 // Gives the receiver, through its setters, every column of the source but the key and DeletedFlag

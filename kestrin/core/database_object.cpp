@@ -119,6 +119,7 @@ void DatabaseObject::removeAllObjects() {
             tableState->cache.clear();
         }
     }
+    m_memos.clear();
 }
 
 void DatabaseObject::finalizeAllStatements() {

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +62,19 @@ public:
     // The same for a constant query that retains no records (a count, a key list, a value):
     // kept on the database object itself rather than on a table.
     Statement* keptStatement(const char* constantSql);
-    // Empties every record cache; records that callers hold stay valid but leave the caches.
+    // What a finder worked out from the file and keeps on this object between its calls: one
+    // value of each type, made empty on first use and dropped with the caches. The finder
+    // decides whether it still holds (fileWriteStamp).
+    template <typename Memo>
+    Memo& memo() {
+        std::shared_ptr<void>& kept = m_memos[std::type_index(typeid(Memo))];
+        if (!kept) {
+            kept = std::make_shared<Memo>();
+        }
+        return *static_cast<Memo*>(kept.get());
+    }
+    // Empties every record cache and drops the memos; records that callers hold stay valid but
+    // leave the caches.
     virtual void removeAllObjects();
     // Finalizes every statement this object prepared, so that its connection can close.
     virtual void finalizeAllStatements();
@@ -87,6 +100,7 @@ private:
     DatabaseKind m_kind;
     sqlite3* m_database = nullptr;
     std::unordered_map<const char*, Statement> m_keptStatements;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_memos;
     bool m_isDirty = false;
     qint64 m_userCount = 0;
     std::vector<std::unique_ptr<TableState>> m_tables;  // by TableDef::catalogueIndex

@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace kestrin {
 
+class DatabaseObject;
+
 struct FileWriteStamp {
     const sqlite3* database = nullptr;
     qint64 changes = -1;
@@ -27,5 +29,9 @@ struct FileWriteStamp {
 // The stamp of the connection's main file now, from one read of it; the empty stamp without a
 // connection.
 FileWriteStamp fileWriteStamp(sqlite3* database);
+// The same for a stamp taken at every call of a finder, from the pager's data version: inside a
+// transaction or snapshot it reads nothing, outside one it runs a statement the object keeps
+// prepared. Its stamps compare only with each other.
+FileWriteStamp fileWriteStamp(DatabaseObject& owner);
 
 }  // namespace kestrin

@@ -15,6 +15,9 @@
 #include "support/files/refused_writes.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 namespace {
@@ -194,6 +197,36 @@ TEST_F(CameraSettingsAndClips, ATakeHasAKeeperUnlessItsLiveClipsAreNoneOfTheThre
         EXPECT_EQ(anyKeeperClipsForTakeUUID(production(), QString::fromLatin1(take)), c.keeper)
             << c.name;
     }
+}
+
+// Past a run of questions the answers come from one read of every take; each write, this
+// connection's or another's, is seen from the next question on.
+TEST_F(CameraSettingsAndClips, AKeeperAskedManyTimesFollowsEveryWriteToTheFile) {
+    file.take("kept", "shot", 1);
+    file.takeCameraSetting("link-kept", "kept", "setting");
+    file.clip("clip-ng", "link-kept", "", "NG");
+    file.take("free", "shot", 2);
+    const auto firstAndLastAnswers = [this](const char* take) {
+        std::vector<bool> answers;
+        for (int question = 0; question < 100; ++question) {
+            answers.push_back(anyKeeperClipsForTakeUUID(production(), QString::fromLatin1(take)));
+        }
+        return std::pair<bool, bool>(answers.front(), answers.back());
+    };
+    EXPECT_EQ(firstAndLastAnswers("kept"), std::pair(false, false));
+    EXPECT_EQ(firstAndLastAnswers("free"), std::pair(true, true));
+
+    file.clip("clip-circle", "link-kept", "", "Circle");
+    EXPECT_EQ(firstAndLastAnswers("kept"), std::pair(true, true));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(other, "UPDATE tblClip SET DeletedFlag = 1 WHERE ClipUUID = 'clip-circle'",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(firstAndLastAnswers("kept"), std::pair(false, false));
 }
 
 TEST_F(CameraSettingsAndClips, TheHighestClipNumberOfACameraTypeReadsLeadingDigitsOfLiveClips) {
