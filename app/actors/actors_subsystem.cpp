@@ -2,6 +2,7 @@
 // user's saved actors (Master > Saved Actors), which opens application-modal over the master
 // database. An actor opens in its editor through the document's actor route.
 
+#include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
 #include "app/shell/application_services.h"
@@ -22,6 +23,8 @@ namespace {
 
 using actors::Tr;
 
+void openMasterActor(ApplicationServices& services, const kestrin::MasterActorPtr& actor);
+
 QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
     kestrin::Production* production = document ? document->currentProduction() : nullptr;
     if (!production) {
@@ -33,11 +36,27 @@ QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
                                                                      const QStringList& keys) {
         if (document && actor) {
             WindowRoute route = actorWindowRoute(actor->actorUUID(), false);
-            route.arguments.insert(QStringLiteral("actorsList"), keys);
+            route.arguments.insert(QLatin1String(ActorViewController::kActorsListArgument), keys);
             document->openWindow(route);
         }
     });
+    window->setMasterActorOpener(
+        [&services](const kestrin::MasterActorPtr& actor) { openMasterActor(services, actor); });
     return window;
+}
+
+// A saved actor's editor, application-modal over the master database.
+void openMasterActor(ApplicationServices& services, const kestrin::MasterActorPtr& actor) {
+    kestrin::MasterData* master = services.masterData();
+    if (!master || !actor) {
+        return;
+    }
+    auto* editor = new ActorViewController(nullptr, master);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowModality(Qt::ApplicationModal);
+    editor->setMasterActor(actor);
+    services.mainMenu().attachMenuBar(editor);
+    editor->show();
 }
 
 void openSavedActors(ApplicationServices& services) {
@@ -50,6 +69,8 @@ void openSavedActors(ApplicationServices& services) {
     }
     auto* window = new ActorsViewController(nullptr, master, ActorsListUse::SavedActors);
     window->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+    window->setMasterActorOpener(
+        [&services](const kestrin::MasterActorPtr& actor) { openMasterActor(services, actor); });
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(Tr::tr("Saved Actors"));
     window->setWindowModality(Qt::ApplicationModal);
@@ -62,6 +83,13 @@ void registerActors(ShellRegistrar& shell) {
     shell.windows.registerFactory(
         QStringLiteral("Actors"), QStringLiteral("actorsWindowController"),
         [&services](Document* document) { return newActorsWindow(services, document); });
+    shell.windows.registerFactory(
+        QStringLiteral("Actor"), QStringLiteral("actorWindowController"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new ActorViewController(production, services.masterData())
+                              : nullptr;
+        });
     shell.commands.addWindowCommand(
         QStringLiteral("actorsMenuClicked"),
         singleWindowRoute("Actors", "actorsWindowController", "ActorsWindowController",
