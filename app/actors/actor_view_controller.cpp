@@ -4,6 +4,7 @@
 
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_rights.h"
+#include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -102,6 +103,11 @@ ActorViewController::ActorViewController(kestrin::Production* production,
 }
 
 ActorViewController::~ActorViewController() {
+    // The children outlive this part of the object while the widget goes (a field that loses
+    // the focus ends its editing): they tell it nothing more.
+    for (QObject* child : findChildren<QObject*>()) {
+        disconnect(child, nullptr, this, nullptr);
+    }
     cleanHouse();
 }
 
@@ -680,18 +686,8 @@ AlertViewController* ActorViewController::popoverAlert() const {
 void ActorViewController::showAlert(const QString& name, const QString& title,
                                     const QString& message, const QString& button1,
                                     const QString& button2, QWidget* at) {
-    if (m_popover) {
-        m_popover->close();
-    }
-    auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
-                                          button2.isEmpty() ? 0 : 1);
-    alert->setAnswer(answerWhileAlive(this, [this, name](qint64 button) {
-        if (m_popover) {
-            m_popover->close();
-        }
-        alertAnswered(name, button);
-    }));
-    m_popover = alert->showInPopover(at);
+    showEditorAlert(m_popover, this, at, name, title, message, button1, button2,
+                    [this, name](qint64 button) { alertAnswered(name, button); });
 }
 
 void ActorViewController::alertAnswered(const QString& name, qint64 button) {

@@ -1,10 +1,11 @@
-// The actors' hook into the shell: the production's actors window (Production > Actors) and the
+// The actors' hook into the shell: the production's actors window (Production > Actors), the
 // user's saved actors (Master > Saved Actors), which opens application-modal over the master
-// database. An actor opens in its editor through the document's actor route.
+// database, and the actor and extra-type editors that the document's routes open.
 
 #include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
+#include "app/actors/extra_type_view_controller.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -88,6 +89,13 @@ void registerActors(ShellRegistrar& shell) {
         [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
             return production ? new ActorViewController(production, services.masterData())
+                              : nullptr;
+        });
+    shell.windows.registerFactory(
+        QStringLiteral("ExtraType"), QStringLiteral("extraTypeWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new ExtraTypeViewController(*production, document->baseFileName())
                               : nullptr;
         });
     shell.commands.addWindowCommand(
