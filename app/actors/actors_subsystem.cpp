@@ -6,14 +6,18 @@
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
 #include "app/actors/extra_type_view_controller.h"
+#include "app/reports/report_actions.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/cast/actor_record.h"
 #include "kestrin/records/actor.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 #include "app/actors/tr.h"
@@ -79,6 +83,39 @@ void openSavedActors(ApplicationServices& services) {
     window->show();
 }
 
+// The actor of the actors window or actor editor in front: the reports' actor.
+kestrin::ActorPtr reportActor(const Document* document) {
+    if (!document) {
+        return nullptr;
+    }
+    if (const auto* list = document->windowInFront<ActorsViewController>()) {
+        return list->selectedProductionActor();
+    }
+    if (const auto* editor = document->windowInFront<ActorViewController>()) {
+        return editor->actor();
+    }
+    return nullptr;
+}
+
+Command actorScheduleCommand(ApplicationServices& services) {
+    Command schedule;
+    schedule.scope = Command::Scope::Production;
+    schedule.runOnDocument = [&services](Document& document) {
+        const auto actor = reportActor(&document);
+        if (actor && document.currentProduction()) {
+            ReportActions::printActorSchedule(services, *document.currentProduction(), *actor);
+        }
+    };
+    // The item names the actor in front; without one it reads as the plain title, disabled.
+    schedule.validate = [&services](QAction* item) {
+        const auto actor = reportActor(services.documentController().currentDocument());
+        item->setText(actor ? Tr::tr("Schedule for %1").arg(kestrin::fullName(*actor))
+                            : Tr::tr("Schedule for Actor"));
+        return actor != nullptr;
+    };
+    return schedule;
+}
+
 void registerActors(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
     shell.windows.registerFactory(
@@ -105,7 +142,11 @@ void registerActors(ShellRegistrar& shell) {
     shell.commands.addApplicationCommand(
         QStringLiteral("menuActorsClicked"),
         [&services](const QString&) { openSavedActors(services); });
+    shell.commands.add(QStringLiteral("reportScheduleForSelectedActor"),
+                       actorScheduleCommand(services));
     shell.menu.declareAll({
+        {MenuGroup::ReportsSchedule, 200, "mnuRScheduleForActor", "reportScheduleForSelectedActor",
+         Tr::tr("Schedule for Actor")},
         {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked", Tr::tr("Actors")},
         {MenuGroup::MasterSaved, 20, "menuMasterActors", "menuActorsClicked",
          Tr::tr("Saved Actors")},

@@ -332,6 +332,16 @@ void ActorsViewController::deleteSelected() {
     m_popover = alert->showInPopoverRelativeToRect(rect, m_tvActors->viewport());
 }
 
+kestrin::ActorPtr ActorsViewController::selectedProductionActor() const {
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty()) {
+        return nullptr;
+    }
+    const auto* actor =
+        std::get_if<kestrin::ActorPtr>(&m_list.rows()[static_cast<size_t>(selected.front())]);
+    return actor ? *actor : nullptr;
+}
+
 void ActorsViewController::openSelected() {
     const std::vector<int> selected = selectedRows();
     if (selected.empty()) {

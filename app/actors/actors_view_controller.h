@@ -103,6 +103,8 @@ public:
     // The row was clicked: a single picker reports it at once.
     void selectRow(int row);
 
+    // The production actor of the selected row (the reports' actor); none for a saved actor row.
+    kestrin::ActorPtr selectedProductionActor() const;
     const ActorsPickerList& list() const { return m_list; }
     QLabel* lblHeading() const { return m_lblHeading; }
     QTabBar* segTab() const { return m_segTab; }
