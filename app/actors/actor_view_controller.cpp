@@ -338,6 +338,7 @@ void ActorViewController::setRouteArguments(const QVariantMap& arguments) {
     const QString key = arguments.value(QStringLiteral("actorUUID")).toString();
     if (m_production && !key.isEmpty()) {
         setActor(kestrin::getRecordForUUID<kestrin::Actor>(*m_production, key));
+        setAddingAsNewActor(arguments.value(QLatin1String(kAddingArgument)).toBool());
     }
 }
 

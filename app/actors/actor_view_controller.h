@@ -43,6 +43,8 @@ public:
     static inline const QString kSelectFirstNameAlert = QStringLiteral("selectFirstName");
     // The argument naming the keys the editor steps through.
     static constexpr char kActorsListArgument[] = "actorsList";
+    // The argument marking an actor the actors list's Add just made.
+    static constexpr char kAddingArgument[] = "addingAsNewActor";
 
     ActorViewController(kestrin::Production* production, kestrin::MasterData* masterData,
                         QWidget* parent = nullptr);

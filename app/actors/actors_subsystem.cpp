@@ -38,10 +38,15 @@ QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
     auto* window = new ActorsViewController(production, services.masterData(),
                                             ActorsListUse::ProductionActors);
     window->setActorOpener([document = QPointer<Document>(document)](const kestrin::ActorPtr& actor,
-                                                                     const QStringList& keys) {
+                                                                     const QStringList& keys,
+                                                                     bool added) {
         if (document && actor) {
             WindowRoute route = actorWindowRoute(actor->actorUUID(), false);
             route.arguments.insert(QLatin1String(ActorViewController::kActorsListArgument), keys);
+            if (added) {
+                route.title = Tr::tr("Add Actor");
+                route.arguments.insert(QLatin1String(ActorViewController::kAddingArgument), true);
+            }
             document->openWindow(route);
         }
     });

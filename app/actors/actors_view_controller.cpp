@@ -285,7 +285,7 @@ void ActorsViewController::add() {
         refreshView();
         kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{added}, false);
         if (m_openActor) {
-            m_openActor(added, {key});
+            m_openActor(added, {key}, true);
         }
     }
     const int row = rowOfKey(key);
@@ -356,7 +356,7 @@ void ActorsViewController::openSelected() {
             }
         }
         if (m_openActor) {
-            m_openActor(*actor, keys);
+            m_openActor(*actor, keys, false);
         }
     } else if (m_openMasterActor) {
         m_openMasterActor(std::get<kestrin::MasterActorPtr>(row));

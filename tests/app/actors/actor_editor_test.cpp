@@ -159,8 +159,9 @@ TEST_F(ActorEditor, ANewActorIsCopiedIntoTheSavedActorsWithItsFilesOnce) {
         file.production(), QStringLiteral("a1"), QStringLiteral("Contract"),
         folder.writeFile(QStringLiteral("contract.pdf"), "%PDF-1.4 signed"), false);
     ASSERT_TRUE(attachment);
-    editor->notesPane()->refresh();
-    editor->setAddingAsNewActor(true);
+    // Opened as the actors list's Add opens it.
+    editor->setRouteArguments({{QStringLiteral("actorUUID"), QStringLiteral("a1")},
+                               {QLatin1String(ActorViewController::kAddingArgument), true}});
     ASSERT_FALSE(editor->chkAddToSavedList()->isHidden());
     editor->chkAddToSavedList()->setChecked(true);
     ASSERT_TRUE(editor->windowShouldClose());
