@@ -111,11 +111,12 @@ Command actorScheduleCommand(ApplicationServices& services) {
             ReportActions::printActorSchedule(services, *document.currentProduction(), *actor);
         }
     };
-    // The item names the actor in front; without one it reads as the plain title, disabled.
+    // The item names the actor in front and shows only while there is one.
     schedule.validate = [&services](QAction* item) {
         const auto actor = reportActor(services.documentController().currentDocument());
         item->setText(actor ? Tr::tr("Schedule for %1").arg(kestrin::fullName(*actor))
                             : Tr::tr("Schedule for Actor"));
+        item->setVisible(actor != nullptr);
         return actor != nullptr;
     };
     return schedule;

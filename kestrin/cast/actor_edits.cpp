@@ -32,9 +32,11 @@ bool changeRecord(DatabaseObject& owner, const std::shared_ptr<R>& record,
 }
 
 // Rows of the key, deleted or not.
-const FinderText kSavedActorsOfKey("SELECT COUNT(*) FROM tblMasterActor WHERE MasterActorUUID = ?");
+const FinderText kSavedActorsOfKey("SELECT COUNT(*) FROM tblMasterActor WHERE MasterActorUUID = ?",
+                                   DatabaseKind::Master);
 const FinderText kSavedAttachmentsOfKey(
-    "SELECT COUNT(*) FROM tblMasterAttachment WHERE MasterAttachmentUUID = ?");
+    "SELECT COUNT(*) FROM tblMasterAttachment WHERE MasterAttachmentUUID = ?",
+    DatabaseKind::Master);
 
 bool masterRowExists(MasterData& masterData, const FinderText& finder, const QString& key) {
     return countOfRecordsIsPositive(masterData, MasterActor::tableDef(), finder, {key});
