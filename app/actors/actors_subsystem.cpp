@@ -1,17 +1,23 @@
-// The actors' hook into the shell: the production's actors window (Production > Actors) and the
+// The actors' hook into the shell: the production's actors window (Production > Actors), the
 // user's saved actors (Master > Saved Actors), which opens application-modal over the master
-// database. An actor opens in its editor through the document's actor route.
+// database, and the actor and extra-type editors that the document's routes open.
 
+#include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
+#include "app/actors/extra_type_view_controller.h"
+#include "app/reports/report_actions.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/cast/actor_record.h"
 #include "kestrin/records/actor.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 #include "app/actors/tr.h"
@@ -22,6 +28,8 @@ namespace {
 
 using actors::Tr;
 
+void openMasterActor(ApplicationServices& services, const kestrin::MasterActorPtr& actor);
+
 QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
     kestrin::Production* production = document ? document->currentProduction() : nullptr;
     if (!production) {
@@ -30,14 +38,35 @@ QWidget* newActorsWindow(ApplicationServices& services, Document* document) {
     auto* window = new ActorsViewController(production, services.masterData(),
                                             ActorsListUse::ProductionActors);
     window->setActorOpener([document = QPointer<Document>(document)](const kestrin::ActorPtr& actor,
-                                                                     const QStringList& keys) {
+                                                                     const QStringList& keys,
+                                                                     bool added) {
         if (document && actor) {
             WindowRoute route = actorWindowRoute(actor->actorUUID(), false);
-            route.arguments.insert(QStringLiteral("actorsList"), keys);
+            route.arguments.insert(QLatin1String(ActorViewController::kActorsListArgument), keys);
+            if (added) {
+                route.title = Tr::tr("Add Actor");
+                route.arguments.insert(QLatin1String(ActorViewController::kAddingArgument), true);
+            }
             document->openWindow(route);
         }
     });
+    window->setMasterActorOpener(
+        [&services](const kestrin::MasterActorPtr& actor) { openMasterActor(services, actor); });
     return window;
+}
+
+// A saved actor's editor, application-modal over the master database.
+void openMasterActor(ApplicationServices& services, const kestrin::MasterActorPtr& actor) {
+    kestrin::MasterData* master = services.masterData();
+    if (!master || !actor) {
+        return;
+    }
+    auto* editor = new ActorViewController(nullptr, master);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setWindowModality(Qt::ApplicationModal);
+    editor->setMasterActor(actor);
+    services.mainMenu().attachMenuBar(editor);
+    editor->show();
 }
 
 void openSavedActors(ApplicationServices& services) {
@@ -50,6 +79,8 @@ void openSavedActors(ApplicationServices& services) {
     }
     auto* window = new ActorsViewController(nullptr, master, ActorsListUse::SavedActors);
     window->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+    window->setMasterActorOpener(
+        [&services](const kestrin::MasterActorPtr& actor) { openMasterActor(services, actor); });
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(Tr::tr("Saved Actors"));
     window->setWindowModality(Qt::ApplicationModal);
@@ -57,11 +88,59 @@ void openSavedActors(ApplicationServices& services) {
     window->show();
 }
 
+// The actor of the actors window or actor editor in front: the reports' actor.
+kestrin::ActorPtr reportActor(const Document* document) {
+    if (!document) {
+        return nullptr;
+    }
+    if (const auto* list = document->windowInFront<ActorsViewController>()) {
+        return list->selectedProductionActor();
+    }
+    if (const auto* editor = document->windowInFront<ActorViewController>()) {
+        return editor->actor();
+    }
+    return nullptr;
+}
+
+Command actorScheduleCommand(ApplicationServices& services) {
+    Command schedule;
+    schedule.scope = Command::Scope::Production;
+    schedule.runOnDocument = [&services](Document& document) {
+        const auto actor = reportActor(&document);
+        if (actor && document.currentProduction()) {
+            ReportActions::printActorSchedule(services, *document.currentProduction(), *actor);
+        }
+    };
+    // The item names the actor in front and shows only while there is one.
+    schedule.validate = [&services](QAction* item) {
+        const auto actor = reportActor(services.documentController().currentDocument());
+        item->setText(actor ? Tr::tr("Schedule for %1").arg(kestrin::fullName(*actor))
+                            : Tr::tr("Schedule for Actor"));
+        item->setVisible(actor != nullptr);
+        return actor != nullptr;
+    };
+    return schedule;
+}
+
 void registerActors(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
     shell.windows.registerFactory(
         QStringLiteral("Actors"), QStringLiteral("actorsWindowController"),
         [&services](Document* document) { return newActorsWindow(services, document); });
+    shell.windows.registerFactory(
+        QStringLiteral("Actor"), QStringLiteral("actorWindowController"),
+        [&services](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new ActorViewController(production, services.masterData())
+                              : nullptr;
+        });
+    shell.windows.registerFactory(
+        QStringLiteral("ExtraType"), QStringLiteral("extraTypeWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new ExtraTypeViewController(*production, document->baseFileName())
+                              : nullptr;
+        });
     shell.commands.addWindowCommand(
         QStringLiteral("actorsMenuClicked"),
         singleWindowRoute("Actors", "actorsWindowController", "ActorsWindowController",
@@ -69,7 +148,11 @@ void registerActors(ShellRegistrar& shell) {
     shell.commands.addApplicationCommand(
         QStringLiteral("menuActorsClicked"),
         [&services](const QString&) { openSavedActors(services); });
+    shell.commands.add(QStringLiteral("reportScheduleForSelectedActor"),
+                       actorScheduleCommand(services));
     shell.menu.declareAll({
+        {MenuGroup::ReportsSchedule, 200, "mnuRScheduleForActor", "reportScheduleForSelectedActor",
+         Tr::tr("Schedule for Actor")},
         {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked", Tr::tr("Actors")},
         {MenuGroup::MasterSaved, 20, "menuMasterActors", "menuActorsClicked",
          Tr::tr("Saved Actors")},

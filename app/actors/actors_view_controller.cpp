@@ -2,18 +2,17 @@
 
 #include "app/actors/actors_view_controller.h"
 
+#include "app/actors/actor_rights.h"
 #include "app/actors/casting_row_delegate.h"
 #include "app/actors/casting_rows.h"
 #include "app/common/search_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
-#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/cast/actor_notifications.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/actor_writes.h"
 #include "kestrin/cast/master_actor_record.h"
-#include "kestrin/records/participant.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -202,19 +201,7 @@ void ActorsViewController::cleanHouse() {
 }
 
 bool ActorsViewController::mayManageActors() const {
-    if (m_use == ActorsListUse::SavedActors) {
-        return true;
-    }
-    // No current user means no rights.
-    const auto user = m_production ? m_production->currentUser() : nullptr;
-    if (!user) {
-        return false;
-    }
-    return user->fileOwnerFlag() == 1 ||
-           kestrin::participantUUIDHasRoleForUnitRoleType(*m_production, user->participantUUID(),
-                                                          kestrin::kUnitRoleScheduleOwner) ||
-           kestrin::participantUUIDHasRoleForUnitRoleType(*m_production, user->participantUUID(),
-                                                          kestrin::kUnitRolePaperworkPA);
+    return m_use == ActorsListUse::SavedActors || canManageActors(m_production);
 }
 
 std::vector<int> ActorsViewController::selectedRows() const {
@@ -298,7 +285,7 @@ void ActorsViewController::add() {
         refreshView();
         kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{added}, false);
         if (m_openActor) {
-            m_openActor(added, {key});
+            m_openActor(added, {key}, true);
         }
     }
     const int row = rowOfKey(key);
@@ -345,6 +332,16 @@ void ActorsViewController::deleteSelected() {
     m_popover = alert->showInPopoverRelativeToRect(rect, m_tvActors->viewport());
 }
 
+kestrin::ActorPtr ActorsViewController::selectedProductionActor() const {
+    const std::vector<int> selected = selectedRows();
+    if (selected.empty()) {
+        return nullptr;
+    }
+    const auto* actor =
+        std::get_if<kestrin::ActorPtr>(&m_list.rows()[static_cast<size_t>(selected.front())]);
+    return actor ? *actor : nullptr;
+}
+
 void ActorsViewController::openSelected() {
     const std::vector<int> selected = selectedRows();
     if (selected.empty()) {
@@ -359,7 +356,7 @@ void ActorsViewController::openSelected() {
             }
         }
         if (m_openActor) {
-            m_openActor(*actor, keys);
+            m_openActor(*actor, keys, false);
         }
     } else if (m_openMasterActor) {
         m_openMasterActor(std::get<kestrin::MasterActorPtr>(row));

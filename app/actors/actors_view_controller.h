@@ -72,10 +72,11 @@ public:
     ~ActorsViewController() override;
 
     void setDelegate(ActorsViewSelectDelegate* delegate) { m_delegate = delegate; }
-    // Opens a record's editor; none set: nothing opens (the shell gives the document's opener).
-    void setActorOpener(std::function<void(const kestrin::ActorPtr&, const QStringList&)> open) {
-        m_openActor = std::move(open);
-    }
+    // Opens a record's editor with the keys it steps through, `added` for a record Add just
+    // made; none set: nothing opens (the shell gives the document's opener).
+    using ActorOpener =
+        std::function<void(const kestrin::ActorPtr&, const QStringList& keys, bool added)>;
+    void setActorOpener(ActorOpener open) { m_openActor = std::move(open); }
     void setMasterActorOpener(std::function<void(const kestrin::MasterActorPtr&)> open) {
         m_openMasterActor = std::move(open);
     }
@@ -103,6 +104,8 @@ public:
     // The row was clicked: a single picker reports it at once.
     void selectRow(int row);
 
+    // The production actor of the selected row (the reports' actor); none for a saved actor row.
+    kestrin::ActorPtr selectedProductionActor() const;
     const ActorsPickerList& list() const { return m_list; }
     QLabel* lblHeading() const { return m_lblHeading; }
     QTabBar* segTab() const { return m_segTab; }
@@ -147,7 +150,7 @@ private:
     ActorsViewSelectDelegate* m_delegate = nullptr;
     bool m_reported = false;
     QString m_tarvoSystemUserUUID;
-    std::function<void(const kestrin::ActorPtr&, const QStringList&)> m_openActor;
+    ActorOpener m_openActor;
     std::function<void(const kestrin::MasterActorPtr&)> m_openMasterActor;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };

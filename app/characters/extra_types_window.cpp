@@ -2,6 +2,7 @@
 
 #include "app/characters/extra_types_window.h"
 
+#include "app/actors/extra_type_window_route.h"
 #include "app/characters/character_rights.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/tr.h"
@@ -168,16 +169,8 @@ void ExtraTypesWindow::openExtraType(const QString& extraTypeUUID) {
     if (!m_document) {
         return;
     }
-    WindowRoute route;
-    route.storyboard = QStringLiteral("ExtraType");
-    route.identifier = QStringLiteral("extraTypeWindowController");
-    route.className = QStringLiteral("ExtraTypeWindowController");
-    route.key = extraTypeUUID;
-    route.listTitle = Tr::tr("Extra Types List");
-    route.matchListTitle = true;
-    route.arguments = {{QStringLiteral("extraTypeUUID"), extraTypeUUID},
-                       {QStringLiteral("extraTypeUUIDs"), m_model->extraTypeUUIDs()},
-                       {QStringLiteral("title"), route.listTitle}};
+    const WindowRoute route =
+        extraTypeWindowRoute(extraTypeUUID, m_model->extraTypeUUIDs(), Tr::tr("Extra Types List"));
     m_document->openWindow(route);
 }
 

@@ -102,6 +102,8 @@ public:
     QString attachmentKeyAt(int row) const;
     int noteCount() const;
     int attachmentCount() const;
+    // The listed attachments of a production record, in row order (none for a saved record).
+    const kestrin::RecordList<kestrin::Attachment>& attachments() const { return m_attachments; }
 
     AddEditNoteSheet* addNote();
     // Opens the note's sheet; `ownOnly` refuses another participant's note (the double-click).

@@ -104,6 +104,36 @@ AttachmentChange changeMasterAttachmentDetails(const MasterAttachmentPtr& attach
                                            chosenPath, [](MasterAttachment&) {});
 }
 
+namespace {
+
+template <class A>
+bool saveDescription(DatabaseObject& owner, const std::shared_ptr<A>& attachment,
+                     const QString& description) {
+    if (!attachment) {
+        return false;
+    }
+    UnitOfWork work(owner);
+    work.touch(attachment);
+    attachment->setDescription(description);
+    if (!work.save(attachment) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool changeAttachmentDescription(Production& production, const AttachmentPtr& attachment,
+                                 const QString& description) {
+    return saveDescription(production, attachment, description);
+}
+
+bool changeAttachmentDescription(MasterData& masterData, const MasterAttachmentPtr& attachment,
+                                 const QString& description) {
+    return saveDescription(masterData, attachment, description);
+}
+
 QString writeMasterAttachedFileForEditing(const MasterAttachmentPtr& attachment) {
     if (!attachment || !attachment->masterData()) {
         return QString();

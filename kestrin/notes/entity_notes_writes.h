@@ -6,6 +6,7 @@
 #pragma once
 
 #include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/master_attachment.h"
 
@@ -40,6 +41,13 @@ AttachmentChange changeAttachmentDetails(const AttachmentPtr& attachment,
 AttachmentChange changeMasterAttachmentDetails(const MasterAttachmentPtr& attachment,
                                                const QString& description,
                                                const QString& chosenPath);
+
+// Gives the attachment the description and saves it; false, the record as the file holds it, when
+// the write failed.
+bool changeAttachmentDescription(Production& production, const AttachmentPtr& attachment,
+                                 const QString& description);
+bool changeAttachmentDescription(MasterData& masterData, const MasterAttachmentPtr& attachment,
+                                 const QString& description);
 
 // Writes the saved attachment's stored file into a folder of its own in the owner-only temporary
 // folder and points its FileName at it. The path, or "" when nothing could be written.

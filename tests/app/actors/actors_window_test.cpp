@@ -73,8 +73,11 @@ TEST_F(ActorsWindow, AddOnATabStoresItsActorTypeAndTheActorStaysOnIt) {
     ActorsViewController view(&file.production(), &master.masterData(),
                               ActorsListUse::ProductionActors);
     QStringList opened;
-    view.setActorOpener(
-        [&opened](const kestrin::ActorPtr& actor, const QStringList&) { opened << actor->key(); });
+    bool openedAsNew = false;
+    view.setActorOpener([&](const kestrin::ActorPtr& actor, const QStringList&, bool added) {
+        opened << actor->key();
+        openedAsNew = added;
+    });
     EXPECT_EQ(shownNames(view).size(), 3);
     view.segTab()->setCurrentIndex(1);
     EXPECT_EQ(shownNames(view),
@@ -82,6 +85,7 @@ TEST_F(ActorsWindow, AddOnATabStoresItsActorTypeAndTheActorStaysOnIt) {
     ASSERT_FALSE(view.cmdAdd()->isHidden());
     view.cmdAdd()->click();
     ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(openedAsNew);
     EXPECT_EQ(file.queryText("SELECT ActorType || ':' || ProductionUUID FROM tblActor WHERE "
                              "ActorUUID = ?",
                              {opened.front()}),

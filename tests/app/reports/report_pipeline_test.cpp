@@ -5,6 +5,8 @@
 #include "app/reports/report_pipeline.h"
 #include "app/reports/report_actions.h"
 #include "app/reports/report_output_folder.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
 
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/report_page_settings.h"
@@ -119,6 +121,31 @@ TEST_F(ReportPipelineTest, FileNamesStayInTheFolder) {
         const QString path = ReportOutputFolder::pathForFile(QString::fromUtf8(name.given));
         EXPECT_EQ(QFileInfo(path).path(), ReportOutputFolder::path()) << name.given;
     }
+}
+
+TEST_F(ReportPipelineTest, AnActorsScheduleTakesThePlainFormOfTheActorsName) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const kestrin::StripPtr strip = m_board.addSceneStrip(
+        QStringLiteral("3"), QStringLiteral("PIER"), 8, {QStringLiteral("3")}, QString());
+    m_board.place(strip->key(), day, 1);
+    const QString character = m_board.addCharacter(QStringLiteral("1"), QStringLiteral("MAIJA"));
+    m_board.castInStrip(strip->key(), character);
+    m_board.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, LastName, ActorType, DeletedFlag) VALUES "
+        "('a1', 'a/../b', '', 1, 0), ('a2', 'No', 'Days', 1, 0)");
+    m_board.file().execute("UPDATE tblCharacter SET ActorUUID = 'a1' WHERE CharacterUUID = ?",
+                           {character});
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(m_board.production(), "a1");
+    ASSERT_TRUE(actor);
+    const QString path =
+        ReportActions::printActorSchedule(m_shell.app(), m_board.production(), *actor);
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("Schedule for a-..-b.pdf"));
+    EXPECT_EQ(QFileInfo(path).path(), ReportOutputFolder::path());
+    // An actor on no active stripboard gets no schedule.
+    const auto idle = kestrin::getRecordForUUID<kestrin::Actor>(m_board.production(), "a2");
+    EXPECT_TRUE(
+        ReportActions::printActorSchedule(m_shell.app(), m_board.production(), *idle).isEmpty());
 }
 
 TEST_F(ReportPipelineTest, LinkPlacedAtAReportNameIsRemovedNotFollowed) {

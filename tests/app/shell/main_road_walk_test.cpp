@@ -393,9 +393,13 @@ void MainRoadWalkTest::printEveryReportFrom(QWidget* window) {
     QMenu* menu = menuOfBar(window, kReportsMenu);
     ASSERT_NE(menu, nullptr);
     int reports = 0;
+    // Opening the menu names its items for the window in front: an actor's reports show only
+    // while an actors window or actor editor is in front.
+    EXPECT_TRUE(bringInFront(window));
+    menuItemEnabled(window, kReportsMenu, QString());
     for (const QAction* item : menu->actions()) {
-        // Separators and the one-line schedule's options (a choice, not a report).
-        if (item->isSeparator() || item->menu() || item->isCheckable()) {
+        // Separators, the one-line schedule's options (a choice, not a report) and hidden items.
+        if (item->isSeparator() || item->menu() || item->isCheckable() || !item->isVisible()) {
             continue;
         }
         const QString outlet = item->objectName();

@@ -1,0 +1,94 @@
+// The extra-type editor: the title (upper case, refused while another live extra type has it), the
+// description and the recurring flag, which only the file owner changes; the extra type's notes and
+// attachments; the steps through the list it was opened from; and, when the window closes with a
+// blank title, the offer to delete the extra type.
+
+#pragma once
+
+#include "app/shell/routed_window.h"
+#include "kestrin/core/production.h"
+#include "kestrin/records/extra_type.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tarvo {
+
+class AlertViewController;
+class EntityNotesEditing;
+class Popover;
+
+// Main thread only. The production outlives the editor.
+class ExtraTypeViewController : public QWidget, public RoutedWindow {
+    Q_OBJECT
+
+public:
+    static inline const QString kDeleteExtraTypeAlert = QStringLiteral("deleteExtraType");
+    static inline const QString kSelectTitleAlert = QStringLiteral("selectTitle");
+
+    ExtraTypeViewController(kestrin::Production& production, const QString& baseFileName,
+                            QWidget* parent = nullptr);
+    ~ExtraTypeViewController() override;
+
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void refreshView() override {}
+
+    void setExtrasList(const QStringList& extraTypeUUIDs) { m_extrasList = extraTypeUUIDs; }
+    void setExtrasFrom(const QString& title) { m_extrasFrom = title; }
+    void setExtraTypeUUID(const QString& extraTypeUUID);
+    const kestrin::ExtraTypePtr& extraType() const { return m_extraType; }
+    void configureForCurrentUser();
+    // False, with the delete offer shown, while the title is blank and the type may go.
+    bool windowShouldClose();
+    void cleanHouse();
+    void previousExtra();
+    void nextExtra();
+
+    EntityNotesEditing* notesPane() const { return m_notes; }
+    QLabel* lblHeading() const { return m_lblHeading; }
+    QLineEdit* tfTitle() const { return m_tfTitle; }
+    QLineEdit* tfDescription() const { return m_tfDescription; }
+    QCheckBox* chkRecurring() const { return m_chkRecurring; }
+    QPushButton* cmdPrevExtraType() const { return m_cmdPrev; }
+    QPushButton* cmdNextExtraType() const { return m_cmdNext; }
+    AlertViewController* popoverAlert() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool isFileOwner() const;
+    void setTitle();
+    void titleEdited();
+    void descriptionEdited();
+    void recurringClicked();
+    void showAlert(const QString& name, const QString& title, const QString& message,
+                   const QString& button1, const QString& button2);
+    void alertAnswered(const QString& name, qint64 button);
+
+    kestrin::Production& m_production;
+    QString m_baseFileName;
+    QString m_extraTypeUUID;
+    kestrin::ExtraTypePtr m_extraType;
+    QStringList m_extrasList;
+    QString m_extrasFrom;
+    bool m_deleted = false;
+    EntityNotesEditing* m_notes = nullptr;
+    QLabel* m_lblHeading = nullptr;
+    QLineEdit* m_tfTitle = nullptr;
+    QLineEdit* m_tfDescription = nullptr;
+    QCheckBox* m_chkRecurring = nullptr;
+    QPushButton* m_cmdPrev = nullptr;
+    QPushButton* m_cmdNext = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QPointer<Popover> m_popover;
+};
+
+}  // namespace tarvo

@@ -1,0 +1,48 @@
+#include "kestrin/cast/extra_type_edits.h"
+
+#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
+
+namespace kestrin {
+
+ExtraTypeTitleChange changeExtraTypeTitle(Production& production, const ExtraTypePtr& extraType,
+                                          const QString& title) {
+    if (!extraType) {
+        return ExtraTypeTitleChange::Failed;
+    }
+    const QString upper = title.toUpper();
+    RetainedRecords<ExtraType> sameTitle(production);
+    retainExtraTypeForTitle(production, sameTitle.list(), upper);
+    for (const auto& other : sameTitle) {
+        if (other->extraTypeUUID() != extraType->extraTypeUUID()) {
+            return ExtraTypeTitleChange::TakenByAnother;
+        }
+    }
+    return changeExtraType(
+               production, extraType, [&upper](ExtraType& record) { record.setTitle(upper); }, true)
+               ? ExtraTypeTitleChange::Saved
+               : ExtraTypeTitleChange::Failed;
+}
+
+bool changeExtraType(Production& production, const ExtraTypePtr& extraType,
+                     const std::function<void(ExtraType&)>& change, bool announce) {
+    if (!extraType) {
+        return false;
+    }
+    UnitOfWork work(production);
+    work.touch(extraType);
+    change(*extraType);
+    if (announce) {
+        work.postAfterCommit(QString::fromLatin1(TRExtraTypeChangedNotification), extraType,
+                             {{QString::fromLatin1(kExtraTypeUUIDKey), extraType->key()}});
+    }
+    if (!work.save(extraType) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kestrin

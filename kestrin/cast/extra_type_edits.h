@@ -1,0 +1,24 @@
+// The writes of the extra-type editor: a new title, refused while any other live extra type has
+// it, and a change of the description or the recurring flag; each saved in one unit of work, the
+// title and description announced after commit with TRExtraTypeChangedNotification.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/records/extra_type.h"
+
+#include <QString>
+#include <functional>
+
+namespace kestrin {
+
+enum class ExtraTypeTitleChange { Saved, TakenByAnother, Failed };
+// The title in upper case; every live extra type of that title is looked at, not the first only.
+ExtraTypeTitleChange changeExtraTypeTitle(Production& production, const ExtraTypePtr& extraType,
+                                          const QString& title);
+// Runs `change` and saves; `announce` posts the change. False, the record as the file holds it,
+// when the write failed.
+bool changeExtraType(Production& production, const ExtraTypePtr& extraType,
+                     const std::function<void(ExtraType&)>& change, bool announce);
+
+}  // namespace kestrin

@@ -1,0 +1,226 @@
+// The actor editor on real production and master files, driven through its fields, boxes, photo
+// well and close: both names blank keep it open with its question, a field's end of editing
+// stores its column and announces the actor, drop days read as their leading integer, the hold
+// box zeroes them, a user without the right has the click undone, a dropped attachment string
+// names only a live attachment of this actor, an image becomes the photo, the saved copy of a new
+// actor with its attachments (a second close overwrites nothing), the steps through the list, and
+// a saved actor without the production's fields.
+
+#include "app/actors/actor_view_controller.h"
+#include "app/notes_views/entity_notes_editing.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/records/participant.h"
+#include "support/files/master_file.h"
+#include "support/files/production_file.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarvo {
+namespace {
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    Q_EMIT field->editingFinished();
+}
+
+class ActorEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+        file.execute(
+            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, ActorType, DropDays, SAGFlag, "
+            "DataMethod, DeletedFlag) VALUES ('a1', 'Anna', 'Smith', 1, 2, 0, 1, 0), "
+            "('a2', 'Olli', 'Smeds', 2, 0, 1, 2, 0), ('a3', 'Eeva', 'Virta', 1, 0, 0, 1, 0)");
+        editor = new ActorViewController(&file.production(), &master.masterData());
+        editor->setActorsList({QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")});
+        editor->setActor(kestrin::getRecordForUUID<kestrin::Actor>(file.production(), "a1"));
+    }
+    void TearDown() override { delete editor; }
+    QString column(const char* sql) { return file.queryText(sql); }
+
+    test::ProductionFile file;
+    test::MasterFile master;
+    test::TempFolder folder;
+    ActorViewController* editor = nullptr;
+};
+
+TEST_F(ActorEditor, BothNamesBlankKeepTheWindowOpenAndOneNameIsEnough) {
+    editor->show();
+    typeInto(editor->tfFirstName(), QString());
+    typeInto(editor->tfLastName(), QString());
+    EXPECT_FALSE(editor->close());
+    ASSERT_TRUE(editor->popoverAlert());
+    EXPECT_EQ(editor->popoverAlert()->alertName(), ActorViewController::kSelectFirstNameAlert);
+    EXPECT_TRUE(editor->isVisible());
+    editor->popoverAlert()->alertPanelButtonClicked(1);
+    typeInto(editor->tfLastName(), QStringLiteral("Smith"));
+    EXPECT_TRUE(editor->windowShouldClose());
+}
+
+TEST_F(ActorEditor, FieldsAndBoxesStoreTheirColumnsAndAnnounceTheActor) {
+    EXPECT_EQ(editor->lblHeader()->text(), QStringLiteral("Actor (Cast)"));
+    test::NotificationSpy changed(kestrin::TRActorChangedNotication);
+    typeInto(editor->tfEmail(), QStringLiteral("anna@example.org"));
+    EXPECT_EQ(column("SELECT EmailAddress FROM tblActor WHERE ActorUUID = 'a1'"),
+              QStringLiteral("anna@example.org"));
+    EXPECT_EQ(changed.count(), 1);
+    typeInto(editor->tfDropDays(), QStringLiteral("12abc"));
+    EXPECT_EQ(editor->tfDropDays()->text(), QStringLiteral("12"));
+    EXPECT_EQ(column("SELECT DropDays FROM tblActor WHERE ActorUUID = 'a1'"), QStringLiteral("12"));
+    editor->chkDisableHoldDays()->click();
+    EXPECT_EQ(editor->tfDropDays()->text(), QStringLiteral("0"));
+    EXPECT_EQ(column("SELECT DisableHoldFlag || ':' || DropDays FROM tblActor WHERE ActorUUID = "
+                     "'a1'"),
+              QStringLiteral("1:0"));
+    test::NotificationSpy sag(kestrin::TRActorSAGChangedNotification);
+    editor->chkSAG()->click();
+    EXPECT_EQ(column("SELECT SAGFlag FROM tblActor WHERE ActorUUID = 'a1'"), QStringLiteral("1"));
+    EXPECT_EQ(sag.count(), 1);
+    editor->radEmail()->click();
+    EXPECT_EQ(column("SELECT DataMethod FROM tblActor WHERE ActorUUID = 'a1'"),
+              QStringLiteral("2"));
+
+    // Without the right the click is undone and nothing is stored.
+    file.production().currentUser()->setFileOwnerFlag(0);
+    editor->chkSAG()->click();
+    EXPECT_TRUE(editor->chkSAG()->isChecked());
+    EXPECT_EQ(column("SELECT SAGFlag FROM tblActor WHERE ActorUUID = 'a1'"), QStringLiteral("1"));
+}
+
+TEST_F(ActorEditor, ThePhotoIsADroppedImageOrALiveAttachmentOfThisActor) {
+    const auto own = kestrin::addAttachmentToEntityUUID(
+        file.production(), QStringLiteral("a1"), QStringLiteral("Head"),
+        folder.writeFile(QStringLiteral("head.txt"), "h"), false);
+    const auto other = kestrin::addAttachmentToEntityUUID(
+        file.production(), QStringLiteral("a2"), QStringLiteral("Other"),
+        folder.writeFile(QStringLiteral("other.txt"), "o"), false);
+    ASSERT_TRUE(own && other);
+    test::NotificationSpy photo(kestrin::TRActorPhotoChangedNotification);
+    struct Case {
+        QString text;
+        bool names;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Attachment:a2:") + other->key(), false},
+        {QStringLiteral("Attachment:a1:") + other->key(), false},
+        {QStringLiteral("MasterAttachment:a1:") + own->key(), false},
+        {QStringLiteral("Attachment:a1:") + own->key(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        file.execute("UPDATE tblActor SET HeadShotAttachmentUUID = '' WHERE ActorUUID = 'a1'");
+        editor->actor()->setHeadShotAttachmentUUID(QString());
+        QMimeData dropped;
+        dropped.setText(c.text);
+        EXPECT_EQ(editor->dropOnPhoto(&dropped), c.names);
+        EXPECT_EQ(column("SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = 'a1'"),
+                  c.names ? own->key() : QString());
+    }
+    EXPECT_EQ(photo.count(), 4);
+    QImage image(200, 400, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QMimeData picture;
+    picture.setImageData(image);
+    ASSERT_TRUE(editor->dropOnPhoto(&picture));
+    EXPECT_EQ(column("SELECT Description FROM tblAttachment WHERE AttachmentUUID = (SELECT "
+                     "HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = 'a1')"),
+              QStringLiteral("Actor Photo"));
+    EXPECT_EQ(editor->notesPane()->attachmentCount(), 2);
+    // A double click asks before the photo is cleared; the attachment stays.
+    editor->clearPhotoAsked();
+    ASSERT_TRUE(editor->popoverAlert());
+    editor->popoverAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(column("SELECT HeadShotAttachmentUUID FROM tblActor WHERE ActorUUID = 'a1'"),
+              QString());
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblAttachment WHERE Description = 'Actor "
+                                "Photo' AND DeletedFlag = 0"),
+              1);
+}
+
+TEST_F(ActorEditor, ANewActorIsCopiedIntoTheSavedActorsWithItsFilesOnce) {
+    const auto attachment = kestrin::addAttachmentToEntityUUID(
+        file.production(), QStringLiteral("a1"), QStringLiteral("Contract"),
+        folder.writeFile(QStringLiteral("contract.pdf"), "%PDF-1.4 signed"), false);
+    ASSERT_TRUE(attachment);
+    // Opened as the actors list's Add opens it.
+    editor->setRouteArguments({{QStringLiteral("actorUUID"), QStringLiteral("a1")},
+                               {QLatin1String(ActorViewController::kAddingArgument), true}});
+    ASSERT_FALSE(editor->chkAddToSavedList()->isHidden());
+    editor->chkAddToSavedList()->setChecked(true);
+    ASSERT_TRUE(editor->windowShouldClose());
+    EXPECT_EQ(master.queryText("SELECT FirstName || ' ' || LastName FROM tblMasterActor WHERE "
+                               "MasterActorUUID = 'a1'"),
+              QStringLiteral("Anna Smith"));
+    EXPECT_EQ(master.queryText("SELECT EntityUUID || ':' || Description || ':' || CAST(FileObject "
+                               "AS TEXT) FROM tblMasterAttachment WHERE MasterAttachmentUUID = ?",
+                               {attachment->key()}),
+              QStringLiteral("a1:Contract:%PDF-1.4 signed"));
+    // A second close writes over nothing.
+    master.execute("UPDATE tblMasterAttachment SET FileObject = CAST('kept' AS BLOB)");
+    master.execute("UPDATE tblMasterActor SET FirstName = 'Kept'");
+    ASSERT_TRUE(editor->windowShouldClose());
+    EXPECT_EQ(master.queryText("SELECT CAST(FileObject AS TEXT) FROM tblMasterAttachment"),
+              QStringLiteral("kept"));
+    EXPECT_EQ(master.queryText("SELECT FirstName FROM tblMasterActor"), QStringLiteral("Kept"));
+    EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment"), 1);
+}
+
+TEST_F(ActorEditor, TheButtonsStepThroughTheList) {
+    EXPECT_TRUE(editor->cmdPrevious()->isHidden());
+    ASSERT_FALSE(editor->cmdNext()->isHidden());
+    editor->cmdNext()->click();
+    EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Olli"));
+    EXPECT_EQ(editor->lblHeader()->text(), QStringLiteral("Actor (Background)"));
+    EXPECT_FALSE(editor->cmdPrevious()->isHidden());
+    editor->cmdNext()->click();
+    EXPECT_TRUE(editor->cmdNext()->isHidden());
+    editor->cmdPrevious()->click();
+    editor->cmdPrevious()->click();
+    EXPECT_EQ(editor->tfFirstName()->text(), QStringLiteral("Anna"));
+}
+
+TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {
+    master.execute(
+        "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, SAGFlag, "
+        "DeletedFlag) VALUES ('m1', 'Pia', 'Virta', 1, 0)");
+    ActorViewController saved(nullptr, &master.masterData());
+    saved.setMasterActor(
+        kestrin::getRecordForUUID<kestrin::MasterActor>(master.masterData(), "m1"));
+    EXPECT_EQ(saved.windowTitle(), QStringLiteral("Saved Actor - Virta, Pia"));
+    EXPECT_TRUE(saved.vContract()->isHidden());
+    EXPECT_TRUE(saved.tfDropDays()->isHidden());
+    EXPECT_TRUE(saved.chkSAG()->isChecked());
+    test::NotificationSpy changed(kestrin::TRMasterActorChangedNotification);
+    typeInto(saved.tfPhone(), QStringLiteral("555 0100"));
+    EXPECT_EQ(master.queryText("SELECT Phone FROM tblMasterActor"), QStringLiteral("555 0100"));
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(ActorEditor, PictureOfTheActorEditor) {
+    typeInto(editor->tfEmail(), QStringLiteral("anna@example.org"));
+    editor->show();
+    QApplication::processEvents();
+    const test::Screenshot shot =
+        test::saveScreenshot(editor, QStringLiteral("actors/actor_editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Actor (Cast)")));
+}
+
+}  // namespace
+}  // namespace tarvo
