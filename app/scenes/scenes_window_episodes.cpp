@@ -344,7 +344,7 @@ void ScenesWindow::selectLocation() {
     if (!m_production) {
         return;
     }
-    auto* view = new LocationsView(*m_production, m_services.masterData());
+    auto* view = new LocationsView(m_production, m_services.masterData());
     view->setDelegate(this);
     view->refreshView();
     view->resize(520, 460);

@@ -546,7 +546,7 @@ void StripWindow::selectLocation() {
     if (!m_strip || !canManageStrip()) {
         return;
     }
-    auto* view = new LocationsView(m_production, masterData());
+    auto* view = new LocationsView(&m_production, masterData());
     view->setDelegate(this);
     view->refreshView();
     view->resize(520, 460);
