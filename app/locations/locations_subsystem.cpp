@@ -1,9 +1,10 @@
-// The locations' windows and menu items: the production's locations window and a location's
-// editor, and the saved locations of the Master menu in an application-modal window of no
-// document.
+// The locations' windows and menu items: the production's locations window, a location's editor
+// and a set's editor, and the saved locations of the Master menu in an application-modal window of
+// no document.
 
 #include "app/locations/location_window.h"
 #include "app/locations/locations_window.h"
+#include "app/locations/set_window.h"
 #include "app/locations/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -34,6 +35,12 @@ void registerLocations(ShellRegistrar& shell) {
                                   [&services](Document* document) -> QWidget* {
                                       return new LocationWindow(services, document);
                                   });
+    shell.windows.registerFactory(
+        QStringLiteral("Set"), QStringLiteral("setWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new SetWindow(*production, document) : nullptr;
+        });
     WindowRoute locations =
         singleWindowRoute("Locations", "locationsWindowController", "LocationsWindowController",
                           Tr::tr("%1 - Locations"));

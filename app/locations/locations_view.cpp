@@ -12,6 +12,7 @@
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/location_writes.h"
 #include "kestrin/breakdown/master_location_repository.h"
+#include "kestrin/core/keyed_sort.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/platform/notification_center.h"
@@ -152,6 +153,7 @@ LocationsView::LocationsView(kestrin::Production* production, kestrin::MasterDat
     layout->addLayout(top);
     m_tvLocations = new QListView(this);
     m_tvLocations->setModel(&m_model);
+    m_tvLocations->setUniformItemSizes(true);  // every row is one height: no per-row measuring
     m_rowDelegate = new LocationRowDelegate(m_tvLocations);
     m_tvLocations->setItemDelegate(m_rowDelegate);
     layout->addWidget(m_tvLocations, 1);
@@ -229,6 +231,8 @@ void LocationsView::giveBack(const kestrin::RecordList<kestrin::Record>& records
 
 void LocationsView::cleanHouse() {
     giveBack(m_locations, false);
+    giveBack(m_unshown, false);
+    m_unshown.clear();
     m_model.setRecords(nullptr);
     m_locations.clear();
     m_model.setRecords(&m_locations);
@@ -236,23 +240,17 @@ void LocationsView::cleanHouse() {
 
 void LocationsView::retainProductionRows(const QString& search) {
     const auto user = m_production->currentUser();
-    const QString ownDepartment = user ? user->permissionsDepartmentUUID() : QString();
     kestrin::RecordList<kestrin::Location> locations;
-    kestrin::retainRecordsAll(*m_production, locations);
-    kestrin::RecordList<kestrin::Location> left;
+    // Another department's own locations stay hidden, also from the file owner.
+    kestrin::retainLocationsSeenByDepartment(*m_production, locations,
+                                             user ? user->permissionsDepartmentUUID() : QString());
     for (const auto& location : locations) {
-        // Another department's own locations stay hidden, also from the file owner.
-        const bool hidden =
-            !location->departmentUUID().isEmpty() && location->departmentUUID() != ownDepartment;
-        const bool matches =
-            search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search);
-        if (hidden || !matches) {
-            left.push_back(location);
-        } else {
+        if (search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search)) {
             m_locations.push_back(location);
+        } else {
+            m_unshown.push_back(location);
         }
     }
-    kestrin::releaseRecords(*m_production, left, false);
 }
 
 void LocationsView::retainSavedRows(const QString& search, bool anywhere) {
@@ -276,15 +274,25 @@ void LocationsView::retainSavedRows(const QString& search, bool anywhere) {
 }
 
 void LocationsView::sortRows() {
-    kestrin::mergeSort(m_locations, [](const auto& later, const auto& earlier) {
-        return QString::compare(LocationsModel::nameOf(*later), LocationsModel::nameOf(*earlier),
-                                Qt::CaseInsensitive) < 0;
-    });
+    if (m_locations.empty()) {
+        return;
+    }
+    kestrin::sortByKeys(
+        m_locations,
+        [](const kestrin::RecordPtr& record) { return LocationsModel::nameOf(*record); },
+        [](const QString& later, const QString& earlier) {
+            return QString::compare(later, earlier, Qt::CaseInsensitive);
+        });
 }
 
 void LocationsView::refreshView() {
-    cleanHouse();
+    // The rows held so far are given back once the new ones are retained, so the records both
+    // hold stay in the cache rather than being read again.
     m_model.setRecords(nullptr);
+    kestrin::RecordList<kestrin::Record> before;
+    before.swap(m_locations);
+    kestrin::RecordList<kestrin::Record> unshownBefore;
+    unshownBefore.swap(m_unshown);
     const QString search = kestrin::searchText(m_tfSearch->text());
     if (m_mode == Mode::Saved) {
         if (m_masterData) {
@@ -296,6 +304,8 @@ void LocationsView::refreshView() {
             retainSavedRows(search, false);
         }
     }
+    giveBack(before, false);
+    giveBack(unshownBefore, false);
     sortRows();
     m_model.setRecords(&m_locations);
     configureButtons();

@@ -143,6 +143,9 @@ private:
     ShownAlert m_shownAlert;
     std::vector<quint64> m_observers;
     kestrin::RecordList<kestrin::Record> m_locations;
+    // The production locations the user may see that the search leaves out, held (one use each)
+    // so that the next search finds them in the cache.
+    kestrin::RecordList<kestrin::Record> m_unshown;
     LocationsModel m_model;
     QLineEdit* m_tfSearch = nullptr;
     QListView* m_tvLocations = nullptr;
