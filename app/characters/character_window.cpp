@@ -73,8 +73,6 @@ constexpr char kNameAlert[] = "selectName";
 constexpr char kRemoveActorAlert[] = "removeActor";
 constexpr char kMergeAlert[] = "mergeCharacter";
 constexpr char kDeleteElementAlert[] = "deleteCharacterElement";
-constexpr char kDeleteNoteAlert[] = "deleteNote";
-constexpr char kDeleteAttachmentAlert[] = "deleteAttachment";
 
 // What a deletable row keeps: its record's key and the owners the delete rules read.
 constexpr int kKeyRole = Qt::UserRole;
@@ -89,24 +87,6 @@ QListWidgetItem* addKeyedItem(QListWidget* list, const QString& text, const QStr
     item->setData(kOwnerRole, owner);
     item->setData(kDepartmentOwnerRole, departmentOwner);
     return item;
-}
-
-// Plain text as an RTF document, with RTF's special characters escaped.
-QString plainTextAsRtf(const QString& text) {
-    QString body;
-    for (const QChar character : text) {
-        if (character == QLatin1Char('\\') || character == QLatin1Char('{') ||
-            character == QLatin1Char('}')) {
-            body += QLatin1Char('\\') + character;
-        } else if (character == QLatin1Char('\n')) {
-            body += QStringLiteral("\\par\n");
-        } else if (character.unicode() > 127) {
-            body += QStringLiteral("\\u%1?").arg(static_cast<qint16>(character.unicode()));
-        } else {
-            body += character;
-        }
-    }
-    return QStringLiteral("{\\rtf1\\ansi\\deff0 ") + body + QLatin1Char('}');
 }
 
 // Upper case as the user types.
@@ -198,16 +178,8 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_strips = new QListWidget(this);
     m_elements = new QListWidget(this);
     m_stripElements = new QListWidget(this);
-    m_notes = new QListWidget(this);
-    m_attachments = new QListWidget(this);
     m_deleteElement = new QPushButton(Tr::tr("Delete"), this);
-    m_deleteNote = new QPushButton(Tr::tr("Delete"), this);
-    m_deleteAttachment = new QPushButton(Tr::tr("Delete"), this);
-    m_addNote = new QPushButton(Tr::tr("Add"), this);
-    m_addAttachment = new QPushButton(Tr::tr("Add"), this);
-    for (QPushButton* button : {m_deleteElement, m_deleteNote, m_deleteAttachment}) {
-        button->hide();
-    }
+    m_deleteElement->hide();
     const auto withButton = [this](QListWidget* list, QPushButton* button,
                                    QPushButton* add = nullptr) {
         auto* page = new QWidget(this);
@@ -228,31 +200,19 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_tabs->addTab(withButton(m_elements, m_deleteElement), Tr::tr("Elements"));
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
     m_tabs->addTab(m_stripElements, Tr::tr("Strip Elements"));
-    m_tabs->addTab(withButton(m_notes, m_deleteNote, m_addNote), Tr::tr("Notes"));
-    m_tabs->addTab(withButton(m_attachments, m_deleteAttachment, m_addAttachment),
-                   Tr::tr("Attachments"));
-    m_notesEditing = new EntityNotesEditing(production, m_notes, m_attachments, this);
+    m_notesEditing = new EntityNotesEditing(production, this);
+    NotesPaneRules notesRules;
+    notesRules.noteListing = NotesPaneRules::NoteListing::EveryOwner;
+    m_notesEditing->setRules(notesRules);
     m_notesEditing->setMessageHandler(
         [this](const QString& title, const QString& message) { showMessage(title, message); });
-    connect(m_notesEditing, &EntityNotesEditing::changed, this, &CharacterWindow::refreshLists);
-    connect(m_addNote, &QPushButton::clicked, m_notesEditing, &EntityNotesEditing::addNote);
-    connect(m_addAttachment, &QPushButton::clicked, m_notesEditing,
-            &EntityNotesEditing::addAttachment);
+    m_tabs->addTab(m_notesEditing->notesPage(), Tr::tr("Notes"));
+    m_tabs->addTab(m_notesEditing->attachmentsPage(), Tr::tr("Attachments"));
     connect(m_deleteElement, &QPushButton::clicked, this, [this] {
         askToDelete(m_elements, QString::fromLatin1(kDeleteElementAlert),
                     Tr::tr("Delete Character Element"),
                     Tr::tr("Are you sure you want to delete this character element?"));
     });
-    connect(m_deleteNote, &QPushButton::clicked, this, [this] {
-        askToDelete(m_notes, QString::fromLatin1(kDeleteNoteAlert), Tr::tr("Delete Note"),
-                    Tr::tr("Are you sure you want to delete this note?"));
-    });
-    connect(m_deleteAttachment, &QPushButton::clicked, this, [this] {
-        askToDelete(m_attachments, QString::fromLatin1(kDeleteAttachmentAlert),
-                    Tr::tr("Delete Attachment"),
-                    Tr::tr("Are you sure you want to delete this attachment?"));
-    });
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
     layout->addLayout(form);
@@ -272,9 +232,6 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_standIn, &QCheckBox::clicked, this, &CharacterWindow::standInClicked);
     connect(m_disableHold, &QCheckBox::clicked, this, &CharacterWindow::disableHoldClicked);
     connect(m_removeActor, &QPushButton::clicked, this, &CharacterWindow::removeActorClicked);
-    m_attachments->setAcceptDrops(true);
-    m_attachments->viewport()->setAcceptDrops(true);
-    m_attachments->viewport()->installEventFilter(this);
     connect(m_selectActor, &QPushButton::clicked, this, &CharacterWindow::selectActorClicked);
     if (document) {
         m_master = document->services().masterData();
@@ -320,6 +277,7 @@ void CharacterWindow::setCharactersList(const QStringList& list, const QString& 
 void CharacterWindow::cleanHouse() {
     m_editing.reset();
     m_lists.cleanHouse();
+    m_notesEditing->cleanHouse();
     if (m_character) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Character>{m_character},
                                 false);
@@ -411,8 +369,6 @@ void CharacterWindow::refreshLists() {
     m_elements->clear();
     m_stripElements->clear();
     m_scenes->clear();
-    m_notes->clear();
-    m_attachments->clear();
     if (!m_character) {
         return;
     }
@@ -482,26 +438,7 @@ void CharacterWindow::refreshLists() {
                 kestrin::titleForCharacterInSceneType(link->characterInSceneType())));
         }
     }
-    kestrin::RetainedRecords<kestrin::Note> notes(m_production);
-    kestrin::retainNotesForEntityUUID(m_production, notes.list(), m_characterUUID);
-    kestrin::mergeSort(notes.list(), [](const auto& later, const auto& earlier) {
-        return kestrin::sortByCreatedDateNote(*later, *earlier) < 0;
-    });
-    for (const auto& note : notes) {
-        m_notesEditing->addNoteRow(*note)->setData(kOwnerRole, note->noteOwnerUUID());
-    }
-    kestrin::RetainedRecords<kestrin::Attachment> attachments(m_production);
-    // The public attachments and the user's own private ones.
-    const auto user = m_production.currentUser();
-    kestrin::retainAttachmentsForEntityUUID(m_production, attachments.list(), m_characterUUID,
-                                            user ? user->participantUUID() : QString());
-    kestrin::mergeSort(attachments.list(), [](const auto& later, const auto& earlier) {
-        return kestrin::sortByDescription(*later, *earlier) < 0;
-    });
-    for (const auto& attachment : attachments) {
-        m_notesEditing->addAttachmentRow(*attachment)
-            ->setData(kOwnerRole, attachment->attachmentOwnerUUID());
-    }
+    m_notesEditing->refresh();
 }
 
 void CharacterWindow::configureForCurrentUser() {
@@ -528,11 +465,6 @@ void CharacterWindow::configureForCurrentUser() {
     m_deleteElement->setVisible(element &&
                                 (owner ? element->data(kDepartmentOwnerRole).toString().isEmpty()
                                        : rights.owns(element->data(kOwnerRole).toString())));
-    const QListWidgetItem* note = selectedItem(m_notes);
-    m_deleteNote->setVisible(note && (owner || rights.owns(note->data(kOwnerRole).toString())));
-    const QListWidgetItem* attachment = selectedItem(m_attachments);
-    m_deleteAttachment->setVisible(attachment &&
-                                   (owner || rights.owns(attachment->data(kOwnerRole).toString())));
 }
 
 void CharacterWindow::post(const char* notification, bool withCharacter) {
@@ -708,72 +640,6 @@ void CharacterWindow::removeActorClicked() {
     }
 }
 
-bool CharacterWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_attachments->viewport()) {
-        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            auto* drag = static_cast<QDropEvent*>(event);
-            const QMimeData* dropped = drag->mimeData();
-            if (dropped->hasUrls() || dropped->hasImage() || dropped->hasText()) {
-                drag->acceptProposedAction();
-                return true;
-            }
-        } else if (event->type() == QEvent::Drop) {
-            auto* drop = static_cast<QDropEvent*>(event);
-            drop->setAccepted(dropOnAttachments(drop->mimeData()) > 0);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-int CharacterWindow::dropOnAttachments(const QMimeData* dropped) {
-    if (!m_character || !dropped) {
-        return 0;
-    }
-    std::vector<kestrin::AttachmentPtr> added;
-    bool failed = false;
-    const auto keep = [&](const kestrin::AttachmentPtr& attachment) {
-        if (attachment) {
-            added.push_back(attachment);
-        } else {
-            failed = true;
-        }
-    };
-    if (dropped->hasUrls()) {
-        for (const QUrl& url : dropped->urls()) {
-            const QFileInfo file(url.toLocalFile());
-            // Folders and application bundles are never attached.
-            if (!url.isLocalFile() || !file.exists() || file.isDir() ||
-                file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0) {
-                continue;
-            }
-            keep(kestrin::createAttachmentForEntityUUIDFromFile(m_production, m_characterUUID,
-                                                                file.filePath()));
-        }
-    } else if (dropped->hasImage()) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        qvariant_cast<QImage>(dropped->imageData()).save(&buffer, "PNG");
-        keep(kestrin::createAttachmentForEntityUUID(
-            m_production, m_characterUUID, bytes, kestrin::maxDroppedPhotoDimension(m_production)));
-    } else if (dropped->hasText()) {
-        keep(kestrin::createAttachmentForEntityUUIDFromRTFString(m_production, m_characterUUID,
-                                                                 plainTextAsRtf(dropped->text())));
-    }
-    for (const auto& attachment : added) {
-        // The cache keeps the new record while the list shows it.
-        kestrin::addInsertedRecord(m_production, attachment);
-        kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Attachment>{attachment},
-                                false);
-    }
-    if (failed) {
-        showMessage(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
-    }
-    refreshLists();
-    return static_cast<int>(added.size());
-}
-
 ActorsViewController* CharacterWindow::selectActorClicked() {
     auto* picker = new ActorsViewController(m_production, m_master, 1, this);
     picker->setWindowFlag(Qt::Window);
@@ -868,17 +734,12 @@ void CharacterWindow::askToDelete(QListWidget* list, const QString& alert, const
 }
 
 bool CharacterWindow::deleteRecord(const QString& alert, const QString& key) {
-    if (alert == QLatin1String(kDeleteElementAlert)) {
-        if (!kestrin::deleteCharacterElementDepartmentUUID(m_production, key)) {
-            return false;
-        }
-        post(kestrin::TRStripCharacterElementsChangedNotification);
-        return true;
+    if (alert != QLatin1String(kDeleteElementAlert) ||
+        !kestrin::deleteCharacterElementDepartmentUUID(m_production, key)) {
+        return false;
     }
-    if (alert == QLatin1String(kDeleteNoteAlert)) {
-        return kestrin::deleteNoteWithNoteUUID(m_production, key);
-    }
-    return kestrin::deleteAttachmentWithAttachmentUUID(m_production, key);
+    post(kestrin::TRStripCharacterElementsChangedNotification);
+    return true;
 }
 
 void CharacterWindow::previousCharacter() {

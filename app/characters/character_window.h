@@ -65,10 +65,6 @@ public:
     void standInClicked();
     void disableHoldClicked();
     void removeActorClicked();
-    // Files, an image or text dropped onto the attachments list become attachments of the
-    // character; gives how many were added.
-    int dropOnAttachments(const QMimeData* dropped);
-    QListWidget* attachmentsList() const { return m_attachments; }
     // Opens the actors list as the picker of a cast actor; the chosen actor is cast.
     ActorsViewController* selectActorClicked();
     void actorsViewDidCancelSelection(ActorsViewController* view) override;
@@ -99,10 +95,6 @@ public:
     QListWidget* scenesList() const { return m_scenes; }
     QListWidget* stripsList() const { return m_strips; }
     QListWidget* elementsList() const { return m_elements; }
-    QListWidget* notesList() const { return m_notes; }
-    QPushButton* deleteNoteButton() const { return m_deleteNote; }
-    QPushButton* addNoteButton() const { return m_addNote; }
-    QPushButton* addAttachmentButton() const { return m_addAttachment; }
     EntityNotesEditing* notesEditing() const { return m_notesEditing; }
     QPushButton* deleteElementButton() const { return m_deleteElement; }
     const CharacterEditorLists& lists() const { return m_lists; }
@@ -112,7 +104,6 @@ public:
 protected:
     // Closing stops the notifications and gives the records back.
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fill();
@@ -172,15 +163,9 @@ private:
     QListWidget* m_strips = nullptr;
     QListWidget* m_elements = nullptr;
     QListWidget* m_stripElements = nullptr;
-    QListWidget* m_notes = nullptr;
     QPushButton* m_deleteElement = nullptr;
-    QPushButton* m_deleteNote = nullptr;
-    QPushButton* m_deleteAttachment = nullptr;
-    QPushButton* m_addNote = nullptr;
-    QPushButton* m_addAttachment = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
     QString m_recordToDelete;
-    QListWidget* m_attachments = nullptr;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };
 

@@ -6,7 +6,6 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/notes/attachment_from_file.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -23,6 +22,26 @@ namespace tarvo {
 AddAttachmentSheet::AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
                                        bool editingContent, QWidget* parent)
     : QWidget(parent), m_attachment(attachment), m_editingContent(editingContent) {
+    build(attachment ? attachment->description() : QString(),
+          attachment ? attachment->fileName() : QString());
+    if (m_attachment) {
+        m_lblTitle->setText(tr("Edit Attachment"));
+        m_chkPrivate->setChecked(m_attachment->privateFlag() == 1);
+    }
+}
+
+AddAttachmentSheet::AddAttachmentSheet(const kestrin::MasterAttachmentPtr& masterAttachment,
+                                       bool editingContent, QWidget* parent)
+    : QWidget(parent), m_masterAttachment(masterAttachment), m_editingContent(editingContent) {
+    build(masterAttachment ? masterAttachment->description() : QString(),
+          masterAttachment ? masterAttachment->fileName() : QString());
+    m_chkPrivate->hide();
+    if (m_masterAttachment) {
+        m_lblTitle->setText(tr("Edit Saved Attachment"));
+    }
+}
+
+void AddAttachmentSheet::build(const QString& description, const QString& fileName) {
     setObjectName(QStringLiteral("addAttachmentSheet"));
     auto* layout = new QVBoxLayout(this);
     m_lblTitle = newBoldLabel(tr("Add Attachment"), this);
@@ -44,12 +63,9 @@ AddAttachmentSheet::AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
     m_cmdSave = buttonRow.save;
     layout->addLayout(buttonRow.layout);
 
-    if (m_attachment) {
-        m_tfDescription->setText(m_attachment->description());
-        m_tfFileName->setText(m_attachment->fileName());
-        m_lblTitle->setText(tr("Edit Attachment"));
-        m_chkPrivate->setChecked(m_attachment->privateFlag() == 1);
-    }
+    m_tfDescription->setText(description);
+    m_tfFileName->setText(fileName);
+    m_givenFileName = fileName;
     m_chooseFile = [this] { return QFileDialog::getOpenFileName(this, tr("Select File")); };
     connect(cmdSelectFile, &QPushButton::clicked, this, &AddAttachmentSheet::selectFile);
     buttonRow.connectTo(this, &AddAttachmentSheet::cancel, &AddAttachmentSheet::save);
@@ -80,6 +96,15 @@ bool AddAttachmentSheet::isPrivate() const {
     return m_chkPrivate->isChecked();
 }
 
+QString AddAttachmentSheet::chosenFile() const {
+    const QString field = m_tfFileName->text();
+    if (m_editingContent && field == m_givenFileName) {
+        return m_givenFileName;  // the copy written out for this edit
+    }
+    const bool existing = m_attachment || m_masterAttachment;
+    return existing && field == m_givenFileName ? QString() : field;
+}
+
 void AddAttachmentSheet::selectFile() {
     const QString path = m_chooseFile ? m_chooseFile() : QString();
     if (!path.isEmpty()) {
@@ -98,10 +123,6 @@ void AddAttachmentSheet::save() {
                     tr("Please select a file."), m_tfFileName);
         selectFile();
         return;
-    }
-    if (m_editingContent && m_attachment) {
-        // A copy that can't be read back leaves the stored file as it was.
-        m_editedContentStored = kestrin::storeEditedAttachmentFile(*m_attachment);
     }
     if (m_delegate) {
         m_delegate->addAttachmentViewWantsToSave(this);

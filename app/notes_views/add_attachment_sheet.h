@@ -1,11 +1,13 @@
 // The attachment sheet: the description, the file and the private box of a new attachment or of
-// one to edit; after the stored file was opened for editing, it asks the user to come back and
-// save, and Save reads the edited copy back. The sheet checks that a description and a file are
-// given; its opener reads the fields back, writes the attachment and dismisses it.
+// one to edit (a production's or a saved one, which has no private box); after the stored file
+// was opened for editing, it asks the user to come back and save. The sheet checks that a
+// description and a file are given and tells which file the user chose; its opener reads the
+// fields back, writes the attachment and dismisses it.
 
 #pragma once
 
 #include "kestrin/records/attachment.h"
+#include "kestrin/records/master_attachment.h"
 
 #include <QWidget>
 #include <functional>
@@ -38,6 +40,9 @@ public:
     // stored file was opened for editing.
     explicit AddAttachmentSheet(const kestrin::AttachmentPtr& attachment,
                                 bool editingContent = false, QWidget* parent = nullptr);
+    // A saved attachment to edit, none for a new one.
+    explicit AddAttachmentSheet(const kestrin::MasterAttachmentPtr& masterAttachment,
+                                bool editingContent = false, QWidget* parent = nullptr);
 
     void setDelegate(AddAttachmentDelegate* delegate) { m_delegate = delegate; }
     // Picks the file to attach; a file dialog unless replaced (tests). "" keeps the field.
@@ -49,9 +54,12 @@ public:
     void cancel();
 
     const kestrin::AttachmentPtr& attachment() const { return m_attachment; }
+    const kestrin::MasterAttachmentPtr& masterAttachment() const { return m_masterAttachment; }
     bool editingContent() const { return m_editingContent; }
-    // False when the edited copy could not be read back at Save (the stored file was kept).
-    bool editedContentStored() const { return m_editedContentStored; }
+    // The file to read at Save: the one the user picked in the file panel, typed or dropped into
+    // the file field, or the copy opened for editing content; "" when the field still holds the
+    // file name the record came with, which is never read on its own.
+    QString chosenFile() const;
     QString description() const;
     QString fileName() const;
     bool isPrivate() const;
@@ -67,10 +75,13 @@ private:
     void showMessage(const QString& name, const QString& title, const QString& message,
                      QWidget* at);
     void displayEditingContentAlert();
+    void build(const QString& description, const QString& fileName);
 
     kestrin::AttachmentPtr m_attachment;
+    kestrin::MasterAttachmentPtr m_masterAttachment;
     bool m_editingContent = false;
-    bool m_editedContentStored = true;
+    // The file name the sheet opened with; the user's choice is any other text.
+    QString m_givenFileName;
     std::function<QString()> m_chooseFile;
     QString m_lastMessage;
     QLabel* m_lblTitle = nullptr;

@@ -30,7 +30,45 @@ QString shortDate(const QDate& date) {
 
 AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestrin::NotePtr& note,
                                    QWidget* parent)
-    : QWidget(parent), m_production(production), m_note(note) {
+    : QWidget(parent), m_note(note) {
+    build();
+    if (m_note) {
+        m_lblTitle->setText(m_note->noteUUID().isEmpty() ? tr("Add Note") : tr("Edit Note"));
+        m_txtNote->setPlainText(m_note->note());
+        const auto owner =
+            kestrin::getRecordForUUID<kestrin::Participant>(production, m_note->noteOwnerUUID());
+        m_lblOwner->setText(owner ? kestrin::fullName(*owner) : QString());
+        const auto created = kestrin::dateFromString(m_note->createdDate());
+        m_lblCreatedDate->setText(created ? shortDate(created->date()) : QString());
+        m_chkPrivate->setChecked(m_note->privateFlag() == 1);
+    } else {
+        m_lblTitle->setText(tr("Add Note"));
+        const auto user = production.currentUser();
+        m_lblOwner->setText(user ? kestrin::fullName(*user) : QString());
+        m_lblCreatedDate->setText(shortDate(QDate::currentDate()));
+    }
+    // Filling the text is no change of the user's.
+    m_cmdSave->setEnabled(false);
+}
+
+AddEditNoteSheet::AddEditNoteSheet(const kestrin::MasterNotePtr& masterNote, QWidget* parent)
+    : QWidget(parent), m_masterNote(masterNote) {
+    build();
+    if (m_masterNote) {
+        m_lblTitle->setText(tr("Edit Saved Note"));
+        m_txtNote->setPlainText(m_masterNote->note());
+        const auto created = kestrin::dateFromString(m_masterNote->createdDate());
+        m_lblCreatedDate->setText(created ? shortDate(created->date()) : QString());
+        m_chkPrivate->setChecked(m_masterNote->privateFlag() == 1);
+    } else {
+        m_lblTitle->setText(tr("Add Saved Note"));
+        m_lblCreatedDate->setText(shortDate(QDate::currentDate()));
+    }
+    // Filling the text is no change of the user's.
+    m_cmdSave->setEnabled(false);
+}
+
+void AddEditNoteSheet::build() {
     setObjectName(QStringLiteral("addEditNoteSheet"));
     auto* layout = new QVBoxLayout(this);
     m_lblTitle = newBoldLabel(QString(), this);
@@ -53,21 +91,6 @@ AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestri
     m_cmdSave = buttonRow.save;
     layout->addLayout(buttonRow.layout);
 
-    if (m_note) {
-        m_lblTitle->setText(m_note->noteUUID().isEmpty() ? tr("Add Note") : tr("Edit Note"));
-        m_txtNote->setPlainText(m_note->note());
-        const auto owner =
-            kestrin::getRecordForUUID<kestrin::Participant>(production, m_note->noteOwnerUUID());
-        m_lblOwner->setText(owner ? kestrin::fullName(*owner) : QString());
-        const auto created = kestrin::dateFromString(m_note->createdDate());
-        m_lblCreatedDate->setText(created ? shortDate(created->date()) : QString());
-        m_chkPrivate->setChecked(m_note->privateFlag() == 1);
-    } else {
-        m_lblTitle->setText(tr("Add Note"));
-        const auto user = production.currentUser();
-        m_lblOwner->setText(user ? kestrin::fullName(*user) : QString());
-        m_lblCreatedDate->setText(shortDate(QDate::currentDate()));
-    }
     connect(m_txtNote, &QPlainTextEdit::textChanged, this, [this] { m_cmdSave->setEnabled(true); });
     connect(m_chkPrivate, &QCheckBox::clicked, this, [this] { m_cmdSave->setEnabled(true); });
     buttonRow.connectTo(this, &AddEditNoteSheet::cancel, &AddEditNoteSheet::save);

@@ -1,10 +1,12 @@
 // The note sheet: the text of a production note with its owner, its creation date and whether it
-// is private, for a new note (the current user's, dated today) or one to edit. The sheet writes
+// is private, for a new note (the current user's, dated today) or one to edit; or of a saved note
+// (no owner). The sheet writes
 // nothing: its opener reads the text and the private box back, writes the note and dismisses it.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
 
 #include <QWidget>
@@ -34,6 +36,8 @@ public:
     // `note` is the note to edit; none for a new note.
     AddEditNoteSheet(kestrin::Production& production, const kestrin::NotePtr& note,
                      QWidget* parent = nullptr);
+    // A saved note to edit, none for a new one.
+    explicit AddEditNoteSheet(const kestrin::MasterNotePtr& masterNote, QWidget* parent = nullptr);
 
     void setDelegate(AddEditNoteViewDelegate* delegate) { m_delegate = delegate; }
     QDialog* presentAsSheet(QWidget* window);
@@ -42,6 +46,7 @@ public:
     void cancel();
 
     const kestrin::NotePtr& note() const { return m_note; }
+    const kestrin::MasterNotePtr& masterNote() const { return m_masterNote; }
     QString noteText() const;
     bool isPrivate() const;
     QPlainTextEdit* txtNote() const { return m_txtNote; }
@@ -52,8 +57,10 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
 
 private:
-    kestrin::Production& m_production;
+    void build();
+
     kestrin::NotePtr m_note;
+    kestrin::MasterNotePtr m_masterNote;
     QLabel* m_lblTitle = nullptr;
     QLabel* m_lblOwner = nullptr;
     QLabel* m_lblCreatedDate = nullptr;

@@ -93,6 +93,9 @@ QSize AttachmentRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width =
         view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 300);
+    if (!m_fitted) {
+        return QSize(width, rowHeight(0));
+    }
     return QSize(width, rowHeight(descriptionHeight(index.data().toString(),
                                                     descriptionWidth(width), option.fontMetrics)));
 }

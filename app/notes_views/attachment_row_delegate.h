@@ -28,10 +28,15 @@ public:
     // The height of a row whose description takes `descriptionHeight` points: 60 up to 34,
     // else the height plus 30.
     static int rowHeight(int descriptionHeight);
+    // Rows fitted to their descriptions (the default), or all of the list's own height.
+    void setFittedHeight(bool fitted) { m_fitted = fitted; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    bool m_fitted = true;
 };
 
 }  // namespace tarvo

@@ -1,174 +1,545 @@
-// The notes and attachments lists of a record's editor.
+// The notes and attachments pane of a record's editor.
 
 #include "app/notes_views/entity_notes_editing.h"
 
-#include "app/notes_views/attachment_row_delegate.h"
-#include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/notes_views/tr.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/notes/attachable_file.h"
+#include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_deletion.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/notes/attachment_record.h"
+#include "kestrin/notes/attachment_repository.h"
+#include "kestrin/notes/entity_notes_writes.h"
+#include "kestrin/notes/master_attachment_repository.h"
+#include "kestrin/notes/master_note_repository.h"
+#include "kestrin/notes/note_repository.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/settings/master_settings.h"
+#include "kestrin/settings/production_settings.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
-#include <QImage>
-#include <QListWidget>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace tarvo {
 
-EntityNotesEditing::EntityNotesEditing(kestrin::Production& production, QListWidget* notes,
-                                       QListWidget* attachments, QWidget* sheetParent)
-    : QObject(sheetParent),
-      m_production(production),
-      m_notes(notes),
-      m_attachments(attachments),
-      m_sheetParent(sheetParent) {
-    m_notes->setItemDelegate(new NoteRowDelegate(m_notes));
-    m_notes->setWordWrap(true);
-    m_attachments->setItemDelegate(new AttachmentRowDelegate(m_attachments));
+using notes_views::Tr;
+
+namespace {
+
+// Plain text as an RTF document, with RTF's special characters escaped.
+QString plainTextAsRtf(const QString& text) {
+    QString body;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('\\') || character == QLatin1Char('{') ||
+            character == QLatin1Char('}')) {
+            body += QLatin1Char('\\') + character;
+        } else if (character == QLatin1Char('\n')) {
+            body += QStringLiteral("\\par\n");
+        } else if (character.unicode() > 127) {
+            body += QStringLiteral("\\u%1?").arg(static_cast<qint16>(character.unicode()));
+        } else {
+            body += character;
+        }
+    }
+    return QStringLiteral("{\\rtf1\\ansi\\deff0 ") + body + QLatin1Char('}');
+}
+
+// A dropped path counts only as a regular file, links resolved, under the attachment cap;
+// folders and application bundles are never attached.
+bool isAttachablePath(const QUrl& url) {
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    const QFileInfo file(url.toLocalFile());
+    const QFileInfo target(file.canonicalFilePath());
+    return file.exists() && !file.isDir() &&
+           file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0 &&
+           target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
+}
+
+// The page of a list with its add and delete buttons below.
+QWidget* listPage(QWidget* parent, QListView* list, QPushButton* add, QPushButton* remove) {
+    auto* page = new QWidget(parent);
+    list->setParent(page);
+    add->setParent(page);
+    remove->setParent(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(list, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(add);
+    row->addWidget(remove);
+    row->addStretch(1);
+    column->addLayout(row);
+    return page;
+}
+
+QListView* newList(const char* name) {
+    auto* list = new QListView;
+    list->setObjectName(QLatin1String(name));
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setResizeMode(QListView::Adjust);
+    list->setWordWrap(true);
+    list->setUniformItemSizes(false);
+    return list;
+}
+
+}  // namespace
+
+EntityNotesEditing::EntityNotesEditing(kestrin::Production& production, QWidget* host)
+    : EntityNotesEditing(&production, nullptr, host) {}
+
+EntityNotesEditing::EntityNotesEditing(kestrin::MasterData& masterData, QWidget* host)
+    : EntityNotesEditing(nullptr, &masterData, host) {}
+
+EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
+                                       kestrin::MasterData* masterData, QWidget* host)
+    : QObject(host), m_production(production), m_master(masterData), m_host(host) {
+    m_tvNotes = newList("tvNotes");
+    m_tvAttachments = newList("tvAttachments");
+    m_cmdAddNote = new QPushButton(Tr::tr("Add"));
+    m_cmdAddNote->setObjectName(QStringLiteral("cmdAddNote"));
+    m_cmdDeleteNote = new QPushButton(Tr::tr("Delete"));
+    m_cmdDeleteNote->setObjectName(QStringLiteral("cmdDeleteNote"));
+    m_cmdAddAttachment = new QPushButton(Tr::tr("Add"));
+    m_cmdAddAttachment->setObjectName(QStringLiteral("cmdAddAttachment"));
+    m_cmdDeleteAttachment = new QPushButton(Tr::tr("Delete"));
+    m_cmdDeleteAttachment->setObjectName(QStringLiteral("cmdDeleteAttachment"));
+    m_notesPage = listPage(host, m_tvNotes, m_cmdAddNote, m_cmdDeleteNote);
+    m_attachmentsPage = listPage(host, m_tvAttachments, m_cmdAddAttachment, m_cmdDeleteAttachment);
+
+    const auto editable = [this](const QString& owner) { return ownedByUser(owner); };
+    m_notesModel.setFacts(
+        {[editable](const kestrin::Note& note) { return editable(note.noteOwnerUUID()); }, {}, {}});
+    m_masterNotesModel.setFacts({[](const kestrin::MasterNote&) { return true; }, {}, {}});
+    m_attachmentsModel.setFacts(
+        {[editable](const kestrin::Attachment& attachment) {
+             return editable(attachment.attachmentOwnerUUID());
+         },
+         [this](const kestrin::Attachment& attachment) {
+             const auto owner = kestrin::getRecordForUUID<kestrin::Participant>(
+                 *m_production, attachment.attachmentOwnerUUID());
+             return owner ? kestrin::fullName(*owner) : QString();
+         },
+         [](const kestrin::Attachment& attachment) { return kestrin::getThumbnail(attachment); }});
+    m_masterAttachmentsModel.setFacts({[](const kestrin::MasterAttachment&) { return true; },
+                                       {},
+                                       [](const kestrin::MasterAttachment& attachment) {
+                                           return kestrin::getThumbnail(attachment);
+                                       }});
+    if (isSaved()) {
+        m_masterNotesModel.setRecords(&m_masterNotes);
+        m_masterAttachmentsModel.setRecords(&m_masterAttachments);
+        m_tvNotes->setModel(&m_masterNotesModel);
+        m_tvAttachments->setModel(&m_masterAttachmentsModel);
+    } else {
+        m_notesModel.setRecords(&m_notes);
+        m_attachmentsModel.setRecords(&m_attachments);
+        m_tvNotes->setModel(&m_notesModel);
+        m_tvAttachments->setModel(&m_attachmentsModel);
+    }
+    m_tvNotes->setItemDelegate(new NoteRowDelegate(m_tvNotes));
+    m_attachmentDelegate = new AttachmentRowDelegate(m_tvAttachments);
+    m_tvAttachments->setItemDelegate(m_attachmentDelegate);
+    m_tvAttachments->setAcceptDrops(true);
+    m_tvAttachments->viewport()->setAcceptDrops(true);
+    m_tvAttachments->viewport()->installEventFilter(this);
+    m_tvAttachments->setDragDropMode(QAbstractItemView::DragOnly);
+    m_tvAttachments->setDefaultDropAction(Qt::CopyAction);
+
     m_openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-    auto* noteClicks = new RowButtonClicks(m_notes, &NoteRowDelegate::buttonAt);
-    connect(noteClicks, &RowButtonClicks::clicked, this,
-            [this](const QModelIndex& index) { editNote(index.data(kKeyRole).toString(), false); });
-    auto* attachmentClicks = new RowButtonClicks(m_attachments, &AttachmentRowDelegate::buttonAt);
-    connect(attachmentClicks, &RowButtonClicks::clicked, this,
+    m_noteClicks = new RowButtonClicks(m_tvNotes, &NoteRowDelegate::buttonAt);
+    connect(m_noteClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index) { editNote(noteKeyAt(index.row()), false); });
+    m_attachmentClicks = new RowButtonClicks(m_tvAttachments, &AttachmentRowDelegate::buttonAt);
+    connect(m_attachmentClicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString& button) {
-                const QString key = index.data(kKeyRole).toString();
+                const QString key = attachmentKeyAt(index.row());
                 if (button == QLatin1String(AttachmentRowDelegate::kOpenButton)) {
                     openAttachedFile(key);
                 } else {
                     editAttachment(key, false, false);
                 }
             });
-    connect(m_notes, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { editNote(item->data(kKeyRole).toString(), true); });
-    connect(m_attachments, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        editAttachment(item->data(kKeyRole).toString(), false, true);
+    connect(m_tvNotes, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editNote(noteKeyAt(index.row()), true); });
+    connect(m_tvAttachments, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        editAttachment(attachmentKeyAt(index.row()), false, true);
     });
+    connect(m_cmdAddNote, &QPushButton::clicked, this, [this] { addNote(); });
+    connect(m_cmdAddAttachment, &QPushButton::clicked, this, [this] { addAttachment(); });
+    connect(m_cmdDeleteNote, &QPushButton::clicked, this, &EntityNotesEditing::deleteNote);
+    connect(m_cmdDeleteAttachment, &QPushButton::clicked, this,
+            &EntityNotesEditing::deleteAttachment);
+    for (QListView* list : {m_tvNotes, m_tvAttachments}) {
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+            if (m_quietSelection) {
+                return;
+            }
+            // Selecting in one list clears the other's selection.
+            m_quietSelection = true;
+            (list == m_tvNotes ? m_tvAttachments : m_tvNotes)->clearSelection();
+            m_quietSelection = false;
+            configureButtons();
+            Q_EMIT selectionChanged();
+        });
+    }
+    configureButtons();
+}
+
+EntityNotesEditing::~EntityNotesEditing() {
+    cleanHouse();
+}
+
+void EntityNotesEditing::setRules(NotesPaneRules rules) {
+    m_rules = std::move(rules);
+    m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
+    refresh();
+}
+
+void EntityNotesEditing::setEntityUUID(const QString& entityUUID) {
+    m_entityUUID = entityUUID;
+    refresh();
+}
+
+void EntityNotesEditing::setNoteRowDelegate(QStyledItemDelegate* delegate) {
+    delegate->setParent(m_tvNotes);
+    QAbstractItemDelegate* old = m_tvNotes->itemDelegate();
+    m_tvNotes->setItemDelegate(delegate);
+    if (old && old != delegate) {
+        old->deleteLater();
+    }
+}
+
+kestrin::DatabaseObject& EntityNotesEditing::database() const {
+    if (m_master) {
+        return *m_master;
+    }
+    return *m_production;
 }
 
 bool EntityNotesEditing::ownedByUser(const QString& ownerUUID) const {
-    const auto user = m_production.currentUser();
+    const auto user = m_production ? m_production->currentUser() : nullptr;
     return user && !ownerUUID.isEmpty() && user->participantUUID() == ownerUUID;
+}
+
+bool EntityNotesEditing::mayAdd() const {
+    return !m_rules.mayAdd || m_rules.mayAdd();
+}
+
+bool EntityNotesEditing::mayDelete(const QString& ownerUUID) const {
+    if (m_rules.mayDelete) {
+        return m_rules.mayDelete(ownerUUID);
+    }
+    if (isSaved()) {
+        return true;
+    }
+    // No current user means no rights.
+    const auto user = m_production->currentUser();
+    return user && (user->fileOwnerFlag() == 1 || ownedByUser(ownerUUID));
+}
+
+void EntityNotesEditing::refresh() {
+    refreshNotes();
+    refreshAttachments();
+}
+
+void EntityNotesEditing::refreshNotes() {
+    if (isSaved()) {
+        kestrin::releaseRecords(*m_master, m_masterNotes, false);
+        m_masterNotes.clear();
+        if (!m_entityUUID.isEmpty()) {
+            kestrin::retainMasterNotesForMasterEntityUUID(*m_master, m_masterNotes, m_entityUUID);
+            kestrin::sortWithComparison(m_masterNotes, &kestrin::sortMasterNoteByCreatedDate);
+        }
+        m_masterNotesModel.reload();
+    } else {
+        kestrin::releaseRecords(*m_production, m_notes, false);
+        m_notes.clear();
+        if (!m_entityUUID.isEmpty()) {
+            const auto user = m_production->currentUser();
+            if (m_rules.noteListing == NotesPaneRules::NoteListing::EveryOwner) {
+                kestrin::retainNotesForEntityUUID(*m_production, m_notes, m_entityUUID);
+            } else if (user) {
+                kestrin::retainNotesForEntityUUIDNoteOwnerUUID(*m_production, m_notes, m_entityUUID,
+                                                               user->participantUUID());
+            } else {
+                kestrin::retainPublicNotesForEntityUUID(*m_production, m_notes, m_entityUUID);
+            }
+            kestrin::sortWithComparison(m_notes, &kestrin::sortByCreatedDateNote);
+        }
+        m_notesModel.reload();
+    }
+    configureButtons();
+}
+
+void EntityNotesEditing::refreshAttachments() {
+    const QString dragKind = m_rules.dragOut ? (isSaved() ? QStringLiteral("MasterAttachment")
+                                                          : QStringLiteral("Attachment"))
+                                             : QString();
+    if (isSaved()) {
+        kestrin::releaseRecords(*m_master, m_masterAttachments, false);
+        m_masterAttachments.clear();
+        if (!m_entityUUID.isEmpty()) {
+            kestrin::retainMasterAttachmentsForEntityUUID(*m_master, m_masterAttachments,
+                                                          m_entityUUID);
+            kestrin::sortWithComparison(m_masterAttachments,
+                                        &kestrin::sortMasterAttachmentByDescription);
+        }
+        m_masterAttachmentsModel.setDragOut(dragKind, m_entityUUID);
+        m_masterAttachmentsModel.reload();
+    } else {
+        kestrin::releaseRecords(*m_production, m_attachments, false);
+        m_attachments.clear();
+        if (!m_entityUUID.isEmpty()) {
+            const auto user = m_production->currentUser();
+            // The public attachments and the user's own private ones.
+            kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID,
+                                                    user ? user->participantUUID() : QString());
+            kestrin::sortWithComparison<kestrin::Attachment>(m_attachments,
+                                                             &kestrin::sortByDescription);
+        }
+        m_attachmentsModel.setDragOut(dragKind, m_entityUUID);
+        m_attachmentsModel.reload();
+    }
+    m_tvAttachments->setDragEnabled(m_rules.dragOut);
+    configureButtons();
+}
+
+void EntityNotesEditing::cleanHouse() {
+    if (isSaved()) {
+        kestrin::releaseRecords(*m_master, m_masterNotes, false);
+        kestrin::releaseRecords(*m_master, m_masterAttachments, false);
+        m_masterNotes.clear();
+        m_masterAttachments.clear();
+        m_masterNotesModel.reload();
+        m_masterAttachmentsModel.reload();
+    } else {
+        kestrin::releaseRecords(*m_production, m_notes, false);
+        kestrin::releaseRecords(*m_production, m_attachments, false);
+        m_notes.clear();
+        m_attachments.clear();
+        m_notesModel.reload();
+        m_attachmentsModel.reload();
+    }
+}
+
+int EntityNotesEditing::noteCount() const {
+    return static_cast<int>(isSaved() ? m_masterNotes.size() : m_notes.size());
+}
+
+int EntityNotesEditing::attachmentCount() const {
+    return static_cast<int>(isSaved() ? m_masterAttachments.size() : m_attachments.size());
+}
+
+QString EntityNotesEditing::noteKeyAt(int row) const {
+    const auto record = isSaved() ? kestrin::RecordPtr(m_masterNotesModel.recordAt(row))
+                                  : kestrin::RecordPtr(m_notesModel.recordAt(row));
+    return record ? record->key() : QString();
+}
+
+QString EntityNotesEditing::attachmentKeyAt(int row) const {
+    const auto record = isSaved() ? kestrin::RecordPtr(m_masterAttachmentsModel.recordAt(row))
+                                  : kestrin::RecordPtr(m_attachmentsModel.recordAt(row));
+    return record ? record->key() : QString();
+}
+
+QString EntityNotesEditing::noteOwnerAt(int row) const {
+    const auto note = isSaved() ? nullptr : m_notesModel.recordAt(row);
+    return note ? note->noteOwnerUUID() : QString();
+}
+
+QString EntityNotesEditing::attachmentOwnerAt(int row) const {
+    const auto attachment = isSaved() ? nullptr : m_attachmentsModel.recordAt(row);
+    return attachment ? attachment->attachmentOwnerUUID() : QString();
+}
+
+int EntityNotesEditing::selectedRow(const QListView* list) const {
+    const QModelIndexList rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void EntityNotesEditing::clearSelection() {
+    m_quietSelection = true;
+    m_tvNotes->clearSelection();
+    m_tvAttachments->clearSelection();
+    m_quietSelection = false;
+    configureButtons();
+}
+
+void EntityNotesEditing::configureButtons() {
+    const bool adding = mayAdd();
+    m_cmdAddNote->setVisible(adding);
+    m_cmdAddAttachment->setVisible(adding);
+    const int note = selectedRow(m_tvNotes);
+    m_cmdDeleteNote->setVisible(adding && note >= 0 && note < noteCount() &&
+                                mayDelete(noteOwnerAt(note)));
+    const int attachment = selectedRow(m_tvAttachments);
+    m_cmdDeleteAttachment->setVisible(adding && attachment >= 0 && attachment < attachmentCount() &&
+                                      mayDelete(attachmentOwnerAt(attachment)));
 }
 
 void EntityNotesEditing::message(const QString& title, const QString& text) {
     if (m_showMessage) {
         m_showMessage(title, text);
     } else {
-        qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
+        AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, title, text,
+                                                  nullptr, m_host);
     }
 }
 
-QListWidgetItem* EntityNotesEditing::addNoteRow(const kestrin::Note& note) {
-    auto* item = new QListWidgetItem(note.note(), m_notes);
-    item->setData(kKeyRole, note.noteUUID());
-    item->setData(NoteRowDelegate::PrivateRole, note.privateFlag() == 1);
-    item->setData(NoteRowDelegate::EditableRole, ownedByUser(note.noteOwnerUUID()));
-    return item;
-}
-
-QListWidgetItem* EntityNotesEditing::addAttachmentRow(kestrin::Attachment& attachment) {
-    auto* item = new QListWidgetItem(attachment.description(), m_attachments);
-    item->setData(kKeyRole, attachment.attachmentUUID());
-    item->setData(AttachmentRowDelegate::PrivateRole, attachment.privateFlag() == 1);
-    item->setData(AttachmentRowDelegate::EditableRole,
-                  ownedByUser(attachment.attachmentOwnerUUID()));
-    const auto owner = kestrin::getRecordForUUID<kestrin::Participant>(
-        m_production, attachment.attachmentOwnerUUID());
-    item->setData(AttachmentRowDelegate::OwnerNameRole,
-                  owner ? kestrin::fullName(*owner) : QString());
-    if (const auto thumbnail = kestrin::getThumbnail(attachment)) {
-        item->setData(Qt::DecorationRole, QImage::fromData(*thumbnail));
-    }
-    return item;
+template <class R>
+void EntityNotesEditing::keepInserted(const std::shared_ptr<R>& record) {
+    // The cache keeps the new record while the list shows it; the list takes its own use.
+    kestrin::releaseRecords(database(), kestrin::RecordList<R>{record}, false);
 }
 
 AddEditNoteSheet* EntityNotesEditing::addNote() {
+    if (!mayAdd()) {
+        return nullptr;
+    }
     m_editingNote.reset();
-    auto* sheet = new AddEditNoteSheet(m_production, nullptr);
+    m_editingMasterNote.reset();
+    auto* sheet = isSaved() ? new AddEditNoteSheet(kestrin::MasterNotePtr())
+                            : new AddEditNoteSheet(*m_production, nullptr);
     sheet->setDelegate(this);
-    sheet->presentAsSheet(m_sheetParent);
+    sheet->presentAsSheet(m_host);
     return sheet;
 }
 
 AddEditNoteSheet* EntityNotesEditing::editNote(const QString& noteUUID, bool ownOnly) {
-    const auto note = kestrin::getRecordForUUID<kestrin::Note>(m_production, noteUUID);
-    if (!note || (ownOnly && !ownedByUser(note->noteOwnerUUID()))) {
+    if (noteUUID.isEmpty()) {
         return nullptr;
     }
-    m_editingNote = note;
-    auto* sheet = new AddEditNoteSheet(m_production, note);
+    AddEditNoteSheet* sheet = nullptr;
+    if (isSaved()) {
+        const auto note = kestrin::getRecordForUUID<kestrin::MasterNote>(*m_master, noteUUID);
+        if (!note) {
+            return nullptr;
+        }
+        m_editingMasterNote = note;
+        sheet = new AddEditNoteSheet(note);
+    } else {
+        const auto note = kestrin::getRecordForUUID<kestrin::Note>(*m_production, noteUUID);
+        if (!note || (ownOnly && !ownedByUser(note->noteOwnerUUID()))) {
+            return nullptr;
+        }
+        m_editingNote = note;
+        sheet = new AddEditNoteSheet(*m_production, note);
+    }
     sheet->setDelegate(this);
-    sheet->presentAsSheet(m_sheetParent);
+    sheet->presentAsSheet(m_host);
     return sheet;
 }
 
 void EntityNotesEditing::addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) {
     m_editingNote.reset();
+    m_editingMasterNote.reset();
     sheet->dismiss();
 }
 
 void EntityNotesEditing::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
     const auto note = std::exchange(m_editingNote, nullptr);
+    const auto masterNote = std::exchange(m_editingMasterNote, nullptr);
+    const QString text = sheet->noteText();
+    const bool isPrivate = sheet->isPrivate();
+    sheet->dismiss();
     bool written = false;
-    if (note) {
-        written =
-            kestrin::changeNoteText(m_production, note, sheet->noteText(), sheet->isPrivate());
+    if (isSaved()) {
+        if (masterNote) {
+            written = kestrin::changeMasterNoteText(*m_master, masterNote, text, isPrivate);
+        } else if (const auto added = kestrin::addMasterNoteForEntityUUID(*m_master, m_entityUUID,
+                                                                          text, isPrivate)) {
+            keepInserted(added);
+            written = true;
+        }
+    } else if (note) {
+        written = kestrin::changeNoteText(*m_production, note, text, isPrivate);
     } else {
-        const auto user = m_production.currentUser();
-        const auto added = kestrin::addNoteForEntityUUID(m_production, m_entityUUID,
+        const auto user = m_production->currentUser();
+        const auto added = kestrin::addNoteForEntityUUID(*m_production, m_entityUUID,
                                                          user ? user->participantUUID() : QString(),
-                                                         sheet->noteText(), sheet->isPrivate());
-        written = added != nullptr;
+                                                         text, isPrivate);
         if (added) {
-            // The cache keeps the new note while the list shows it.
-            kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Note>{added}, false);
+            keepInserted(added);
+            written = true;
         }
     }
-    sheet->dismiss();
+    refreshNotes();
     if (!written) {
-        message(tr("Save Note"), tr("The note could not be saved."));
+        message(Tr::tr("Save Note"), Tr::tr("The note could not be saved."));
         return;
     }
     Q_EMIT changed();
 }
 
 AddAttachmentSheet* EntityNotesEditing::addAttachment() {
+    if (!mayAdd()) {
+        return nullptr;
+    }
     m_editingAttachment.reset();
-    auto* sheet = new AddAttachmentSheet(nullptr);
+    m_editingMasterAttachment.reset();
+    auto* sheet = isSaved() ? new AddAttachmentSheet(kestrin::MasterAttachmentPtr())
+                            : new AddAttachmentSheet(kestrin::AttachmentPtr());
     sheet->setDelegate(this);
-    sheet->presentAsSheet(m_sheetParent);
+    sheet->presentAsSheet(m_host);
     return sheet;
 }
 
 AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachmentUUID,
                                                        bool editingContent, bool ownOnly) {
-    const auto attachment =
-        kestrin::getRecordForUUID<kestrin::Attachment>(m_production, attachmentUUID);
-    if (!attachment || (ownOnly && !ownedByUser(attachment->attachmentOwnerUUID()))) {
+    if (attachmentUUID.isEmpty()) {
         return nullptr;
     }
-    m_editingAttachment = attachment;
-    auto* sheet = new AddAttachmentSheet(attachment, editingContent);
+    AddAttachmentSheet* sheet = nullptr;
+    if (isSaved()) {
+        const auto attachment =
+            kestrin::getRecordForUUID<kestrin::MasterAttachment>(*m_master, attachmentUUID);
+        if (!attachment) {
+            return nullptr;
+        }
+        m_editingMasterAttachment = attachment;
+        sheet = new AddAttachmentSheet(attachment, editingContent);
+    } else {
+        const auto attachment =
+            kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, attachmentUUID);
+        if (!attachment || (ownOnly && !ownedByUser(attachment->attachmentOwnerUUID()))) {
+            return nullptr;
+        }
+        m_editingAttachment = attachment;
+        sheet = new AddAttachmentSheet(attachment, editingContent);
+    }
     sheet->setDelegate(this);
-    sheet->presentAsSheet(m_sheetParent);
+    sheet->presentAsSheet(m_host);
     return sheet;
 }
 
 AddAttachmentSheet* EntityNotesEditing::openAttachedFile(const QString& attachmentUUID) {
-    const auto attachment =
-        kestrin::getRecordForUUID<kestrin::Attachment>(m_production, attachmentUUID);
-    if (!attachment) {
-        return nullptr;
+    QString path;
+    if (isSaved()) {
+        path = kestrin::writeMasterAttachedFileForEditing(
+            kestrin::getRecordForUUID<kestrin::MasterAttachment>(*m_master, attachmentUUID));
+    } else {
+        path = kestrin::writeAttachedFileForEditing(
+            kestrin::getRecordForUUID<kestrin::Attachment>(*m_production, attachmentUUID));
     }
-    const QString path = kestrin::writeAttachedFileForEditing(attachment);
     if (path.isEmpty()) {
-        message(tr("Open Attachment"), tr("The attached file could not be written out."));
+        message(Tr::tr("Open Attachment"), Tr::tr("The attached file could not be written out."));
         return nullptr;
     }
     if (m_openFile) {
@@ -179,34 +550,217 @@ AddAttachmentSheet* EntityNotesEditing::openAttachedFile(const QString& attachme
 
 void EntityNotesEditing::addAttachmentViewWantsToCancel(AddAttachmentSheet* sheet) {
     m_editingAttachment.reset();
+    m_editingMasterAttachment.reset();
     sheet->dismiss();
 }
 
 void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet) {
     const auto attachment = std::exchange(m_editingAttachment, nullptr);
-    bool written = false;
-    if (attachment) {
-        written = sheet->editedContentStored() &&
-                  kestrin::changeAttachment(attachment, sheet->description(), sheet->fileName(),
-                                            sheet->isPrivate());
-    } else {
-        const auto added =
-            kestrin::addAttachmentToEntityUUID(m_production, m_entityUUID, sheet->description(),
-                                               sheet->fileName(), sheet->isPrivate());
-        written = added != nullptr;
-        if (written) {
-            kestrin::addInsertedRecord(m_production, added);
-            kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Attachment>{added},
-                                    false);
-        }
-    }
+    const auto masterAttachment = std::exchange(m_editingMasterAttachment, nullptr);
+    const QString description = sheet->description();
+    const QString chosen = sheet->chosenFile();
+    const bool isPrivate = sheet->isPrivate();
     sheet->dismiss();
-    if (!written) {
-        message(tr("Save Attachment"), tr("The attachment could not be saved: the file could "
-                                          "not be read or the attachment not written."));
+    auto change = kestrin::AttachmentChange::Failed;
+    QString key;
+    if (attachment || masterAttachment) {
+        key = attachment ? attachment->key() : masterAttachment->key();
+        change =
+            attachment
+                ? kestrin::changeAttachmentDetails(attachment, description, isPrivate, chosen)
+                : kestrin::changeMasterAttachmentDetails(masterAttachment, description, chosen);
+        m_attachmentsModel.forgetThumbnail(key);
+        m_masterAttachmentsModel.forgetThumbnail(key);
+    } else if (isSaved()) {
+        if (const auto added = kestrin::addMasterAttachmentToEntityUUID(*m_master, m_entityUUID,
+                                                                        description, chosen)) {
+            keepInserted(added);
+            change = kestrin::AttachmentChange::Saved;
+        }
+    } else if (const auto added = kestrin::addAttachmentToEntityUUID(
+                   *m_production, m_entityUUID, description, chosen, isPrivate)) {
+        kestrin::addInsertedRecord(*m_production, added);
+        keepInserted(added);
+        change = kestrin::AttachmentChange::Saved;
+    }
+    refreshAttachments();
+    if (change == kestrin::AttachmentChange::Failed) {
+        message(Tr::tr("Save Attachment"), Tr::tr("The attachment could not be saved: the file "
+                                                  "could not be read or the attachment not "
+                                                  "written."));
         return;
     }
+    if (change == kestrin::AttachmentChange::FileRefused) {
+        message(Tr::tr("Save Attachment"),
+                Tr::tr("The file could not be read; the attachment keeps its stored file."));
+    }
+    if (!key.isEmpty()) {
+        Q_EMIT attachmentChanged(key);
+    }
     Q_EMIT changed();
+}
+
+AlertViewController* EntityNotesEditing::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
+}
+
+void EntityNotesEditing::ask(const QString& name, const QString& title, const QString& text,
+                             QListView* list, int row, std::function<void()> onYes) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    auto* alert =
+        new AlertViewController(name, title, text, Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 0);
+    alert->setAnswer(answerWhileAlive(this, [this, onYes = std::move(onYes)](qint64 button) {
+        if (m_popover) {
+            m_popover->close();
+        }
+        if (button == 2) {
+            onYes();
+        }
+    }));
+    QRect rect = list->visualRect(list->model()->index(row, 0));
+    rect = QRect(rect.left(), rect.center().y(), rect.width(), 1);
+    m_popover = alert->showInPopoverRelativeToRect(rect, list->viewport());
+}
+
+void EntityNotesEditing::deleteNote() {
+    const int row = selectedRow(m_tvNotes);
+    const QString key = noteKeyAt(row);
+    if (key.isEmpty() || !mayAdd() || !mayDelete(noteOwnerAt(row))) {
+        return;
+    }
+    ask(kDeleteNoteAlert, Tr::tr("Delete Note"),
+        Tr::tr("Are you sure you want to delete this note?"), m_tvNotes, row, [this, key] {
+            const bool deleted = isSaved() ? kestrin::deleteMasterNoteWithUUID(*m_master, key)
+                                           : kestrin::deleteNoteWithNoteUUID(*m_production, key);
+            refreshNotes();
+            if (!deleted) {
+                message(Tr::tr("Delete Note"), Tr::tr("The note could not be deleted."));
+                return;
+            }
+            Q_EMIT changed();
+        });
+}
+
+void EntityNotesEditing::deleteAttachment() {
+    const int row = selectedRow(m_tvAttachments);
+    const QString key = attachmentKeyAt(row);
+    if (key.isEmpty() || !mayAdd() || !mayDelete(attachmentOwnerAt(row))) {
+        return;
+    }
+    ask(kDeleteAttachmentAlert, Tr::tr("Delete Attachment"),
+        Tr::tr("Are you sure you want to delete this attachment?"), m_tvAttachments, row,
+        [this, key] {
+            const bool deleted =
+                isSaved() ? kestrin::deleteMasterAttachmentWithUUID(*m_master, key)
+                          : kestrin::deleteAttachmentWithAttachmentUUID(*m_production, key);
+            refreshAttachments();
+            if (!deleted) {
+                message(Tr::tr("Delete Attachment"),
+                        Tr::tr("The attachment could not be deleted."));
+                return;
+            }
+            Q_EMIT attachmentDeleted(key);
+            Q_EMIT changed();
+        });
+}
+
+bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {
+    return dropped && !m_entityUUID.isEmpty() && mayAdd() &&
+           (dropped->hasUrls() || dropped->hasImage() || dropped->hasText() ||
+            dropped->hasFormat(QStringLiteral("text/rtf")));
+}
+
+int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
+    if (!canDropOnAttachments(dropped)) {
+        return 0;
+    }
+    int added = 0;
+    bool failed = false;
+    const auto keep = [&](const auto& record) {
+        if (!record) {
+            failed = true;
+            return;
+        }
+        // Made without a cache entry: the cache keeps it while the list shows it.
+        kestrin::addInsertedRecord(database(), record);
+        keepInserted(record);
+        ++added;
+    };
+    if (dropped->hasUrls()) {
+        for (const QUrl& url : dropped->urls()) {
+            if (!isAttachablePath(url)) {
+                continue;
+            }
+            const QString path = QFileInfo(url.toLocalFile()).filePath();
+            if (isSaved()) {
+                keep(kestrin::createMasterAttachmentForEntityUUIDFromFile(*m_master, m_entityUUID,
+                                                                          path));
+            } else {
+                keep(kestrin::createAttachmentForEntityUUIDFromFile(*m_production, m_entityUUID,
+                                                                    path));
+            }
+        }
+    } else if (dropped->hasImage()) {
+        // Qt decoded the image under its allocation limit; a null image is no image.
+        const QImage image = qvariant_cast<QImage>(dropped->imageData());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (image.isNull() || !image.save(&buffer, "PNG")) {
+            failed = true;
+        } else if (isSaved()) {
+            keep(kestrin::createMasterAttachmentForEntityUUID(
+                *m_master, m_entityUUID, bytes, kestrin::maxDroppedPhotoDimension(*m_master)));
+        } else {
+            keep(kestrin::createAttachmentForEntityUUID(
+                *m_production, m_entityUUID, bytes,
+                kestrin::maxDroppedPhotoDimension(*m_production)));
+        }
+    } else if (dropped->hasText()) {
+        const QString rtf = plainTextAsRtf(dropped->text());
+        if (isSaved()) {
+            keep(kestrin::createMasterAttachmentForEntityUUIDFromRTFString(*m_master, m_entityUUID,
+                                                                           rtf));
+        } else {
+            keep(kestrin::createAttachmentForEntityUUIDFromRTFString(*m_production, m_entityUUID,
+                                                                     rtf));
+        }
+    }
+    refreshAttachments();
+    if (failed) {
+        message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
+    }
+    if (added > 0) {
+        Q_EMIT changed();
+    }
+    return added;
+}
+
+bool EntityNotesEditing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tvAttachments->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            // A drag of the list's own rows is not dropped back on it.
+            if (drag->source() != m_tvAttachments && canDropOnAttachments(drag->mimeData())) {
+                drag->acceptProposedAction();
+            } else {
+                drag->ignore();
+            }
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->source() == m_tvAttachments) {
+                drop->ignore();
+                return true;
+            }
+            drop->setAccepted(dropOnAttachments(drop->mimeData()) > 0);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace tarvo

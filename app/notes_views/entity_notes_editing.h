@@ -1,40 +1,74 @@
-// The notes and attachments lists of a record's editor (a character, an actor, an extra type):
-// their rows drawn by the note and attachment rows, their add buttons, the note and attachment
-// sheets for a new or an existing record, the rows' edit and open-file buttons and the
-// double-click on the user's own rows. What is written is told through changed().
+// The one notes and attachments pane of a record's editor (a character, a stripboard, an actor, a
+// saved actor, an extra type): the two lists over the shared record rows with their add and
+// delete buttons, the note and attachment sheets for a new or an existing record, the rows' edit
+// and open-file buttons, the double-click on the user's own rows, the delete questions, drops of
+// files, images and text on the attachments list and, where the host allows it, attachment rows
+// dragged out as text. The host gives its key, its database (the production, or the master
+// database for a saved record), the listing rule, the rights, the row heights and the drag-out.
 
 #pragma once
 
 #include "app/notes_views/add_attachment_sheet.h"
 #include "app/notes_views/add_edit_note_sheet.h"
+#include "app/notes_views/notes_pane_models.h"
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
-#include "kestrin/records/attachment.h"
-#include "kestrin/records/note.h"
 
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QMimeData;
+class QPushButton;
+class QStyledItemDelegate;
 
 namespace tarvo {
 
-// Main thread only. The production and the two lists outlive the object.
+class AlertViewController;
+class Popover;
+class RowButtonClicks;
+
+// What the host decides about its pane.
+struct NotesPaneRules {
+    enum class NoteListing {
+        SeenByUser,  // public notes and the user's own private ones
+        EveryOwner,  // every live note of the record
+    };
+    NoteListing noteListing = NoteListing::SeenByUser;
+    // Whether the user may add now; none: always.
+    std::function<bool()> mayAdd;
+    // Whether the user may delete a record of the owner ("" for a saved record); none: the file
+    // owner or the record's owner in a production, always for a saved record.
+    std::function<bool(const QString& ownerUUID)> mayDelete;
+    // Attachment rows fitted to their descriptions, or all of the list's own height.
+    bool fittedAttachmentRows = true;
+    // Attachment rows may be dragged out as "Attachment:<key>:<key>" (or "MasterAttachment:").
+    bool dragOut = false;
+};
+
+// Main thread only. The database outlives the pane.
 class EntityNotesEditing : public QObject,
                            public AddEditNoteViewDelegate,
                            public AddAttachmentDelegate {
     Q_OBJECT
 
 public:
-    // The record key of a row.
-    static constexpr int kKeyRole = Qt::UserRole;
+    static inline const QString kDeleteNoteAlert = QStringLiteral("deleteNote");
+    static inline const QString kDeleteAttachmentAlert = QStringLiteral("deleteAttachment");
 
-    EntityNotesEditing(kestrin::Production& production, QListWidget* notes,
-                       QListWidget* attachments, QWidget* sheetParent);
+    // A production record's pane, and a saved record's (master database).
+    EntityNotesEditing(kestrin::Production& production, QWidget* host);
+    EntityNotesEditing(kestrin::MasterData& masterData, QWidget* host);
+    ~EntityNotesEditing() override;
 
-    void setEntityUUID(const QString& entityUUID) { m_entityUUID = entityUUID; }
-    // Shows a failed write; the owner's message window unless replaced.
+    void setRules(NotesPaneRules rules);
+    // The record whose notes are listed; lists them again.
+    void setEntityUUID(const QString& entityUUID);
+    const QString& entityUUID() const { return m_entityUUID; }
+    // Replaces the note rows' painter (a host's row height); the pane's list owns it.
+    void setNoteRowDelegate(QStyledItemDelegate* delegate);
+    // Shows a failed write; a message popover on the host unless replaced.
     void setMessageHandler(std::function<void(const QString&, const QString&)> handler) {
         m_showMessage = std::move(handler);
     }
@@ -43,9 +77,31 @@ public:
         m_openFile = std::move(opener);
     }
 
-    // Rows of the two lists for their records, as the user may act on them.
-    QListWidgetItem* addNoteRow(const kestrin::Note& note);
-    QListWidgetItem* addAttachmentRow(kestrin::Attachment& attachment);
+    // The two lists read again, and given back (the host's unload).
+    void refresh();
+    void refreshNotes();
+    void refreshAttachments();
+    void cleanHouse();
+    // The buttons by the rules and the selected rows.
+    void configureButtons();
+    // Clears both selections without telling selectionChanged (another pane was selected).
+    void clearSelection();
+
+    QWidget* notesPage() const { return m_notesPage; }
+    QWidget* attachmentsPage() const { return m_attachmentsPage; }
+    QListView* tvNotes() const { return m_tvNotes; }
+    QListView* tvAttachments() const { return m_tvAttachments; }
+    QPushButton* cmdAddNote() const { return m_cmdAddNote; }
+    QPushButton* cmdDeleteNote() const { return m_cmdDeleteNote; }
+    QPushButton* cmdAddAttachment() const { return m_cmdAddAttachment; }
+    QPushButton* cmdDeleteAttachment() const { return m_cmdDeleteAttachment; }
+    RowButtonClicks* noteClicks() const { return m_noteClicks; }
+    RowButtonClicks* attachmentClicks() const { return m_attachmentClicks; }
+    // The keys and owners of the rows, in row order ("" owners for saved records).
+    QString noteKeyAt(int row) const;
+    QString attachmentKeyAt(int row) const;
+    int noteCount() const;
+    int attachmentCount() const;
 
     AddEditNoteSheet* addNote();
     // Opens the note's sheet; `ownOnly` refuses another participant's note (the double-click).
@@ -55,6 +111,14 @@ public:
                                        bool ownOnly);
     // Writes the stored file out, opens it and opens the sheet to read the changes back.
     AddAttachmentSheet* openAttachedFile(const QString& attachmentUUID);
+    // Ask about the selected row; "Yes" deletes the record asked about.
+    void deleteNote();
+    void deleteAttachment();
+    AlertViewController* popoverAlert() const;
+
+    // A drop on the attachments list: whether it would be taken, and the attachments it made.
+    bool canDropOnAttachments(const QMimeData* dropped) const;
+    int dropOnAttachments(const QMimeData* dropped);
 
     void addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) override;
     void addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) override;
@@ -62,20 +126,65 @@ public:
     void addAttachmentViewWantsToSave(AddAttachmentSheet* sheet) override;
 
 Q_SIGNALS:
-    // A note or attachment was written: the owner lists them again.
+    // A note or attachment was written; the lists show it already.
     void changed();
+    // The attachment of the key was stored again, or deleted (a host's photo may show it).
+    void attachmentChanged(const QString& attachmentUUID);
+    void attachmentDeleted(const QString& attachmentUUID);
+    // The user selected a row of either list.
+    void selectionChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    EntityNotesEditing(kestrin::Production* production, kestrin::MasterData* masterData,
+                       QWidget* host);
+    bool isSaved() const { return m_master != nullptr; }
+    kestrin::DatabaseObject& database() const;
     bool ownedByUser(const QString& ownerUUID) const;
+    bool mayAdd() const;
+    bool mayDelete(const QString& ownerUUID) const;
+    QString noteOwnerAt(int row) const;
+    QString attachmentOwnerAt(int row) const;
+    int selectedRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
+    void ask(const QString& name, const QString& title, const QString& text, QListView* list,
+             int row, std::function<void()> onYes);
+    // Keeps a record the pane wrote in its database's cache while it is listed.
+    template <class R>
+    void keepInserted(const std::shared_ptr<R>& record);
 
-    kestrin::Production& m_production;
-    QListWidget* m_notes;
-    QListWidget* m_attachments;
-    QPointer<QWidget> m_sheetParent;
+    kestrin::Production* m_production = nullptr;
+    kestrin::MasterData* m_master = nullptr;
+    QPointer<QWidget> m_host;
+    NotesPaneRules m_rules;
     QString m_entityUUID;
+    kestrin::RecordList<kestrin::Note> m_notes;
+    kestrin::RecordList<kestrin::Attachment> m_attachments;
+    kestrin::RecordList<kestrin::MasterNote> m_masterNotes;
+    kestrin::RecordList<kestrin::MasterAttachment> m_masterAttachments;
+    NoteRowsModel<kestrin::Note> m_notesModel;
+    NoteRowsModel<kestrin::MasterNote> m_masterNotesModel;
+    AttachmentRowsModel<kestrin::Attachment> m_attachmentsModel;
+    AttachmentRowsModel<kestrin::MasterAttachment> m_masterAttachmentsModel;
     kestrin::NotePtr m_editingNote;
     kestrin::AttachmentPtr m_editingAttachment;
+    kestrin::MasterNotePtr m_editingMasterNote;
+    kestrin::MasterAttachmentPtr m_editingMasterAttachment;
+    QWidget* m_notesPage = nullptr;
+    QWidget* m_attachmentsPage = nullptr;
+    QListView* m_tvNotes = nullptr;
+    QListView* m_tvAttachments = nullptr;
+    QPushButton* m_cmdAddNote = nullptr;
+    QPushButton* m_cmdDeleteNote = nullptr;
+    QPushButton* m_cmdAddAttachment = nullptr;
+    QPushButton* m_cmdDeleteAttachment = nullptr;
+    RowButtonClicks* m_noteClicks = nullptr;
+    RowButtonClicks* m_attachmentClicks = nullptr;
+    AttachmentRowDelegate* m_attachmentDelegate = nullptr;
+    QPointer<Popover> m_popover;
+    bool m_quietSelection = false;
     std::function<void(const QString&, const QString&)> m_showMessage;
     std::function<void(const QString&)> m_openFile;
 };

@@ -17,7 +17,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,32 +35,19 @@ const QString kApproveAlert = QStringLiteral("approveStripboard");
 
 StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& production, QWidget* owner)
     : QObject(owner), m_production(production), m_owner(owner), m_lists(production) {
-    m_notesPage = new QWidget(owner);
-    m_tvNotes = new QListView(m_notesPage);
-    m_tvNotes->setObjectName(QStringLiteral("tvNotes"));
-    m_notesModel.setProduction(&production);
-    m_notesModel.setRecords(&m_shownNotes);
-    m_tvNotes->setModel(&m_notesModel);
-    m_tvNotes->setItemDelegate(new StripBoardNoteRowDelegate(m_tvNotes));
-    m_tvNotes->setResizeMode(QListView::Adjust);
-    m_tvNotes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_noteRows = new QListWidget(m_notesPage);
-    m_noteRows->hide();
-    m_attachments = new QListWidget(m_notesPage);
-    m_attachments->hide();
-    m_cmdAddNote = new QPushButton(tr("Add Note"), m_notesPage);
-    m_cmdDeleteNote = new QPushButton(tr("Delete Note"), m_notesPage);
-    auto* noteButtons = new QHBoxLayout;
-    noteButtons->addWidget(m_cmdAddNote);
-    noteButtons->addWidget(m_cmdDeleteNote);
-    noteButtons->addStretch();
-    auto* notesLayout = new QVBoxLayout(m_notesPage);
-    notesLayout->addWidget(m_tvNotes);
-    notesLayout->addLayout(noteButtons);
-    m_notesEditing = new EntityNotesEditing(production, m_noteRows, m_attachments, owner);
+    m_notesEditing = new EntityNotesEditing(production, owner);
+    NotesPaneRules rules;
+    rules.mayDelete = [this](const QString& noteOwnerUUID) {
+        return m_board &&
+               StripBoardHeader::rights(m_production, *m_board, false, noteOwnerUUID).deleteNote;
+    };
+    m_notesEditing->setRules(std::move(rules));
+    m_notesEditing->setNoteRowDelegate(new StripBoardNoteRowDelegate);
     m_notesEditing->setMessageHandler(
         [this](const QString& title, const QString& text) { message(title, text); });
-    m_noteClicks = new RowButtonClicks(m_tvNotes, &NoteRowDelegate::buttonAt);
+    m_notesEditing->cmdAddNote()->setText(tr("Add Note"));
+    m_notesEditing->cmdDeleteNote()->setText(tr("Delete Note"));
+    m_notesPage = m_notesEditing->notesPage();
 
     m_approvalsPage = new QWidget(owner);
     m_tvApprovals = new QListView(m_approvalsPage);
@@ -81,21 +67,6 @@ StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& productio
     approvalsLayout->addWidget(m_tvApprovals);
     approvalsLayout->addLayout(approvalButtons);
 
-    connect(m_cmdAddNote, &QPushButton::clicked, this, [this] { m_notesEditing->addNote(); });
-    connect(m_cmdDeleteNote, &QPushButton::clicked, this, [this] { deleteNote(); });
-    connect(m_notesEditing, &EntityNotesEditing::changed, this, [this] {
-        m_lists.refreshNotes();
-        reloadNotes();
-    });
-    connect(m_noteClicks, &RowButtonClicks::clicked, this, [this](const QModelIndex& index) {
-        if (const auto note = m_notesModel.recordAt(index.row())) {
-            noteCellWantsToEditNote(note->noteUUID());
-        }
-    });
-    connect(m_tvNotes, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { editNote(index.row()); });
-    connect(m_tvNotes->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { configureForCurrentUser(); });
     connect(m_cmdAddApproval, &QPushButton::clicked, this, [this] { selectApprovers(); });
     connect(m_cmdDeleteApproval, &QPushButton::clicked, this, [this] { deleteApproval(); });
     connect(m_approvalClicks, &RowButtonClicks::clicked, this, [this](const QModelIndex& index) {
@@ -108,18 +79,31 @@ StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& productio
 
 StripBoardNotesApprovalsView::~StripBoardNotesApprovalsView() = default;
 
+QListView* StripBoardNotesApprovalsView::tvNotes() const {
+    return m_notesEditing->tvNotes();
+}
+
+QPushButton* StripBoardNotesApprovalsView::cmdAddNote() const {
+    return m_notesEditing->cmdAddNote();
+}
+
+QPushButton* StripBoardNotesApprovalsView::cmdDeleteNote() const {
+    return m_notesEditing->cmdDeleteNote();
+}
+
+RowButtonClicks* StripBoardNotesApprovalsView::noteClicks() const {
+    return m_notesEditing->noteClicks();
+}
+
 void StripBoardNotesApprovalsView::setStripBoard(const StripBoardPtr& board) {
     m_board = board;
     m_notesEditing->setEntityUUID(board ? board->stripBoardUUID() : QString());
     m_lists.setStripBoard(board);
-    reloadNotes();
     reloadApprovals();
 }
 
 void StripBoardNotesApprovalsView::reloadNotes() {
-    m_shownNotes = m_lists.notes();
-    m_notesModel.reload();
-    configureForCurrentUser();
+    m_notesEditing->refreshNotes();
 }
 
 void StripBoardNotesApprovalsView::reloadApprovals() {
@@ -136,18 +120,12 @@ void StripBoardNotesApprovalsView::configureForCurrentUser() {
     if (!m_board) {
         return;
     }
-    const int noteRow = currentRow(m_tvNotes);
-    const auto& notes = m_lists.notes();
-    const QString noteOwner = noteRow >= 0 && noteRow < static_cast<int>(notes.size())
-                                  ? notes[static_cast<size_t>(noteRow)]->noteOwnerUUID()
-                                  : QString();
     const int approvalRow = currentRow(m_tvApprovals);
     const bool approvalSelected =
         approvalRow >= 0 && approvalRow < static_cast<int>(m_lists.approvals().size());
     const StripBoardHeaderRights rights =
-        StripBoardHeader::rights(m_production, *m_board, approvalSelected, noteOwner);
-    m_cmdAddNote->setVisible(true);
-    m_cmdDeleteNote->setVisible(rights.deleteNote);
+        StripBoardHeader::rights(m_production, *m_board, approvalSelected, QString());
+    m_notesEditing->configureButtons();
     m_cmdAddApproval->setVisible(rights.addApproval);
     m_cmdDeleteApproval->setVisible(rights.deleteApproval);
 }
@@ -175,23 +153,11 @@ void StripBoardNotesApprovalsView::noteCellWantsToEditNote(const QString& noteUU
 }
 
 void StripBoardNotesApprovalsView::editNote(int row) {
-    if (const auto note = m_notesModel.recordAt(row)) {
-        m_notesEditing->editNote(note->noteUUID(), true);
-    }
+    m_notesEditing->editNote(m_notesEditing->noteKeyAt(row), true);
 }
 
 void StripBoardNotesApprovalsView::deleteNote() {
-    const int row = currentRow(m_tvNotes);
-    if (row < 0 || row >= static_cast<int>(m_lists.notes().size())) {
-        return;
-    }
-    const NotePtr note = m_lists.notes()[static_cast<size_t>(row)];
-    ask(kDeleteNoteAlert, tr("Delete Note"), tr("Are you sure you want to delete this note?"),
-        tr("No"), tr("Yes"), m_tvNotes, row, [this, note](qint64 button) {
-            writeOnYes(
-                button == 2, [&] { return m_lists.deleteNote(note); }, tr("Delete Note"),
-                tr("The note could not be deleted."), &StripBoardNotesApprovalsView::reloadNotes);
-        });
+    m_notesEditing->deleteNote();
 }
 
 void StripBoardNotesApprovalsView::deleteApproval() {

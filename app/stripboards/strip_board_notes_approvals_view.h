@@ -5,7 +5,6 @@
 
 #pragma once
 
-#include "app/scenes/scene_notes_model.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboards/strip_board_notes_approvals.h"
 
@@ -14,7 +13,6 @@
 #include <functional>
 
 class QListView;
-class QListWidget;
 class QPushButton;
 
 namespace tarvo {
@@ -48,14 +46,14 @@ public:
     // Buttons by the current user's rights and the selected rows.
     void configureForCurrentUser();
 
-    QListView* tvNotes() const { return m_tvNotes; }
+    QListView* tvNotes() const;
     QListView* tvApprovals() const { return m_tvApprovals; }
-    QPushButton* cmdAddNote() const { return m_cmdAddNote; }
-    QPushButton* cmdDeleteNote() const { return m_cmdDeleteNote; }
+    QPushButton* cmdAddNote() const;
+    QPushButton* cmdDeleteNote() const;
     QPushButton* cmdAddApproval() const { return m_cmdAddApproval; }
     QPushButton* cmdDeleteApproval() const { return m_cmdDeleteApproval; }
     EntityNotesEditing* notesEditing() const { return m_notesEditing; }
-    RowButtonClicks* noteClicks() const { return m_noteClicks; }
+    RowButtonClicks* noteClicks() const;
     RowButtonClicks* approvalClicks() const { return m_approvalClicks; }
 
     // The edit button of a note's row (shown on the user's own notes) and the double-click on a
@@ -97,21 +95,11 @@ private:
     kestrin::StripBoardPtr m_board;
     QWidget* m_notesPage = nullptr;
     QWidget* m_approvalsPage = nullptr;
-    QListView* m_tvNotes = nullptr;
-    SceneNotesModel m_notesModel;
-    kestrin::RecordList<kestrin::Note> m_shownNotes;
-    // The notes editing keeps rows of its own; this tab lists through its model, so they stay
-    // hidden.
-    QListWidget* m_noteRows = nullptr;
-    QListWidget* m_attachments = nullptr;
     QListView* m_tvApprovals = nullptr;
     StripBoardApprovalsModel* m_approvalsModel = nullptr;
-    QPushButton* m_cmdAddNote = nullptr;
-    QPushButton* m_cmdDeleteNote = nullptr;
     QPushButton* m_cmdAddApproval = nullptr;
     QPushButton* m_cmdDeleteApproval = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
-    RowButtonClicks* m_noteClicks = nullptr;
     RowButtonClicks* m_approvalClicks = nullptr;
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_approverPicker;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <atomic>
@@ -50,7 +51,8 @@ void setMaxAttachableFileSize(qint64 bytes) {
 }
 
 std::optional<QByteArray> readAttachableFile(const QString& path) {
-    if (path.isEmpty()) {
+    // A relative name ("ImageFile<key>.jpg") would be read from wherever the process runs.
+    if (path.isEmpty() || QDir::isRelativePath(path)) {
         return std::nullopt;
     }
     // Opened without waiting, then checked on the open file itself, so what is checked is what

@@ -19,8 +19,8 @@ qint64 maxAttachableFileSize();
 // Sets the cap, kept between 0 and SQLite's largest value less one; for the whole process.
 void setMaxAttachableFileSize(qint64 bytes);
 
-// The file's bytes; none for an empty path, a missing or unreadable file, anything but a regular
-// file, or a file above the cap.
+// The file's bytes; none for an empty or relative path, a missing or unreadable file, anything but
+// a regular file, or a file above the cap.
 std::optional<QByteArray> readAttachableFile(const QString& path);
 
 }  // namespace kestrin

@@ -26,8 +26,16 @@ void copyFromAttachment(Attachment& target, const Attachment& source) {
 }
 
 int sortByDescription(const Attachment& receiver, const Attachment& other) {
-    const int order =
-        QString::compare(receiver.description(), other.description(), Qt::CaseInsensitive);
+    return compareDescriptions(receiver.description(), other.description());
+}
+
+int sortMasterAttachmentByDescription(const MasterAttachment& receiver,
+                                      const MasterAttachment& other) {
+    return compareDescriptions(receiver.description(), other.description());
+}
+
+int compareDescriptions(const QString& receiver, const QString& other) {
+    const int order = QString::compare(receiver, other, Qt::CaseInsensitive);
     return (order > 0) - (order < 0);
 }
 

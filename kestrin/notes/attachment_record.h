@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kestrin/records/attachment.h"
+#include "kestrin/records/master_attachment.h"
 
 #include <QByteArray>
 #include <optional>
@@ -18,6 +19,9 @@ class Production;
 void copyFromAttachment(Attachment& target, const Attachment& source);
 // The descriptions ignoring case: -1 the receiver first, 0 the same, 1 after.
 int sortByDescription(const Attachment& receiver, const Attachment& other);
+int sortMasterAttachmentByDescription(const MasterAttachment& receiver,
+                                      const MasterAttachment& other);
+int compareDescriptions(const QString& receiver, const QString& other);
 
 // The stored file (FileObject) and thumbnail of the attachment's row; none for a NULL blob, a row
 // that is not there, or an attachment without a production.

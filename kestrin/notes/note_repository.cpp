@@ -42,7 +42,10 @@ const FinderText kCountNotesForEntity(
 
 }  // namespace
 
-int sortByCreatedDateNote(const Note& first, const Note& second) {
+namespace {
+
+template <class N>
+int compareCreatedDates(const N& first, const N& second) {
     const auto a = dateFromString(first.createdDate());
     const auto b = dateFromString(second.createdDate());
     if (a.has_value() != b.has_value()) {
@@ -52,6 +55,16 @@ int sortByCreatedDateNote(const Note& first, const Note& second) {
         return a->date() < b->date() ? -1 : 1;
     }
     return compareSign(QString::compare(first.note(), second.note(), Qt::CaseInsensitive));
+}
+
+}  // namespace
+
+int sortByCreatedDateNote(const Note& first, const Note& second) {
+    return compareCreatedDates(first, second);
+}
+
+int sortMasterNoteByCreatedDate(const MasterNote& first, const MasterNote& second) {
+    return compareCreatedDates(first, second);
 }
 
 int sortBySortOrder(const Note& first, const Note& second) {

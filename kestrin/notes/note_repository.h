@@ -16,6 +16,7 @@ namespace kestrin {
 
 // Notes without a readable CreatedDate first, then earlier days, then the texts ignoring case.
 int sortByCreatedDateNote(const Note& first, const Note& second);
+int sortMasterNoteByCreatedDate(const MasterNote& first, const MasterNote& second);
 // The lower SortOrder first; equal ones by sortByCreatedDateNote.
 int sortBySortOrder(const Note& first, const Note& second);
 

@@ -9,33 +9,64 @@
 
 namespace kestrin {
 
-NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
-                             const QString& noteOwnerUUID, const QString& text, bool isPrivate) {
-    auto note = std::make_shared<Note>();
+namespace {
+
+template <class N>
+std::shared_ptr<N> newNoteOfToday(const QString& entityUUID, const QString& text, bool isPrivate) {
+    auto note = std::make_shared<N>();
     note->setEntityUUID(entityUUID);
-    note->setNoteOwnerUUID(noteOwnerUUID);
     note->setCreatedDate(dateStringForTransportingFromDate(QDateTime::currentDateTime()));
     note->setNote(text);
     note->setPrivateFlag(isPrivate ? 1 : 0);
-    note->setSortOrder(maxNoteSortOrderForEntityUUID(production, entityUUID) + 1);
-    UnitOfWork work(production);
-    if (!work.insert(note) || !work.commit()) {
-        return nullptr;
-    }
-    addInsertedRecord(production, note);
     return note;
 }
 
-bool changeNoteText(Production& production, const NotePtr& note, const QString& text,
-                    bool isPrivate) {
+template <class N>
+std::shared_ptr<N> insertNote(DatabaseObject& owner, const std::shared_ptr<N>& note) {
+    UnitOfWork work(owner);
+    if (!work.insert(note) || !work.commit()) {
+        return nullptr;
+    }
+    addInsertedRecord(owner, note);
+    return note;
+}
+
+template <class N>
+bool changeText(DatabaseObject& owner, const std::shared_ptr<N>& note, const QString& text,
+                bool isPrivate) {
     if (!note) {
         return false;
     }
-    UnitOfWork work(production);
+    UnitOfWork work(owner);
     work.touch(note);
     note->setNote(text);
     note->setPrivateFlag(isPrivate ? 1 : 0);
     return work.save(note) && work.commit();
+}
+
+}  // namespace
+
+NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
+                             const QString& noteOwnerUUID, const QString& text, bool isPrivate) {
+    auto note = newNoteOfToday<Note>(entityUUID, text, isPrivate);
+    note->setNoteOwnerUUID(noteOwnerUUID);
+    note->setSortOrder(maxNoteSortOrderForEntityUUID(production, entityUUID) + 1);
+    return insertNote(production, note);
+}
+
+bool changeNoteText(Production& production, const NotePtr& note, const QString& text,
+                    bool isPrivate) {
+    return changeText(production, note, text, isPrivate);
+}
+
+MasterNotePtr addMasterNoteForEntityUUID(MasterData& masterData, const QString& entityUUID,
+                                         const QString& text, bool isPrivate) {
+    return insertNote(masterData, newNoteOfToday<MasterNote>(entityUUID, text, isPrivate));
+}
+
+bool changeMasterNoteText(MasterData& masterData, const MasterNotePtr& note, const QString& text,
+                          bool isPrivate) {
+    return changeText(masterData, note, text, isPrivate);
 }
 
 }  // namespace kestrin

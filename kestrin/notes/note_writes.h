@@ -1,8 +1,11 @@
-// The writes of the notes editors: a participant's new note on a record, and a note's new text.
+// The writes of the notes editors: a participant's new note on a record, and a note's new text;
+// the same for a saved record's notes (master database, no owner).
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
 
 #include <QString>
@@ -17,5 +20,11 @@ NotePtr addNoteForEntityUUID(Production& production, const QString& entityUUID,
 // Saves the note's text and privacy; when the write fails the note keeps its old values.
 bool changeNoteText(Production& production, const NotePtr& note, const QString& text,
                     bool isPrivate);
+// A new saved note of the record dated today; it joins the cache with one use for the caller.
+// None when the write failed.
+MasterNotePtr addMasterNoteForEntityUUID(MasterData& masterData, const QString& entityUUID,
+                                         const QString& text, bool isPrivate);
+bool changeMasterNoteText(MasterData& masterData, const MasterNotePtr& note, const QString& text,
+                          bool isPrivate);
 
 }  // namespace kestrin

@@ -1,5 +1,7 @@
 #include "kestrin/settings/master_settings.h"
 
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/settings/settings_by_key.h"
 
 namespace kestrin {
@@ -20,6 +22,11 @@ void retainSettingForKey(MasterData& masterData, RecordList<MasterSetting>& list
 QString settingValueForKey(MasterData& masterData, const QString& key) {
     return settings_detail::settingValueForKey<MasterSetting>(masterData, kMasterSettingForKey,
                                                               key);
+}
+
+int maxDroppedPhotoDimension(MasterData& masterData) {
+    return droppedPhotoDimensionForSetting(
+        settingValueForKey(masterData, QString::fromLatin1(TRMaxDroppedPhotoDimension)));
 }
 
 bool setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key) {

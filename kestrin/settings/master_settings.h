@@ -15,6 +15,9 @@ void retainSettingForKey(MasterData& masterData, RecordList<MasterSetting>& list
                          const QString& key);
 // The value of the first live row of the key; the empty text when there is none.
 QString settingValueForKey(MasterData& masterData, const QString& key);
+// The longer side of a photo dropped on a saved record: the master setting of the dropped-photo
+// key, read as the production's setting is.
+int maxDroppedPhotoDimension(MasterData& masterData);
 // Changes the first live row of the key and saves it; a key without a row stays without one.
 // Gives whether the row holds the value now.
 bool setSettingValueForKey(MasterData& masterData, const QString& value, const QString& key);

@@ -66,16 +66,18 @@ float scriptPageLayoutFactor(Production& production) {
     return 1.0f;
 }
 
-int maxDroppedPhotoDimension(Production& production) {
+int droppedPhotoDimensionForSetting(const QString& value) {
     constexpr qint64 kSmallest = 16;
     constexpr qint64 kLargest = 4096;
     constexpr int kDefault = 512;
     bool isNumber = false;
-    const qint64 dimension =
-        settingValueForKey(production, QString::fromLatin1(TRMaxDroppedPhotoDimension))
-            .trimmed()
-            .toLongLong(&isNumber);
+    const qint64 dimension = value.trimmed().toLongLong(&isNumber);
     return isNumber && dimension >= kSmallest && dimension <= kLargest ? int(dimension) : kDefault;
+}
+
+int maxDroppedPhotoDimension(Production& production) {
+    return droppedPhotoDimensionForSetting(
+        settingValueForKey(production, QString::fromLatin1(TRMaxDroppedPhotoDimension)));
 }
 
 QHash<QString, QString> settingValuesForKeys(Production& production, const QStringList& keys) {

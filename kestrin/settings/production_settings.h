@@ -39,5 +39,7 @@ float scriptPageLayoutFactor(Production& production);
 // The longer side, in points, to which a dropped photo is scaled: the production's setting, which
 // travels with shared productions, read as 512 when it is no number or lies outside 16 to 4096.
 int maxDroppedPhotoDimension(Production& production);
+// A dropped-photo setting's value read so: 512 for no number or one outside 16 to 4096.
+int droppedPhotoDimensionForSetting(const QString& value);
 
 }  // namespace kestrin

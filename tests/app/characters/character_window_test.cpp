@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -209,38 +210,39 @@ TEST_F(Editor, NotesAreDeletedByTheirOwnerOrTheFileOwnerAsAsked) {
     test.file.execute("UPDATE tblNote SET NoteOwnerUUID = ? WHERE NoteUUID = 'n1'", {me});
     test.setRights(false, false);
     window->setCharacterUUID(QStringLiteral("ben"));
-    QListWidget* notes = window->notesList();
-    ASSERT_EQ(notes->count(), 2);
+    QListView* notes = window->notesEditing()->tvNotes();
+    ASSERT_EQ(notes->model()->rowCount(), 2);
     const auto rowOf = [notes](const QString& text) {
-        for (int row = 0; row < notes->count(); ++row) {
-            if (notes->item(row)->text() == text) {
+        for (int row = 0; row < notes->model()->rowCount(); ++row) {
+            if (notes->model()->index(row, 0).data().toString() == text) {
                 return row;
             }
         }
         return -1;
     };
-    notes->setCurrentRow(rowOf(QStringLiteral("Someone else's note.")));
-    EXPECT_FALSE(!window->deleteNoteButton()->isHidden());
-    notes->setCurrentRow(rowOf(QStringLiteral("Needs a limp.")));
-    ASSERT_TRUE(!window->deleteNoteButton()->isHidden());
-    window->deleteNoteButton()->click();
-    notes->setCurrentRow(rowOf(QStringLiteral("Someone else's note.")));  // moves before "Yes"
+    notes->setCurrentIndex(notes->model()->index(rowOf(QStringLiteral("Someone else's note.")), 0));
+    EXPECT_FALSE(!window->notesEditing()->cmdDeleteNote()->isHidden());
+    notes->setCurrentIndex(notes->model()->index(rowOf(QStringLiteral("Needs a limp.")), 0));
+    ASSERT_TRUE(!window->notesEditing()->cmdDeleteNote()->isHidden());
+    window->notesEditing()->cmdDeleteNote()->click();
+    notes->setCurrentIndex(notes->model()->index(rowOf(QStringLiteral("Someone else's note.")),
+                                                 0));  // moves before "Yes"
     EXPECT_EQ(answer(*window, 2), QStringLiteral("deleteNote"));
     EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n1'"), 1);
     EXPECT_EQ(test.file.queryInteger("SELECT DeletedFlag FROM tblNote WHERE NoteUUID = 'n2'"), 0);
-    EXPECT_EQ(notes->count(), 1);
+    EXPECT_EQ(notes->model()->rowCount(), 1);
 }
 
 TEST_F(Editor, ANoteAddedThroughItsSheetIsTheUsersAndFollowsTheCharactersNotes) {
     test.file.execute("UPDATE tblNote SET SortOrder = 4 WHERE NoteUUID = 'n1'");
     window->setCharacterUUID(QStringLiteral("ben"));
-    window->addNoteButton()->click();
+    window->notesEditing()->cmdAddNote()->click();
     auto* sheet = window->findChild<AddEditNoteSheet*>();
     ASSERT_TRUE(sheet);
     sheet->txtNote()->setPlainText(QStringLiteral("Carries a cane."));
     sheet->chkPrivate()->setChecked(true);
     sheet->cmdSave()->click();
-    EXPECT_EQ(window->notesList()->count(), 2);
+    EXPECT_EQ(window->notesEditing()->tvNotes()->model()->rowCount(), 2);
     const QString me = test.production().currentUser()->participantUUID();
     EXPECT_EQ(test.file.queryText("SELECT NoteOwnerUUID || ':' || PrivateFlag || ':' || SortOrder "
                                   "FROM tblNote WHERE Note = 'Carries a cane.'"),
@@ -299,12 +301,13 @@ TEST_F(Editor, FilesAndTextDroppedOnTheAttachmentsBecomeAttachments) {
     file.close();
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(folder.path())});
-    EXPECT_EQ(window->dropOnAttachments(&files), 1);
+    EXPECT_EQ(window->notesEditing()->dropOnAttachments(&files), 1);
     QMimeData text;
     text.setText(QStringLiteral("Limps on the left {always}"));
-    EXPECT_EQ(window->dropOnAttachments(&text), 1);
-    EXPECT_EQ(window->attachmentsList()->count(), 2);
-    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Costume notes"));
+    EXPECT_EQ(window->notesEditing()->dropOnAttachments(&text), 1);
+    EXPECT_EQ(window->notesEditing()->tvAttachments()->model()->rowCount(), 2);
+    EXPECT_EQ(window->notesEditing()->tvAttachments()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Costume notes"));
     EXPECT_EQ(
         test.file.queryInteger("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = 'ben' AND "
                                "Description = 'Dropped Text' AND CAST(FileObject AS TEXT) LIKE "
@@ -326,9 +329,11 @@ TEST_F(Editor, TheAttachmentsListShowsPublicAndTheUsersOwnPrivateOnes) {
         "1), ('theirs', 'ben', 'someone', 'Theirs', 1)",
         {me});
     window->setCharacterUUID(QStringLiteral("ben"));
-    ASSERT_EQ(window->attachmentsList()->count(), 2);
-    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Mine"));
-    EXPECT_EQ(window->attachmentsList()->item(1)->text(), QStringLiteral("Public"));
+    ASSERT_EQ(window->notesEditing()->tvAttachments()->model()->rowCount(), 2);
+    EXPECT_EQ(window->notesEditing()->tvAttachments()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Mine"));
+    EXPECT_EQ(window->notesEditing()->tvAttachments()->model()->index(1, 0).data().toString(),
+              QStringLiteral("Public"));
 }
 
 TEST_F(Editor, ADroppedPhotoTakesTheProductionsDimensionWithinItsBounds) {
@@ -347,7 +352,7 @@ TEST_F(Editor, ADroppedPhotoTakesTheProductionsDimensionWithinItsBounds) {
         photo.fill(Qt::darkGreen);
         QMimeData dropped;
         dropped.setImageData(photo);
-        EXPECT_EQ(window->dropOnAttachments(&dropped), 1) << c.setting;
+        EXPECT_EQ(window->notesEditing()->dropOnAttachments(&dropped), 1) << c.setting;
         kestrin::Statement stored(test.file.database(),
                                   "SELECT FileObject FROM tblAttachment WHERE Description = "
                                   "'Dropped Image' ORDER BY rowid DESC LIMIT 1");
@@ -360,15 +365,15 @@ TEST_F(Editor, ADroppedPhotoTakesTheProductionsDimensionWithinItsBounds) {
     const QString pdf = folder.writeFile(QStringLiteral("Costume plan.pdf"), "%PDF-1.4");
     QMimeData files;
     files.setUrls({QUrl::fromLocalFile(pdf)});
-    window->dropOnAttachments(&files);
+    window->notesEditing()->dropOnAttachments(&files);
     for (int tab = 0; tab < window->tabs()->count(); ++tab) {
-        if (window->tabs()->widget(tab)->isAncestorOf(window->attachmentsList())) {
+        if (window->tabs()->widget(tab)->isAncestorOf(window->notesEditing()->tvAttachments())) {
             window->tabs()->setCurrentIndex(tab);
         }
     }
     const Screenshot shot =
         saveScreenshot(window, QStringLiteral("characters/character_editor_dropped_photos"));
-    EXPECT_EQ(window->attachmentsList()->count(), 4);
+    EXPECT_EQ(window->notesEditing()->tvAttachments()->model()->rowCount(), 4);
     EXPECT_TRUE(shot.shows(QStringLiteral("Dropped Image")));
 }
 
@@ -383,7 +388,7 @@ TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
     EXPECT_EQ(test.column("SELECT NoteOwnerUUID || PrivateFlag FROM tblNote WHERE Note = ?",
                           QStringLiteral("Carries a lantern.")),
               me + QStringLiteral("1"));
-    ASSERT_EQ(window->notesList()->count(), 2);
+    ASSERT_EQ(window->notesEditing()->tvNotes()->model()->rowCount(), 2);
     // The stored note of nobody opens only from its row's button, not by double-click.
     EXPECT_FALSE(editing->editNote(QStringLiteral("n1"), true));
     AddEditNoteSheet* edit = editing->editNote(QStringLiteral("n1"), false);
@@ -403,21 +408,24 @@ TEST_F(Editor, NotesAndAttachmentsAreAddedAndEditedThroughTheirSheets) {
     sheet->tfDescription()->setText(QStringLiteral("Costume"));
     sheet->tfFileName()->setText(path);
     sheet->save();
-    ASSERT_EQ(window->attachmentsList()->count(), 1);
-    EXPECT_EQ(window->attachmentsList()->item(0)->text(), QStringLiteral("Costume"));
-    const QString key =
-        window->attachmentsList()->item(0)->data(EntityNotesEditing::kKeyRole).toString();
+    ASSERT_EQ(window->notesEditing()->tvAttachments()->model()->rowCount(), 1);
+    EXPECT_EQ(window->notesEditing()->tvAttachments()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Costume"));
+    const QString key = window->notesEditing()->attachmentKeyAt(0);
     AddAttachmentSheet* change = editing->editAttachment(key, false, true);
     ASSERT_TRUE(change);
     change->tfDescription()->setText(QStringLiteral("Costume, act two"));
     change->tfFileName()->setText(folder.filePath(QStringLiteral("missing.txt")));
     change->save();
-    EXPECT_EQ(test.column("SELECT Description FROM tblAttachment WHERE AttachmentUUID = ?", key),
-              QStringLiteral("Costume"));
+    // The new description is kept; the file that can't be read leaves the stored one.
+    EXPECT_EQ(test.column("SELECT Description || ':' || CAST(FileObject AS TEXT) || ':' || "
+                          "FileName FROM tblAttachment WHERE AttachmentUUID = ?",
+                          key),
+              QStringLiteral("Costume, act two:Red scarf:") + path);
     window->tabs()->setCurrentIndex(window->tabs()->count() - 1);
     const Screenshot shot =
         saveScreenshot(window, QStringLiteral("characters/character_editor_attachment_rows"));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Costume")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Costume, act two")));
 }
 
 }  // namespace

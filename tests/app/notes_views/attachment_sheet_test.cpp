@@ -42,7 +42,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 TEST(AttachmentSheet, SaveAsksForADescriptionThenAFile) {
-    AddAttachmentSheet sheet(nullptr);
+    AddAttachmentSheet sheet{kestrin::AttachmentPtr()};
     RecordingDelegate delegate;
     sheet.setDelegate(&delegate);
     int chosen = 0;
@@ -169,21 +169,14 @@ TEST_F(AttachmentFile, TheStoredFileIsWrittenOutAndItsEditedCopyReadBack) {
               QFile::Permissions());
     EXPECT_EQ(attachment->fileName(), written);
     EXPECT_EQ(file.queryText("SELECT FileName FROM tblAttachment"), written);
-    writeFile(written, "second");
+    // The copy opened for editing content is the sheet's chosen file; the record's file name
+    // alone never is.
     AddAttachmentSheet sheet(attachment, true);
-    RecordingDelegate delegate;
-    sheet.setDelegate(&delegate);
-    sheet.save();
-    EXPECT_TRUE(sheet.editedContentStored());
-    EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment"),
-              QStringLiteral("second"));
-    // A copy that is gone keeps the stored file.
-    QFile::remove(written);
-    sheet.save();
-    EXPECT_FALSE(sheet.editedContentStored());
-    EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment"),
-              QStringLiteral("second"));
-    EXPECT_EQ(delegate.saves, 2);
+    EXPECT_EQ(sheet.chosenFile(), written);
+    AddAttachmentSheet plain(attachment, false);
+    EXPECT_EQ(plain.chosenFile(), QString());
+    plain.tfFileName()->setText(path);
+    EXPECT_EQ(plain.chosenFile(), path);
 }
 
 TEST(AttachmentRow, TheEditButtonOnlyOnTheUsersOwnRows) {

@@ -7,6 +7,7 @@
 
 #include "app/stripboards/strip_board_notes_approvals.h"
 #include "app/notes_views/add_edit_note_sheet.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/text_row_height.h"
@@ -250,7 +251,7 @@ TEST_F(StripBoardNotesApprovalsTest, OnlyTheOwnersNoteRowsOfferTheEditButton) {
         view.noteClicks()->buttonAtPoint(rowButtonRect(rowRect(list, 1), 0).center()).isEmpty());
     click(list, rowButtonRect(rowRect(list, 1), 0).center());
     view.editNote(1);
-    view.noteCellWantsToEditNote(view.lists().notes()[1]->noteUUID());
+    view.noteCellWantsToEditNote(view.notesEditing()->noteKeyAt(1));
     EXPECT_TRUE(owner.findChildren<AddEditNoteSheet*>().isEmpty());
     EXPECT_EQ(view.noteClicks()->buttonAtPoint(rowButtonRect(rowRect(list, 0), 0).center()),
               QString::fromLatin1(NoteRowDelegate::kEditButton));
