@@ -2,6 +2,7 @@
 
 #include "app/locations/multi_line_field.h"
 #include "app/locations/tr.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -69,11 +70,11 @@ void LocationWindow::build() {
     auto* layout = new QVBoxLayout(this);
     m_heading = newBoldLabel(Tr::tr("Location"), this);
     layout->addWidget(m_heading);
-    auto* tabs = new QTabWidget(this);
-    tabs->addTab(buildAddressPage(), Tr::tr("Address"));
-    tabs->addTab(buildDetailsPage(), Tr::tr("Details"));
-    tabs->addTab(buildMapsPage(), Tr::tr("Directions"));
-    layout->addWidget(tabs, 1);
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(buildAddressPage(), Tr::tr("Address"));
+    m_tabs->addTab(buildDetailsPage(), Tr::tr("Details"));
+    m_tabs->addTab(buildMapsPage(), Tr::tr("Directions"));
+    layout->addWidget(m_tabs, 1);
     m_addToSaved = new QCheckBox(Tr::tr("Add to saved locations"), this);
     m_addToSaved->setVisible(false);
     layout->addWidget(m_addToSaved);
@@ -208,6 +209,9 @@ void LocationWindow::setRouteArguments(const QVariantMap& arguments) {
 }
 
 void LocationWindow::cleanHouse() {
+    if (m_notesPane) {
+        m_notesPane->cleanHouse();
+    }
     if (m_location && m_location->owner()) {
         kestrin::releaseRecords(*m_location->owner(),
                                 kestrin::RecordList<kestrin::Location>{m_location}, false);
@@ -231,6 +235,7 @@ void LocationWindow::setLocation(const kestrin::LocationPtr& location) {
     m_heading->setText(Tr::tr("Location"));
     fill();
     configureForCurrentUser();
+    showNotesPane();
 }
 
 void LocationWindow::setMasterLocation(const kestrin::MasterLocationPtr& location) {
@@ -242,6 +247,47 @@ void LocationWindow::setMasterLocation(const kestrin::MasterLocationPtr& locatio
     m_heading->setText(Tr::tr("Saved Location"));
     fill();
     configureForCurrentUser();
+    showNotesPane();
+}
+
+void LocationWindow::showNotesPane() {
+    if (m_notesPane) {
+        m_tabs->removeTab(m_tabs->indexOf(m_notesPane->notesPage()));
+        m_tabs->removeTab(m_tabs->indexOf(m_notesPane->attachmentsPage()));
+        m_notesPane->cleanHouse();
+        m_notesPane->notesPage()->deleteLater();
+        m_notesPane->attachmentsPage()->deleteLater();
+        m_notesPane->deleteLater();
+        m_notesPane = nullptr;
+    }
+    const auto shown = record();
+    if (!shown || !shown->owner()) {
+        return;
+    }
+    if (m_location) {
+        m_notesPane =
+            new EntityNotesEditing(static_cast<kestrin::Production&>(*shown->owner()), this);
+    } else {
+        m_notesPane =
+            new EntityNotesEditing(static_cast<kestrin::MasterData&>(*shown->owner()), this);
+    }
+    NotesPaneRules rules;
+    // Only a user who may change the location adds or deletes its notes and attachments.
+    rules.mayAdd = [this] { return canManageLocation(); };
+    rules.mayDelete = [this](const QString& ownerUUID) {
+        if (!canManageLocation()) {
+            return false;
+        }
+        const auto user =
+            m_location ? static_cast<kestrin::Production&>(*m_location->owner()).currentUser()
+                       : nullptr;
+        return !m_location ||
+               (user && (user->fileOwnerFlag() == 1 || ownerUUID == user->participantUUID()));
+    };
+    m_notesPane->setRules(std::move(rules));
+    m_notesPane->setEntityUUID(shown->key());
+    m_tabs->addTab(m_notesPane->notesPage(), Tr::tr("Notes"));
+    m_tabs->addTab(m_notesPane->attachmentsPage(), Tr::tr("Attachments"));
 }
 
 void LocationWindow::setAddingAsNewLocation(bool adding) {
@@ -318,12 +364,7 @@ bool LocationWindow::canManageLocation() const {
     if (!user) {
         return false;
     }
-    const auto hasRole = [&](qint64 role) {
-        return kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
-                                                              role);
-    };
-    const bool manager = user->fileOwnerFlag() == 1 || hasRole(kestrin::kUnitRolePaperworkPA) ||
-                         hasRole(kestrin::kUnitRoleScheduleOwner);
+    const bool manager = kestrin::currentUserIsFileOwnerOrManager(production);
     if (manager && m_location->departmentUUID().isEmpty()) {
         return true;
     }

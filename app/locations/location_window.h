@@ -1,6 +1,7 @@
 // The editor of one location, production or saved, in a window of its own: name, address with
 // the country, phone and fax, the navigation text, four directions, description, notes, setting,
-// permit, hospital, parking and transport texts, seven weekday boxes and the eight map buttons.
+// permit, hospital, parking and transport texts, seven weekday boxes, the eight map buttons, and
+// the location's notes and attachments.
 // Every edit is stored the moment it ends, one write each; a write that fails shows the stored
 // value again and says so. The window does not close while the name is blank; closing a new
 // production location with "Add to saved locations" copies it, with its files, into the user's
@@ -32,12 +33,14 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace tarvo {
 
 class AlertViewController;
 class ApplicationServices;
 class Document;
+class EntityNotesEditing;
 class MultiLineField;
 
 // Main thread only. Holds one use of the record it shows until it closes; the databases outlive
@@ -90,6 +93,9 @@ public:
         return m_mapButtons[static_cast<size_t>(button)];
     }
     QLabel* heading() const { return m_heading; }
+    QTabWidget* tabs() const { return m_tabs; }
+    // The notes and attachments of the record shown; null while none is.
+    EntityNotesEditing* notesPane() const { return m_notesPane; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 protected:
@@ -111,6 +117,8 @@ private:
     void fill();
     // The stored country selected in the box (the empty first entry for none).
     void showStoredCountry(const kestrin::Record& shown);
+    // The notes and attachments pane of the record shown, in place of the last one's.
+    void showNotesPane();
     void setWindowTitleFromName();
     void configureForCurrentUser();
     void configureMapButtons();
@@ -134,6 +142,8 @@ private:
     std::function<void(const QUrl&)> m_openUrl;
 
     QLabel* m_heading = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    EntityNotesEditing* m_notesPane = nullptr;
     QComboBox* m_country = nullptr;
     QCheckBox* m_permit = nullptr;
     std::array<QCheckBox*, 7> m_weekdays{};

@@ -1,7 +1,8 @@
-// The locations' windows and menu items: the production's locations window, a location's editor
-// and a set's editor, and the saved locations of the Master menu in an application-modal window of
-// no document.
+// The locations' windows and menu items: the production's locations window, a location's editor,
+// a set's editor, the default attachments (the production's and the master ones), and the saved
+// locations of the Master menu in an application-modal window of no document.
 
+#include "app/locations/default_attachments_window.h"
 #include "app/locations/location_window.h"
 #include "app/locations/locations_window.h"
 #include "app/locations/set_window.h"
@@ -54,6 +55,27 @@ void registerLocations(ShellRegistrar& shell) {
                                              window->refreshView();
                                              window->show();
                                          });
+    shell.windows.registerFactory(
+        QStringLiteral("DefaultAttachments"), QStringLiteral("defaultAttachmentsWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new DefaultAttachmentsWindow(*production) : nullptr;
+        });
+    shell.commands.addWindowCommand(
+        QStringLiteral("defaultAttachmentsMenuClicked"),
+        singleWindowRoute("DefaultAttachments", "defaultAttachmentsWindowController",
+                          "DefaultAttachmentsWindowController",
+                          Tr::tr("%1 - Default Attachments")));
+    shell.commands.addApplicationCommand(QStringLiteral("menuDefaultAttachmentsClicked"),
+                                         [&services](const QString&) {
+                                             kestrin::MasterData* master = services.masterData();
+                                             if (!master) {
+                                                 return;
+                                             }
+                                             auto* window = new DefaultAttachmentsWindow(*master);
+                                             window->refreshView();
+                                             window->show();
+                                         });
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 20, "menuLocations", "locationsMenuClicked",
          Tr::tr("Locations")},
@@ -61,6 +83,8 @@ void registerLocations(ShellRegistrar& shell) {
          Tr::tr("Sets")},
         {MenuGroup::MasterSaved, 10, "menuMasterLocations", "menuLocationsClicked",
          Tr::tr("Saved Locations")},
+        {MenuGroup::MasterSettings, 30, "menuMasterDefaultAttachments",
+         "menuDefaultAttachmentsClicked", Tr::tr("Master Default Attachments")},
     });
 }
 

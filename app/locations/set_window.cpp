@@ -2,6 +2,7 @@
 
 #include "app/common/upper_case_field.h"
 #include "app/locations/tr.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
@@ -67,6 +68,9 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
     m_tabs->addTab(elementsPage, Tr::tr("Elements"));
     m_strips = new QListWidget(m_tabs);
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
+    m_notesPane = new EntityNotesEditing(production, this);
+    m_tabs->addTab(m_notesPane->notesPage(), Tr::tr("Notes"));
+    m_tabs->addTab(m_notesPane->attachmentsPage(), Tr::tr("Attachments"));
     layout->addWidget(m_tabs, 1);
     connect(m_title, &QLineEdit::editingFinished, this, &SetWindow::titleEdited);
     connect(m_previous, &QPushButton::clicked, this, &SetWindow::previousSet);
@@ -107,6 +111,7 @@ void SetWindow::cleanHouse() {
         m_sceneLocation.reset();
     }
     m_lists.cleanHouse();
+    m_notesPane->cleanHouse();
     m_scenes->clear();
     m_elements->clear();
     m_strips->clear();
@@ -135,6 +140,7 @@ void SetWindow::fill() {
             m_strips->addItem(strip->title());
         }
         refreshElements();
+        m_notesPane->setEntityUUID(key);
     }
     setTitle();
     configureForCurrentUser();

@@ -1,6 +1,7 @@
 // The editor of one set in a window of its own: its title in capitals (refused while another live
 // set has it), its scenes, the strips holding them and its elements under their departments, with
-// the delete of an element, and previous and next through the list it was opened from.
+// the delete of an element, its notes and attachments, and previous and next through the list it
+// was opened from.
 
 #pragma once
 
@@ -26,6 +27,7 @@ class QTabWidget;
 namespace tarvo {
 
 class Document;
+class EntityNotesEditing;
 
 // Main thread only. The production outlives the window.
 class SetWindow : public QWidget, public RoutedWindow {
@@ -59,6 +61,7 @@ public:
     QPushButton* nextButton() const { return m_next; }
     QPushButton* deleteElementButton() const { return m_deleteElement; }
     QTabWidget* tabs() const { return m_tabs; }
+    EntityNotesEditing* notesPane() const { return m_notesPane; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 protected:
@@ -91,6 +94,7 @@ private:
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_deleteElement = nullptr;
+    EntityNotesEditing* m_notesPane = nullptr;
 };
 
 }  // namespace tarvo

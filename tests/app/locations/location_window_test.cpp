@@ -8,6 +8,7 @@
 #include "app/locations/location_window.h"
 #include "app/locations/location_window_route.h"
 #include "app/locations/locations_window.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/document.h"
@@ -26,7 +27,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -218,6 +221,47 @@ TEST_F(LocationEditor, AUserWhoMayNotChangeTheLocationGetsNothingStored) {
     const auto again = loadRecord<Location>(*production, location->key());
     EXPECT_EQ(again->permitRequiredFlag(), 0);
     EXPECT_EQ(again->sundayFlag(), 1);
+    ASSERT_TRUE(window.notesPane());
+    EXPECT_FALSE(window.notesPane()->cmdAddNote()->isVisibleTo(&window));
+    EXPECT_FALSE(window.notesPane()->cmdAddAttachment()->isVisibleTo(&window));
+}
+
+TEST_F(LocationEditor, ThePanesHangWhatIsDroppedOnTheLocationShown) {
+    TempFolder folder;
+    QList<QUrl> urls;
+    for (const char* name : {"map.png", "permit.pdf", "parking.txt"}) {
+        urls << QUrl::fromLocalFile(folder.writeFile(QString::fromLatin1(name), name));
+    }
+    QDir(folder.path()).mkpath(QStringLiteral("Photos"));
+    urls << QUrl::fromLocalFile(folder.filePath(QStringLiteral("Photos")));
+    QMimeData dropped;
+    dropped.setUrls(urls);
+
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    ASSERT_TRUE(window.notesPane());
+    window.tabs()->setCurrentWidget(window.notesPane()->attachmentsPage());
+    EXPECT_EQ(window.notesPane()->dropOnAttachments(&dropped), 3);
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ? AND DeletedFlag = 0",
+                      location->key()),
+              3);
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 3);
+    const Screenshot shot =
+        saveScreenshot(&window, QStringLiteral("locations/location-editor-attachments"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("permit")));
+
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved);
+    window.setMasterLocation(saved);
+    ASSERT_TRUE(window.notesPane());
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 0);
+    EXPECT_EQ(window.notesPane()->dropOnAttachments(&dropped), 3);
+    EXPECT_EQ(
+        countIn(master->database(), "SELECT COUNT(*) FROM tblMasterAttachment WHERE EntityUUID = ?",
+                saved->key()),
+        3);
 }
 
 TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {

@@ -5,6 +5,7 @@
 
 #include "app/locations/set_window.h"
 
+#include "app/notes_views/entity_notes_editing.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene_location.h"
@@ -12,11 +13,13 @@
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -123,6 +126,23 @@ TEST_F(SetEditor, ElementsOfAnotherDepartmentAreHiddenAndADeleteActsThroughItsQu
               1);
     EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set});
     EXPECT_TRUE(texts(window.elementsList()).isEmpty());
+}
+
+TEST_F(SetEditor, ItsPaneHangsWhatIsDroppedOnTheSetShown) {
+    const QStringList sets{addSet(QStringLiteral("ATTIC")), addSet(QStringLiteral("BARN"))};
+    SetWindow window(f.production(), nullptr);
+    window.setSetsList(sets, QString());
+    window.setSceneLocationUUID(sets[0]);
+    window.show();
+    TempFolder folder;
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(folder.writeFile(QStringLiteral("plan.pdf"), "%PDF"))});
+    EXPECT_EQ(window.notesPane()->dropOnAttachments(&dropped), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ?", {sets[0]}), 1);
+    QTest::mouseClick(window.nextButton(), Qt::LeftButton);
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 0);
+    QTest::mouseClick(window.previousButton(), Qt::LeftButton);
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 1);
 }
 
 TEST_F(SetEditor, PreviousAndNextStepThroughTheListItWasOpenedWith) {
