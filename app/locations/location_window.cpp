@@ -1,5 +1,6 @@
 #include "app/locations/location_window.h"
 
+#include "app/locations/location_availability_pane.h"
 #include "app/locations/multi_line_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
@@ -74,6 +75,8 @@ void LocationWindow::build() {
     m_tabs->addTab(buildAddressPage(), Tr::tr("Address"));
     m_tabs->addTab(buildDetailsPage(), Tr::tr("Details"));
     m_tabs->addTab(buildMapsPage(), Tr::tr("Directions"));
+    m_availabilityPane = new LocationAvailabilityPane(m_tabs);
+    m_tabs->addTab(m_availabilityPane, Tr::tr("Availability"));
     layout->addWidget(m_tabs, 1);
     m_addToSaved = new QCheckBox(Tr::tr("Add to saved locations"), this);
     m_addToSaved->setVisible(false);
@@ -212,6 +215,7 @@ void LocationWindow::cleanHouse() {
     if (m_notesPane) {
         m_notesPane->cleanHouse();
     }
+    m_availabilityPane->cleanHouse();
     if (m_location && m_location->owner()) {
         kestrin::releaseRecords(*m_location->owner(),
                                 kestrin::RecordList<kestrin::Location>{m_location}, false);
@@ -236,6 +240,9 @@ void LocationWindow::setLocation(const kestrin::LocationPtr& location) {
     fill();
     configureForCurrentUser();
     showNotesPane();
+    m_availabilityPane->setLocation(
+        m_location ? static_cast<kestrin::Production*>(m_location->owner()) : nullptr,
+        m_location ? m_location->key() : QString(), [this] { return canManageLocation(); });
 }
 
 void LocationWindow::setMasterLocation(const kestrin::MasterLocationPtr& location) {
@@ -248,6 +255,8 @@ void LocationWindow::setMasterLocation(const kestrin::MasterLocationPtr& locatio
     fill();
     configureForCurrentUser();
     showNotesPane();
+    // A saved location has no availability dates.
+    m_availabilityPane->setLocation(nullptr, QString(), {});
 }
 
 void LocationWindow::showNotesPane() {
@@ -286,8 +295,9 @@ void LocationWindow::showNotesPane() {
     };
     m_notesPane->setRules(std::move(rules));
     m_notesPane->setEntityUUID(shown->key());
-    m_tabs->addTab(m_notesPane->notesPage(), Tr::tr("Notes"));
-    m_tabs->addTab(m_notesPane->attachmentsPage(), Tr::tr("Attachments"));
+    const int at = m_tabs->indexOf(m_availabilityPane);
+    m_tabs->insertTab(at, m_notesPane->notesPage(), Tr::tr("Notes"));
+    m_tabs->insertTab(at + 1, m_notesPane->attachmentsPage(), Tr::tr("Attachments"));
 }
 
 void LocationWindow::setAddingAsNewLocation(bool adding) {

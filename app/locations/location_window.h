@@ -1,7 +1,7 @@
 // The editor of one location, production or saved, in a window of its own: name, address with
 // the country, phone and fax, the navigation text, four directions, description, notes, setting,
 // permit, hospital, parking and transport texts, seven weekday boxes, the eight map buttons, and
-// the location's notes and attachments.
+// the location's notes, attachments and availability dates.
 // Every edit is stored the moment it ends, one write each; a write that fails shows the stored
 // value again and says so. The window does not close while the name is blank; closing a new
 // production location with "Add to saved locations" copies it, with its files, into the user's
@@ -41,6 +41,7 @@ class AlertViewController;
 class ApplicationServices;
 class Document;
 class EntityNotesEditing;
+class LocationAvailabilityPane;
 class MultiLineField;
 
 // Main thread only. Holds one use of the record it shows until it closes; the databases outlive
@@ -96,6 +97,7 @@ public:
     QTabWidget* tabs() const { return m_tabs; }
     // The notes and attachments of the record shown; null while none is.
     EntityNotesEditing* notesPane() const { return m_notesPane; }
+    LocationAvailabilityPane* availabilityPane() const { return m_availabilityPane; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 protected:
@@ -144,6 +146,7 @@ private:
     QLabel* m_heading = nullptr;
     QTabWidget* m_tabs = nullptr;
     EntityNotesEditing* m_notesPane = nullptr;
+    LocationAvailabilityPane* m_availabilityPane = nullptr;
     QComboBox* m_country = nullptr;
     QCheckBox* m_permit = nullptr;
     std::array<QCheckBox*, 7> m_weekdays{};

@@ -71,8 +71,9 @@ TEST_F(DefaultAttachments, WithoutAHolderNothingIsListedOrWritten) {
 
 TEST_F(DefaultAttachments, TheMasterWindowIsApplicationModalAndAddsToTheMasterHolder) {
     MasterFile master;
-    master.execute("INSERT INTO tblMasterDefaultAttachment (MasterDefaultAttachmentUUID, "
-                   "TarvoSystemUserUUID, AttachmentType, DeletedFlag) VALUES ('h1', 'u1', 1, 0)");
+    master.execute(
+        "INSERT INTO tblMasterDefaultAttachment (MasterDefaultAttachmentUUID, "
+        "TarvoSystemUserUUID, AttachmentType, DeletedFlag) VALUES ('h1', 'u1', 1, 0)");
     DefaultAttachmentsWindow window(master.masterData());
     window.refreshView();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Master Default Attachments"));

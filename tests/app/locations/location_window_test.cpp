@@ -6,19 +6,23 @@
 // nothing stored, and the routes bring one window per location forward.
 
 #include "app/locations/location_window.h"
+#include "app/locations/location_availability_pane.h"
 #include "app/locations/location_window_route.h"
 #include "app/locations/locations_window.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/availability_date_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/breakdown/location_writes.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/participant.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
+#include "support/notification_spy.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 
@@ -27,8 +31,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -262,6 +269,52 @@ TEST_F(LocationEditor, ThePanesHangWhatIsDroppedOnTheLocationShown) {
         countIn(master->database(), "SELECT COUNT(*) FROM tblMasterAttachment WHERE EntityUUID = ?",
                 saved->key()),
         3);
+}
+
+TEST_F(LocationEditor, AnAvailabilityDateIsAddedAndDeletedThroughItsSheetAndQuestion) {
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    LocationAvailabilityPane* pane = window.availabilityPane();
+    window.tabs()->setCurrentWidget(pane);
+    ASSERT_TRUE(pane->addButton()->isVisibleTo(&window));
+    NotificationSpy spy(TRAvailabilityChangedNotification);
+    QTest::mouseClick(pane->addButton(), Qt::LeftButton);
+    auto* sheet = window.findChild<AvailabilityDateViewController*>();
+    ASSERT_TRUE(sheet);
+    sheet->dpToDate()->setDate(QDate(2025, 5, 3));
+    sheet->dpFromDate()->setDate(QDate(2025, 5, 1));
+    sheet->save();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(
+        countIn(production->database(),
+                "SELECT COUNT(*) FROM tblEntityAvailabilityDate WHERE EntityUUID = ? AND "
+                "FromDate LIKE '2025-05-01%' AND ToDate LIKE '2025-05-03%' AND DeletedFlag = 0",
+                location->key()),
+        1);
+    ASSERT_EQ(pane->datesList()->count(), 1);
+    EXPECT_TRUE(pane->datesList()->item(0)->text().startsWith(QStringLiteral("Unavailable:")));
+
+    pane->datesList()->setCurrentRow(0);
+    QTest::mouseClick(pane->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(pane->currentAlert());
+    pane->currentAlert()->alertPanelButtonClicked(2);
+    QApplication::processEvents();
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(pane->datesList()->count(), 0);
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblEntityAvailabilityDate WHERE EntityUUID = ? AND "
+                      "DeletedFlag = 0",
+                      location->key()),
+              0);
+
+    // A saved location has none.
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved);
+    window.setMasterLocation(saved);
+    EXPECT_TRUE(pane->cover()->isVisibleTo(&window));
+    EXPECT_FALSE(pane->addButton()->isVisibleTo(&window));
 }
 
 TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
