@@ -1,5 +1,6 @@
 #include "app/locations/set_window.h"
 
+#include "app/common/strip_window_route.h"
 #include "app/common/upper_case_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
@@ -78,6 +79,8 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
     connect(m_deleteElement, &QPushButton::clicked, this, &SetWindow::askToDeleteElement);
     connect(m_elements, &QListWidget::itemSelectionChanged, this,
             &SetWindow::configureForCurrentUser);
+    connect(m_strips, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openStrip(m_strips->row(item)); });
     auto& center = kestrin::NotificationCenter::defaultCenter();
     m_observers.push_back(center.addObserver(
         notificationName(kestrin::TRDepartmentNameChangedNotification), nullptr,
@@ -257,6 +260,20 @@ void SetWindow::stepBy(int step) {
     if (at >= 0 && to >= 0 && to < m_setsList.size()) {
         setSceneLocationUUID(m_setsList[to]);
     }
+}
+
+void SetWindow::openStrip(int row) {
+    const auto& strips = m_lists.strips();
+    if (!m_document || !m_sceneLocation || row < 0 || row >= static_cast<int>(strips.size())) {
+        return;
+    }
+    // The strip window steps through the set's strips in the order shown.
+    QStringList keys;
+    for (const auto& strip : strips) {
+        keys << strip->stripUUID();
+    }
+    m_document->openWindow(stripWindowRoute(strips[static_cast<size_t>(row)]->stripUUID(), keys,
+                                            Tr::tr("Set: %1").arg(m_sceneLocation->title())));
 }
 
 void SetWindow::previousSet() {

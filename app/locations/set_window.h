@@ -49,6 +49,8 @@ public:
     void titleEdited();
     void previousSet();
     void nextSet();
+    // Opens the row's strip in the strip window, stepping through the set's strips.
+    void openStrip(int row);
     // Asks whether to delete the selected element row; "Yes" deletes that row.
     void askToDeleteElement();
 

@@ -5,6 +5,7 @@
 
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
+#include "app/common/strip_window_route.h"
 #include "app/locations/location_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_defaults.h"
@@ -15,7 +16,6 @@
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_notes_rules.h"
 #include "app/strip_editor/strip_rights.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"

@@ -9,6 +9,7 @@
 #include "app/locations/location_availability_pane.h"
 #include "app/locations/location_window_route.h"
 #include "app/locations/locations_window.h"
+#include "app/locations/set_window.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
@@ -20,6 +21,10 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 #include "support/notification_spy.h"
@@ -39,6 +44,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace tarvo::test {
 namespace {
@@ -330,6 +336,49 @@ TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
     auto* list = openWindowsOf<LocationsWindow>(*document).front();
     list->content()->editRow(0);
     EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
+}
+
+TEST_F(LocationEditor, TheSetRouteOpensOneSetWindowWhoseStripOpensTheStripWindow) {
+    auto set = std::make_shared<SceneLocation>();
+    set->setTitle(QStringLiteral("KITCHEN"));
+    ASSERT_TRUE(set->insertIntoDatabase(*production, true));
+    Scene scene;
+    scene.setSceneNumber(QStringLiteral("1"));
+    scene.setCurrentVersionFlag(1);
+    scene.setSceneLocationUUID(set->key());
+    ASSERT_TRUE(scene.insertIntoDatabase(*production, true));
+    Strip strip;
+    strip.setTitle(QStringLiteral("1"));
+    strip.setStripType(1);
+    strip.setProductionUUID(production->productionUUID());
+    ASSERT_TRUE(strip.insertIntoDatabase(*production, true));
+    StripScene link;
+    link.setStripUUID(strip.key());
+    link.setSceneUUID(scene.key());
+    ASSERT_TRUE(link.insertIntoDatabase(*production, true));
+
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Set");
+    route.identifier = QStringLiteral("setWindowController");
+    route.className = QStringLiteral("SetWindowController");
+    route.key = set->key();
+    route.listTitle = QStringLiteral("Sets");
+    route.matchListTitle = true;
+    route.arguments = {{QStringLiteral("sceneLocationUUID"), set->key()},
+                       {QStringLiteral("sceneLocations"), QStringList{set->key()}},
+                       {QStringLiteral("from"), QStringLiteral("Sets")}};
+    EXPECT_EQ(document->openWindow(route), RouteResult::Opened);
+    EXPECT_EQ(document->openWindow(route), RouteResult::Reused);
+    const auto windows = openWindowsOf<SetWindow>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(
+        windows.front()->windowTitle().endsWith(QStringLiteral(" - Set - KITCHEN From Sets")));
+    ASSERT_EQ(windows.front()->stripsList()->count(), 1);
+    windows.front()->openStrip(0);
+    const QList<QWidget*> all = document->windowControllers();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](QWidget* window) {
+        return window->windowTitle().contains(QStringLiteral("Set: KITCHEN"));
+    }));
 }
 
 }  // namespace
