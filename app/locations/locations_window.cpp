@@ -20,7 +20,7 @@ LocationsWindow::LocationsWindow(ApplicationServices& services, Document* docume
         production ? LocationsView::Mode::Production : LocationsView::Mode::Saved, this);
     m_content->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
     m_content->setEditorOpener([this](const kestrin::RecordPtr& record, bool adding) {
-        return static_cast<QWidget*>(openEditor(record, adding));
+        return openLocationEditor(m_services, m_document, record, adding);
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,17 +34,18 @@ LocationsWindow::LocationsWindow(ApplicationServices& services, Document* docume
     }
 }
 
-LocationWindow* LocationsWindow::openEditor(const kestrin::RecordPtr& record, bool adding) {
+QWidget* openLocationEditor(ApplicationServices& services, Document* document,
+                            const kestrin::RecordPtr& record, bool adding) {
     auto location = std::dynamic_pointer_cast<kestrin::Location>(record);
-    if (location && !adding && m_document) {
-        m_document->openWindow(locationWindowRoute(location->key()));
+    if (location && !adding && document) {
+        document->openWindow(locationWindowRoute(location->key()));
         return nullptr;
     }
-    auto* editor = new LocationWindow(m_services, location ? m_document.data() : nullptr);
+    auto* editor = new LocationWindow(services, location ? document : nullptr);
     if (location) {
         editor->setLocation(location);
-        if (m_document) {
-            m_document->addWindowController(editor, QStringLiteral("LocationWindowController"));
+        if (document) {
+            document->addWindowController(editor, QStringLiteral("LocationWindowController"));
         }
     } else {
         editor->setMasterLocation(std::dynamic_pointer_cast<kestrin::MasterLocation>(record));

@@ -17,6 +17,12 @@ class ApplicationServices;
 class Document;
 class LocationWindow;
 
+// The editor of a location: a production location through its route (one window per location), a
+// saved or new one as an application-modal window of its own. The editor, or null when the route
+// opened it.
+QWidget* openLocationEditor(ApplicationServices& services, Document* document,
+                            const kestrin::RecordPtr& record, bool adding);
+
 // Main thread only; the document and the services outlive the window.
 class LocationsWindow : public QWidget, public RoutedWindow {
     Q_OBJECT
@@ -28,9 +34,6 @@ public:
     void setRouteArguments(const QVariantMap& arguments) override { Q_UNUSED(arguments); }
     void refreshView() override { m_content->refreshView(); }
     LocationsView* content() const { return m_content; }
-    // The editor of the record: a production location through its route (one window per
-    // location), a saved or new one as an application-modal window. The editor, or null.
-    LocationWindow* openEditor(const kestrin::RecordPtr& record, bool adding);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tarvo::test {
@@ -204,6 +205,22 @@ TEST_F(LocationsList, ASavedLocationIsDeletedAndNoButtonDeletes) {
     EXPECT_EQ(names(view), QStringList{QStringLiteral("Barn")});
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterLocation WHERE DeletedFlag = 1"),
               1);
+}
+
+TEST_F(LocationsList, AStoredChangeRepaintsOnlyItsRowAndKeepsTheOrder) {
+    addLocation(QStringLiteral("Attic"));
+    const QString barn = addLocation(QStringLiteral("Barn"));
+    addLocation(QStringLiteral("Cellar"));
+    LocationsView view(&f.production(), &master.masterData(), LocationsView::Mode::Production);
+    view.refreshView();
+    QSignalSpy changed(view.tvLocations()->model(), &QAbstractItemModel::dataChanged);
+    const auto location = getRecordForUUID<Location>(f.production(), barn);
+    ASSERT_TRUE(changeLocationColumn(location, "LocationName", QStringLiteral("Zoo")));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(changed.front().at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(names(view), (QStringList{QStringLiteral("Attic"), QStringLiteral("Zoo"),
+                                        QStringLiteral("Cellar")}));
 }
 
 class PickRecorder : public LocationsViewSelectDelegate {
