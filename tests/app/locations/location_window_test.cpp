@@ -6,6 +6,7 @@
 // nothing stored, and the routes bring one window per location forward.
 
 #include "app/locations/location_window.h"
+#include "app/common/strip_window_route.h"
 #include "app/locations/location_availability_pane.h"
 #include "app/locations/location_window_route.h"
 #include "app/locations/locations_window.h"
@@ -16,6 +17,7 @@
 #include "app/shell/dialogs/availability_date_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/strip_editor/strip_window.h"
 #include "kestrin/breakdown/location_writes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
@@ -336,6 +338,33 @@ TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
     auto* list = openWindowsOf<LocationsWindow>(*document).front();
     list->content()->editRow(0);
     EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
+}
+
+TEST_F(LocationEditor, TheStripWindowsPickerAddsALocationThroughItsEditorAndPicksIt) {
+    Strip strip;
+    strip.setTitle(QStringLiteral("Rig"));
+    strip.setStripType(3);
+    strip.setProductionUUID(production->productionUUID());
+    ASSERT_TRUE(strip.insertIntoDatabase(*production, true));
+    ASSERT_EQ(document->openWindow(stripWindowRoute(strip.key(), {strip.key()}, QString())),
+              RouteResult::Opened);
+    auto* stripWindow = openWindowsOf<StripWindow>(*document).front();
+    stripWindow->selectLocation();
+    auto* picker = stripWindow->findChild<LocationsView*>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->cmdAdd()->isVisibleTo(picker));
+    QTest::mouseClick(picker->cmdAdd(), Qt::LeftButton);
+    auto editors = openWindowsOf<LocationWindow>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_TRUE(editors.front()->addToSavedBox()->isVisible());
+    type(*editors.front(), "LocationName", QStringLiteral("Boathouse"));
+    const QString added = editors.front()->location()->key();
+    EXPECT_TRUE(editors.front()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblStrip WHERE LocationUUID = ?", added),
+              1);
 }
 
 TEST_F(LocationEditor, TheSetRouteOpensOneSetWindowWhoseStripOpensTheStripWindow) {
