@@ -7,6 +7,8 @@
 
 #include "app/notes_views/entity_notes_editing.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/scene_location_element_department.h"
@@ -126,6 +128,23 @@ TEST_F(SetEditor, ElementsOfAnotherDepartmentAreHiddenAndADeleteActsThroughItsQu
               1);
     EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set});
     EXPECT_TRUE(texts(window.elementsList()).isEmpty());
+}
+
+TEST_F(SetEditor, ADepartmentsNewTitleShowsInItsHeadingWithoutARefresh) {
+    const QString set = addSet(QStringLiteral("KITCHEN"));
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 1);
+    addElementRow(set, QStringLiteral("Dolly"), grip);
+    SetWindow window(f.production(), nullptr);
+    window.setSceneLocationUUID(set);
+    const auto department = getRecordForUUID<Department>(f.production(), grip);
+    ASSERT_TRUE(department);
+    department->setTitle(QStringLiteral("Grip & Electric"));
+    ASSERT_TRUE(department->save());
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(TRDepartmentNameChangedNotification), nullptr,
+        {{QString::fromLatin1(kDepartmentUUIDKey), grip}});
+    EXPECT_EQ(texts(window.elementsList()),
+              (QStringList{QStringLiteral("Grip & Electric"), QStringLiteral("Dolly")}));
 }
 
 TEST_F(SetEditor, ItsPaneHangsWhatIsDroppedOnTheSetShown) {
