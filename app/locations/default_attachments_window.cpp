@@ -52,6 +52,8 @@ DefaultAttachmentsWindow::DefaultAttachmentsWindow(kestrin::Production* producti
     rules.mayDelete = [this](const QString&) { return mayChange(); };
     m_pane->setRules(std::move(rules));
     layout->addWidget(m_pane->attachmentsPage(), 1);
+    // The window keeps attachments only; the pane's notes page is not part of it.
+    m_pane->notesPage()->hide();
     connect(m_type, &QComboBox::currentIndexChanged, this, &DefaultAttachmentsWindow::refreshView);
     resize(460, 520);
 }

@@ -50,6 +50,7 @@ TEST_F(DefaultAttachments, OnlyAManagerAddsToTheCallSheetsHolder) {
         EXPECT_EQ(window.pane()->cmdAddAttachment()->isVisibleTo(&window), c.added > 0);
         EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), c.added);
         EXPECT_EQ(attachmentsOn(window.holderUUID()), c.added);
+        EXPECT_FALSE(window.pane()->notesPage()->isVisibleTo(&window));
         if (c.added > 0) {
             const Screenshot shot =
                 saveScreenshot(&window, QStringLiteral("locations/default-attachments"));
