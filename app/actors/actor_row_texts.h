@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/common/availability_window_text.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/entity_availability_date.h"
@@ -21,11 +22,7 @@ public:
     // a series.
     static QString roleText(kestrin::Production& production, const kestrin::Character& character);
 
-    struct Availability {
-        QString type;  // "Available:", "Unavailable:" or empty for another type
-        QString dates;
-        bool unavailable = false;  // both labels in red
-    };
+    using Availability = AvailabilityWindowText;
     static Availability availability(const kestrin::EntityAvailabilityDate& window);
 };
 

@@ -3,8 +3,8 @@
 #include "app/calendar_views/calendar_day_pane_view.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/dragging_custom_view.h"
+#include "app/common/strip_window_route.h"
 #include "app/shell/document.h"
-#include "app/strip_editor/strip_window_route.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "app/callsheet_editor/call_sheet_strip_rows.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "kestrin/core/production.h"

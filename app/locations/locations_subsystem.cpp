@@ -1,12 +1,20 @@
-// The locations' menu items: the production's locations and sets and the saved locations of the
-// Master menu. Their windows come later; until then the shell answers the items as not part of
-// this version.
+// The locations' windows and menu items: the production's locations window, a location's editor,
+// a set's editor, the default attachments (the production's and the master ones), and the saved
+// locations of the Master menu in an application-modal window of no document.
 
+#include "app/locations/default_attachments_window.h"
+#include "app/locations/location_window.h"
+#include "app/locations/locations_window.h"
+#include "app/locations/set_window.h"
+#include "app/locations/tr.h"
+#include "app/shell/application_services.h"
+#include "app/shell/command_registry.h"
+#include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
 
 #include <QCoreApplication>
-#include "app/locations/tr.h"
 
 namespace tarvo {
 
@@ -15,6 +23,59 @@ namespace {
 using locations::Tr;
 
 void registerLocations(ShellRegistrar& shell) {
+    ApplicationServices& services = shell.services;
+    shell.windows.registerFactory(QStringLiteral("Locations"),
+                                  QStringLiteral("locationsWindowController"),
+                                  [&services](Document* document) -> QWidget* {
+                                      return document && document->currentProduction()
+                                                 ? new LocationsWindow(services, document)
+                                                 : nullptr;
+                                  });
+    shell.windows.registerFactory(QStringLiteral("Location"),
+                                  QStringLiteral("locationWindowController"),
+                                  [&services](Document* document) -> QWidget* {
+                                      return new LocationWindow(services, document);
+                                  });
+    shell.windows.registerFactory(
+        QStringLiteral("Set"), QStringLiteral("setWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new SetWindow(*production, document) : nullptr;
+        });
+    WindowRoute locations =
+        singleWindowRoute("Locations", "locationsWindowController", "LocationsWindowController",
+                          Tr::tr("%1 - Locations"));
+    shell.commands.addWindowCommand(QStringLiteral("locationsMenuClicked"), locations);
+    shell.commands.addApplicationCommand(QStringLiteral("menuLocationsClicked"),
+                                         [&services](const QString&) {
+                                             if (!services.masterData()) {
+                                                 return;
+                                             }
+                                             auto* window = new LocationsWindow(services, nullptr);
+                                             window->refreshView();
+                                             window->show();
+                                         });
+    shell.windows.registerFactory(
+        QStringLiteral("DefaultAttachments"), QStringLiteral("defaultAttachmentsWindowController"),
+        [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new DefaultAttachmentsWindow(*production) : nullptr;
+        });
+    shell.commands.addWindowCommand(
+        QStringLiteral("defaultAttachmentsMenuClicked"),
+        singleWindowRoute("DefaultAttachments", "defaultAttachmentsWindowController",
+                          "DefaultAttachmentsWindowController",
+                          Tr::tr("%1 - Default Attachments")));
+    shell.commands.addApplicationCommand(QStringLiteral("menuDefaultAttachmentsClicked"),
+                                         [&services](const QString&) {
+                                             kestrin::MasterData* master = services.masterData();
+                                             if (!master) {
+                                                 return;
+                                             }
+                                             auto* window = new DefaultAttachmentsWindow(*master);
+                                             window->refreshView();
+                                             window->show();
+                                         });
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 20, "menuLocations", "locationsMenuClicked",
          Tr::tr("Locations")},
@@ -22,6 +83,8 @@ void registerLocations(ShellRegistrar& shell) {
          Tr::tr("Sets")},
         {MenuGroup::MasterSaved, 10, "menuMasterLocations", "menuLocationsClicked",
          Tr::tr("Saved Locations")},
+        {MenuGroup::MasterSettings, 30, "menuMasterDefaultAttachments",
+         "menuDefaultAttachmentsClicked", Tr::tr("Master Default Attachments")},
     });
 }
 

@@ -1,13 +1,21 @@
-// The locations list in its picking mode.
+// The locations list in its three modes.
 
 #include "app/locations/locations_view.h"
 
 #include "app/common/search_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/popover.h"
+#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/location_repository.h"
+#include "kestrin/breakdown/location_writes.h"
+#include "kestrin/breakdown/master_location_repository.h"
+#include "kestrin/core/keyed_sort.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/location_record.h"
 
@@ -123,105 +131,349 @@ QSize LocationRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight);
 }
 
-LocationsView::LocationsView(kestrin::Production& production, kestrin::MasterData* masterData,
-                             QWidget* parent)
-    : QWidget(parent), m_production(production), m_masterData(masterData) {
+namespace {
+
+QString latinText(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+}  // namespace
+
+LocationsView::LocationsView(kestrin::Production* production, kestrin::MasterData* masterData,
+                             Mode mode, QWidget* parent)
+    : QWidget(parent), m_production(production), m_masterData(masterData), m_mode(mode) {
     setObjectName(QStringLiteral("locationsView"));
     setWindowTitle(tr("Locations"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* heading = newBoldLabel(tr("Choose a Location"), this);
-    top->addWidget(heading, 1);
+    m_heading = newBoldLabel(mode == Mode::Saved        ? tr("Saved Locations")
+                             : mode == Mode::Production ? tr("Locations")
+                                                        : tr("Choose a Location"),
+                             this);
+    top->addWidget(m_heading, 1);
     m_tfSearch = newSearchField(this, tr("Search"));
     m_tfSearch->setClearButtonEnabled(true);
     top->addWidget(m_tfSearch);
     m_cmdUnlock = new QPushButton(tr("Saved Locations: Locked"), this);
     m_cmdUnlock->setCheckable(true);
+    m_cmdUnlock->setVisible(mode == Mode::Picking);
     top->addWidget(m_cmdUnlock);
     layout->addLayout(top);
     m_tvLocations = new QListView(this);
     m_tvLocations->setModel(&m_model);
-    m_tvLocations->setItemDelegate(new LocationRowDelegate(m_tvLocations));
+    m_tvLocations->setUniformItemSizes(true);  // every row is one height: no per-row measuring
+    m_rowDelegate = new LocationRowDelegate(m_tvLocations);
+    m_tvLocations->setItemDelegate(m_rowDelegate);
     layout->addWidget(m_tvLocations, 1);
+    auto* buttons = new QHBoxLayout;
+    m_cmdAdd = new QPushButton(tr("Add"), this);
+    m_cmdDelete = new QPushButton(tr("Delete"), this);
+    buttons->addWidget(m_cmdAdd);
+    buttons->addWidget(m_cmdDelete);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
     m_model.setRecords(&m_locations);
-    connect(m_tfSearch, &QLineEdit::editingFinished, this, [this] {
-        if (m_tfSearch->text() != m_lastSearchCriteria) {
-            m_lastSearchCriteria = m_tfSearch->text();
-            refreshView();
-        }
-    });
+    connect(m_tfSearch, &QLineEdit::editingFinished, this, &LocationsView::searchEdited);
     connect(m_cmdUnlock, &QPushButton::clicked, this, &LocationsView::lockChanged);
+    connect(m_cmdAdd, &QPushButton::clicked, this, &LocationsView::add);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &LocationsView::askToDelete);
+    connect(m_tvLocations, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editRow(index.row()); });
+    auto* clicks = new RowButtonClicks(
+        m_tvLocations, [this](const QModelIndex&, const QRect& row, const QPoint& point) {
+            return m_openEditor && LocationRowDelegate::editButtonRect(row).contains(point)
+                       ? latinText(LocationRowDelegate::kEditButton)
+                       : QString();
+        });
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { editRow(index.row()); });
     connect(m_tvLocations->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList rows = m_tvLocations->selectionModel()->selectedRows();
-        if (!rows.isEmpty()) {
-            pickRow(rows.front().row());
+        const int row = selectedRow();
+        if (m_mode != Mode::Picking) {
+            configureButtons();
+        } else if (row >= 0) {
+            pickRow(row);
         }
     });
+    // A stored change repaints the changed record's row; the order stays until the next refresh.
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    const struct {
+        const char* name;
+        const char* key;
+    } changes[] = {{kestrin::TRLocationChangedNotification, kestrin::kLocationUUIDKey},
+                   {kestrin::TRMasterLocationChangedNotification, kestrin::kMasterLocationUUIDKey}};
+    for (const auto& change : changes) {
+        m_observers.push_back(center.addObserver(
+            latinText(change.name), nullptr,
+            [this, key = latinText(change.key)](const kestrin::Notification& note) {
+                m_model.refreshRow(rowOfKey(note.userInfo.value(key).toString()));
+            },
+            this));
+    }
+    configureButtons();
     resize(520, 480);
 }
 
 LocationsView::~LocationsView() {
+    for (const auto token : m_observers) {
+        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
+    }
+    m_shownAlert.dismiss();
     cleanHouse();
 }
 
-void LocationsView::cleanHouse() {
+void LocationsView::giveBack(const kestrin::RecordList<kestrin::Record>& records,
+                             bool alsoDeleting) {
     kestrin::RecordList<kestrin::Record> production;
     kestrin::RecordList<kestrin::Record> saved;
-    for (const auto& record : m_locations) {
+    for (const auto& record : records) {
         (as<kestrin::MasterLocation>(*record) ? saved : production).push_back(record);
     }
-    kestrin::releaseRecords(m_production, production, false);
-    if (m_masterData) {
-        kestrin::releaseRecords(*m_masterData, saved, false);
+    if (m_production) {
+        kestrin::releaseRecords(*m_production, production, alsoDeleting);
     }
+    if (m_masterData) {
+        kestrin::releaseRecords(*m_masterData, saved, alsoDeleting);
+    }
+}
+
+void LocationsView::cleanHouse() {
+    giveBack(m_locations, false);
+    giveBack(m_unshown, false);
+    m_unshown.clear();
     m_model.setRecords(nullptr);
     m_locations.clear();
     m_model.setRecords(&m_locations);
 }
 
-void LocationsView::refreshView() {
-    cleanHouse();
-    m_model.setRecords(nullptr);
-    const QString search = kestrin::searchText(m_tfSearch->text());
-    const auto user = m_production.currentUser();
-    const QString ownDepartment = user ? user->permissionsDepartmentUUID() : QString();
+void LocationsView::retainProductionRows(const QString& search) {
+    const auto user = m_production->currentUser();
     kestrin::RecordList<kestrin::Location> locations;
-    kestrin::retainRecordsAll(m_production, locations);
-    kestrin::RecordList<kestrin::Location> left;
+    // Another department's own locations stay hidden, also from the file owner.
+    kestrin::retainLocationsSeenByDepartment(*m_production, locations,
+                                             user ? user->permissionsDepartmentUUID() : QString());
     for (const auto& location : locations) {
-        // Another department's own locations stay hidden, also from the file owner.
-        const bool hidden =
-            !location->departmentUUID().isEmpty() && location->departmentUUID() != ownDepartment;
+        if (search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search)) {
+            m_locations.push_back(location);
+        } else {
+            m_unshown.push_back(location);
+        }
+    }
+}
+
+void LocationsView::retainSavedRows(const QString& search, bool anywhere) {
+    kestrin::RecordList<kestrin::MasterLocation> saved;
+    kestrin::retainRecordsAll(*m_masterData, saved);
+    kestrin::RecordList<kestrin::MasterLocation> notListed;
+    for (const auto& location : saved) {
+        // In the picker a saved location the production holds under its key is listed once.
+        const bool held = !anywhere && kestrin::listContainsUUID(m_locations, location->key());
         const bool matches =
-            search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search);
-        if (hidden || !matches) {
-            left.push_back(location);
+            search.isEmpty() ||
+            (anywhere ? kestrin::searchTextFound(location->locationName(), search)
+                      : kestrin::searchTextStarts(location->locationName(), search));
+        if (held || !matches) {
+            notListed.push_back(location);
         } else {
             m_locations.push_back(location);
         }
     }
-    kestrin::releaseRecords(m_production, left, false);
-    if (m_includeMasterLocations && m_masterData) {
-        kestrin::RecordList<kestrin::MasterLocation> saved;
-        kestrin::retainRecordsAll(*m_masterData, saved);
-        kestrin::RecordList<kestrin::MasterLocation> notListed;
-        for (const auto& location : saved) {
-            const bool held = kestrin::listContainsUUID(m_locations, location->key());
-            const bool matches =
-                search.isEmpty() || kestrin::searchTextStarts(location->locationName(), search);
-            if (held || !matches) {
-                notListed.push_back(location);
-            } else {
-                m_locations.push_back(location);
-            }
-        }
-        kestrin::releaseRecords(*m_masterData, notListed, false);
+    kestrin::releaseRecords(*m_masterData, notListed, false);
+}
+
+void LocationsView::sortRows() {
+    if (m_locations.empty()) {
+        return;
     }
-    kestrin::mergeSort(m_locations, [](const auto& later, const auto& earlier) {
-        return QString::compare(LocationsModel::nameOf(*later), LocationsModel::nameOf(*earlier),
-                                Qt::CaseInsensitive) < 0;
-    });
+    kestrin::sortByKeys(
+        m_locations,
+        [](const kestrin::RecordPtr& record) { return LocationsModel::nameOf(*record); },
+        [](const QString& later, const QString& earlier) {
+            return QString::compare(later, earlier, Qt::CaseInsensitive);
+        });
+}
+
+void LocationsView::refreshView() {
+    // The rows held so far are given back once the new ones are retained, so the records both
+    // hold stay in the cache rather than being read again.
+    m_model.setRecords(nullptr);
+    kestrin::RecordList<kestrin::Record> before;
+    before.swap(m_locations);
+    kestrin::RecordList<kestrin::Record> unshownBefore;
+    unshownBefore.swap(m_unshown);
+    const QString search = kestrin::searchText(m_tfSearch->text());
+    if (m_mode == Mode::Saved) {
+        if (m_masterData) {
+            retainSavedRows(search, true);
+        }
+    } else if (m_production) {
+        retainProductionRows(search);
+        if (m_includeMasterLocations && m_masterData) {
+            retainSavedRows(search, false);
+        }
+    }
+    giveBack(before, false);
+    giveBack(unshownBefore, false);
+    sortRows();
     m_model.setRecords(&m_locations);
+    configureButtons();
+}
+
+void LocationsView::searchEdited() {
+    if (m_tfSearch->text() != m_lastSearchCriteria) {
+        m_lastSearchCriteria = m_tfSearch->text();
+        refreshView();
+    }
+}
+
+int LocationsView::selectedRow() const {
+    const QModelIndexList rows = m_tvLocations->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+int LocationsView::rowOfKey(const QString& key) const {
+    for (size_t row = 0; row < m_locations.size(); ++row) {
+        if (m_locations[row]->key() == key) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}
+
+bool LocationsView::mayDelete(const kestrin::Record& record) const {
+    if (as<kestrin::MasterLocation>(record)) {
+        return true;
+    }
+    const auto* location = as<kestrin::Location>(record);
+    const auto user = m_production ? m_production->currentUser() : nullptr;
+    if (!location || !user ||
+        location->locationUUID() == m_production->productionCompanyLocationUUID() ||
+        kestrin::locationInUseInStripForLocationUUID(*m_production, location->locationUUID())) {
+        return false;
+    }
+    return (user->fileOwnerFlag() == 1 && location->departmentUUID().isEmpty()) ||
+           location->locationOwnerUUID() == user->participantUUID();
+}
+
+void LocationsView::setEditorOpener(EditorOpener opener) {
+    m_openEditor = std::move(opener);
+    m_rowDelegate->setShowsEditButton(m_openEditor != nullptr);
+    m_tvLocations->viewport()->update();
+    configureButtons();
+}
+
+void LocationsView::configureButtons() {
+    const bool canAdd =
+        m_openEditor && (m_mode == Mode::Saved ? m_masterData != nullptr : m_production != nullptr);
+    m_cmdAdd->setVisible(canAdd);
+    const auto record = m_model.recordAt(selectedRow());
+    m_cmdDelete->setVisible(m_mode != Mode::Picking && record && mayDelete(*record));
+}
+
+void LocationsView::add() {
+    if (!m_openEditor) {
+        return;
+    }
+    kestrin::RecordPtr added;
+    if (m_mode == Mode::Saved) {
+        if (m_masterData) {
+            added = kestrin::addMasterLocationForUser(*m_masterData, m_tarvoSystemUserUUID);
+        }
+    } else if (m_production && m_production->currentUser()) {
+        added = kestrin::addLocationForParticipant(*m_production, *m_production->currentUser());
+    }
+    if (!added) {
+        tell(tr("Add Location"), tr("The location could not be added. Nothing was changed."));
+        return;
+    }
+    // Its name still empty, it stands first and keeps that row until the next refresh.
+    m_locations.push_back(added);
+    sortRows();
+    m_model.reload();
+    QWidget* editor = m_openEditor(added, true);
+    if (!editor) {
+        addedEditorClosed(added);
+        return;
+    }
+    connect(editor, &QObject::destroyed, this, [this, added] { addedEditorClosed(added); });
+}
+
+void LocationsView::addedEditorClosed(const kestrin::RecordPtr& record) {
+    m_model.reload();
+    const int row = rowOfKey(record->key());
+    if (row >= 0) {
+        // In the picker this selection picks the new location.
+        m_tvLocations->selectionModel()->select(m_model.index(row),
+                                                QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void LocationsView::editRow(int row) {
+    const auto record = m_model.recordAt(row);
+    if (record && m_openEditor) {
+        m_openEditor(record, false);
+    }
+}
+
+void LocationsView::askToDelete() {
+    const int row = selectedRow();
+    const auto record = m_model.recordAt(row);
+    if (!record) {
+        return;
+    }
+    auto* alert =
+        new AlertViewController(QStringLiteral("deleteLocation"), tr("Delete Location"),
+                                tr("Are you sure you want to delete this location?"),
+                                QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1, this);
+    // The answer acts on the record the question was asked about, whatever is selected then.
+    alert->setAnswer([this, alert, record](qint64 button) {
+        alert->dismiss();
+        deleteAnswered(record, button);
+    });
+    const QRect cell = m_tvLocations->visualRect(m_model.index(row));
+    alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
+                                       m_tvLocations->viewport());
+    m_shownAlert.replace(alert);
+}
+
+void LocationsView::deleteAnswered(const kestrin::RecordPtr& record, qint64 button) {
+    if (button != 2) {
+        return;
+    }
+    bool deleted = false;
+    if (as<kestrin::MasterLocation>(*record)) {
+        deleted =
+            m_masterData && kestrin::deleteMasterLocationWithUUID(*m_masterData, record->key());
+    } else if (m_production) {
+        // Asked again now: a strip may have taken the location since the question was shown.
+        switch (kestrin::deleteUnusedLocation(*m_production, record->key())) {
+            case kestrin::LocationDeletion::Deleted:
+                deleted = true;
+                break;
+            case kestrin::LocationDeletion::InUse:
+                tell(tr("Delete Location"),
+                     tr("The location is used by a strip or is the production company's, so "
+                        "it was not deleted."));
+                configureButtons();
+                return;
+            case kestrin::LocationDeletion::Failed:
+                break;
+        }
+    }
+    if (!deleted) {
+        tell(tr("Delete Location"), tr("The location could not be deleted. Nothing was changed."));
+        return;
+    }
+    const int row = rowOfKey(record->key());
+    if (row >= 0) {
+        m_model.removeRecordAt(row);
+        giveBack({record}, true);
+    }
+    configureButtons();
+}
+
+void LocationsView::tell(const QString& title, const QString& message) {
+    m_shownAlert.showMessage(AlertViewController::kMessageOnly, title, message, {}, m_tvLocations);
 }
 
 void LocationsView::lockChanged() {

@@ -1,19 +1,26 @@
-// The locations list in its picking mode: the production's shooting locations the user may see
-// (not those another department keeps to itself), narrowed by a search on the start of their
-// names, and, with the lock open, the user's saved locations the production does not hold yet.
-// Picking a row reports it at once to the opener; closing the window reports no choice.
+// The locations list in its three modes. Production: the production's shooting locations the user
+// may see (not those another department keeps to itself), narrowed by a search on the start of
+// their names, with Add, Delete and each row's edit button. Saved: the user's saved locations,
+// narrowed by a search anywhere in their names. Picking: the production's list and, with the lock
+// open, the saved locations the production does not hold yet; picking a row reports it at once to
+// the opener, closing the window reports no choice. The search runs when its editing ends.
 
 #pragma once
 
 #include "app/common/record_rows_model.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/record.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +29,7 @@ class QPushButton;
 
 namespace tarvo {
 
+class AlertViewController;
 class LocationsView;
 
 class LocationsViewSelectDelegate {
@@ -55,6 +63,9 @@ public:
         : QStyledItemDelegate(parent), m_editButton(editButton), m_rowHeight(rowHeight) {}
     // The edit button of a row under the point, else "".
     QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) const;
+    // The edit button is drawn and reported only where a row's editor can be opened.
+    void setShowsEditButton(bool shows) { m_editButton = shows; }
+    // The edit button's place in a row.
     static QRect editButtonRect(const QRect& row);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -68,18 +79,41 @@ private:
 
 // Main thread only. Holds one use of each listed record (production locations on the production,
 // saved ones on the master database) until the next refresh or until it goes away; both databases
-// outlive it.
+// outlive it. The saved mode has no production.
 class LocationsView : public QWidget {
     Q_OBJECT
 
 public:
-    LocationsView(kestrin::Production& production, kestrin::MasterData* masterData,
-                  QWidget* parent = nullptr);
+    enum class Mode { Picking, Production, Saved };
+    // Opens a record's editor: `adding` for the one just added, whose window the view waits to
+    // close (the window answered, deleting itself on close) before it goes on.
+    using EditorOpener = std::function<QWidget*(const kestrin::RecordPtr& record, bool adding)>;
+
+    // The picker of the production (null only in the saved mode).
+    LocationsView(kestrin::Production* production, kestrin::MasterData* masterData,
+                  Mode mode = Mode::Picking, QWidget* parent = nullptr);
     ~LocationsView() override;
 
+    Mode mode() const { return m_mode; }
     void setDelegate(LocationsViewSelectDelegate* delegate) { m_delegate = delegate; }
+    // Without an opener the list has no Add and its rows no edit button.
+    void setEditorOpener(EditorOpener opener);
+    // The online-service user whose saved locations the saved mode adds.
+    void setTarvoSystemUserUUID(const QString& uuid) { m_tarvoSystemUserUUID = uuid; }
     // Rebuilds the list from the search text and the lock.
     void refreshView();
+    // Shows Add, and Delete for a selected row the user may delete.
+    void configureButtons();
+    // A new location (saved location), listed first, its editor opened.
+    void add();
+    // Asks whether to delete the selected row's location; "Yes" deletes that record.
+    void askToDelete();
+    // Opens the row's record in its editor.
+    void editRow(int row);
+    // The search field's editing ended: the list is rebuilt when its text changed.
+    void searchEdited();
+    // Gives back every listed record; the window calls it when it closes.
+    void cleanHouse();
     // Opens or closes the lock (saved locations listed too).
     void lockChanged();
     // The record of the row is reported to the opener.
@@ -92,17 +126,42 @@ public:
     QLineEdit* tfSearch() const { return m_tfSearch; }
     QListView* tvLocations() const { return m_tvLocations; }
     QPushButton* cmdUnlock() const { return m_cmdUnlock; }
+    QPushButton* cmdAdd() const { return m_cmdAdd; }
+    QPushButton* cmdDelete() const { return m_cmdDelete; }
+    QLabel* heading() const { return m_heading; }
+    AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 private:
-    void cleanHouse();
+    void retainProductionRows(const QString& search);
+    void retainSavedRows(const QString& search, bool anywhere);
+    void sortRows();
+    int selectedRow() const;
+    int rowOfKey(const QString& key) const;
+    bool mayDelete(const kestrin::Record& record) const;
+    void deleteAnswered(const kestrin::RecordPtr& record, qint64 button);
+    void addedEditorClosed(const kestrin::RecordPtr& record);
+    void giveBack(const kestrin::RecordList<kestrin::Record>& records, bool alsoDeleting);
+    void tell(const QString& title, const QString& message);
 
-    kestrin::Production& m_production;
+    kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;
+    Mode m_mode;
+    EditorOpener m_openEditor;
+    QString m_tarvoSystemUserUUID;
+    ShownAlert m_shownAlert;
+    std::vector<quint64> m_observers;
     kestrin::RecordList<kestrin::Record> m_locations;
+    // The production locations the user may see that the search leaves out, held (one use each)
+    // so that the next search finds them in the cache.
+    kestrin::RecordList<kestrin::Record> m_unshown;
     LocationsModel m_model;
     QLineEdit* m_tfSearch = nullptr;
     QListView* m_tvLocations = nullptr;
+    LocationRowDelegate* m_rowDelegate = nullptr;
+    QLabel* m_heading = nullptr;
     QPushButton* m_cmdUnlock = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
     QString m_lastSearchCriteria;
     bool m_includeMasterLocations = false;
     bool m_picked = false;

@@ -8,6 +8,7 @@
 
 #include "app/locations/location_from_master.h"
 #include "app/locations/location_window_route.h"
+#include "app/locations/locations_window.h"
 #include "app/online/production_registration.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/new_episode_file.h"
@@ -344,8 +345,14 @@ void ScenesWindow::selectLocation() {
     if (!m_production) {
         return;
     }
-    auto* view = new LocationsView(*m_production, m_services.masterData());
+    auto* view = new LocationsView(m_production, m_services.masterData());
     view->setDelegate(this);
+    if (m_document) {
+        // Add and each row's edit button open the location editor.
+        view->setEditorOpener([this](const kestrin::RecordPtr& record, bool adding) {
+            return openLocationEditor(m_services, m_document, record, adding);
+        });
+    }
     view->refreshView();
     view->resize(520, 460);
     presentSheet(view);

@@ -5,11 +5,11 @@
 #include "app/scenes/scenes_window.h"
 
 #include "app/common/scene_script_view.h"
+#include "app/common/strip_window_route.h"
 #include "app/scenes/scene_strips.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/strip_edits.h"

@@ -36,6 +36,7 @@ void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
         {QString::fromLatin1(kInternetProbeSecondURLKey), empty},
         {QString::fromLatin1(kProductVersionPageURLKey), empty},
         {QString::fromLatin1(kSupportEmailAddressKey), empty},
+        {QString::fromLatin1(kWebMapBaseURLKey), empty},
     };
     defaults.registerDefaults(values);
     registerServiceTransportDefaults(defaults);

@@ -48,12 +48,16 @@ inline constexpr char TRScheduleReportDepartmentsOnly[] = "tarvoReportDepartment
 // The shell's own settings. The two probe pages of the start-up network test (empty, the default:
 // the test asks the configured service itself), the page that offers a newer version (its query
 // carries "Product=TARVO"; empty, the default: no page is opened and a check the user asked for
-// says so), the address users write to about their account (empty: none is named), and the
-// recent production files. No default names a host outside the configured service.
+// says so), the address users write to about their account (empty: none is named), the web map
+// service of the location editor and the recent production files. No default names a host outside
+// the configured service.
 inline constexpr char kInternetProbeFirstURLKey[] = "tarvoInternetProbeFirstURL";
 inline constexpr char kInternetProbeSecondURLKey[] = "tarvoInternetProbeSecondURL";
 inline constexpr char kProductVersionPageURLKey[] = "tarvoProductVersionPageURL";
 inline constexpr char kSupportEmailAddressKey[] = "tarvoSupportEmailAddress";
+// The web map service's base address (scheme and host) that a location's map buttons open with
+// its "daddr" query; empty, the default: the buttons are disabled.
+inline constexpr char kWebMapBaseURLKey[] = "tarvoWebMapBaseURL";
 inline constexpr char kRecentDocumentsKey[] = "tarvoRecentDocuments";
 inline constexpr int kMaximumRecentDocuments = 10;
 

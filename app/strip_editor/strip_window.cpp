@@ -5,15 +5,17 @@
 
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
+#include "app/common/strip_window_route.h"
 #include "app/locations/location_window_route.h"
+#include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_crew_pane.h"
+#include "app/strip_editor/strip_notes_rules.h"
 #include "app/strip_editor/strip_rights.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
@@ -795,6 +797,10 @@ void StripWindow::dropPane() {
         m_crewPane->cleanParticipants();
         m_crewPane = nullptr;
     }
+    if (m_notesPane) {
+        m_notesPane->cleanHouse();
+        m_notesPane = nullptr;
+    }
     m_paneWidget = nullptr;
 }
 
@@ -849,6 +855,20 @@ void StripWindow::selectTab(int tab) {
             pane = m_shotsPane->widget();
             m_shotsPane->setStrip(m_strip);
         }
+    } else if (tab == Notes || tab == Attachments) {
+        EntityNotesEditing*& built = tab == Notes ? m_builtNotesPane : m_builtAttachmentsPane;
+        if (!built) {
+            built = new EntityNotesEditing(m_production, this);
+            const auto shown = [this] { return m_strip; };
+            built->setRules(tab == Notes ? stripNotesRules(m_production, shown)
+                                         : stripAttachmentsRules(m_production, shown));
+            m_tbTab->addWidget(built->notesPage());
+            m_tbTab->addWidget(built->attachmentsPage());
+        }
+        m_notesPane = built;
+        m_notesPane->setEntityUUID(m_strip->stripUUID());
+        pane = tab == Notes ? built->notesPage() : built->attachmentsPage();
+        m_paneWidget = pane;
     }
     if (!pane) {
         QWidget*& placeholder = m_placeholderPanes[tab];

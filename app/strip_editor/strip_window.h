@@ -47,6 +47,7 @@ namespace tarvo {
 
 class StripCrewPane;
 class Document;
+class EntityNotesEditing;
 class SceneScriptView;
 
 // Main thread only. Holds one use of the shown strip until another is shown or the window closes.
@@ -259,6 +260,8 @@ public:
     QPushButton* cmdAddScene() const { return m_cmdAddScene; }
     QPushButton* cmdRemoveScene() const { return m_cmdRemoveScene; }
     QWidget* currentPane() const;
+    // The notes or attachments tab's pane while that tab shows, else null.
+    EntityNotesEditing* notesPane() const { return m_notesPane; }
     StripCrewPane* crewPane() const { return m_crewPane; }
 
 protected:
@@ -347,12 +350,16 @@ private:
     StripBreakdownPane* m_breakdownPane = nullptr;
     StripShotsPane* m_shotsPane = nullptr;
     StripCrewPane* m_crewPane = nullptr;
+    EntityNotesEditing* m_notesPane = nullptr;
     QWidget* m_paneWidget = nullptr;
     // Each tab's pane, built the first time the tab shows and kept in the tab stack; the blank
     // page shows while there is no strip.
     StripBreakdownPane* m_builtBreakdownPane = nullptr;
     StripShotsPane* m_builtShotsPane = nullptr;
     StripCrewPane* m_builtCrewPane = nullptr;
+    // The notes tab and the attachments tab, each a pane of its own for its delete rule.
+    EntityNotesEditing* m_builtNotesPane = nullptr;
+    EntityNotesEditing* m_builtAttachmentsPane = nullptr;
     QHash<int, QWidget*> m_placeholderPanes;
     QWidget* m_blankPane = nullptr;
 

@@ -5,6 +5,7 @@
 #include "app/common/scene_script_view.h"
 #include "app/locations/location_from_master.h"
 #include "app/locations/locations_view.h"
+#include "app/locations/locations_window.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
@@ -546,8 +547,14 @@ void StripWindow::selectLocation() {
     if (!m_strip || !canManageStrip()) {
         return;
     }
-    auto* view = new LocationsView(m_production, masterData());
+    auto* view = new LocationsView(&m_production, masterData());
     view->setDelegate(this);
+    if (m_document) {
+        // Add and each row's edit button open the location editor.
+        view->setEditorOpener([this](const kestrin::RecordPtr& record, bool adding) {
+            return openLocationEditor(m_document->services(), m_document, record, adding);
+        });
+    }
     view->refreshView();
     view->resize(520, 460);
     SheetHost::presentAsSheet(view, this);

@@ -5,6 +5,7 @@
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
@@ -25,6 +26,9 @@ const FinderText kCountStripsAtLocation(
     "SELECT COUNT(StripUUID) FROM tblStrip WHERE LocationUUID = ? AND DeletedFlag = 0");
 const FinderText kRecurringLocations(
     "SELECT LocationUUID FROM tblLocation WHERE RecurringFlag = 1 AND DeletedFlag = 0");
+const FinderText kLocationsSeenByDepartment(
+    "SELECT LocationUUID FROM tblLocation WHERE DeletedFlag = 0 AND (IFNULL(DepartmentUUID, '') "
+    "= '' OR DepartmentUUID = ?)");
 const FinderText kLocationsPerCountry(
     "SELECT MasterCountryUUID, COUNT(LocationUUID) FROM tblLocation WHERE DeletedFlag = 0 AND "
     "IFNULL(MasterCountryUUID, '') <> '' GROUP BY MasterCountryUUID");
@@ -131,6 +135,12 @@ void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Reco
             addOnce<SceneLocation>(production, list, strip.sceneLocationUUID());
         }
     });
+}
+
+void retainLocationsSeenByDepartment(Production& production, RecordList<Location>& list,
+                                     const QString& permissionsDepartmentUUID) {
+    retainRecordsFromRows(production, list, kLocationsSeenByDepartment,
+                          {permissionsDepartmentUUID});
 }
 
 void retainRecurringLocations(Production& production, RecordList<Location>& list) {

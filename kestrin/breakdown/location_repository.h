@@ -34,6 +34,11 @@ void retainLocationsForStripBoardDayUUID(Production& production, RecordList<Loca
 // SceneLocation records; give them back with releaseRecords.
 void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Record>& list,
                                          const QString& stripBoardUUID);
+// The live locations a participant of the permissions department may see: those no department
+// keeps to itself and those of that department (the file owner is not exempt), read with their
+// rows in one query, one use each, unordered.
+void retainLocationsSeenByDepartment(Production& production, RecordList<Location>& list,
+                                     const QString& permissionsDepartmentUUID);
 // The live locations with RecurringFlag 1, one use each, unordered.
 void retainRecurringLocations(Production& production, RecordList<Location>& list);
 // The production's currency, as it stores none of its own: the ISO 4217 code of the currency of

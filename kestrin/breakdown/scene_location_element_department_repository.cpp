@@ -1,11 +1,13 @@
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 
 #include "kestrin/breakdown/breakdown_ordering.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/strip_booking_removal.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -79,7 +81,13 @@ bool deleteSceneLocationElementDepartmentUUID(Production& production,
             });
     }
     cascade.deleteAll(held);
-    return cascade.commit();
+    if (!cascade.commit()) {
+        return false;
+    }
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(TRSceneLocationElementsChangedNotification), nullptr,
+        {{QString::fromLatin1(kSceneLocationUUIDKey), row->sceneLocationUUID()}});
+    return true;
 }
 
 int sortByDepartmentSortOrderElementTitle(Production& production,

@@ -1,10 +1,12 @@
 #include "kestrin/calendar/entity_availability_date_repository.h"
 
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QTimeZone>
 #include <optional>
@@ -199,6 +201,37 @@ bool dateIsAvailableForEntityUUID(Production& production, const QString& date,
         }
     }
     return available;
+}
+
+bool storeEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window,
+                                 const QString& entityUUID) {
+    const bool isNew = window->entityAvailabilityDateUUID().isEmpty();
+    UnitOfWork work(production);
+    if (isNew) {
+        window->setEntityUUID(entityUUID);
+    }
+    if (!(isNew ? work.insert(window) : work.save(window))) {
+        work.rollback();
+        return false;
+    }
+    work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification));
+    if (!work.commit()) {
+        return false;
+    }
+    if (isNew) {
+        addInsertedRecord(production, window);
+    }
+    return true;
+}
+
+bool deleteEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window) {
+    UnitOfWork work(production);
+    if (!work.softDelete(window)) {
+        work.rollback();
+        return false;
+    }
+    work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification));
+    return work.commit();
 }
 
 }  // namespace kestrin

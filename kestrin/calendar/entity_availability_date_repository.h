@@ -20,6 +20,15 @@ void retainEntityAvailabilityDatesForEntityUUID(Production& production,
                                                 RecordList<EntityAvailabilityDate>& list,
                                                 const QString& entityUUID);
 
+// The window an availability sheet filled, written in one unit of work: a new one (no key yet)
+// hung on the entity, inserted and joined to the cache with one use for the caller, else saved.
+// Posts TRAvailabilityChangedNotification after commit. False, with the record as the file holds
+// it (a new one without a key) and nothing posted, when the write failed.
+bool storeEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window,
+                                 const QString& entityUUID);
+// Soft-deletes the window (empty delete group) in a unit of its own and posts the same.
+bool deleteEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window);
+
 // -1, 0 or +1: available rows first, then by FromDate, then by FromTime; a row without a
 // FromDate or FromTime comes before one with it.
 int sortByTypeFromDateFromTime(const EntityAvailabilityDate& receiver,

@@ -2,6 +2,7 @@
 
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/records/participant.h"
 
 namespace kestrin {
 
@@ -67,6 +68,18 @@ bool participantUUIDHasRoleInUnitUUID(Production& production, const QString& par
 bool participantUUIDHasRoleForUnitRoleType(Production& production, const QString& participantUUID,
                                            qint64 unitRoleType) {
     return roleCounted(production, kRoleInAnyUnit, {participantUUID, unitRoleType});
+}
+
+bool currentUserIsFileOwnerOrManager(Production& production) {
+    const auto user = production.currentUser();
+    if (!user) {
+        return false;
+    }
+    return user->fileOwnerFlag() == 1 ||
+           participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
+                                                 kUnitRolePaperworkPA) ||
+           participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
+                                                 kUnitRoleScheduleOwner);
 }
 
 bool participantUUIDIsScheduleOwnerForUnitUUID(Production& production,

@@ -26,6 +26,9 @@ bool participantUUIDHasRoleInUnitUUID(Production& production, const QString& par
 // A membership of the participant in any unit holds the code.
 bool participantUUIDHasRoleForUnitRoleType(Production& production, const QString& participantUUID,
                                            qint64 unitRoleType);
+// Whether the production's current user manages its shared records: the file owner, or a
+// paperwork PA or schedule owner in any unit. No without a current user.
+bool currentUserIsFileOwnerOrManager(Production& production);
 // Code 1 in the unit; with an empty unit, in any unit.
 bool participantUUIDIsScheduleOwnerForUnitUUID(Production& production,
                                                const QString& participantUUID,

@@ -3,11 +3,11 @@
 // taken off the board by that board's open stripboard window (or straight from the file when none
 // is open).
 
+#include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/schedule_receiving.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"

@@ -1,8 +1,8 @@
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 
 #include "app/common/search_field.h"
+#include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"

@@ -21,7 +21,7 @@ TEST(LocationsViewTest, ItsModelHoldsThroughASearchAndTheSavedLocationsLetIn) {
     ASSERT_TRUE(test::addSavedLocationWithLogo(master));
     f.addLocation(QStringLiteral("Harbour"), QStringLiteral("Pier 4"), QStringLiteral("Turku"));
     f.addLocation(QStringLiteral("Barn"), QStringLiteral("Farm road 1"), QStringLiteral("Salo"));
-    LocationsView view(f.production(), &master.masterData());
+    LocationsView view(&f.production(), &master.masterData());
     view.refreshView();
     QAbstractItemModel* model = view.tvLocations()->model();
     ASSERT_EQ(model->rowCount(), 2);

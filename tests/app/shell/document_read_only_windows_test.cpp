@@ -8,6 +8,7 @@
 #include "app/actors/new_characters_sheet.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window.h"
+#include "app/common/strip_window_route.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
@@ -17,7 +18,6 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/read_only_bar.h"
 #include "app/strip_editor/strip_window.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"

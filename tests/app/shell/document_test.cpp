@@ -910,6 +910,7 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
         {"&Master",
          {"Master Default Settings",
           "Default Strip Colors",
+          "Master Default Attachments",
           "-",
           "INT/EXT",
           "DAY/NIGHT",

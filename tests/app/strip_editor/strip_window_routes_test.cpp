@@ -4,11 +4,11 @@
 // window of its board.
 
 #include "app/calendar_views/calendar_routes.h"
+#include "app/common/strip_window_route.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
-#include "app/strip_editor/strip_window_route.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"

@@ -4,6 +4,7 @@
 #include "calendar_fixture.h"
 
 #include "kestrin/calendar/entity_availability_date_repository.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_note_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
@@ -12,6 +13,8 @@
 #include "kestrin/records/note.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/schema/scheduling_database_tables.h"
+#include "support/log_capture.h"
+#include "support/notification_spy.h"
 #include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
@@ -219,3 +222,43 @@ TEST(AvailabilityOrder, AvailableFirstThenDateThenTime) {
 
 }  // namespace
 }  // namespace kestrin
+
+namespace tarvo::test {
+namespace {
+
+TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedInsertLeavesNoKey) {
+    CalendarFixture f;
+    kestrin::Production& production = f.production();
+    auto window = kestrin::newEntityAvailabilityDate();
+    ASSERT_TRUE(window->setFromDate(QStringLiteral("05/01/2025")));
+    {
+        NotificationSpy spy(kestrin::TRAvailabilityChangedNotification);
+        ASSERT_TRUE(kestrin::storeEntityAvailabilityDate(production, window, QStringLiteral("l1")));
+        EXPECT_EQ(spy.count(), 1);
+    }
+    EXPECT_EQ(window->entityUUID(), QStringLiteral("l1"));
+    EXPECT_EQ(window->userCount(), 1);
+    ASSERT_TRUE(window->setToDate(QStringLiteral("05/04/2025")));
+    ASSERT_TRUE(kestrin::storeEntityAvailabilityDate(production, window, QStringLiteral("other")));
+    EXPECT_EQ(window->entityUUID(), QStringLiteral("l1"));  // a stored window keeps its record
+    {
+        NotificationSpy spy(kestrin::TRAvailabilityChangedNotification);
+        ASSERT_TRUE(kestrin::deleteEntityAvailabilityDate(production, window));
+        EXPECT_EQ(spy.count(), 1);
+    }
+    kestrin::RecordList<kestrin::EntityAvailabilityDate> live;
+    kestrin::retainEntityAvailabilityDatesForEntityUUID(production, live, QStringLiteral("l1"));
+    EXPECT_TRUE(live.empty());
+
+    f.file().execute("PRAGMA query_only = ON");
+    LogCapture log;
+    NotificationSpy spy(kestrin::TRAvailabilityChangedNotification);
+    auto refused = kestrin::newEntityAvailabilityDate();
+    EXPECT_FALSE(kestrin::storeEntityAvailabilityDate(production, refused, QStringLiteral("l1")));
+    EXPECT_TRUE(refused->entityAvailabilityDateUUID().isEmpty());
+    EXPECT_EQ(spy.count(), 0);
+    f.file().execute("PRAGMA query_only = OFF");
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,4 +1,4 @@
-#include "app/strip_editor/strip_window_route.h"
+#include "app/common/strip_window_route.h"
 
 namespace tarvo {
 

@@ -1,0 +1,90 @@
+// The default attachments window over real production and master files: the file owner adds to
+// the call sheet's holder, a user who is neither file owner, schedule owner nor paperwork PA gets
+// no Add and adds nothing by a drop, a production without a holder lists nothing and writes
+// nothing under an empty key, and the master window is application-modal under its own title.
+
+#include "app/locations/default_attachments_window.h"
+
+#include "app/notes_views/entity_notes_editing.h"
+#include "support/files/master_file.h"
+#include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace tarvo::test {
+namespace {
+
+class DefaultAttachments : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dropped.setUrls({QUrl::fromLocalFile(folder.writeFile(QStringLiteral("Map.pdf"), "%PDF")),
+                         QUrl::fromLocalFile(folder.writeFile(QStringLiteral("Covid.txt"), "c"))});
+    }
+    qint64 attachmentsOn(const QString& key) {
+        return f.count("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ?", {key});
+    }
+
+    StripsFixture f;
+    TempFolder folder;
+    QMimeData dropped;
+};
+
+TEST_F(DefaultAttachments, OnlyAManagerAddsToTheCallSheetsHolder) {
+    const QString member = f.addParticipant(QStringLiteral("Mikko"), QStringLiteral("M"));
+    const struct {
+        QString user;
+        int added;
+    } cases[] = {{member, 0}, {f.owner->participantUUID(), 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        f.signInAs(c.user);
+        DefaultAttachmentsWindow window(f.production());
+        window.refreshView();
+        window.show();
+        ASSERT_FALSE(window.holderUUID().isEmpty());
+        EXPECT_EQ(window.pane()->cmdAddAttachment()->isVisibleTo(&window), c.added > 0);
+        EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), c.added);
+        EXPECT_EQ(attachmentsOn(window.holderUUID()), c.added);
+        EXPECT_FALSE(window.pane()->notesPage()->isVisibleTo(&window));
+        if (c.added > 0) {
+            const Screenshot shot =
+                saveScreenshot(&window, QStringLiteral("locations/default-attachments"));
+            EXPECT_TRUE(shot.shows(QStringLiteral("Map")));
+        }
+    }
+}
+
+TEST_F(DefaultAttachments, WithoutAHolderNothingIsListedOrWritten) {
+    f.file().execute("UPDATE tblDefaultAttachment SET DeletedFlag = 1");
+    DefaultAttachmentsWindow window(f.production());
+    window.refreshView();
+    window.show();
+    EXPECT_TRUE(window.holderUUID().isEmpty());
+    EXPECT_FALSE(window.pane()->cmdAddAttachment()->isVisibleTo(&window));
+    EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment"), 0);
+}
+
+TEST_F(DefaultAttachments, TheMasterWindowIsApplicationModalAndAddsToTheMasterHolder) {
+    MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterDefaultAttachment (MasterDefaultAttachmentUUID, "
+        "TarvoSystemUserUUID, AttachmentType, DeletedFlag) VALUES ('h1', 'u1', 1, 0)");
+    DefaultAttachmentsWindow window(master.masterData());
+    window.refreshView();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Master Default Attachments"));
+    EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
+    ASSERT_EQ(window.holderUUID(), QStringLiteral("h1"));
+    EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), 2);
+    EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment WHERE EntityUUID = ?",
+                                  {window.holderUUID()}),
+              2);
+}
+
+}  // namespace
+}  // namespace tarvo::test

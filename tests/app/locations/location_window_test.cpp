@@ -1,0 +1,414 @@
+// The location editor and the locations windows of a real document, driven through their fields,
+// boxes and buttons: a blank name keeps the window open, the saved-list box copies a new location
+// with its files under the same keys (not when a saved name differs only in case), the map buttons
+// send the whole address as the one daddr value or are disabled without a service, a saved
+// location's permit and country are stored at once, a user who may not change the location gets
+// nothing stored, and the routes bring one window per location forward.
+
+#include "app/locations/location_window.h"
+#include "app/common/strip_window_route.h"
+#include "app/locations/location_availability_pane.h"
+#include "app/locations/location_window_route.h"
+#include "app/locations/locations_window.h"
+#include "app/locations/set_window.h"
+#include "app/notes_views/entity_notes_editing.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/availability_date_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/strip_editor/strip_window.h"
+#include "kestrin/breakdown/location_writes.h"
+#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_scene.h"
+#include "support/app/document_windows.h"
+#include "support/app/shell_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+qint64 countIn(sqlite3* database, const char* sql, const QString& value) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    const QByteArray bytes = value.toUtf8();
+    sqlite3_bind_text(statement, 1, bytes.constData(), -1, SQLITE_TRANSIENT);
+    const qint64 count =
+        sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return count;
+}
+
+class LocationEditor : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString path = shell.makeProductionFile(QStringLiteral("Shoot.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        document = shell.documents().openDocumentWithPath(path);
+        ASSERT_TRUE(document && document->currentProduction());
+        production = document->currentProduction();
+        master = shell.app().masterData();
+        ASSERT_TRUE(master && production->currentUser());
+        location = addLocationForParticipant(*production, *production->currentUser());
+        ASSERT_TRUE(location);
+        storeDefault(kWebMapBaseURLKey, QStringLiteral("https://maps.example.test"));
+    }
+    void TearDown() override {
+        storeDefault(kWebMapBaseURLKey, QString());
+        if (document) {
+            document->closeAllWindows();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Types into a line field and presses Return, as the user ends an edit.
+    static void type(LocationWindow& window, const char* column, const QString& text) {
+        auto* field = qobject_cast<QLineEdit*>(window.field(column));
+        ASSERT_TRUE(field) << column;
+        field->setFocus();
+        field->setText(text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QString stored(const char* column) {
+        return loadRecord<Location>(*production, location->key())
+            ->textAt(int(location->table().columnNumberForColumnName(std::string_view(column))));
+    }
+
+    ShellFixture shell;
+    Document* document = nullptr;
+    Production* production = nullptr;
+    MasterData* master = nullptr;
+    LocationPtr location;
+};
+
+TEST_F(LocationEditor, ABlankNameKeepsTheWindowOpenAndANamedNewLocationIsSavedWithItsFiles) {
+    TempFolder folder;
+    const QByteArray bytes = QByteArray::fromHex("89504e470d0a1a0a00ff10");
+    auto attachment =
+        addAttachmentToEntityUUID(*production, location->key(), QStringLiteral("Map"),
+                                  folder.writeFile(QStringLiteral("map.png"), bytes), false);
+    ASSERT_TRUE(attachment);
+    auto* window = new LocationWindow(shell.app(), document);
+    window->setLocation(location);
+    window->setAddingAsNewLocation(true);
+    window->show();
+    ASSERT_TRUE(window->addToSavedBox()->isVisible());
+    window->addToSavedBox()->click();
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(window->currentAlert());
+    EXPECT_EQ(window->currentAlert()->message(),
+              QStringLiteral("The location name cannot be blank."));
+    EXPECT_EQ(countIn(master->database(),
+                      "SELECT COUNT(*) FROM tblMasterLocation WHERE MasterLocationUUID = ?",
+                      location->key()),
+              0);
+
+    type(*window, "LocationName", QStringLiteral("Harbour"));
+    EXPECT_EQ(stored("LocationName"), QStringLiteral("Harbour"));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Location - Harbour")));
+    const Screenshot shot = saveScreenshot(window, QStringLiteral("locations/location-editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Harbour")));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Add to saved locations")));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(countIn(master->database(),
+                      "SELECT COUNT(*) FROM tblMasterLocation WHERE MasterLocationUUID = ? AND "
+                      "LocationName = 'Harbour'",
+                      location->key()),
+              1);
+    // The saved file holds the bytes of the attached file, under the attachment's key.
+    EXPECT_EQ(countIn(master->database(),
+                      "SELECT COUNT(*) FROM tblMasterAttachment WHERE MasterAttachmentUUID = ? AND "
+                      "hex(FileObject) = '89504E470D0A1A0A00FF10'",
+                      attachment->key()),
+              1);
+}
+
+TEST_F(LocationEditor, ASavedNameDifferingInCaseCopiesNothing) {
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved && changeLocationColumn(saved, "LocationName", QStringLiteral("HARBOUR")));
+    auto* window = new LocationWindow(shell.app(), document);
+    window->setLocation(location);
+    window->setAddingAsNewLocation(true);
+    window->show();
+    type(*window, "LocationName", QStringLiteral("harbour"));
+    window->addToSavedBox()->click();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(countIn(master->database(),
+                      "SELECT COUNT(*) FROM tblMasterLocation WHERE MasterLocationUUID = ?",
+                      location->key()),
+              0);
+}
+
+TEST_F(LocationEditor, TheMapButtonsSendTheWholeAddressAsOneDestination) {
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    QStringList opened;
+    window.setUrlOpener([&opened](const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); });
+    window.show();
+    type(window, "Address1", QStringLiteral("1 Main St, A&B #2"));
+    type(window, "NavigationLocation", QStringLiteral("60.45,22.27"));
+    const struct {
+        LocationWindow::MapButton button;
+        QString expected;  // empty: nothing opens
+    } cases[] = {
+        {LocationWindow::ShowOnWebMap,
+         QStringLiteral("https://maps.example.test/?daddr=1+Main+St%2C+A%26B+%232")},
+        {LocationWindow::ShowOnMap,
+         QStringLiteral("https://maps.example.test/?daddr=60.45%2C22.27")},
+        {LocationWindow::ShowSubwayOnWebMap, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        opened.clear();
+        QTest::mouseClick(window.mapButton(c.button), Qt::LeftButton);
+        EXPECT_EQ(opened, c.expected.isEmpty() ? QStringList() : QStringList{c.expected});
+    }
+    const QUrl one = webMapAddress(QStringLiteral("https://maps.example.test/"),
+                                   QStringLiteral("Käpylä  + tie"));
+    EXPECT_EQ(one.toString(QUrl::FullyEncoded).toStdString(),
+              "https://maps.example.test/?daddr=K%C3%A4pyl%C3%A4++%2B+tie");
+
+    storeDefault(kWebMapBaseURLKey, QString());
+    LocationWindow without(shell.app(), document);
+    without.setLocation(location);
+    for (int button = 0; button < LocationWindow::kMapButtons; ++button) {
+        QPushButton* push = without.mapButton(static_cast<LocationWindow::MapButton>(button));
+        EXPECT_FALSE(push->isEnabled());
+        EXPECT_FALSE(push->toolTip().isEmpty());
+    }
+}
+
+TEST_F(LocationEditor, ASavedLocationsPermitAndCountryAreStoredAtOnce) {
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved);
+    LocationWindow window(shell.app(), nullptr);
+    window.setMasterLocation(saved);
+    window.show();
+    EXPECT_EQ(window.heading()->text(), QStringLiteral("Saved Location"));
+    window.permitBox()->click();
+    window.countryBox()->setCurrentIndex(3);
+    Q_EMIT window.countryBox()->activated(3);
+    window.weekdayBox(2)->click();
+    const auto again = loadRecord<MasterLocation>(*master, saved->key());
+    EXPECT_EQ(again->permitRequiredFlag(), 1);
+    EXPECT_EQ(again->tuesdayFlag(), 0);
+    EXPECT_EQ(again->masterCountryUUID(), kestrin::countries()[2].masterCountryUUID);
+}
+
+TEST_F(LocationEditor, AUserWhoMayNotChangeTheLocationGetsNothingStored) {
+    // Another participant's location of a department, shown to the file owner.
+    location->setDepartmentUUID(QStringLiteral("d1"));
+    location->setLocationOwnerUUID(QStringLiteral("someone else"));
+    ASSERT_TRUE(location->save());
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    EXPECT_FALSE(window.canManageLocation());
+    EXPECT_TRUE(qobject_cast<QLineEdit*>(window.field("LocationName"))->isReadOnly());
+    window.permitBox()->click();
+    window.weekdayBox(0)->click();
+    EXPECT_FALSE(window.permitBox()->isChecked());
+    EXPECT_TRUE(window.weekdayBox(0)->isChecked());
+    const auto again = loadRecord<Location>(*production, location->key());
+    EXPECT_EQ(again->permitRequiredFlag(), 0);
+    EXPECT_EQ(again->sundayFlag(), 1);
+    ASSERT_TRUE(window.notesPane());
+    EXPECT_FALSE(window.notesPane()->cmdAddNote()->isVisibleTo(&window));
+    EXPECT_FALSE(window.notesPane()->cmdAddAttachment()->isVisibleTo(&window));
+}
+
+TEST_F(LocationEditor, ThePanesHangWhatIsDroppedOnTheLocationShown) {
+    TempFolder folder;
+    QList<QUrl> urls;
+    for (const char* name : {"map.png", "permit.pdf", "parking.txt"}) {
+        urls << QUrl::fromLocalFile(folder.writeFile(QString::fromLatin1(name), name));
+    }
+    QDir(folder.path()).mkpath(QStringLiteral("Photos"));
+    urls << QUrl::fromLocalFile(folder.filePath(QStringLiteral("Photos")));
+    QMimeData dropped;
+    dropped.setUrls(urls);
+
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    ASSERT_TRUE(window.notesPane());
+    window.tabs()->setCurrentWidget(window.notesPane()->attachmentsPage());
+    EXPECT_EQ(window.notesPane()->dropOnAttachments(&dropped), 3);
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ? AND DeletedFlag = 0",
+                      location->key()),
+              3);
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 3);
+    const Screenshot shot =
+        saveScreenshot(&window, QStringLiteral("locations/location-editor-attachments"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("permit")));
+
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved);
+    window.setMasterLocation(saved);
+    ASSERT_TRUE(window.notesPane());
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 0);
+    EXPECT_EQ(window.notesPane()->dropOnAttachments(&dropped), 3);
+    EXPECT_EQ(
+        countIn(master->database(), "SELECT COUNT(*) FROM tblMasterAttachment WHERE EntityUUID = ?",
+                saved->key()),
+        3);
+}
+
+TEST_F(LocationEditor, AnAvailabilityDateIsAddedAndDeletedThroughItsSheetAndQuestion) {
+    LocationWindow window(shell.app(), document);
+    window.setLocation(location);
+    window.show();
+    LocationAvailabilityPane* pane = window.availabilityPane();
+    window.tabs()->setCurrentWidget(pane);
+    ASSERT_TRUE(pane->addButton()->isVisibleTo(&window));
+    NotificationSpy spy(TRAvailabilityChangedNotification);
+    QTest::mouseClick(pane->addButton(), Qt::LeftButton);
+    auto* sheet = window.findChild<AvailabilityDateViewController*>();
+    ASSERT_TRUE(sheet);
+    sheet->dpToDate()->setDate(QDate(2025, 5, 3));
+    sheet->dpFromDate()->setDate(QDate(2025, 5, 1));
+    sheet->save();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(
+        countIn(production->database(),
+                "SELECT COUNT(*) FROM tblEntityAvailabilityDate WHERE EntityUUID = ? AND "
+                "FromDate LIKE '2025-05-01%' AND ToDate LIKE '2025-05-03%' AND DeletedFlag = 0",
+                location->key()),
+        1);
+    ASSERT_EQ(pane->datesList()->count(), 1);
+    EXPECT_TRUE(pane->datesList()->item(0)->text().startsWith(QStringLiteral("Unavailable:")));
+
+    pane->datesList()->setCurrentRow(0);
+    QTest::mouseClick(pane->deleteButton(), Qt::LeftButton);
+    ASSERT_TRUE(pane->currentAlert());
+    pane->currentAlert()->alertPanelButtonClicked(2);
+    QApplication::processEvents();
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(pane->datesList()->count(), 0);
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblEntityAvailabilityDate WHERE EntityUUID = ? AND "
+                      "DeletedFlag = 0",
+                      location->key()),
+              0);
+
+    // A saved location has none.
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved);
+    window.setMasterLocation(saved);
+    EXPECT_TRUE(pane->cover()->isVisibleTo(&window));
+    EXPECT_FALSE(pane->addButton()->isVisibleTo(&window));
+}
+
+TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
+    EXPECT_TRUE(document->performCommand(QStringLiteral("locationsMenuClicked")));
+    EXPECT_TRUE(document->performCommand(QStringLiteral("locationsMenuClicked")));
+    EXPECT_EQ(openWindowCount<LocationsWindow>(*document), 1);
+    EXPECT_EQ(document->openWindow(locationWindowRoute(location->key())), RouteResult::Opened);
+    EXPECT_EQ(document->openWindow(locationWindowRoute(location->key())), RouteResult::Reused);
+    const auto windows = openWindowsOf<LocationWindow>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows.front()->location(), location);
+    // The list's row opens the same window.
+    auto* list = openWindowsOf<LocationsWindow>(*document).front();
+    list->content()->editRow(0);
+    EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
+}
+
+TEST_F(LocationEditor, TheStripWindowsPickerAddsALocationThroughItsEditorAndPicksIt) {
+    Strip strip;
+    strip.setTitle(QStringLiteral("Rig"));
+    strip.setStripType(3);
+    strip.setProductionUUID(production->productionUUID());
+    ASSERT_TRUE(strip.insertIntoDatabase(*production, true));
+    ASSERT_EQ(document->openWindow(stripWindowRoute(strip.key(), {strip.key()}, QString())),
+              RouteResult::Opened);
+    auto* stripWindow = openWindowsOf<StripWindow>(*document).front();
+    stripWindow->selectLocation();
+    auto* picker = stripWindow->findChild<LocationsView*>();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(picker->cmdAdd()->isVisibleTo(picker));
+    QTest::mouseClick(picker->cmdAdd(), Qt::LeftButton);
+    auto editors = openWindowsOf<LocationWindow>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_TRUE(editors.front()->addToSavedBox()->isVisible());
+    type(*editors.front(), "LocationName", QStringLiteral("Boathouse"));
+    const QString added = editors.front()->location()->key();
+    EXPECT_TRUE(editors.front()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(countIn(production->database(),
+                      "SELECT COUNT(*) FROM tblStrip WHERE LocationUUID = ?", added),
+              1);
+}
+
+TEST_F(LocationEditor, TheSetRouteOpensOneSetWindowWhoseStripOpensTheStripWindow) {
+    auto set = std::make_shared<SceneLocation>();
+    set->setTitle(QStringLiteral("KITCHEN"));
+    ASSERT_TRUE(set->insertIntoDatabase(*production, true));
+    Scene scene;
+    scene.setSceneNumber(QStringLiteral("1"));
+    scene.setCurrentVersionFlag(1);
+    scene.setSceneLocationUUID(set->key());
+    ASSERT_TRUE(scene.insertIntoDatabase(*production, true));
+    Strip strip;
+    strip.setTitle(QStringLiteral("1"));
+    strip.setStripType(1);
+    strip.setProductionUUID(production->productionUUID());
+    ASSERT_TRUE(strip.insertIntoDatabase(*production, true));
+    StripScene link;
+    link.setStripUUID(strip.key());
+    link.setSceneUUID(scene.key());
+    ASSERT_TRUE(link.insertIntoDatabase(*production, true));
+
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Set");
+    route.identifier = QStringLiteral("setWindowController");
+    route.className = QStringLiteral("SetWindowController");
+    route.key = set->key();
+    route.listTitle = QStringLiteral("Sets");
+    route.matchListTitle = true;
+    route.arguments = {{QStringLiteral("sceneLocationUUID"), set->key()},
+                       {QStringLiteral("sceneLocations"), QStringList{set->key()}},
+                       {QStringLiteral("from"), QStringLiteral("Sets")}};
+    EXPECT_EQ(document->openWindow(route), RouteResult::Opened);
+    EXPECT_EQ(document->openWindow(route), RouteResult::Reused);
+    const auto windows = openWindowsOf<SetWindow>(*document);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(
+        windows.front()->windowTitle().endsWith(QStringLiteral(" - Set - KITCHEN From Sets")));
+    ASSERT_EQ(windows.front()->stripsList()->count(), 1);
+    windows.front()->openStrip(0);
+    const QList<QWidget*> all = document->windowControllers();
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](QWidget* window) {
+        return window->windowTitle().contains(QStringLiteral("Set: KITCHEN"));
+    }));
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,0 +1,197 @@
+// The set editor over a real production, driven through its title field, lists and buttons: the
+// title in capitals as typed and stored so, a title of another set refused with its message, the
+// element rows another department keeps to itself hidden from the file owner too, the delete of an
+// element row through its question, and previous and next through the list it was opened with.
+
+#include "app/locations/set_window.h"
+
+#include "app/notes_views/entity_notes_editing.h"
+#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/scene_location.h"
+#include "kestrin/records/scene_location_element_department.h"
+#include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace tarvo::test {
+namespace {
+
+using namespace kestrin;
+
+class SetEditor : public ::testing::Test {
+protected:
+    QString addSet(const QString& title) {
+        return insertRow<SceneLocation>(f.production(),
+                                        [&](SceneLocation& set) {
+                                            set.setProductionUUID(f.production().productionUUID());
+                                            set.setTitle(title);
+                                        })
+            ->key();
+    }
+    QString addElementRow(const QString& set, const QString& title, const QString& department,
+                          const QString& keptBy = QString()) {
+        const QString element =
+            insertRow<Element>(f.production(), [&](Element& e) { e.setTitle(title); })->key();
+        return insertRow<SceneLocationElementDepartment>(f.production(),
+                                                         [&](SceneLocationElementDepartment& row) {
+                                                             row.setSceneLocationUUID(set);
+                                                             row.setElementUUID(element);
+                                                             row.setDepartmentUUID(department);
+                                                             row.setDepartmentOwnerUUID(keptBy);
+                                                         })
+            ->key();
+    }
+    QStringList texts(QListWidget* list) {
+        QStringList shown;
+        for (int row = 0; row < list->count(); ++row) {
+            shown << list->item(row)->text().trimmed();
+        }
+        return shown;
+    }
+
+    StripsFixture f;
+};
+
+TEST_F(SetEditor, ATitleShowsAndStoresInCapitalsAndAnotherSetsTitleIsRefused) {
+    const QString kitchen = addSet(QStringLiteral("KITCHEN"));
+    addSet(QStringLiteral("HALL"));
+    SetWindow window(f.production(), nullptr);
+    window.setSetsList({kitchen}, QStringLiteral("Sets List"));
+    window.setSceneLocationUUID(kitchen);
+    window.show();
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - Set - KITCHEN From Sets List")));
+
+    window.titleField()->clear();
+    QTest::keyClicks(window.titleField(), QStringLiteral("back kitchen"));
+    EXPECT_EQ(window.titleField()->text(), QStringLiteral("BACK KITCHEN"));
+    QTest::keyClick(window.titleField(), Qt::Key_Return);
+    EXPECT_EQ(f.file().queryText("SELECT Title FROM tblSceneLocation WHERE SceneLocationUUID = ?",
+                                 {kitchen}),
+              QStringLiteral("BACK KITCHEN"));
+    EXPECT_EQ(window.heading()->text(), QStringLiteral("BACK KITCHEN"));
+
+    window.titleField()->clear();
+    QTest::keyClicks(window.titleField(), QStringLiteral("hall"));
+    QTest::keyClick(window.titleField(), Qt::Key_Return);
+    ASSERT_TRUE(window.currentAlert());
+    EXPECT_EQ(window.currentAlert()->message(),
+              QStringLiteral("HALL is already used for another set"));
+    EXPECT_EQ(window.sceneLocation()->title(), QStringLiteral("BACK KITCHEN"));
+    EXPECT_EQ(f.file().queryText("SELECT Title FROM tblSceneLocation WHERE SceneLocationUUID = ?",
+                                 {kitchen}),
+              QStringLiteral("BACK KITCHEN"));
+    EXPECT_EQ(window.titleField()->text(), QStringLiteral("HALL"));
+}
+
+TEST_F(SetEditor, ElementsOfAnotherDepartmentAreHiddenAndADeleteActsThroughItsQuestion) {
+    const QString set = addSet(QStringLiteral("KITCHEN"));
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 1);
+    const QString props = f.addDepartment(QStringLiteral("Props"), 2);
+    const QString dolly = addElementRow(set, QStringLiteral("Dolly"), grip);
+    addElementRow(set, QStringLiteral("Secret crane"), grip, props);
+    addElementRow(set, QStringLiteral("Hidden prop"), props, props);
+    SetWindow window(f.production(), nullptr);
+    window.setSceneLocationUUID(set);
+    window.show();
+    window.tabs()->setCurrentIndex(1);
+    // Props keeps its only row to itself: no heading for it.
+    EXPECT_EQ(texts(window.elementsList()),
+              (QStringList{QStringLiteral("Grip"), QStringLiteral("Dolly")}));
+    EXPECT_FALSE(window.elementsList()->item(0)->flags() & Qt::ItemIsSelectable);
+    const Screenshot shot = saveScreenshot(&window, QStringLiteral("locations/set-editor"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("KITCHEN")));
+
+    EXPECT_FALSE(window.deleteElementButton()->isVisibleTo(&window));
+    window.elementsList()->setCurrentRow(1);
+    ASSERT_TRUE(window.deleteElementButton()->isVisibleTo(&window));
+    NotificationSpy spy(TRSceneLocationElementsChangedNotification);
+    QTest::mouseClick(window.deleteElementButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.currentAlert());
+    window.currentAlert()->alertPanelButtonClicked(2);
+    QApplication::processEvents();
+    EXPECT_EQ(f.count("SELECT DeletedFlag FROM tblSceneLocationElementDepartment WHERE "
+                      "SceneLocationElementDepartmentUUID = ?",
+                      {dolly}),
+              1);
+    EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set});
+    EXPECT_TRUE(texts(window.elementsList()).isEmpty());
+}
+
+TEST_F(SetEditor, ADepartmentsNewTitleShowsInItsHeadingWithoutARefresh) {
+    const QString set = addSet(QStringLiteral("KITCHEN"));
+    const QString grip = f.addDepartment(QStringLiteral("Grip"), 1);
+    addElementRow(set, QStringLiteral("Dolly"), grip);
+    SetWindow window(f.production(), nullptr);
+    window.setSceneLocationUUID(set);
+    const auto department = getRecordForUUID<Department>(f.production(), grip);
+    ASSERT_TRUE(department);
+    department->setTitle(QStringLiteral("Grip & Electric"));
+    ASSERT_TRUE(department->save());
+    NotificationCenter::defaultCenter().post(
+        QString::fromLatin1(TRDepartmentNameChangedNotification), nullptr,
+        {{QString::fromLatin1(kDepartmentUUIDKey), grip}});
+    EXPECT_EQ(texts(window.elementsList()),
+              (QStringList{QStringLiteral("Grip & Electric"), QStringLiteral("Dolly")}));
+}
+
+TEST_F(SetEditor, ItsPaneHangsWhatIsDroppedOnTheSetShown) {
+    const QStringList sets{addSet(QStringLiteral("ATTIC")), addSet(QStringLiteral("BARN"))};
+    SetWindow window(f.production(), nullptr);
+    window.setSetsList(sets, QString());
+    window.setSceneLocationUUID(sets[0]);
+    window.show();
+    TempFolder folder;
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(folder.writeFile(QStringLiteral("plan.pdf"), "%PDF"))});
+    EXPECT_EQ(window.notesPane()->dropOnAttachments(&dropped), 1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ?", {sets[0]}), 1);
+    QTest::mouseClick(window.nextButton(), Qt::LeftButton);
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 0);
+    QTest::mouseClick(window.previousButton(), Qt::LeftButton);
+    EXPECT_EQ(window.notesPane()->attachmentCount(), 1);
+}
+
+TEST_F(SetEditor, PreviousAndNextStepThroughTheListItWasOpenedWith) {
+    const QStringList sets{addSet(QStringLiteral("ATTIC")), addSet(QStringLiteral("BARN")),
+                           addSet(QStringLiteral("CELLAR"))};
+    SetWindow window(f.production(), nullptr);
+    window.setSetsList(sets, QStringLiteral("Sets List"));
+    window.setSceneLocationUUID(sets[0]);
+    window.show();
+    const struct {
+        QPushButton* click;  // null: none
+        const char* shown;
+        bool previous;
+        bool next;
+    } steps[] = {
+        {nullptr, "ATTIC", false, true},
+        {window.nextButton(), "BARN", true, true},
+        {window.nextButton(), "CELLAR", true, false},
+        {window.previousButton(), "BARN", true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shown);
+        if (step.click) {
+            QTest::mouseClick(step.click, Qt::LeftButton);
+        }
+        EXPECT_EQ(window.heading()->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(window.previousButton()->isVisibleTo(&window), step.previous);
+        EXPECT_EQ(window.nextButton()->isVisibleTo(&window), step.next);
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test

@@ -1,0 +1,130 @@
+// The strip window's notes and attachments tabs over a real production: who sees the Delete of an
+// attachment (the file owner only on a strip without department, the attachment's owner, the
+// strip's owner, a department head of the strip's department) and of a note (its owner alone), and
+// another user's public note, which is listed but not opened by a double-click.
+
+#include "app/notes_views/entity_notes_editing.h"
+#include "app/strip_editor/strip_window.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/records/attachment.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
+#include "support/files/strips_fixture.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace tarvo {
+namespace {
+
+using namespace kestrin;
+
+class StripNotesPanes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grip = f.addDepartment(QStringLiteral("Grip"), 1);
+        head = f.addParticipant(QStringLiteral("Hanna"), QStringLiteral("Head"), grip);
+        f.addMembership(head, f.mainUnitUUID, grip, kUnitRoleDepartmentHead);
+        member = f.addParticipant(QStringLiteral("Mikko"), QStringLiteral("Member"), grip);
+        f.addMembership(member, f.mainUnitUUID, grip);
+    }
+    StripPtr stripOf(const QString& department, const QString& owner) {
+        auto strip = f.addStrip(QStringLiteral("Strip"), 3, department);
+        strip->setStripOwnerUUID(owner);
+        EXPECT_TRUE(strip->save());
+        return strip;
+    }
+    void attach(const StripPtr& strip, const QString& owner, const QString& description) {
+        test::insertRow<Attachment>(f.production(), [&](Attachment& attachment) {
+            attachment.setEntityUUID(strip->stripUUID());
+            attachment.setAttachmentOwnerUUID(owner);
+            attachment.setDescription(description);
+        });
+    }
+    void signInAs(const QString& participant, const QString& department) {
+        f.signInAs(participant);
+        f.production().currentUser()->setPermissionsDepartmentUUID(department);
+    }
+    std::unique_ptr<StripWindow> open(const StripPtr& strip, int tab) {
+        auto window = std::make_unique<StripWindow>(f.production(), nullptr);
+        window->setStripsList({strip->stripUUID()});
+        window->setStripUUID(strip->stripUUID());
+        window->show();
+        window->selectTab(tab);
+        return window;
+    }
+
+    test::StripsFixture f;
+    QString grip;
+    QString head;
+    QString member;
+};
+
+TEST_F(StripNotesPanes, AnAttachmentsDeleteShowsByTheStripsRules) {
+    const QString owner = f.owner->participantUUID();
+    const struct {
+        const char* name;
+        QString user;
+        QString stripDepartment;
+        QString stripOwner;
+        QString attachmentOwner;
+        bool deletable;
+    } cases[] = {
+        {"file owner, no department", owner, QString(), member, member, true},
+        {"file owner, a department's strip", owner, grip, member, member, false},
+        {"file owner, own attachment on it", owner, grip, member, owner, true},
+        {"department head of the strip's department", head, grip, member, member, true},
+        {"department head, no department", head, QString(), member, member, false},
+        {"member of the department", member, grip, owner, owner, false},
+        {"owner of the strip", member, grip, member, owner, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        signInAs(c.user, c.user == owner ? QString() : grip);
+        const auto strip = stripOf(c.stripDepartment, c.stripOwner);
+        attach(strip, c.attachmentOwner, QStringLiteral("Rigging plan"));
+        const auto window = open(strip, StripWindow::Attachments);
+        EntityNotesEditing* pane = window->notesPane();
+        ASSERT_TRUE(pane);
+        ASSERT_EQ(pane->attachmentCount(), 1);
+        EXPECT_FALSE(pane->cmdDeleteAttachment()->isVisibleTo(window.get()));
+        pane->tvAttachments()->setCurrentIndex(pane->tvAttachments()->model()->index(0, 0));
+        EXPECT_EQ(pane->cmdDeleteAttachment()->isVisibleTo(window.get()), c.deletable);
+        if (c.deletable && c.user == head) {
+            test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip-attachments"));
+        }
+    }
+}
+
+TEST_F(StripNotesPanes, AnotherUsersPublicNoteIsListedButNotOpenedOrDeleted) {
+    const auto strip = stripOf(QString(), f.owner->participantUUID());
+    test::insertRow<Note>(f.production(), [&](Note& note) {
+        note.setEntityUUID(strip->stripUUID());
+        note.setNoteOwnerUUID(member);
+        note.setNote(QStringLiteral("Bring the dolly track."));
+        note.setSortOrder(1);
+    });
+    const auto window = open(strip, StripWindow::Notes);
+    EntityNotesEditing* pane = window->notesPane();
+    ASSERT_TRUE(pane);
+    ASSERT_EQ(pane->noteCount(), 1);
+    QListView* list = pane->tvNotes();
+    const QModelIndex row = list->model()->index(0, 0);
+    list->setCurrentIndex(row);
+    // The file owner deletes no other user's note here.
+    EXPECT_FALSE(pane->cmdDeleteNote()->isVisibleTo(window.get()));
+    EXPECT_EQ(pane->editNote(pane->noteKeyAt(0), true), nullptr);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+    QApplication::processEvents();
+    EXPECT_FALSE(window->findChild<AddEditNoteSheet*>());
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip-notes"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Bring the dolly track.")));
+}
+
+}  // namespace
+}  // namespace tarvo
