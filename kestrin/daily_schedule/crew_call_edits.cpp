@@ -1,0 +1,760 @@
+// The crew call edits: the day's crew held while an edit runs, one unit of work per edit, the
+// day's calls resolved again before commit and the changed records announced after it.
+
+#include "kestrin/daily_schedule/crew_call_edits.h"
+
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
+#include "kestrin/daily_schedule/shooting_day_time.h"
+#include "kestrin/records/note.h"
+#include "kestrin/records/scheduled_department_participant.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <optional>
+
+namespace kestrin {
+
+namespace {
+
+using Store = CrewCallDisplay::Store;
+
+bool isStoredTimeOrEmpty(const QString& time) {
+    return time.isEmpty() || secondsOfTimeOfDay(time).has_value();
+}
+
+QString lineKey(const QString& scheduledDepartmentUUID, const QString& titleUUID) {
+    return scheduledDepartmentUUID + QLatin1Char('/') + titleUUID;
+}
+
+// Saves the changed records in the unit and, once it commits, names them to the windows.
+CrewCallEdit saveAndAnnounce(UnitOfWork& work, const std::vector<RecordPtr>& changed,
+                             const QString& dayUUID, const QStringList& calls,
+                             const QStringList& lines = {}, const QStringList& departments = {}) {
+    if (changed.empty()) {
+        work.rollback();
+        return CrewCallEdit::Unchanged;
+    }
+    for (const RecordPtr& record : changed) {
+        if (!work.save(record)) {
+            break;
+        }
+    }
+    work.postAfterCommit(
+        QString::fromLatin1(TRCrewCallsStoredNotification), nullptr,
+        {{QString::fromLatin1(kCrewCallDayUUIDKey), dayUUID},
+         {QString::fromLatin1(kCrewCallScheduledParticipantUUIDsKey), calls},
+         {QString::fromLatin1(kCrewCallAdditionalCrewUUIDsKey), lines},
+         {QString::fromLatin1(kCrewCallScheduledDepartmentUUIDsKey), departments}});
+    return work.commit() ? CrewCallEdit::Stored : CrewCallEdit::Failed;
+}
+
+// The day's crew rows, held while an edit runs, with the unit that writes them.
+class DayCrew {
+public:
+    DayCrew(Production& production, const QString& stripBoardDayUUID)
+        : m_production(production),
+          m_departments(production),
+          m_assignments(production),
+          m_calls(production),
+          m_lines(production),
+          m_work(production) {
+        if (stripBoardDayUUID.isEmpty() ||
+            !getStripBoardDayForUUID(production, stripBoardDayUUID)) {
+            return;
+        }
+        // The day's calls as the file holds them.
+        m_day = loadRecord<StripBoardDay>(production, stripBoardDayUUID);
+        m_chain.emplace(production, *m_day);
+        retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
+                                                       stripBoardDayUUID);
+        retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_assignments.list(),
+                                                                  stripBoardDayUUID);
+        retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
+                                                        stripBoardDayUUID);
+        retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(production, m_lines.list(),
+                                                                     stripBoardDayUUID);
+        for (const auto& department : m_departments) {
+            m_departmentByKey.insert(department->scheduledDepartmentUUID(), department);
+        }
+        for (const auto& call : m_calls) {
+            m_callByKey.insert(call->scheduledParticipantUUID(), call);
+        }
+        for (const auto& line : m_lines) {
+            m_lineByKey.insert(line->scheduledDepartmentAdditionalCrewUUID(), line);
+            m_lineByTitle.insert(
+                lineKey(line->scheduledDepartmentUUID(), line->departmentParticipantTitleUUID()),
+                line);
+        }
+        // Regular crew first, so that a person listed twice resolves by the regular place.
+        std::stable_sort(m_assignments.list().begin(), m_assignments.list().end(),
+                         [](const auto& first, const auto& second) {
+                             return first->additionalCrewFlag() < second->additionalCrewFlag();
+                         });
+    }
+
+    bool hasDay() const { return m_day != nullptr; }
+    const QString& dayUUID() const { return m_day->stripBoardDayUUID(); }
+    const CrewCallChain& chain() const { return *m_chain; }
+    UnitOfWork& work() { return m_work; }
+
+    ScheduledDepartmentPtr department(const QString& key) const {
+        return m_departmentByKey.value(key);
+    }
+    ScheduledParticipantPtr call(const QString& key) const { return m_callByKey.value(key); }
+    ScheduledDepartmentAdditionalCrewPtr line(const QString& key) const {
+        return m_lineByKey.value(key);
+    }
+    ScheduledDepartmentParticipantPtr assignment(const QString& key) const {
+        for (const auto& assignment : m_assignments) {
+            if (assignment->scheduledDepartmentParticipantUUID() == key) {
+                return assignment;
+            }
+        }
+        return nullptr;
+    }
+    // The line an additional-crew assignment fills; null for regular crew.
+    ScheduledDepartmentAdditionalCrewPtr lineOf(
+        const ScheduledDepartmentParticipant& member) const {
+        if (member.additionalCrewFlag() == 0) {
+            return nullptr;
+        }
+        return m_lineByTitle.value(
+            lineKey(member.scheduledDepartmentUUID(), member.departmentParticipantTitleUUID()));
+    }
+    const RecordList<ScheduledDepartmentParticipant>& assignments() const {
+        return m_assignments.list();
+    }
+    const RecordList<ScheduledDepartmentAdditionalCrew>& lines() const { return m_lines.list(); }
+
+    CrewCallDisplay memberDisplay(const ScheduledDepartmentParticipant& member) const {
+        const auto call = this->call(member.scheduledParticipantUUID());
+        if (!call) {
+            return {};
+        }
+        const auto line = lineOf(member);
+        return m_chain->memberCall(*call, line.get(),
+                                   department(member.scheduledDepartmentUUID()).get());
+    }
+    CrewCallDisplay lineDisplay(const ScheduledDepartmentAdditionalCrew& line) const {
+        return m_chain->lineCall(line, department(line.scheduledDepartmentUUID()).get());
+    }
+
+    // Changes a record through `change` when `differs`; the unit saves it at the end.
+    template <class R, class Change>
+    void change(const std::shared_ptr<R>& record, Change&& change) {
+        m_work.touch(record);
+        change(*record);
+        if (!record->isDirty()) {
+            return;
+        }
+        if (std::find(m_changed.begin(), m_changed.end(), record) == m_changed.end()) {
+            m_changed.push_back(record);
+        }
+        noteChanged(*record);
+    }
+
+    void noteChanged(const ScheduledParticipant& call) {
+        addOnce(m_changedCalls, call.scheduledParticipantUUID());
+    }
+    void noteChanged(const ScheduledDepartmentAdditionalCrew& line) {
+        addOnce(m_changedLines, line.scheduledDepartmentAdditionalCrewUUID());
+        // The members of the line show what it decides.
+        for (const auto& member : m_assignments) {
+            if (lineOf(*member) && lineOf(*member)->scheduledDepartmentAdditionalCrewUUID() ==
+                                       line.scheduledDepartmentAdditionalCrewUUID()) {
+                addOnce(m_changedCalls, member->scheduledParticipantUUID());
+            }
+        }
+    }
+    void noteChanged(const ScheduledDepartment& department) {
+        addOnce(m_changedDepartments, department.scheduledDepartmentUUID());
+        for (const auto& member : m_assignments) {
+            if (member->scheduledDepartmentUUID() == department.scheduledDepartmentUUID()) {
+                addOnce(m_changedCalls, member->scheduledParticipantUUID());
+            }
+        }
+        for (const auto& line : m_lines) {
+            if (line->scheduledDepartmentUUID() == department.scheduledDepartmentUUID()) {
+                addOnce(m_changedLines, line->scheduledDepartmentAdditionalCrewUUID());
+            }
+        }
+    }
+
+    // A regular member without a second time of its own takes the department's.
+    void followDepartmentSecondTime(const ScheduledParticipantPtr& call,
+                                    const ScheduledDepartment* department) {
+        change(call, [&](ScheduledParticipant& record) {
+            const bool has = department && department->secondTimePlusMinus() != 0;
+            record.setSecondTimePlusMinus(has ? department->secondTimePlusMinus() : 0);
+            record.setSecondTime(has ? department->secondTime() : QString());
+        });
+    }
+
+    // Resolves every call of the day and stores each where the chain keeps it, until a pass
+    // changes nothing (links read the calls an earlier pass stored).
+    void resolveAll() {
+        const size_t passes = 2 + m_calls.size() + m_lines.size();
+        for (size_t pass = 0; pass < passes; ++pass) {
+            const size_t before = m_storedCount;
+            for (const auto& department : m_departments) {
+                store(m_chain->departmentCall(*department), nullptr, nullptr, department);
+            }
+            for (const auto& line : m_lines) {
+                store(lineDisplay(*line), nullptr, line, nullptr);
+            }
+            QSet<QString> resolved;
+            for (const auto& member : m_assignments) {
+                const auto call = this->call(member->scheduledParticipantUUID());
+                if (!call || resolved.contains(call->scheduledParticipantUUID())) {
+                    continue;
+                }
+                resolved.insert(call->scheduledParticipantUUID());
+                const CrewCallDisplay display = memberDisplay(*member);
+                store(display, call, lineOf(*member), nullptr);
+                if (display.clearsSecondTime) {
+                    change(call, [](ScheduledParticipant& record) {
+                        record.setSecondTimePlusMinus(0);
+                        record.setSecondTime(QString());
+                    });
+                } else if (member->additionalCrewFlag() == 0 && call->secondTimePlusMinus() == 0) {
+                    followDepartmentSecondTime(call,
+                                               department(member->scheduledDepartmentUUID()).get());
+                }
+            }
+            if (m_storedCount == before) {
+                return;
+            }
+        }
+    }
+
+    CrewCallEdit finish() {
+        resolveAll();
+        return saveAndAnnounce(m_work, m_changed, m_day->stripBoardDayUUID(), m_changedCalls,
+                               m_changedLines, m_changedDepartments);
+    }
+
+    CrewCallEdit refuse() {
+        m_work.rollback();
+        return CrewCallEdit::Refused;
+    }
+
+private:
+    static void addOnce(QStringList& list, const QString& key) {
+        if (!key.isEmpty() && !list.contains(key)) {
+            list.append(key);
+        }
+    }
+
+    void store(const CrewCallDisplay& display, const ScheduledParticipantPtr& call,
+               const ScheduledDepartmentAdditionalCrewPtr& line,
+               const ScheduledDepartmentPtr& department) {
+        const QString time = display.call.storedTime();
+        const auto apply = [&](const auto& record) {
+            if (record && record->callTime() != time) {
+                change(record, [&](auto& target) { target.setCallTime(time); });
+                ++m_storedCount;
+            }
+        };
+        switch (display.storeOn) {
+            case Store::Member:
+                apply(call);
+                break;
+            case Store::Line:
+                apply(line);
+                break;
+            case Store::ScheduledDepartment:
+                apply(department);
+                break;
+            case Store::Nowhere:
+                break;
+        }
+    }
+
+    Production& m_production;
+    StripBoardDayPtr m_day;
+    std::optional<CrewCallChain> m_chain;
+    RetainedRecords<ScheduledDepartment> m_departments;
+    RetainedRecords<ScheduledDepartmentParticipant> m_assignments;
+    RetainedRecords<ScheduledParticipant> m_calls;
+    RetainedRecords<ScheduledDepartmentAdditionalCrew> m_lines;
+    QHash<QString, ScheduledDepartmentPtr> m_departmentByKey;
+    QHash<QString, ScheduledParticipantPtr> m_callByKey;
+    QHash<QString, ScheduledDepartmentAdditionalCrewPtr> m_lineByKey;
+    QHash<QString, ScheduledDepartmentAdditionalCrewPtr> m_lineByTitle;
+    UnitOfWork m_work;
+    std::vector<RecordPtr> m_changed;
+    QStringList m_changedCalls;
+    QStringList m_changedLines;
+    QStringList m_changedDepartments;
+    size_t m_storedCount = 0;
+};
+
+// The day of the key's live record; "" when it names none.
+QString dayOfKey(Production& production, const CrewCallKey& key) {
+    QString departmentUUID;
+    switch (key.kind) {
+        case CrewCallKey::Kind::Member: {
+            const auto member =
+                getRecordForUUID<ScheduledDepartmentParticipant>(production, key.uuid);
+            if (!member || member->deletedFlag() != 0) {
+                return {};
+            }
+            departmentUUID = member->scheduledDepartmentUUID();
+            break;
+        }
+        case CrewCallKey::Kind::Line: {
+            const auto line =
+                getRecordForUUID<ScheduledDepartmentAdditionalCrew>(production, key.uuid);
+            if (!line || line->deletedFlag() != 0) {
+                return {};
+            }
+            departmentUUID = line->scheduledDepartmentUUID();
+            break;
+        }
+        case CrewCallKey::Kind::Department:
+            departmentUUID = key.uuid;
+            break;
+    }
+    const auto department = getRecordForUUID<ScheduledDepartment>(production, departmentUUID);
+    return department && department->deletedFlag() == 0 ? department->stripBoardDayUUID()
+                                                        : QString();
+}
+
+// What an edit works on: the record that holds the row's values, with its own display.
+struct Target {
+    ScheduledDepartmentParticipantPtr member;
+    ScheduledParticipantPtr call;
+    ScheduledDepartmentAdditionalCrewPtr line;
+    ScheduledDepartmentPtr department;
+};
+
+Target targetOf(const DayCrew& day, const CrewCallKey& key) {
+    Target target;
+    switch (key.kind) {
+        case CrewCallKey::Kind::Member:
+            target.member = day.assignment(key.uuid);
+            target.call =
+                target.member ? day.call(target.member->scheduledParticipantUUID()) : nullptr;
+            break;
+        case CrewCallKey::Kind::Line:
+            target.line = day.line(key.uuid);
+            break;
+        case CrewCallKey::Kind::Department:
+            target.department = day.department(key.uuid);
+            break;
+    }
+    return target;
+}
+
+bool found(const Target& target) {
+    return target.call || target.line || target.department;
+}
+
+CrewCall displayedCall(const DayCrew& day, const Target& target) {
+    if (target.call) {
+        return day.memberDisplay(*target.member).call;
+    }
+    if (target.line) {
+        return day.lineDisplay(*target.line).call;
+    }
+    return day.chain().departmentCall(*target.department).call;
+}
+
+// Runs `change` on the key's record inside one unit; `change` answers false to refuse.
+template <class Change>
+CrewCallEdit editKey(Production& production, const CrewCallKey& key, Change&& change) {
+    const QString dayUUID = dayOfKey(production, key);
+    if (dayUUID.isEmpty()) {
+        return CrewCallEdit::NotFound;
+    }
+    DayCrew day(production, dayUUID);
+    if (!day.hasDay()) {
+        return CrewCallEdit::NotFound;
+    }
+    const Target target = targetOf(day, key);
+    if (!found(target)) {
+        return CrewCallEdit::NotFound;
+    }
+    if (!change(day, target)) {
+        return day.refuse();
+    }
+    return day.finish();
+}
+
+// Runs the same setter on whichever record the target holds.
+template <class Setter>
+void setOnTarget(DayCrew& day, const Target& target, Setter&& setter) {
+    if (target.call) {
+        day.change(target.call, setter);
+    } else if (target.line) {
+        day.change(target.line, setter);
+    } else {
+        day.change(target.department, setter);
+    }
+}
+
+bool offeredCode(qint64 code) {
+    return code == kCrewCallAsLevelAbove || (code >= kCrewCallOnCall && code <= kCrewCallOwnTime);
+}
+
+// After a department's second time changed: its regular crew look one level up.
+void regularCrewFollowSecondTime(DayCrew& day, const ScheduledDepartmentPtr& department) {
+    for (const auto& member : day.assignments()) {
+        if (member->scheduledDepartmentUUID() == department->scheduledDepartmentUUID() &&
+            member->additionalCrewFlag() == 0) {
+            if (const auto call = day.call(member->scheduledParticipantUUID())) {
+                day.followDepartmentSecondTime(call, department.get());
+            }
+        }
+    }
+}
+
+void afterSecondTimeChange(DayCrew& day, const Target& target) {
+    if (target.department) {
+        regularCrewFollowSecondTime(day, target.department);
+    } else if (target.call && target.member->additionalCrewFlag() == 0 &&
+               target.call->secondTimePlusMinus() == 0) {
+        day.followDepartmentSecondTime(
+            target.call, day.department(target.member->scheduledDepartmentUUID()).get());
+    }
+}
+
+struct DragFields {
+    enum class Kind { None, Member, Line } kind = Kind::None;
+    QString key;
+    QString dayUUID;
+    QString callUUID;
+};
+
+DragFields dragFields(const QString& text) {
+    const QStringList fields = text.split(QLatin1Char(':'));
+    DragFields drag;
+    if (fields.size() == 4 && fields[0] == QLatin1String("ScheduledDepartmentParticipant")) {
+        drag = {DragFields::Kind::Member, fields[1], fields[2], fields[3]};
+    } else if (fields.size() == 3 &&
+               fields[0] == QLatin1String("ScheduledDepartmentAdditionalCrew")) {
+        drag = {DragFields::Kind::Line, fields[1], fields[2], {}};
+    }
+    return drag;
+}
+
+// The record a drop would link, or null with the drop refused.
+RecordPtr linkedRecordOfDrop(const DayCrew& day, const ScheduledDepartmentParticipant& target,
+                             const DragFields& drag) {
+    const auto targetCall = day.call(target.scheduledParticipantUUID());
+    if (!targetCall || drag.dayUUID != day.dayUUID() || targetCall->participantUUID().isEmpty()) {
+        return nullptr;
+    }
+    const QString targetPerson = targetCall->participantUUID();
+    if (drag.kind == DragFields::Kind::Line) {
+        const auto line = day.line(drag.key);
+        // A member who follows the line would follow themself through it.
+        const auto targetLine = day.lineOf(target);
+        if (!line || (targetLine && targetLine == line &&
+                      (targetCall->callSheetTimeType() == kCrewCallAsLevelAbove ||
+                       targetCall->callSheetTimeType() == 0))) {
+            return nullptr;
+        }
+        return line;
+    }
+    if (drag.kind != DragFields::Kind::Member ||
+        drag.key == target.scheduledDepartmentParticipantUUID()) {
+        return nullptr;
+    }
+    const auto dragged = day.assignment(drag.key);
+    const auto call = dragged ? day.call(dragged->scheduledParticipantUUID()) : nullptr;
+    if (!call || call->scheduledParticipantUUID() != drag.callUUID ||
+        call->participantUUID() == targetPerson ||
+        day.chain().crewLinkLeadsTo(targetPerson, call->participantUUID())) {
+        return nullptr;
+    }
+    return call;
+}
+
+}  // namespace
+
+CrewCallEdit setCrewCallType(Production& production, const CrewCallKey& key, qint64 code) {
+    if (!offeredCode(code)) {
+        return CrewCallEdit::Refused;
+    }
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        setOnTarget(day, target, [&](auto& record) { record.setCallSheetTimeType(code); });
+        return true;
+    });
+}
+
+CrewCallEdit setCrewCallMinutes(Production& production, const CrewCallKey& key, qint64 minutes) {
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        setOnTarget(day, target, [&](auto& record) { record.setCallSheetTimePlusMinus(minutes); });
+        return true;
+    });
+}
+
+CrewCallEdit enterCrewCallTime(Production& production, const CrewCallKey& key,
+                               const QString& time) {
+    if (!isStoredTimeOrEmpty(time)) {
+        return CrewCallEdit::Refused;
+    }
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        setOnTarget(day, target, [&](auto& record) { record.setCallTime(time); });
+        return true;
+    });
+}
+
+CrewCallEdit setCrewSecondTimeMinutes(Production& production, const CrewCallKey& key,
+                                      qint64 minutes) {
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        const QString call = displayedCall(day, target).storedTime();
+        const QString second = minutes == 0 ? QString() : crewCallTimeAfter(call, minutes);
+        setOnTarget(day, target, [&](auto& record) {
+            record.setSecondTimePlusMinus(minutes);
+            record.setSecondTime(second);
+        });
+        afterSecondTimeChange(day, target);
+        return true;
+    });
+}
+
+CrewCallEdit enterCrewSecondTime(Production& production, const CrewCallKey& key,
+                                 const QString& time) {
+    if (!isStoredTimeOrEmpty(time)) {
+        return CrewCallEdit::Refused;
+    }
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        qint64 minutes = 0;
+        if (!time.isEmpty()) {
+            const auto fromCall =
+                minutesFromTimeOfDay(time, displayedCall(day, target).storedTime());
+            if (!fromCall) {
+                return false;
+            }
+            minutes = *fromCall;
+        }
+        setOnTarget(day, target, [&](auto& record) {
+            record.setSecondTimePlusMinus(minutes);
+            record.setSecondTime(time);
+        });
+        // A department's cleared second time is kept to itself.
+        if (!(target.department && time.isEmpty())) {
+            afterSecondTimeChange(day, target);
+        }
+        return true;
+    });
+}
+
+CrewCallEdit setCrewAsterisk(Production& production, const CrewCallKey& key,
+                             const QString& asterisk) {
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        setOnTarget(day, target, [&](auto& record) { record.setAsterisk(asterisk); });
+        return true;
+    });
+}
+
+CrewCallEdit setCrewColorCode(Production& production, const CrewCallKey& key,
+                              const QString& colorCodeUUID) {
+    return editKey(production, key, [&](DayCrew& day, const Target& target) {
+        const auto setCode = [&](auto& record) {
+            record.setCallSheetCrewColorCodeUUID(colorCodeUUID);
+        };
+        setOnTarget(day, target, setCode);
+        if (target.call) {
+            return true;
+        }
+        const QString departmentUUID = target.line ? target.line->scheduledDepartmentUUID()
+                                                   : target.department->scheduledDepartmentUUID();
+        const qint64 flag = target.line ? 1 : 0;
+        for (const auto& member : day.assignments()) {
+            if (member->scheduledDepartmentUUID() == departmentUUID &&
+                member->additionalCrewFlag() == flag) {
+                if (const auto call = day.call(member->scheduledParticipantUUID())) {
+                    day.change(call, setCode);
+                }
+            }
+        }
+        return true;
+    });
+}
+
+bool crewDropIsAcceptable(Production& production,
+                          const QString& targetScheduledDepartmentParticipantUUID,
+                          const QString& dragText) {
+    const QString dayUUID =
+        dayOfKey(production, {CrewCallKey::Kind::Member, targetScheduledDepartmentParticipantUUID});
+    if (dayUUID.isEmpty()) {
+        return false;
+    }
+    DayCrew day(production, dayUUID);
+    const auto target =
+        day.hasDay() ? day.assignment(targetScheduledDepartmentParticipantUUID) : nullptr;
+    return target && linkedRecordOfDrop(day, *target, dragFields(dragText)) != nullptr;
+}
+
+CrewCallEdit linkCrewToCrewMember(Production& production,
+                                  const QString& targetScheduledDepartmentParticipantUUID,
+                                  const QString& dragText) {
+    return editKey(
+        production, {CrewCallKey::Kind::Member, targetScheduledDepartmentParticipantUUID},
+        [&](DayCrew& day, const Target& target) {
+            const RecordPtr linked = linkedRecordOfDrop(day, *target.member, dragFields(dragText));
+            if (!linked) {
+                return false;
+            }
+            const QString person = target.call->participantUUID();
+            const auto link = [&](auto& record) {
+                record.setCallSheetTimeType(kCrewCallLinkedToCrewMember);
+                record.setCallLinkToUUID(person);
+            };
+            if (auto call = std::dynamic_pointer_cast<ScheduledParticipant>(linked)) {
+                day.change(call, link);
+            } else if (auto line =
+                           std::dynamic_pointer_cast<ScheduledDepartmentAdditionalCrew>(linked)) {
+                day.change(line, link);
+            }
+            return true;
+        });
+}
+
+CrewCallEdit storeCrewCallsOfDay(Production& production, const QString& stripBoardDayUUID) {
+    DayCrew day(production, stripBoardDayUUID);
+    if (!day.hasDay()) {
+        return CrewCallEdit::NotFound;
+    }
+    return day.finish();
+}
+
+namespace {
+
+bool timesAreReadable(const CrewWorkedTimes& times) {
+    for (const QString* time : {&times.timeIn, &times.timeOut, &times.lunchOut, &times.lunchIn,
+                                &times.dinnerOut, &times.dinnerIn}) {
+        if (!isStoredTimeOrEmpty(*time)) {
+            return false;
+        }
+    }
+    return times.mealPenalties >= 0 && times.dinnerMealPenalties >= 0;
+}
+
+// The six times, in the editor's order, as setters and getters of either record kind.
+template <class R>
+void setWorkedTimes(R& record, const CrewWorkedTimes& times, bool onlyFilled, bool overwrite) {
+    const auto take = [&](const QString& value, const QString& current, auto setter) {
+        if (!onlyFilled) {
+            (record.*setter)(value);
+        } else if (!value.isEmpty() && (current.isEmpty() || overwrite)) {
+            (record.*setter)(value);
+        }
+    };
+    take(times.timeIn, record.timeIn(), &R::setTimeIn);
+    take(times.timeOut, record.timeOut(), &R::setTimeOut);
+    take(times.lunchOut, record.timeOutLunch(), &R::setTimeOutLunch);
+    take(times.lunchIn, record.timeInLunch(), &R::setTimeInLunch);
+    take(times.dinnerOut, record.timeOutDinner(), &R::setTimeOutDinner);
+    take(times.dinnerIn, record.timeInDinner(), &R::setTimeInDinner);
+}
+
+}  // namespace
+
+CrewCallEdit saveCrewMemberTimes(Production& production, const QString& scheduledParticipantUUID,
+                                 const CrewWorkedTimes& times) {
+    if (!timesAreReadable(times)) {
+        return CrewCallEdit::Refused;
+    }
+    const auto call = getRecordForUUID<ScheduledParticipant>(production, scheduledParticipantUUID);
+    if (!call || call->deletedFlag() != 0) {
+        return CrewCallEdit::NotFound;
+    }
+    UnitOfWork work(production);
+    work.touch(call);
+    setWorkedTimes(*call, times, false, false);
+    call->setLeaveTime(static_cast<float>(times.leaveTime));
+    call->setMealPenalties(times.mealPenalties);
+    call->setDinnerMealPenalties(times.dinnerMealPenalties);
+    call->setNotes(times.notes);
+    return saveAndAnnounce(
+        work, call->isDirty() ? std::vector<RecordPtr>{call} : std::vector<RecordPtr>{},
+        call->stripBoardDayUUID(), {scheduledParticipantUUID});
+}
+
+CrewCallEdit saveDepartmentTimes(Production& production, const QString& scheduledDepartmentUUID,
+                                 const CrewWorkedTimes& times, bool overwrite) {
+    if (!timesAreReadable(times)) {
+        return CrewCallEdit::Refused;
+    }
+    const auto department =
+        getRecordForUUID<ScheduledDepartment>(production, scheduledDepartmentUUID);
+    if (!department || department->deletedFlag() != 0) {
+        return CrewCallEdit::NotFound;
+    }
+    UnitOfWork work(production);
+    std::vector<RecordPtr> changed;
+    QStringList changedCalls;
+    work.touch(department);
+    setWorkedTimes(*department, times, false, false);
+    department->setMealPenalties(times.mealPenalties);
+    department->setDinnerMealPenalties(times.dinnerMealPenalties);
+    department->setNotes(times.notes);
+    if (department->isDirty()) {
+        changed.push_back(department);
+    }
+    RetainedRecords<ScheduledDepartmentParticipant> crew(production);
+    retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(production, crew.list(),
+                                                                    scheduledDepartmentUUID);
+    for (const auto& member : crew) {
+        const auto call =
+            getRecordForUUID<ScheduledParticipant>(production, member->scheduledParticipantUUID());
+        if (!call || call->deletedFlag() != 0) {
+            continue;
+        }
+        work.touch(call);
+        setWorkedTimes(*call, times, true, overwrite);
+        if (times.mealPenalties > 0 && (call->mealPenalties() == 0 || overwrite)) {
+            call->setMealPenalties(times.mealPenalties);
+        }
+        if (times.dinnerMealPenalties > 0 && (call->dinnerMealPenalties() == 0 || overwrite)) {
+            call->setDinnerMealPenalties(times.dinnerMealPenalties);
+        }
+        if (call->isDirty() && !changedCalls.contains(call->scheduledParticipantUUID())) {
+            changed.push_back(call);
+            changedCalls.append(call->scheduledParticipantUUID());
+        }
+    }
+    return saveAndAnnounce(work, changed, department->stripBoardDayUUID(), changedCalls, {},
+                           {scheduledDepartmentUUID});
+}
+
+CrewCallEdit renumberEntityNotes(Production& production, const QString& entityUUID,
+                                 const QStringList& noteUUIDsInOrder) {
+    UnitOfWork work(production);
+    std::vector<NotePtr> changed;
+    qint64 next = 1;
+    for (const QString& key : noteUUIDsInOrder) {
+        const auto note = getRecordForUUID<Note>(production, key);
+        if (!note || note->deletedFlag() != 0 || note->entityUUID() != entityUUID) {
+            continue;
+        }
+        work.touch(note);
+        note->setSortOrder(next++);
+        if (note->isDirty()) {
+            changed.push_back(note);
+        }
+    }
+    if (changed.empty()) {
+        work.rollback();
+        return next == 1 ? CrewCallEdit::NotFound : CrewCallEdit::Unchanged;
+    }
+    for (const NotePtr& note : changed) {
+        if (!work.save(note)) {
+            break;
+        }
+    }
+    return work.commit() ? CrewCallEdit::Stored : CrewCallEdit::Failed;
+}
+
+}  // namespace kestrin
