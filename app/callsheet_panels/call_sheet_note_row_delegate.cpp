@@ -41,6 +41,23 @@ QRect CallSheetNoteRowDelegate::textRect(const QModelIndex& index, const QRect& 
     return rect;
 }
 
+QVariant CallSheetNoteRowDelegate::styleData(const CallSheetNoteRowStyle& style, int role) {
+    switch (role) {
+        case Qt::DisplayRole:
+            return style.text;
+        case Qt::FontRole:
+            return style.font;
+        case Qt::BackgroundRole:
+            return style.fill ? QVariant(*style.fill) : QVariant();
+        case Qt::ForegroundRole:
+            return style.textColor ? QVariant(*style.textColor) : QVariant();
+        case OutlineRole:
+            return style.outline ? QVariant(*style.outline) : QVariant();
+        default:
+            return {};
+    }
+}
+
 QString CallSheetNoteRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                                            const QPoint& point) {
     if (index.data(EditableRole).toBool() && rowButtonRect(row, 0).contains(point)) {

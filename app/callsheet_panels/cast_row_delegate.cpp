@@ -4,6 +4,7 @@
 
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/cast_rows_model.h"
+#include "app/callsheet_panels/pane_list_editors.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -59,11 +60,7 @@ QWidget* CastRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
         return box;
     }
     if (index.column() == CastRowsModel::ReportPickupPointColumn) {
-        auto* box = new QComboBox(parent);
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->setModel(model->reportPickupList());
-        return box;
+        return newPickListEditor(parent, model->reportPickupList());
     }
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
@@ -74,8 +71,7 @@ void CastRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    const QString shown = index.data(Qt::EditRole).toString();
-    box->setCurrentIndex(box->findText(shown));
+    selectEntryShowingCell(box, index);
 }
 
 void CastRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -67,21 +67,7 @@ QVariant CallSheetNoteListModel::data(const QModelIndex& index, int role) const 
         default:
             break;
     }
-    const CallSheetNoteRowStyle& style = lookAt(index.row()).style;
-    switch (role) {
-        case Qt::DisplayRole:
-            return style.text;
-        case Qt::FontRole:
-            return style.font;
-        case Qt::BackgroundRole:
-            return style.fill ? QVariant(*style.fill) : QVariant();
-        case Qt::ForegroundRole:
-            return style.textColor ? QVariant(*style.textColor) : QVariant();
-        case CallSheetNoteRowDelegate::OutlineRole:
-            return style.outline ? QVariant(*style.outline) : QVariant();
-        default:
-            return {};
-    }
+    return CallSheetNoteRowDelegate::styleData(lookAt(index.row()).style, role);
 }
 
 const CallSheetNoteListModel::RowLook& CallSheetNoteListModel::lookAt(int row) const {

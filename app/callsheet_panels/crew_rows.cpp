@@ -1,0 +1,250 @@
+// The crew pane's rows: departments, crew, transport lines, additional-crew lines and notes.
+
+#include "app/callsheet_panels/crew_rows.h"
+
+#include "app/callsheet_output/call_sheet_sorts.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
+#include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/daily_schedule/scheduled_transportation_repository.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/participant.h"
+
+namespace tarvo {
+
+namespace {
+
+// The department record's special type of the non-departmental additional crew.
+constexpr qint64 kNonDepartmentalAdditionalCrew = 1;
+
+QString titleOf(kestrin::Production& production, const QString& titleUUID) {
+    const auto title =
+        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(production, titleUUID);
+    return title ? title->title() : QString();
+}
+
+// A row of the kind under the department; the caller sets the rest.
+CrewRow rowOf(CrewRow::Kind kind, const kestrin::ScheduledDepartmentPtr& department) {
+    CrewRow row;
+    row.kind = kind;
+    row.department = department;
+    return row;
+}
+
+}  // namespace
+
+CrewRows::CrewRows(kestrin::Production& production)
+    : m_production(&production),
+      m_departments(production),
+      m_members(production),
+      m_calls(production),
+      m_lines(production),
+      m_transportations(production),
+      m_notes(production) {}
+
+const CrewRow* CrewRows::at(int row) const {
+    return row >= 0 && row < count() ? &m_rows[static_cast<size_t>(row)] : nullptr;
+}
+
+void CrewRows::clear() {
+    m_rows.clear();
+    m_notes.release();
+    m_transportations.release();
+    m_lines.release();
+    m_calls.release();
+    m_members.release();
+    m_departments.release();
+}
+
+void CrewRows::appendNotes(const kestrin::ScheduledDepartmentPtr& department,
+                           const kestrin::ScheduledDepartmentAdditionalCrewPtr& line,
+                           const QString& entityUUID, const QString& currentUserUUID) {
+    kestrin::RecordList<kestrin::Note> notes;
+    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(*m_production, notes, entityUUID,
+                                                   currentUserUUID);
+    if (notes.empty()) {
+        return;
+    }
+    kestrin::mergeSort(notes, [](const auto& first, const auto& second) {
+        return kestrin::sortBySortOrder(*first, *second) < 0;
+    });
+    m_rows.push_back(rowOf(CrewRow::Kind::NotesHeader, department));
+    m_rows.back().line = line;
+    for (const auto& note : notes) {
+        m_rows.push_back(rowOf(CrewRow::Kind::Note, department));
+        m_rows.back().line = line;
+        m_rows.back().note = note;
+        m_notes.list().push_back(note);
+    }
+}
+
+void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
+                    const QString& currentUserUUID) {
+    clear();
+    if (stripBoardDayUUID.isEmpty()) {
+        return;
+    }
+    kestrin::Production& production = *m_production;
+    kestrin::retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
+                                                            stripBoardDayUUID);
+    kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(production, m_departments.list());
+    for (const auto& department : m_departments) {
+        const auto record = kestrin::getRecordForUUID<kestrin::Department>(
+            production, department->departmentUUID());
+        m_rows.push_back(rowOf(CrewRow::Kind::Department, department));
+        m_rows.back().title = record ? record->title() : QString();
+
+        kestrin::RecordList<kestrin::ScheduledDepartmentParticipant> crew;
+        kestrin::retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+            production, crew, department->scheduledDepartmentUUID());
+        CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(production, crew, unitUUID);
+        const auto appendMember = [&](const kestrin::ScheduledDepartmentParticipantPtr& member,
+                                      const kestrin::ScheduledDepartmentAdditionalCrewPtr& line) {
+            m_members.list().push_back(member);
+            const auto call = kestrin::retainRecordForUUID<kestrin::ScheduledParticipant>(
+                production, member->scheduledParticipantUUID());
+            if (call) {
+                m_calls.list().push_back(call);
+            }
+            CrewRow row = rowOf(CrewRow::Kind::Member, department);
+            row.member = member;
+            row.call = call;
+            row.line = line;
+            const auto person = call ? kestrin::getRecordForUUID<kestrin::Participant>(
+                                           production, call->participantUUID())
+                                     : nullptr;
+            row.title = QStringLiteral("%1, %2").arg(
+                person ? kestrin::fullName(*person) : QString(),
+                titleOf(production, member->departmentParticipantTitleUUID()));
+            m_rows.push_back(row);
+        };
+        for (const auto& member : crew) {
+            appendMember(member, nullptr);
+            if (const auto transportation = kestrin::retainScheduledTransportationForEntityUUID(
+                    production, member->scheduledDepartmentParticipantUUID())) {
+                m_transportations.list().push_back(transportation);
+                m_rows.push_back(rowOf(CrewRow::Kind::Transportation, department));
+                m_rows.back().member = member;
+                m_rows.back().transportation = transportation;
+            }
+        }
+
+        kestrin::RecordList<kestrin::ScheduledDepartmentAdditionalCrew> lines;
+        kestrin::retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
+            production, lines, department->scheduledDepartmentUUID());
+        kestrin::sortScheduledDepartmentAdditionalCrewsByTitle(production, lines);
+        if (!lines.empty() &&
+            !(record && record->specialDepartmentType() == kNonDepartmentalAdditionalCrew)) {
+            m_rows.push_back(rowOf(CrewRow::Kind::AdditionalCrewHeader, department));
+        }
+        for (const auto& line : lines) {
+            m_lines.list().push_back(line);
+            CrewRow row = rowOf(CrewRow::Kind::AdditionalCrew, department);
+            row.line = line;
+            row.title = titleOf(production, line->departmentParticipantTitleUUID());
+            m_rows.push_back(row);
+            kestrin::RecordList<kestrin::ScheduledDepartmentParticipant> filling;
+            kestrin::
+                retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
+                    production, filling, department->scheduledDepartmentUUID(),
+                    line->departmentParticipantTitleUUID());
+            for (const auto& member : filling) {
+                appendMember(member, line);
+            }
+            appendNotes(department, line, line->scheduledDepartmentAdditionalCrewUUID(),
+                        currentUserUUID);
+        }
+        appendNotes(department, nullptr, department->scheduledDepartmentUUID(), currentUserUUID);
+    }
+}
+
+int CrewRows::crewOfDepartment(const QString& scheduledDepartmentUUID) const {
+    int crew = 0;
+    for (const CrewRow& row : m_rows) {
+        if (row.kind == CrewRow::Kind::Member && row.member->additionalCrewFlag() == 0 &&
+            (scheduledDepartmentUUID.isEmpty() ||
+             row.member->scheduledDepartmentUUID() == scheduledDepartmentUUID)) {
+            ++crew;
+        }
+    }
+    return crew;
+}
+
+int CrewRows::additionalCrewOfDepartment(const QString& scheduledDepartmentUUID) const {
+    int wanted = 0;
+    for (const CrewRow& row : m_rows) {
+        if (row.kind == CrewRow::Kind::AdditionalCrew &&
+            (scheduledDepartmentUUID.isEmpty() ||
+             row.line->scheduledDepartmentUUID() == scheduledDepartmentUUID)) {
+            wanted += static_cast<int>(row.line->quantity());
+        }
+    }
+    return wanted;
+}
+
+int CrewRows::totalCrew() const {
+    return crewOfDepartment(QString());
+}
+
+int CrewRows::totalAdditionalCrew() const {
+    return additionalCrewOfDepartment(QString());
+}
+
+int CrewRows::rowOfMember(const QString& scheduledDepartmentParticipantUUID) const {
+    for (int row = 0; row < count(); ++row) {
+        const CrewRow& crew = m_rows[static_cast<size_t>(row)];
+        if (crew.kind == CrewRow::Kind::Member &&
+            crew.member->scheduledDepartmentParticipantUUID() ==
+                scheduledDepartmentParticipantUUID) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+std::vector<kestrin::RecordPtr> CrewRows::entities() const {
+    std::vector<kestrin::RecordPtr> entities;
+    for (const CrewRow& row : m_rows) {
+        switch (row.kind) {
+            case CrewRow::Kind::Department:
+                entities.push_back(row.department);
+                break;
+            case CrewRow::Kind::Member:
+                entities.push_back(row.member);
+                break;
+            case CrewRow::Kind::Transportation:
+                entities.push_back(row.transportation);
+                break;
+            case CrewRow::Kind::AdditionalCrew:
+                entities.push_back(row.line);
+                break;
+            case CrewRow::Kind::Note:
+                entities.push_back(row.note);
+                break;
+            default:
+                break;
+        }
+    }
+    return entities;
+}
+
+void CrewRows::moveRow(int from, int to) {
+    if (!at(from) || to < 0 || to >= count() || from == to) {
+        return;
+    }
+    CrewRow moved = m_rows[static_cast<size_t>(from)];
+    m_rows.erase(m_rows.begin() + from);
+    m_rows.insert(m_rows.begin() + to, std::move(moved));
+}
+
+void CrewRows::removeRow(int row) {
+    if (at(row)) {
+        m_rows.erase(m_rows.begin() + row);
+    }
+}
+
+}  // namespace tarvo
