@@ -6,9 +6,13 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 
+#include <sqlite3.h>
+#include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <memory>
@@ -49,4 +53,23 @@ inline void requireWritten(bool written) {
     if (!written) {
         qFatal("a benchmark write failed");
     }
+}
+
+// "<kind>-<index>": the keys a benchmark gives the rows it makes.
+inline QString benchKey(const char* kind, int index) {
+    return QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(index);
+}
+
+// Runs one statement of a benchmark's fixture with its values bound (integers as integers, the
+// rest as text); a write that fails stops the benchmark.
+inline void runBound(sqlite3* database, const char* sql, const QVariantList& values) {
+    kestrin::Statement statement(database, sql);
+    for (int i = 0; i < values.size(); ++i) {
+        if (values[i].typeId() == QMetaType::Int) {
+            statement.bindInteger(i + 1, values[i].toInt());
+        } else {
+            statement.bindText(i + 1, values[i].toString());
+        }
+    }
+    requireWritten(statement.step() == SQLITE_DONE);
 }

@@ -43,19 +43,11 @@ bool g_later = false;
 bool g_laterCall = false;
 
 QString key(const char* kind, int index) {
-    return QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(index);
+    return benchKey(kind, index);
 }
 
 void run(sqlite3* database, const char* sql, const QVariantList& values) {
-    Statement statement(database, sql);
-    for (int i = 0; i < values.size(); ++i) {
-        if (values[i].typeId() == QMetaType::Int) {
-            statement.bindInteger(i + 1, values[i].toInt());
-        } else {
-            statement.bindText(i + 1, values[i].toString());
-        }
-    }
-    requireWritten(statement.step() == SQLITE_DONE);
+    runBound(database, sql, values);
 }
 
 // The department of crew member `index`: the first 20 in department 0, the rest spread.
@@ -120,7 +112,8 @@ void CrewRowsResolved(benchmark::State& state) {
     for (auto _ : state) {
         rows.load(kDay, QString(), QString());
         const auto day = loadRecord<StripBoardDay>(*g_production, kDay);
-        const CrewCallChain chain(*g_production, *day);
+        CrewCallChain chain(*g_production, *day);
+        chain.setDayCalls(rows.calls());
         size_t resolved = 0;
         for (const tarvo::CrewRow& row : rows.rows()) {
             if (row.kind == tarvo::CrewRow::Kind::Department) {
@@ -148,20 +141,23 @@ void BareCrewRows(benchmark::State& state) {
                           "tblDepartment.DepartmentUUID = tblScheduledDepartment.DepartmentUUID "
                           "WHERE StripBoardDayUUID = ? AND tblScheduledDepartment.DeletedFlag = 0 "
                           "ORDER BY tblDepartment.SortOrder");
-    Statement crew(database,
-                   "SELECT ScheduledDepartmentParticipantUUID, AdditionalCrewFlag, "
-                   "tblScheduledParticipant.CallSheetTimeType, CallSheetTimePlusMinus, CallTime, "
-                   "CallLinkToUUID, FirstName, LastName, Title FROM "
-                   "tblScheduledDepartmentParticipant INNER JOIN tblScheduledParticipant ON "
-                   "tblScheduledParticipant.ScheduledParticipantUUID = "
-                   "tblScheduledDepartmentParticipant.ScheduledParticipantUUID INNER JOIN "
-                   "tblParticipant ON tblParticipant.ParticipantUUID = "
-                   "tblScheduledParticipant.ParticipantUUID LEFT JOIN "
-                   "tblDepartmentParticipantTitle ON "
-                   "tblDepartmentParticipantTitle.DepartmentParticipantTitleUUID = "
-                   "tblScheduledDepartmentParticipant.DepartmentParticipantTitleUUID WHERE "
-                   "ScheduledDepartmentUUID = ? AND tblScheduledDepartmentParticipant.DeletedFlag "
-                   "= 0");
+    Statement crew(
+        database,
+        "SELECT ScheduledDepartmentParticipantUUID, AdditionalCrewFlag, "
+        "tblScheduledParticipant.CallSheetTimeType, "
+        "tblScheduledParticipant.CallSheetTimePlusMinus, tblScheduledParticipant.CallTime, "
+        "tblScheduledParticipant.CallLinkToUUID, tblParticipant.FirstName, "
+        "tblParticipant.LastName, tblDepartmentParticipantTitle.Title FROM "
+        "tblScheduledDepartmentParticipant INNER JOIN tblScheduledParticipant ON "
+        "tblScheduledParticipant.ScheduledParticipantUUID = "
+        "tblScheduledDepartmentParticipant.ScheduledParticipantUUID INNER JOIN "
+        "tblParticipant ON tblParticipant.ParticipantUUID = "
+        "tblScheduledParticipant.ParticipantUUID LEFT JOIN "
+        "tblDepartmentParticipantTitle ON "
+        "tblDepartmentParticipantTitle.DepartmentParticipantTitleUUID = "
+        "tblScheduledDepartmentParticipant.DepartmentParticipantTitleUUID WHERE "
+        "ScheduledDepartmentUUID = ? AND tblScheduledDepartmentParticipant.DeletedFlag "
+        "= 0");
     Statement linked(database,
                      "SELECT CallTime FROM tblScheduledParticipant WHERE ParticipantUUID = ? AND "
                      "StripBoardDayUUID = ? AND DeletedFlag = 0 LIMIT 1");
@@ -235,7 +231,10 @@ void BareCrewRows(benchmark::State& state) {
     }
 }
 
+// The edits run as the pane makes them: with its rows, and so the day's records, held.
 void DepartmentCallChanged(benchmark::State& state) {
+    tarvo::CrewRows shown(*g_production);
+    shown.load(kDay, QString(), QString());
     const CrewCallKey block{CrewCallKey::Kind::Department, key("block", 0)};
     for (auto _ : state) {
         g_later = !g_later;
@@ -244,18 +243,18 @@ void DepartmentCallChanged(benchmark::State& state) {
     }
 }
 
-void BareDepartmentUpdates(benchmark::State& state) {
+// The calls of the first `count` crew alternately set to two times, in one transaction per run.
+void bareCallUpdates(benchmark::State& state, int count, const QString& later) {
     sqlite3* database = g_production->database();
     Statement update(database,
                      "UPDATE tblScheduledParticipant SET CallTime = ? WHERE "
                      "ScheduledParticipantUUID = ?");
-    bool later = false;
+    bool moved = false;
     for (auto _ : state) {
-        later = !later;
+        moved = !moved;
         executeStatement(database, "BEGIN");
-        for (int i = 0; i < kBigDepartment; ++i) {
-            update.bindText(1, later ? QStringLiteral("1970-01-01 07:15:00")
-                                     : QStringLiteral("1970-01-01 07:00:00"));
+        for (int i = 0; i < count; ++i) {
+            update.bindText(1, moved ? later : QStringLiteral("1970-01-01 07:00:00"));
             update.bindText(2, key("crew", i));
             requireWritten(update.step() == SQLITE_DONE);
             update.reset();
@@ -264,7 +263,13 @@ void BareDepartmentUpdates(benchmark::State& state) {
     }
 }
 
+void BareDepartmentUpdates(benchmark::State& state) {
+    bareCallUpdates(state, kBigDepartment, QStringLiteral("1970-01-01 07:15:00"));
+}
+
 void CrewCallFollowed(benchmark::State& state) {
+    tarvo::CrewRows shown(*g_production);
+    shown.load(kDay, QString(), QString());
     sqlite3* database = g_production->database();
     Statement moveCall(database,
                        "UPDATE tblStripBoardDay SET CrewCallTime = ? WHERE StripBoardDayUUID = ?");
@@ -280,23 +285,7 @@ void CrewCallFollowed(benchmark::State& state) {
 }
 
 void BareCrewCallUpdates(benchmark::State& state) {
-    sqlite3* database = g_production->database();
-    Statement update(database,
-                     "UPDATE tblScheduledParticipant SET CallTime = ? WHERE "
-                     "ScheduledParticipantUUID = ?");
-    bool later = false;
-    for (auto _ : state) {
-        later = !later;
-        executeStatement(database, "BEGIN");
-        for (int i = 0; i < kCrew; ++i) {
-            update.bindText(1, later ? QStringLiteral("1970-01-01 07:30:00")
-                                     : QStringLiteral("1970-01-01 07:00:00"));
-            update.bindText(2, key("crew", i));
-            requireWritten(update.step() == SQLITE_DONE);
-            update.reset();
-        }
-        executeStatement(database, "COMMIT");
-    }
+    bareCallUpdates(state, kCrew, QStringLiteral("1970-01-01 07:30:00"));
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
+#include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/participant.h"
+
+#include <QHash>
 
 namespace tarvo {
 
@@ -44,6 +47,9 @@ CrewRows::CrewRows(kestrin::Production& production)
       m_calls(production),
       m_lines(production),
       m_transportations(production),
+      m_records(production),
+      m_titles(production),
+      m_people(production),
       m_notes(production) {}
 
 const CrewRow* CrewRows::at(int row) const {
@@ -53,6 +59,9 @@ const CrewRow* CrewRows::at(int row) const {
 void CrewRows::clear() {
     m_rows.clear();
     m_notes.release();
+    m_people.release();
+    m_titles.release();
+    m_records.release();
     m_transportations.release();
     m_lines.release();
     m_calls.release();
@@ -89,76 +98,103 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
         return;
     }
     kestrin::Production& production = *m_production;
+    // The day's records read a table at a time and held while the rows show, so that the rows'
+    // and the calls' look-ups find them.
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                             stripBoardDayUUID);
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(production, m_departments.list());
+    m_records.retainAll();
+    m_titles.retainAll();
+    m_people.retainAll();
+    kestrin::retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
+                                                             stripBoardDayUUID);
+    kestrin::retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_members.list(),
+                                                                       stripBoardDayUUID);
+    kestrin::retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
+        production, m_lines.list(), stripBoardDayUUID);
+    kestrin::retainAllScheduledTransportationsForStripBoardDayUUID(
+        production, m_transportations.list(), stripBoardDayUUID);
+
+    QHash<QString, kestrin::ScheduledParticipantPtr> calls;
+    for (const auto& call : m_calls) {
+        calls.insert(call->scheduledParticipantUUID(), call);
+    }
+    QHash<QString, kestrin::ScheduledTransportationPtr> transportations;
+    for (const auto& transportation : m_transportations) {
+        if (!transportations.contains(transportation->entityUUID())) {
+            transportations.insert(transportation->entityUUID(), transportation);
+        }
+    }
+    // The regular crew sorted once for the whole day, then taken department by department.
+    kestrin::RecordList<kestrin::ScheduledDepartmentParticipant> crew;
+    QHash<QString, kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>> filling;
+    for (const auto& member : m_members) {
+        if (member->additionalCrewFlag() == 0) {
+            crew.push_back(member);
+        } else {
+            filling[member->scheduledDepartmentUUID() + QLatin1Char('/') +
+                    member->departmentParticipantTitleUUID()]
+                .push_back(member);
+        }
+    }
+    CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(production, crew, unitUUID);
+    QHash<QString, kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>> crewOf;
+    for (const auto& member : crew) {
+        crewOf[member->scheduledDepartmentUUID()].push_back(member);
+    }
+    QHash<QString, kestrin::RecordList<kestrin::ScheduledDepartmentAdditionalCrew>> linesOf;
+    for (const auto& line : m_lines) {
+        linesOf[line->scheduledDepartmentUUID()].push_back(line);
+    }
+
     for (const auto& department : m_departments) {
+        const QString departmentUUID = department->scheduledDepartmentUUID();
         const auto record = kestrin::getRecordForUUID<kestrin::Department>(
             production, department->departmentUUID());
         m_rows.push_back(rowOf(CrewRow::Kind::Department, department));
         m_rows.back().title = record ? record->title() : QString();
-
-        kestrin::RecordList<kestrin::ScheduledDepartmentParticipant> crew;
-        kestrin::retainCrewScheduledDepartmentParticipantsForScheduledDepartmentUUID(
-            production, crew, department->scheduledDepartmentUUID());
-        CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(production, crew, unitUUID);
         const auto appendMember = [&](const kestrin::ScheduledDepartmentParticipantPtr& member,
                                       const kestrin::ScheduledDepartmentAdditionalCrewPtr& line) {
-            m_members.list().push_back(member);
-            const auto call = kestrin::retainRecordForUUID<kestrin::ScheduledParticipant>(
-                production, member->scheduledParticipantUUID());
-            if (call) {
-                m_calls.list().push_back(call);
-            }
             CrewRow row = rowOf(CrewRow::Kind::Member, department);
             row.member = member;
-            row.call = call;
+            row.call = calls.value(member->scheduledParticipantUUID());
             row.line = line;
-            const auto person = call ? kestrin::getRecordForUUID<kestrin::Participant>(
-                                           production, call->participantUUID())
-                                     : nullptr;
+            const auto person = row.call ? kestrin::getRecordForUUID<kestrin::Participant>(
+                                               production, row.call->participantUUID())
+                                         : nullptr;
             row.title = QStringLiteral("%1, %2").arg(
                 person ? kestrin::fullName(*person) : QString(),
                 titleOf(production, member->departmentParticipantTitleUUID()));
             m_rows.push_back(row);
         };
-        for (const auto& member : crew) {
+        for (const auto& member : crewOf.value(departmentUUID)) {
             appendMember(member, nullptr);
-            if (const auto transportation = kestrin::retainScheduledTransportationForEntityUUID(
-                    production, member->scheduledDepartmentParticipantUUID())) {
-                m_transportations.list().push_back(transportation);
+            if (const auto transportation =
+                    transportations.value(member->scheduledDepartmentParticipantUUID())) {
                 m_rows.push_back(rowOf(CrewRow::Kind::Transportation, department));
                 m_rows.back().member = member;
                 m_rows.back().transportation = transportation;
             }
         }
-
-        kestrin::RecordList<kestrin::ScheduledDepartmentAdditionalCrew> lines;
-        kestrin::retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(
-            production, lines, department->scheduledDepartmentUUID());
+        auto lines = linesOf.value(departmentUUID);
         kestrin::sortScheduledDepartmentAdditionalCrewsByTitle(production, lines);
         if (!lines.empty() &&
             !(record && record->specialDepartmentType() == kNonDepartmentalAdditionalCrew)) {
             m_rows.push_back(rowOf(CrewRow::Kind::AdditionalCrewHeader, department));
         }
         for (const auto& line : lines) {
-            m_lines.list().push_back(line);
             CrewRow row = rowOf(CrewRow::Kind::AdditionalCrew, department);
             row.line = line;
             row.title = titleOf(production, line->departmentParticipantTitleUUID());
             m_rows.push_back(row);
-            kestrin::RecordList<kestrin::ScheduledDepartmentParticipant> filling;
-            kestrin::
-                retainAdditionalCrewScheduledDepartmentParticipantsForScheduledDepartmentUUIDForDepartmentParticipantTitleUUID(
-                    production, filling, department->scheduledDepartmentUUID(),
-                    line->departmentParticipantTitleUUID());
-            for (const auto& member : filling) {
+            for (const auto& member : filling.value(departmentUUID + QLatin1Char('/') +
+                                                    line->departmentParticipantTitleUUID())) {
                 appendMember(member, line);
             }
             appendNotes(department, line, line->scheduledDepartmentAdditionalCrewUUID(),
                         currentUserUUID);
         }
-        appendNotes(department, nullptr, department->scheduledDepartmentUUID(), currentUserUUID);
+        appendNotes(department, nullptr, departmentUUID, currentUserUUID);
     }
 }
 

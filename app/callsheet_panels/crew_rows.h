@@ -8,7 +8,10 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_department_participant.h"
@@ -68,6 +71,10 @@ public:
     int additionalCrewOfDepartment(const QString& scheduledDepartmentUUID) const;
     // The row of the member's assignment; -1 for none.
     int rowOfMember(const QString& scheduledDepartmentParticipantUUID) const;
+    // The day's crew calls, held while the rows show.
+    const kestrin::RecordList<kestrin::ScheduledParticipant>& calls() const {
+        return m_calls.list();
+    }
     // The records of the rows, in order (the window's notify-all reads them).
     std::vector<kestrin::RecordPtr> entities() const;
 
@@ -88,6 +95,9 @@ private:
     kestrin::RetainedRecords<kestrin::ScheduledParticipant> m_calls;
     kestrin::RetainedRecords<kestrin::ScheduledDepartmentAdditionalCrew> m_lines;
     kestrin::RetainedRecords<kestrin::ScheduledTransportation> m_transportations;
+    kestrin::RetainedRecords<kestrin::Department> m_records;
+    kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> m_titles;
+    kestrin::RetainedRecords<kestrin::Participant> m_people;
     kestrin::RetainedRecords<kestrin::Note> m_notes;
 };
 

@@ -100,6 +100,7 @@ void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
         // The day's calls as the file holds them.
         m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                            *m_production, day->stripBoardDayUUID()));
+        m_chain->setDayCalls(m_rows->calls());
     }
     m_displays.assign(static_cast<size_t>(m_rows->count()), std::nullopt);
     for (int row = 0; row < m_rows->count(); ++row) {
@@ -155,6 +156,7 @@ void CrewRowsModel::callsStored(const kestrin::Notification& notification) {
     // The day's calls as the window stored them last.
     m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                        *m_production, m_day->stripBoardDayUUID()));
+    m_chain->setDayCalls(m_rows->calls());
     for (int row = 0; row < m_rows->count(); ++row) {
         const CrewRow& crew = *m_rows->at(row);
         const bool concerned =

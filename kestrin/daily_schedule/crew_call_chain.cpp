@@ -76,6 +76,23 @@ bool CrewCallChain::commonCall(qint64 code, qint64 minutes, const QString& ownTi
     }
 }
 
+void CrewCallChain::setDayCalls(const RecordList<ScheduledParticipant>& calls) {
+    m_callsByPerson.emplace();
+    for (const auto& call : calls) {
+        if (call->deletedFlag() == 0 && !m_callsByPerson->contains(call->participantUUID())) {
+            m_callsByPerson->insert(call->participantUUID(), call);
+        }
+    }
+}
+
+ScheduledParticipantPtr CrewCallChain::callOfPerson(const QString& participantUUID) const {
+    if (m_callsByPerson) {
+        return m_callsByPerson->value(participantUUID);
+    }
+    return getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(
+        m_production, participantUUID, m_stripBoardDayUUID);
+}
+
 DepartmentPtr CrewCallChain::departmentOf(const ScheduledDepartment& department) const {
     return getRecordForUUID<Department>(m_production, department.departmentUUID());
 }
@@ -105,8 +122,7 @@ CrewCall CrewCallChain::linkedCall(qint64 code, qint64 minutes, const QString& l
     if (!ownParticipantUUID.isEmpty() && crewLinkLeadsTo(linkUUID, ownParticipantUUID)) {
         return {};
     }
-    const auto linked = getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(
-        m_production, linkUUID, m_stripBoardDayUUID);
+    const auto linked = callOfPerson(linkUUID);
     return linked ? timeCall(crewCallTimeAfter(linked->callTime(), minutes)) : CrewCall{};
 }
 
@@ -119,8 +135,7 @@ bool CrewCallChain::crewLinkLeadsTo(const QString& participantUUID,
             return true;
         }
         seen.insert(current);
-        const auto call = getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(
-            m_production, current, m_stripBoardDayUUID);
+        const auto call = callOfPerson(current);
         if (!call || call->callSheetTimeType() != kCrewCallLinkedToCrewMember) {
             return false;
         }

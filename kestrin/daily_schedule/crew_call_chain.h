@@ -11,13 +11,16 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/record.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QHash>
 #include <QString>
+#include <optional>
 
 namespace kestrin {
 
@@ -86,6 +89,9 @@ public:
     bool crewLinkLeadsTo(const QString& participantUUID, const QString& startUUID) const;
 
     const QString& stripBoardDayUUID() const { return m_stripBoardDayUUID; }
+    // The day's crew calls, for a caller that holds them: crew links then look the calls up here
+    // (each person's first, in the list's order) instead of in the file.
+    void setDayCalls(const RecordList<ScheduledParticipant>& calls);
 
 private:
     // Codes 1 to 4 of any level: false for the others.
@@ -102,11 +108,14 @@ private:
                                   CrewCallDisplay::Store store, CrewCallDisplay& display) const;
     void departmentLevel(const ScheduledDepartment& department, CrewCallDisplay& display) const;
     DepartmentPtr departmentOf(const ScheduledDepartment& department) const;
+    // The person's live call of the day; null for none.
+    ScheduledParticipantPtr callOfPerson(const QString& participantUUID) const;
 
     Production& m_production;
     QString m_stripBoardDayUUID;
     QString m_crewCall;
     QString m_shootingCall;
+    std::optional<QHash<QString, ScheduledParticipantPtr>> m_callsByPerson;
 };
 
 // The time of day `minutes` after the "HH:mm:ss" base (before it when negative); "" for an empty

@@ -64,6 +64,7 @@ public:
           m_assignments(production),
           m_calls(production),
           m_lines(production),
+          m_records(production),
           m_work(production) {
         if (stripBoardDayUUID.isEmpty() ||
             !getStripBoardDayForUUID(production, stripBoardDayUUID)) {
@@ -74,6 +75,13 @@ public:
         m_chain.emplace(production, *m_day);
         retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                        stripBoardDayUUID);
+        // The department records the chain reads for every member, held so it finds them.
+        for (const auto& department : m_departments) {
+            if (auto record =
+                    retainRecordForUUID<Department>(production, department->departmentUUID())) {
+                m_records.list().push_back(record);
+            }
+        }
         retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_assignments.list(),
                                                                   stripBoardDayUUID);
         retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
@@ -86,6 +94,7 @@ public:
         for (const auto& call : m_calls) {
             m_callByKey.insert(call->scheduledParticipantUUID(), call);
         }
+        m_chain->setDayCalls(m_calls.list());
         for (const auto& line : m_lines) {
             m_lineByKey.insert(line->scheduledDepartmentAdditionalCrewUUID(), line);
             m_lineByTitle.insert(
@@ -190,10 +199,18 @@ public:
     // A regular member without a second time of its own takes the department's.
     void followDepartmentSecondTime(const ScheduledParticipantPtr& call,
                                     const ScheduledDepartment* department) {
+        const bool has = department && department->secondTimePlusMinus() != 0;
+        setSecondTime(call, has ? department->secondTimePlusMinus() : 0,
+                      has ? department->secondTime() : QString());
+    }
+    // A member's second time, the member touched only when it changes.
+    void setSecondTime(const ScheduledParticipantPtr& call, qint64 minutes, const QString& time) {
+        if (call->secondTimePlusMinus() == minutes && call->secondTime() == time) {
+            return;
+        }
         change(call, [&](ScheduledParticipant& record) {
-            const bool has = department && department->secondTimePlusMinus() != 0;
-            record.setSecondTimePlusMinus(has ? department->secondTimePlusMinus() : 0);
-            record.setSecondTime(has ? department->secondTime() : QString());
+            record.setSecondTimePlusMinus(minutes);
+            record.setSecondTime(time);
         });
     }
 
@@ -219,10 +236,7 @@ public:
                 const CrewCallDisplay display = memberDisplay(*member);
                 store(display, call, lineOf(*member), nullptr);
                 if (display.clearsSecondTime) {
-                    change(call, [](ScheduledParticipant& record) {
-                        record.setSecondTimePlusMinus(0);
-                        record.setSecondTime(QString());
-                    });
+                    setSecondTime(call, 0, QString());
                 } else if (member->additionalCrewFlag() == 0 && call->secondTimePlusMinus() == 0) {
                     followDepartmentSecondTime(call,
                                                department(member->scheduledDepartmentUUID()).get());
@@ -284,6 +298,7 @@ private:
     RetainedRecords<ScheduledDepartmentParticipant> m_assignments;
     RetainedRecords<ScheduledParticipant> m_calls;
     RetainedRecords<ScheduledDepartmentAdditionalCrew> m_lines;
+    RetainedRecords<Department> m_records;
     QHash<QString, ScheduledDepartmentPtr> m_departmentByKey;
     QHash<QString, ScheduledParticipantPtr> m_callByKey;
     QHash<QString, ScheduledDepartmentAdditionalCrewPtr> m_lineByKey;
