@@ -100,10 +100,10 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
     kestrin::Production& production = *m_production;
     // The day's records read a table at a time and held while the rows show, so that the rows'
     // and the calls' look-ups find them.
+    m_records.retainAll();
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                             stripBoardDayUUID);
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(production, m_departments.list());
-    m_records.retainAll();
     m_titles.retainAll();
     m_people.retainAll();
     kestrin::retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),

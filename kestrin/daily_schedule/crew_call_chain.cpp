@@ -24,6 +24,20 @@ CrewCall timeCall(const QString& time) {
     return time.isEmpty() ? CrewCall{} : CrewCall{CrewCall::Kind::Time, time};
 }
 
+// The "HH:mm:ss" text `minutes` after a time of day, wrapping at midnight; "" without a base.
+QString timeAfterSeconds(const std::optional<qint64>& base, qint64 minutes) {
+    if (!base) {
+        return {};
+    }
+    constexpr qint64 kDay = 24 * 60 * 60;
+    qint64 seconds = (*base + (minutes % (24 * 60)) * 60) % kDay;
+    if (seconds < 0) {
+        seconds += kDay;
+    }
+    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60,
+                             seconds % 60);
+}
+
 qint64 normalCode(qint64 code) {
     return code == 0 ? kCrewCallAsLevelAbove : code;
 }
@@ -53,8 +67,8 @@ QString crewCallTimeAfter(const QString& base, qint64 minutes) {
 CrewCallChain::CrewCallChain(Production& production, const StripBoardDay& day)
     : m_production(production),
       m_stripBoardDayUUID(day.stripBoardDayUUID()),
-      m_crewCall(day.crewCallTime()),
-      m_shootingCall(day.shootCallTime()) {}
+      m_crewCall(secondsOfTimeOfDay(day.crewCallTime())),
+      m_shootingCall(secondsOfTimeOfDay(day.shootCallTime())) {}
 
 bool CrewCallChain::commonCall(qint64 code, qint64 minutes, const QString& ownTime,
                                CrewCall* call) const {
@@ -63,10 +77,10 @@ bool CrewCallChain::commonCall(qint64 code, qint64 minutes, const QString& ownTi
             *call = CrewCall{CrewCall::Kind::OnCall, {}};
             return true;
         case kCrewCallCrewCall:
-            *call = timeCall(crewCallTimeAfter(m_crewCall, minutes));
+            *call = timeCall(timeAfterSeconds(m_crewCall, minutes));
             return true;
         case kCrewCallShootingCall:
-            *call = timeCall(crewCallTimeAfter(m_shootingCall, minutes));
+            *call = timeCall(timeAfterSeconds(m_shootingCall, minutes));
             return true;
         case kCrewCallOwnTime:
             *call = timeCall(secondsOfTimeOfDay(ownTime) ? ownTime : QString());

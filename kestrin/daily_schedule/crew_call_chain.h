@@ -113,8 +113,9 @@ private:
 
     Production& m_production;
     QString m_stripBoardDayUUID;
-    QString m_crewCall;
-    QString m_shootingCall;
+    // The day's calls as seconds since midnight, read once.
+    std::optional<qint64> m_crewCall;
+    std::optional<qint64> m_shootingCall;
     std::optional<QHash<QString, ScheduledParticipantPtr>> m_callsByPerson;
 };
 

@@ -101,10 +101,18 @@ public:
                 lineKey(line->scheduledDepartmentUUID(), line->departmentParticipantTitleUUID()),
                 line);
         }
-        // Regular crew first, so that a person listed twice resolves by the regular place.
+        // Regular crew first, so that a person listed twice resolves by the regular place; crew
+        // linked to crew last, so that one pass mostly finds what they hang on stored already.
+        const auto linked = [this](const ScheduledDepartmentParticipantPtr& member) {
+            const auto call = m_callByKey.value(member->scheduledParticipantUUID());
+            return call && call->callSheetTimeType() == kCrewCallLinkedToCrewMember;
+        };
         std::stable_sort(m_assignments.list().begin(), m_assignments.list().end(),
-                         [](const auto& first, const auto& second) {
-                             return first->additionalCrewFlag() < second->additionalCrewFlag();
+                         [&](const auto& first, const auto& second) {
+                             if (first->additionalCrewFlag() != second->additionalCrewFlag()) {
+                                 return first->additionalCrewFlag() < second->additionalCrewFlag();
+                             }
+                             return !linked(first) && linked(second);
                          });
     }
 
