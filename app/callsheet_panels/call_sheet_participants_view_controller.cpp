@@ -14,7 +14,9 @@
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_crew_deletion.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/notes/note_repository.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 
 #include <QComboBox>
@@ -94,6 +96,7 @@ CallSheetParticipantsViewController::CallSheetParticipantsViewController(QWidget
 }
 
 CallSheetParticipantsViewController::~CallSheetParticipantsViewController() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     m_alert.dismiss();
     if (m_popover) {
         m_popover->close();
@@ -118,6 +121,16 @@ void CallSheetParticipantsViewController::setStripBoardDay(
         connect(m_model.get(), &CrewRowsModel::invalidTime, this, [this](const QModelIndex&) {
             CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvParticipants);
         });
+        // Crew linked to an actor follow the actor's new hair and make-up time.
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(kestrin::TRScheduledActorTimeChangedNotification), nullptr,
+            [this](const kestrin::Notification&) {
+                if (kestrin::Production* open = currentProduction();
+                    open && this->stripBoardDay()) {
+                    kestrin::storeCrewCallsOfDay(*open, this->stripBoardDay()->stripBoardDayUUID());
+                }
+            },
+            this);
         connect(m_model.get(), &CrewRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshParticipants();

@@ -8,6 +8,7 @@
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
+#include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
@@ -326,12 +327,19 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* keys) {
+bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* keys,
+                                           QStringList* crewTexts) {
     for (const QString& text : draggedTexts(data)) {
         if (!text.contains(QLatin1Char(':'))) {
             continue;
         }
-        if (dragTextField(text, 0) != QLatin1String(kDragKind)) {
+        const QString kind = dragTextField(text, 0);
+        if (crewTexts && (kind == QLatin1String(kCrewMemberDragKind) ||
+                          kind == QLatin1String(kAdditionalCrewDragKind))) {
+            crewTexts->append(text);
+            continue;
+        }
+        if (kind != QLatin1String(kDragKind)) {
             return false;
         }
         keys->append(keyOfDragText(text));
@@ -346,8 +354,19 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
     Q_UNUSED(column);
     const CastRow* target = m_rows->at(parent.row());
     QStringList keys;
-    return parent.isValid() && target && target->kind == CastRow::Kind::Actor && data &&
-           data->hasText() && draggedScheduledActors(data, &keys);
+    QStringList crewTexts;
+    if (!parent.isValid() || !target || target->kind != CastRow::Kind::Actor || !data ||
+        !data->hasText() || !draggedScheduledActors(data, &keys, &crewTexts)) {
+        return false;
+    }
+    // Crew and lines of the pane below link to the actor's hair and make-up time.
+    for (const QString& text : crewTexts) {
+        if (!kestrin::crewDropOnActorIsAcceptable(*m_production,
+                                                  target->actor->scheduledActorUUID(), text)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -356,13 +375,24 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
         return false;
     }
     QStringList keys;
-    draggedScheduledActors(data, &keys);
+    QStringList crewTexts;
+    draggedScheduledActors(data, &keys, &crewTexts);
+    const QString target = m_rows->at(parent.row())->actor->scheduledActorUUID();
+    bool kept = true;
+    for (const QString& text : crewTexts) {
+        const kestrin::CrewCallEdit linked = kestrin::linkCrewToActor(*m_production, target, text);
+        if (linked == kestrin::CrewCallEdit::Failed) {
+            Q_EMIT writeRefused();
+            kept = false;
+        }
+    }
     if (keys.isEmpty()) {
-        return true;
+        return kept;
     }
     int refused = 0;
-    const bool kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
-        *m_production, m_rows->at(parent.row())->actor->scheduledActorUUID(), keys, &refused)));
+    kept = finish(static_cast<int>(
+               kestrin::linkCastToScheduledActor(*m_production, target, keys, &refused))) &&
+           kept;
     if (refused > 0) {
         Q_EMIT linkRefused(refused);
     }

@@ -47,6 +47,9 @@ public:
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";
+    // The crew pane's drags an actor row takes too.
+    static constexpr char kCrewMemberDragKind[] = "ScheduledDepartmentParticipant";
+    static constexpr char kAdditionalCrewDragKind[] = "ScheduledDepartmentAdditionalCrew";
 
     CastRowsModel(kestrin::Production& production, CastRows& rows, QObject* parent = nullptr);
     ~CastRowsModel() override;
@@ -77,14 +80,17 @@ public:
     // A link copies times: the dragged row stays where it is.
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
-    // A drop on an actor row: dragged cast rows link to that actor. Refused over other rows and
-    // for a text of an unknown kind; a text without a colon is taken and ignored.
+    // A drop on an actor row: dragged cast rows link to that actor, dragged crew and lines of the
+    // same day to its hair and make-up time. Refused over other rows and for a text of an unknown
+    // kind or another day; a text without a colon is taken and ignored.
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
-    // The scheduled actors a drop names; false when a text is of a kind no actor row takes.
-    static bool draggedScheduledActors(const QMimeData* data, QStringList* keys);
+    // The scheduled actors a drop names, and into `crewTexts` (when given) the crew pane's texts;
+    // false when a text is of a kind no actor row takes.
+    static bool draggedScheduledActors(const QMimeData* data, QStringList* keys,
+                                       QStringList* crewTexts = nullptr);
 
 Q_SIGNALS:
     // A typed text that is no time: nothing was stored.

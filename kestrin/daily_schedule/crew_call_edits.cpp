@@ -12,6 +12,7 @@
 #include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department_participant.h"
 
 #include <QHash>
@@ -468,37 +469,62 @@ DragFields dragFields(const QString& text) {
     return drag;
 }
 
-// The record a drop would link, or null with the drop refused.
+// The call or line a drag text of the day names; null for another day's text, another kind or a
+// key that names nothing.
+RecordPtr draggedRecordOfDay(const DayCrew& day, const DragFields& drag) {
+    if (drag.dayUUID != day.dayUUID()) {
+        return nullptr;
+    }
+    if (drag.kind == DragFields::Kind::Line) {
+        return day.line(drag.key);
+    }
+    const auto dragged = drag.kind == DragFields::Kind::Member ? day.assignment(drag.key) : nullptr;
+    const auto call = dragged ? day.call(dragged->scheduledParticipantUUID()) : nullptr;
+    return call && call->scheduledParticipantUUID() == drag.callUUID ? call : nullptr;
+}
+
+// The record a drop on a crew member would link, or null with the drop refused.
 RecordPtr linkedRecordOfDrop(const DayCrew& day, const ScheduledDepartmentParticipant& target,
                              const DragFields& drag) {
     const auto targetCall = day.call(target.scheduledParticipantUUID());
-    if (!targetCall || drag.dayUUID != day.dayUUID() || targetCall->participantUUID().isEmpty()) {
+    const RecordPtr dragged = draggedRecordOfDay(day, drag);
+    if (!targetCall || !dragged || targetCall->participantUUID().isEmpty()) {
         return nullptr;
     }
     const QString targetPerson = targetCall->participantUUID();
-    if (drag.kind == DragFields::Kind::Line) {
-        const auto line = day.line(drag.key);
+    if (const auto line = std::dynamic_pointer_cast<ScheduledDepartmentAdditionalCrew>(dragged)) {
         // A member who follows the line would follow themself through it.
         const auto targetLine = day.lineOf(target);
-        if (!line || (targetLine && targetLine == line &&
-                      (targetCall->callSheetTimeType() == kCrewCallAsLevelAbove ||
-                       targetCall->callSheetTimeType() == 0))) {
-            return nullptr;
-        }
-        return line;
+        const bool follows = targetCall->callSheetTimeType() == kCrewCallAsLevelAbove ||
+                             targetCall->callSheetTimeType() == 0;
+        return targetLine == line && follows ? nullptr : dragged;
     }
-    if (drag.kind != DragFields::Kind::Member ||
-        drag.key == target.scheduledDepartmentParticipantUUID()) {
-        return nullptr;
-    }
-    const auto dragged = day.assignment(drag.key);
-    const auto call = dragged ? day.call(dragged->scheduledParticipantUUID()) : nullptr;
-    if (!call || call->scheduledParticipantUUID() != drag.callUUID ||
+    const auto call = std::static_pointer_cast<ScheduledParticipant>(dragged);
+    if (drag.key == target.scheduledDepartmentParticipantUUID() ||
         call->participantUUID() == targetPerson ||
         day.chain().crewLinkLeadsTo(targetPerson, call->participantUUID())) {
         return nullptr;
     }
     return call;
+}
+
+// Gives the dragged call or line the link code and key.
+void linkDragged(DayCrew& day, const RecordPtr& dragged, qint64 code, const QString& linkUUID) {
+    const auto link = [&](auto& record) {
+        record.setCallSheetTimeType(code);
+        record.setCallLinkToUUID(linkUUID);
+    };
+    if (auto call = std::dynamic_pointer_cast<ScheduledParticipant>(dragged)) {
+        day.change(call, link);
+    } else if (auto line = std::dynamic_pointer_cast<ScheduledDepartmentAdditionalCrew>(dragged)) {
+        day.change(line, link);
+    }
+}
+
+// The live cast row of the key; null for none.
+ScheduledActorPtr castRowOf(Production& production, const QString& scheduledActorUUID) {
+    const auto actor = getRecordForUUID<ScheduledActor>(production, scheduledActorUUID);
+    return actor && actor->deletedFlag() == 0 && !actor->actorUUID().isEmpty() ? actor : nullptr;
 }
 
 }  // namespace
@@ -629,19 +655,37 @@ CrewCallEdit linkCrewToCrewMember(Production& production,
             if (!linked) {
                 return false;
             }
-            const QString person = target.call->participantUUID();
-            const auto link = [&](auto& record) {
-                record.setCallSheetTimeType(kCrewCallLinkedToCrewMember);
-                record.setCallLinkToUUID(person);
-            };
-            if (auto call = std::dynamic_pointer_cast<ScheduledParticipant>(linked)) {
-                day.change(call, link);
-            } else if (auto line =
-                           std::dynamic_pointer_cast<ScheduledDepartmentAdditionalCrew>(linked)) {
-                day.change(line, link);
-            }
+            linkDragged(day, linked, kCrewCallLinkedToCrewMember, target.call->participantUUID());
             return true;
         });
+}
+
+bool crewDropOnActorIsAcceptable(Production& production, const QString& targetScheduledActorUUID,
+                                 const QString& dragText) {
+    const auto actor = castRowOf(production, targetScheduledActorUUID);
+    if (!actor) {
+        return false;
+    }
+    DayCrew day(production, actor->stripBoardDayUUID());
+    return day.hasDay() && draggedRecordOfDay(day, dragFields(dragText)) != nullptr;
+}
+
+CrewCallEdit linkCrewToActor(Production& production, const QString& targetScheduledActorUUID,
+                             const QString& dragText) {
+    const auto actor = castRowOf(production, targetScheduledActorUUID);
+    if (!actor) {
+        return CrewCallEdit::NotFound;
+    }
+    DayCrew day(production, actor->stripBoardDayUUID());
+    if (!day.hasDay()) {
+        return CrewCallEdit::NotFound;
+    }
+    const RecordPtr dragged = draggedRecordOfDay(day, dragFields(dragText));
+    if (!dragged) {
+        return day.refuse();
+    }
+    linkDragged(day, dragged, kCrewCallLinkedToActor, actor->actorUUID());
+    return day.finish();
 }
 
 CrewCallEdit storeCrewCallsOfDay(Production& production, const QString& stripBoardDayUUID) {

@@ -73,6 +73,15 @@ bool crewDropIsAcceptable(Production& production,
                           const QString& targetScheduledDepartmentParticipantUUID,
                           const QString& dragText);
 
+// A crew pane drag text dropped on a cast row: the dragged call or line takes code 20 and the
+// row's ActorUUID, its minutes kept, and follows that actor's hair and make-up time. Refused: a
+// text of another day than the row's, a key that names nothing; NotFound for a row that is no
+// live cast row.
+CrewCallEdit linkCrewToActor(Production& production, const QString& targetScheduledActorUUID,
+                             const QString& dragText);
+bool crewDropOnActorIsAcceptable(Production& production, const QString& targetScheduledActorUUID,
+                                 const QString& dragText);
+
 // Resolves and stores every crew call of the day: when a pane opens it, and after the day's crew
 // or shooting call changed.
 CrewCallEdit storeCrewCallsOfDay(Production& production, const QString& stripBoardDayUUID);

@@ -206,6 +206,44 @@ TEST(CallSheetCastPane, ACastRowDroppedOnAnotherFollowsThatActor) {
               QStringLiteral("a Actor"));
 }
 
+TEST(CallSheetCastPane, ACrewMemberDroppedOnAnActorRowFollowsTheirMakeUpTime) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fill("a", [](kestrin::ScheduledActor& a) { a.setHairMakeupTime("06:00:00"); });
+    auto& file = cast.fixture.file();
+    file.execute(
+        "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+        "DeletedFlag) VALUES ('block', ?, 0)",
+        {cast.day});
+    file.execute(
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+        "ParticipantUUID, CallSheetTimePlusMinus, DeletedFlag) VALUES ('call', ?, 'person', -20, "
+        "0)",
+        {cast.day});
+    file.execute(
+        "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
+        "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag, DeletedFlag) "
+        "VALUES ('placed', 'block', 'call', 0, 0)");
+    cast.host.show(cast.pane);
+    auto* model = cast.pane.model();
+    const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
+    const auto dragged = [](const QString& text) {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(text);
+        return data;
+    };
+    const QString crew =
+        QStringLiteral("ScheduledDepartmentParticipant:placed:%1:call").arg(cast.day);
+    EXPECT_FALSE(model->canDropMimeData(
+        dragged(QStringLiteral("ScheduledDepartmentParticipant:placed:elsewhere:call")).get(),
+        Qt::CopyAction, -1, -1, onA));
+    ASSERT_TRUE(model->canDropMimeData(dragged(crew).get(), Qt::CopyAction, -1, -1, onA));
+    ASSERT_TRUE(model->dropMimeData(dragged(crew).get(), Qt::CopyAction, -1, -1, onA));
+    EXPECT_EQ(file.queryText("SELECT CallSheetTimeType || ' ' || CallLinkToUUID || ' ' || "
+                             "CallTime FROM tblScheduledParticipant"),
+              "20 actor-a 1970-01-01 05:40:00");
+}
+
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
     test::LocaleGuard english("en_US");
     CastPaneFixture cast;

@@ -4,6 +4,7 @@
 // saves and note renumbering.
 
 #include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/cast/actor_record.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "support/files/crew_call_day.h"
@@ -264,6 +265,39 @@ TEST_F(CrewDrops, ALineDroppedOnAMemberLinksTheLineAndItsFollowingMembersShowIt)
     EXPECT_EQ(stored->callTime(), "06:50:00");
     EXPECT_EQ(memberDisplay(danCall, gripBlock, gripLine).call.text, "06:50:00");
     EXPECT_EQ(call(danCall)->callTime(), "");
+}
+
+TEST_F(CrewDrops, CrewAndLinesDroppedOnACastRowFollowTheActorsMakeUpTime) {
+    const auto actor = insertRow<Actor>(production(), [](Actor& row) {
+        row.setFirstName("Zed");
+        row.setLastName("Zane");
+    });
+    const auto cast = insertRow<ScheduledActor>(production(), [&](ScheduledActor& row) {
+        row.setStripBoardDayUUID(fixture.day);
+        row.setActorUUID(actor->key());
+        row.setShootDayActorType(1);
+        row.setHairMakeupTime("06:10:00");
+    });
+    const QString lineKey = fixture.addLine(gripBlock, title, 10, -10);
+    const QString lineText =
+        QStringLiteral("ScheduledDepartmentAdditionalCrew:%1:%2").arg(lineKey, fixture.day);
+    ASSERT_TRUE(crewDropOnActorIsAcceptable(production(), cast->key(), drag(benIn, benCall)));
+    ASSERT_EQ(linkCrewToActor(production(), cast->key(), drag(benIn, benCall)),
+              CrewCallEdit::Stored);
+    ASSERT_EQ(linkCrewToActor(production(), cast->key(), lineText), CrewCallEdit::Stored);
+    EXPECT_EQ(call(benCall)->callSheetTimeType(), kCrewCallLinkedToActor);
+    EXPECT_EQ(call(benCall)->callLinkToUUID(), actor->key());
+    EXPECT_EQ(call(benCall)->callTime(), "06:25:00");
+    EXPECT_EQ(fixture.stored<ScheduledDepartmentAdditionalCrew>(lineKey)->callTime(), "06:00:00");
+    EXPECT_EQ(memberDisplay(benCall, cameraBlock).linkedName, nameForCallSheet(*actor));
+
+    const QString otherDay =
+        QStringLiteral("ScheduledDepartmentParticipant:%1:elsewhere:%2").arg(annIn, annCall);
+    EXPECT_FALSE(crewDropOnActorIsAcceptable(production(), cast->key(), otherDay));
+    EXPECT_EQ(linkCrewToActor(production(), cast->key(), otherDay), CrewCallEdit::Refused);
+    EXPECT_EQ(linkCrewToActor(production(), "no-row", drag(annIn, annCall)),
+              CrewCallEdit::NotFound);
+    EXPECT_EQ(call(annCall)->callSheetTimeType(), kCrewCallCrewCall);
 }
 
 TEST_F(CrewDrops, ACycleAlreadyInTheFileGivesNoTimeAndDoesNotCreep) {
