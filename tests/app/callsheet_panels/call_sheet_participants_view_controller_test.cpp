@@ -10,6 +10,7 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/notes_views/row_buttons.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 #include "kestrin/records/scheduled_transportation.h"
 #include "support/files/crew_call_day.h"
@@ -405,6 +406,32 @@ TEST(CallSheetCrewPane, ADoubleClickOpensAMembersTimesForManagersOnly) {
     editor->cmdDone()->click();
     EXPECT_EQ(crew.call(crew.annCall)->timeInDinner(), "20:15:00");
     EXPECT_EQ(crew.call(crew.annCall)->notes(), "Wrapped late");
+}
+
+TEST(CallSheetCrewPane, CrewPickedForALineAppearAndANewLineOpensItsEditor) {
+    CrewPane crew;
+    crew.show();
+    // The window's picker put Fay under the Loader line.
+    const QString fayCall = crew.day.addCall(crew.day.addParticipant("Fay", "Finch"), 10);
+    const QString fayIn = crew.day.assign(crew.cameraBlock, fayCall, crew.loader, true);
+    crew.pane.resize(900, 140);
+    crew.pane.show();
+    crew.pane.refreshParticipantsForScheduledDepartmentParticipant(fayIn);
+    const int fay = crew.rowOf(fayIn);
+    ASSERT_GE(fay, 0);
+    EXPECT_EQ(crew.pane.rows()->at(fay)->line->key(), crew.loaderLine);
+    EXPECT_TRUE(crew.pane.tvParticipants()->viewport()->rect().intersects(
+        crew.pane.tvParticipants()->visualRect(crew.pane.model()->index(fay, 0))));
+
+    crew.pane.rowButtonClicked(0, QLatin1String(CrewRowsModel::kAddCrewButton));
+    auto* sheet = crew.host.callSheetWidget()->window()->findChild<AddEditAdditionalCrewSheet*>();
+    ASSERT_TRUE(sheet);
+    const auto& line = sheet->form().records().scheduledDepartmentAdditionalCrew;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->scheduledDepartmentUUID(), crew.cameraBlock);
+    EXPECT_EQ(line->source(), kestrin::kSourceByHand);
+    EXPECT_TRUE(line->key().isEmpty());
+    sheet->cancel();
 }
 
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
