@@ -11,7 +11,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/crew_times_worked.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/participant.h"
 

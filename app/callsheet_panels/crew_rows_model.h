@@ -11,6 +11,7 @@
 #include "app/common/pick_list_model.h"
 #include "kestrin/daily_schedule/crew_call_chain.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/crew_times_worked.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 

@@ -11,7 +11,6 @@
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
-#include "kestrin/records/note.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department_participant.h"
 
@@ -26,34 +25,8 @@ namespace {
 
 using Store = CrewCallDisplay::Store;
 
-bool isStoredTimeOrEmpty(const QString& time) {
-    return time.isEmpty() || secondsOfTimeOfDay(time).has_value();
-}
-
 QString lineKey(const QString& scheduledDepartmentUUID, const QString& titleUUID) {
     return scheduledDepartmentUUID + QLatin1Char('/') + titleUUID;
-}
-
-// Saves the changed records in the unit and, once it commits, names them to the windows.
-CrewCallEdit saveAndAnnounce(UnitOfWork& work, const std::vector<RecordPtr>& changed,
-                             const QString& dayUUID, const QStringList& calls,
-                             const QStringList& lines = {}, const QStringList& departments = {}) {
-    if (changed.empty()) {
-        work.rollback();
-        return CrewCallEdit::Unchanged;
-    }
-    for (const RecordPtr& record : changed) {
-        if (!work.save(record)) {
-            break;
-        }
-    }
-    work.postAfterCommit(
-        QString::fromLatin1(TRCrewCallsStoredNotification), nullptr,
-        {{QString::fromLatin1(kCrewCallDayUUIDKey), dayUUID},
-         {QString::fromLatin1(kCrewCallScheduledParticipantUUIDsKey), calls},
-         {QString::fromLatin1(kCrewCallAdditionalCrewUUIDsKey), lines},
-         {QString::fromLatin1(kCrewCallScheduledDepartmentUUIDsKey), departments}});
-    return work.commit() ? CrewCallEdit::Stored : CrewCallEdit::Failed;
 }
 
 // The day's crew rows, held while an edit runs, with the unit that writes them.
@@ -259,8 +232,8 @@ public:
 
     CrewCallEdit finish() {
         resolveAll();
-        return saveAndAnnounce(m_work, m_changed, m_day->stripBoardDayUUID(), m_changedCalls,
-                               m_changedLines, m_changedDepartments);
+        return saveAndAnnounceCrewCalls(m_work, m_changed, m_day->stripBoardDayUUID(),
+                                        m_changedCalls, m_changedLines, m_changedDepartments);
     }
 
     CrewCallEdit refuse() {
@@ -548,7 +521,7 @@ CrewCallEdit setCrewCallMinutes(Production& production, const CrewCallKey& key, 
 
 CrewCallEdit enterCrewCallTime(Production& production, const CrewCallKey& key,
                                const QString& time) {
-    if (!isStoredTimeOrEmpty(time)) {
+    if (!isCrewTimeText(time)) {
         return CrewCallEdit::Refused;
     }
     return editKey(production, key, [&](DayCrew& day, const Target& target) {
@@ -573,7 +546,7 @@ CrewCallEdit setCrewSecondTimeMinutes(Production& production, const CrewCallKey&
 
 CrewCallEdit enterCrewSecondTime(Production& production, const CrewCallKey& key,
                                  const QString& time) {
-    if (!isStoredTimeOrEmpty(time)) {
+    if (!isCrewTimeText(time)) {
         return CrewCallEdit::Refused;
     }
     return editKey(production, key, [&](DayCrew& day, const Target& target) {
@@ -694,134 +667,6 @@ CrewCallEdit storeCrewCallsOfDay(Production& production, const QString& stripBoa
         return CrewCallEdit::NotFound;
     }
     return day.finish();
-}
-
-namespace {
-
-bool timesAreReadable(const CrewWorkedTimes& times) {
-    for (const QString* time : {&times.timeIn, &times.timeOut, &times.lunchOut, &times.lunchIn,
-                                &times.dinnerOut, &times.dinnerIn}) {
-        if (!isStoredTimeOrEmpty(*time)) {
-            return false;
-        }
-    }
-    return times.mealPenalties >= 0 && times.dinnerMealPenalties >= 0;
-}
-
-// The six times, in the editor's order, as setters and getters of either record kind.
-template <class R>
-void setWorkedTimes(R& record, const CrewWorkedTimes& times, bool onlyFilled, bool overwrite) {
-    const auto take = [&](const QString& value, const QString& current, auto setter) {
-        if (!onlyFilled) {
-            (record.*setter)(value);
-        } else if (!value.isEmpty() && (current.isEmpty() || overwrite)) {
-            (record.*setter)(value);
-        }
-    };
-    take(times.timeIn, record.timeIn(), &R::setTimeIn);
-    take(times.timeOut, record.timeOut(), &R::setTimeOut);
-    take(times.lunchOut, record.timeOutLunch(), &R::setTimeOutLunch);
-    take(times.lunchIn, record.timeInLunch(), &R::setTimeInLunch);
-    take(times.dinnerOut, record.timeOutDinner(), &R::setTimeOutDinner);
-    take(times.dinnerIn, record.timeInDinner(), &R::setTimeInDinner);
-}
-
-}  // namespace
-
-CrewCallEdit saveCrewMemberTimes(Production& production, const QString& scheduledParticipantUUID,
-                                 const CrewWorkedTimes& times) {
-    if (!timesAreReadable(times)) {
-        return CrewCallEdit::Refused;
-    }
-    const auto call = getRecordForUUID<ScheduledParticipant>(production, scheduledParticipantUUID);
-    if (!call || call->deletedFlag() != 0) {
-        return CrewCallEdit::NotFound;
-    }
-    UnitOfWork work(production);
-    work.touch(call);
-    setWorkedTimes(*call, times, false, false);
-    call->setLeaveTime(static_cast<float>(times.leaveTime));
-    call->setMealPenalties(times.mealPenalties);
-    call->setDinnerMealPenalties(times.dinnerMealPenalties);
-    call->setNotes(times.notes);
-    return saveAndAnnounce(
-        work, call->isDirty() ? std::vector<RecordPtr>{call} : std::vector<RecordPtr>{},
-        call->stripBoardDayUUID(), {scheduledParticipantUUID});
-}
-
-CrewCallEdit saveDepartmentTimes(Production& production, const QString& scheduledDepartmentUUID,
-                                 const CrewWorkedTimes& times, bool overwrite) {
-    if (!timesAreReadable(times)) {
-        return CrewCallEdit::Refused;
-    }
-    const auto department =
-        getRecordForUUID<ScheduledDepartment>(production, scheduledDepartmentUUID);
-    if (!department || department->deletedFlag() != 0) {
-        return CrewCallEdit::NotFound;
-    }
-    UnitOfWork work(production);
-    std::vector<RecordPtr> changed;
-    QStringList changedCalls;
-    work.touch(department);
-    setWorkedTimes(*department, times, false, false);
-    department->setMealPenalties(times.mealPenalties);
-    department->setDinnerMealPenalties(times.dinnerMealPenalties);
-    department->setNotes(times.notes);
-    if (department->isDirty()) {
-        changed.push_back(department);
-    }
-    RetainedRecords<ScheduledDepartmentParticipant> crew(production);
-    retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(production, crew.list(),
-                                                                    scheduledDepartmentUUID);
-    for (const auto& member : crew) {
-        const auto call =
-            getRecordForUUID<ScheduledParticipant>(production, member->scheduledParticipantUUID());
-        if (!call || call->deletedFlag() != 0) {
-            continue;
-        }
-        work.touch(call);
-        setWorkedTimes(*call, times, true, overwrite);
-        if (times.mealPenalties > 0 && (call->mealPenalties() == 0 || overwrite)) {
-            call->setMealPenalties(times.mealPenalties);
-        }
-        if (times.dinnerMealPenalties > 0 && (call->dinnerMealPenalties() == 0 || overwrite)) {
-            call->setDinnerMealPenalties(times.dinnerMealPenalties);
-        }
-        if (call->isDirty() && !changedCalls.contains(call->scheduledParticipantUUID())) {
-            changed.push_back(call);
-            changedCalls.append(call->scheduledParticipantUUID());
-        }
-    }
-    return saveAndAnnounce(work, changed, department->stripBoardDayUUID(), changedCalls, {},
-                           {scheduledDepartmentUUID});
-}
-
-CrewCallEdit renumberEntityNotes(Production& production, const QString& entityUUID,
-                                 const QStringList& noteUUIDsInOrder) {
-    UnitOfWork work(production);
-    std::vector<NotePtr> changed;
-    qint64 next = 1;
-    for (const QString& key : noteUUIDsInOrder) {
-        const auto note = getRecordForUUID<Note>(production, key);
-        if (!note || note->deletedFlag() != 0 || note->entityUUID() != entityUUID) {
-            continue;
-        }
-        work.touch(note);
-        note->setSortOrder(next++);
-        if (note->isDirty()) {
-            changed.push_back(note);
-        }
-    }
-    if (changed.empty()) {
-        work.rollback();
-        return next == 1 ? CrewCallEdit::NotFound : CrewCallEdit::Unchanged;
-    }
-    for (const NotePtr& note : changed) {
-        if (!work.save(note)) {
-            break;
-        }
-    }
-    return work.commit() ? CrewCallEdit::Stored : CrewCallEdit::Failed;
 }
 
 }  // namespace kestrin

@@ -1,35 +1,20 @@
 // The edits of a shoot day's crew calls, each one unit of work: a call type, minutes, an own
 // time, a second time, an asterisk or a colour code on a crew member, an additional-crew line or
-// a scheduled department; a link made by a drop; the times worked of a member or of a whole
-// department. Every edit ends by resolving the day's crew calls again through the chain and
-// storing each resolved time where the chain keeps it, so members follow their department, lines
-// follow theirs and links follow the crew member they hang on. The changed records are announced
-// after commit (TRCrewCallsStoredNotification).
+// a scheduled department; or a link made by a drop. Every edit ends by resolving the day's crew
+// calls again through the chain and storing each resolved time where the chain keeps it, so members
+// follow their department, lines follow theirs and links follow the crew member they hang on. The
+// changed records are announced after commit (TRCrewCallsStoredNotification).
 
 #pragma once
 
 #include "kestrin/core/production.h"
 #include "kestrin/daily_schedule/crew_call_chain.h"
+#include "kestrin/daily_schedule/crew_calls_stored.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace kestrin {
-
-// userInfo: kCrewCallDayUUIDKey names the day; the three lists name what changed.
-inline constexpr char TRCrewCallsStoredNotification[] = "tarvoCrewCallsStoredNotification";
-inline constexpr char kCrewCallDayUUIDKey[] = "stripBoardDayUUID";
-inline constexpr char kCrewCallScheduledParticipantUUIDsKey[] = "scheduledParticipantUUIDs";
-inline constexpr char kCrewCallAdditionalCrewUUIDsKey[] = "additionalCrewUUIDs";
-inline constexpr char kCrewCallScheduledDepartmentUUIDsKey[] = "scheduledDepartmentUUIDs";
-
-enum class CrewCallEdit {
-    Stored,     // written and announced
-    Unchanged,  // the value was stored already: nothing written
-    NotFound,   // no live record of that key on a live day
-    Refused,    // the value or the drop is not allowed: nothing written
-    Failed,     // a write failed: the unit rolled back
-};
 
 // The record of a crew pane row an edit is for: a member by its ScheduledDepartmentParticipantUUID
 // (the call lives on its ScheduledParticipant), a line or a scheduled department by its own key.
@@ -85,28 +70,5 @@ bool crewDropOnActorIsAcceptable(Production& production, const QString& targetSc
 // Resolves and stores every crew call of the day: when a pane opens it, and after the day's crew
 // or shooting call changed.
 CrewCallEdit storeCrewCallsOfDay(Production& production, const QString& stripBoardDayUUID);
-
-// What a times editor saves: the six times ("HH:mm:ss" or ""), the leave time, the two penalty
-// counts and the notes.
-struct CrewWorkedTimes {
-    QString timeIn, timeOut, lunchOut, lunchIn, dinnerOut, dinnerIn;
-    double leaveTime = 0;
-    qint64 mealPenalties = 0;
-    qint64 dinnerMealPenalties = 0;
-    QString notes;
-};
-// On the crew call (a ScheduledParticipant). A time that is not "HH:mm:ss" or "" is refused.
-CrewCallEdit saveCrewMemberTimes(Production& production, const QString& scheduledParticipantUUID,
-                                 const CrewWorkedTimes& times);
-// On the scheduled department (its leave time kept), then each of its crew, both kinds: a filled
-// time fills an empty one, or every one with `overwrite`; a penalty count above 0 likewise; an
-// empty time and a count of 0 change nobody. Notes and leave time stay the department's.
-CrewCallEdit saveDepartmentTimes(Production& production, const QString& scheduledDepartmentUUID,
-                                 const CrewWorkedTimes& times, bool overwrite);
-
-// Gives the entity's notes SortOrder 1, 2, 3... in the given order (notes of other entities in
-// the list are left out).
-CrewCallEdit renumberEntityNotes(Production& production, const QString& entityUUID,
-                                 const QStringList& noteUUIDsInOrder);
 
 }  // namespace kestrin

@@ -5,6 +5,7 @@
 
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/daily_schedule/crew_times_worked.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "support/files/crew_call_day.h"
