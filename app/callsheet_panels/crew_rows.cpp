@@ -6,6 +6,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_crew_notes.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
@@ -71,10 +72,7 @@ void CrewRows::clear() {
 
 void CrewRows::appendNotes(const kestrin::ScheduledDepartmentPtr& department,
                            const kestrin::ScheduledDepartmentAdditionalCrewPtr& line,
-                           const QString& entityUUID, const QString& currentUserUUID) {
-    kestrin::RecordList<kestrin::Note> notes;
-    kestrin::retainNotesForEntityUUIDNoteOwnerUUID(*m_production, notes, entityUUID,
-                                                   currentUserUUID);
+                           kestrin::RecordList<kestrin::Note> notes) {
     if (notes.empty()) {
         return;
     }
@@ -87,7 +85,6 @@ void CrewRows::appendNotes(const kestrin::ScheduledDepartmentPtr& department,
         m_rows.push_back(rowOf(CrewRow::Kind::Note, department));
         m_rows.back().line = line;
         m_rows.back().note = note;
-        m_notes.list().push_back(note);
     }
 }
 
@@ -114,6 +111,12 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
         production, m_lines.list(), stripBoardDayUUID);
     kestrin::retainAllScheduledTransportationsForStripBoardDayUUID(
         production, m_transportations.list(), stripBoardDayUUID);
+    kestrin::retainScheduledCrewNotesForStripBoardDayUUIDNoteOwnerUUID(
+        production, m_notes.list(), stripBoardDayUUID, currentUserUUID);
+    QHash<QString, kestrin::RecordList<kestrin::Note>> notesOf;
+    for (const auto& note : m_notes) {
+        notesOf[note->entityUUID()].push_back(note);
+    }
 
     QHash<QString, kestrin::ScheduledParticipantPtr> calls;
     for (const auto& call : m_calls) {
@@ -191,10 +194,10 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
                                                     line->departmentParticipantTitleUUID())) {
                 appendMember(member, line);
             }
-            appendNotes(department, line, line->scheduledDepartmentAdditionalCrewUUID(),
-                        currentUserUUID);
+            appendNotes(department, line,
+                        notesOf.value(line->scheduledDepartmentAdditionalCrewUUID()));
         }
-        appendNotes(department, nullptr, departmentUUID, currentUserUUID);
+        appendNotes(department, nullptr, notesOf.value(departmentUUID));
     }
 }
 

@@ -84,9 +84,10 @@ public:
     void removeRow(int row);
 
 private:
+    // A run of notes of one department or line, in their order, under its header.
     void appendNotes(const kestrin::ScheduledDepartmentPtr& department,
                      const kestrin::ScheduledDepartmentAdditionalCrewPtr& line,
-                     const QString& entityUUID, const QString& currentUserUUID);
+                     kestrin::RecordList<kestrin::Note> notes);
 
     kestrin::Production* m_production;
     std::vector<CrewRow> m_rows;
