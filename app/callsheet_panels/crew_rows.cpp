@@ -5,8 +5,10 @@
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_crew_notes.h"
+#include "kestrin/crew/scheduled_crew_titles.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 #include "kestrin/crew/scheduled_participant_repository.h"
@@ -101,8 +103,10 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                             stripBoardDayUUID);
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(production, m_departments.list());
-    m_titles.retainAll();
-    m_people.retainAll();
+    kestrin::retainDepartmentParticipantTitlesForStripBoardDayUUID(production, m_titles.list(),
+                                                                   stripBoardDayUUID);
+    kestrin::retainParticipantsScheduledForCallSheetForStripBoardDayUUID(
+        production, m_people.list(), stripBoardDayUUID);
     kestrin::retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
                                                              stripBoardDayUUID);
     kestrin::retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_members.list(),

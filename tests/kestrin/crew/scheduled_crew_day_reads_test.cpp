@@ -1,7 +1,8 @@
-// The crew pane's notes of a shoot day read at once: those of the day's departments and lines,
-// public or the reader's own, and none of another day or of a deleted department.
+// The crew pane's day read at once: the notes of the day's departments and lines (public or
+// the reader's own, none of another day or a deleted department), and its titles.
 
 #include "kestrin/crew/scheduled_crew_notes.h"
+#include "kestrin/crew/scheduled_crew_titles.h"
 #include "support/files/crew_call_day.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,31 @@ TEST(ScheduledCrewNotes, TheDaysDepartmentAndLineNotesThatTheReaderMaySee) {
     texts.sort();
     EXPECT_EQ(texts, QStringList({"line", "mine", "public"}));
     releaseRecords(fixture.production(), notes, false);
+}
+
+TEST(ScheduledCrewNotes, TheTitlesOfTheDaysCrewAndLinesOnly) {
+    tarvo::test::CrewCallDay fixture;
+    const QString block = fixture.addBlock(fixture.addCodedDepartment("Camera", 1, 2), 10);
+    const QString focus = fixture.addTitle("Focus Puller", 1);
+    const QString loader = fixture.addTitle("Loader", 2);
+    fixture.addTitle("Unused", 3);
+    const QString ann = fixture.addParticipant("Ann", "Archer");
+    fixture.addParticipant("Ben", "Baker");
+    const QString cat = fixture.addParticipant("Cat", "Cole");
+    fixture.assign(block, fixture.addCall(ann, 10), focus);
+    fixture.addCall(cat, 10, 0, fixture.addDay(fixture.boardA, 2));
+    fixture.addLine(block, loader, 10);
+
+    RecordList<DepartmentParticipantTitle> titles;
+    retainDepartmentParticipantTitlesForStripBoardDayUUID(fixture.production(), titles,
+                                                          fixture.day);
+    QStringList named;
+    for (const auto& title : titles) {
+        named << title->title();
+    }
+    named.sort();
+    EXPECT_EQ(named, QStringList({"Focus Puller", "Loader"}));
+    releaseRecords(fixture.production(), titles, false);
 }
 
 }  // namespace
