@@ -1,8 +1,7 @@
 // The crew pane's day read at once: the notes of the day's departments and lines (public or
 // the reader's own, none of another day or a deleted department), and its titles.
 
-#include "kestrin/crew/scheduled_crew_notes.h"
-#include "kestrin/crew/scheduled_crew_titles.h"
+#include "kestrin/crew/scheduled_crew_day_reads.h"
 #include "support/files/crew_call_day.h"
 
 #include <gtest/gtest.h>
