@@ -25,6 +25,9 @@ namespace {
 
 // The department record's special type of the non-departmental additional crew.
 constexpr qint64 kNonDepartmentalAdditionalCrew = 1;
+// A participant's data-sharing statuses that can be notified: sharing, accepted.
+constexpr qint64 kSharingData = 3;
+constexpr qint64 kSharingAccepted = 99;
 
 QString titleOf(kestrin::Production& production, const QString& titleUUID) {
     const auto title =
@@ -159,6 +162,9 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
             production, department->departmentUUID());
         m_rows.push_back(rowOf(CrewRow::Kind::Department, department));
         m_rows.back().title = record ? record->title() : QString();
+        m_rows.back().sharesData =
+            kestrin::anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
+                production, departmentUUID);
         const auto appendMember = [&](const kestrin::ScheduledDepartmentParticipantPtr& member,
                                       const kestrin::ScheduledDepartmentAdditionalCrewPtr& line) {
             CrewRow row = rowOf(CrewRow::Kind::Member, department);
@@ -168,6 +174,8 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
             const auto person = row.call ? kestrin::getRecordForUUID<kestrin::Participant>(
                                                production, row.call->participantUUID())
                                          : nullptr;
+            row.sharesData = person && (person->dataSharingStatus() == kSharingData ||
+                                        person->dataSharingStatus() == kSharingAccepted);
             row.title = QStringLiteral("%1, %2").arg(
                 person ? kestrin::fullName(*person) : QString(),
                 titleOf(production, member->departmentParticipantTitleUUID()));

@@ -43,6 +43,9 @@ struct CrewRow {
     kestrin::ScheduledTransportationPtr transportation;
     kestrin::NotePtr note;
     QString title;  // the department title, the member's "name, title" or the line's title
+    // A member who shares data (status 3 or 99), or a department with such a member: they can be
+    // notified.
+    bool sharesData = false;
 };
 
 // Main thread only.

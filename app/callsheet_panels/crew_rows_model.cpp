@@ -203,10 +203,15 @@ QStringList CrewRowsModel::buttons(int row) const {
     QStringList names;
     switch (crew->kind) {
         case Kind::Department:
-            names << QLatin1String(kAddNoteButton) << QLatin1String(kAddCrewButton);
+            if (m_timesEditable) {
+                names << QLatin1String(kAddNoteButton) << QLatin1String(kAddCrewButton);
+            }
             if (m_canManage && m_rows->at(row + 1) &&
                 m_rows->at(row + 1)->kind != Kind::Department) {
                 names << QLatin1String(kSetTimesButton);
+            }
+            if (crew->sharesData) {
+                names << QLatin1String(kNotifyButton);
             }
             return names;
         case Kind::Member:
@@ -215,6 +220,9 @@ QStringList CrewRowsModel::buttons(int row) const {
             }
             if (m_canManage) {
                 names << QLatin1String(kEditButton);
+            }
+            if (crew->sharesData) {
+                names << QLatin1String(kNotifyButton);
             }
             names << QLatin1String(kAddTransportationButton);
             return names;

@@ -434,6 +434,22 @@ TEST(CallSheetCrewPane, CrewPickedForALineAppearAndANewLineOpensItsEditor) {
     sheet->cancel();
 }
 
+TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
+    CrewPane crew;
+    {
+        auto ann =
+            crew.day.stored<kestrin::Participant>(crew.call(crew.annCall)->participantUUID());
+        ASSERT_TRUE(ann->setDataSharingStatus(3));
+        ASSERT_TRUE(ann->save());
+    }
+    crew.show();
+    const QString notify = QLatin1String(CrewRowsModel::kNotifyButton);
+    EXPECT_TRUE(crew.pane.model()->buttons(crew.rowOf(crew.annIn)).contains(notify));
+    EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOf(crew.benIn)).contains(notify));
+    EXPECT_TRUE(crew.pane.model()->buttons(0).contains(notify));
+    EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOfKind(Kind::Department, 1)).contains(notify));
+}
+
 TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
     CrewPane crew;
     crew.addNotes();
