@@ -10,7 +10,10 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 
+#include <sqlite3.h>
+#include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
@@ -72,4 +75,18 @@ inline void insertBenchRows(sqlite3* database, const char* sql, int count,
         requireWritten(statement.step() == SQLITE_DONE);
         statement.reset();
     }
+}
+
+// Runs one statement of a benchmark's fixture with its values bound (integers as integers, the
+// rest as text); a write that fails stops the benchmark.
+inline void runBound(sqlite3* database, const char* sql, const QVariantList& values) {
+    kestrin::Statement statement(database, sql);
+    for (int i = 0; i < values.size(); ++i) {
+        if (values[i].typeId() == QMetaType::Int) {
+            statement.bindInteger(i + 1, values[i].toInt());
+        } else {
+            statement.bindText(i + 1, values[i].toString());
+        }
+    }
+    requireWritten(statement.step() == SQLITE_DONE);
 }

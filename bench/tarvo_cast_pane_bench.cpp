@@ -35,19 +35,11 @@ Production* g_production = nullptr;
 bool g_laterCall = false;
 
 QString key(const char* kind, int index) {
-    return QStringLiteral("%1-%2").arg(QLatin1String(kind)).arg(index);
+    return benchKey(kind, index);
 }
 
 void run(sqlite3* database, const char* sql, const QVariantList& values) {
-    Statement statement(database, sql);
-    for (int i = 0; i < values.size(); ++i) {
-        if (values[i].typeId() == QMetaType::Int) {
-            statement.bindInteger(i + 1, values[i].toInt());
-        } else {
-            statement.bindText(i + 1, values[i].toString());
-        }
-    }
-    requireWritten(statement.step() == SQLITE_DONE);
+    runBound(database, sql, values);
 }
 
 void buildDay(Production& production) {

@@ -28,6 +28,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
+#include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
@@ -87,8 +88,8 @@ CallSheetViewController::CallSheetViewController(kestrin::Production& production
 void CallSheetViewController::followDayTimes() {
     // The whole cast follows a change of the day's calls, whichever tab shows: the rows a tab
     // shows refresh from the stored times.
-    const auto follow = [this](const char* name, kestrin::CastTimeEdit (*apply)(
-                                                     kestrin::Production&, const QString&)) {
+    using Follow = std::function<void(kestrin::Production&, const QString&)>;
+    const auto follow = [this](const char* name, Follow apply) {
         kestrin::NotificationCenter::defaultCenter().addObserver(
             QLatin1String(name), nullptr,
             [this, apply](const kestrin::Notification& notification) {
@@ -102,8 +103,16 @@ void CallSheetViewController::followDayTimes() {
             },
             this);
     };
-    follow(TRStripBoardDayCallTimesChanged, &kestrin::followDayCallTimes);
-    follow(TRStripBoardDayRehearsalTimeChanged, &kestrin::followDayRehearsalTime);
+    // The crew calls follow the day's calls as the cast does.
+    follow(TRStripBoardDayCallTimesChanged,
+           [](kestrin::Production& production, const QString& dayUUID) {
+               kestrin::followDayCallTimes(production, dayUUID);
+               kestrin::storeCrewCallsOfDay(production, dayUUID);
+           });
+    follow(TRStripBoardDayRehearsalTimeChanged,
+           [](kestrin::Production& production, const QString& dayUUID) {
+               kestrin::followDayRehearsalTime(production, dayUUID);
+           });
 }
 
 CallSheetViewController::~CallSheetViewController() {

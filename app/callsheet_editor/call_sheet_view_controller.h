@@ -110,10 +110,11 @@ public:
     void refreshNotifyAll();
     // The whole crew as the crew pane lists it (nobody when it is not shown).
     void notifyAll();
-    void sendNotificationToScheduledDepartmentUUID(const QString& scheduledDepartmentUUID,
-                                                   const std::vector<kestrin::RecordPtr>& rows);
+    void sendNotificationToScheduledDepartmentUUID(
+        const QString& scheduledDepartmentUUID,
+        const std::vector<kestrin::RecordPtr>& rows) override;
     void callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
-        const kestrin::ScheduledDepartmentParticipant& row);
+        const kestrin::ScheduledDepartmentParticipant& row) override;
     // The actor of a cast row or of an extras placement, by its scheduled actor.
     void callSheetActorCellWantsToNotifyScheduledActorUUID(const QString& scheduledActorUUID);
     void sendNotificationToActor(const kestrin::Actor& actor);
@@ -125,8 +126,9 @@ public:
     // --- additional crew --------------------------------------------------------------------
     // Opens the crew picker in additional-crew mode for a department's title on the day; its
     // Save puts the picked people under the title.
-    void callSheetParticipantsWantsToAddParticipants(const QString& departmentParticipantTitleUUID,
-                                                     const QString& scheduledDepartmentUUID);
+    void callSheetParticipantsWantsToAddParticipants(
+        const QString& departmentParticipantTitleUUID,
+        const QString& scheduledDepartmentUUID) override;
     UnitSelectParticipantsViewController* additionalCrewPicker() const {
         return m_additionalCrewPicker;
     }

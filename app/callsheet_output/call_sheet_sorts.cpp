@@ -8,11 +8,27 @@
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/unit_participant.h"
 
+#include <QHash>
+
 namespace tarvo {
 
 void CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(
     kestrin::Production& production,
     kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& list, const QString& unitUUID) {
+    // The unit's memberships read once; of two with the same person, department and title the
+    // later one counts.
+    kestrin::RetainedRecords<kestrin::UnitParticipant> memberships(production);
+    kestrin::retainUnitParticipantsForUnitUUID(production, memberships.list(), unitUUID);
+    const auto membershipKey = [](const QString& person, const QString& department,
+                                  const QString& title) {
+        return person + QLatin1Char('\x1f') + department + QLatin1Char('\x1f') + title;
+    };
+    QHash<QString, qint64> orders;
+    for (const auto& member : memberships) {
+        orders.insert(membershipKey(member->participantUUID(), member->departmentUUID(),
+                                    member->departmentParticipantTitleUUID()),
+                      member->callSheetSortOrder());
+    }
     for (const auto& entry : list) {
         qint64 order = 0;
         const auto scheduledParticipant = kestrin::getRecordForUUID<kestrin::ScheduledParticipant>(
@@ -20,13 +36,10 @@ void CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(
         const auto scheduledDepartment = kestrin::getRecordForUUID<kestrin::ScheduledDepartment>(
             production, entry->scheduledDepartmentUUID());
         if (scheduledParticipant && scheduledDepartment) {
-            const auto member = kestrin::
-                getUnitParticipantForParticipantUUIDForUnitUUIDForDepartmentUUIDForDepartmentParticipantTitleUUID(
-                    production, scheduledParticipant->participantUUID(), unitUUID,
-                    scheduledDepartment->departmentUUID(), entry->departmentParticipantTitleUUID());
-            if (member) {
-                order = member->callSheetSortOrder();
-            }
+            order = orders.value(membershipKey(scheduledParticipant->participantUUID(),
+                                               scheduledDepartment->departmentUUID(),
+                                               entry->departmentParticipantTitleUUID()),
+                                 0);
         }
         entry->setCallSheetSortOrder(order);
     }

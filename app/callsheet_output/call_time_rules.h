@@ -6,32 +6,20 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/daily_schedule/crew_call_chain.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QString>
-#include <optional>
 
 namespace tarvo {
 
 // Main thread (reads the production). Made for one shoot day; reads the day's crew call and
-// shooting call once.
+// shooting call once. Resolving is the crew call chain's; this formats the printed form.
 class CallTimeRules {
 public:
-    // The codes shared by crew, additional crew, scheduled departments and departments.
-    enum Code : qint64 {
-        kOnCall = 1,
-        kCrewCall = 2,
-        kShootingCall = 3,
-        kOwnTime = 4,
-        kBlank = 5,
-        kAsDepartment = 10,
-        kLinkedToActor = 20,
-        kLinkedToCrewMember = 21,
-    };
-
     CallTimeRules(kestrin::Production& production, const kestrin::StripBoardDay& day);
 
     // "O/C", a compressed time ("7:30A") or the empty text.
@@ -42,20 +30,11 @@ public:
         const kestrin::ScheduledDepartmentAdditionalCrew& line,
         const kestrin::ScheduledDepartment* scheduledDepartment) const;
 
-private:
-    std::optional<QString> commonCallTime(qint64 code, qint64 offset, const QString& ownTime) const;
-    QString memberCallTime(qint64 code, qint64 offset, const QString& ownTime,
-                           const QString& linkUUID,
-                           const kestrin::ScheduledDepartment* scheduledDepartment) const;
-    QString scheduledDepartmentCallTime(const kestrin::ScheduledDepartment* department) const;
-    QString departmentCallTime(const kestrin::ScheduledDepartment& scheduledDepartment) const;
-    QString actorLinkedTime(const QString& actorUUID, qint64 offset) const;
-    QString crewMemberLinkedTime(const QString& participantUUID, qint64 offset) const;
+    // The printed form of a resolved call: a phrase prints as nothing.
+    static QString compressed(const kestrin::CrewCall& call);
 
-    kestrin::Production& m_production;
-    QString m_stripBoardDayUUID;
-    std::optional<int> m_crewCall;
-    std::optional<int> m_shootingCall;
+private:
+    kestrin::CrewCallChain m_chain;
 };
 
 }  // namespace tarvo

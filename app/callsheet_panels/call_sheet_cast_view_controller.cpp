@@ -75,10 +75,7 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
         m_tvCast->setModel(m_model.get());
         sizeColumns();
         connect(m_model.get(), &CastRowsModel::invalidTime, this, [this](const QModelIndex&) {
-            if (m_popover) {
-                m_popover->close();
-            }
-            m_popover = CallSheetTimeField::showInvalidTimeMessage(m_tvCast, nullptr);
+            CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvCast);
         });
         kestrin::NotificationCenter::defaultCenter().addObserver(
             QString::fromLatin1(kestrin::TRScheduledActorLinkedToScheduledActorNotification),

@@ -6,7 +6,7 @@
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"
-#include "app/strip_editor/strip_window_route.h"
+#include "app/common/strip_window_route.h"
 
 #include <QListView>
 #include <QVBoxLayout>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kestrin/core/record.h"
+#include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
@@ -40,6 +41,22 @@ public:
     // std::shared_ptr in the variant). Answers false when the identifier names no editor.
     virtual bool performSegue(const QString& identifier, CallSheetPane* pane,
                               const QVariant& sender) = 0;
+    // The crew pane's requests of the window: notifications for a department (of the given rows)
+    // or one crew member, and the unit's picker of crew for an additional-crew line.
+    virtual void sendNotificationToScheduledDepartmentUUID(
+        const QString& scheduledDepartmentUUID, const std::vector<kestrin::RecordPtr>& rows) {
+        Q_UNUSED(scheduledDepartmentUUID);
+        Q_UNUSED(rows);
+    }
+    virtual void callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
+        const kestrin::ScheduledDepartmentParticipant& row) {
+        Q_UNUSED(row);
+    }
+    virtual void callSheetParticipantsWantsToAddParticipants(
+        const QString& departmentParticipantTitleUUID, const QString& scheduledDepartmentUUID) {
+        Q_UNUSED(departmentParticipantTitleUUID);
+        Q_UNUSED(scheduledDepartmentUUID);
+    }
 };
 
 // A pane of one tab (or one area of a tab). Main thread only; the window owns the pane's widget

@@ -95,4 +95,11 @@ Popover* CallSheetTimeField::selectTime(QLineEdit* field, SelectTimeViewDelegate
     return picker->showInPopover(field);
 }
 
+void CallSheetTimeField::showInvalidTimeMessageInSlot(QPointer<Popover>& slot, QWidget* field) {
+    if (slot) {
+        slot->close();
+    }
+    slot = showInvalidTimeMessage(field, nullptr);
+}
+
 }  // namespace tarvo

@@ -56,6 +56,8 @@ public:
     // The invalid-time alert ("messageOnly") beside `field`: a click closes it, then calls
     // `afterDismiss`. Answers its popover.
     static Popover* showInvalidTimeMessage(QWidget* field, AfterDismiss afterDismiss);
+    // The same in place of what the owner's `slot` shows (closed first), kept in the slot.
+    static void showInvalidTimeMessageInSlot(QPointer<Popover>& slot, QWidget* field);
     // The shared time picker beside `field`, at the field's time; the picker writes the field
     // and then tells `delegate`. Answers its popover.
     static Popover* selectTime(QLineEdit* field, SelectTimeViewDelegate* delegate);

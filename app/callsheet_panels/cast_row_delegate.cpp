@@ -87,8 +87,7 @@ void CastRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         QStyledItemDelegate::setEditorData(editor, index);
         return;
     }
-    const QString shown = index.data(Qt::EditRole).toString();
-    box->setCurrentIndex(box->findText(shown));
+    selectEntryShowingCell(box, index);
 }
 
 void CastRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -10,6 +10,7 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/cast_transportation.h"
+#include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
@@ -373,23 +374,19 @@ bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     return true;
 }
 
-bool CastRowsModel::draggedLinks(const QMimeData* data, DroppedLinks* links) {
+bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* keys,
+                                           QStringList* crewTexts) {
     for (const QString& text : draggedTexts(data)) {
         if (!text.contains(QLatin1Char(':'))) {
             continue;
         }
         const QString kind = dragTextField(text, 0);
-        if (kind == QLatin1String(kDragKind)) {
-            links->scheduledActors.append(keyOfDragText(text));
-        } else if (kind == QLatin1String(kCrewMemberDragKind)) {
-            links->crew.push_back({kestrin::DraggedCrewLine::Kind::CrewMember,
-                                   dragTextField(text, 1), dragTextField(text, 3)});
-            links->crewDays.append(dragTextField(text, 2));
-        } else if (kind == QLatin1String(kAdditionalCrewDragKind)) {
-            links->crew.push_back(
-                {kestrin::DraggedCrewLine::Kind::AdditionalCrew, dragTextField(text, 1), {}});
-            links->crewDays.append(dragTextField(text, 2));
-        } else {
+        if (crewTexts && (kind == QLatin1String(kCrewMemberDragKind) ||
+                          kind == QLatin1String(kAdditionalCrewDragKind))) {
+            crewTexts->append(text);
+            continue;
+        }
+        if (kind != QLatin1String(kDragKind)) {
             return false;
         }
     }
@@ -402,15 +399,20 @@ bool CastRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction action
     Q_UNUSED(row);
     Q_UNUSED(column);
     const CastRow* target = m_rows->at(parent.row());
-    DroppedLinks links;
+    QStringList keys;
+    QStringList crewTexts;
     if (!parent.isValid() || !target || target->kind != CastRow::Kind::Actor || !data ||
-        !data->hasText() || !draggedLinks(data, &links)) {
+        !data->hasText() || !draggedScheduledActors(data, &keys, &crewTexts)) {
         return false;
     }
-    // A crew line of another day is refused while it hovers.
-    const QString day = target->actor->stripBoardDayUUID();
-    return std::all_of(links.crewDays.begin(), links.crewDays.end(),
-                       [&day](const QString& crewDay) { return crewDay == day; });
+    // Crew and lines of the pane below link to the actor's hair and make-up time.
+    for (const QString& text : crewTexts) {
+        if (!kestrin::crewDropOnActorIsAcceptable(*m_production,
+                                                  target->actor->scheduledActorUUID(), text)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
@@ -418,27 +420,25 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     if (!canDropMimeData(data, action, row, column, parent)) {
         return false;
     }
-    DroppedLinks links;
-    draggedLinks(data, &links);
+    QStringList keys;
+    QStringList crewTexts;
+    draggedScheduledActors(data, &keys, &crewTexts);
     const QString target = m_rows->at(parent.row())->actor->scheduledActorUUID();
     bool kept = true;
-    int refused = 0;
-    if (!links.scheduledActors.isEmpty()) {
-        int castRefused = 0;
-        kept = finish(static_cast<int>(kestrin::linkCastToScheduledActor(
-            *m_production, target, links.scheduledActors, &castRefused)));
-        refused += castRefused;
-    }
-    if (!links.crew.empty()) {
-        int crewRefused = 0;
-        const kestrin::CrewLinkEdit result =
-            kestrin::linkCrewToCastActor(*m_production, target, links.crew, &crewRefused);
-        refused += crewRefused;
-        if (result == kestrin::CrewLinkEdit::Failed) {
+    for (const QString& text : crewTexts) {
+        const kestrin::CrewCallEdit linked = kestrin::linkCrewToActor(*m_production, target, text);
+        if (linked == kestrin::CrewCallEdit::Failed) {
             Q_EMIT writeRefused();
             kept = false;
         }
     }
+    if (keys.isEmpty()) {
+        return kept;
+    }
+    int refused = 0;
+    kept = finish(static_cast<int>(
+               kestrin::linkCastToScheduledActor(*m_production, target, keys, &refused))) &&
+           kept;
     if (refused > 0) {
         Q_EMIT linkRefused(refused);
     }

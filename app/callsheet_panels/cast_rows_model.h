@@ -8,7 +8,6 @@
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/report_pickup_picks.h"
 #include "kestrin/daily_schedule/actor_time_chain.h"
-#include "kestrin/daily_schedule/cast_crew_links.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QAbstractTableModel>
@@ -48,6 +47,7 @@ public:
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";
+    // The crew pane's drags an actor row takes too.
     static constexpr char kCrewMemberDragKind[] = "ScheduledDepartmentParticipant";
     static constexpr char kAdditionalCrewDragKind[] = "ScheduledDepartmentAdditionalCrew";
 
@@ -83,22 +83,17 @@ public:
     // A link copies times: the dragged row stays where it is.
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
     Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
-    // A drop on an actor row: dragged cast rows link to that actor's times, dragged crew members
-    // and additional-crew lines tie their calls to the actor's hair/make-up time. Refused over
-    // other rows, for a text of an unknown kind and for a crew line of another day; a text
-    // without a colon is taken and ignored.
+    // A drop on an actor row: dragged cast rows link to that actor, dragged crew and lines of the
+    // same day to its hair and make-up time. Refused over other rows and for a text of an unknown
+    // kind or another day; a text without a colon is taken and ignored.
     bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                          const QModelIndex& parent) const override;
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
-    // What a drop names: the scheduled actors and the crew lines with the day each crew text
-    // names; false when a text is of a kind no actor row takes.
-    struct DroppedLinks {
-        QStringList scheduledActors;
-        std::vector<kestrin::DraggedCrewLine> crew;
-        QStringList crewDays;
-    };
-    static bool draggedLinks(const QMimeData* data, DroppedLinks* links);
+    // The scheduled actors a drop names, and into `crewTexts` (when given) the crew pane's texts;
+    // false when a text is of a kind no actor row takes.
+    static bool draggedScheduledActors(const QMimeData* data, QStringList* keys,
+                                       QStringList* crewTexts = nullptr);
 
 Q_SIGNALS:
     // A typed text that is no time: nothing was stored.

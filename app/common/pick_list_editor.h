@@ -7,6 +7,7 @@
 #include "app/common/pick_list_model.h"
 
 #include <QComboBox>
+#include <QModelIndex>
 #include <optional>
 
 namespace tarvo {
@@ -17,6 +18,11 @@ inline QComboBox* newPickListEditor(QWidget* parent, QAbstractItemModel* list) {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setModel(list);
     return box;
+}
+
+// Selects the entry whose text is the cell's (none when no entry shows it).
+inline void selectEntryShowingCell(QComboBox* box, const QModelIndex& index) {
+    box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
 }
 
 // The combo index the editor's text names: -1 for an empty text, none for a text that names no

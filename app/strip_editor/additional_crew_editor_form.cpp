@@ -215,10 +215,10 @@ bool AdditionalCrewEditorForm::asksOverride(qint64 needed) const {
     return line.source() == 1 && line.callSheetOverrideFlag() == 0 && needed != line.quantity();
 }
 
+// The shared line keeps its flag until the save writes it: a Cancel leaves it as it was.
 void AdditionalCrewEditorForm::acceptOverride() {
     if (m_kind == Kind::CallSheetCrew) {
         m_overridden = true;
-        m_records.scheduledDepartmentAdditionalCrew->setCallSheetOverrideFlag(1);
     }
 }
 
@@ -288,7 +288,7 @@ std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(
         return Refusal{title, isEquipment() ? Tr::tr("Please select the Special Equipment.")
                                             : Tr::tr("Please select the Department and Title.")};
     }
-    if (needed == 0) {
+    if (needed <= 0) {
         return Refusal{title, isEquipment() ? Tr::tr("Please enter the quantity needed.")
                                             : Tr::tr("Please enter the number needed.")};
     }
@@ -297,34 +297,55 @@ std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(
     kestrin::Record* record = nullptr;
     switch (m_kind) {
         case Kind::ShootDayCrew:
+            record = m_records.additionalCrew.get();
+            break;
+        case Kind::StripCrew:
+            record = m_records.stripDepartmentAdditionalCrew.get();
+            break;
+        case Kind::StripEquipment:
+            record = m_records.stripDepartmentSpecialEquipment.get();
+            break;
+        case Kind::CallSheetCrew:
+            record = m_records.scheduledDepartmentAdditionalCrew.get();
+            break;
+    }
+    // The record as it was, for a save the file refuses.
+    const kestrin::Record::StoredValues before = record->storedValues();
+    switch (m_kind) {
+        case Kind::ShootDayCrew:
             m_records.additionalCrew->setDepartmentParticipantTitleUUID(titleUUID);
             m_records.additionalCrew->setQuantity(needed);
-            record = m_records.additionalCrew.get();
             break;
         case Kind::StripCrew:
             m_records.stripDepartmentAdditionalCrew->setDepartmentParticipantTitleUUID(titleUUID);
             m_records.stripDepartmentAdditionalCrew->setQuantity(needed);
-            record = m_records.stripDepartmentAdditionalCrew.get();
             break;
         case Kind::StripEquipment:
             m_records.stripDepartmentSpecialEquipment->setSpecialEquipmentUUID(
                 m_specialEquipment[static_cast<size_t>(m_selectedEquipment)]->key());
             m_records.stripDepartmentSpecialEquipment->setQuantity(needed);
-            record = m_records.stripDepartmentSpecialEquipment.get();
             break;
         case Kind::CallSheetCrew:
             m_records.scheduledDepartmentAdditionalCrew->setDepartmentParticipantTitleUUID(
                 titleUUID);
             m_records.scheduledDepartmentAdditionalCrew->setQuantity(needed);
             m_records.scheduledDepartmentAdditionalCrew->setMaximumQuantity(needed);
-            record = m_records.scheduledDepartmentAdditionalCrew.get();
+            if (m_overridden) {
+                m_records.scheduledDepartmentAdditionalCrew->setCallSheetOverrideFlag(1);
+            }
             break;
     }
     const bool inserting = record->key().isEmpty();
     const bool written =
         inserting ? record->insertIntoDatabase(m_production, true) : record->save();
     if (!written) {
-        // The record logged the database's message; the user is told and the sheet stays open.
+        // The record logged the database's message; the user is told and the sheet stays open
+        // over the record as it was.
+        if (inserting) {
+            record->restoreStoredValues(before);
+        } else {
+            record->putBack(m_production, before);
+        }
         return Refusal{title, Tr::tr("The changes could not be saved.")};
     }
     if (addedNew) {

@@ -8,6 +8,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 #include "support/app/widget_waiting.h"
+#include "support/files/refused_writes.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
 
@@ -49,6 +50,20 @@ protected:
             std::make_shared<kestrin::StripDepartmentAdditionalCrew>();
         records.stripDepartmentAdditionalCrew->setStripDepartmentUUID(stripCamera);
         return records;
+    }
+
+    // A call-sheet line of two that the day's regeneration made, not overridden.
+    kestrin::ScheduledDepartmentAdditionalCrewPtr derivedCallSheetLine() {
+        auto scheduled = std::make_shared<kestrin::ScheduledDepartment>();
+        scheduled->setDepartmentUUID(camera);
+        EXPECT_TRUE(scheduled->insertIntoDatabase(fixture.production(), true));
+        auto line = std::make_shared<kestrin::ScheduledDepartmentAdditionalCrew>();
+        line->setScheduledDepartmentUUID(scheduled->key());
+        line->setSource(1);
+        line->setQuantity(2);
+        line->setMaximumQuantity(2);
+        EXPECT_TRUE(line->insertIntoDatabase(fixture.production(), true));
+        return line;
     }
 
     AdditionalCrewEditorForm::Records newStripEquipment() {
@@ -146,15 +161,7 @@ TEST_F(AdditionalCrewEditorTest, EquipmentAddedByADepartmentHeadBelongsToTheirDe
 }
 
 TEST_F(AdditionalCrewEditorTest, ADerivedCallSheetLineAsksOnceBeforeItsNumberIsOverridden) {
-    auto scheduled = std::make_shared<kestrin::ScheduledDepartment>();
-    scheduled->setDepartmentUUID(camera);
-    ASSERT_TRUE(scheduled->insertIntoDatabase(fixture.production(), true));
-    auto line = std::make_shared<kestrin::ScheduledDepartmentAdditionalCrew>();
-    line->setScheduledDepartmentUUID(scheduled->key());
-    line->setSource(1);
-    line->setQuantity(2);
-    line->setMaximumQuantity(2);
-    ASSERT_TRUE(line->insertIntoDatabase(fixture.production(), true));
+    const auto line = derivedCallSheetLine();
     AdditionalCrewEditorForm::Records records;
     records.scheduledDepartmentAdditionalCrew = line;
     AdditionalCrewEditorForm form(fixture.production(), records);
@@ -170,6 +177,46 @@ TEST_F(AdditionalCrewEditorTest, ADerivedCallSheetLineAsksOnceBeforeItsNumberIsO
     EXPECT_EQ(fixture.count("SELECT Quantity * 100 + MaximumQuantity * 10 + CallSheetOverrideFlag "
                             "FROM tblScheduledDepartmentAdditionalCrew"),
               551);
+}
+
+TEST_F(AdditionalCrewEditorTest, AnOverrideCancelledOrRefusedLeavesTheSharedLineAsItWas) {
+    const auto line = derivedCallSheetLine();
+    AdditionalCrewEditorForm::Records records;
+    records.scheduledDepartmentAdditionalCrew = line;
+    const char* stored =
+        "SELECT Quantity * 100 + MaximumQuantity * 10 + CallSheetOverrideFlag "
+        "FROM tblScheduledDepartmentAdditionalCrew";
+    {
+        // "Yes", then Cancel: the editor goes without a save.
+        AdditionalCrewEditorForm form(fixture.production(), records);
+        ASSERT_TRUE(form.asksOverride(5));
+        form.acceptOverride();
+    }
+    EXPECT_EQ(line->callSheetOverrideFlag(), 0);
+    EXPECT_FALSE(line->isDirty());
+    EXPECT_EQ(fixture.count(stored), 220);
+
+    AdditionalCrewEditorForm form(fixture.production(), records);
+    form.acceptOverride();
+    form.selectTitle(0);
+    for (const qint64 needed : {0, -1}) {
+        const auto refusal = form.save(needed, nullptr);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->message, "Please enter the number needed.");
+    }
+    test::forEachRefusedWrite(
+        fixture.file(),
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblScheduledDepartmentAdditionalCrew "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        [&] {
+            EXPECT_TRUE(form.save(5, nullptr));
+            EXPECT_EQ(line->quantity(), 2);
+            EXPECT_EQ(line->callSheetOverrideFlag(), 0);
+            EXPECT_FALSE(line->isDirty());
+        });
+    EXPECT_EQ(fixture.count(stored), 220);
+    EXPECT_FALSE(form.save(5, nullptr));
+    EXPECT_EQ(fixture.count(stored), 551);
 }
 
 class SavedLines : public AddEditAdditionalCrewViewDelegate {

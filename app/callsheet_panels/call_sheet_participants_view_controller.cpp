@@ -1,0 +1,468 @@
+// The crew pane of the call-sheet window.
+
+#include "app/callsheet_panels/call_sheet_participants_view_controller.h"
+
+#include "app/callsheet_panels/call_sheet_note_view_controller.h"
+#include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/call_sheet_participant_view_controller.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_crew_deletion.h"
+#include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/notes/note_repository.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/participant.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+namespace {
+
+using Kind = CrewRow::Kind;
+
+const QString kDeleteAdditionalCrew = QStringLiteral("deleteAdditionalCrew");
+
+}  // namespace
+
+CallSheetParticipantsViewController::CallSheetParticipantsViewController(QWidget* parent)
+    : CallSheetPane(parent) {
+    setObjectName(QStringLiteral("callSheetParticipantsViewController"));
+    m_cmbSecondCallTime = new QComboBox(this);
+    m_cmbSecondCallTime->setObjectName(QStringLiteral("cmbSecondCallTime"));
+    // Item i stands for the day's second time column i - 1.
+    m_cmbSecondCallTime->addItems({tr("No Second Time"), tr("Second Time Column")});
+    m_tfSecondCallTimeTitle = new QLineEdit(this);
+    m_tfSecondCallTimeTitle->setObjectName(QStringLiteral("tfSecondCallTimeTitle"));
+    m_tfSecondCallTimeTitle->setPlaceholderText(tr("Second time title"));
+    m_lblTotalCrew = new QLabel(this);
+    m_lblTotalCrew->setObjectName(QStringLiteral("lblTotalCrew"));
+    m_lblTotalAdditionalCrew = new QLabel(this);
+    m_lblTotalAdditionalCrew->setObjectName(QStringLiteral("lblTotalAdditionalCrew"));
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(m_cmbSecondCallTime);
+    bar->addWidget(m_tfSecondCallTimeTitle);
+    bar->addStretch();
+    bar->addWidget(new QLabel(tr("Crew:"), this));
+    bar->addWidget(m_lblTotalCrew);
+    bar->addWidget(new QLabel(tr("Additional Crew:"), this));
+    bar->addWidget(m_lblTotalAdditionalCrew);
+
+    m_tvParticipants = new QTableView(this);
+    m_tvParticipants->setObjectName(QStringLiteral("tvParticipants"));
+    m_tvParticipants->setItemDelegate(new CrewRowDelegate(m_tvParticipants));
+    m_tvParticipants->verticalHeader()->hide();
+    m_tvParticipants->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tvParticipants->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tvParticipants->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tvParticipants->setEditTriggers(QAbstractItemView::SelectedClicked |
+                                      QAbstractItemView::EditKeyPressed |
+                                      QAbstractItemView::AnyKeyPressed);
+    m_tvParticipants->setShowGrid(false);
+    m_tvParticipants->setDragEnabled(true);
+    m_tvParticipants->setAcceptDrops(true);
+    m_tvParticipants->setDragDropMode(QAbstractItemView::DragDrop);
+    m_tvParticipants->setDefaultDropAction(Qt::CopyAction);
+    m_tvParticipants->setDragDropOverwriteMode(false);
+    m_tvParticipants->setDropIndicatorShown(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(bar);
+    layout->addWidget(m_tvParticipants);
+
+    connect(m_tvParticipants, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { editCallSheetParticipant(index.row()); });
+    m_clicks = new RowButtonClicks(m_tvParticipants, &CrewRowDelegate::buttonAt);
+    connect(m_clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString& button) {
+                rowButtonClicked(index.row(), button);
+            });
+    connect(m_cmbSecondCallTime, &QComboBox::currentIndexChanged, this,
+            &CallSheetParticipantsViewController::secondTimeColumnChosen);
+    connect(m_tfSecondCallTimeTitle, &QLineEdit::editingFinished, this,
+            &CallSheetParticipantsViewController::secondTimeTitleEdited);
+}
+
+CallSheetParticipantsViewController::~CallSheetParticipantsViewController() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_alert.dismiss();
+    if (m_popover) {
+        m_popover->close();
+    }
+    // The model goes before the rows it reads.
+    m_tvParticipants->setModel(nullptr);
+    m_model.reset();
+}
+
+void CallSheetParticipantsViewController::setStripBoardDay(
+    const kestrin::StripBoardDayPtr& stripBoardDay) {
+    CallSheetPane::setStripBoardDay(stripBoardDay);
+    kestrin::Production* production = currentProduction();
+    if (!stripBoardDay || !production) {
+        return;
+    }
+    if (!m_rows) {
+        m_rows = std::make_unique<CrewRows>(*production);
+        m_model = std::make_unique<CrewRowsModel>(*production, *m_rows);
+        m_tvParticipants->setModel(m_model.get());
+        sizeColumns();
+        connect(m_model.get(), &CrewRowsModel::invalidTime, this, [this](const QModelIndex&) {
+            CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvParticipants);
+        });
+        // Crew linked to an actor follow the actor's new hair and make-up time.
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(kestrin::TRScheduledActorTimeChangedNotification), nullptr,
+            [this](const kestrin::Notification&) {
+                if (kestrin::Production* open = currentProduction();
+                    open && this->stripBoardDay()) {
+                    kestrin::storeCrewCallsOfDay(*open, this->stripBoardDay()->stripBoardDayUUID());
+                }
+            },
+            this);
+        connect(m_model.get(), &CrewRowsModel::writeRefused, this, [this] {
+            tellEditRefused();
+            refreshParticipants();
+        });
+    }
+    m_skipIt = true;
+    m_cmbSecondCallTime->setCurrentIndex(static_cast<int>(stripBoardDay->secondTimeColumn()) + 1);
+    m_skipIt = false;
+    m_tfSecondCallTimeTitle->setText(stripBoardDay->secondTimeColumnTitle());
+    // What the rows show is what the file holds: the day's calls are stored first.
+    kestrin::storeCrewCallsOfDay(*production, stripBoardDay->stripBoardDayUUID());
+    refreshParticipants();
+}
+
+bool CallSheetParticipantsViewController::mayEditTimes() const {
+    kestrin::Production* production = currentProduction();
+    const auto user = production ? production->currentUser() : nullptr;
+    if (!user) {
+        return false;
+    }
+    return user->fileOwnerFlag() == 1 ||
+           (stripBoard() && kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
+                                *production, user->participantUUID(), stripBoard()->unitUUID()));
+}
+
+void CallSheetParticipantsViewController::refreshParticipants() {
+    if (!m_rows || !stripBoardDay()) {
+        return;
+    }
+    kestrin::Production* production = currentProduction();
+    const auto user = production ? production->currentUser() : nullptr;
+    m_model->setTimesEditable(mayEditTimes());
+    m_model->setCanManage(canManageCallSheet());
+    m_rows->load(stripBoardDay()->stripBoardDayUUID(),
+                 stripBoard() ? stripBoard()->unitUUID() : QString(),
+                 user ? user->participantUUID() : QString());
+    m_model->reload(stripBoardDay());
+    spanRows();
+    calculateTotalCrew();
+}
+
+void CallSheetParticipantsViewController::refreshParticipantsForScheduledDepartmentParticipant(
+    const QString& scheduledDepartmentParticipantUUID) {
+    refreshParticipants();
+    const int row = m_rows ? m_rows->rowOfMember(scheduledDepartmentParticipantUUID) : -1;
+    if (row >= 0) {
+        m_tvParticipants->scrollTo(m_model->index(row, 0));
+    }
+}
+
+void CallSheetParticipantsViewController::spanRows() {
+    m_tvParticipants->clearSpans();
+    for (int row = 0; row < m_rows->count(); ++row) {
+        const Kind kind = m_rows->at(row)->kind;
+        if (kind == Kind::AdditionalCrewHeader || kind == Kind::NotesHeader || kind == Kind::Note) {
+            m_tvParticipants->setSpan(row, 0, 1, CrewRowsModel::ColumnCount);
+        }
+    }
+}
+
+void CallSheetParticipantsViewController::sizeColumns() {
+    QHeaderView* header = m_tvParticipants->horizontalHeader();
+    header->resizeSection(CrewRowsModel::NameColumn, 230);
+    header->resizeSection(CrewRowsModel::CallTypeColumn, 150);
+    for (int column : {CrewRowsModel::MinutesColumn, CrewRowsModel::SecondMinutesColumn,
+                       CrewRowsModel::AsteriskColumn}) {
+        header->resizeSection(column, 44);
+    }
+    for (int column : {CrewRowsModel::CallColumn, CrewRowsModel::SecondTimeColumn}) {
+        header->resizeSection(column, 80);
+    }
+    header->resizeSection(CrewRowsModel::ColorCodeColumn, 110);
+    header->setStretchLastSection(true);
+}
+
+void CallSheetParticipantsViewController::calculateTotalCrew() {
+    m_lblTotalCrew->setText(QString::number(m_rows ? m_rows->totalCrew() : 0));
+    m_lblTotalAdditionalCrew->setText(QString::number(m_rows ? m_rows->totalAdditionalCrew() : 0));
+}
+
+void CallSheetParticipantsViewController::cleanHouse() {
+    m_alert.dismiss();
+    if (m_rows) {
+        m_rows->clear();
+        m_model->reload(nullptr);
+        m_tvParticipants->clearSpans();
+    }
+}
+
+std::vector<kestrin::RecordPtr> CallSheetParticipantsViewController::participantEntities() const {
+    return m_rows ? m_rows->entities() : std::vector<kestrin::RecordPtr>{};
+}
+
+void CallSheetParticipantsViewController::secondTimeColumnChosen(int index) {
+    if (m_skipIt || !stripBoardDay() || index < 0) {
+        return;
+    }
+    stripBoardDay()->setSecondTimeColumn(index - 1);
+    saveEdit(stripBoardDay());
+}
+
+void CallSheetParticipantsViewController::secondTimeTitleEdited() {
+    if (!stripBoardDay() ||
+        stripBoardDay()->secondTimeColumnTitle() == m_tfSecondCallTimeTitle->text()) {
+        return;
+    }
+    stripBoardDay()->setSecondTimeColumnTitle(m_tfSecondCallTimeTitle->text());
+    saveEdit(stripBoardDay());
+}
+
+void CallSheetParticipantsViewController::editCallSheetParticipant(int row) {
+    const CrewRow* crew = m_rows ? m_rows->at(row) : nullptr;
+    if (!crew || !canManageCallSheet() || !callSheetViewController()) {
+        return;
+    }
+    switch (crew->kind) {
+        case Kind::Member:
+            m_editingScheduledDepartmentParticipant = crew->member;
+            callSheetViewController()->performSegue(QStringLiteral("editParticipant"), this,
+                                                    QVariant::fromValue(crew->member));
+            return;
+        case Kind::AdditionalCrew:
+            m_editingScheduledDepartmentAdditionalCrew = crew->line;
+            openAdditionalCrewEditor(crew->line);
+            return;
+        case Kind::Note:
+            openNoteEditor(crew->note, crew->line != nullptr);
+            return;
+        default:
+            return;
+    }
+}
+
+void CallSheetParticipantsViewController::rowButtonClicked(int row, const QString& button) {
+    const CrewRow* crew = m_rows ? m_rows->at(row) : nullptr;
+    CallSheetPaneHost* window = callSheetViewController();
+    if (!crew || !window) {
+        return;
+    }
+    if (button == QLatin1String(CrewRowsModel::kSetTimesButton)) {
+        m_selectingTimeForScheduledDepartment = crew->department;
+        window->performSegue(QStringLiteral("editParticipant"), this,
+                             QVariant::fromValue(crew->department));
+    } else if (button == QLatin1String(CrewRowsModel::kAddCrewButton)) {
+        if (crew->kind == Kind::Department) {
+            auto line = std::make_shared<kestrin::ScheduledDepartmentAdditionalCrew>();
+            line->setScheduledDepartmentUUID(crew->department->scheduledDepartmentUUID());
+            line->setSource(kestrin::kSourceByHand);
+            openAdditionalCrewEditor(line);
+        } else if (crew->line) {
+            window->callSheetParticipantsWantsToAddParticipants(
+                crew->line->departmentParticipantTitleUUID(),
+                crew->line->scheduledDepartmentUUID());
+        }
+    } else if (button == QLatin1String(CrewRowsModel::kAddNoteButton)) {
+        if (crew->kind == Kind::AdditionalCrew) {
+            newNote(crew->line->scheduledDepartmentAdditionalCrewUUID(), true);
+        } else {
+            newNote(crew->department->scheduledDepartmentUUID(), false);
+        }
+    } else if (button == QLatin1String(CrewRowsModel::kEditButton) ||
+               button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
+        editCallSheetParticipant(row);
+    } else if (button == QLatin1String(CrewRowsModel::kDeleteButton)) {
+        if (crew->kind == Kind::Member) {
+            confirmRemoval(row);
+        } else if (crew->kind == Kind::AdditionalCrew) {
+            if (!kestrin::deleteScheduledDepartmentAdditionalCrewUUID(
+                    *currentProduction(), crew->line->scheduledDepartmentAdditionalCrewUUID())) {
+                tellEditRefused();
+            }
+            refreshParticipants();
+        }
+    } else if (button == QLatin1String(CrewRowsModel::kNotifyButton)) {
+        if (crew->kind == Kind::Member) {
+            window->callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
+                *crew->member);
+        } else {
+            window->sendNotificationToScheduledDepartmentUUID(
+                crew->department->scheduledDepartmentUUID(), participantEntities());
+        }
+    } else if (button == QLatin1String(CrewRowsModel::kAddTransportationButton)) {
+        addTransportation(row);
+    }
+}
+
+void CallSheetParticipantsViewController::confirmRemoval(int row) {
+    const CrewRow* crew = m_rows->at(row);
+    auto* alert = new AlertViewController(
+        kDeleteAdditionalCrew, tr("Remove Participant"),
+        tr("Are you sure you want to remove this participant from the schedule?"), tr("No"),
+        tr("Yes"), QString(), 1, 1, this);
+    const QString key = crew->member->scheduledDepartmentParticipantUUID();
+    alert->setObject(key);
+    alert->setAnswer([this, alert, key](qint64 button) {
+        alert->dismiss();
+        removalAnswered(key, button);
+    });
+    const QRect cell = m_tvParticipants->visualRect(m_model->index(row, 0));
+    alert->showInPopoverRelativeToRect(
+        QRect(cell.left(), cell.top() + cell.height() / 2, cell.width(), 1),
+        m_tvParticipants->viewport());
+    m_alert.replace(alert);
+}
+
+void CallSheetParticipantsViewController::removalAnswered(
+    const QString& scheduledDepartmentParticipantUUID, qint64 button) {
+    kestrin::Production* production = currentProduction();
+    if (button != 2 || !production) {
+        return;
+    }
+    if (!kestrin::deleteScheduledDepartmentParticipantUUID(*production,
+                                                           scheduledDepartmentParticipantUUID)) {
+        tellEditRefused();
+    }
+    // A removal can take the department with it: the rows come from a fresh read of the day.
+    refreshParticipants();
+}
+
+void CallSheetParticipantsViewController::addTransportation(int row) {
+    const CrewRow* crew = m_rows->at(row);
+    kestrin::Production* production = currentProduction();
+    if (!crew || crew->kind != Kind::Member || !production || !stripBoardDay()) {
+        return;
+    }
+    auto transportation = std::make_shared<kestrin::ScheduledTransportation>();
+    transportation->setEntityUUID(crew->member->scheduledDepartmentParticipantUUID());
+    transportation->setStripBoardDayUUID(stripBoardDay()->stripBoardDayUUID());
+    const auto person = crew->call ? kestrin::getRecordForUUID<kestrin::Participant>(
+                                         *production, crew->call->participantUUID())
+                                   : nullptr;
+    transportation->setDescription(
+        QStringLiteral("PU - %1").arg(person ? kestrin::fullName(*person) : QString()));
+    if (!transportation->insertIntoDatabase(*production, true)) {
+        tellEditRefused();
+        return;
+    }
+    refreshParticipants();
+}
+
+void CallSheetParticipantsViewController::openAdditionalCrewEditor(
+    const kestrin::ScheduledDepartmentAdditionalCrewPtr& line) {
+    kestrin::Production* production = currentProduction();
+    if (!production || !callSheetViewController()) {
+        return;
+    }
+    AdditionalCrewEditorForm::Records records;
+    records.scheduledDepartmentAdditionalCrew = line;
+    auto* sheet = new AddEditAdditionalCrewSheet(*production, records);
+    sheet->setDelegate(this);
+    sheet->presentAsSheet(callSheetViewController()->callSheetWidget());
+}
+
+void CallSheetParticipantsViewController::newNote(const QString& entityUUID,
+                                                  bool additionalCrewNote) {
+    kestrin::Production* production = currentProduction();
+    if (!production) {
+        return;
+    }
+    auto note = std::make_shared<kestrin::Note>();
+    note->setEntityUUID(entityUUID);
+    note->setBorderColor(QStringLiteral("0|0|0|255"));
+    note->setBackgroundColor(QStringLiteral("255|255|255|255"));
+    note->setTextColor(QStringLiteral("0|0|0|255"));
+    const auto user = production->currentUser();
+    note->setNoteOwnerUUID(user ? user->participantUUID() : QString());
+    note->setSortOrder(kestrin::maxNoteSortOrderForEntityUUID(*production, entityUUID) + 1);
+    openNoteEditor(note, additionalCrewNote);
+}
+
+void CallSheetParticipantsViewController::openNoteEditor(const kestrin::NotePtr& note,
+                                                         bool additionalCrewNote) {
+    kestrin::Production* production = currentProduction();
+    if (!production || !callSheetViewController()) {
+        return;
+    }
+    auto* editor = new CallSheetNoteViewController(*production);
+    editor->setNote(note);
+    editor->setAdditionalCrewNote(additionalCrewNote);
+    editor->setDelegate(this);
+    editor->load();
+    SheetHost::presentAsSheet(editor, callSheetViewController()->callSheetWidget());
+}
+
+void CallSheetParticipantsViewController::callSheetParticipantViewWantsToCancel(
+    CallSheetParticipantViewController* editor) {
+    SheetHost::dismissSheet(editor);
+    m_editingScheduledDepartmentParticipant.reset();
+    m_selectingTimeForScheduledDepartment.reset();
+}
+
+void CallSheetParticipantsViewController::callSheetParticipantViewWantsToSave(
+    CallSheetParticipantViewController* editor) {
+    SheetHost::dismissSheet(editor);
+    m_editingScheduledDepartmentParticipant.reset();
+}
+
+void CallSheetParticipantsViewController::callSheetParticipantViewWantsToSaveForScheduledDepartment(
+    CallSheetParticipantViewController* editor) {
+    SheetHost::dismissSheet(editor);
+    m_selectingTimeForScheduledDepartment.reset();
+}
+
+void CallSheetParticipantsViewController::addEditAdditionalCrewViewWantsToCancel(
+    AddEditAdditionalCrewSheet* sheet) {
+    sheet->dismiss();
+    m_editingScheduledDepartmentAdditionalCrew.reset();
+}
+
+void CallSheetParticipantsViewController::
+    addEditAdditionalCrewViewWantsToSaveScheduledDepartmentAdditionalCrew(
+        AddEditAdditionalCrewSheet* sheet,
+        const kestrin::ScheduledDepartmentAdditionalCrewPtr& crew, bool addedNew) {
+    Q_UNUSED(crew);
+    Q_UNUSED(addedNew);
+    sheet->dismiss();
+    m_editingScheduledDepartmentAdditionalCrew.reset();
+    refreshParticipants();
+}
+
+void CallSheetParticipantsViewController::callSheetNoteViewWantsToSave(
+    CallSheetNoteViewController* editor) {
+    SheetHost::dismissSheet(editor);
+    refreshParticipants();
+}
+
+void CallSheetParticipantsViewController::callSheetNoteViewWantsToCancel(
+    CallSheetNoteViewController* editor) {
+    SheetHost::dismissSheet(editor);
+}
+
+}  // namespace tarvo
+
+TARVO_CALL_SHEET_PANE("callSheetParticipantsViewController",
+                      [] { return new tarvo::CallSheetParticipantsViewController; })

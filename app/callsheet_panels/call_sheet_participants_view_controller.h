@@ -1,0 +1,112 @@
+// The crew pane of the call-sheet window's Cast/Crew tab: the day's scheduled departments in
+// call-sheet order with their crew (and transport lines), additional-crew lines (with the crew
+// filling them and their notes) and notes; the crew and additional-crew totals; the day's second
+// time column and its title. Managers open the editors by double-click or the rows' buttons; crew
+// and lines drag onto crew or cast rows to link calls, notes drag between rows to reorder.
+
+#pragma once
+
+#include "app/callsheet_panels/call_sheet_note_view_delegate.h"
+#include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/callsheet_panels/call_sheet_participant_view_delegate.h"
+#include "app/callsheet_panels/crew_row_delegate.h"
+#include "app/callsheet_panels/crew_rows.h"
+#include "app/callsheet_panels/crew_rows_model.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/shown_alert.h"
+#include "app/strip_editor/additional_crew_editor_sheet.h"
+
+#include <QPointer>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace tarvo {
+
+class RowButtonClicks;
+
+// Main thread only.
+class CallSheetParticipantsViewController : public CallSheetPane,
+                                            public CallSheetParticipantViewDelegate,
+                                            public AddEditAdditionalCrewViewDelegate,
+                                            public CallSheetNoteViewDelegate {
+    Q_OBJECT
+
+public:
+    // The layout of the crew rows: the call-time layout.
+    static constexpr int kViewMode = 2;
+
+    explicit CallSheetParticipantsViewController(QWidget* parent = nullptr);
+    ~CallSheetParticipantsViewController() override;
+
+    void setStripBoardDay(const kestrin::StripBoardDayPtr& stripBoardDay) override;
+    void cleanHouse() override;
+    std::vector<kestrin::RecordPtr> participantEntities() const override;
+
+    // Reads the day's departments and rows again and counts the totals.
+    void refreshParticipants();
+    // After crew were picked for a line: the rows again, scrolled to that member's row.
+    void refreshParticipantsForScheduledDepartmentParticipant(
+        const QString& scheduledDepartmentParticipantUUID);
+    // The double action: a member's times editor, a line's editor, a note's editor.
+    void editCallSheetParticipant(int row);
+    // A row's button, by its name.
+    void rowButtonClicked(int row, const QString& button);
+
+    void callSheetParticipantViewWantsToCancel(CallSheetParticipantViewController* editor) override;
+    void callSheetParticipantViewWantsToSave(CallSheetParticipantViewController* editor) override;
+    void callSheetParticipantViewWantsToSaveForScheduledDepartment(
+        CallSheetParticipantViewController* editor) override;
+    void addEditAdditionalCrewViewWantsToCancel(AddEditAdditionalCrewSheet* sheet) override;
+    void addEditAdditionalCrewViewWantsToSaveScheduledDepartmentAdditionalCrew(
+        AddEditAdditionalCrewSheet* sheet,
+        const kestrin::ScheduledDepartmentAdditionalCrewPtr& crew, bool addedNew) override;
+    void callSheetNoteViewWantsToSave(CallSheetNoteViewController* editor) override;
+    void callSheetNoteViewWantsToCancel(CallSheetNoteViewController* editor) override;
+
+    QTableView* tvParticipants() const { return m_tvParticipants; }
+    CrewRows* rows() const { return m_rows.get(); }
+    CrewRowsModel* model() const { return m_model.get(); }
+    RowButtonClicks* rowClicks() const { return m_clicks; }
+    QComboBox* cmbSecondCallTime() const { return m_cmbSecondCallTime; }
+    QLineEdit* tfSecondCallTimeTitle() const { return m_tfSecondCallTimeTitle; }
+    QLabel* lblTotalCrew() const { return m_lblTotalCrew; }
+    QLabel* lblTotalAdditionalCrew() const { return m_lblTotalAdditionalCrew; }
+    AlertViewController* currentAlert() const { return m_alert.alert(); }
+
+private:
+    // The file owner, or a schedule owner of the board's unit: times, types and drags.
+    bool mayEditTimes() const;
+    void calculateTotalCrew();
+    void spanRows();
+    void sizeColumns();
+    void secondTimeColumnChosen(int index);
+    void secondTimeTitleEdited();
+    void confirmRemoval(int row);
+    void removalAnswered(const QString& scheduledDepartmentParticipantUUID, qint64 button);
+    void openNoteEditor(const kestrin::NotePtr& note, bool additionalCrewNote);
+    void newNote(const QString& entityUUID, bool additionalCrewNote);
+    void openAdditionalCrewEditor(const kestrin::ScheduledDepartmentAdditionalCrewPtr& line);
+    void addTransportation(int row);
+
+    QTableView* m_tvParticipants = nullptr;
+    QComboBox* m_cmbSecondCallTime = nullptr;
+    QLineEdit* m_tfSecondCallTimeTitle = nullptr;
+    QLabel* m_lblTotalCrew = nullptr;
+    QLabel* m_lblTotalAdditionalCrew = nullptr;
+    RowButtonClicks* m_clicks = nullptr;
+    std::unique_ptr<CrewRows> m_rows;
+    std::unique_ptr<CrewRowsModel> m_model;
+    kestrin::ScheduledDepartmentPtr m_selectingTimeForScheduledDepartment;
+    kestrin::ScheduledDepartmentParticipantPtr m_editingScheduledDepartmentParticipant;
+    kestrin::ScheduledDepartmentAdditionalCrewPtr m_editingScheduledDepartmentAdditionalCrew;
+    ShownAlert m_alert;
+    QPointer<Popover> m_popover;
+    bool m_skipIt = false;
+};
+
+}  // namespace tarvo

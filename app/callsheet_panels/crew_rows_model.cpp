@@ -1,0 +1,667 @@
+// The crew pane's model: texts of each row kind, the call edits and the drops.
+
+#include "app/callsheet_panels/crew_rows_model.h"
+
+#include "app/callsheet_panels/call_sheet_note_row.h"
+#include "app/callsheet_panels/call_sheet_note_row_delegate.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/tr.h"
+#include "brannock/views/color_text.h"
+#include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/records/participant.h"
+
+#include <QMimeData>
+
+namespace tarvo {
+
+namespace {
+
+using callsheet_panels::Tr;
+using Kind = CrewRow::Kind;
+using kestrin::CrewCall;
+using kestrin::CrewCallDisplay;
+
+constexpr char kMemberDrag[] = "ScheduledDepartmentParticipant";
+constexpr char kLineDrag[] = "ScheduledDepartmentAdditionalCrew";
+constexpr char kNoteDrag[] = "CallSheetDepartmentNote";
+
+// List position i of a member's or line's type list stands for this code.
+constexpr qint64 kCodeOfPosition[] = {
+    kestrin::kCrewCallAsLevelAbove,      kestrin::kCrewCallOnCall,  kestrin::kCrewCallCrewCall,
+    kestrin::kCrewCallShootingCall,      kestrin::kCrewCallOwnTime, kestrin::kCrewCallLinkedToActor,
+    kestrin::kCrewCallLinkedToCrewMember};
+
+int positionOfCode(qint64 code) {
+    if (code == 0) {
+        code = kestrin::kCrewCallAsLevelAbove;
+    }
+    for (int position = 0; position < 7; ++position) {
+        if (kCodeOfPosition[position] == code) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+QString callText(const CrewCallDisplay& display) {
+    if (!display.timeShown) {
+        return {};
+    }
+    switch (display.call.kind) {
+        case CrewCall::Kind::Time:
+            return CallSheetTimeField::shownTime(display.call.text);
+        case CrewCall::Kind::OnCall:
+            return Tr::tr("O/C");
+        case CrewCall::Kind::Phrase:
+            return display.call.text;
+        case CrewCall::Kind::None:
+            break;
+    }
+    return {};
+}
+
+bool isCallRow(Kind kind) {
+    return kind == Kind::Department || kind == Kind::Member || kind == Kind::AdditionalCrew;
+}
+
+// The dragged text of a mime payload, "" for none.
+QString draggedText(const QMimeData* data) {
+    return data && data->hasText() ? data->text() : QString();
+}
+
+}  // namespace
+
+CrewRowsModel::CrewRowsModel(kestrin::Production& production, CrewRows& rows, QObject* parent)
+    : QAbstractTableModel(parent),
+      m_production(&production),
+      m_rows(&rows),
+      m_colorCodes(production),
+      m_colorCodeList(PickListMatch::UpperCased,
+                      PickListModel<kestrin::CallSheetCrewColorCode>::First::Blank) {
+    m_colorCodes.retainAll();
+    kestrin::sortRowsBySortOrder(m_colorCodes.list());
+    m_colorCodeList.setRecords(&m_colorCodes.list());
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRCrewCallsStoredNotification), nullptr,
+        [this](const kestrin::Notification& notification) { callsStored(notification); }, this);
+}
+
+CrewRowsModel::~CrewRowsModel() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
+
+void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
+    beginResetModel();
+    m_day = day;
+    m_chain.reset();
+    if (day) {
+        // The day's calls as the file holds them.
+        m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
+                                           *m_production, day->stripBoardDayUUID()));
+        m_chain->setDayCalls(m_rows->calls());
+    }
+    m_displays.assign(static_cast<size_t>(m_rows->count()), std::nullopt);
+    for (int row = 0; row < m_rows->count(); ++row) {
+        resolve(row);
+    }
+    endResetModel();
+}
+
+void CrewRowsModel::resolve(int row) {
+    const CrewRow* crew = m_rows->at(row);
+    if (!crew || !m_chain || static_cast<size_t>(row) >= m_displays.size()) {
+        return;
+    }
+    auto& display = m_displays[static_cast<size_t>(row)];
+    switch (crew->kind) {
+        case Kind::Department:
+            display = m_chain->departmentCall(*crew->department);
+            break;
+        case Kind::Member:
+            display = crew->call ? std::optional(m_chain->memberCall(*crew->call, crew->line.get(),
+                                                                     crew->department.get()))
+                                 : std::nullopt;
+            break;
+        case Kind::AdditionalCrew:
+            display = m_chain->lineCall(*crew->line, crew->department.get());
+            break;
+        default:
+            display.reset();
+            break;
+    }
+}
+
+const CrewCallDisplay* CrewRowsModel::display(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= m_displays.size() ||
+        !m_displays[static_cast<size_t>(row)]) {
+        return nullptr;
+    }
+    return &*m_displays[static_cast<size_t>(row)];
+}
+
+void CrewRowsModel::callsStored(const kestrin::Notification& notification) {
+    if (!m_day ||
+        notification.userInfo.value(QLatin1String(kestrin::kCrewCallDayUUIDKey)).toString() !=
+            m_day->stripBoardDayUUID()) {
+        return;
+    }
+    const auto keys = [&](const char* name) {
+        return notification.userInfo.value(QLatin1String(name)).toStringList();
+    };
+    const QStringList calls = keys(kestrin::kCrewCallScheduledParticipantUUIDsKey);
+    const QStringList lines = keys(kestrin::kCrewCallAdditionalCrewUUIDsKey);
+    const QStringList departments = keys(kestrin::kCrewCallScheduledDepartmentUUIDsKey);
+    // The day's calls as the window stored them last.
+    m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
+                                       *m_production, m_day->stripBoardDayUUID()));
+    m_chain->setDayCalls(m_rows->calls());
+    for (int row = 0; row < m_rows->count(); ++row) {
+        const CrewRow& crew = *m_rows->at(row);
+        const bool concerned =
+            (crew.kind == Kind::Member && crew.call &&
+             calls.contains(crew.call->scheduledParticipantUUID())) ||
+            (crew.kind == Kind::AdditionalCrew &&
+             lines.contains(crew.line->scheduledDepartmentAdditionalCrewUUID())) ||
+            (crew.kind == Kind::Department &&
+             departments.contains(crew.department->scheduledDepartmentUUID()));
+        if (concerned) {
+            resolve(row);
+            Q_EMIT dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        }
+    }
+}
+
+QStringList CrewRowsModel::callTypeTitles(int row) const {
+    QStringList titles{Tr::tr("As Above"), Tr::tr("O/C"), Tr::tr("Crew Call +/-"),
+                       Tr::tr("Shooting Call +/-"), Tr::tr("Own Time")};
+    const CrewRow* crew = m_rows->at(row);
+    if (!crew || crew->kind == Kind::Department) {
+        titles[0] = Tr::tr("As Department");
+        return titles;
+    }
+    const CrewCallDisplay* shown = display(row);
+    const qint64 code = crew->kind == Kind::Member
+                            ? (crew->call ? crew->call->callSheetTimeType() : 0)
+                            : crew->line->callSheetTimeType();
+    const bool linkNamed =
+        shown && !shown->linkedName.isEmpty() && shown->level != kestrin::CrewCallLevel::Line;
+    titles << (linkNamed && code == kestrin::kCrewCallLinkedToActor ? shown->linkedName
+                                                                    : Tr::tr("Linked to Actor"))
+           << (linkNamed && code == kestrin::kCrewCallLinkedToCrewMember
+                   ? shown->linkedName
+                   : Tr::tr("Linked to Crew Member"));
+    return titles;
+}
+
+QStringList CrewRowsModel::buttons(int row) const {
+    const CrewRow* crew = m_rows->at(row);
+    if (!crew) {
+        return {};
+    }
+    QStringList names;
+    switch (crew->kind) {
+        case Kind::Department:
+            if (m_timesEditable) {
+                names << QLatin1String(kAddNoteButton) << QLatin1String(kAddCrewButton);
+            }
+            if (m_canManage && m_rows->at(row + 1) &&
+                m_rows->at(row + 1)->kind != Kind::Department) {
+                names << QLatin1String(kSetTimesButton);
+            }
+            if (crew->sharesData) {
+                names << QLatin1String(kNotifyButton);
+            }
+            return names;
+        case Kind::Member:
+            if (crew->member->additionalCrewFlag() == 1) {
+                names << QLatin1String(kDeleteButton);
+            }
+            if (m_canManage) {
+                names << QLatin1String(kEditButton);
+            }
+            if (crew->sharesData) {
+                names << QLatin1String(kNotifyButton);
+            }
+            names << QLatin1String(kAddTransportationButton);
+            return names;
+        case Kind::AdditionalCrew:
+            return {QLatin1String(kDeleteButton), QLatin1String(kEditButton),
+                    QLatin1String(kAddNoteButton), QLatin1String(kAddCrewButton)};
+        case Kind::Note:
+            return m_canManage ? QStringList{QLatin1String(kDeleteButton)} : QStringList{};
+        default:
+            return {};
+    }
+}
+
+int CrewRowsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows->count();
+}
+
+int CrewRowsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant CrewRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const char* const titles[ColumnCount] = {"Crew",     "Call Type",  "+/-", "Call", "+/-",
+                                                    "2nd Time", "Color Code", "*",   ""};
+    return section >= 0 && section < ColumnCount ? Tr::tr(titles[section]) : QVariant();
+}
+
+QString CrewRowsModel::departmentTitle(const CrewRow& row) const {
+    for (const CrewRow& each : m_rows->rows()) {
+        if (each.kind == Kind::Department && each.department == row.department) {
+            return each.title;
+        }
+    }
+    return {};
+}
+
+QVariant CrewRowsModel::data(const QModelIndex& index, int role) const {
+    const CrewRow* row = index.isValid() ? m_rows->at(index.row()) : nullptr;
+    if (!row) {
+        return {};
+    }
+    if (role == KindRole) {
+        return static_cast<int>(row->kind);
+    }
+    if (role == ButtonsRole) {
+        return index.column() == ButtonsColumn ? QVariant(buttons(index.row())) : QVariant();
+    }
+    return rowData(*row, index.row(), index.column(), role);
+}
+
+QVariant CrewRowsModel::rowData(const CrewRow& row, int rowIndex, int column, int role) const {
+    switch (row.kind) {
+        case Kind::AdditionalCrewHeader:
+        case Kind::NotesHeader:
+            if (role != Qt::DisplayRole || column != NameColumn) {
+                return {};
+            }
+            return QStringLiteral("%1 - %2").arg(
+                departmentTitle(row),
+                row.kind == Kind::NotesHeader ? Tr::tr("Notes") : Tr::tr("Additional Crew"));
+        case Kind::Note: {
+            if (column != NameColumn) {
+                return {};
+            }
+            if (role == CallSheetNoteRowDelegate::EditableRole) {
+                return m_canManage;
+            }
+            return CallSheetNoteRowDelegate::styleData(
+                callSheetNoteRowStyle(row.note.get(), QFont()), role);
+        }
+        case Kind::Transportation:
+            if (role != Qt::DisplayRole) {
+                return {};
+            }
+            if (column == NameColumn) {
+                return Tr::tr("Transportation: %1").arg(row.transportation->description());
+            }
+            return column == CallColumn ? CallSheetTimeField::shownTime(row.transportation->time())
+                                        : QVariant();
+        default:
+            return callData(row, rowIndex, column, role);
+    }
+}
+
+QVariant CrewRowsModel::callData(const CrewRow& row, int rowIndex, int column, int role) const {
+    const CrewCallDisplay* shown = display(rowIndex);
+    if (column == NameColumn) {
+        if (role == Qt::DisplayRole) {
+            if (row.kind == Kind::Department) {
+                const QString key = row.department->scheduledDepartmentUUID();
+                const int additional = m_rows->additionalCrewOfDepartment(key);
+                return additional > 0 ? QStringLiteral("%1 (%2 + %3 A.C.)")
+                                            .arg(row.title)
+                                            .arg(m_rows->crewOfDepartment(key))
+                                            .arg(additional)
+                                      : QStringLiteral("%1 (%2)").arg(row.title).arg(
+                                            m_rows->crewOfDepartment(key));
+            }
+            if (row.kind == Kind::AdditionalCrew) {
+                return QStringLiteral("%1  %2").arg(row.title).arg(row.line->quantity());
+            }
+            return row.title;
+        }
+        if (row.kind == Kind::AdditionalCrew &&
+            row.line->quantity() != row.line->maximumQuantity()) {
+            if (role == Qt::ForegroundRole) {
+                return QColor(Qt::red);
+            }
+            if (role == Qt::ToolTipRole) {
+                return Tr::tr(
+                           "A total of %1 have been requested but the maximum needed for any "
+                           "one strip or request is %2.")
+                    .arg(row.line->quantity())
+                    .arg(row.line->maximumQuantity());
+            }
+        }
+        return {};
+    }
+    if (!shown) {
+        return {};
+    }
+    const auto secondMinutes = [&]() -> qint64 {
+        if (row.kind == Kind::Department) {
+            return row.department->secondTimePlusMinus();
+        }
+        if (row.kind == Kind::AdditionalCrew) {
+            return row.line->secondTimePlusMinus();
+        }
+        // A line member without a second time of its own shows the line's.
+        return row.call->secondTimePlusMinus() == 0 && row.line ? row.line->secondTimePlusMinus()
+                                                                : row.call->secondTimePlusMinus();
+    };
+    const auto secondTime = [&]() -> QString {
+        if (row.kind == Kind::Department) {
+            return row.department->secondTime();
+        }
+        if (row.kind == Kind::AdditionalCrew) {
+            return row.line->secondTime();
+        }
+        return row.call->secondTimePlusMinus() == 0 && row.line ? row.line->secondTime()
+                                                                : row.call->secondTime();
+    };
+    const bool secondHidden = shown->clearsSecondTime && row.kind == Kind::Member;
+    if (role == LabelRole) {
+        switch (column) {
+            case MinutesColumn:
+                return shown->minutesShown && !shown->minutesEditable;
+            case CallColumn:
+                return shown->timeShown && !shown->timeEditable;
+            default:
+                return false;
+        }
+    }
+    const QString colorUUID =
+        row.kind == Kind::Department       ? row.department->callSheetCrewColorCodeUUID()
+        : row.kind == Kind::AdditionalCrew ? row.line->callSheetCrewColorCodeUUID()
+                                           : row.call->callSheetCrewColorCodeUUID();
+    if (role == SwatchRole) {
+        const auto code =
+            column == ColorCodeColumn
+                ? m_colorCodeList.recordForIndex(m_colorCodeList.indexOfKey(colorUUID))
+                : nullptr;
+        return code ? QVariant(brannock::colorFromColorString(code->fillColor())) : QVariant();
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return {};
+    }
+    switch (column) {
+        case CallTypeColumn: {
+            const qint64 code = row.kind == Kind::Department ? row.department->callSheetTimeType()
+                                : row.kind == Kind::AdditionalCrew ? row.line->callSheetTimeType()
+                                                                   : row.call->callSheetTimeType();
+            const int position = positionOfCode(code);
+            const QStringList titles = callTypeTitles(rowIndex);
+            return position >= 0 && position < titles.size() ? titles[position] : QString();
+        }
+        case MinutesColumn:
+            return shown->minutesShown ? QString::number(shown->minutes) : QString();
+        case CallColumn:
+            return callText(*shown);
+        case SecondMinutesColumn:
+            return secondHidden || secondMinutes() == 0 ? QString()
+                                                        : QString::number(secondMinutes());
+        case SecondTimeColumn:
+            return secondHidden || secondMinutes() == 0
+                       ? QString()
+                       : CallSheetTimeField::shownTime(secondTime());
+        case ColorCodeColumn: {
+            const auto code = m_colorCodeList.recordForIndex(m_colorCodeList.indexOfKey(colorUUID));
+            return code ? code->title() : QString();
+        }
+        case AsteriskColumn:
+            if (row.kind == Kind::Department) {
+                return {};
+            }
+            return row.kind == Kind::AdditionalCrew ? row.line->asterisk() : row.call->asterisk();
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags CrewRowsModel::flags(const QModelIndex& index) const {
+    const CrewRow* row = index.isValid() ? m_rows->at(index.row()) : nullptr;
+    if (!row) {
+        return Qt::ItemIsDropEnabled;
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const bool draggable =
+        row->kind == Kind::Member || row->kind == Kind::AdditionalCrew || row->kind == Kind::Note;
+    if (draggable && m_timesEditable) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    if (row->kind == Kind::Member) {
+        flags |= Qt::ItemIsDropEnabled;
+    }
+    const CrewCallDisplay* shown = display(index.row());
+    if (!isCallRow(row->kind) || !shown) {
+        return flags;
+    }
+    const bool secondHidden = shown->clearsSecondTime && row->kind == Kind::Member;
+    switch (index.column()) {
+        case CallTypeColumn:
+            return m_timesEditable ? flags | Qt::ItemIsEditable : flags;
+        case MinutesColumn:
+            return m_timesEditable && shown->minutesShown && shown->minutesEditable
+                       ? flags | Qt::ItemIsEditable
+                       : flags;
+        case CallColumn:
+            return m_timesEditable && shown->timeShown && shown->timeEditable
+                       ? flags | Qt::ItemIsEditable
+                       : flags;
+        case SecondMinutesColumn:
+        case SecondTimeColumn:
+            return secondHidden ? flags : flags | Qt::ItemIsEditable;
+        case ColorCodeColumn:
+            return flags | Qt::ItemIsEditable;
+        case AsteriskColumn:
+            return row->kind == Kind::Department ? flags : flags | Qt::ItemIsEditable;
+        default:
+            return flags;
+    }
+}
+
+kestrin::CrewCallKey CrewRowsModel::keyOf(const CrewRow& row) const {
+    switch (row.kind) {
+        case Kind::Member:
+            return {kestrin::CrewCallKey::Kind::Member,
+                    row.member->scheduledDepartmentParticipantUUID()};
+        case Kind::AdditionalCrew:
+            return {kestrin::CrewCallKey::Kind::Line,
+                    row.line->scheduledDepartmentAdditionalCrewUUID()};
+        default:
+            return {kestrin::CrewCallKey::Kind::Department,
+                    row.department->scheduledDepartmentUUID()};
+    }
+}
+
+bool CrewRowsModel::finish(kestrin::CrewCallEdit result) {
+    if (result == kestrin::CrewCallEdit::Failed) {
+        Q_EMIT writeRefused();
+        return false;
+    }
+    return result == kestrin::CrewCallEdit::Stored || result == kestrin::CrewCallEdit::Unchanged;
+}
+
+bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const CrewRow* row = index.isValid() ? m_rows->at(index.row()) : nullptr;
+    if (!row || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
+        return false;
+    }
+    const kestrin::CrewCallKey key = keyOf(*row);
+    kestrin::Production& production = *m_production;
+    const QString text = value.toString().trimmed();
+    switch (index.column()) {
+        case CallTypeColumn: {
+            const int position = value.toInt();
+            // The linked entries come from drops only: choosing one changes nothing.
+            if (position < 0 || position > 4) {
+                Q_EMIT dataChanged(index, index);
+                return false;
+            }
+            return finish(kestrin::setCrewCallType(production, key, kCodeOfPosition[position]));
+        }
+        case MinutesColumn:
+            return finish(
+                kestrin::setCrewCallMinutes(production, key, kestrin::longLongValue(text)));
+        case CallColumn:
+        case SecondTimeColumn: {
+            const CallSheetTimeReading reading = CallSheetTimeField::read(text);
+            if (reading.isInvalid()) {
+                Q_EMIT invalidTime(index);
+                return false;
+            }
+            return finish(index.column() == CallColumn
+                              ? kestrin::enterCrewCallTime(production, key, reading.stored)
+                              : kestrin::enterCrewSecondTime(production, key, reading.stored));
+        }
+        case SecondMinutesColumn:
+            return finish(
+                kestrin::setCrewSecondTimeMinutes(production, key, kestrin::longLongValue(text)));
+        case ColorCodeColumn: {
+            QString colorUUID;
+            if (!m_colorCodeList.keyForIndex(value.toInt(), &colorUUID)) {
+                return false;
+            }
+            return finish(kestrin::setCrewColorCode(production, key, colorUUID));
+        }
+        case AsteriskColumn:
+            return finish(kestrin::setCrewAsterisk(production, key, value.toString()));
+        default:
+            return false;
+    }
+}
+
+QStringList CrewRowsModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* CrewRowsModel::mimeData(const QModelIndexList& indexes) const {
+    const CrewRow* row = indexes.isEmpty() ? nullptr : m_rows->at(indexes.first().row());
+    if (!row || !m_day || !m_timesEditable) {
+        return nullptr;
+    }
+    QString text;
+    switch (row->kind) {
+        case Kind::Member:
+            text = QStringLiteral("%1:%2:%3:%4")
+                       .arg(QLatin1String(kMemberDrag),
+                            row->member->scheduledDepartmentParticipantUUID(),
+                            m_day->stripBoardDayUUID(), row->member->scheduledParticipantUUID());
+            break;
+        case Kind::AdditionalCrew:
+            text = QStringLiteral("%1:%2:%3")
+                       .arg(QLatin1String(kLineDrag),
+                            row->line->scheduledDepartmentAdditionalCrewUUID(),
+                            m_day->stripBoardDayUUID());
+            break;
+        case Kind::Note:
+            text =
+                QStringLiteral("%1:%2:%3")
+                    .arg(QLatin1String(kNoteDrag), row->note->noteUUID(), row->note->entityUUID());
+            break;
+        default:
+            return nullptr;
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
+bool CrewRowsModel::noteMayMoveTo(const QString& text, int row) const {
+    const QStringList fields = text.split(QLatin1Char(':'));
+    if (fields.size() != 3 || fields[0] != QLatin1String(kNoteDrag) || row <= 0 ||
+        row > m_rows->count()) {
+        return false;
+    }
+    const CrewRow* above = m_rows->at(row - 1);
+    if (above && above->kind == Kind::Note && above->note->noteUUID() == fields[1]) {
+        return false;
+    }
+    const CrewRow* target = m_rows->at(row);
+    if (target && target->kind == Kind::Note) {
+        return target->note->entityUUID() == fields[2] && target->note->noteUUID() != fields[1];
+    }
+    // The place after the last row of a department (above the next one, or past the end): a
+    // note of that department goes to the end of its notes.
+    if (!target || target->kind == Kind::Department) {
+        return above && above->department &&
+               above->department->scheduledDepartmentUUID() == fields[2];
+    }
+    return false;
+}
+
+bool CrewRowsModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
+                                    const QModelIndex& parent) const {
+    const QString text = draggedText(data);
+    if (text.isEmpty()) {
+        return false;
+    }
+    if (parent.isValid()) {
+        const CrewRow* target = m_rows->at(parent.row());
+        if (!target || target->kind != Kind::Member) {
+            return false;
+        }
+        // A text without a colon is taken and changes nothing.
+        return !text.contains(QLatin1Char(':')) ||
+               kestrin::crewDropIsAcceptable(
+                   *m_production, target->member->scheduledDepartmentParticipantUUID(), text);
+    }
+    return noteMayMoveTo(text, row < 0 ? m_rows->count() : row);
+}
+
+bool CrewRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                 const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent)) {
+        return false;
+    }
+    const QString text = draggedText(data);
+    if (!text.contains(QLatin1Char(':'))) {
+        return true;
+    }
+    if (parent.isValid()) {
+        const CrewRow* target = m_rows->at(parent.row());
+        return finish(kestrin::linkCrewToCrewMember(
+            *m_production, target->member->scheduledDepartmentParticipantUUID(), text));
+    }
+    return moveNote(text.split(QLatin1Char(':')).at(1), row < 0 ? m_rows->count() : row);
+}
+
+bool CrewRowsModel::moveNote(const QString& noteUUID, int dropRow) {
+    int from = -1;
+    for (int row = 0; row < m_rows->count(); ++row) {
+        const CrewRow& crew = *m_rows->at(row);
+        if (crew.kind == Kind::Note && crew.note->noteUUID() == noteUUID) {
+            from = row;
+            break;
+        }
+    }
+    if (from < 0) {
+        return false;
+    }
+    const int to = from < dropRow ? dropRow - 1 : dropRow;
+    const QString entityUUID = m_rows->at(from)->note->entityUUID();
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), dropRow);
+    m_rows->moveRow(from, to);
+    auto moved = m_displays[static_cast<size_t>(from)];
+    m_displays.erase(m_displays.begin() + from);
+    m_displays.insert(m_displays.begin() + to, moved);
+    endMoveRows();
+    QStringList order;
+    for (const CrewRow& crew : m_rows->rows()) {
+        if (crew.kind == Kind::Note && crew.note->entityUUID() == entityUUID) {
+            order.append(crew.note->noteUUID());
+        }
+    }
+    return finish(kestrin::renumberEntityNotes(*m_production, entityUUID, order));
+}
+
+}  // namespace tarvo

@@ -1,0 +1,129 @@
+// The model of the crew pane: one row per crew row (departments, crew, transport lines, headers,
+// additional-crew lines, notes) and one column per field of a row's call. Every call comes from
+// the crew call chain; an edit turns the typed text or chosen entry into a value and hands it to
+// the data layer, which stores the day's calls again; the rows whose records the stored calls name
+// refresh, the others are left alone. Crew, lines and notes drag as plain text; a crew or line
+// text dropped on a crew member links it, a note dropped between rows reorders its notes.
+
+#pragma once
+
+#include "app/callsheet_panels/crew_rows.h"
+#include "app/common/pick_list_model.h"
+#include "kestrin/daily_schedule/crew_call_chain.h"
+#include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/crew_times_worked.h"
+#include "kestrin/platform/notification_center.h"
+#include "kestrin/records/call_sheet_crew_color_code.h"
+
+#include <QAbstractTableModel>
+#include <optional>
+
+namespace tarvo {
+
+// Main thread only. The rows outlive the model.
+class CrewRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        NameColumn,
+        CallTypeColumn,
+        MinutesColumn,
+        CallColumn,
+        SecondMinutesColumn,
+        SecondTimeColumn,
+        ColorCodeColumn,
+        AsteriskColumn,
+        ButtonsColumn,
+        ColumnCount,
+    };
+    enum Role {
+        KindRole = Qt::UserRole + 90,  // CrewRow::Kind as an int
+        ButtonsRole,                   // the captions of the row's buttons, right to left
+        SwatchRole,                    // the colour code's fill colour, invalid for none
+        LabelRole,                     // the field shows a computed value, not an input
+    };
+    // The buttons' names, as RowButtonClicks reports them.
+    static constexpr char kSetTimesButton[] = "setDepartmentCallTime";
+    static constexpr char kNotifyButton[] = "notify";
+    static constexpr char kAddCrewButton[] = "addAdditionalCrew";
+    static constexpr char kAddNoteButton[] = "addNote";
+    static constexpr char kEditButton[] = "edit";
+    static constexpr char kDeleteButton[] = "delete";
+    static constexpr char kAddTransportationButton[] = "addTransportation";
+
+    CrewRowsModel(kestrin::Production& production, CrewRows& rows, QObject* parent = nullptr);
+    ~CrewRowsModel() override;
+
+    // The rows were read again for the day.
+    void reload(const kestrin::StripBoardDayPtr& day);
+    // Times, call types and drags: the file owner or a schedule owner of the board's unit.
+    void setTimesEditable(bool editable) { m_timesEditable = editable; }
+    bool timesEditable() const { return m_timesEditable; }
+    // Edit buttons: the window's right to manage the call sheet.
+    void setCanManage(bool canManage) { m_canManage = canManage; }
+
+    // The entries of a row's type list: member and line rows offer seven (the last two name a
+    // linked actor or crew member while a link is shown), department rows five.
+    QStringList callTypeTitles(int row) const;
+    // The colour codes as the colour list offers them, a blank entry first.
+    PickListModel<kestrin::CallSheetCrewColorCode>* colorCodeList() { return &m_colorCodeList; }
+    // The resolved call of a crew, line or department row; none for other rows.
+    const kestrin::CrewCallDisplay* display(int row) const;
+    // The names of a row's buttons, right to left (as ButtonsRole captions them).
+    QStringList buttons(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Edit role: a typed text; for the two list columns the chosen entry's index.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override {
+        return Qt::CopyAction | Qt::MoveAction;
+    }
+    Qt::DropActions supportedDropActions() const override {
+        return Qt::CopyAction | Qt::MoveAction;
+    }
+    // On a crew member: a crew or line text of the day that would not link anyone to themself.
+    // Between rows (row, no parent; the row after the last included): a note of the department
+    // or line the place belongs to, not onto its own place.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+    // Whether a note text may be dropped above row `row` (count() for after the last row).
+    bool noteMayMoveTo(const QString& text, int row) const;
+
+Q_SIGNALS:
+    // A typed text that is no time: nothing was stored.
+    void invalidTime(const QModelIndex& index);
+    // The file refused the write.
+    void writeRefused();
+
+private:
+    QVariant rowData(const CrewRow& row, int rowIndex, int column, int role) const;
+    QVariant callData(const CrewRow& row, int rowIndex, int column, int role) const;
+    QString departmentTitle(const CrewRow& row) const;
+    kestrin::CrewCallKey keyOf(const CrewRow& row) const;
+    void resolve(int row);
+    void callsStored(const kestrin::Notification& notification);
+    bool finish(kestrin::CrewCallEdit result);
+    bool moveNote(const QString& noteUUID, int dropRow);
+
+    kestrin::Production* m_production;
+    CrewRows* m_rows;
+    kestrin::StripBoardDayPtr m_day;
+    std::optional<kestrin::CrewCallChain> m_chain;
+    std::vector<std::optional<kestrin::CrewCallDisplay>> m_displays;
+    bool m_timesEditable = false;
+    bool m_canManage = false;
+    kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
+    PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
+};
+
+}  // namespace tarvo

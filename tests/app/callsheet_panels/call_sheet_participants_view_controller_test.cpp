@@ -1,0 +1,488 @@
+// The crew pane on a real file: its rows and totals, the calls the chain gives each row and what
+// they store, the printed sheet agreeing, edits through the table's model, a link dropped on a
+// member, the rights that lock the call fields, a removal that takes its department with it, note
+// reordering, the times editor behind the rows' buttons, and a picture of every row kind.
+
+#include "app/callsheet_panels/call_sheet_participants_view_controller.h"
+#include "app/callsheet_editor/panes/pane_test_host.h"
+#include "app/callsheet_output/call_time_rules.h"
+#include "app/callsheet_panels/call_sheet_participant_view_controller.h"
+#include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/notes_views/row_buttons.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/records/call_sheet_crew_color_code.h"
+#include "kestrin/records/scheduled_transportation.h"
+#include "support/files/crew_call_day.h"
+#include "support/locale_guard.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+
+namespace tarvo {
+namespace {
+
+using Kind = CrewRow::Kind;
+using test::insertRow;
+
+// Camera (crew call less 60 by its record) with Ann (crew call less 15) and Ben (as above), a
+// Loader line of 3 filled by Dan and Eve with a note, and three department notes; Grip with Cat.
+class CrewPane {
+public:
+    CrewPane() : host(day.file()) {
+        EXPECT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+        camera = day.addCodedDepartment("Camera", 1, 2, -60);
+        cameraBlock = day.addBlock(camera, 10);
+        grip = day.addCodedDepartment("Grip", 2, 1);
+        gripBlock = day.addBlock(grip, 10);
+        focus = day.addTitle("Focus Puller", 1);
+        loader = day.addTitle("Loader", 2);
+        annCall = day.addCall(day.addParticipant("Ann", "Archer"), 2, -15);
+        benCall = day.addCall(day.addParticipant("Ben", "Baker"), 10);
+        catCall = day.addCall(day.addParticipant("Cat", "Cole"), 10);
+        danCall = day.addCall(day.addParticipant("Dan", "Dean"), 10);
+        eveCall = day.addCall(day.addParticipant("Eve", "East"), 10);
+        annIn = day.assign(cameraBlock, annCall, focus);
+        benIn = day.assign(cameraBlock, benCall, focus);
+        catIn = day.assign(gripBlock, catCall, focus);
+        loaderLine = day.addLine(cameraBlock, loader, 2, 30, 3);
+        danIn = day.assign(cameraBlock, danCall, loader, true);
+        eveIn = day.assign(cameraBlock, eveCall, loader, true);
+        host.day = kestrin::getStripBoardDayForUUID(production(), day.day);
+    }
+    kestrin::Production& production() { return day.production(); }
+    void addNotes() {
+        lineNote = day.addNote(loaderLine, "Loaders bring the carts", 1);
+        for (int number = 1; number <= 3; ++number) {
+            notes << day.addNote(cameraBlock, QStringLiteral("Camera note %1").arg(number), number);
+        }
+    }
+    void show() {
+        host.show(pane);
+        new QAbstractItemModelTester(pane.model(), &pane);
+    }
+    int rowOf(const QString& assignment) const { return pane.rows()->rowOfMember(assignment); }
+    QString text(int row, int column) const {
+        return pane.model()->index(row, column).data().toString();
+    }
+    QStringList kinds() const {
+        QStringList kinds;
+        for (const CrewRow& row : pane.rows()->rows()) {
+            kinds << QString::number(static_cast<int>(row.kind));
+        }
+        return kinds;
+    }
+    kestrin::ScheduledParticipantPtr call(const QString& key) {
+        return day.stored<kestrin::ScheduledParticipant>(key);
+    }
+    static std::unique_ptr<QMimeData> dragged(const QString& text) {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(text);
+        return data;
+    }
+    int rowOfNote(const QString& key) const {
+        for (int row = 0; row < pane.rows()->count(); ++row) {
+            if (pane.rows()->at(row)->note && pane.rows()->at(row)->note->key() == key) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    int rowOfKind(Kind kind, int from = 0) const {
+        for (int row = from; row < pane.rows()->count(); ++row) {
+            if (pane.rows()->at(row)->kind == kind) {
+                return row;
+            }
+        }
+        return -1;
+    }
+
+    test::LocaleGuard english{"en_US"};
+    test::CrewCallDay day;
+    test::PaneTestHost host;
+    CallSheetParticipantsViewController pane;
+    QString camera, cameraBlock, grip, gripBlock, focus, loader;
+    QString annCall, benCall, catCall, danCall, eveCall;
+    QString annIn, benIn, catIn, danIn, eveIn, loaderLine, lineNote;
+    QStringList notes;
+};
+
+TEST(CallSheetCrewPane, ListsDepartmentsWithTheirCrewLinesAndNotesAndCountsThem) {
+    CrewPane crew;
+    crew.addNotes();
+    crew.show();
+    // Camera: department, Ann, Ben, header, line, Dan, Eve, notes header, line note, notes header,
+    // three notes; Grip: department, Cat.
+    EXPECT_EQ(crew.kinds(), QStringList({"0", "1", "1", "3", "4", "1", "1", "5", "6", "5", "6", "6",
+                                         "6", "0", "1"}));
+    EXPECT_EQ(crew.text(0, CrewRowsModel::NameColumn), "Camera (2 + 3 A.C.)");
+    EXPECT_EQ(crew.text(crew.rowOfKind(Kind::Department, 1), CrewRowsModel::NameColumn),
+              "Grip (1)");
+    EXPECT_EQ(crew.text(crew.rowOf(crew.annIn), CrewRowsModel::NameColumn),
+              "Ann Archer, Focus Puller");
+    EXPECT_EQ(crew.text(crew.rowOfKind(Kind::AdditionalCrewHeader), CrewRowsModel::NameColumn),
+              "Camera - Additional Crew");
+    EXPECT_EQ(crew.pane.lblTotalCrew()->text(), "3");
+    EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "3");
+    // The line's crew carry their line.
+    EXPECT_EQ(crew.pane.rows()->at(crew.rowOf(crew.danIn))->line->key(), crew.loaderLine);
+}
+
+TEST(CallSheetCrewPane, EachRowShowsTheChainsCallAndTheFileAndThePrintedSheetAgree) {
+    CrewPane crew;
+    crew.show();
+    const int ann = crew.rowOf(crew.annIn);
+    const int ben = crew.rowOf(crew.benIn);
+    const int dan = crew.rowOf(crew.danIn);
+    const int cat = crew.rowOf(crew.catIn);
+    EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("06:45:00"));
+    EXPECT_EQ(crew.call(crew.annCall)->callTime(), "06:45:00");
+    // Ben follows the department record's rule: shown, written nowhere.
+    EXPECT_EQ(crew.text(ben, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("06:00:00"));
+    EXPECT_EQ(crew.call(crew.benCall)->callTime(), "");
+    // Dan follows his line: the line stores 07:30, Dan's own call stays empty.
+    EXPECT_EQ(crew.text(dan, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("07:30:00"));
+    EXPECT_EQ(
+        crew.day.stored<kestrin::ScheduledDepartmentAdditionalCrew>(crew.loaderLine)->callTime(),
+        "07:30:00");
+    EXPECT_EQ(crew.call(crew.danCall)->callTime(), "");
+    EXPECT_EQ(crew.text(cat, CrewRowsModel::CallColumn), "O/C");
+    EXPECT_TRUE(crew.pane.model()
+                    ->index(ben, CrewRowsModel::CallColumn)
+                    .data(CrewRowsModel::LabelRole)
+                    .toBool());
+
+    const CallTimeRules printed(crew.production(), *crew.host.day);
+    const auto camera = crew.day.stored<kestrin::ScheduledDepartment>(crew.cameraBlock);
+    EXPECT_EQ(printed.callTimeForScheduledParticipant(*crew.call(crew.annCall), camera.get()),
+              "6:45A");
+    EXPECT_EQ(printed.callTimeForScheduledParticipant(*crew.call(crew.benCall), camera.get()),
+              "6:00A");
+    EXPECT_EQ(printed.callTimeForAdditionalCrew(
+                  *crew.day.stored<kestrin::ScheduledDepartmentAdditionalCrew>(crew.loaderLine),
+                  camera.get()),
+              "7:30A");
+    EXPECT_EQ(printed.callTimeForScheduledParticipant(
+                  *crew.call(crew.catCall),
+                  crew.day.stored<kestrin::ScheduledDepartment>(crew.gripBlock).get()),
+              "O/C");
+}
+
+TEST(CallSheetCrewPane, EditsThroughTheTableReachTheFileAndTheRowsThatFollow) {
+    CrewPane crew;
+    crew.show();
+    CrewRowsModel* model = crew.pane.model();
+    const int ann = crew.rowOf(crew.annIn);
+    const int ben = crew.rowOf(crew.benIn);
+    int invalid = 0;
+    QObject::connect(model, &CrewRowsModel::invalidTime, [&] { ++invalid; });
+
+    // The department's own rule: crew call plus 30 on the block; Ben follows it at once.
+    ASSERT_TRUE(model->setData(model->index(0, CrewRowsModel::CallTypeColumn), 2, Qt::EditRole));
+    ASSERT_TRUE(model->setData(model->index(0, CrewRowsModel::MinutesColumn), "30", Qt::EditRole));
+    EXPECT_EQ(crew.text(ben, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("07:30:00"));
+    EXPECT_EQ(crew.call(crew.benCall)->callTime(), "07:30:00");
+
+    // Ann's own time, typed in another form; a text that is no time is refused.
+    ASSERT_TRUE(model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 4, Qt::EditRole));
+    EXPECT_FALSE(
+        model->setData(model->index(ann, CrewRowsModel::CallColumn), "soon", Qt::EditRole));
+    EXPECT_EQ(invalid, 1);
+    ASSERT_TRUE(
+        model->setData(model->index(ann, CrewRowsModel::CallColumn), "05:10", Qt::EditRole));
+    EXPECT_EQ(crew.call(crew.annCall)->callTime(), "05:10:00");
+    // "Linked to Crew Member" is never chosen from the list.
+    EXPECT_FALSE(model->setData(model->index(ann, CrewRowsModel::CallTypeColumn), 6, Qt::EditRole));
+    EXPECT_EQ(crew.call(crew.annCall)->callSheetTimeType(), 4);
+
+    // A second time 30 minutes before Ann's call.
+    ASSERT_TRUE(
+        model->setData(model->index(ann, CrewRowsModel::SecondTimeColumn), "04:40", Qt::EditRole));
+    EXPECT_EQ(crew.call(crew.annCall)->secondTimePlusMinus(), -30);
+    EXPECT_EQ(crew.text(ann, CrewRowsModel::SecondMinutesColumn), "-30");
+}
+
+TEST(CallSheetCrewPane, AMemberDroppedOnAnotherFollowsTheirCallAndNamesThem) {
+    CrewPane crew;
+    crew.show();
+    CrewRowsModel* model = crew.pane.model();
+    const QModelIndex onAnn = model->index(crew.rowOf(crew.annIn), CrewRowsModel::NameColumn);
+    const auto benDrag = model->mimeData({model->index(crew.rowOf(crew.benIn), 0)});
+    ASSERT_TRUE(benDrag);
+    EXPECT_EQ(benDrag->text(), QStringLiteral("ScheduledDepartmentParticipant:%1:%2:%3")
+                                   .arg(crew.benIn, crew.day.day, crew.benCall));
+    const auto annDrag = model->mimeData({onAnn});
+    EXPECT_FALSE(model->canDropMimeData(annDrag, Qt::CopyAction, -1, -1, onAnn));
+    EXPECT_TRUE(
+        model->canDropMimeData(CrewPane::dragged("hello").get(), Qt::CopyAction, -1, -1, onAnn));
+    ASSERT_TRUE(model->dropMimeData(benDrag, Qt::CopyAction, -1, -1, onAnn));
+    const int ben = crew.rowOf(crew.benIn);
+    EXPECT_EQ(crew.text(ben, CrewRowsModel::CallTypeColumn), "Ann Archer");
+    EXPECT_EQ(crew.text(ben, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("06:45:00"));
+    EXPECT_EQ(crew.call(crew.benCall)->callTime(), "06:45:00");
+    // The link back to Ben would close a cycle.
+    EXPECT_FALSE(model->canDropMimeData(annDrag, Qt::CopyAction, -1, -1,
+                                        model->index(ben, CrewRowsModel::NameColumn)));
+    delete benDrag;
+    delete annDrag;
+}
+
+TEST(CallSheetCrewPane, WithoutRightsTheCallFieldsStayLockedAfterEveryChange) {
+    CrewPane crew;
+    crew.show();
+    // Another user, who owns no unit's schedule.
+    crew.production().setCurrentUser(insertRow<kestrin::Participant>(
+        crew.production(), [](kestrin::Participant& person) { person.setFirstName("Guest"); }));
+    crew.pane.refreshParticipants();
+    CrewRowsModel* model = crew.pane.model();
+    const auto locked = [&](int row) {
+        for (int column : {CrewRowsModel::CallTypeColumn, CrewRowsModel::MinutesColumn,
+                           CrewRowsModel::CallColumn}) {
+            if (model->flags(model->index(row, column)) & Qt::ItemIsEditable) {
+                return false;
+            }
+        }
+        return (model->flags(model->index(row, CrewRowsModel::ColorCodeColumn)) &
+                Qt::ItemIsEditable) &&
+               (model->flags(model->index(row, CrewRowsModel::AsteriskColumn)) &
+                Qt::ItemIsEditable);
+    };
+    const int ann = crew.rowOf(crew.annIn);
+    EXPECT_TRUE(locked(ann));
+    EXPECT_FALSE(model->flags(model->index(0, CrewRowsModel::CallTypeColumn)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->mimeData({model->index(ann, 0)}));
+    // A change the window stores (the day's crew call moves) redisplays the rows: still locked.
+    crew.day.setCalls("08:00:00", "09:00:00");
+    ASSERT_EQ(kestrin::storeCrewCallsOfDay(crew.production(), crew.day.day),
+              kestrin::CrewCallEdit::Stored);
+    EXPECT_EQ(crew.text(ann, CrewRowsModel::CallColumn), CallSheetTimeField::shownTime("07:45:00"));
+    EXPECT_TRUE(locked(ann));
+}
+
+TEST(CallSheetCrewPane, ARemovalThatTakesItsDepartmentLeavesNoRowToAddUnder) {
+    CrewPane crew;
+    crew.show();
+    const int cat = crew.rowOf(crew.catIn);
+    crew.pane.rowButtonClicked(cat, QLatin1String(CrewRowsModel::kDeleteButton));
+    AlertViewController* alert = crew.pane.currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "Remove Participant");
+    alert->alertPanelButtonClicked(1);  // No
+    EXPECT_EQ(crew.pane.lblTotalCrew()->text(), "3");
+    crew.pane.rowButtonClicked(cat, QLatin1String(CrewRowsModel::kDeleteButton));
+    crew.pane.currentAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(crew.pane.lblTotalCrew()->text(), "2");
+    // Cat was all of Grip: its block went with him, and so did its row.
+    EXPECT_EQ(crew.pane.rows()->rowOfMember(crew.catIn), -1);
+    EXPECT_EQ(crew.rowOfKind(Kind::Department, 1), -1);
+}
+
+TEST(CallSheetCrewPane, ALineMembersDeleteButtonAsksAndRemovesOnlyThem) {
+    CrewPane crew;
+    crew.show();
+    const int dan = crew.rowOf(crew.danIn);
+    const QRect cell = crew.pane.tvParticipants()->visualRect(
+        crew.pane.model()->index(dan, CrewRowsModel::ButtonsColumn));
+    ASSERT_EQ(crew.pane.model()->buttons(dan).first(), CrewRowsModel::kDeleteButton);
+    QModelIndex clicked;
+    EXPECT_EQ(crew.pane.rowClicks()->buttonAtPoint(QPoint(cell.right() - 10, cell.center().y()),
+                                                   &clicked),
+              CrewRowsModel::kDeleteButton);
+    crew.pane.rowButtonClicked(dan, QLatin1String(CrewRowsModel::kDeleteButton));
+    crew.pane.currentAlert()->alertPanelButtonClicked(2);
+    EXPECT_EQ(crew.pane.rows()->rowOfMember(crew.danIn), -1);
+    EXPECT_NE(crew.pane.rows()->rowOfMember(crew.eveIn), -1);
+    // Crew filling a line count in neither total; the line still asks for 3.
+    EXPECT_EQ(crew.pane.lblTotalCrew()->text(), "3");
+    EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "3");
+}
+
+TEST(CallSheetCrewPane, NotesMoveWithinTheirDepartmentAndKeepTheOrderInTheFile) {
+    CrewPane crew;
+    crew.addNotes();
+    crew.show();
+    CrewRowsModel* model = crew.pane.model();
+    const auto noteDrag = [&](const QString& key) {
+        return QStringLiteral("CallSheetDepartmentNote:%1:%2").arg(key, crew.cameraBlock);
+    };
+    const int first = crew.rowOfNote(crew.notes[0]);
+    const int grip = crew.rowOfKind(Kind::Department, 1);
+    // Its own place, the place below itself, above a crew member or another entity's note.
+    EXPECT_FALSE(model->noteMayMoveTo(noteDrag(crew.notes[0]), first));
+    EXPECT_FALSE(model->noteMayMoveTo(noteDrag(crew.notes[0]), first + 1));
+    EXPECT_FALSE(model->noteMayMoveTo(noteDrag(crew.notes[0]), crew.rowOf(crew.benIn)));
+    EXPECT_FALSE(model->noteMayMoveTo(noteDrag(crew.notes[0]), crew.rowOfNote(crew.lineNote)));
+    // The end of its notes: above the next department row.
+    ASSERT_TRUE(model->dropMimeData(CrewPane::dragged(noteDrag(crew.notes[0])).get(),
+                                    Qt::MoveAction, grip, 0, QModelIndex()));
+    const auto order = [&] {
+        return QList<qint64>{crew.day.stored<kestrin::Note>(crew.notes[0])->sortOrder(),
+                             crew.day.stored<kestrin::Note>(crew.notes[1])->sortOrder(),
+                             crew.day.stored<kestrin::Note>(crew.notes[2])->sortOrder()};
+    };
+    EXPECT_EQ(order(), QList<qint64>({3, 1, 2}));
+    crew.pane.refreshParticipants();
+    EXPECT_LT(crew.rowOfNote(crew.notes[1]), crew.rowOfNote(crew.notes[2]));
+    EXPECT_LT(crew.rowOfNote(crew.notes[2]), crew.rowOfNote(crew.notes[0]));
+    // Past the last row: Grip's place, not Camera's, so Camera's notes are refused; nothing reads
+    // past the list.
+    const int end = model->rowCount();
+    EXPECT_FALSE(model->canDropMimeData(CrewPane::dragged(noteDrag(crew.notes[1])).get(),
+                                        Qt::MoveAction, end, 0, QModelIndex()));
+    EXPECT_FALSE(model->canDropMimeData(CrewPane::dragged(noteDrag(crew.notes[1])).get(),
+                                        Qt::MoveAction, -1, 0, QModelIndex()));
+}
+
+TEST(CallSheetCrewPane, ANoteOfTheLastDepartmentMovesToTheEndPastTheLastRow) {
+    CrewPane crew;
+    const QString first = crew.day.addNote(crew.gripBlock, "Grip one", 1);
+    const QString second = crew.day.addNote(crew.gripBlock, "Grip two", 2);
+    crew.show();
+    CrewRowsModel* model = crew.pane.model();
+    const QString text = QStringLiteral("CallSheetDepartmentNote:%1:%2").arg(first, crew.gripBlock);
+    ASSERT_TRUE(
+        model->dropMimeData(CrewPane::dragged(text).get(), Qt::MoveAction, -1, 0, QModelIndex()));
+    EXPECT_EQ(crew.day.stored<kestrin::Note>(second)->sortOrder(), 1);
+    EXPECT_EQ(crew.day.stored<kestrin::Note>(first)->sortOrder(), 2);
+    EXPECT_EQ(crew.rowOfNote(first), model->rowCount() - 1);
+}
+
+TEST(CallSheetCrewPane, TheDepartmentTimesEditorFillsItsCrewAndRefusesAnUnreadableTime) {
+    CrewPane crew;
+    {
+        auto ann = crew.call(crew.annCall);
+        ASSERT_TRUE(ann->setTimeIn("06:00:00"));
+        ASSERT_TRUE(ann->save());
+    }
+    crew.show();
+    crew.pane.rowButtonClicked(0, QLatin1String(CrewRowsModel::kSetTimesButton));
+    ASSERT_EQ(crew.host.segues, QStringList({"editParticipant"}));
+    auto* editor =
+        crew.host.callSheetWidget()->window()->findChild<CallSheetParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isDepartmentMode());
+    EXPECT_EQ(editor->lblTitle()->text(), "Set Times for Camera");
+    EXPECT_FALSE(editor->tfLeaveTime()->isVisibleTo(editor));
+    editor->timeField(CallSheetParticipantViewController::TimeIn)->setText("6:30 AM");
+    editor->timeField(CallSheetParticipantViewController::TimeOut)->setText("later");
+    editor->cmdDone()->click();
+    EXPECT_TRUE(editor->popover());
+    EXPECT_EQ(crew.call(crew.benCall)->timeIn(), "");
+    editor->timeField(CallSheetParticipantViewController::TimeOut)->clear();
+    editor->cmbMealPenalties()->setCurrentIndex(0);
+    editor->cmdDone()->click();
+    EXPECT_EQ(crew.call(crew.benCall)->timeIn(), "06:30:00");
+    EXPECT_EQ(crew.call(crew.annCall)->timeIn(), "06:00:00");
+    EXPECT_EQ(crew.call(crew.danCall)->timeIn(), "06:30:00");
+    EXPECT_EQ(crew.call(crew.benCall)->timeOut(), "");
+}
+
+TEST(CallSheetCrewPane, ADoubleClickOpensAMembersTimesForManagersOnly) {
+    CrewPane crew;
+    crew.host.mayManage = false;
+    crew.show();
+    const int ann = crew.rowOf(crew.annIn);
+    crew.pane.editCallSheetParticipant(ann);
+    EXPECT_TRUE(crew.host.segues.isEmpty());
+    crew.host.mayManage = true;
+    crew.pane.refreshParticipants();
+    crew.pane.editCallSheetParticipant(ann);
+    ASSERT_EQ(crew.host.segues, QStringList({"editParticipant"}));
+    auto* editor =
+        crew.host.callSheetWidget()->window()->findChild<CallSheetParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->lblTitle()->text(), "Ann Archer");
+    editor->timeField(CallSheetParticipantViewController::DinnerIn)->setText("8:15 PM");
+    editor->tfNotes()->setText("Wrapped late");
+    editor->cmdDone()->click();
+    EXPECT_EQ(crew.call(crew.annCall)->timeInDinner(), "20:15:00");
+    EXPECT_EQ(crew.call(crew.annCall)->notes(), "Wrapped late");
+}
+
+TEST(CallSheetCrewPane, CrewPickedForALineAppearAndANewLineOpensItsEditor) {
+    CrewPane crew;
+    crew.show();
+    // The window's picker put Fay under the Loader line.
+    const QString fayCall = crew.day.addCall(crew.day.addParticipant("Fay", "Finch"), 10);
+    const QString fayIn = crew.day.assign(crew.cameraBlock, fayCall, crew.loader, true);
+    crew.pane.resize(900, 140);
+    crew.pane.show();
+    crew.pane.refreshParticipantsForScheduledDepartmentParticipant(fayIn);
+    const int fay = crew.rowOf(fayIn);
+    ASSERT_GE(fay, 0);
+    EXPECT_EQ(crew.pane.rows()->at(fay)->line->key(), crew.loaderLine);
+    EXPECT_TRUE(crew.pane.tvParticipants()->viewport()->rect().intersects(
+        crew.pane.tvParticipants()->visualRect(crew.pane.model()->index(fay, 0))));
+
+    crew.pane.rowButtonClicked(0, QLatin1String(CrewRowsModel::kAddCrewButton));
+    auto* sheet = crew.host.callSheetWidget()->window()->findChild<AddEditAdditionalCrewSheet*>();
+    ASSERT_TRUE(sheet);
+    const auto& line = sheet->form().records().scheduledDepartmentAdditionalCrew;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->scheduledDepartmentUUID(), crew.cameraBlock);
+    EXPECT_EQ(line->source(), kestrin::kSourceByHand);
+    EXPECT_TRUE(line->key().isEmpty());
+    sheet->cancel();
+}
+
+TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
+    CrewPane crew;
+    {
+        auto ann =
+            crew.day.stored<kestrin::Participant>(crew.call(crew.annCall)->participantUUID());
+        ASSERT_TRUE(ann->setDataSharingStatus(3));
+        ASSERT_TRUE(ann->save());
+    }
+    crew.show();
+    const QString notify = QLatin1String(CrewRowsModel::kNotifyButton);
+    EXPECT_TRUE(crew.pane.model()->buttons(crew.rowOf(crew.annIn)).contains(notify));
+    EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOf(crew.benIn)).contains(notify));
+    EXPECT_TRUE(crew.pane.model()->buttons(0).contains(notify));
+    EXPECT_FALSE(crew.pane.model()->buttons(crew.rowOfKind(Kind::Department, 1)).contains(notify));
+}
+
+TEST(CallSheetCrewPane, APictureShowsEveryRowKind) {
+    CrewPane crew;
+    crew.addNotes();
+    const auto code = insertRow<kestrin::CallSheetCrewColorCode>(
+        crew.production(), [](kestrin::CallSheetCrewColorCode& row) {
+            row.setTitle("Blue");
+            row.setFillColor("60|110|230|255");
+            row.setTextColor("255|255|255|255");
+            row.setSortOrder(1);
+        });
+    {
+        auto ann = crew.call(crew.annCall);
+        ASSERT_TRUE(ann->setCallSheetCrewColorCodeUUID(code->key()));
+        ASSERT_TRUE(ann->setAsterisk("*"));
+        ASSERT_TRUE(ann->save());
+    }
+    insertRow<kestrin::ScheduledTransportation>(crew.production(),
+                                                [&](kestrin::ScheduledTransportation& row) {
+                                                    row.setEntityUUID(crew.annIn);
+                                                    row.setStripBoardDayUUID(crew.day.day);
+                                                    row.setDescription("PU - Ann Archer");
+                                                });
+    crew.show();
+    // Ann's transport line follows her row.
+    EXPECT_EQ(crew.pane.rows()->at(crew.rowOf(crew.annIn) + 1)->kind, Kind::Transportation);
+    EXPECT_EQ(crew.text(crew.rowOf(crew.annIn), CrewRowsModel::ColorCodeColumn), "Blue");
+    crew.pane.resize(1300, 560);
+    const test::Screenshot shot =
+        test::saveScreenshot(&crew.pane, QStringLiteral("callsheet_panels/crew_pane.png"));
+    EXPECT_TRUE(shot.shows("Camera (2 + 3 A.C.)"));
+    EXPECT_TRUE(shot.shows("Camera - Additional Crew"));
+    EXPECT_TRUE(shot.shows("Transportation: PU - Ann Archer"));
+}
+
+}  // namespace
+}  // namespace tarvo
