@@ -42,9 +42,6 @@ public:
     // The control of a row under the point: the edit or delete button or the include box when
     // they show and take clicks, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);
-    // What a note row's model answers for the display, font, fill, text colour and outline roles
-    // from the note's style; nothing for other roles.
-    static QVariant styleData(const CallSheetNoteRowStyle& style, int role);
     // Where the text is drawn in a row.
     static QRect textRect(const QModelIndex& index, const QRect& row);
 

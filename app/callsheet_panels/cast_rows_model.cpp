@@ -389,6 +389,7 @@ bool CastRowsModel::draggedScheduledActors(const QMimeData* data, QStringList* k
         if (kind != QLatin1String(kDragKind)) {
             return false;
         }
+        keys->append(keyOfDragText(text));
     }
     return true;
 }

@@ -18,7 +18,7 @@ namespace {
 
 using Kind = CrewRow::Kind;
 
-Kind kindOf(const QModelIndex& index) {
+Kind crewRowKindOf(const QModelIndex& index) {
     return static_cast<Kind>(index.data(CrewRowsModel::KindRole).toInt());
 }
 
@@ -58,7 +58,7 @@ QString CrewRowDelegate::caption(const QString& button) {
 }
 
 QString CrewRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point) {
-    if (kindOf(index) == Kind::Note) {
+    if (crewRowKindOf(index) == Kind::Note) {
         return CallSheetNoteRowDelegate::buttonAt(index, row, point);
     }
     if (index.column() != CrewRowsModel::ButtonsColumn) {
@@ -75,7 +75,7 @@ QString CrewRowDelegate::buttonAt(const QModelIndex& index, const QRect& row, co
 
 void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
-    const Kind kind = kindOf(index);
+    const Kind kind = crewRowKindOf(index);
     if (kind == Kind::Note) {
         m_notes.paint(painter, option, index);
         return;
@@ -139,7 +139,7 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 QSize CrewRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    switch (kindOf(index)) {
+    switch (crewRowKindOf(index)) {
         case Kind::Note: {
             const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
             const int width = view ? view->viewport()->width() : 600;

@@ -8,6 +8,7 @@
 #include "app/callsheet_panels/tr.h"
 #include "app/common/drag_reorder.h"
 #include "kestrin/core/list_entry_edits.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/scheduled_extra_notifications.h"
 
 #include <QColor>

@@ -220,9 +220,10 @@ TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) 
         {"ScheduledDepartmentAdditionalCrew:ac:%1", true, "ac"},
         // A crew text of another day is refused while it hovers.
         {"ScheduledDepartmentParticipant:sdp:%2:sp", false, ""},
-        // A text that names this day for a call of another day ties nothing.
-        {"ScheduledDepartmentParticipant:sdp2:%1:sp-other", true, ""},
-        {"ScheduledDepartmentAdditionalCrew:ac-other:%1", true, ""},
+        // A text that names this day for a call of another day is refused as well: the records
+        // are checked against the day.
+        {"ScheduledDepartmentParticipant:sdp2:%1:sp-other", false, ""},
+        {"ScheduledDepartmentAdditionalCrew:ac-other:%1", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -242,6 +243,10 @@ TEST(CallSheetCastPane, ACrewLineDroppedOnAnActorFollowsTheActorsHairAndMakeUp) 
             "(ScheduledDepartmentAdditionalCrewUUID, "
             "ScheduledDepartmentUUID, CallSheetTimeType, DeletedFlag) VALUES ('ac', 'dept', 2, 0), "
             "('ac-other', 'dept-other', 2, 0)");
+        cast.fixture.file().execute(
+            "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
+            "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag, DeletedFlag) "
+            "VALUES ('sdp', 'dept', 'sp', 0, 0), ('sdp2', 'dept-other', 'sp-other', 0, 0)");
         cast.host.show(cast.pane);
         auto data = std::make_unique<QMimeData>();
         data->setText(QString::fromLatin1(c.text)
@@ -309,78 +314,79 @@ TEST(CallSheetCastPane, AnActorsTransportLineIsAddedFromItsRowAndEditedInPlace) 
         file.queryText("SELECT ScheduledTransportationUUID FROM tblScheduledTransportation"));
     EXPECT_EQ(stored->description(), QStringLiteral("Van - a Actor"));
     EXPECT_EQ(stored->time(), QStringLiteral("06:15:00"));
+}
 
-    TEST(CallSheetCastPane, ACrewMemberDroppedOnAnActorRowFollowsTheirMakeUpTime) {
-        CastPaneFixture cast;
-        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
-        cast.fill("a", [](kestrin::ScheduledActor& a) { a.setHairMakeupTime("06:00:00"); });
-        auto& file = cast.fixture.file();
-        file.execute(
-            "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
-            "DeletedFlag) VALUES ('block', ?, 0)",
-            {cast.day});
-        file.execute(
-            "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
-            "ParticipantUUID, CallSheetTimePlusMinus, DeletedFlag) VALUES ('call', ?, 'person', "
-            "-20, "
-            "0)",
-            {cast.day});
-        file.execute(
-            "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
-            "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag, DeletedFlag) "
-            "VALUES ('placed', 'block', 'call', 0, 0)");
-        cast.host.show(cast.pane);
-        auto* model = cast.pane.model();
-        const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
-        const auto dragged = [](const QString& text) {
-            auto data = std::make_unique<QMimeData>();
-            data->setText(text);
-            return data;
-        };
-        const QString crew =
-            QStringLiteral("ScheduledDepartmentParticipant:placed:%1:call").arg(cast.day);
-        EXPECT_FALSE(model->canDropMimeData(
-            dragged(QStringLiteral("ScheduledDepartmentParticipant:placed:elsewhere:call")).get(),
-            Qt::CopyAction, -1, -1, onA));
-        ASSERT_TRUE(model->canDropMimeData(dragged(crew).get(), Qt::CopyAction, -1, -1, onA));
-        ASSERT_TRUE(model->dropMimeData(dragged(crew).get(), Qt::CopyAction, -1, -1, onA));
-        EXPECT_EQ(file.queryText("SELECT CallSheetTimeType || ' ' || CallLinkToUUID || ' ' || "
-                                 "CallTime FROM tblScheduledParticipant"),
-                  "20 actor-a 1970-01-01 05:40:00");
-    }
+TEST(CallSheetCastPane, ACrewMemberDroppedOnAnActorRowFollowsTheirMakeUpTime) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.fill("a", [](kestrin::ScheduledActor& a) { a.setHairMakeupTime("06:00:00"); });
+    auto& file = cast.fixture.file();
+    file.execute(
+        "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID, "
+        "DeletedFlag) VALUES ('block', ?, 0)",
+        {cast.day});
+    file.execute(
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+        "ParticipantUUID, CallSheetTimePlusMinus, DeletedFlag) VALUES ('call', ?, 'person', "
+        "-20, "
+        "0)",
+        {cast.day});
+    file.execute(
+        "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
+        "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag, DeletedFlag) "
+        "VALUES ('placed', 'block', 'call', 0, 0)");
+    cast.host.show(cast.pane);
+    auto* model = cast.pane.model();
+    const QModelIndex onA = cast.cell("a", CastRowsModel::NameColumn);
+    const auto dragged = [](const QString& text) {
+        auto data = std::make_unique<QMimeData>();
+        data->setText(text);
+        return data;
+    };
+    const QString crew =
+        QStringLiteral("ScheduledDepartmentParticipant:placed:%1:call").arg(cast.day);
+    EXPECT_FALSE(model->canDropMimeData(
+        dragged(QStringLiteral("ScheduledDepartmentParticipant:placed:elsewhere:call")).get(),
+        Qt::CopyAction, -1, -1, onA));
+    ASSERT_TRUE(model->canDropMimeData(dragged(crew).get(), Qt::CopyAction, -1, -1, onA));
+    ASSERT_TRUE(model->dropMimeData(dragged(crew).get(), Qt::CopyAction, -1, -1, onA));
+    EXPECT_EQ(file.queryText("SELECT CallSheetTimeType || ' ' || CallLinkToUUID || ' ' || "
+                             "CallTime FROM tblScheduledParticipant"),
+              "20 actor-a 1970-01-01 05:40:00");
+}
 
-    TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
-        test::LocaleGuard english("en_US");
-        CastPaneFixture cast;
-        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
-        cast.addCast(QStringLiteral("none"), QString());
-        cast.addCharacter(QStringLiteral("nobody"), QStringLiteral("2"), QString());
-        cast.fill("a", [](kestrin::ScheduledActor& a) {
-            a.setReadyTimeType(2);
-            a.setReadyTime(QStringLiteral("07:00:00"));
-            a.setHairMakeupTime(QStringLiteral("06:00:00"));
-            a.setReportPickupLeaveTime(QStringLiteral("05:30:00"));
-        });
-        cast.fixture.file().execute(
-            "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
-            "StripBoardDayUUID, Description, DeletedFlag) VALUES ('car', 'a', ?, 'Car - a Actor', "
-            "0)",
-            {cast.day});
-        cast.fixture.file().execute(
-            "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
-            "SpecialtyType, Quantity, DeletedFlag) VALUES ('stand', 'a', 1, 1, 0)");
-        cast.host.show(cast.pane);
-        QStringList kinds;
-        for (int row = 0; row < cast.pane.model()->rowCount(); ++row) {
-            kinds << QString::number(
-                cast.pane.model()->index(row, 0).data(CastRowsModel::KindRole).toInt());
-        }
-        // Divider, the actor with no number first, then a with its transport line and stand-in,
-        // divider, character.
-        EXPECT_EQ(kinds, QStringList({"0", "1", "1", "2", "3", "0", "4"}));
-        cast.pane.resize(1400, 420);
-        test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane.png"));
+TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("none"), QString());
+    cast.addCharacter(QStringLiteral("nobody"), QStringLiteral("2"), QString());
+    cast.fill("a", [](kestrin::ScheduledActor& a) {
+        a.setReadyTimeType(2);
+        a.setReadyTime(QStringLiteral("07:00:00"));
+        a.setHairMakeupTime(QStringLiteral("06:00:00"));
+        a.setReportPickupLeaveTime(QStringLiteral("05:30:00"));
+    });
+    cast.fixture.file().execute(
+        "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
+        "StripBoardDayUUID, Description, DeletedFlag) VALUES ('car', 'a', ?, 'Car - a Actor', "
+        "0)",
+        {cast.day});
+    cast.fixture.file().execute(
+        "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+        "SpecialtyType, Quantity, DeletedFlag) VALUES ('stand', 'a', 1, 1, 0)");
+    cast.host.show(cast.pane);
+    QStringList kinds;
+    for (int row = 0; row < cast.pane.model()->rowCount(); ++row) {
+        kinds << QString::number(
+            cast.pane.model()->index(row, 0).data(CastRowsModel::KindRole).toInt());
     }
+    // Divider, the actor with no number first, then a with its transport line and stand-in,
+    // divider, character.
+    EXPECT_EQ(kinds, QStringList({"0", "1", "1", "2", "3", "0", "4"}));
+    cast.pane.resize(1400, 420);
+    test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane.png"));
+}
 
 }  // namespace
 }  // namespace tarvo
