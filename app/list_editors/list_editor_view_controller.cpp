@@ -4,13 +4,17 @@
 
 #include "app/list_editors/payload_editor.h"
 #include "app/list_editors/title_row_delegate.h"
+#include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/first_selected_row.h"
+#include "kestrin/records/master_note.h"
+#include "kestrin/records/note.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +39,9 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
                                                    bool managingMaster, QWidget* parent)
     : QWidget(parent),
       m_kind(kind),
+      m_production(production),
+      m_masterData(masterData),
+      m_userUUID(tarvoSystemUserUUID),
       m_texts(m_kind.texts),
       m_list(makePickList(kind, production, masterData, tarvoSystemUserUUID, managingMaster)),
       m_model(m_list, m_kind.describePayload, m_kind.rowColors) {
@@ -42,7 +49,13 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     m_lblHeading = newBoldLabel(QString(), this);
     m_table = new QListView(this);
     m_table->setModel(&m_model);
-    m_table->setItemDelegate(new TitleRowDelegate(m_table));
+    const bool notes = m_kind.rows == ListEditorKind::Rows::Notes;
+    m_model.setNoteRows(notes);
+    if (notes) {
+        m_table->setItemDelegate(new NoteRowDelegate(m_table));
+    } else {
+        m_table->setItemDelegate(new TitleRowDelegate(m_table));
+    }
     m_table->setDragDropMode(QAbstractItemView::InternalMove);
     m_table->setDefaultDropAction(Qt::MoveAction);
     m_table->setDropIndicatorShown(true);
@@ -56,6 +69,13 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     top->addWidget(m_cmdDelete);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    if (!m_kind.noteKinds.isEmpty()) {
+        m_cmbType = new QComboBox(this);
+        m_cmbType->addItems(m_kind.noteKinds);
+        layout->addWidget(m_cmbType);
+        connect(m_cmbType, &QComboBox::currentIndexChanged, this,
+                &ListEditorViewController::refreshView);
+    }
     layout->addWidget(m_table, 1);
     layout->addWidget(m_chkSaveToMaster);
     if (!m_kind.numberSetting.key.isEmpty()) {
@@ -74,7 +94,8 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
             [this](const QModelIndex& index) { editEntry(index.row()); });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListEditorViewController::configureButtons);
-    auto* clicks = new RowButtonClicks(m_table, &TitleRowDelegate::buttonAt);
+    auto* clicks = new RowButtonClicks(
+        m_table, notes ? &NoteRowDelegate::buttonAt : &TitleRowDelegate::buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString&) { editEntry(index.row()); });
 }
@@ -87,12 +108,20 @@ ListEditorViewController::~ListEditorViewController() {
         m_sheet->setDelegate(nullptr);
         SheetHost::dismissSheet(m_sheet);
     }
+    if (m_noteSheet) {
+        m_noteSheet->setDelegate(nullptr);
+        m_noteSheet->dismiss();
+    }
     cleanHouse();
 }
 
 void ListEditorViewController::refreshView() {
     const bool master = m_list.managingMaster();
-    m_list.refresh();
+    if (listsNoteKind()) {
+        m_list.refresh();
+    } else {
+        m_list.cleanHouse();
+    }
     m_chkSaveToMaster->setVisible(m_list.hasSaveToMaster());
     m_chkSaveToMaster->setChecked(m_list.saveToMaster());
     const QString heading = master ? m_texts.masterHeading : m_texts.heading;
@@ -129,12 +158,21 @@ int ListEditorViewController::selectedRow() const {
     return firstSelectedRow(*m_table);
 }
 
+bool ListEditorViewController::listsNoteKind() const {
+    return !m_cmbType || m_cmbType->currentIndex() == 0;
+}
+
 void ListEditorViewController::configureButtons() {
-    m_cmdAdd->setVisible(m_list.mayAdd());
-    m_cmdDelete->setVisible(m_list.mayDelete(selectedRow()));
+    const bool shown = listsNoteKind();
+    m_cmdAdd->setVisible(shown && m_list.mayAdd());
+    m_cmdDelete->setVisible(shown && m_list.mayDelete(selectedRow()));
 }
 
 void ListEditorViewController::openSheet(bool adding, int row) {
+    if (m_kind.rows == ListEditorKind::Rows::Notes) {
+        openNoteSheet(adding, row);
+        return;
+    }
     if (m_sheet) {
         return;
     }
@@ -146,8 +184,32 @@ void ListEditorViewController::openSheet(bool adding, int row) {
     SheetHost::presentAsSheet(sheet, this);
 }
 
+void ListEditorViewController::openNoteSheet(bool adding, int row) {
+    if (m_noteSheet) {
+        return;
+    }
+    m_editingKey = adding ? QString() : m_list.keyAt(row);
+    AddEditNoteSheet* sheet = nullptr;
+    if (m_list.managingMaster()) {
+        const auto note =
+            adding ? nullptr
+                   : kestrin::getRecordForUUID<kestrin::MasterNote>(*m_masterData, m_editingKey);
+        sheet = new AddEditNoteSheet(*m_masterData, m_userUUID, note);
+    } else {
+        const auto note =
+            adding ? nullptr
+                   : kestrin::getRecordForUUID<kestrin::Note>(*m_production, m_editingKey);
+        sheet = new AddEditNoteSheet(*m_production, note);
+    }
+    // Default notes are never private.
+    sheet->chkPrivate()->hide();
+    sheet->setDelegate(this);
+    m_noteSheet = sheet;
+    sheet->presentAsSheet(this);
+}
+
 void ListEditorViewController::addEntry() {
-    if (m_list.mayAdd()) {
+    if (listsNoteKind() && m_list.mayAdd()) {
         openSheet(true, -1);
     }
 }
@@ -210,6 +272,33 @@ void ListEditorViewController::addEditListEntryViewWantsToCancel(
     AddEditListEntryViewController* sheet) {
     m_sheet.clear();
     SheetHost::dismissSheet(sheet);
+}
+
+void ListEditorViewController::addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) {
+    // The note under edit is forgotten: a later Add makes a new one.
+    m_editingKey.clear();
+    m_noteSheet.clear();
+    sheet->dismiss();
+}
+
+void ListEditorViewController::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
+    const QString text = sheet->noteText();
+    const QString key = m_editingKey;
+    m_editingKey.clear();
+    m_noteSheet.clear();
+    sheet->dismiss();
+    int savedRow = -1;
+    const PickList::SaveResult result =
+        key.isEmpty() ? m_list.add(text, &savedRow) : m_list.edit(key, text, QVariantMap());
+    m_model.reload();
+    if (result != PickList::SaveResult::Saved) {
+        showMessage(kMessageAlert, m_texts.saveTitle,
+                    tr("%1 could not be saved.").arg(m_texts.entryName), m_table);
+    } else if (savedRow >= 0) {
+        m_table->selectionModel()->select(m_model.index(savedRow),
+                                          QItemSelectionModel::ClearAndSelect);
+    }
+    configureButtons();
 }
 
 void ListEditorViewController::addEditListEntryViewWantsToSave(

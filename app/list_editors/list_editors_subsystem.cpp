@@ -6,6 +6,7 @@
 #include "app/list_editors/bumps_kind.h"
 #include "app/list_editors/character_types_kind.h"
 #include "app/list_editors/crew_color_codes_kind.h"
+#include "app/list_editors/default_notes_kind.h"
 #include "app/list_editors/list_editor_kinds.h"
 #include "app/list_editors/list_editor_window_controller.h"
 #include "app/list_editors/tr.h"
@@ -48,6 +49,9 @@ void registerListWindows(ShellRegistrar& shell) {
     registerListEditor(
         shell, &bumpsKind,
         {"Bumps", "bumpsWindowController", "bumpsMenuClicked", "menuExtraActorBumpsClicked"});
+    registerListEditor(shell, &defaultNotesKind,
+                       {"DefaultNotes", "defaultNotesWindowController",
+                        "defaultFootnotesMenuClicked", "menuCallSheetFootnotesClicked"});
 }
 
 void registerListEditors(ShellRegistrar& shell) {
@@ -106,6 +110,8 @@ void registerListEditors(ShellRegistrar& shell) {
          Tr::tr("Call Sheet Crew Color Codes")},
         {G::MasterSaved, 40, "menuMasterOnSiteItems", "menuOnSiteItemsClicked",
          Tr::tr("On Site Items")},
+        {G::MasterSaved, 50, "menuMasterDefaultNotes", "menuCallSheetFootnotesClicked",
+         Tr::tr("Default Notes")},
     });
 }
 

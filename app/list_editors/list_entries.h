@@ -31,6 +31,8 @@ public:
     virtual void refresh() = 0;
     virtual void cleanHouse() = 0;
     virtual int count() const = 0;
+    // Whether an entry may be added now (a list hung on a record takes none while it is missing).
+    virtual bool acceptsAdditions() const { return true; }
     virtual QString keyAt(int row) const = 0;
     virtual QString titleAt(int row) const = 0;
     // The payload columns' values by column name; empty for a list without any.

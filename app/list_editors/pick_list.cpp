@@ -4,9 +4,12 @@
 
 #include "app/shell/application_defaults.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/production_settings.h"
+
+#include <algorithm>
 
 namespace tarvo {
 
@@ -55,11 +58,24 @@ int PickList::rowOf(const QString& key) const {
 }
 
 bool PickList::mayAdd() const {
+    if (!m_entries->acceptsAdditions()) {
+        return false;
+    }
     if (m_master || m_rules.anyoneEdits) {
         return true;
     }
     const auto user = m_production ? m_production->currentUser() : nullptr;
-    return user && user->fileOwnerFlag() == 1;
+    if (!user) {
+        return false;
+    }
+    if (user->fileOwnerFlag() == 1) {
+        return true;
+    }
+    return std::any_of(m_rules.editingUnitRoles.begin(), m_rules.editingUnitRoles.end(),
+                       [this, &user](qint64 role) {
+                           return kestrin::participantUUIDHasRoleForUnitRoleType(
+                               *m_production, user->participantUUID(), role);
+                       });
 }
 
 bool PickList::mayDelete(int selectedRow) const {
@@ -128,10 +144,11 @@ PickList::SaveResult PickList::add(const QString& title, int* row) {
 }
 
 PickList::SaveResult PickList::add(const QString& title, const QVariantMap& payload, int* row) {
-    if (title.isEmpty()) {
+    if (title.isEmpty() && !m_rules.anyText) {
         return SaveResult::BlankTitle;
     }
-    if (titleTaken(title, QString(), m_master ? m_rules.addInMaster : m_rules.addInProduction)) {
+    if (!m_rules.anyText &&
+        titleTaken(title, QString(), m_master ? m_rules.addInMaster : m_rules.addInProduction)) {
         return SaveResult::TitleInUse;
     }
     if (refusesPayload(payload)) {
@@ -165,10 +182,10 @@ PickList::SaveResult PickList::edit(const QString& key, const QString& title,
     if (row < 0) {
         return SaveResult::WriteFailed;
     }
-    if (title.isEmpty()) {
+    if (title.isEmpty() && !m_rules.anyText) {
         return SaveResult::BlankTitle;
     }
-    if (titleTaken(title, key, m_rules.rename)) {
+    if (!m_rules.anyText && titleTaken(title, key, m_rules.rename)) {
         return SaveResult::TitleInUse;
     }
     if (!payload.isEmpty() && refusesPayload(payload)) {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarvo {
 
@@ -44,6 +45,10 @@ struct PickListRules {
     bool titleOrder = false;
     // Add and Delete are for every user of the production, not only the file owner.
     bool anyoneEdits = false;
+    // Add and Delete are also for a user holding one of these unit roles in any unit.
+    std::vector<qint64> editingUnitRoles;
+    // Every text is stored, the empty one too, and texts may repeat (notes).
+    bool anyText = false;
     // A master twin made for a new production entry takes these values, not the entry's, and no
     // owner (the crew colour codes' twins stay white and black); unset: the entry's values and the
     // user as owner.

@@ -1,10 +1,13 @@
 // The note sheet: the text of a production note with its owner, its creation date and whether it
-// is private, for a new note (the current user's, dated today) or one to edit. The sheet writes
-// nothing: its opener reads the text and the private box back, writes the note and dismisses it.
+// is private, for a new note (the current user's, dated today) or one to edit; or of a saved
+// (master) note, whose owner is the current user. The sheet writes nothing: its opener reads the
+// text and the private box back, writes the note and dismisses it.
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
 
 #include <QWidget>
@@ -34,6 +37,10 @@ public:
     // `note` is the note to edit; none for a new note.
     AddEditNoteSheet(kestrin::Production& production, const kestrin::NotePtr& note,
                      QWidget* parent = nullptr);
+    // A saved note of the user's master database (`note`; none for a new one), the user named by
+    // their master participant.
+    AddEditNoteSheet(kestrin::MasterData& masterData, const QString& tarvoSystemUserUUID,
+                     const kestrin::MasterNotePtr& note, QWidget* parent = nullptr);
 
     void setDelegate(AddEditNoteViewDelegate* delegate) { m_delegate = delegate; }
     QDialog* presentAsSheet(QWidget* window);
@@ -52,7 +59,10 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
 
 private:
-    kestrin::Production& m_production;
+    explicit AddEditNoteSheet(QWidget* parent);
+    void showNote(const QString& heading, const QString& text, const QString& owner,
+                  const QString& createdDate, bool isPrivate);
+
     kestrin::NotePtr m_note;
     QLabel* m_lblTitle = nullptr;
     QLabel* m_lblOwner = nullptr;

@@ -42,7 +42,10 @@ const FinderText kCountNotesForEntity(
 
 }  // namespace
 
-int sortByCreatedDateNote(const Note& first, const Note& second) {
+namespace {
+
+template <class N>
+int compareCreatedDates(const N& first, const N& second) {
     const auto a = dateFromString(first.createdDate());
     const auto b = dateFromString(second.createdDate());
     if (a.has_value() != b.has_value()) {
@@ -54,11 +57,30 @@ int sortByCreatedDateNote(const Note& first, const Note& second) {
     return compareSign(QString::compare(first.note(), second.note(), Qt::CaseInsensitive));
 }
 
-int sortBySortOrder(const Note& first, const Note& second) {
+template <class N>
+int compareSortOrders(const N& first, const N& second) {
     if (first.sortOrder() != second.sortOrder()) {
         return first.sortOrder() < second.sortOrder() ? -1 : 1;
     }
-    return sortByCreatedDateNote(first, second);
+    return compareCreatedDates(first, second);
+}
+
+}  // namespace
+
+int sortByCreatedDateNote(const Note& first, const Note& second) {
+    return compareCreatedDates(first, second);
+}
+
+int sortByCreatedDateNote(const MasterNote& first, const MasterNote& second) {
+    return compareCreatedDates(first, second);
+}
+
+int sortBySortOrder(const Note& first, const Note& second) {
+    return compareSortOrders(first, second);
+}
+
+int sortBySortOrder(const MasterNote& first, const MasterNote& second) {
+    return compareSortOrders(first, second);
 }
 
 namespace {

@@ -71,6 +71,7 @@ TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsIt
         {"menuCrewColorCodes", "callSheetCrewColorCodesWindowController",
          "Summer - Call Sheet Crew Color Codes"},
         {"menuBumps", "bumpsWindowController", "Summer - Bumps"},
+        {"menuDefaultNotes", "defaultNotesWindowController", "Summer - Default Notes"},
     };
     int opened = 0;
     for (const auto& item : items) {
@@ -114,6 +115,7 @@ TEST(ListEditorRoutes, AMasterItemRunsAModalMasterWindowTitledByItsOpener) {
         {"menuMasterCharacterTypes", "Master Character Types"},
         {"menuMasterCrewColorCodes", "Master Call Sheet Crew Color Codes"},
         {"menuMasterBumps", "Master Extra Actor Bumps"},
+        {"menuMasterDefaultNotes", "Master Default Notes"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.outlet);
