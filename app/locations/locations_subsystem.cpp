@@ -1,12 +1,15 @@
 // The locations' menu items: the production's locations and sets and the saved locations of the
-// Master menu. Their windows come later; until then the shell answers the items as not part of
-// this version.
+// Master menu, and the window of one set. The locations windows come later; until then the shell
+// answers their items as not part of this version.
 
+#include "app/locations/set_window.h"
+#include "app/locations/tr.h"
+#include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
+#include "app/shell/window_registry.h"
 
 #include <QCoreApplication>
-#include "app/locations/tr.h"
 
 namespace tarvo {
 
@@ -15,6 +18,15 @@ namespace {
 using locations::Tr;
 
 void registerLocations(ShellRegistrar& shell) {
+    shell.windows.registerFactory(QStringLiteral("Set"), QStringLiteral("setWindowController"),
+                                  [](Document* document) -> QWidget* {
+                                      kestrin::Production* production =
+                                          document ? document->currentProduction() : nullptr;
+                                      if (!production) {
+                                          return nullptr;
+                                      }
+                                      return new SetWindowController(*production, document);
+                                  });
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 20, "menuLocations", "locationsMenuClicked",
          Tr::tr("Locations")},
