@@ -2,11 +2,11 @@
 
 #include "app/list_editors/list_editor_view_controller.h"
 
+#include "app/list_editors/list_alerts.h"
 #include "app/list_editors/payload_editor.h"
 #include "app/list_editors/title_row_delegate.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/first_selected_row.h"
@@ -228,25 +228,13 @@ void ListEditorViewController::deleteSelected() {
     if (m_popover) {
         m_popover->close();
     }
-    auto* alert =
-        new AlertViewController(m_texts.deleteAlertName, m_texts.deleteTitle, m_texts.deleteMessage,
-                                tr("No"), tr("Yes"), QString(), 1, 1, this);
     // The answer acts on this entry, whatever is selected by then.
     const QString key = m_list.keyAt(row);
-    alert->setObject(key);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, key](qint64 button) {
-        alert->dismiss();
-        answerDelete(key, button);
-    }));
-    const QRect cell = m_table->visualRect(m_model.index(row));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), m_table->viewport());
+    m_popover = askListDelete(this, m_table, row, m_texts.deleteAlertName, m_texts.deleteTitle,
+                              m_texts.deleteMessage, [this, key] { answerDelete(key); });
 }
 
-void ListEditorViewController::answerDelete(const QString& key, qint64 button) {
-    if (button != 2) {
-        return;
-    }
+void ListEditorViewController::answerDelete(const QString& key) {
     if (m_list.remove(key) >= 0) {
         m_model.reload();
     } else if (m_list.rowOf(key) >= 0) {
@@ -262,10 +250,7 @@ void ListEditorViewController::showMessage(const QString& alertName, const QStri
     if (m_popover) {
         m_popover->close();
     }
-    auto* alert = new AlertViewController(alertName, title, message, tr("Ok"), QString(), QString(),
-                                          1, 0, this);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
-    m_popover = alert->showInPopover(anchor);
+    m_popover = showListMessage(this, alertName, title, message, anchor);
 }
 
 void ListEditorViewController::addEditListEntryViewWantsToCancel(

@@ -78,7 +78,8 @@ private:
     void openNoteSheet(bool adding, int row);
     // A list of notes lists them only under the first kind of note.
     bool listsNoteKind() const;
-    void answerDelete(const QString& key, qint64 button);
+    // The Yes of the delete question.
+    void answerDelete(const QString& key);
     // A message alert in a popover beside `anchor`, answered by its Ok.
     void showMessage(const QString& alertName, const QString& title, const QString& message,
                      QWidget* anchor);

@@ -7,6 +7,7 @@
 #include "app/list_editors/character_types_kind.h"
 #include "app/list_editors/crew_color_codes_kind.h"
 #include "app/list_editors/default_notes_kind.h"
+#include "app/list_editors/departments_window_controller.h"
 #include "app/list_editors/list_editor_kinds.h"
 #include "app/list_editors/list_editor_window_controller.h"
 #include "app/list_editors/tr.h"
@@ -56,6 +57,7 @@ void registerListWindows(ShellRegistrar& shell) {
 
 void registerListEditors(ShellRegistrar& shell) {
     registerListWindows(shell);
+    registerDepartmentsEditor(shell);
     // No menu item opens the scene locations list.
     registerListEditor(shell, &sceneLocationsKind,
                        {"SceneLocations", "sceneLocationsWindowController", nullptr, nullptr});

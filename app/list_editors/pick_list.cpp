@@ -82,6 +82,9 @@ bool PickList::mayDelete(int selectedRow) const {
     if (!mayAdd() || selectedRow < 0 || selectedRow >= count()) {
         return false;
     }
+    if (m_rules.locked && m_rules.locked(payloadAt(selectedRow))) {
+        return false;
+    }
     if (m_master) {
         return true;
     }
@@ -90,7 +93,7 @@ bool PickList::mayDelete(int selectedRow) const {
 }
 
 bool PickList::mayDrag() const {
-    return !m_rules.titleOrder && (!m_rules.ownerOnlyDrags || mayAdd());
+    return !m_dragsHeld && !m_rules.titleOrder && (!m_rules.ownerOnlyDrags || mayAdd());
 }
 
 QString PickList::modeSetting(const QString& key) const {
@@ -213,7 +216,10 @@ int PickList::remove(const QString& key) {
     if (!m_entries->remove(row, inUse)) {
         return -1;
     }
-    if (mirrors()) {
+    if (mirrors() && m_rules.twinDeletedByKey) {
+        // Most production entries have no twin of their key: nothing to tell.
+        m_masterTwins->removeKey(key);
+    } else if (mirrors()) {
         const QString twin = m_masterTwins->liveKeyForTitle(title);
         if (!twin.isEmpty()) {
             logTwinWrite(m_masterTwins->removeKey(twin), title);
