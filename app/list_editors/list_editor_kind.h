@@ -72,6 +72,18 @@ struct ListEditorKind {
     std::function<bool(kestrin::Production& production, kestrin::UnitOfWork& work,
                        const QString& key, const QVariantMap& before, const QVariantMap& after)>
         productionEditHook;
+    // Values of the sheet's payload kept outside the entry's columns (a strip type's roles): read
+    // for the sheet of an entry, and written once the entry's save or add is stored, `adding`
+    // telling which; the mode is the list's (no production in master mode).
+    struct Extras {
+        std::function<QVariantMap(kestrin::Production* production, kestrin::MasterData* masterData,
+                                  const QString& key)>
+            read;
+        std::function<void(kestrin::Production* production, kestrin::MasterData* masterData,
+                           bool saveToMaster, const QString& key, bool adding,
+                           const QVariantMap& payload)>
+            write;
+    } extras;
     // A whole-number setting shown under the list and stored as the window closes, `zeroStores`
     // in place of 0 (the starting episode character number); no field when the key is "".
     struct NumberSetting {

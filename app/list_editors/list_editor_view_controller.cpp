@@ -177,8 +177,13 @@ void ListEditorViewController::openSheet(bool adding, int row) {
         return;
     }
     m_editingKey = adding ? QString() : m_list.keyAt(row);
+    QVariantMap payload = m_list.payloadAt(row);
+    if (!adding && m_kind.extras.read) {
+        payload.insert(m_kind.extras.read(m_list.managingMaster() ? nullptr : m_production,
+                                          m_masterData, m_editingKey));
+    }
     auto* sheet = new AddEditListEntryViewController(m_kind, m_list.managingMaster(), adding,
-                                                     m_list.titleAt(row), m_list.payloadAt(row));
+                                                     m_list.titleAt(row), payload);
     sheet->setDelegate(this);
     m_sheet = sheet;
     SheetHost::presentAsSheet(sheet, this);
@@ -300,6 +305,11 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
         case PickList::SaveResult::Saved:
             if (savedRow < 0) {
                 savedRow = m_list.rowOf(m_editingKey);
+            }
+            if (m_kind.extras.write) {
+                m_kind.extras.write(m_list.managingMaster() ? nullptr : m_production, m_masterData,
+                                    m_list.saveToMaster(), m_list.keyAt(savedRow),
+                                    sheet->addingNewEntry(), payload);
             }
             m_editingKey.clear();
             m_model.reload();

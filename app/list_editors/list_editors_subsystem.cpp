@@ -10,6 +10,7 @@
 #include "app/list_editors/departments_window_controller.h"
 #include "app/list_editors/list_editor_kinds.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/list_editors/strip_types_kind.h"
 #include "app/list_editors/tr.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
@@ -50,6 +51,9 @@ void registerListWindows(ShellRegistrar& shell) {
     registerListEditor(
         shell, &bumpsKind,
         {"Bumps", "bumpsWindowController", "bumpsMenuClicked", "menuExtraActorBumpsClicked"});
+    registerListEditor(shell, &stripTypesKind,
+                       {"StripTypes", "stripTypesWindowController", "stripTypesMenuClicked",
+                        "menuStripTypesClicked"});
     registerListEditor(shell, &defaultNotesKind,
                        {"DefaultNotes", "defaultNotesWindowController",
                         "defaultFootnotesMenuClicked", "menuCallSheetFootnotesClicked"});

@@ -197,7 +197,7 @@ PickList::SaveResult PickList::edit(const QString& key, const QString& title,
     if (!m_entries->edit(row, title, payload)) {
         return SaveResult::WriteFailed;
     }
-    if (mirrors()) {
+    if (m_masterTwins && (m_saveToMaster || m_rules.twinAlwaysRenamed)) {
         m_masterTwins->renameKey(key, title);
     }
     return SaveResult::Saved;

@@ -54,6 +54,8 @@ struct PickListRules {
     bool anyText = false;
     // A deleted production entry's master twin is the master entry of its key, not of its title.
     bool twinDeletedByKey = false;
+    // A renamed production entry's twin of its key takes the title with the box off too.
+    bool twinAlwaysRenamed = false;
     // A master twin made for a new production entry takes these values, not the entry's, and no
     // owner (the crew colour codes' twins stay white and black); unset: the entry's values and the
     // user as owner.

@@ -9,6 +9,7 @@
 #include "app/notes_views/note_row_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/current_user.h"
+#include "support/app/row_clicks.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/screenshot.h"
@@ -207,13 +208,7 @@ struct NotesWindow {
     QRect rowRect(int row) {
         return content()->tableView()->visualRect(content()->model().index(row));
     }
-    // A user's double click: a click, then the second press of it.
-    void doubleClickRow(int row) {
-        QTest::mouseClick(content()->tableView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          rowRect(row).center());
-        QTest::mouseDClick(content()->tableView()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                           rowRect(row).center());
-    }
+    void doubleClickRow(int row) { test::doubleClickRow(content()->tableView(), row); }
     void saveSheet(const QString& text) {
         AddEditNoteSheet* sheet = content()->noteSheet();
         ASSERT_TRUE(sheet);

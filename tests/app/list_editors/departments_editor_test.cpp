@@ -15,6 +15,7 @@
 #include "kestrin/settings/master_settings.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/row_clicks.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
@@ -95,13 +96,6 @@ QStringList shownTitles(const PickList& list) {
     return titles;
 }
 
-// A user's double click on a row: a click, then the second press of it.
-void doubleClickRow(QListView* table, int row) {
-    const QPoint point = table->visualRect(table->model()->index(row, 0)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-}
-
 void answerYes(Popover* popover) {
     ASSERT_TRUE(popover);
     auto* alert = qobject_cast<AlertViewController*>(popover->contentWidget());
@@ -175,7 +169,7 @@ TEST(DepartmentsEditor, ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndThe
         }
         auto window = f.window();
         DepartmentsViewController* view = window->contentViewController();
-        doubleClickRow(view->tvDepartments(), 1);
+        test::doubleClickRow(view->tvDepartments(), 1);
         AddEditDepartmentViewController* sheet = view->departmentSheet();
         ASSERT_TRUE(sheet);
         sheet->tfTitle()->setText(QStringLiteral("Grip & Electric"));
@@ -328,7 +322,7 @@ TEST(DepartmentsEditor, AUserWhoDoesNotOwnTheFileEditsAndDragsButNeitherAddsNorD
     EXPECT_TRUE(view->chkSaveToMaster()->isEnabled());
     EXPECT_FALSE(view->departments().acceptDrop({QStringLiteral("Department:grip")}, 0).empty());
     EXPECT_EQ(f.storedOrder(), QStringLiteral("grip:1 cam:2 sound:3 art:4 prod:5"));
-    doubleClickRow(view->tvDepartments(), 0);
+    test::doubleClickRow(view->tvDepartments(), 0);
     EXPECT_TRUE(view->departmentSheet());
 }
 

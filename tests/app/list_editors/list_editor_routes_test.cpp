@@ -72,6 +72,7 @@ TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsIt
          "Summer - Call Sheet Crew Color Codes"},
         {"menuBumps", "bumpsWindowController", "Summer - Bumps"},
         {"menuDefaultNotes", "defaultNotesWindowController", "Summer - Default Notes"},
+        {"menuProjectListsStripTypes", "stripTypesWindowController", "Summer - Strip Types"},
     };
     int opened = 0;
     for (const auto& item : items) {
@@ -116,6 +117,7 @@ TEST(ListEditorRoutes, AMasterItemRunsAModalMasterWindowTitledByItsOpener) {
         {"menuMasterCrewColorCodes", "Master Call Sheet Crew Color Codes"},
         {"menuMasterBumps", "Master Extra Actor Bumps"},
         {"menuMasterDefaultNotes", "Master Default Notes"},
+        {"menuMasterStripTypes", "Master Strip Types"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.outlet);

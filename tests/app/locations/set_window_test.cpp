@@ -9,6 +9,7 @@
 #include "app/shell/document_controller.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/row_clicks.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
@@ -57,12 +58,6 @@ struct SetWindowFixture {
         });
         return found;
     }
-    // A user's double click on a row: a click, then the second press of it.
-    static void doubleClickRow(QListView* table, int row) {
-        const QPoint point = table->visualRect(table->model()->index(row, 0)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, point);
-    }
     SetWindowController* setWindowShowing(const QString& title) {
         SetWindowController* found = nullptr;
         waitFor([&] {
@@ -84,7 +79,7 @@ TEST(SetWindow, TheThirdOfFiveSetsStepsThroughThoseFiveAndTheListBringsItForward
     ASSERT_TRUE(f.document);
     SetsViewController* sets = f.openSets();
     ASSERT_TRUE(sets);
-    SetWindowFixture::doubleClickRow(sets->tvSets(), 2);
+    doubleClickRow(sets->tvSets(), 2);
     SetWindowController* window = f.setWindowShowing(QStringLiteral("KITCHEN"));
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Summer - Set - KITCHEN From Sets List"));
@@ -119,9 +114,9 @@ TEST(SetWindow, TheThirdOfFiveSetsStepsThroughThoseFiveAndTheListBringsItForward
     EXPECT_EQ(window->lblPosition()->text(), QStringLiteral("1 of 5"));
 
     // The window now shows ATTIC: opening ATTIC brings it forward, opening KITCHEN opens another.
-    SetWindowFixture::doubleClickRow(sets->tvSets(), 0);
+    doubleClickRow(sets->tvSets(), 0);
     EXPECT_EQ(openWindowCount<SetWindowController>(*f.document), 1);
-    SetWindowFixture::doubleClickRow(sets->tvSets(), 2);
+    doubleClickRow(sets->tvSets(), 2);
     EXPECT_TRUE(f.setWindowShowing(QStringLiteral("KITCHEN")));
     EXPECT_EQ(openWindowCount<SetWindowController>(*f.document), 2);
 }

@@ -1,0 +1,217 @@
+// The strip types list on real production and master files: titles in title order compared
+// exactly, the master twin made by title and renamed by key, a type deleted with its links and
+// roles, and the role boxes of the sheet driven through the window, which keep a code the boxes
+// do not show.
+
+#include "app/list_editors/add_edit_list_entry_view_controller.h"
+#include "app/list_editors/list_editor_window_controller.h"
+#include "app/list_editors/strip_type_roles_editor.h"
+#include "app/list_editors/strip_types_kind.h"
+#include "kestrin/crew/current_user.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "support/app/row_clicks.h"
+#include "support/files/master_file.h"
+#include "support/files/production_file.h"
+#include "support/notification_spy.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+namespace tarvo {
+namespace {
+
+struct StripTypesFixture {
+    explicit StripTypesFixture(bool saveToMaster = true) {
+        EXPECT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+            file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+        file.execute("DELETE FROM tblDepartmentGroup");
+        file.execute("DELETE FROM tblDepartmentGroupRole");
+        file.execute(
+            "INSERT INTO tblDepartmentGroup (DepartmentGroupUUID, ProductionUUID, Title, "
+            "DeletedFlag) VALUES ('travel', ?, 'Travel', 0), ('meal', ?, 'Meal', 0)",
+            {file.production().productionUUID(), file.production().productionUUID()});
+        file.execute(
+            "INSERT INTO tblDepartmentGroupRole (DepartmentGroupRoleUUID, DepartmentGroupUUID, "
+            "RoleType, DeletedFlag) VALUES ('r1', 'travel', 1, 0), ('r3', 'travel', 3, 0), "
+            "('r3b', 'travel', 3, 0), ('r6', 'travel', 6, 0)");
+        master.execute("DELETE FROM tblMasterDepartmentGroup");
+        master.execute(
+            "INSERT INTO tblMasterDepartmentGroup (MasterDepartmentGroupUUID, "
+            "TarvoSystemUserUUID, Title, DeletedFlag) VALUES ('travel', 'u1', 'Travel', 0), "
+            "('m-meal', 'u1', 'MEAL', 0)");
+        kestrin::verifySettingKeyExists(master.masterData(),
+                                        QLatin1String(kestrin::TRStripTypeSaveToMaster),
+                                        QStringLiteral("Y"), QStringLiteral("u1"));
+        kestrin::setSettingValueForKey(master.masterData(),
+                                       saveToMaster ? QStringLiteral("Y") : QStringLiteral("N"),
+                                       QLatin1String(kestrin::TRStripTypeSaveToMaster));
+    }
+    PickList list() {
+        PickList made = makePickList(stripTypesKind(), &file.production(), &master.masterData(),
+                                     QStringLiteral("u1"), false);
+        made.refresh();
+        return made;
+    }
+    QString roles(const char* type) {
+        return file.queryText(
+            "SELECT ifnull(group_concat(RoleType, ' '), '') FROM (SELECT RoleType FROM "
+            "tblDepartmentGroupRole WHERE DepartmentGroupUUID = ? AND DeletedFlag = 0 ORDER BY "
+            "RoleType)",
+            {QLatin1String(type)});
+    }
+    test::ProductionFile file;
+    test::MasterFile master;
+};
+
+QString titlesOf(const PickList& list) {
+    QStringList titles;
+    for (int row = 0; row < list.count(); ++row) {
+        titles.append(list.titleAt(row));
+    }
+    return titles.join(QLatin1Char(' '));
+}
+
+TEST(StripTypesList, TitlesComparedExactlyAreListedInOrderAndMirroredByTitleIgnoringCase) {
+    StripTypesFixture f;
+    PickList list = f.list();
+    EXPECT_EQ(titlesOf(list), QStringLiteral("Meal Travel"));
+    EXPECT_FALSE(list.mayDrag());
+    test::NotificationSpy spy(kestrin::TRStripTypesListChangedNotification);
+    int row = -1;
+    ASSERT_EQ(list.add(QStringLiteral("travel"), &row), PickList::SaveResult::Saved);
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(list.add(QStringLiteral("Meal")), PickList::SaveResult::TitleInUse);
+    ASSERT_EQ(list.add(QStringLiteral("Fitting"), &row), PickList::SaveResult::Saved);
+    EXPECT_EQ(titlesOf(list), QStringLiteral("Fitting Meal Travel travel"));
+    // "travel" found the master "Travel"; "Fitting" got a twin of its key.
+    EXPECT_EQ(f.master.queryText("SELECT group_concat(Title, ' ') FROM (SELECT Title FROM "
+                                 "tblMasterDepartmentGroup WHERE DeletedFlag = 0 ORDER BY Title)"),
+              QStringLiteral("Fitting MEAL Travel"));
+    EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroup WHERE "
+                                    "MasterDepartmentGroupUUID = ?",
+                                    {list.keyAt(row)}),
+              1);
+}
+
+TEST(StripTypesList, ARenameReachesTheTwinOfItsKeyAndADeleteTheMasterTypeOfItsTitle) {
+    StripTypesFixture f(false);
+    PickList list = f.list();
+    ASSERT_EQ(list.rename(QStringLiteral("travel"), QStringLiteral("Travel Day")),
+              PickList::SaveResult::Saved);
+    // Renaming to its own title is no clash.
+    EXPECT_EQ(list.rename(QStringLiteral("meal"), QStringLiteral("Meal")),
+              PickList::SaveResult::Saved);
+    EXPECT_EQ(f.master.queryText("SELECT Title FROM tblMasterDepartmentGroup WHERE "
+                                 "MasterDepartmentGroupUUID = 'travel'"),
+              QStringLiteral("Travel Day"));
+    list.setSaveToMaster(true);
+    f.file.execute(
+        "INSERT INTO tblDepartmentGroupDepartment (DepartmentGroupDepartmentUUID, "
+        "DepartmentGroupUUID, DepartmentUUID, SortOrder, DeletedFlag) VALUES ('l1', 'meal', 'd', "
+        "1, 0)");
+    // A strip of the type keeps it.
+    f.file.execute(
+        "INSERT INTO tblStrip (StripUUID, DepartmentGroupUUID, DeletedFlag) VALUES "
+        "('s1', 'travel', 0)");
+    EXPECT_FALSE(list.mayDelete(list.rowOf(QStringLiteral("travel"))));
+    ASSERT_TRUE(list.mayDelete(list.rowOf(QStringLiteral("meal"))));
+    EXPECT_GE(list.remove(QStringLiteral("meal")), 0);
+    EXPECT_EQ(f.file.queryText("SELECT group_concat(DeletedFlag, '') FROM (SELECT DeletedFlag "
+                               "FROM tblDepartmentGroup WHERE DepartmentGroupUUID = 'meal' UNION "
+                               "ALL SELECT DeletedFlag FROM tblDepartmentGroupDepartment WHERE "
+                               "DepartmentGroupUUID = 'meal')"),
+              QStringLiteral("11"));
+    EXPECT_EQ(f.master.queryInteger("SELECT DeletedFlag FROM tblMasterDepartmentGroup WHERE "
+                                    "MasterDepartmentGroupUUID = 'm-meal'"),
+              1);
+}
+
+struct StripTypesWindow {
+    explicit StripTypesWindow(StripTypesFixture& f)
+        : window(stripTypesKind(), &f.file.production(), &f.master.masterData(),
+                 QStringLiteral("u1"), false) {
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        window.refreshView();
+        window.show();
+    }
+    ~StripTypesWindow() { window.close(); }
+    ListEditorViewController* content() { return window.contentViewController(); }
+    StripTypeRolesEditor* openRoles(int row) {
+        test::doubleClickRow(content()->tableView(), row);
+        return content()->sheet()
+                   ? qobject_cast<StripTypeRolesEditor*>(content()->sheet()->payloadEditor())
+                   : nullptr;
+    }
+    ListEditorWindowController window;
+};
+
+TEST(StripTypesWindow, TheRoleBoxesWriteTheirCodesKeepCodeSixAndParticipantLeavesNone) {
+    StripTypesFixture f;
+    StripTypesWindow shown(f);
+    ASSERT_EQ(shown.content()->list().titleAt(1), QStringLiteral("Travel"));
+    StripTypeRolesEditor* roles = shown.openRoles(1);
+    ASSERT_TRUE(roles);
+    EXPECT_TRUE(roles->roleBox(1)->isChecked());
+    EXPECT_FALSE(roles->roleBox(2)->isChecked());
+    EXPECT_TRUE(roles->roleBox(3)->isChecked());
+    EXPECT_FALSE(roles->chkParticipant()->isChecked());
+    test::saveScreenshot(shown.content()->sheet()->window(),
+                         QStringLiteral("list_editors/strip_type_sheet"));
+    roles->roleBox(1)->click();
+    roles->roleBox(5)->click();
+    shown.content()->sheet()->cmdSave()->click();
+    ASSERT_FALSE(shown.content()->sheet());
+    // Both records of the ticked 3 stay, 6 has no box and stays.
+    EXPECT_EQ(f.roles("travel"), QStringLiteral("3 3 5 6"));
+    EXPECT_EQ(f.master.queryText("SELECT group_concat(RoleType, ' ') FROM (SELECT RoleType FROM "
+                                 "tblMasterDepartmentGroupRole WHERE MasterDepartmentGroupUUID = "
+                                 "'travel' AND DeletedFlag = 0 ORDER BY RoleType)"),
+              QStringLiteral("3 3 5 6"));
+
+    roles = shown.openRoles(1);
+    ASSERT_TRUE(roles);
+    roles->chkParticipant()->click();
+    EXPECT_FALSE(roles->roleBox(3)->isChecked());
+    EXPECT_FALSE(roles->roleBox(3)->isEnabled());
+    shown.content()->sheet()->cmdSave()->click();
+    EXPECT_EQ(f.roles("travel"), QString());
+    roles = shown.openRoles(1);
+    ASSERT_TRUE(roles);
+    EXPECT_TRUE(roles->chkParticipant()->isChecked());
+    EXPECT_FALSE(roles->roleBox(1)->isEnabled());
+    shown.content()->sheet()->cancel();
+    test::saveScreenshot(&shown.window, QStringLiteral("list_editors/strip_types"));
+}
+
+TEST(StripTypesWindow, ANonOwnerRenamesAndSetsRolesButNeitherAddsNorDeletes) {
+    StripTypesFixture f(false);
+    f.file.production().currentUser()->setFileOwnerFlag(0);
+    StripTypesWindow shown(f);
+    EXPECT_FALSE(shown.content()->cmdAdd()->isVisible());
+    EXPECT_FALSE(shown.content()->cmdDelete()->isVisible());
+    StripTypeRolesEditor* roles = shown.openRoles(0);
+    ASSERT_TRUE(roles);
+    EXPECT_TRUE(roles->chkParticipant()->isChecked());
+    roles->chkParticipant()->click();
+    roles->roleBox(4)->click();
+    shown.content()->sheet()->tfTitle()->setText(QStringLiteral("Meals"));
+    test::NotificationSpy spy(kestrin::TRStripTypeNameChangedNotification);
+    shown.content()->sheet()->cmdSave()->click();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(f.roles("meal"), QStringLiteral("4"));
+    EXPECT_EQ(f.file.queryText("SELECT Title FROM tblDepartmentGroup WHERE DepartmentGroupUUID = "
+                               "'meal'"),
+              QStringLiteral("Meals"));
+    // With the box off no master type takes the roles.
+    EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroupRole"), 0);
+}
+
+}  // namespace
+}  // namespace tarvo
