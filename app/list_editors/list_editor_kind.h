@@ -47,6 +47,7 @@ struct ListEditorTexts {
     QString takenTitleMessage;
 };
 
+class ListSidePane;
 class PayloadEditor;
 
 struct ListEditorKind {
@@ -84,6 +85,11 @@ struct ListEditorKind {
                            const QVariantMap& payload)>
             write;
     } extras;
+    // The pane beside the list that shows the selected entry (a strip type's departments); none
+    // for a list without one. No production in master mode.
+    std::function<ListSidePane*(kestrin::Production* production, kestrin::MasterData* masterData,
+                                QWidget* parent)>
+        makeSidePane;
     // A whole-number setting shown under the list and stored as the window closes, `zeroStores`
     // in place of 0 (the starting episode character number); no field when the key is "".
     struct NumberSetting {

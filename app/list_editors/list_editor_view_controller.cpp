@@ -67,7 +67,19 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     top->addStretch();
     top->addWidget(m_cmdAdd);
     top->addWidget(m_cmdDelete);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    outer->addLayout(layout, 1);
+    if (m_kind.makeSidePane) {
+        m_sidePane =
+            m_kind.makeSidePane(m_list.managingMaster() ? nullptr : production, masterData, this);
+        // Its place stays while it is hidden, so the list does not change its width.
+        QSizePolicy policy = m_sidePane->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_sidePane->setSizePolicy(policy);
+        m_sidePane->hide();
+        outer->addWidget(m_sidePane, 1);
+    }
     layout->addLayout(top);
     if (!m_kind.noteKinds.isEmpty()) {
         m_cmbType = new QComboBox(this);
@@ -94,6 +106,14 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
             [this](const QModelIndex& index) { editEntry(index.row()); });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListEditorViewController::configureButtons);
+    if (m_sidePane) {
+        // The pane shows the selected entry, and only while one is selected.
+        connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QString key = m_list.keyAt(selectedRow());
+            m_sidePane->setVisible(!key.isEmpty());
+            m_sidePane->showEntry(key);
+        });
+    }
     auto* clicks = new RowButtonClicks(
         m_table, notes ? &NoteRowDelegate::buttonAt : &TitleRowDelegate::buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this,
@@ -117,6 +137,8 @@ ListEditorViewController::~ListEditorViewController() {
 
 void ListEditorViewController::refreshView() {
     const bool master = m_list.managingMaster();
+    // A list with a side pane keeps its selected entry selected.
+    const QString selected = m_sidePane ? m_list.keyAt(selectedRow()) : QString();
     if (listsNoteKind()) {
         m_list.refresh();
     } else {
@@ -131,6 +153,10 @@ void ListEditorViewController::refreshView() {
         m_numberSetting->setText(m_list.modeSetting(m_kind.numberSetting.key));
     }
     m_model.reload();
+    if (m_list.rowOf(selected) >= 0) {
+        m_table->selectionModel()->select(m_model.index(m_list.rowOf(selected)),
+                                          QItemSelectionModel::ClearAndSelect);
+    }
     configureButtons();
 }
 
@@ -150,6 +176,9 @@ bool ListEditorViewController::windowShouldClose() {
 }
 
 void ListEditorViewController::cleanHouse() {
+    if (m_sidePane) {
+        m_sidePane->cleanHouse();
+    }
     m_list.cleanHouse();
     m_model.reload();
 }

@@ -8,6 +8,7 @@
 
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/list_editor_kind.h"
+#include "app/list_editors/list_side_pane.h"
 #include "app/list_editors/pick_list.h"
 #include "app/list_editors/pick_list_model.h"
 #include "app/notes_views/add_edit_note_sheet.h"
@@ -67,6 +68,8 @@ public:
     // None for a list without a number setting.
     QLineEdit* numberSettingField() const { return m_numberSetting; }
     AddEditListEntryViewController* sheet() const { return m_sheet; }
+    // None for a list without a side pane.
+    ListSidePane* sidePane() const { return m_sidePane; }
     // A list of notes only.
     QComboBox* cmbType() const { return m_cmbType; }
     AddEditNoteSheet* noteSheet() const { return m_noteSheet; }
@@ -99,6 +102,7 @@ private:
     QCheckBox* m_chkSaveToMaster = nullptr;
     QLineEdit* m_numberSetting = nullptr;
     QComboBox* m_cmbType = nullptr;
+    ListSidePane* m_sidePane = nullptr;
     QPointer<AddEditListEntryViewController> m_sheet;
     QPointer<AddEditNoteSheet> m_noteSheet;
     QPointer<Popover> m_popover;

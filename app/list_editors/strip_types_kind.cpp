@@ -2,6 +2,7 @@
 
 #include "app/list_editors/strip_types_kind.h"
 
+#include "app/list_editors/strip_type_departments_pane.h"
 #include "app/list_editors/strip_type_roles_editor.h"
 #include "app/list_editors/tr.h"
 
@@ -86,6 +87,10 @@ ListEditorKind stripTypesKind() {
                 masterData, userUUID, QStringList(), QString(), std::move(scope)));
     };
     kind.newPayload = rolesPayload({});
+    kind.makeSidePane = [](kestrin::Production* production, kestrin::MasterData* masterData,
+                           QWidget* parent) -> ListSidePane* {
+        return new StripTypeDepartmentsPane(production, masterData, parent);
+    };
     kind.makePayloadEditor = [] { return new StripTypeRolesEditor; };
     kind.extras.read = [](kestrin::Production* production, kestrin::MasterData* masterData,
                           const QString& key) {

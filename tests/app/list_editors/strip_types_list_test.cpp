@@ -5,12 +5,15 @@
 
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/list_editors/strip_type_departments_pane.h"
 #include "app/list_editors/strip_type_roles_editor.h"
 #include "app/list_editors/strip_types_kind.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_type_strip_updates.h"
 #include "support/app/row_clicks.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
@@ -21,6 +24,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -211,6 +215,138 @@ TEST(StripTypesWindow, ANonOwnerRenamesAndSetsRolesButNeitherAddsNorDeletes) {
               QStringLiteral("Meals"));
     // With the box off no master type takes the roles.
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroupRole"), 0);
+}
+
+// The pane's departments: Art, Camera, Grip and Sound with orders 1 to 4, "travel" carrying Grip
+// then Art, and a master list of its own.
+struct TypeDepartmentsFixture : StripTypesFixture {
+    TypeDepartmentsFixture() {
+        file.execute("DELETE FROM tblDepartment");
+        file.execute("DELETE FROM tblDepartmentGroupDepartment");
+        file.execute(
+            "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES "
+            "('art', 'Art', 1, 0), ('cam', 'Camera', 2, 0), ('grip', 'Grip', 3, 0), ('sound', "
+            "'Sound', 4, 0)");
+        file.execute(
+            "INSERT INTO tblDepartmentGroupDepartment (DepartmentGroupDepartmentUUID, "
+            "DepartmentGroupUUID, DepartmentUUID, SortOrder, DeletedFlag) VALUES ('l-grip', "
+            "'travel', 'grip', 1, 0), ('l-art', 'travel', 'art', 2, 0)");
+    }
+    QString links() {
+        return file.queryText(
+            "SELECT group_concat(DepartmentUUID || ':' || SortOrder, ' ') FROM (SELECT * FROM "
+            "tblDepartmentGroupDepartment WHERE DepartmentGroupUUID = 'travel' AND DeletedFlag = 0 "
+            "ORDER BY SortOrder)");
+    }
+};
+
+QString paneRows(StripTypeDepartmentsPane& pane) {
+    QStringList rows;
+    for (int row = 0; row < pane.model().rowCount(); ++row) {
+        const QModelIndex index = pane.model().index(row);
+        rows.append(index.data().toString() +
+                    (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? "+" : ""));
+    }
+    return rows.join(QLatin1Char(' '));
+}
+
+StripTypeDepartmentsPane* selectType(StripTypesWindow& shown, int row) {
+    shown.content()->tableView()->selectionModel()->select(shown.content()->model().index(row),
+                                                           QItemSelectionModel::ClearAndSelect);
+    return qobject_cast<StripTypeDepartmentsPane*>(shown.content()->sidePane());
+}
+
+TEST(StripTypeDepartmentsPane, TicksAddAfterTheLastAndADropPastTheTickedRowsLandsAtTheirEnd) {
+    TypeDepartmentsFixture f;
+    StripTypesWindow shown(f);
+    ASSERT_FALSE(shown.content()->sidePane()->isVisible());
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Camera Sound"));
+    // Only ticked rows drag.
+    std::unique_ptr<QMimeData> unticked(pane->model().mimeData({pane->model().index(2)}));
+    EXPECT_FALSE(unticked);
+
+    ASSERT_TRUE(pane->model().setData(pane->model().index(3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Sound+ Camera"));
+    EXPECT_EQ(f.links(), QStringLiteral("grip:1 art:2 sound:3"));
+    ASSERT_TRUE(pane->model().setData(pane->model().index(1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Grip+ Sound+ Art Camera"));
+    EXPECT_TRUE(pane->model().acceptDrop({QStringLiteral("DepartmentGroupDepartment:l-grip")}, 4));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Sound+ Grip+ Art Camera"));
+    EXPECT_EQ(f.links(), QStringLiteral("sound:1 grip:2"));
+    test::saveScreenshot(&shown.window, QStringLiteral("list_editors/strip_type_departments"));
+
+    // Meal carries nothing: every department unticked by title.
+    pane = selectType(shown, 0);
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Art Camera Grip Sound"));
+    // A non-owner ticks but does not reorder.
+    f.file.production().currentUser()->setFileOwnerFlag(0);
+    pane = selectType(shown, 1);
+    EXPECT_FALSE(pane->model().acceptDrop({QStringLiteral("DepartmentGroupDepartment:l-grip")}, 0));
+}
+
+TEST(StripTypeDepartmentsPane, UpdateStripsGivesLinkedDepartmentsTheTypesOrderAndTheRestACounter) {
+    TypeDepartmentsFixture f;
+    f.file.execute(
+        "UPDATE tblDepartmentGroupDepartment SET SortOrder = CASE DepartmentUUID WHEN 'art' THEN 1 "
+        "ELSE 2 END");
+    f.file.execute(
+        "INSERT INTO tblStrip (StripUUID, DepartmentGroupUUID, DeletedFlag) VALUES ('s1', "
+        "'travel', 0), ('s2', 'travel', 0), ('gone', 'travel', 1), ('other', 'meal', 0)");
+    // s1 lists Grip, Camera, Art; s2 Camera, Sound.
+    f.file.execute(
+        "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
+        "SortOrder, DeletedFlag) VALUES ('s1-grip', 's1', 'grip', 1, 0), ('s1-cam', 's1', 'cam', "
+        "2, 0), ('s1-art', 's1', 'art', 3, 0), ('s2-cam', 's2', 'cam', 1, 0), ('s2-sound', 's2', "
+        "'sound', 2, 0), ('gone-cam', 'gone', 'cam', 1, 0), ('other-cam', 'other', 'cam', 9, 0)");
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane && pane->cmdUpdateStrips()->isVisible());
+    test::NotificationSpy spy(kestrin::TRStripTypeDepartmentSortOrderChangeNotification);
+    pane->cmdUpdateStrips()->click();
+    // The counter starts above the highest department order (4) and runs on across strips.
+    EXPECT_EQ(
+        f.file.queryText("SELECT group_concat(StripDepartmentUUID || ':' || SortOrder, ' ') "
+                         "FROM (SELECT * FROM tblStripDepartment ORDER BY "
+                         "StripDepartmentUUID)"),
+        QStringLiteral("gone-cam:1 other-cam:9 s1-art:1 s1-cam:5 s1-grip:2 s2-cam:6 s2-sound:7"));
+    EXPECT_EQ(spy.count(), 2);
+    ASSERT_TRUE(pane->popover());
+    auto* alert = qobject_cast<AlertViewController*>(pane->popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), QStringLiteral("2 strips updated."));
+}
+
+TEST(StripTypeDepartmentsPane, TheMasterPaneTicksMasterDepartmentsAndUpdatesNoStrips) {
+    TypeDepartmentsFixture f;
+    f.master.execute("DELETE FROM tblMasterDepartment");
+    f.master.execute(
+        "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, TarvoSystemUserUUID, Title, "
+        "SortOrder, DeletedFlag) VALUES ('m-sound', 'u1', 'Sound', 1, 0), ('m-art', 'u1', 'Art', "
+        "2, 0)");
+    ListEditorWindowController window(stripTypesKind(), nullptr, &f.master.masterData(),
+                                      QStringLiteral("u1"), true);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.refreshView();
+    window.show();
+    ListEditorViewController* content = window.contentViewController();
+    ASSERT_EQ(content->list().titleAt(1), QStringLiteral("Travel"));
+    content->tableView()->selectionModel()->select(content->model().index(1),
+                                                   QItemSelectionModel::ClearAndSelect);
+    auto* pane = qobject_cast<StripTypeDepartmentsPane*>(content->sidePane());
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(pane->cmdUpdateStrips()->isVisible());
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Art Sound"));
+    ASSERT_TRUE(pane->model().setData(pane->model().index(1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Sound+ Art"));
+    EXPECT_EQ(f.master.queryText("SELECT MasterDepartmentUUID || ':' || SortOrder FROM "
+                                 "tblMasterDepartmentGroupDepartment WHERE "
+                                 "MasterDepartmentGroupUUID = 'travel' AND DeletedFlag = 0"),
+              QStringLiteral("m-sound:1"));
+    EXPECT_EQ(f.links(), QStringLiteral("grip:1 art:2"));
+    window.close();
 }
 
 }  // namespace
