@@ -5,10 +5,10 @@
 // are reversed again by one bare statement, untimed, so every row changes each time. Prints the
 // ratio (goal: at most 2x).
 
+#include "bench_production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
-#include "kestrin/schema/new_production_file.h"
 #include "kestrin/strips/strip_type_strip_updates.h"
 #include "ratio_reporter.h"
 
@@ -49,11 +49,7 @@ QString insertRow(const char* sql, QStringList values) {
 }
 
 void buildFile(File& file, const QString& path) {
-    NewProductionOptions options;
-    options.title = QStringLiteral("bench");
-    options.creator.firstName = QStringLiteral("Bench");
-    options.replaceExistingFile = true;
-    file.production = createNewProductionFile(path, options);
+    file.production = newBenchProductionFile(path);
     g_file = &file;
     Transaction transaction(database());
     file.type = insertRow(
