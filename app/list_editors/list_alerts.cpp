@@ -34,4 +34,17 @@ Popover* askListDelete(QWidget* owner, QListView* table, int row, const QString&
         QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), table->viewport());
 }
 
+Popover* askListQuestion(QWidget* owner, QWidget* anchor, const QString& name, const QString& title,
+                         const QString& message, std::function<void()> onYes) {
+    auto* alert = new AlertViewController(name, title, message, Tr::tr("Yes"), Tr::tr("No"),
+                                          QString(), 1, 2, owner);
+    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](qint64 button) {
+        alert->dismiss();
+        if (button == 1) {
+            onYes();
+        }
+    }));
+    return alert->showInPopover(anchor);
+}
+
 }  // namespace tarvo

@@ -21,4 +21,9 @@ Popover* showListMessage(QWidget* owner, const QString& name, const QString& tit
 Popover* askListDelete(QWidget* owner, QListView* table, int row, const QString& name,
                        const QString& title, const QString& message, std::function<void()> onYes);
 
+// The question `name` with Yes (the default) and No beside `anchor`; Yes calls `onYes` while
+// `owner` lives.
+Popover* askListQuestion(QWidget* owner, QWidget* anchor, const QString& name, const QString& title,
+                         const QString& message, std::function<void()> onYes);
+
 }  // namespace tarvo

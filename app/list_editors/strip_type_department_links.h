@@ -38,6 +38,8 @@ public:
     virtual QString departmentKeyAt(int row) const = 0;
     // The link of a ticked row; "" for the others.
     virtual QString linkKeyAt(int row) const = 0;
+    // The order of the type's link to the department; 0 for none.
+    virtual qint64 linkOrderOf(const QString& departmentKey) const = 0;
     // A link of the type to the department after the last; whether it was written.
     virtual bool tick(const QString& departmentKey) = 0;
     virtual bool untick(const QString& departmentKey) = 0;
@@ -124,6 +126,10 @@ public:
     }
     QString linkKeyAt(int row) const override {
         return row >= 0 && row < linkCount() ? m_links[static_cast<size_t>(row)]->key() : QString();
+    }
+    qint64 linkOrderOf(const QString& departmentKey) const override {
+        const auto link = linkOf(departmentKey);
+        return link ? link->sortOrder() : 0;
     }
     bool tick(const QString& departmentKey) override {
         if (m_type.isEmpty() || linkOf(departmentKey)) {

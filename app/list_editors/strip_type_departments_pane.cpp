@@ -4,6 +4,7 @@
 
 #include "app/list_editors/list_alerts.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_type_strip_updates.h"
 
 #include <QListView>
@@ -172,12 +173,36 @@ void StripTypeDepartmentsPane::cleanHouse() {
 }
 
 void StripTypeDepartmentsPane::changeTick(const QString& departmentKey, bool ticked) {
-    if (ticked) {
-        m_links->tick(departmentKey);
-    } else {
-        m_links->untick(departmentKey);
-    }
+    const bool written = ticked ? m_links->tick(departmentKey) : m_links->untick(departmentKey);
     m_model->reload();
+    // The type's strips follow only when asked, and only in the production.
+    if (!written || !m_production ||
+        !kestrin::anyStripsForStripTypeUUID(*m_production, m_typeKey)) {
+        return;
+    }
+    if (m_popover) {
+        m_popover->close();
+    }
+    const QString type = m_typeKey;
+    kestrin::Production* production = m_production;
+    if (ticked) {
+        const qint64 order = m_links->linkOrderOf(departmentKey);
+        m_popover = askListQuestion(
+            this, m_tvDepartments, QStringLiteral("addDepartment"), tr("Add Department"),
+            tr("Would you like to add the department to all strips of this type?"),
+            [production, type, departmentKey, order] {
+                kestrin::addDepartmentToStripsOfDepartmentGroupUUID(*production, type,
+                                                                    departmentKey, order);
+            });
+    } else {
+        m_popover = askListQuestion(
+            this, m_tvDepartments, QStringLiteral("removeDepartment"), tr("Remove Department"),
+            tr("Would you like to remove the department from all strips of this type?"),
+            [production, type, departmentKey] {
+                kestrin::removeDepartmentFromStripsOfDepartmentGroupUUID(*production, type,
+                                                                         departmentKey);
+            });
+    }
 }
 
 void StripTypeDepartmentsPane::updateStrips() {

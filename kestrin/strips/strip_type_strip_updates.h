@@ -22,4 +22,19 @@ inline constexpr char TRStripTypeDepartmentSortOrderChangeNotification[] =
 qint64 updateStripsForDepartmentGroupUUID(Production& production,
                                           const QString& departmentGroupUUID);
 
+// In one unit of work, every live strip of the type without a live department of `departmentUUID`
+// gets one at `sortOrder`, and on each active board holding the strip (by unit, then phase) the
+// crew of the board's unit in that department whom the type's roles select: every member for a
+// type without roles; else a member holding one of the roles in that unit, and the current user,
+// when file owner, for a type with the department-head role. A strip that has the department is
+// left as it is. Gives whether it was written (nothing is when not).
+bool addDepartmentToStripsOfDepartmentGroupUUID(Production& production,
+                                                const QString& departmentGroupUUID,
+                                                const QString& departmentUUID, qint64 sortOrder);
+// In one unit of work, the first live department of `departmentUUID` on each live strip of the
+// type is deleted with what hangs on it. Gives whether it was written.
+bool removeDepartmentFromStripsOfDepartmentGroupUUID(Production& production,
+                                                     const QString& departmentGroupUUID,
+                                                     const QString& departmentUUID);
+
 }  // namespace kestrin

@@ -319,6 +319,89 @@ TEST(StripTypeDepartmentsPane, UpdateStripsGivesLinkedDepartmentsTheTypesOrderAn
     EXPECT_EQ(alert->message(), QStringLiteral("2 strips updated."));
 }
 
+TEST(StripTypeDepartmentsPane,
+     TheAddAnswerAttachesOnlyCrewHoldingATypesRoleAndTheRemoveAnswerDetaches) {
+    TypeDepartmentsFixture f;
+    // Travel's roles are 1, 3 and 6. Strip s1 is on a day of the unit's active board and has
+    // Sound already; s2 has not.
+    f.file.execute(
+        "INSERT INTO tblStrip (StripUUID, DepartmentGroupUUID, DeletedFlag) VALUES ('s1', "
+        "'travel', 0), ('s2', 'travel', 0)");
+    f.file.execute(
+        "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
+        "SortOrder, DeletedFlag) VALUES ('s1-sound', 's1', 'sound', 7, 0)");
+    f.file.execute(
+        "INSERT INTO tblStripBoard (StripBoardUUID, UnitUUID, ActiveFlag, DeletedFlag) VALUES "
+        "('board', 'unit', 1, 0), ('old', 'unit', 0, 0)");
+    f.file.execute(
+        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID, DeletedFlag) VALUES "
+        "('day', 'board', 0), ('old-day', 'old', 0)");
+    f.file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+        "StripUUID, DeletedFlag) VALUES ('p1', 'day', 's1', 0), ('p2', 'day', 's2', 0), ('p3', "
+        "'old-day', 's2', 0)");
+    f.file.execute(
+        "INSERT INTO tblUnitParticipant (UnitParticipantUUID, UnitUUID, ParticipantUUID, "
+        "DepartmentUUID, DeletedFlag) VALUES ('m-mixer', 'unit', 'mixer', 'sound', 0), "
+        "('m-boom', 'unit', 'boom', 'sound', 0), ('m-plain', 'unit', 'plain', 'sound', 0), "
+        "('m-grip', 'unit', 'grip-op', 'grip', 0)");
+    f.file.execute(
+        "INSERT INTO tblUnitParticipantRole (UnitParticipantRoleUUID, UnitParticipantUUID, "
+        "UnitRoleType, DeletedFlag) VALUES ('r-mixer', 'm-mixer', 3, 0), ('r-boom', 'm-boom', 2, "
+        "0), ('r-grip', 'm-grip', 1, 0)");
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->model().setData(pane->model().index(3), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_TRUE(pane->popover());
+    auto* question = qobject_cast<AlertViewController*>(pane->popover()->contentWidget());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->message(),
+              QStringLiteral("Would you like to add the department to all strips of this type?"));
+    question->button(1)->click();
+    EXPECT_EQ(f.file.queryText("SELECT group_concat(StripUUID || ':' || SortOrder, ' ') FROM "
+                               "(SELECT * FROM tblStripDepartment WHERE DepartmentUUID = 'sound' "
+                               "AND DeletedFlag = 0 ORDER BY StripUUID)"),
+              QStringLiteral("s1:7 s2:3"));
+    // Only the mixer holds one of the type's roles; the inactive board gets no one.
+    EXPECT_EQ(f.file.queryText("SELECT group_concat(c.StripBoardUUID || ':' || c.ParticipantUUID, "
+                               "' ') FROM tblStripBoardStripDepartmentParticipant c JOIN "
+                               "tblStripDepartment d ON d.StripDepartmentUUID = "
+                               "c.StripDepartmentUUID WHERE d.StripUUID = 's2'"),
+              QStringLiteral("board:mixer"));
+    EXPECT_EQ(f.file.queryInteger("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant "
+                                  "WHERE StripDepartmentUUID = 's1-sound'"),
+              0);
+
+    // Unticked, with No the strips keep it; with Yes it goes from each strip.
+    ASSERT_TRUE(pane->model().setData(pane->model().index(2), Qt::Unchecked, Qt::CheckStateRole));
+    question = qobject_cast<AlertViewController*>(pane->popover()->contentWidget());
+    ASSERT_TRUE(question);
+    question->button(2)->click();
+    EXPECT_EQ(f.file.queryInteger("SELECT COUNT(*) FROM tblStripDepartment WHERE DepartmentUUID "
+                                  "= 'sound' AND DeletedFlag = 0"),
+              2);
+    ASSERT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Camera Sound"));
+    ASSERT_TRUE(pane->model().setData(pane->model().index(3), Qt::Checked, Qt::CheckStateRole));
+    question = qobject_cast<AlertViewController*>(pane->popover()->contentWidget());
+    ASSERT_TRUE(question);
+    question->button(2)->click();
+    ASSERT_EQ(paneRows(*pane), QStringLiteral("Grip+ Art+ Sound+ Camera"));
+    ASSERT_TRUE(pane->model().setData(pane->model().index(2), Qt::Unchecked, Qt::CheckStateRole));
+    question = qobject_cast<AlertViewController*>(pane->popover()->contentWidget());
+    ASSERT_TRUE(question);
+    EXPECT_EQ(
+        question->message(),
+        QStringLiteral("Would you like to remove the department from all strips of this type?"));
+    question->button(1)->click();
+    EXPECT_EQ(f.file.queryInteger("SELECT COUNT(*) FROM tblStripDepartment WHERE DepartmentUUID "
+                                  "= 'sound' AND DeletedFlag = 0"),
+              0);
+    EXPECT_EQ(f.file.queryInteger("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant "
+                                  "WHERE DeletedFlag = 0"),
+              0);
+}
+
 TEST(StripTypeDepartmentsPane, TheMasterPaneTicksMasterDepartmentsAndUpdatesNoStrips) {
     TypeDepartmentsFixture f;
     f.master.execute("DELETE FROM tblMasterDepartment");
