@@ -3,7 +3,12 @@
 #include "app/list_editors/strip_type_departments_pane.h"
 
 #include "app/list_editors/list_alerts.h"
+#include "app/shell/application_defaults.h"
+#include "kestrin/crew/department_master_twins.h"
+#include "kestrin/records/department_group.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_type_strip_updates.h"
 
@@ -119,7 +124,7 @@ bool StripTypeDepartmentsModel::acceptDrop(const QStringList& texts, int row) {
 
 StripTypeDepartmentsPane::StripTypeDepartmentsPane(kestrin::Production* production,
                                                    kestrin::MasterData* masterData, QWidget* parent)
-    : ListSidePane(parent), m_production(production) {
+    : ListSidePane(parent), m_production(production), m_masterData(masterData) {
     setObjectName(QStringLiteral("stripTypeDepartmentsPane"));
     QString dragWord;
     std::function<bool()> mayDrag;
@@ -175,6 +180,9 @@ void StripTypeDepartmentsPane::cleanHouse() {
 void StripTypeDepartmentsPane::changeTick(const QString& departmentKey, bool ticked) {
     const bool written = ticked ? m_links->tick(departmentKey) : m_links->untick(departmentKey);
     m_model->reload();
+    if (written) {
+        mirrorTick(departmentKey, ticked);
+    }
     // The type's strips follow only when asked, and only in the production.
     if (!written || !m_production ||
         !kestrin::anyStripsForStripTypeUUID(*m_production, m_typeKey)) {
@@ -202,6 +210,32 @@ void StripTypeDepartmentsPane::changeTick(const QString& departmentKey, bool tic
                 kestrin::removeDepartmentFromStripsOfDepartmentGroupUUID(*production, type,
                                                                          departmentKey);
             });
+    }
+}
+
+void StripTypeDepartmentsPane::mirrorTick(const QString& departmentKey, bool ticked) {
+    if (!m_production || !m_masterData ||
+        kestrin::settingValueForKey(
+            *m_masterData, QLatin1String(kestrin::TRStripTypeSaveToMaster)) != QLatin1String("Y")) {
+        return;
+    }
+    const auto department =
+        kestrin::getRecordForUUID<kestrin::Department>(*m_production, departmentKey);
+    const auto type = kestrin::getRecordForUUID<kestrin::DepartmentGroup>(*m_production, m_typeKey);
+    if (!department || !type) {
+        return;
+    }
+    const bool written = ticked ? kestrin::addMasterTwinOfTypeDepartment(
+                                      *m_masterData, m_typeKey, department->title(),
+                                      m_masterData->currentUserTarvoSystemUUID())
+                                : kestrin::removeMasterTwinOfTypeDepartment(
+                                      *m_masterData, type->title(), department->title());
+    if (!written) {
+        qCWarning(lcTarvo).noquote()
+            << QStringLiteral(
+                   "Error: the master twin of the strip type's department \"%1\" was "
+                   "not written")
+                   .arg(department->title());
     }
 }
 

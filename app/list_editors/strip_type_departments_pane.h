@@ -77,8 +77,12 @@ public:
 
 private:
     void changeTick(const QString& departmentKey, bool ticked);
+    // With the save-to-master box on, a production tick reaches the master type of the type's key
+    // (an untick the master type of its title); with no master type nothing is written.
+    void mirrorTick(const QString& departmentKey, bool ticked);
 
     kestrin::Production* m_production;
+    kestrin::MasterData* m_masterData;
     QString m_typeKey;
     std::unique_ptr<StripTypeDepartmentLinks> m_links;
     StripTypeDepartmentsModel* m_model = nullptr;

@@ -3,8 +3,11 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_participant_title_repository.h"
+#include "kestrin/crew/master_department_group_repository.h"
 #include "kestrin/crew/master_department_repository.h"
 #include "kestrin/records/master_department.h"
+#include "kestrin/records/master_department_group.h"
+#include "kestrin/records/master_department_group_department.h"
 #include "kestrin/records/master_department_participant_title.h"
 
 namespace kestrin {
@@ -116,6 +119,65 @@ bool updateMasterTwinOfDepartmentTitle(MasterData& masterData,
     work.touch(twin);
     takeTitle(*twin, title);
     return work.save(twin) && work.commit();
+}
+
+bool addMasterTwinOfTypeDepartment(MasterData& masterData, const QString& departmentGroupUUID,
+                                   const QString& departmentTitle,
+                                   const QString& tarvoSystemUserUUID) {
+    const auto type = getRecordForUUID<MasterDepartmentGroup>(masterData, departmentGroupUUID);
+    if (!type || type->deletedFlag() != 0) {
+        return true;
+    }
+    MasterDepartmentPtr department = liveMasterDepartmentForTitle(masterData, departmentTitle);
+    UnitOfWork work(masterData);
+    if (department) {
+        RetainedRecords<MasterDepartmentGroupDepartment> links(masterData);
+        retainMasterDepartmentGroupDepartmentForMasterDepartmentGroupUUIDMasterDepartmentUUID(
+            masterData, links.list(), departmentGroupUUID, department->masterDepartmentUUID());
+        if (!links.empty()) {
+            return true;
+        }
+    } else {
+        department = std::make_shared<MasterDepartment>();
+        department->setTarvoSystemUserUUID(tarvoSystemUserUUID);
+        department->setTitle(departmentTitle);
+        department->setSortOrder(maxMasterDepartmentSortOrder(masterData) + 1);
+        if (!work.insert(department)) {
+            work.rollback();
+            return false;
+        }
+    }
+    auto link = std::make_shared<MasterDepartmentGroupDepartment>();
+    link->setMasterDepartmentGroupUUID(departmentGroupUUID);
+    link->setMasterDepartmentUUID(department->masterDepartmentUUID());
+    if (!work.insert(link)) {
+        work.rollback();
+        return false;
+    }
+    return work.commit();
+}
+
+bool removeMasterTwinOfTypeDepartment(MasterData& masterData, const QString& typeTitle,
+                                      const QString& departmentTitle) {
+    const auto type = getMasterDepartmentGroupForTitle(masterData, typeTitle);
+    const MasterDepartmentPtr department =
+        liveMasterDepartmentForTitle(masterData, departmentTitle);
+    if (!type || type->deletedFlag() != 0 || !department) {
+        return true;
+    }
+    RetainedRecords<MasterDepartmentGroupDepartment> links(masterData);
+    retainMasterDepartmentGroupDepartmentForMasterDepartmentGroupUUIDMasterDepartmentUUID(
+        masterData, links.list(), type->masterDepartmentGroupUUID(),
+        department->masterDepartmentUUID());
+    if (links.empty()) {
+        return true;
+    }
+    UnitOfWork work(masterData);
+    if (!work.softDelete(links.front(), QString())) {
+        work.rollback();
+        return false;
+    }
+    return work.commit();
 }
 
 }  // namespace kestrin

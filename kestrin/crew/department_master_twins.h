@@ -42,4 +42,16 @@ bool addMasterTwinOfDepartmentTitle(MasterData& masterData, const DepartmentPart
 bool updateMasterTwinOfDepartmentTitle(MasterData& masterData,
                                        const DepartmentParticipantTitle& title);
 
+// A department ticked on a production strip type, with the box: the master type of the type's key,
+// when there is a live one, gets a link (no place yet) to the live master department of the
+// department's title, made for the user when there is none, unless it has such a link already.
+// With no master type nothing is written. Gives whether every write was made.
+bool addMasterTwinOfTypeDepartment(MasterData& masterData, const QString& departmentGroupUUID,
+                                   const QString& departmentTitle,
+                                   const QString& tarvoSystemUserUUID);
+// A department unticked on a production strip type, with the box: the first link of the live master
+// type of the type's title to the master department of the department's title is deleted.
+bool removeMasterTwinOfTypeDepartment(MasterData& masterData, const QString& typeTitle,
+                                      const QString& departmentTitle);
+
 }  // namespace kestrin

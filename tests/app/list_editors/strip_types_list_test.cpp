@@ -402,6 +402,38 @@ TEST(StripTypeDepartmentsPane,
               0);
 }
 
+TEST(StripTypeDepartmentsPane, WithTheBoxATickReachesOnlyAnExistingMasterTypeOfTheKey) {
+    TypeDepartmentsFixture f;
+    f.master.execute("DELETE FROM tblMasterDepartment");
+    f.master.execute(
+        "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, TarvoSystemUserUUID, Title, "
+        "SortOrder, DeletedFlag) VALUES ('m-grip', 'u1', 'GRIP', 4, 0)");
+    f.master.execute(
+        "INSERT INTO tblMasterDepartmentGroupDepartment (MasterDepartmentGroupDepartmentUUID, "
+        "MasterDepartmentGroupUUID, MasterDepartmentUUID, SortOrder, DeletedFlag) VALUES "
+        "('ml-grip', 'travel', 'm-grip', 1, 0)");
+    const auto masterLinks = [&f] {
+        return f.master.queryText(
+            "SELECT ifnull(group_concat(l.MasterDepartmentGroupUUID || ':' || d.Title || ':' || "
+            "l.SortOrder, ' '), '') FROM tblMasterDepartmentGroupDepartment l JOIN "
+            "tblMasterDepartment d ON d.MasterDepartmentUUID = l.MasterDepartmentUUID WHERE "
+            "l.DeletedFlag = 0");
+    };
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->model().setData(pane->model().index(3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(masterLinks(), QStringLiteral("travel:GRIP:1 travel:Sound:0"));
+    // Untick: the master type of the title loses its link to the department of the title.
+    ASSERT_TRUE(pane->model().setData(pane->model().index(0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(masterLinks(), QStringLiteral("travel:Sound:0"));
+    // Meal's master type is another key: no orphan link, no new master department.
+    pane = selectType(shown, 0);
+    ASSERT_TRUE(pane->model().setData(pane->model().index(1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(masterLinks(), QStringLiteral("travel:Sound:0"));
+    EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartment"), 2);
+}
+
 TEST(StripTypeDepartmentsPane, TheMasterPaneTicksMasterDepartmentsAndUpdatesNoStrips) {
     TypeDepartmentsFixture f;
     f.master.execute("DELETE FROM tblMasterDepartment");
