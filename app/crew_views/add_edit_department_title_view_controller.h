@@ -34,6 +34,7 @@ public:
     void dismiss();
 
     DepartmentTitleSheetValues values() const;
+    const DepartmentTitleEditorForm& form() const { return m_form; }
     void save();
     void cancel();
 

@@ -35,6 +35,7 @@ public:
 
     // The values the controls hold.
     DepartmentSheetValues values() const;
+    const DepartmentEditorForm& form() const { return m_form; }
     void save();
     void cancel();
 

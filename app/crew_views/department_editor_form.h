@@ -51,6 +51,9 @@ public:
 
     bool editsMaster() const { return m_department == nullptr; }
     bool isNew() const;
+    // The record the sheet fills.
+    const kestrin::DepartmentPtr& department() const { return m_department; }
+    const kestrin::MasterDepartmentPtr& masterDepartment() const { return m_masterDepartment; }
     QString heading() const;
     // The controls as the sheet opens: a code outside 1-5 ticks nothing, the minutes only for
     // codes 2 and 3, a column other than 0, 2 and 3 ticks nothing.

@@ -40,6 +40,11 @@ public:
 
     bool editsMaster() const { return m_title == nullptr; }
     bool isNew() const;
+    // The record the sheet fills.
+    const kestrin::DepartmentParticipantTitlePtr& title() const { return m_title; }
+    const kestrin::MasterDepartmentParticipantTitlePtr& masterTitle() const {
+        return m_masterTitle;
+    }
     QString heading() const;
     DepartmentTitleSheetValues openingValues() const;
 

@@ -47,6 +47,7 @@ struct ListEditorTexts {
     QString takenTitleMessage;
 };
 
+class ListSidePane;
 class PayloadEditor;
 
 struct ListEditorKind {
@@ -62,11 +63,33 @@ struct ListEditorKind {
     std::function<QString(const QVariantMap& payload)> describePayload;
     // The fill and text colours a row is painted in (the crew colour codes); none: the table's.
     std::function<std::pair<QColor, QColor>(const QVariantMap& payload)> rowColors;
+    // What each row is: a title with its edit button and the title sheet, or a note painted by the
+    // note row, edited in the note sheet, under a box of the kinds of note (only the first lists
+    // any).
+    enum class Rows { Titles, Notes } rows = Rows::Titles;
+    QStringList noteKinds;
     // The production entries' writes that follow from an edit (a character type's new suffix),
     // in its unit.
     std::function<bool(kestrin::Production& production, kestrin::UnitOfWork& work,
                        const QString& key, const QVariantMap& before, const QVariantMap& after)>
         productionEditHook;
+    // Values of the sheet's payload kept outside the entry's columns (a strip type's roles): read
+    // for the sheet of an entry, and written once the entry's save or add is stored, `adding`
+    // telling which; the mode is the list's (no production in master mode).
+    struct Extras {
+        std::function<QVariantMap(kestrin::Production* production, kestrin::MasterData* masterData,
+                                  const QString& key)>
+            read;
+        std::function<void(kestrin::Production* production, kestrin::MasterData* masterData,
+                           bool saveToMaster, const QString& key, bool adding,
+                           const QVariantMap& payload)>
+            write;
+    } extras;
+    // The pane beside the list that shows the selected entry (a strip type's departments); none
+    // for a list without one. No production in master mode.
+    std::function<ListSidePane*(kestrin::Production* production, kestrin::MasterData* masterData,
+                                QWidget* parent)>
+        makeSidePane;
     // A whole-number setting shown under the list and stored as the window closes, `zeroStores`
     // in place of 0 (the starting episode character number); no field when the key is "".
     struct NumberSetting {

@@ -2,15 +2,19 @@
 
 #include "app/list_editors/list_editor_view_controller.h"
 
+#include "app/list_editors/list_alerts.h"
 #include "app/list_editors/payload_editor.h"
 #include "app/list_editors/title_row_delegate.h"
+#include "app/notes_views/note_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
-#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/first_selected_row.h"
+#include "kestrin/records/master_note.h"
+#include "kestrin/records/note.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +39,9 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
                                                    bool managingMaster, QWidget* parent)
     : QWidget(parent),
       m_kind(kind),
+      m_production(production),
+      m_masterData(masterData),
+      m_userUUID(tarvoSystemUserUUID),
       m_texts(m_kind.texts),
       m_list(makePickList(kind, production, masterData, tarvoSystemUserUUID, managingMaster)),
       m_model(m_list, m_kind.describePayload, m_kind.rowColors) {
@@ -42,7 +49,13 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     m_lblHeading = newBoldLabel(QString(), this);
     m_table = new QListView(this);
     m_table->setModel(&m_model);
-    m_table->setItemDelegate(new TitleRowDelegate(m_table));
+    const bool notes = m_kind.rows == ListEditorKind::Rows::Notes;
+    m_model.setNoteRows(notes);
+    if (notes) {
+        m_table->setItemDelegate(new NoteRowDelegate(m_table));
+    } else {
+        m_table->setItemDelegate(new TitleRowDelegate(m_table));
+    }
     m_table->setDragDropMode(QAbstractItemView::InternalMove);
     m_table->setDefaultDropAction(Qt::MoveAction);
     m_table->setDropIndicatorShown(true);
@@ -54,8 +67,27 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
     top->addStretch();
     top->addWidget(m_cmdAdd);
     top->addWidget(m_cmdDelete);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    outer->addLayout(layout, 1);
+    if (m_kind.makeSidePane) {
+        m_sidePane =
+            m_kind.makeSidePane(m_list.managingMaster() ? nullptr : production, masterData, this);
+        // Its place stays while it is hidden, so the list does not change its width.
+        QSizePolicy policy = m_sidePane->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        m_sidePane->setSizePolicy(policy);
+        m_sidePane->hide();
+        outer->addWidget(m_sidePane, 1);
+    }
     layout->addLayout(top);
+    if (!m_kind.noteKinds.isEmpty()) {
+        m_cmbType = new QComboBox(this);
+        m_cmbType->addItems(m_kind.noteKinds);
+        layout->addWidget(m_cmbType);
+        connect(m_cmbType, &QComboBox::currentIndexChanged, this,
+                &ListEditorViewController::refreshView);
+    }
     layout->addWidget(m_table, 1);
     layout->addWidget(m_chkSaveToMaster);
     if (!m_kind.numberSetting.key.isEmpty()) {
@@ -74,7 +106,16 @@ ListEditorViewController::ListEditorViewController(const ListEditorKind& kind,
             [this](const QModelIndex& index) { editEntry(index.row()); });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListEditorViewController::configureButtons);
-    auto* clicks = new RowButtonClicks(m_table, &TitleRowDelegate::buttonAt);
+    if (m_sidePane) {
+        // The pane shows the selected entry, and only while one is selected.
+        connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QString key = m_list.keyAt(selectedRow());
+            m_sidePane->setVisible(!key.isEmpty());
+            m_sidePane->showEntry(key);
+        });
+    }
+    auto* clicks = new RowButtonClicks(
+        m_table, notes ? &NoteRowDelegate::buttonAt : &TitleRowDelegate::buttonAt);
     connect(clicks, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString&) { editEntry(index.row()); });
 }
@@ -87,12 +128,22 @@ ListEditorViewController::~ListEditorViewController() {
         m_sheet->setDelegate(nullptr);
         SheetHost::dismissSheet(m_sheet);
     }
+    if (m_noteSheet) {
+        m_noteSheet->setDelegate(nullptr);
+        m_noteSheet->dismiss();
+    }
     cleanHouse();
 }
 
 void ListEditorViewController::refreshView() {
     const bool master = m_list.managingMaster();
-    m_list.refresh();
+    // A list with a side pane keeps its selected entry selected.
+    const QString selected = m_sidePane ? m_list.keyAt(selectedRow()) : QString();
+    if (listsNoteKind()) {
+        m_list.refresh();
+    } else {
+        m_list.cleanHouse();
+    }
     m_chkSaveToMaster->setVisible(m_list.hasSaveToMaster());
     m_chkSaveToMaster->setChecked(m_list.saveToMaster());
     const QString heading = master ? m_texts.masterHeading : m_texts.heading;
@@ -102,6 +153,10 @@ void ListEditorViewController::refreshView() {
         m_numberSetting->setText(m_list.modeSetting(m_kind.numberSetting.key));
     }
     m_model.reload();
+    if (m_list.rowOf(selected) >= 0) {
+        m_table->selectionModel()->select(m_model.index(m_list.rowOf(selected)),
+                                          QItemSelectionModel::ClearAndSelect);
+    }
     configureButtons();
 }
 
@@ -121,6 +176,9 @@ bool ListEditorViewController::windowShouldClose() {
 }
 
 void ListEditorViewController::cleanHouse() {
+    if (m_sidePane) {
+        m_sidePane->cleanHouse();
+    }
     m_list.cleanHouse();
     m_model.reload();
 }
@@ -129,25 +187,63 @@ int ListEditorViewController::selectedRow() const {
     return firstSelectedRow(*m_table);
 }
 
+bool ListEditorViewController::listsNoteKind() const {
+    return !m_cmbType || m_cmbType->currentIndex() == 0;
+}
+
 void ListEditorViewController::configureButtons() {
-    m_cmdAdd->setVisible(m_list.mayAdd());
-    m_cmdDelete->setVisible(m_list.mayDelete(selectedRow()));
+    const bool shown = listsNoteKind();
+    m_cmdAdd->setVisible(shown && m_list.mayAdd());
+    m_cmdDelete->setVisible(shown && m_list.mayDelete(selectedRow()));
 }
 
 void ListEditorViewController::openSheet(bool adding, int row) {
+    if (m_kind.rows == ListEditorKind::Rows::Notes) {
+        openNoteSheet(adding, row);
+        return;
+    }
     if (m_sheet) {
         return;
     }
     m_editingKey = adding ? QString() : m_list.keyAt(row);
+    QVariantMap payload = m_list.payloadAt(row);
+    if (!adding && m_kind.extras.read) {
+        payload.insert(m_kind.extras.read(m_list.managingMaster() ? nullptr : m_production,
+                                          m_masterData, m_editingKey));
+    }
     auto* sheet = new AddEditListEntryViewController(m_kind, m_list.managingMaster(), adding,
-                                                     m_list.titleAt(row), m_list.payloadAt(row));
+                                                     m_list.titleAt(row), payload);
     sheet->setDelegate(this);
     m_sheet = sheet;
     SheetHost::presentAsSheet(sheet, this);
 }
 
+void ListEditorViewController::openNoteSheet(bool adding, int row) {
+    if (m_noteSheet) {
+        return;
+    }
+    m_editingKey = adding ? QString() : m_list.keyAt(row);
+    AddEditNoteSheet* sheet = nullptr;
+    if (m_list.managingMaster()) {
+        const auto note =
+            adding ? nullptr
+                   : kestrin::getRecordForUUID<kestrin::MasterNote>(*m_masterData, m_editingKey);
+        sheet = new AddEditNoteSheet(*m_masterData, m_userUUID, note);
+    } else {
+        const auto note =
+            adding ? nullptr
+                   : kestrin::getRecordForUUID<kestrin::Note>(*m_production, m_editingKey);
+        sheet = new AddEditNoteSheet(*m_production, note);
+    }
+    // Default notes are never private.
+    sheet->chkPrivate()->hide();
+    sheet->setDelegate(this);
+    m_noteSheet = sheet;
+    sheet->presentAsSheet(this);
+}
+
 void ListEditorViewController::addEntry() {
-    if (m_list.mayAdd()) {
+    if (listsNoteKind() && m_list.mayAdd()) {
         openSheet(true, -1);
     }
 }
@@ -166,25 +262,13 @@ void ListEditorViewController::deleteSelected() {
     if (m_popover) {
         m_popover->close();
     }
-    auto* alert =
-        new AlertViewController(m_texts.deleteAlertName, m_texts.deleteTitle, m_texts.deleteMessage,
-                                tr("No"), tr("Yes"), QString(), 1, 1, this);
     // The answer acts on this entry, whatever is selected by then.
     const QString key = m_list.keyAt(row);
-    alert->setObject(key);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, key](qint64 button) {
-        alert->dismiss();
-        answerDelete(key, button);
-    }));
-    const QRect cell = m_table->visualRect(m_model.index(row));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), m_table->viewport());
+    m_popover = askListDelete(this, m_table, row, m_texts.deleteAlertName, m_texts.deleteTitle,
+                              m_texts.deleteMessage, [this, key] { answerDelete(key); });
 }
 
-void ListEditorViewController::answerDelete(const QString& key, qint64 button) {
-    if (button != 2) {
-        return;
-    }
+void ListEditorViewController::answerDelete(const QString& key) {
     if (m_list.remove(key) >= 0) {
         m_model.reload();
     } else if (m_list.rowOf(key) >= 0) {
@@ -200,16 +284,40 @@ void ListEditorViewController::showMessage(const QString& alertName, const QStri
     if (m_popover) {
         m_popover->close();
     }
-    auto* alert = new AlertViewController(alertName, title, message, tr("Ok"), QString(), QString(),
-                                          1, 0, this);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
-    m_popover = alert->showInPopover(anchor);
+    m_popover = showListMessage(this, alertName, title, message, anchor);
 }
 
 void ListEditorViewController::addEditListEntryViewWantsToCancel(
     AddEditListEntryViewController* sheet) {
     m_sheet.clear();
     SheetHost::dismissSheet(sheet);
+}
+
+void ListEditorViewController::addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) {
+    // The note under edit is forgotten: a later Add makes a new one.
+    m_editingKey.clear();
+    m_noteSheet.clear();
+    sheet->dismiss();
+}
+
+void ListEditorViewController::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
+    const QString text = sheet->noteText();
+    const QString key = m_editingKey;
+    m_editingKey.clear();
+    m_noteSheet.clear();
+    sheet->dismiss();
+    int savedRow = -1;
+    const PickList::SaveResult result =
+        key.isEmpty() ? m_list.add(text, &savedRow) : m_list.edit(key, text, QVariantMap());
+    m_model.reload();
+    if (result != PickList::SaveResult::Saved) {
+        showMessage(kMessageAlert, m_texts.saveTitle,
+                    tr("%1 could not be saved.").arg(m_texts.entryName), m_table);
+    } else if (savedRow >= 0) {
+        m_table->selectionModel()->select(m_model.index(savedRow),
+                                          QItemSelectionModel::ClearAndSelect);
+    }
+    configureButtons();
 }
 
 void ListEditorViewController::addEditListEntryViewWantsToSave(
@@ -226,6 +334,11 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
         case PickList::SaveResult::Saved:
             if (savedRow < 0) {
                 savedRow = m_list.rowOf(m_editingKey);
+            }
+            if (m_kind.extras.write) {
+                m_kind.extras.write(m_list.managingMaster() ? nullptr : m_production, m_masterData,
+                                    m_list.saveToMaster(), m_list.keyAt(savedRow),
+                                    sheet->addingNewEntry(), payload);
             }
             m_editingKey.clear();
             m_model.reload();

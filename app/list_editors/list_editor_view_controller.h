@@ -1,20 +1,24 @@
 // The list editor: a production's or the master pick list in a table with Add, Delete and, where
 // the list has one, the save-to-master box; each row with its title and an edit button, the title
-// sheet for adding and renaming, and reordering by dragging. One window for every simple list,
-// set apart by its ListEditorKind.
+// sheet for adding and renaming (or, for a list of notes, the note row and the note sheet under the
+// box of the kinds of note), and reordering by dragging. One window for every simple list, set
+// apart by its ListEditorKind.
 
 #pragma once
 
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/list_editor_kind.h"
+#include "app/list_editors/list_side_pane.h"
 #include "app/list_editors/pick_list.h"
 #include "app/list_editors/pick_list_model.h"
+#include "app/notes_views/add_edit_note_sheet.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -23,7 +27,9 @@ class QPushButton;
 namespace tarvo {
 
 // Main thread only.
-class ListEditorViewController : public QWidget, public AddEditListEntryViewDelegate {
+class ListEditorViewController : public QWidget,
+                                 public AddEditListEntryViewDelegate,
+                                 public AddEditNoteViewDelegate {
     Q_OBJECT
 
 public:
@@ -48,6 +54,8 @@ public:
 
     void addEditListEntryViewWantsToCancel(AddEditListEntryViewController* sheet) override;
     void addEditListEntryViewWantsToSave(AddEditListEntryViewController* sheet) override;
+    void addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) override;
+    void addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) override;
 
     const ListEditorTexts& texts() const { return m_texts; }
     PickList& list() { return m_list; }
@@ -60,17 +68,29 @@ public:
     // None for a list without a number setting.
     QLineEdit* numberSettingField() const { return m_numberSetting; }
     AddEditListEntryViewController* sheet() const { return m_sheet; }
+    // None for a list without a side pane.
+    ListSidePane* sidePane() const { return m_sidePane; }
+    // A list of notes only.
+    QComboBox* cmbType() const { return m_cmbType; }
+    AddEditNoteSheet* noteSheet() const { return m_noteSheet; }
     Popover* popover() const { return m_popover; }
 
 private:
     int selectedRow() const;
     void openSheet(bool adding, int row);
-    void answerDelete(const QString& key, qint64 button);
+    void openNoteSheet(bool adding, int row);
+    // A list of notes lists them only under the first kind of note.
+    bool listsNoteKind() const;
+    // The Yes of the delete question.
+    void answerDelete(const QString& key);
     // A message alert in a popover beside `anchor`, answered by its Ok.
     void showMessage(const QString& alertName, const QString& title, const QString& message,
                      QWidget* anchor);
 
     ListEditorKind m_kind;
+    kestrin::Production* m_production;
+    kestrin::MasterData* m_masterData;
+    QString m_userUUID;
     const ListEditorTexts& m_texts;
     PickList m_list;
     PickListModel m_model;
@@ -81,7 +101,10 @@ private:
     QPushButton* m_cmdDelete = nullptr;
     QCheckBox* m_chkSaveToMaster = nullptr;
     QLineEdit* m_numberSetting = nullptr;
+    QComboBox* m_cmbType = nullptr;
+    ListSidePane* m_sidePane = nullptr;
     QPointer<AddEditListEntryViewController> m_sheet;
+    QPointer<AddEditNoteSheet> m_noteSheet;
     QPointer<Popover> m_popover;
 };
 

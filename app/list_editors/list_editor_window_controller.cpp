@@ -26,7 +26,8 @@ ListEditorWindowController::ListEditorWindowController(const ListEditorKind& kin
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_content);
-    resize(380, 460);
+    // A list with a pane beside it is twice as wide.
+    resize(kind.makeSidePane ? 720 : 380, 460);
 }
 
 QString ListEditorWindowController::windowTitleForDocumentDisplayName(const ListEditorTexts& texts,

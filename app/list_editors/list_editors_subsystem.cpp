@@ -6,8 +6,11 @@
 #include "app/list_editors/bumps_kind.h"
 #include "app/list_editors/character_types_kind.h"
 #include "app/list_editors/crew_color_codes_kind.h"
+#include "app/list_editors/default_notes_kind.h"
+#include "app/list_editors/departments_window_controller.h"
 #include "app/list_editors/list_editor_kinds.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/list_editors/strip_types_kind.h"
 #include "app/list_editors/tr.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
@@ -48,10 +51,17 @@ void registerListWindows(ShellRegistrar& shell) {
     registerListEditor(
         shell, &bumpsKind,
         {"Bumps", "bumpsWindowController", "bumpsMenuClicked", "menuExtraActorBumpsClicked"});
+    registerListEditor(shell, &stripTypesKind,
+                       {"StripTypes", "stripTypesWindowController", "stripTypesMenuClicked",
+                        "menuStripTypesClicked"});
+    registerListEditor(shell, &defaultNotesKind,
+                       {"DefaultNotes", "defaultNotesWindowController",
+                        "defaultFootnotesMenuClicked", "menuCallSheetFootnotesClicked"});
 }
 
 void registerListEditors(ShellRegistrar& shell) {
     registerListWindows(shell);
+    registerDepartmentsEditor(shell);
     // No menu item opens the scene locations list.
     registerListEditor(shell, &sceneLocationsKind,
                        {"SceneLocations", "sceneLocationsWindowController", nullptr, nullptr});
@@ -106,6 +116,8 @@ void registerListEditors(ShellRegistrar& shell) {
          Tr::tr("Call Sheet Crew Color Codes")},
         {G::MasterSaved, 40, "menuMasterOnSiteItems", "menuOnSiteItemsClicked",
          Tr::tr("On Site Items")},
+        {G::MasterSaved, 50, "menuMasterDefaultNotes", "menuCallSheetFootnotesClicked",
+         Tr::tr("Default Notes")},
     });
 }
 

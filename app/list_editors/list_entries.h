@@ -12,6 +12,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/platform/notification_center.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tarvo {
 
@@ -31,6 +33,8 @@ public:
     virtual void refresh() = 0;
     virtual void cleanHouse() = 0;
     virtual int count() const = 0;
+    // Whether an entry may be added now (a list hung on a record takes none while it is missing).
+    virtual bool acceptsAdditions() const { return true; }
     virtual QString keyAt(int row) const = 0;
     virtual QString titleAt(int row) const = 0;
     // The payload columns' values by column name; empty for a list without any.
@@ -41,6 +45,12 @@ public:
     // key, "" when the insert failed.
     virtual QString add(const QString& title, const QVariantMap& payload,
                         const QString& key = QString(), bool ownerless = false) = 0;
+    // Inserts a new record a sheet filled (of the list's class) after the highest sort order with
+    // a new key and lists it; gives its key, "" when it is of another class or the insert failed.
+    virtual QString insertRecord(const kestrin::RecordPtr& record) {
+        Q_UNUSED(record);
+        return QString();
+    }
     // Writes a listed entry's new title and the payload's values, in one write.
     virtual bool edit(int row, const QString& title, const QVariantMap& payload) = 0;
     // Writes that follow from an edit, in its unit: given the entry's key and payload before and
@@ -62,24 +72,56 @@ public:
     virtual bool removeKey(const QString& key) = 0;
 };
 
+// Which entries of R a list holds and how one leaves it, where the list is not simply every live
+// entry soft-deleted alone: the entries of one record (a department's titles), those a search
+// keeps, a delete that takes the entry's own records along.
+template <class R>
+struct RecordListScope {
+    // Fills the list; none: every live entry.
+    std::function<void(kestrin::DatabaseObject&, kestrin::RecordList<R>&)> retain;
+    // Whether a retained entry is listed; those it sets aside are given back at once.
+    std::function<bool(const R&)> keep;
+    // Deletes the entry; none: a soft delete of the entry alone, its in-use test asked inside.
+    std::function<bool(const std::shared_ptr<R>&)> remove;
+    // A new entry follows the highest order of the list, not of the table (a department's titles).
+    bool ordersWithinList = false;
+};
+
 // The entries of the record class R (a Title and a SortOrder; a production class with a
-// ProductionUUID, a master class with a TarvoSystemUserUUID), with the payload columns named.
-// `changedNotification` is posted after each committed edit (the production lists'; the master
-// lists announce nothing).
+// ProductionUUID, a master class with a TarvoSystemUserUUID, or neither for the entries of one
+// record), with the payload columns named. `changedNotification` is posted after each committed
+// edit (the production lists'; the master lists announce nothing).
 template <class R>
 class RecordListEntries final : public ListEntries {
 public:
     RecordListEntries(kestrin::DatabaseObject& owner, QString ownerKey, QStringList payloadColumns,
-                      QString changedNotification = QString())
+                      QString changedNotification = QString(),
+                      RecordListScope<R> scope = RecordListScope<R>())
         : m_owner(&owner),
           m_ownerKey(std::move(ownerKey)),
           m_payloadColumns(std::move(payloadColumns)),
-          m_notification(std::move(changedNotification)) {}
+          m_notification(std::move(changedNotification)),
+          m_scope(std::move(scope)) {}
     ~RecordListEntries() override { cleanHouse(); }
 
     void refresh() override {
         cleanHouse();
-        kestrin::retainRecordsAll(*m_owner, m_list);
+        if (m_scope.retain) {
+            m_scope.retain(*m_owner, m_list);
+        } else {
+            kestrin::retainRecordsAll(*m_owner, m_list);
+        }
+        if (m_scope.keep) {
+            kestrin::RecordList<R> setAside;
+            std::erase_if(m_list, [this, &setAside](const std::shared_ptr<R>& entry) {
+                if (m_scope.keep(*entry)) {
+                    return false;
+                }
+                setAside.push_back(entry);
+                return true;
+            });
+            kestrin::releaseRecords(*m_owner, setAside, false);
+        }
         sortInListOrder();
     }
     void cleanHouse() override {
@@ -118,7 +160,7 @@ public:
         const QString owner = ownerless ? QString() : m_ownerKey;
         if constexpr (requires { entry->setProductionUUID(owner); }) {
             entry->setProductionUUID(owner);
-        } else {
+        } else if constexpr (requires { entry->setTarvoSystemUserUUID(owner); }) {
             entry->setTarvoSystemUserUUID(owner);
         }
         entry->setTitle(title);
@@ -127,6 +169,24 @@ public:
             entry->setKey(key);
         }
         if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_notification)) {
+            return QString();
+        }
+        m_list.push_back(entry);
+        sortInListOrder();
+        return entry->key();
+    }
+    QString insertRecord(const kestrin::RecordPtr& record) override {
+        const auto entry = std::dynamic_pointer_cast<R>(record);
+        std::optional<qint64> highest;
+        if constexpr (kestrin::HasSortOrder<R>) {
+            if (m_scope.ordersWithinList) {
+                highest = 0;
+                for (const auto& listed : m_list) {
+                    highest = std::max(*highest, listed->sortOrder());
+                }
+            }
+        }
+        if (!entry || !kestrin::insertListEntry(*m_owner, entry, true, m_notification, highest)) {
             return QString();
         }
         m_list.push_back(entry);
@@ -160,7 +220,15 @@ public:
             return false;
         }
         const auto entry = at(row);
-        if (!kestrin::deleteListEntry(entry, inUse, m_notification)) {
+        if (m_scope.remove) {
+            // The delete takes its own records along in its own unit: the use is asked just before.
+            if ((inUse && inUse()) || !m_scope.remove(entry)) {
+                return false;
+            }
+            if (!m_notification.isEmpty()) {
+                kestrin::NotificationCenter::defaultCenter().post(m_notification, nullptr, {});
+            }
+        } else if (!kestrin::deleteListEntry(entry, inUse, m_notification)) {
             return false;
         }
         kestrin::releaseRecords(*m_owner, kestrin::RecordList<R>{entry}, true);
@@ -202,6 +270,9 @@ public:
             return remove(row, nullptr);
         }
         const auto entry = kestrin::getRecordForUUID<R>(*m_owner, key);
+        if (entry && m_scope.remove) {
+            return m_scope.remove(entry);
+        }
         return entry && kestrin::deleteListEntry<R>(entry, nullptr, m_notification);
     }
 
@@ -255,6 +326,7 @@ private:
     QStringList m_payloadColumns;
     QString m_notification;
     EditHook m_editHook;
+    RecordListScope<R> m_scope;
     kestrin::RecordList<R> m_list;
 };
 

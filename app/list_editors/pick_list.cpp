@@ -4,9 +4,12 @@
 
 #include "app/shell/application_defaults.h"
 
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/production_settings.h"
+
+#include <algorithm>
 
 namespace tarvo {
 
@@ -55,15 +58,31 @@ int PickList::rowOf(const QString& key) const {
 }
 
 bool PickList::mayAdd() const {
+    if (!m_entries->acceptsAdditions()) {
+        return false;
+    }
     if (m_master || m_rules.anyoneEdits) {
         return true;
     }
     const auto user = m_production ? m_production->currentUser() : nullptr;
-    return user && user->fileOwnerFlag() == 1;
+    if (!user) {
+        return false;
+    }
+    if (user->fileOwnerFlag() == 1) {
+        return true;
+    }
+    return std::any_of(m_rules.editingUnitRoles.begin(), m_rules.editingUnitRoles.end(),
+                       [this, &user](qint64 role) {
+                           return kestrin::participantUUIDHasRoleForUnitRoleType(
+                               *m_production, user->participantUUID(), role);
+                       });
 }
 
 bool PickList::mayDelete(int selectedRow) const {
     if (!mayAdd() || selectedRow < 0 || selectedRow >= count()) {
+        return false;
+    }
+    if (m_rules.locked && m_rules.locked(payloadAt(selectedRow))) {
         return false;
     }
     if (m_master) {
@@ -74,7 +93,7 @@ bool PickList::mayDelete(int selectedRow) const {
 }
 
 bool PickList::mayDrag() const {
-    return !m_rules.titleOrder && (!m_rules.ownerOnlyDrags || mayAdd());
+    return !m_dragsHeld && !m_rules.titleOrder && (!m_rules.ownerOnlyDrags || mayAdd());
 }
 
 QString PickList::modeSetting(const QString& key) const {
@@ -128,10 +147,11 @@ PickList::SaveResult PickList::add(const QString& title, int* row) {
 }
 
 PickList::SaveResult PickList::add(const QString& title, const QVariantMap& payload, int* row) {
-    if (title.isEmpty()) {
+    if (title.isEmpty() && !m_rules.anyText) {
         return SaveResult::BlankTitle;
     }
-    if (titleTaken(title, QString(), m_master ? m_rules.addInMaster : m_rules.addInProduction)) {
+    if (!m_rules.anyText &&
+        titleTaken(title, QString(), m_master ? m_rules.addInMaster : m_rules.addInProduction)) {
         return SaveResult::TitleInUse;
     }
     if (refusesPayload(payload)) {
@@ -165,10 +185,10 @@ PickList::SaveResult PickList::edit(const QString& key, const QString& title,
     if (row < 0) {
         return SaveResult::WriteFailed;
     }
-    if (title.isEmpty()) {
+    if (title.isEmpty() && !m_rules.anyText) {
         return SaveResult::BlankTitle;
     }
-    if (titleTaken(title, key, m_rules.rename)) {
+    if (!m_rules.anyText && titleTaken(title, key, m_rules.rename)) {
         return SaveResult::TitleInUse;
     }
     if (!payload.isEmpty() && refusesPayload(payload)) {
@@ -177,7 +197,7 @@ PickList::SaveResult PickList::edit(const QString& key, const QString& title,
     if (!m_entries->edit(row, title, payload)) {
         return SaveResult::WriteFailed;
     }
-    if (mirrors()) {
+    if (m_masterTwins && (m_saveToMaster || m_rules.twinAlwaysRenamed)) {
         m_masterTwins->renameKey(key, title);
     }
     return SaveResult::Saved;
@@ -196,7 +216,10 @@ int PickList::remove(const QString& key) {
     if (!m_entries->remove(row, inUse)) {
         return -1;
     }
-    if (mirrors()) {
+    if (mirrors() && m_rules.twinDeletedByKey) {
+        // Most production entries have no twin of their key: nothing to tell.
+        m_masterTwins->removeKey(key);
+    } else if (mirrors()) {
         const QString twin = m_masterTwins->liveKeyForTitle(title);
         if (!twin.isEmpty()) {
             logTwinWrite(m_masterTwins->removeKey(twin), title);

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tarvo {
 
@@ -38,12 +39,23 @@ struct PickListRules {
     std::function<bool(kestrin::Production&, const QString& key)> inUse;
     // The production entry never offered for deletion ("" for none).
     QString undeletableKey;
+    // Entries never offered for deletion in either mode by their payload (a system-locked
+    // department); none: no such entry.
+    std::function<bool(const QVariantMap& payload)> locked;
     // In production mode only the file owner drags rows.
     bool ownerOnlyDrags = false;
     // Rows are never dragged: the list is in title order.
     bool titleOrder = false;
     // Add and Delete are for every user of the production, not only the file owner.
     bool anyoneEdits = false;
+    // Add and Delete are also for a user holding one of these unit roles in any unit.
+    std::vector<qint64> editingUnitRoles;
+    // Every text is stored, the empty one too, and texts may repeat (notes).
+    bool anyText = false;
+    // A deleted production entry's master twin is the master entry of its key, not of its title.
+    bool twinDeletedByKey = false;
+    // A renamed production entry's twin of its key takes the title with the box off too.
+    bool twinAlwaysRenamed = false;
     // A master twin made for a new production entry takes these values, not the entry's, and no
     // owner (the crew colour codes' twins stay white and black); unset: the entry's values and the
     // user as owner.
@@ -81,8 +93,11 @@ public:
     // selected, in production mode only when no live row names the entry.
     bool mayAdd() const;
     bool mayDelete(int selectedRow) const;
-    // Whether rows may be dragged (by any user, unless the list leaves it to the file owner).
+    // Whether rows may be dragged (by any user, unless the list leaves it to the file owner), and
+    // never while held (a search narrows the list: renumbering only the rows shown would leave
+    // colliding orders).
     bool mayDrag() const;
+    void holdDrags(bool held) { m_dragsHeld = held; }
 
     // A setting of the mode's file: the master settings in master mode, else the production's.
     QString modeSetting(const QString& key) const;
@@ -101,6 +116,11 @@ public:
     // Renames the entry with that key (itself excluded from the duplicate test) and writes the
     // payload's values with the title; the master twin takes the title only.
     SaveResult rename(const QString& key, const QString& title);
+    // Stores a new record a sheet filled and checked (a department) after the last entry; gives
+    // its key, "" when the insert failed. The caller makes its twin.
+    QString insertRecord(const kestrin::RecordPtr& record) {
+        return m_entries->insertRecord(record);
+    }
     SaveResult edit(const QString& key, const QString& title, const QVariantMap& payload);
     // The payload rule's message after a save answered PayloadRefused.
     const QString& payloadRefusal() const { return m_payloadRefusal; }
@@ -126,6 +146,7 @@ private:
     kestrin::MasterData* m_masterData;
     bool m_master;
     bool m_saveToMaster = false;
+    bool m_dragsHeld = false;
     QString m_payloadRefusal;
 };
 

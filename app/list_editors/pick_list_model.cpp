@@ -2,6 +2,9 @@
 
 #include "app/list_editors/pick_list_model.h"
 
+#include "app/list_editors/default_note_entries.h"
+#include "app/notes_views/note_row_delegate.h"
+
 namespace tarvo {
 
 PickListModel::PickListModel(PickList& list,
@@ -11,6 +14,10 @@ PickListModel::PickListModel(PickList& list,
       m_list(&list),
       m_describePayload(std::move(describePayload)),
       m_rowColors(std::move(rowColors)) {}
+
+void PickListModel::setNoteRows(bool notes) {
+    m_notes = notes;
+}
 
 void PickListModel::reload() {
     beginResetModel();
@@ -24,6 +31,12 @@ int PickListModel::rowCount(const QModelIndex& parent) const {
 QVariant PickListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) {
         return {};
+    }
+    if (m_notes && role == NoteRowDelegate::PrivateRole) {
+        return false;
+    }
+    if (m_notes && role == NoteRowDelegate::EditableRole) {
+        return m_list->payloadAt(index.row()).value(QLatin1String(kNoteEditableColumn)).toBool();
     }
     if (role == DetailRole) {
         return m_describePayload ? m_describePayload(m_list->payloadAt(index.row())) : QString();

@@ -1,5 +1,5 @@
 // The rows of a pick list: one title per entry, with a line about its other columns where the list
-// has any, and drags that only this list takes.
+// has any, or one note per entry, and drags that only this list takes.
 
 #pragma once
 
@@ -23,6 +23,9 @@ public:
     using RowColors = std::function<std::pair<QColor, QColor>(const QVariantMap&)>;
     PickListModel(PickList& list, std::function<QString(const QVariantMap&)> describePayload,
                   RowColors rowColors = {}, QObject* parent = nullptr);
+    // The rows are notes: they answer the note row's roles (never private; editable as the
+    // entry's payload says).
+    void setNoteRows(bool notes);
     void reload();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -40,6 +43,7 @@ private:
     PickList* m_list;
     std::function<QString(const QVariantMap&)> m_describePayload;
     RowColors m_rowColors;
+    bool m_notes = false;
     mutable DragPayload m_drag;
 };
 

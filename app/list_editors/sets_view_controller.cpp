@@ -5,6 +5,7 @@
 #include "app/list_editors/editor_window.h"
 #include "app/list_editors/pick_list_model.h"
 #include "app/list_editors/title_row_delegate.h"
+#include "app/locations/set_window_route.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -75,17 +76,8 @@ void SetsViewController::searchEdited() {
 }
 
 WindowRoute SetsViewController::setWindowRoute(int row) const {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Set");
-    route.identifier = QStringLiteral("setWindowController");
-    route.className = QStringLiteral("SetWindowController");
-    route.key = m_list.keyAt(row);
-    route.listTitle = QStringLiteral("Sets");
-    route.matchListTitle = true;
-    route.arguments = {{QStringLiteral("sceneLocationUUID"), route.key},
-                       {QStringLiteral("sceneLocations"), m_list.shownKeys()},
-                       {QStringLiteral("from"), route.listTitle}};
-    return route;
+    return tarvo::setWindowRoute(m_list.keyAt(row), m_list.shownKeys(),
+                                 QStringLiteral("Sets List"));
 }
 
 void SetsViewController::openSet(int row) {

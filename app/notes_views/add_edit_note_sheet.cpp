@@ -6,7 +6,9 @@
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/records/master_participant.h"
 #include "kestrin/records/participant.h"
 
 #include <QCheckBox>
@@ -28,47 +30,7 @@ QString shortDate(const QDate& date) {
 
 }  // namespace
 
-AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestrin::NotePtr& note,
-                                   QWidget* parent)
-    : QWidget(parent), m_note(note) {
-    build();
-    if (m_note) {
-        m_lblTitle->setText(m_note->noteUUID().isEmpty() ? tr("Add Note") : tr("Edit Note"));
-        m_txtNote->setPlainText(m_note->note());
-        const auto owner =
-            kestrin::getRecordForUUID<kestrin::Participant>(production, m_note->noteOwnerUUID());
-        m_lblOwner->setText(owner ? kestrin::fullName(*owner) : QString());
-        const auto created = kestrin::dateFromString(m_note->createdDate());
-        m_lblCreatedDate->setText(created ? shortDate(created->date()) : QString());
-        m_chkPrivate->setChecked(m_note->privateFlag() == 1);
-    } else {
-        m_lblTitle->setText(tr("Add Note"));
-        const auto user = production.currentUser();
-        m_lblOwner->setText(user ? kestrin::fullName(*user) : QString());
-        m_lblCreatedDate->setText(shortDate(QDate::currentDate()));
-    }
-    // Filling the text is no change of the user's.
-    m_cmdSave->setEnabled(false);
-}
-
-AddEditNoteSheet::AddEditNoteSheet(const kestrin::MasterNotePtr& masterNote, QWidget* parent)
-    : QWidget(parent), m_masterNote(masterNote) {
-    build();
-    if (m_masterNote) {
-        m_lblTitle->setText(tr("Edit Saved Note"));
-        m_txtNote->setPlainText(m_masterNote->note());
-        const auto created = kestrin::dateFromString(m_masterNote->createdDate());
-        m_lblCreatedDate->setText(created ? shortDate(created->date()) : QString());
-        m_chkPrivate->setChecked(m_masterNote->privateFlag() == 1);
-    } else {
-        m_lblTitle->setText(tr("Add Saved Note"));
-        m_lblCreatedDate->setText(shortDate(QDate::currentDate()));
-    }
-    // Filling the text is no change of the user's.
-    m_cmdSave->setEnabled(false);
-}
-
-void AddEditNoteSheet::build() {
+AddEditNoteSheet::AddEditNoteSheet(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("addEditNoteSheet"));
     auto* layout = new QVBoxLayout(this);
     m_lblTitle = newBoldLabel(QString(), this);
@@ -90,11 +52,53 @@ void AddEditNoteSheet::build() {
         SheetButtonRow::make(this, tr("Save"), SheetButtonRow::SaveStartsDisabled);
     m_cmdSave = buttonRow.save;
     layout->addLayout(buttonRow.layout);
-
-    connect(m_txtNote, &QPlainTextEdit::textChanged, this, [this] { m_cmdSave->setEnabled(true); });
-    connect(m_chkPrivate, &QCheckBox::clicked, this, [this] { m_cmdSave->setEnabled(true); });
     buttonRow.connectTo(this, &AddEditNoteSheet::cancel, &AddEditNoteSheet::save);
     resize(440, 300);
+}
+
+AddEditNoteSheet::AddEditNoteSheet(kestrin::Production& production, const kestrin::NotePtr& note,
+                                   QWidget* parent)
+    : AddEditNoteSheet(parent) {
+    m_note = note;
+    if (m_note) {
+        const auto owner =
+            kestrin::getRecordForUUID<kestrin::Participant>(production, m_note->noteOwnerUUID());
+        const auto created = kestrin::dateFromString(m_note->createdDate());
+        showNote(m_note->noteUUID().isEmpty() ? tr("Add Note") : tr("Edit Note"), m_note->note(),
+                 owner ? kestrin::fullName(*owner) : QString(),
+                 created ? shortDate(created->date()) : QString(), m_note->privateFlag() == 1);
+    } else {
+        const auto user = production.currentUser();
+        showNote(tr("Add Note"), QString(), user ? kestrin::fullName(*user) : QString(),
+                 shortDate(QDate::currentDate()), false);
+    }
+}
+
+AddEditNoteSheet::AddEditNoteSheet(kestrin::MasterData& masterData,
+                                   const QString& tarvoSystemUserUUID,
+                                   const kestrin::MasterNotePtr& note, QWidget* parent)
+    : AddEditNoteSheet(parent) {
+    const auto user =
+        kestrin::getMasterParticipantForTarvoSystemUserUUID(masterData, tarvoSystemUserUUID);
+    const QString owner = user ? kestrin::fullNameFromNames(user->firstName(), user->lastName())
+                               : tr("Current Owner");
+    const bool saved = note && !note->masterNoteUUID().isEmpty();
+    const auto created = note ? kestrin::dateFromString(note->createdDate()) : std::nullopt;
+    showNote(saved ? tr("Edit Saved Note") : tr("Add Saved Note"), note ? note->note() : QString(),
+             owner, created ? shortDate(created->date()) : shortDate(QDate::currentDate()),
+             note && note->privateFlag() == 1);
+}
+
+void AddEditNoteSheet::showNote(const QString& heading, const QString& text, const QString& owner,
+                                const QString& createdDate, bool isPrivate) {
+    m_lblTitle->setText(heading);
+    m_txtNote->setPlainText(text);
+    m_lblOwner->setText(owner);
+    m_lblCreatedDate->setText(createdDate);
+    m_chkPrivate->setChecked(isPrivate);
+    // Shown values enable nothing; the user's changes enable Save.
+    connect(m_txtNote, &QPlainTextEdit::textChanged, this, [this] { m_cmdSave->setEnabled(true); });
+    connect(m_chkPrivate, &QCheckBox::clicked, this, [this] { m_cmdSave->setEnabled(true); });
 }
 
 QDialog* AddEditNoteSheet::presentAsSheet(QWidget* window) {

@@ -1,10 +1,11 @@
 // The note sheet: the text of a production note with its owner, its creation date and whether it
-// is private, for a new note (the current user's, dated today) or one to edit; or of a saved note
-// (no owner). The sheet writes
-// nothing: its opener reads the text and the private box back, writes the note and dismisses it.
+// is private, for a new note (the current user's, dated today) or one to edit; or of a saved
+// (master) note, whose owner is the current user. The sheet writes nothing: its opener reads the
+// text and the private box back, writes the note and dismisses it.
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
@@ -36,8 +37,10 @@ public:
     // `note` is the note to edit; none for a new note.
     AddEditNoteSheet(kestrin::Production& production, const kestrin::NotePtr& note,
                      QWidget* parent = nullptr);
-    // A saved note to edit, none for a new one.
-    explicit AddEditNoteSheet(const kestrin::MasterNotePtr& masterNote, QWidget* parent = nullptr);
+    // A saved note of the user's master database (`note`; none for a new one), the user named by
+    // their master participant.
+    AddEditNoteSheet(kestrin::MasterData& masterData, const QString& tarvoSystemUserUUID,
+                     const kestrin::MasterNotePtr& note, QWidget* parent = nullptr);
 
     void setDelegate(AddEditNoteViewDelegate* delegate) { m_delegate = delegate; }
     QDialog* presentAsSheet(QWidget* window);
@@ -46,7 +49,6 @@ public:
     void cancel();
 
     const kestrin::NotePtr& note() const { return m_note; }
-    const kestrin::MasterNotePtr& masterNote() const { return m_masterNote; }
     QString noteText() const;
     bool isPrivate() const;
     QPlainTextEdit* txtNote() const { return m_txtNote; }
@@ -57,10 +59,11 @@ public:
     QPushButton* cmdSave() const { return m_cmdSave; }
 
 private:
-    void build();
+    explicit AddEditNoteSheet(QWidget* parent);
+    void showNote(const QString& heading, const QString& text, const QString& owner,
+                  const QString& createdDate, bool isPrivate);
 
     kestrin::NotePtr m_note;
-    kestrin::MasterNotePtr m_masterNote;
     QLabel* m_lblTitle = nullptr;
     QLabel* m_lblOwner = nullptr;
     QLabel* m_lblCreatedDate = nullptr;

@@ -265,7 +265,7 @@ void EntityNotesEditing::refreshNotes() {
         m_masterNotes.clear();
         if (!m_entityUUID.isEmpty()) {
             kestrin::retainMasterNotesForMasterEntityUUID(*m_master, m_masterNotes, m_entityUUID);
-            kestrin::sortWithComparison(m_masterNotes, &kestrin::sortMasterNoteByCreatedDate);
+            kestrin::sortWithComparison(m_masterNotes, &kestrin::sortByCreatedDateNote);
         }
         m_masterNotesModel.reload();
     } else {
@@ -415,7 +415,8 @@ AddEditNoteSheet* EntityNotesEditing::addNote() {
     }
     m_editingNote.reset();
     m_editingMasterNote.reset();
-    auto* sheet = isSaved() ? new AddEditNoteSheet(kestrin::MasterNotePtr())
+    // A saved note's sheet names the owner "Current Owner": the pane knows no user of its own.
+    auto* sheet = isSaved() ? new AddEditNoteSheet(*m_master, QString(), kestrin::MasterNotePtr())
                             : new AddEditNoteSheet(*m_production, nullptr);
     sheet->setDelegate(this);
     sheet->presentAsSheet(m_host);
@@ -433,7 +434,7 @@ AddEditNoteSheet* EntityNotesEditing::editNote(const QString& noteUUID, bool own
             return nullptr;
         }
         m_editingMasterNote = note;
-        sheet = new AddEditNoteSheet(note);
+        sheet = new AddEditNoteSheet(*m_master, QString(), note);
     } else {
         const auto note = kestrin::getRecordForUUID<kestrin::Note>(*m_production, noteUUID);
         if (!note || (ownOnly && !ownedByUser(note->noteOwnerUUID()))) {

@@ -151,6 +151,9 @@ public:
     RouteResult openWindow(const WindowRoute& route);
     // Closes the first window of `className` (and `key` when not empty); false when none.
     bool closeWindow(const QString& className, const QString& key);
+    // The record an open routed window shows is now `key` (a set window stepping to the next
+    // set): routes match it by that key from then on.
+    void setWindowKey(const QWidget* window, const QString& key);
     // A production command of the registry (`stripboardsMenuClicked`, ...); false when no
     // production command has the name. A writing command on a read-only production is refused
     // with a message (and counts as handled).

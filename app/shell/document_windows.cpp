@@ -240,6 +240,15 @@ bool Document::closeWindow(const QString& className, const QString& key) {
     return false;
 }
 
+void Document::setWindowKey(const QWidget* window, const QString& key) {
+    for (WindowEntry& entry : m_windows) {
+        if (entry.window == window) {
+            entry.key = key;
+            return;
+        }
+    }
+}
+
 bool Document::performCommand(const QString& name) {
     const Command* command = m_services.commands().find(name);
     if (!command || command->scope != Command::Scope::Production || !command->runOnDocument) {

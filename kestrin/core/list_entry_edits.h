@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestrin {
 
@@ -21,15 +22,18 @@ concept HasSortOrder = requires(R& record) {
     record.setSortOrder(qint64{});
 };
 
-// Gives the entry the highest SortOrder of the live rows plus 1 (a class with one) and inserts it,
-// with a new key when generateID (else under the key it holds, as a master twin is); once
-// committed it joins the owner's cache with one use for the caller and the cache is sorted by
-// SortOrder again. False, nothing cached and the entry's key as before, when the insert failed.
+// Gives the entry the highest SortOrder plus 1 (a class with one) and inserts it, with a new key
+// when generateID (else under the key it holds, as a master twin is); once committed it joins the
+// owner's cache with one use for the caller and the cache is sorted by SortOrder again. The highest
+// order is the list's when given (a list of some of the table's rows), else that of the table's
+// live rows. False, nothing cached and the entry's key as before, when the insert failed.
 template <class R>
 bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, bool generateID,
-                     const QString& changedNotification = QString()) {
+                     const QString& changedNotification = QString(),
+                     std::optional<qint64> highestSortOrder = std::nullopt) {
     if constexpr (HasSortOrder<R>) {
-        entry->setSortOrder(largestSortOrderOfAll<R>(owner) + 1);
+        entry->setSortOrder(
+            (highestSortOrder ? *highestSortOrder : largestSortOrderOfAll<R>(owner)) + 1);
     }
     UnitOfWork work(owner);
     if (!work.insert(entry, generateID)) {

@@ -23,8 +23,7 @@ UnitOfWork::~UnitOfWork() {
 }
 
 void UnitOfWork::touch(const RecordPtr& record) {
-    if (record && std::none_of(m_touched.begin(), m_touched.end(),
-                               [&](const Touched& touched) { return touched.record == record; })) {
+    if (record && m_touchedRecords.insert(record.get()).second) {
         m_touched.push_back(Touched{record, record->storedValues()});
     }
 }

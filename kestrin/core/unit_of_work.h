@@ -16,6 +16,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace kestrin {
@@ -86,6 +87,8 @@ private:
     DatabaseObject& m_owner;
     Transaction m_transaction;
     std::vector<Touched> m_touched;
+    // The records of m_touched, for the test whether one is touched already.
+    std::unordered_set<const Record*> m_touchedRecords;
     std::vector<Inserted> m_inserted;
     std::vector<Pending> m_pending;
     std::vector<std::function<void()>> m_restores;

@@ -57,21 +57,30 @@ int compareCreatedDates(const N& first, const N& second) {
     return compareSign(QString::compare(first.note(), second.note(), Qt::CaseInsensitive));
 }
 
+template <class N>
+int compareSortOrders(const N& first, const N& second) {
+    if (first.sortOrder() != second.sortOrder()) {
+        return first.sortOrder() < second.sortOrder() ? -1 : 1;
+    }
+    return compareCreatedDates(first, second);
+}
+
 }  // namespace
 
 int sortByCreatedDateNote(const Note& first, const Note& second) {
     return compareCreatedDates(first, second);
 }
 
-int sortMasterNoteByCreatedDate(const MasterNote& first, const MasterNote& second) {
+int sortByCreatedDateNote(const MasterNote& first, const MasterNote& second) {
     return compareCreatedDates(first, second);
 }
 
 int sortBySortOrder(const Note& first, const Note& second) {
-    if (first.sortOrder() != second.sortOrder()) {
-        return first.sortOrder() < second.sortOrder() ? -1 : 1;
-    }
-    return sortByCreatedDateNote(first, second);
+    return compareSortOrders(first, second);
+}
+
+int sortBySortOrder(const MasterNote& first, const MasterNote& second) {
+    return compareSortOrders(first, second);
 }
 
 namespace {

@@ -16,9 +16,10 @@ namespace kestrin {
 
 // Notes without a readable CreatedDate first, then earlier days, then the texts ignoring case.
 int sortByCreatedDateNote(const Note& first, const Note& second);
-int sortMasterNoteByCreatedDate(const MasterNote& first, const MasterNote& second);
+int sortByCreatedDateNote(const MasterNote& first, const MasterNote& second);
 // The lower SortOrder first; equal ones by sortByCreatedDateNote.
 int sortBySortOrder(const Note& first, const Note& second);
+int sortBySortOrder(const MasterNote& first, const MasterNote& second);
 
 // Notes written on strip departments: by episode order, then scene order, then sortBySortOrder
 // within one scene. A note whose department, scene, revision or episode is missing goes last,

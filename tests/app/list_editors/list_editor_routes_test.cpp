@@ -71,6 +71,8 @@ TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsIt
         {"menuCrewColorCodes", "callSheetCrewColorCodesWindowController",
          "Summer - Call Sheet Crew Color Codes"},
         {"menuBumps", "bumpsWindowController", "Summer - Bumps"},
+        {"menuDefaultNotes", "defaultNotesWindowController", "Summer - Default Notes"},
+        {"menuProjectListsStripTypes", "stripTypesWindowController", "Summer - Strip Types"},
     };
     int opened = 0;
     for (const auto& item : items) {
@@ -114,6 +116,8 @@ TEST(ListEditorRoutes, AMasterItemRunsAModalMasterWindowTitledByItsOpener) {
         {"menuMasterCharacterTypes", "Master Character Types"},
         {"menuMasterCrewColorCodes", "Master Call Sheet Crew Color Codes"},
         {"menuMasterBumps", "Master Extra Actor Bumps"},
+        {"menuMasterDefaultNotes", "Master Default Notes"},
+        {"menuMasterStripTypes", "Master Strip Types"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.outlet);

@@ -73,7 +73,8 @@ TEST(SetsList, ASetOpensAWindowThatStepsThroughTheSetsShown) {
               QStringLiteral("kitchen"));
     EXPECT_EQ(route.arguments.value(QStringLiteral("sceneLocations")).toStringList(),
               (QStringList{"attic", "back", "kitchen", "garden", "street"}));
-    EXPECT_EQ(route.arguments.value(QStringLiteral("from")).toString(), QStringLiteral("Sets"));
+    EXPECT_EQ(route.arguments.value(QStringLiteral("from")).toString(),
+              QStringLiteral("Sets List"));
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+// The list editors' alerts.
+
+#include "app/list_editors/list_alerts.h"
+
+#include "app/list_editors/tr.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+
+#include <QListView>
+
+namespace tarvo {
+
+using list_editors::Tr;
+
+Popover* showListMessage(QWidget* owner, const QString& name, const QString& title,
+                         const QString& message, QWidget* anchor) {
+    auto* alert = new AlertViewController(name, title, message, Tr::tr("Ok"), QString(), QString(),
+                                          1, 0, owner);
+    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    return alert->showInPopover(anchor);
+}
+
+Popover* askListDelete(QWidget* owner, QListView* table, int row, const QString& name,
+                       const QString& title, const QString& message, std::function<void()> onYes) {
+    auto* alert = new AlertViewController(name, title, message, Tr::tr("No"), Tr::tr("Yes"),
+                                          QString(), 1, 1, owner);
+    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](qint64 button) {
+        alert->dismiss();
+        if (button == 2) {
+            onYes();
+        }
+    }));
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    return alert->showInPopoverRelativeToRect(
+        QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), table->viewport());
+}
+
+Popover* askListQuestion(QWidget* owner, QWidget* anchor, const QString& name, const QString& title,
+                         const QString& message, std::function<void()> onYes) {
+    auto* alert = new AlertViewController(name, title, message, Tr::tr("Yes"), Tr::tr("No"),
+                                          QString(), 1, 2, owner);
+    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](qint64 button) {
+        alert->dismiss();
+        if (button == 1) {
+            onYes();
+        }
+    }));
+    return alert->showInPopover(anchor);
+}
+
+}  // namespace tarvo
