@@ -4,9 +4,9 @@
 
 #include "app/callsheet_panels/call_sheet_element_row_delegate.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/common/strip_window_route.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"
-#include "app/common/strip_window_route.h"
 
 #include <QListView>
 #include <QVBoxLayout>

@@ -259,6 +259,10 @@ void SetWindow::stepBy(int step) {
     const qsizetype to = at + step;
     if (at >= 0 && to >= 0 && to < m_setsList.size()) {
         setSceneLocationUUID(m_setsList[to]);
+        // The list's Open finds this window under the set it shows now.
+        if (m_document) {
+            m_document->setWindowKey(this, m_setsList[to]);
+        }
     }
 }
 
