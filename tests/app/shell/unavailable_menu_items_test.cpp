@@ -120,12 +120,19 @@ TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOt
     });
     ASSERT_NE(ofNobody, items.end());
     if (ofMissingWindow == items.end()) {
-        // Every window the menus open is registered: another item of nobody's opens one that
-        // is not.
+        // Every window the menus open is registered: another item of nobody's, or else an item
+        // that opens a window, opens one that is not.
         ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
             return item.first != ofNobody->first &&
                    commands.find(MainMenu::commandOf(item.second)) == nullptr;
         });
+        if (ofMissingWindow == items.end()) {
+            ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+                const Command* command = commands.find(MainMenu::commandOf(item.second));
+                return item.first != ofNobody->first && command && command->opens &&
+                       item.second->isEnabled();
+            });
+        }
         ASSERT_NE(ofMissingWindow, items.end());
         shell.app().commands().add(MainMenu::commandOf(ofMissingWindow->second),
                                    CommandRegistry::windowCommand(singleWindowRoute(
