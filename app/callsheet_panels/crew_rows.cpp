@@ -4,6 +4,7 @@
 
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
@@ -18,6 +19,7 @@
 #include "kestrin/records/participant.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace tarvo {
 
@@ -99,6 +101,8 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
         return;
     }
     kestrin::Production& production = *m_production;
+    // One read of the file for everything the rows show.
+    const kestrin::ReadSnapshot reading(production.database());
     // The day's records read a table at a time and held while the rows show, so that the rows'
     // and the calls' look-ups find them.
     m_records.retainAll();
@@ -156,15 +160,15 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
         linesOf[line->scheduledDepartmentUUID()].push_back(line);
     }
 
+    const QSet<QString> sharing = kestrin::dataSharingScheduledDepartmentUUIDsForStripBoardDayUUID(
+        production, stripBoardDayUUID);
     for (const auto& department : m_departments) {
         const QString departmentUUID = department->scheduledDepartmentUUID();
         const auto record = kestrin::getRecordForUUID<kestrin::Department>(
             production, department->departmentUUID());
         m_rows.push_back(rowOf(CrewRow::Kind::Department, department));
         m_rows.back().title = record ? record->title() : QString();
-        m_rows.back().sharesData =
-            kestrin::anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
-                production, departmentUUID);
+        m_rows.back().sharesData = sharing.contains(departmentUUID);
         const auto appendMember = [&](const kestrin::ScheduledDepartmentParticipantPtr& member,
                                       const kestrin::ScheduledDepartmentAdditionalCrewPtr& line) {
             CrewRow row = rowOf(CrewRow::Kind::Member, department);

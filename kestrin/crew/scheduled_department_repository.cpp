@@ -9,6 +9,7 @@
 #include "kestrin/platform/logging.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace kestrin {
 
@@ -36,6 +37,20 @@ const FinderText kCountDataSharing(
     "JOIN tblParticipant ON tblParticipant.ParticipantUUID = "
     "tblScheduledParticipant.ParticipantUUID "
     "WHERE tblScheduledDepartmentParticipant.ScheduledDepartmentUUID = ? "
+    "AND tblScheduledDepartmentParticipant.DeletedFlag = 0 "
+    "AND tblScheduledParticipant.DeletedFlag = 0 AND tblParticipant.DeletedFlag = 0 "
+    "AND tblParticipant.DataSharingStatus IN (3, 99)");
+// The same test for every scheduled department of a day at once.
+const FinderText kDataSharingDepartmentsOfDay(
+    "SELECT DISTINCT tblScheduledDepartmentParticipant.ScheduledDepartmentUUID "
+    "FROM tblScheduledDepartment JOIN tblScheduledDepartmentParticipant "
+    "ON tblScheduledDepartmentParticipant.ScheduledDepartmentUUID = "
+    "tblScheduledDepartment.ScheduledDepartmentUUID "
+    "JOIN tblScheduledParticipant ON tblScheduledParticipant.ScheduledParticipantUUID = "
+    "tblScheduledDepartmentParticipant.ScheduledParticipantUUID "
+    "JOIN tblParticipant ON tblParticipant.ParticipantUUID = "
+    "tblScheduledParticipant.ParticipantUUID "
+    "WHERE tblScheduledDepartment.StripBoardDayUUID = ? "
     "AND tblScheduledDepartmentParticipant.DeletedFlag = 0 "
     "AND tblScheduledParticipant.DeletedFlag = 0 AND tblParticipant.DeletedFlag = 0 "
     "AND tblParticipant.DataSharingStatus IN (3, 99)");
@@ -102,6 +117,18 @@ bool anyScheduledDepartmentItemsOrAdditionalCrewsForScheduledDepartmentUUID(
     Production& production, const QString& scheduledDepartmentUUID) {
     return integerForQuery(production, kCountItemsAndLines, {scheduledDepartmentUUID}).value_or(1) >
            0;
+}
+
+QSet<QString> dataSharingScheduledDepartmentUUIDsForStripBoardDayUUID(
+    Production& production, const QString& stripBoardDayUUID) {
+    const std::optional<QStringList> keys =
+        textsForQuery(production, kDataSharingDepartmentsOfDay, {stripBoardDayUUID});
+    if (!keys) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        return {};
+    }
+    return QSet<QString>(keys->begin(), keys->end());
 }
 
 bool anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(

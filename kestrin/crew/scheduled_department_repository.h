@@ -10,6 +10,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scheduled_department.h"
 
+#include <QSet>
 #include <QString>
 
 namespace kestrin {
@@ -46,5 +47,9 @@ bool anyScheduledDepartmentItemsOrAdditionalCrewsForScheduledDepartmentUUID(
 // shares data (DataSharingStatus 3 or 99); no when the count fails (logged).
 bool anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
     Production& production, const QString& scheduledDepartmentUUID);
+// The scheduled departments of the day for which that answer is yes, read at once; none when
+// the read fails (logged).
+QSet<QString> dataSharingScheduledDepartmentUUIDsForStripBoardDayUUID(
+    Production& production, const QString& stripBoardDayUUID);
 
 }  // namespace kestrin

@@ -11,6 +11,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QSet>
 
 namespace kestrin {
 namespace {
@@ -101,9 +102,18 @@ TEST(ScheduledDepartments, OnlyLiveCrewWhoShareDataCount) {
         "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
         "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag) VALUES "
         "('a1', 'sd', 'c-invited', 1), ('a2', 'sd', 'c-pending', 0), ('a3', 'sd', 'c-again', 0)");
+    // The day's read answers as the department's own test, for each department of the day.
+    file.execute(
+        "INSERT INTO tblScheduledDepartment (ScheduledDepartmentUUID, StripBoardDayUUID) VALUES "
+        "('sd', 'day'), ('quiet', 'day')");
+    const auto sharingOfDay = [&production] {
+        return dataSharingScheduledDepartmentUUIDsForStripBoardDayUUID(production,
+                                                                       QStringLiteral("day"));
+    };
     const QString department = QStringLiteral("sd");
     EXPECT_TRUE(
         anyScheduledDepartmentParticipantsForScheduledDepartmentUUID(production, department));
+    EXPECT_TRUE(sharingOfDay().isEmpty());
     EXPECT_FALSE(anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
         production, department));
     file.execute(
@@ -111,6 +121,7 @@ TEST(ScheduledDepartments, OnlyLiveCrewWhoShareDataCount) {
         "ScheduledDepartmentUUID, ScheduledParticipantUUID) VALUES ('a4', 'sd', 'c-accepted')");
     EXPECT_TRUE(anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
         production, department));
+    EXPECT_EQ(sharingOfDay(), QSet<QString>{department});
     for (const char* gone :
          {"UPDATE tblParticipant SET DeletedFlag = 1 WHERE ParticipantUUID = 'accepted'",
           "UPDATE tblScheduledParticipant SET DeletedFlag = 1 WHERE ParticipantUUID = 'accepted'",
@@ -120,6 +131,7 @@ TEST(ScheduledDepartments, OnlyLiveCrewWhoShareDataCount) {
         file.execute(gone);
         EXPECT_FALSE(anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(
             production, department));
+        EXPECT_TRUE(sharingOfDay().isEmpty());
         file.execute("UPDATE tblParticipant SET DeletedFlag = 0");
         file.execute("UPDATE tblScheduledParticipant SET DeletedFlag = 0");
         file.execute("UPDATE tblScheduledDepartmentParticipant SET DeletedFlag = 0");
