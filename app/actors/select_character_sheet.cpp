@@ -5,6 +5,7 @@
 #include "app/actors/actor_row_texts.h"
 #include "app/actors/tr.h"
 #include "app/shell/dialogs/bold_label.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/episode.h"
@@ -107,20 +108,15 @@ SelectCharacterSheet::SelectCharacterSheet(kestrin::Production& production, QWid
     m_tvCharacters->setModel(&m_model);
     m_tvCharacters->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tvCharacters->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_cmdCancel = new QPushButton(Tr::tr("Cancel"), this);
-    m_cmdSave = new QPushButton(Tr::tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    m_cmdSave->setEnabled(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_cmdCancel);
-    buttons->addWidget(m_cmdSave);
+    const SheetButtonRow buttons = SheetButtonRow::make(
+        this, Tr::tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled);
+    m_cmdCancel = buttons.cancel;
+    m_cmdSave = buttons.save;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(m_tvCharacters, 1);
-    layout->addLayout(buttons);
-    connect(m_cmdSave, &QPushButton::clicked, this, &SelectCharacterSheet::save);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &SelectCharacterSheet::cancel);
+    layout->addLayout(buttons.layout);
+    buttons.connectTo(this, &SelectCharacterSheet::cancel, &SelectCharacterSheet::save);
     connect(m_tvCharacters->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { m_cmdSave->setEnabled(m_tvCharacters->selectionModel()->hasSelection()); });
     m_model.refresh();

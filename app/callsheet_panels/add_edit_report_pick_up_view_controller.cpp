@@ -3,6 +3,7 @@
 #include "app/callsheet_panels/add_edit_report_pick_up_view_controller.h"
 
 #include "app/common/upper_case_field.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,23 +24,21 @@ AddEditReportPickUpViewController::AddEditReportPickUpViewController(bool adding
     m_lblTitle->setFont(bold);
     m_tfTitle = new QLineEdit(addingNew ? tr("New RPT/PU") : title, this);
     upperCaseAsTyped(m_tfTitle);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    // Enabled by the first change of the title.
-    m_cmdSave->setEnabled(false);
-    m_cmdCancel = new QPushButton(tr("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdCancel);
-    buttons->addWidget(m_cmdSave);
+    // Save is enabled by the first change of the title.
+    const SheetButtonRow buttons =
+        SheetButtonRow::make(this, tr("Save"),
+                             SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveStartsDisabled |
+                                 SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttons.save;
+    m_cmdCancel = buttons.cancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lblTitle);
     layout->addWidget(m_tfTitle);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(260, 110);
     connect(m_tfTitle, &QLineEdit::textEdited, this, [this] { m_cmdSave->setEnabled(true); });
-    connect(m_cmdSave, &QPushButton::clicked, this, &AddEditReportPickUpViewController::save);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &AddEditReportPickUpViewController::cancel);
+    buttons.connectTo(this, &AddEditReportPickUpViewController::cancel,
+                      &AddEditReportPickUpViewController::save);
 }
 
 void AddEditReportPickUpViewController::save() {

@@ -6,6 +6,7 @@
 #include "app/callsheet_panels/call_sheet_segue_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
@@ -50,28 +51,23 @@ void CallSheetExtraTypeSetCallTimeViewController::buildView() {
     m_cmbReportPickup->setModel(&m_reportPickupList);
     m_tfTime = new QLineEdit(this);
     m_cmdSetTime = new QPushButton(QStringLiteral("…"), this);
-    m_cmdSave = new QPushButton(tr("Save"), this);
-    m_cmdSave->setDefault(true);
-    m_cmdCancel = new QPushButton(tr("Cancel"), this);
+    const SheetButtonRow buttons = SheetButtonRow::make(
+        this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);
+    m_cmdSave = buttons.save;
+    m_cmdCancel = buttons.cancel;
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("RPT/PU:"), this), 0, 0);
     grid->addWidget(m_cmbReportPickup, 0, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Time:"), this), 1, 0);
     grid->addWidget(m_tfTime, 1, 1);
     grid->addWidget(m_cmdSetTime, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cmdCancel);
-    buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_lblHeading);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(360, 150);
-    connect(m_cmdSave, &QPushButton::clicked, this,
-            &CallSheetExtraTypeSetCallTimeViewController::save);
-    connect(m_cmdCancel, &QPushButton::clicked, this,
-            &CallSheetExtraTypeSetCallTimeViewController::cancel);
+    buttons.connectTo(this, &CallSheetExtraTypeSetCallTimeViewController::cancel,
+                      &CallSheetExtraTypeSetCallTimeViewController::save);
     connect(m_cmdSetTime, &QPushButton::clicked, this,
             &CallSheetExtraTypeSetCallTimeViewController::selectTime);
 }
