@@ -34,61 +34,56 @@ Production* g_production = nullptr;
 // once and a run that found the call where it was would have nothing to follow.
 bool g_laterCall = false;
 
-QString key(const char* kind, int index) {
-    return benchKey(kind, index);
-}
-
-void run(sqlite3* database, const char* sql, const QVariantList& values) {
-    runBound(database, sql, values);
-}
-
 void buildDay(Production& production) {
     sqlite3* database = production.database();
     executeStatement(database, "BEGIN");
-    run(database,
-        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, CrewCallTime, ShootCallTime, "
-        "DeletedFlag) VALUES (?, '1970-01-01 07:00:00', '1970-01-01 08:00:00', 0)",
-        {kDay});
-    run(database, "INSERT INTO tblStrip (StripUUID, StripType, DeletedFlag) VALUES ('s', 1, 0)",
-        {});
-    run(database,
+    runBound(database,
+             "INSERT INTO tblStripBoardDay (StripBoardDayUUID, CrewCallTime, ShootCallTime, "
+             "DeletedFlag) VALUES (?, '1970-01-01 07:00:00', '1970-01-01 08:00:00', 0)",
+             {kDay});
+    runBound(database,
+             "INSERT INTO tblStrip (StripUUID, StripType, DeletedFlag) VALUES ('s', 1, 0)", {});
+    runBound(
+        database,
         "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
         "SortOrder, DeletedFlag) VALUES ('p', ?, 's', 1, 0)",
         {kDay});
     for (int i = 0; i < kCast + kUncast; ++i) {
         const bool cast = i < kCast;
-        run(database,
+        runBound(
+            database,
             "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName, ActorUUID, "
             "DeletedFlag) VALUES (?, ?, ?, ?, 0)",
-            {key("c", i), QString::number(i + 1), key("ROLE", i),
-             cast ? key("actor", i) : QString()});
-        run(database,
-            "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
-            "DeletedFlag) VALUES (?, 's', ?, 0)",
-            {key("sc", i), key("c", i)});
+            {benchKey("c", i), QString::number(i + 1), benchKey("ROLE", i),
+             cast ? benchKey("actor", i) : QString()});
+        runBound(database,
+                 "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+                 "DeletedFlag) VALUES (?, 's', ?, 0)",
+                 {benchKey("sc", i), benchKey("c", i)});
         if (!cast) {
             continue;
         }
-        run(database,
-            "INSERT INTO tblActor (ActorUUID, FirstName, LastName, DeletedFlag) VALUES (?, ?, "
-            "'Actor', 0)",
-            {key("actor", i), key("First", i)});
-        run(database,
+        runBound(database,
+                 "INSERT INTO tblActor (ActorUUID, FirstName, LastName, DeletedFlag) VALUES (?, ?, "
+                 "'Actor', 0)",
+                 {benchKey("actor", i), benchKey("First", i)});
+        runBound(
+            database,
             "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
             "ShootDayActorType, ReadyTimeType, ReadyTimePlusMinusMinutes, TravelToSetMinusMinutes, "
             "HairMakeupPlusMinusMinutes, CostumePlusMinusMinutes, ArrivalMinusMinutes, "
             "ReportPickupLeaveMinusMinutes, DeletedFlag) VALUES (?, ?, ?, 1, 2, ?, 10, -60, -30, "
             "15, 30, 0)",
-            {key("cast", i), kDay, key("actor", i), -(i % 4) * 15});
-        run(database,
-            "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
-            "StripBoardDayUUID, Description, DeletedFlag) VALUES (?, ?, ?, 'Car', 0)",
-            {key("car", i), key("cast", i), kDay});
-        run(database,
-            "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
-            "SpecialtyType, Quantity, ReadyTime, DeletedFlag) VALUES (?, ?, 1, 1, "
-            "'1970-01-01 06:00:00', 0)",
-            {key("stand", i), key("cast", i)});
+            {benchKey("cast", i), kDay, benchKey("actor", i), -(i % 4) * 15});
+        runBound(database,
+                 "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
+                 "StripBoardDayUUID, Description, DeletedFlag) VALUES (?, ?, ?, 'Car', 0)",
+                 {benchKey("car", i), benchKey("cast", i), kDay});
+        runBound(database,
+                 "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+                 "SpecialtyType, Quantity, ReadyTime, DeletedFlag) VALUES (?, ?, 1, 1, "
+                 "'1970-01-01 06:00:00', 0)",
+                 {benchKey("stand", i), benchKey("cast", i)});
     }
     executeStatement(database, "COMMIT");
 }
@@ -214,7 +209,7 @@ void BareCrewCallUpdates(benchmark::State& state) {
             for (int column = 1; column <= 6; ++column) {
                 update.bindText(column, time);
             }
-            update.bindText(7, key("cast", i));
+            update.bindText(7, benchKey("cast", i));
             requireWritten(update.step() == SQLITE_DONE);
             update.reset();
         }

@@ -42,14 +42,6 @@ Production* g_production = nullptr;
 bool g_later = false;
 bool g_laterCall = false;
 
-QString key(const char* kind, int index) {
-    return benchKey(kind, index);
-}
-
-void run(sqlite3* database, const char* sql, const QVariantList& values) {
-    runBound(database, sql, values);
-}
-
 // The department of crew member `index`: the first 20 in department 0, the rest spread.
 int departmentOf(int index) {
     return index < kBigDepartment ? 0 : 1 + (index - kBigDepartment) % (kDepartments - 1);
@@ -60,48 +52,52 @@ void buildDay(Production& production) {
     tarvo::bench::CallSheetDayRows rows(database);
     executeStatement(database, "BEGIN");
     rows.addDay(kDay, QStringLiteral("board"), 1);
-    run(database,
-        "UPDATE tblStripBoardDay SET CrewCallTime = '1970-01-01 07:00:00', ShootCallTime = "
-        "'1970-01-01 08:00:00' WHERE StripBoardDayUUID = ?",
-        {kDay});
+    runBound(database,
+             "UPDATE tblStripBoardDay SET CrewCallTime = '1970-01-01 07:00:00', ShootCallTime = "
+             "'1970-01-01 08:00:00' WHERE StripBoardDayUUID = ?",
+             {kDay});
     for (int d = 0; d < kDepartments; ++d) {
-        run(database,
-            "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, CallSheetTimeType, "
-            "CallSheetTimePlusMinus, DeletedFlag) VALUES (?, ?, ?, 2, -30, 0)",
-            {key("dep", d), key("Department", d), d});
-        run(database,
-            "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, "
-            "DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES (?, ?, ?, 1, 0)",
-            {key("title", d), key("dep", d), key("Title", d)});
-        rows.addDepartment(key("block", d), kDay, key("dep", d));
+        runBound(database,
+                 "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, CallSheetTimeType, "
+                 "CallSheetTimePlusMinus, DeletedFlag) VALUES (?, ?, ?, 2, -30, 0)",
+                 {benchKey("dep", d), benchKey("Department", d), d});
+        runBound(database,
+                 "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, "
+                 "DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES (?, ?, ?, 1, 0)",
+                 {benchKey("title", d), benchKey("dep", d), benchKey("Title", d)});
+        rows.addDepartment(benchKey("block", d), kDay, benchKey("dep", d));
         // Crew call less a quarter hour per department: every member's call hangs on it.
-        run(database,
+        runBound(
+            database,
             "UPDATE tblScheduledDepartment SET CallSheetTimeType = 2, CallSheetTimePlusMinus = ? "
             "WHERE ScheduledDepartmentUUID = ?",
-            {-(d % 4) * 15, key("block", d)});
+            {-(d % 4) * 15, benchKey("block", d)});
     }
     for (int i = 0; i < kCrew + 2 * kFilledLines; ++i) {
         const bool inLine = i >= kCrew;
         const int d = inLine ? (i - kCrew) / 2 : departmentOf(i);
-        run(database,
-            "INSERT INTO tblParticipant (ParticipantUUID, FirstName, LastName, DeletedFlag) "
-            "VALUES (?, ?, 'Crew', 0)",
-            {key("person", i), key("First", i)});
-        rows.addCrewMember(key("crew", i), kDay, key("block", d), key("person", i), key("title", d),
-                           inLine);
+        runBound(database,
+                 "INSERT INTO tblParticipant (ParticipantUUID, FirstName, LastName, DeletedFlag) "
+                 "VALUES (?, ?, 'Crew', 0)",
+                 {benchKey("person", i), benchKey("First", i)});
+        rows.addCrewMember(benchKey("crew", i), kDay, benchKey("block", d), benchKey("person", i),
+                           benchKey("title", d), inLine);
         // Most follow their department; some have a code of their own; ten follow a colleague.
         const int code = i < kLinks ? 21 : (i % 7 == 0 ? 2 : 10);
-        run(database,
+        runBound(
+            database,
             "UPDATE tblScheduledParticipant SET CallSheetTimeType = ?, CallSheetTimePlusMinus = ?, "
             "CallLinkToUUID = ? WHERE ScheduledParticipantUUID = ?",
-            {code, code == 10 ? 0 : 10, code == 21 ? key("person", kBigDepartment + i) : QString(),
-             key("crew", i)});
+            {code, code == 10 ? 0 : 10,
+             code == 21 ? benchKey("person", kBigDepartment + i) : QString(), benchKey("crew", i)});
     }
     for (int l = 0; l < kLines; ++l) {
-        rows.addAdditionalCrewLine(key("line", l), key("block", l), key("title", l), QString());
+        rows.addAdditionalCrewLine(benchKey("line", l), benchKey("block", l), benchKey("title", l),
+                                   QString());
     }
     for (int n = 0; n < kNotes; ++n) {
-        rows.addNote(key("note", n), key("block", n % kDepartments), key("Note text", n));
+        rows.addNote(benchKey("note", n), benchKey("block", n % kDepartments),
+                     benchKey("Note text", n));
     }
     executeStatement(database, "COMMIT");
     requireWritten(storeCrewCallsOfDay(production, kDay) != CrewCallEdit::Failed);
@@ -235,7 +231,7 @@ void BareCrewRows(benchmark::State& state) {
 void DepartmentCallChanged(benchmark::State& state) {
     tarvo::CrewRows shown(*g_production);
     shown.load(kDay, QString(), QString());
-    const CrewCallKey block{CrewCallKey::Kind::Department, key("block", 0)};
+    const CrewCallKey block{CrewCallKey::Kind::Department, benchKey("block", 0)};
     for (auto _ : state) {
         g_later = !g_later;
         requireWritten(setCrewCallMinutes(*g_production, block, g_later ? 15 : 0) ==
@@ -255,7 +251,7 @@ void bareCallUpdates(benchmark::State& state, int count, const QString& later) {
         executeStatement(database, "BEGIN");
         for (int i = 0; i < count; ++i) {
             update.bindText(1, moved ? later : QStringLiteral("1970-01-01 07:00:00"));
-            update.bindText(2, key("crew", i));
+            update.bindText(2, benchKey("crew", i));
             requireWritten(update.step() == SQLITE_DONE);
             update.reset();
         }
