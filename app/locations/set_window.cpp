@@ -2,6 +2,7 @@
 
 #include "app/common/strip_window_route.h"
 #include "app/common/upper_case_field.h"
+#include "app/locations/set_window_route.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/bold_label.h"
@@ -97,9 +98,9 @@ SetWindow::~SetWindow() {
 }
 
 void SetWindow::setRouteArguments(const QVariantMap& arguments) {
-    setSetsList(arguments.value(QStringLiteral("sceneLocations")).toStringList(),
-                arguments.value(QStringLiteral("from")).toString());
-    setSceneLocationUUID(arguments.value(QStringLiteral("sceneLocationUUID")).toString());
+    setSetsList(arguments.value(QLatin1String(kSetArgumentSceneLocations)).toStringList(),
+                arguments.value(QLatin1String(kSetArgumentFrom)).toString());
+    setSceneLocationUUID(arguments.value(QLatin1String(kSetArgumentSceneLocation)).toString());
 }
 
 void SetWindow::setSetsList(const QStringList& keys, const QString& from) {
