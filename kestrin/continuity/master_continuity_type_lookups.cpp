@@ -1,36 +1,10 @@
 #include "kestrin/continuity/master_continuity_type_lookups.h"
 
-#include "kestrin/core/finder_text.h"
 #include "kestrin/core/folded_titles.h"
+#include "kestrin/core/live_row_count.h"
 #include "kestrin/core/sort_orders.h"
 
 namespace kestrin {
-
-namespace {
-
-const FinderText kLiveMasterFrameRateTypeCount(
-    "SELECT COUNT(MasterFrameRateTypeUUID) FROM tblMasterFrameRateType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-const FinderText kLiveMasterShutterAngleTypeCount(
-    "SELECT COUNT(MasterShutterAngleTypeUUID) FROM tblMasterShutterAngleType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-const FinderText kLiveMasterTakeTypeCount(
-    "SELECT COUNT(MasterTakeTypeUUID) FROM tblMasterTakeType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-const FinderText kLiveMasterShotLookTypeCount(
-    "SELECT COUNT(MasterShotLookTypeUUID) FROM tblMasterShotLookType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-const FinderText kLiveMasterCameraTypeCount(
-    "SELECT COUNT(MasterCameraTypeUUID) FROM tblMasterCameraType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-const FinderText kLiveMasterCameraModeTypeCount(
-    "SELECT COUNT(MasterCameraModeTypeUUID) FROM tblMasterCameraModeType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-const FinderText kLiveMasterSelectTypeCount(
-    "SELECT COUNT(MasterSelectTypeUUID) FROM tblMasterSelectType WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
-
-}  // namespace
 
 MasterFrameRateTypePtr masterFrameRateTypeForTitle(MasterData& masterData, const QString& title) {
     return firstLiveRecordWithTitle<MasterFrameRateType>(masterData, title);
@@ -115,38 +89,31 @@ qint64 maxMasterFilmStockTypeSortOrder(MasterData& masterData) {
 }
 
 bool anyMasterFrameRates(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterFrameRateType::tableDef(),
-                                    kLiveMasterFrameRateTypeCount, {});
+    return anyLiveRows(masterData, MasterFrameRateType::tableDef());
 }
 
 bool anyMasterShutterAngleTypes(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterShutterAngleType::tableDef(),
-                                    kLiveMasterShutterAngleTypeCount, {});
+    return anyLiveRows(masterData, MasterShutterAngleType::tableDef());
 }
 
 bool anyMasterTakeTypes(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterTakeType::tableDef(),
-                                    kLiveMasterTakeTypeCount, {});
+    return anyLiveRows(masterData, MasterTakeType::tableDef());
 }
 
 bool anyMasterShotLookTypes(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterShotLookType::tableDef(),
-                                    kLiveMasterShotLookTypeCount, {});
+    return anyLiveRows(masterData, MasterShotLookType::tableDef());
 }
 
 bool anyMasterCameraTypes(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterCameraType::tableDef(),
-                                    kLiveMasterCameraTypeCount, {});
+    return anyLiveRows(masterData, MasterCameraType::tableDef());
 }
 
 bool anyMasterCameraModeTypes(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterCameraModeType::tableDef(),
-                                    kLiveMasterCameraModeTypeCount, {});
+    return anyLiveRows(masterData, MasterCameraModeType::tableDef());
 }
 
 bool anyMasterSelectTypes(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterSelectType::tableDef(),
-                                    kLiveMasterSelectTypeCount, {});
+    return anyLiveRows(masterData, MasterSelectType::tableDef());
 }
 
 QString titleForMasterShutterAngleTypeUUID(MasterData& masterData,

@@ -1,6 +1,7 @@
 #include "kestrin/continuity/oskelar_report_repository.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/live_row_count.h"
 
 namespace kestrin {
 
@@ -13,9 +14,6 @@ const FinderText kNotificationReports(
     "SELECT OskelarReportUUID FROM tblOskelarReport WHERE ReportType = 1 AND DeletedFlag = 0");
 const FinderText kNonNotificationReports(
     "SELECT OskelarReportUUID FROM tblOskelarReport WHERE ReportType <> 1 AND DeletedFlag = 0");
-const FinderText kLiveMasterReportCount(
-    "SELECT COUNT(MasterOskelarReportUUID) FROM tblMasterOskelarReport WHERE DeletedFlag = 0",
-    DatabaseKind::Master);
 const FinderText kMasterReportsOfLayoutClass(
     "SELECT MasterOskelarReportUUID FROM tblMasterOskelarReport WHERE AllowLayoutForReportType = "
     "? AND DeletedFlag = 0",
@@ -66,8 +64,7 @@ void retainNonNotificationOskelarReports(Production& production, RecordList<Oske
 }
 
 bool anyMasterOskelarReports(MasterData& masterData) {
-    return countOfRecordsIsPositive(masterData, MasterOskelarReport::tableDef(),
-                                    kLiveMasterReportCount, {});
+    return anyLiveRows(masterData, MasterOskelarReport::tableDef());
 }
 
 void retainMasterOskelarReportsForAllowLayoutForReportType(MasterData& masterData,

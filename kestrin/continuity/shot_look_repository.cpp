@@ -1,6 +1,7 @@
 #include "kestrin/continuity/shot_look_repository.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/live_row_count.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/value_queries.h"
@@ -13,8 +14,6 @@ namespace kestrin {
 
 namespace {
 
-const FinderText kLiveShotLookCount(
-    "SELECT COUNT(ShotLookUUID) FROM tblShotLook WHERE DeletedFlag = 0");
 const FinderText kEveryShotLookKey("SELECT ShotLookUUID FROM tblShotLook");
 const FinderText kSceneShotsOfShotLook(
     "SELECT COUNT(SceneShotUUID) FROM tblSceneShot WHERE ShotLookUUID = ? AND DeletedFlag = 0");
@@ -44,7 +43,7 @@ void copyFromMasterShotLook(ShotLook& look, const MasterShotLook& master) {
 }
 
 qint64 totalShotLookRecords(Production& production) {
-    return integerForQuery(production, kLiveShotLookCount).value_or(0);
+    return liveRowCount(production, ShotLook::tableDef()).value_or(0);
 }
 
 bool shotLookInUseForShotLookUUID(Production& production, const QString& shotLookUUID) {

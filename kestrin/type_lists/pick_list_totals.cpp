@@ -1,15 +1,14 @@
 #include "kestrin/type_lists/pick_list_totals.h"
 
+#include "kestrin/core/live_row_count.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/records/cost_type.h"
+#include "kestrin/records/disposition_type.h"
 
 namespace kestrin {
 
 namespace {
 
-const FinderText kLiveCostTypes(
-    "SELECT COUNT(CostTypeUUID) FROM tblCostType WHERE DeletedFlag = 0");
-const FinderText kLiveDispositionTypes(
-    "SELECT COUNT(DispositionTypeUUID) FROM tblDispositionType WHERE DeletedFlag = 0");
 const FinderText kMasterCostTypes("SELECT COUNT(MasterCostTypeUUID) FROM tblMasterCostType",
                                   DatabaseKind::Master);
 const FinderText kMasterDispositionTypes(
@@ -18,11 +17,11 @@ const FinderText kMasterDispositionTypes(
 }  // namespace
 
 qint64 totalCostTypeRecords(Production& production) {
-    return integerForQuery(production, kLiveCostTypes).value_or(0);
+    return liveRowCount(production, CostType::tableDef()).value_or(0);
 }
 
 qint64 totalDispositionTypeRecords(Production& production) {
-    return integerForQuery(production, kLiveDispositionTypes).value_or(0);
+    return liveRowCount(production, DispositionType::tableDef()).value_or(0);
 }
 
 qint64 totalMasterCostTypeRecords(MasterData& masterData) {

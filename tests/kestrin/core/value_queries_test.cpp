@@ -3,6 +3,7 @@
 
 #include "kestrin/core/value_queries.h"
 
+#include "kestrin/core/live_row_count.h"
 #include "kestrin/core/production.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/sample.h"
@@ -61,6 +62,18 @@ TEST_F(ValueQueriesTest, ARefusedQueryHandsOutNothingAndAGuardingCountSaysInUse)
     EXPECT_FALSE(countIsPositive(*m_production, kMissingTableCount, values));
     EXPECT_TRUE(countIsPositiveOrInUse(*m_production, kMissingTableCount, values));
     EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table: tblNoSuchTable")));
+}
+
+TEST_F(ValueQueriesTest, TheLiveRowCountLeavesOutDeletedRowsAndFailsWithoutTheTable) {
+    EXPECT_EQ(liveRowCount(*m_production, Sample::tableDef()), 2);
+    m_file.execute("UPDATE tblSample SET DeletedFlag = 1");
+    EXPECT_EQ(liveRowCount(*m_production, Sample::tableDef()), 0);
+    EXPECT_FALSE(anyLiveRows(*m_production, Sample::tableDef()));
+
+    m_file.execute("DROP TABLE tblSample");
+    tarvo::test::LogCapture log;
+    EXPECT_FALSE(liveRowCount(*m_production, Sample::tableDef()).has_value());
+    EXPECT_FALSE(anyLiveRows(*m_production, Sample::tableDef()));
 }
 
 }  // namespace
