@@ -5,7 +5,6 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/production_report_repository.h"
 #include "kestrin/platform/user_defaults.h"
-#include "kestrin/records/participant.h"
 
 #include <QRegularExpression>
 
@@ -18,17 +17,7 @@ const QString kWhite = QStringLiteral("255|255|255|255");
 }  // namespace
 
 bool ProductionReportEditorRules::canManageProductionReports(kestrin::Production& production) {
-    const auto user = production.currentUser();
-    if (!user) {
-        return false;
-    }
-    if (user->fileOwnerFlag() == 1) {
-        return true;
-    }
-    return kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
-                                                          kestrin::kUnitRoleScheduleOwner) ||
-           kestrin::participantUUIDHasRoleForUnitRoleType(production, user->participantUUID(),
-                                                          kestrin::kUnitRolePaperworkPA);
+    return kestrin::currentUserIsFileOwnerOrManager(production);
 }
 
 qint64 ProductionReportEditorRules::integerValue(const QString& text) {
