@@ -1,7 +1,9 @@
 // The actors' hook into the shell: the production's actors window (Production > Actors), the
 // user's saved actors (Master > Saved Actors), which opens application-modal over the master
-// database, and the actor and extra-type editors that the document's routes open.
+// database, the actor and extra-type editors that the document's routes open, and the script and
+// schedule reports of the actor in front (Reports menu).
 
+#include "app/actors/actor_script_report.h"
 #include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
@@ -19,7 +21,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QListView>
 #include <QPointer>
+#include <QRect>
+#include <functional>
 #include "app/actors/tr.h"
 
 namespace tarvo {
@@ -88,38 +93,53 @@ void openSavedActors(ApplicationServices& services) {
     window->show();
 }
 
-// The actor of the actors window or actor editor in front: the reports' actor.
-kestrin::ActorPtr reportActor(const Document* document) {
+// The actors window or actor editor in front, with the reports' actor: the list's selected
+// production actor, the editor's actor; and where a message about it points: the list's selected
+// row, the editor's whole view.
+struct ReportActorInFront {
+    kestrin::ActorPtr actor;
+    QWidget* anchor = nullptr;
+    QRect anchorRect;
+};
+
+ReportActorInFront reportActorInFront(const Document* document) {
     if (!document) {
-        return nullptr;
+        return {};
     }
-    if (const auto* list = document->windowInFront<ActorsViewController>()) {
-        return list->selectedProductionActor();
+    if (auto* list = document->windowInFront<ActorsViewController>()) {
+        const QRect row = list->tvActors()->visualRect(list->tvActors()->currentIndex());
+        return {list->selectedProductionActor(), list->tvActors()->viewport(),
+                QRect(row.left(), row.center().y(), row.width(), 1)};
     }
-    if (const auto* editor = document->windowInFront<ActorViewController>()) {
-        return editor->actor();
+    if (auto* editor = document->windowInFront<ActorViewController>()) {
+        return {editor->actor(), editor, QRect()};
     }
-    return nullptr;
+    return {};
 }
 
-Command actorScheduleCommand(ApplicationServices& services) {
-    Command schedule;
-    schedule.scope = Command::Scope::Production;
-    schedule.runOnDocument = [&services](Document& document) {
-        const auto actor = reportActor(&document);
-        if (actor && document.currentProduction()) {
-            ReportActions::printActorSchedule(services, *document.currentProduction(), *actor);
+// A report of the actor in front: the item names the actor ("Script for %1") and shows only while
+// there is one.
+Command actorReportCommand(
+    ApplicationServices& services, const char* titleForActor, const char* titleForNone,
+    std::function<void(kestrin::Production&, const kestrin::Actor&, const ReportActorInFront&)>
+        report) {
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.runOnDocument = [report](Document& document) {
+        const ReportActorInFront inFront = reportActorInFront(&document);
+        if (inFront.actor && document.currentProduction()) {
+            report(*document.currentProduction(), *inFront.actor, inFront);
         }
     };
-    // The item names the actor in front and shows only while there is one.
-    schedule.validate = [&services](QAction* item) {
-        const auto actor = reportActor(services.documentController().currentDocument());
-        item->setText(actor ? Tr::tr("Schedule for %1").arg(kestrin::fullName(*actor))
-                            : Tr::tr("Schedule for Actor"));
+    command.validate = [&services, titleForActor, titleForNone](QAction* item) {
+        const auto actor =
+            reportActorInFront(services.documentController().currentDocument()).actor;
+        item->setText(actor ? Tr::tr(titleForActor).arg(kestrin::fullName(*actor))
+                            : Tr::tr(titleForNone));
         item->setVisible(actor != nullptr);
         return actor != nullptr;
     };
-    return schedule;
+    return command;
 }
 
 void registerActors(ShellRegistrar& shell) {
@@ -148,9 +168,25 @@ void registerActors(ShellRegistrar& shell) {
     shell.commands.addApplicationCommand(
         QStringLiteral("menuActorsClicked"),
         [&services](const QString&) { openSavedActors(services); });
-    shell.commands.add(QStringLiteral("reportScheduleForSelectedActor"),
-                       actorScheduleCommand(services));
+    shell.commands.add(
+        QStringLiteral("reportScheduleForSelectedActor"),
+        actorReportCommand(services, QT_TR_NOOP("Schedule for %1"),
+                           QT_TR_NOOP("Schedule for Actor"),
+                           [&services](kestrin::Production& production, const kestrin::Actor& actor,
+                                       const ReportActorInFront&) {
+                               ReportActions::printActorSchedule(services, production, actor);
+                           }));
+    shell.commands.add(
+        QStringLiteral("reportScriptForSelectedActor"),
+        actorReportCommand(services, QT_TR_NOOP("Script for %1"), QT_TR_NOOP("Script for Actor"),
+                           [](kestrin::Production& production, const kestrin::Actor& actor,
+                              const ReportActorInFront& inFront) {
+                               ActorScriptReport::reportScriptForActor(
+                                   production, actor, inFront.anchor, inFront.anchorRect);
+                           }));
     shell.menu.declareAll({
+        {MenuGroup::ReportsSchedule, 190, "mnuRScriptForActor", "reportScriptForSelectedActor",
+         Tr::tr("Script for Actor")},
         {MenuGroup::ReportsSchedule, 200, "mnuRScheduleForActor", "reportScheduleForSelectedActor",
          Tr::tr("Schedule for Actor")},
         {MenuGroup::ProductionBreakdown, 60, "menuActors", "actorsMenuClicked", Tr::tr("Actors")},

@@ -4,9 +4,10 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
-#include "app/calendar_views/row_edit_button_delegate.h"
+#include "app/calendar_views/tr.h"
 #include "app/calendar_views/working_days_period_sheet.h"
 #include "app/calendar_views/write_failure.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
@@ -72,12 +73,12 @@ void addEditColumn(QTableView* table, QStandardItemModel* model,
     const int column = model->columnCount();
     model->setColumnCount(column + 1);
     model->setHorizontalHeaderItem(column, new QStandardItem(QString()));
-    table->setItemDelegateForColumn(column, new RowEditButtonDelegate(table));
+    table->setItemDelegateForColumn(column,
+                                    new RowButtonDelegate(calendar_views::Tr::tr("Edit"), table));
     auto* clicks = new RowButtonClicks(
         table, [column](const QModelIndex& index, const QRect& cell, const QPoint& point) {
-            return index.column() == column &&
-                           RowEditButtonDelegate::editButtonRect(cell).contains(point)
-                       ? QString::fromLatin1(RowEditButtonDelegate::kEditButton)
+            return index.column() == column && RowButtonDelegate::buttonRect(cell).contains(point)
+                       ? QStringLiteral("edit")
                        : QString();
         });
     const auto editRow = [allowed, edit](const QModelIndex& index) {

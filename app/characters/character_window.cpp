@@ -8,6 +8,7 @@
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/characters/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
@@ -15,6 +16,7 @@
 #include "app/shell/title_text.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
+#include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/cast_notifications.h"
@@ -76,6 +78,8 @@ constexpr char kDeleteElementAlert[] = "deleteCharacterElement";
 
 // What a deletable row keeps: its record's key and the owners the delete rules read.
 constexpr int kKeyRole = Qt::UserRole;
+// The scene of a scene row.
+constexpr int kSceneRole = Qt::UserRole + 10;
 // Clear of the note and attachment rows' own roles.
 constexpr int kOwnerRole = Qt::UserRole + 20;            // the participant who made it
 constexpr int kDepartmentOwnerRole = Qt::UserRole + 21;  // an element link's owning department
@@ -197,6 +201,11 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
         return page;
     };
     m_tabs->addTab(m_scenes, Tr::tr("Scenes"));
+    openRowsByButton(m_scenes, Tr::tr("Open"), kSceneRole, [this](const QString& sceneUUID) {
+        if (m_document) {
+            m_document->showScene(sceneUUID);
+        }
+    });
     m_tabs->addTab(withButton(m_elements, m_deleteElement), Tr::tr("Elements"));
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
     m_tabs->addTab(m_stripElements, Tr::tr("Strip Elements"));
@@ -416,7 +425,12 @@ void CharacterWindow::refreshLists() {
     m_lists.refreshStripElements(m_characterUUID);
     for (const auto& row : m_lists.stripElements()) {
         if (const auto* element = std::get_if<kestrin::ElementPtr>(&row)) {
-            addHeading(m_stripElements, (*element)->title());
+            // The element with the elements it links to, and their descriptions under it.
+            const kestrin::ElementWithLinks text =
+                kestrin::elementWithLinks(m_production, **element);
+            addHeading(m_stripElements, text.description.isEmpty()
+                                            ? text.title
+                                            : text.title + QLatin1Char('\n') + text.description);
         } else {
             const auto& stripElement = std::get<kestrin::StripDepartmentElementPtr>(row);
             const auto department = kestrin::getRecordForUUID<kestrin::Department>(
@@ -433,9 +447,12 @@ void CharacterWindow::refreshLists() {
         const auto scene =
             kestrin::getRecordForUUID<kestrin::Scene>(m_production, link->sceneUUID());
         if (scene) {
-            m_scenes->addItem(QStringLiteral("%1   %2").arg(
-                kestrin::sceneNumberWithHeading(*scene),
-                kestrin::titleForCharacterInSceneType(link->characterInSceneType())));
+            auto* item = new QListWidgetItem(
+                QStringLiteral("%1   %2").arg(
+                    kestrin::sceneNumberWithHeading(*scene),
+                    kestrin::titleForCharacterInSceneType(link->characterInSceneType())),
+                m_scenes);
+            item->setData(kSceneRole, scene->sceneUUID());
         }
     }
     m_notesEditing->refresh();

@@ -95,6 +95,7 @@ public:
     QListWidget* scenesList() const { return m_scenes; }
     QListWidget* stripsList() const { return m_strips; }
     QListWidget* elementsList() const { return m_elements; }
+    QListWidget* stripElementsList() const { return m_stripElements; }
     EntityNotesEditing* notesEditing() const { return m_notesEditing; }
     QPushButton* deleteElementButton() const { return m_deleteElement; }
     const CharacterEditorLists& lists() const { return m_lists; }

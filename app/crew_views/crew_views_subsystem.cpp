@@ -11,12 +11,12 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include "app/crew_views/tr.h"
 
@@ -107,14 +107,8 @@ void registerCrewViews(ShellRegistrar& shell) {
                                       &services.accountClient().transport());
             window.setServices(&services);
             window.setWindowTitle(Tr::tr("Saved Participants"));
-            window.setWindowModality(Qt::ApplicationModal);
             window.setAttribute(Qt::WA_DeleteOnClose, false);
-            window.show();
-            // Application-modal: the run waits here until the window is closed.
-            QEventLoop loop;
-            while (window.isVisible()) {
-                loop.processEvents(QEventLoop::WaitForMoreEvents);
-            }
+            runMasterWindow(services, window);
         });
 }
 

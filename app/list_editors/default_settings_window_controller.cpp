@@ -6,6 +6,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 
 #include <QVBoxLayout>
@@ -52,7 +53,7 @@ void registerDefaultSettings(ShellRegistrar& shell) {
             auto* window = new DefaultSettingsWindowController(nullptr, services.masterData());
             window->setWindowTitle(QStringLiteral("Master Default Settings"));
             window->contentViewController()->refreshView();
-            window->runModal();
+            runMasterWindow(services, *window);
         });
 }
 

@@ -5,6 +5,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
@@ -50,7 +51,7 @@ void registerDepartmentsEditor(ShellRegistrar& shell) {
                 nullptr, services.masterData(), services.currentUserTarvoSystemUserUUID(), true);
             window->setWindowTitle(DepartmentsViewController::tr("Master Departments"));
             window->refreshView();
-            window->runModal();
+            runMasterWindow(services, *window);
         });
 }
 

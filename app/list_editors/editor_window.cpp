@@ -2,6 +2,8 @@
 
 #include "app/list_editors/editor_window.h"
 
+#include "app/shell/master_window_run.h"
+
 #include <QCloseEvent>
 
 namespace tarvo {
@@ -15,20 +17,13 @@ EditorWindow::EditorWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void EditorWindow::runModal() {
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    QEventLoop loop;
-    m_modalLoop = &loop;
-    loop.exec();
+    runApplicationModal(*this);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
     if (!contentShouldClose()) {
         event->ignore();
         return;
-    }
-    if (m_modalLoop) {
-        m_modalLoop->quit();
     }
     cleanHouse();
     event->accept();

@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include <QEventLoop>
-#include <QPointer>
 #include <QWidget>
 
 namespace tarvo {
@@ -25,9 +23,6 @@ protected:
     virtual bool contentShouldClose() { return true; }
     virtual void cleanHouse() = 0;
     void closeEvent(QCloseEvent* event) override;
-
-private:
-    QPointer<QEventLoop> m_modalLoop;
 };
 
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
@@ -71,7 +72,7 @@ void registerListEditor(ShellRegistrar& shell, ListEditorKind (*kind)(),
                                                services.currentUserTarvoSystemUserUUID(), true);
             window->setWindowTitle(master.texts.masterWindowTitle);
             window->refreshView();
-            window->runModal();
+            runMasterWindow(services, *window);
         });
 }
 

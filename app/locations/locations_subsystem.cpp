@@ -11,6 +11,7 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 
@@ -52,8 +53,9 @@ void registerLocations(ShellRegistrar& shell) {
                                                  return;
                                              }
                                              auto* window = new LocationsWindow(services, nullptr);
+                                             window->setAttribute(Qt::WA_DeleteOnClose);
                                              window->refreshView();
-                                             window->show();
+                                             runMasterWindow(services, *window);
                                          });
     shell.windows.registerFactory(
         QStringLiteral("DefaultAttachments"), QStringLiteral("defaultAttachmentsWindowController"),
@@ -74,7 +76,7 @@ void registerLocations(ShellRegistrar& shell) {
                                              }
                                              auto* window = new DefaultAttachmentsWindow(*master);
                                              window->refreshView();
-                                             window->show();
+                                             runMasterWindow(services, *window);
                                          });
     shell.menu.declareAll({
         {MenuGroup::ProductionBreakdown, 20, "menuLocations", "locationsMenuClicked",

@@ -1,10 +1,12 @@
 #include "app/locations/set_window.h"
 
+#include "app/common/set_element_sheet.h"
 #include "app/common/strip_window_route.h"
 #include "app/common/upper_case_field.h"
 #include "app/locations/set_window_route.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
@@ -61,12 +63,22 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
     m_tabs = new QTabWidget(this);
     m_scenes = new QListWidget(m_tabs);
     m_tabs->addTab(m_scenes, Tr::tr("Scenes"));
+    openRowsByButton(m_scenes, Tr::tr("Open"), kRowKeyRole, [this](const QString& sceneUUID) {
+        if (m_document) {
+            m_document->showScene(sceneUUID);
+        }
+    });
     auto* elementsPage = new QWidget(m_tabs);
     auto* elementsLayout = new QVBoxLayout(elementsPage);
     m_elements = new QListWidget(elementsPage);
     elementsLayout->addWidget(m_elements, 1);
+    auto* elementButtons = new QHBoxLayout;
+    m_addElement = new QPushButton(Tr::tr("Add"), elementsPage);
     m_deleteElement = new QPushButton(Tr::tr("Delete"), elementsPage);
-    elementsLayout->addWidget(m_deleteElement, 0, Qt::AlignLeft);
+    elementButtons->addWidget(m_addElement);
+    elementButtons->addWidget(m_deleteElement);
+    elementButtons->addStretch(1);
+    elementsLayout->addLayout(elementButtons);
     m_tabs->addTab(elementsPage, Tr::tr("Elements"));
     m_strips = new QListWidget(m_tabs);
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
@@ -77,6 +89,7 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
     connect(m_title, &QLineEdit::editingFinished, this, &SetWindow::titleEdited);
     connect(m_previous, &QPushButton::clicked, this, &SetWindow::previousSet);
     connect(m_next, &QPushButton::clicked, this, &SetWindow::nextSet);
+    connect(m_addElement, &QPushButton::clicked, this, &SetWindow::addSetElement);
     connect(m_deleteElement, &QPushButton::clicked, this, &SetWindow::askToDeleteElement);
     connect(m_elements, &QListWidget::itemSelectionChanged, this,
             &SetWindow::configureForCurrentUser);
@@ -138,7 +151,8 @@ void SetWindow::fill() {
         m_lists.refreshScenes(key);
         m_lists.refreshStrips(key);
         for (const auto& scene : m_lists.scenes()) {
-            m_scenes->addItem(kestrin::sceneNumberWithHeading(*scene));
+            auto* item = new QListWidgetItem(kestrin::sceneNumberWithHeading(*scene), m_scenes);
+            item->setData(kRowKeyRole, scene->sceneUUID());
         }
         for (const auto& strip : m_lists.strips()) {
             m_strips->addItem(strip->title());
@@ -207,6 +221,7 @@ void SetWindow::configureForCurrentUser() {
             }
         }
     }
+    m_addElement->setEnabled(m_sceneLocation != nullptr);
     m_deleteElement->setVisible(deletable);
 }
 
@@ -287,6 +302,26 @@ void SetWindow::previousSet() {
 
 void SetWindow::nextSet() {
     stepBy(1);
+}
+
+void SetWindow::addSetElement() {
+    if (!m_sceneLocation) {
+        return;
+    }
+    // After a save the list shows the stored rows and the set's element change is told.
+    const auto saved = [this] {
+        refreshElements();
+        if (m_sceneLocation) {
+            kestrin::NotificationCenter::defaultCenter().post(
+                notificationName(kestrin::TRSceneLocationElementsChangedNotification), nullptr,
+                {{QString::fromLatin1(kestrin::kSceneLocationUUIDKey), m_sceneLocation->key()}});
+        }
+    };
+    if (!m_document || !presentSetElementSheet(*m_document, m_sceneLocation, this, saved)) {
+        m_shownAlert.showMessage(AlertViewController::kMessageOnly, Tr::tr("Add Set Element"),
+                                 Tr::tr("Set elements can't be added in this window."), {},
+                                 m_addElement);
+    }
 }
 
 void SetWindow::askToDeleteElement() {

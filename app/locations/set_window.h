@@ -51,6 +51,8 @@ public:
     void nextSet();
     // Opens the row's strip in the strip window, stepping through the set's strips.
     void openStrip(int row);
+    // Opens the add-element sheet on the set; a save shows the new rows.
+    void addSetElement();
     // Asks whether to delete the selected element row; "Yes" deletes that row.
     void askToDeleteElement();
 
@@ -61,6 +63,7 @@ public:
     QListWidget* elementsList() const { return m_elements; }
     QPushButton* previousButton() const { return m_previous; }
     QPushButton* nextButton() const { return m_next; }
+    QPushButton* addElementButton() const { return m_addElement; }
     QPushButton* deleteElementButton() const { return m_deleteElement; }
     QTabWidget* tabs() const { return m_tabs; }
     EntityNotesEditing* notesPane() const { return m_notesPane; }
@@ -95,6 +98,7 @@ private:
     QListWidget* m_strips = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
+    QPushButton* m_addElement = nullptr;
     QPushButton* m_deleteElement = nullptr;
     EntityNotesEditing* m_notesPane = nullptr;
 };

@@ -7,14 +7,6 @@
 
 namespace tarvo {
 
-QString lastSelectedEpisodeKey(const QString& productionUUID) {
-    return QString::fromLatin1(TRLastSelectedEpisode) + productionUUID;
-}
-
-QString rememberedEpisodeUUID(const QString& productionUUID) {
-    return kestrin::UserDefaults::standard().stringForKey(lastSelectedEpisodeKey(productionUUID));
-}
-
 void rememberEpisode(const QString& productionUUID, const QString& episodeUUID) {
     kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
     const QString key = lastSelectedEpisodeKey(productionUUID);

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/shell/application_defaults.h"  // the remembered episode's key
 #include "kestrin/core/repository.h"
 #include "kestrin/records/episode.h"
 
@@ -12,9 +13,6 @@
 
 namespace tarvo {
 
-// The user-defaults key of the production's remembered episode.
-QString lastSelectedEpisodeKey(const QString& productionUUID);
-QString rememberedEpisodeUUID(const QString& productionUUID);
 void rememberEpisode(const QString& productionUUID, const QString& episodeUUID);
 // The position of the episode to show when the production opens: the remembered one (the first
 // is remembered when none is), the first when the production has one episode or the remembered

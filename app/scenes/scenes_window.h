@@ -166,7 +166,7 @@ public:
     void refreshCurrentScenes() override;
     void refreshPreviousScenes();
     // Brings the current scene with the key into view and selects it.
-    void showScene(const QString& sceneUUID);
+    void showScene(const QString& sceneUUID) override;
     bool skipFirstSceneVisible() const { return m_skipFirstSceneVisible; }
     void setSkipFirstSceneVisible(bool skip) override { m_skipFirstSceneVisible = skip; }
     // The search fields' triggers: a field emptied by typing, and the end of editing.

@@ -138,8 +138,8 @@ public:
     void loginToTarvoSystem() override;
     // Runs the account window in its create mode; `done` gets true when an account was made.
     void addTarvoSystemUserAccount(std::function<void(bool)> done);
-    // A hook for the master-list editors; does nothing.
-    void postMasterDataChanges() {}
+    // The hook of the master windows; does nothing.
+    void postMasterDataChanges() override {}
 
     // How the run ends (QCoreApplication::quit by default); tests replace it.
     void setTerminateHandler(std::function<void()> handler);

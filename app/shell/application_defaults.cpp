@@ -43,6 +43,14 @@ void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
     defaults.synchronize();
 }
 
+QString lastSelectedEpisodeKey(const QString& productionUUID) {
+    return QString::fromLatin1(TRLastSelectedEpisode) + productionUUID;
+}
+
+QString rememberedEpisodeUUID(const QString& productionUUID) {
+    return kestrin::UserDefaults::standard().stringForKey(lastSelectedEpisodeKey(productionUUID));
+}
+
 QString storedDefault(const char* key) {
     return kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(key));
 }

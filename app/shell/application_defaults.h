@@ -76,4 +76,9 @@ QString storedDefault(const char* key);
 // Stores the text under the key in the standard user defaults and writes them out.
 void storeDefault(const char* key, const QString& value);
 
+// The user-defaults key of the production's remembered episode (the scenes window's) and the
+// episode it holds ("" for none).
+QString lastSelectedEpisodeKey(const QString& productionUUID);
+QString rememberedEpisodeUUID(const QString& productionUUID);
+
 }  // namespace tarvo

@@ -59,6 +59,9 @@ public:
     virtual QString ensureMasterParticipant() = 0;
     // What kind of production New makes: 1 stand-alone, 2 a series with episodes.
     virtual qint64 startingNewProjectOfType() const = 0;
+    // Called once each time a master window of the Master menu has closed, after its modal run
+    // (runMasterWindow).
+    virtual void postMasterDataChanges() = 0;
 
     // --- the Tarvo System -------------------------------------------------------------------
     // The network test's result at start-up (the local service always counts as reachable).

@@ -149,6 +149,8 @@ public:
     // opens. A registered window that does not implement RoutedWindow is refused (logged) and
     // answered as unavailable, never shown without its arguments.
     RouteResult openWindow(const WindowRoute& route);
+    // Shows the scene in the production's main window and brings that window to the front.
+    void showScene(const QString& sceneUUID);
     // Closes the first window of `className` (and `key` when not empty); false when none.
     bool closeWindow(const QString& className, const QString& key);
     // The record an open routed window shows is now `key` (a set window stepping to the next

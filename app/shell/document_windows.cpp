@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/production_window.h"
 #include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_frames.h"
@@ -207,6 +208,15 @@ RouteResult Document::openWindow(const WindowRoute& route) {
         });
     }
     return RouteResult::Opened;
+}
+
+void Document::showScene(const QString& sceneUUID) {
+    QWidget* window = mainWindow();
+    if (auto* production = dynamic_cast<ProductionWindow*>(window)) {
+        production->showScene(sceneUUID);
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 void Document::showUnavailableWindowMessage(const WindowRoute& route) {

@@ -38,6 +38,7 @@ public:
     void setProduction(kestrin::Production* production) override;
     void clearDataSharingIndicators() override;
     void setWindowShouldClose(bool value) override { m_windowShouldClose = value; }
+    void showScene(const QString& sceneUUID) override { Q_UNUSED(sceneUUID); }
 
     // The window's title for a base file name: "<name> - Script", with a read-only mark.
     static QString titleForBaseFileName(const QString& baseFileName, bool readOnly = false);

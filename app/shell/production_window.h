@@ -3,6 +3,8 @@
 
 #pragma once
 
+class QString;
+
 namespace kestrin {
 class Production;
 }
@@ -18,6 +20,9 @@ public:
     virtual void clearDataSharingIndicators() = 0;
     // Lets the next close through without the "Close Project" question.
     virtual void setWindowShouldClose(bool value) = 0;
+    // Brings the production's scene with the key into view and selects it (a window without
+    // scenes does nothing).
+    virtual void showScene(const QString& sceneUUID) = 0;
 };
 
 }  // namespace tarvo

@@ -56,10 +56,7 @@ QString AddElementsSheet::storedTextForFrame(const QRect& frame) {
 
 AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsForm::Target target,
                                    Document* document, QWidget* parent)
-    : QWidget(parent),
-      m_production(production),
-      m_form(production, std::move(target)),
-      m_document(document) {
+    : QWidget(parent), m_production(production), m_document(document) {
     setObjectName(QStringLiteral("addElementViewController"));
     setWindowTitle(tr("Add Element"));
     setMinimumSize(1080, 400);
@@ -89,8 +86,8 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     auto* fields = new QFormLayout;
     m_tfScriptText = new QLineEdit(this);
     m_tfScriptText->setReadOnly(true);
-    auto* lblSelectedScriptText = new QLabel(tr("Selected Script Text"), this);
-    fields->addRow(lblSelectedScriptText, m_tfScriptText);
+    m_lblSelectedScriptText = new QLabel(tr("Selected Script Text"), this);
+    fields->addRow(m_lblSelectedScriptText, m_tfScriptText);
     m_tfElement = new QLineEdit(this);
     fields->addRow(tr("New Elements (separated by commas)"), m_tfElement);
     m_tfElementDescription = new QLineEdit(this);
@@ -102,49 +99,30 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
     layout->addLayout(buttonRow.layout);
 
-    if (m_form.isSetTarget()) {
-        m_lblHeading->setText(tr("Set Element"));
-        m_lblNotesLabel->setText(tr("Notes for this Set"));
-    }
-    if (!m_form.scriptTextEnabled()) {
-        m_tfScriptText->setEnabled(false);
-        lblSelectedScriptText->setStyleSheet(QStringLiteral("color: lightgray"));
-    }
-    m_tfScriptText->setText(m_form.scriptText());
-    m_tfElement->setText(m_form.proposedElementName());
-    m_tfElementDescription->setText(m_form.proposedDescription());
-    reloadDepartments();
-    refreshElements();
-    reloadCharacters();
-    if (m_form.departmentRowToShow() >= 0) {
-        m_tvDepartments->scrollTo(m_departments->index(m_form.departmentRowToShow(), 0));
-    }
-    if (m_form.elementRowToShow() >= 0) {
-        m_tvElements->scrollTo(m_elements->index(m_form.elementRowToShow(), 0));
-    }
+    loadForm(std::move(target));
 
     connect(m_departments, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_filling) {
-            m_form.setDepartmentTicked(item->row(), item->checkState() == Qt::Checked);
+            m_form->setDepartmentTicked(item->row(), item->checkState() == Qt::Checked);
             refreshElements();
         }
     });
     connect(m_elements, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_filling) {
-            m_form.setElementTicked(item->row(), item->checkState() == Qt::Checked);
+            m_form->setElementTicked(item->row(), item->checkState() == Qt::Checked);
         }
     });
     connect(m_characters, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_filling) {
-            m_form.setCharacterTicked(item->row(), item->checkState() == Qt::Checked);
+            m_form->setCharacterTicked(item->row(), item->checkState() == Qt::Checked);
         }
     });
     connect(m_tfSearchElement, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_form.setSearchText(text);
+        m_form->setSearchText(text);
         refreshElements();
     });
     connect(m_tvElements, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-        const auto& rows = m_form.elements();
+        const auto& rows = m_form->elements();
         if (m_document && index.row() < static_cast<int>(rows.size()) &&
             !rows[size_t(index.row())].isHeading()) {
             m_document->openWindow(
@@ -159,8 +137,8 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
             if (!m_following) {
                 return;
             }
-            for (size_t row = 0; row < m_form.elements().size(); ++row) {
-                const auto& entry = m_form.elements()[row];
+            for (size_t row = 0; row < m_form->elements().size(); ++row) {
+                const auto& entry = m_form->elements()[row];
                 if (!entry.isHeading() && entry.element.element.get() == notification.sender) {
                     m_filling = true;
                     m_elements->item(static_cast<int>(row))
@@ -180,6 +158,35 @@ AddElementsSheet::~AddElementsSheet() {
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
 }
 
+void AddElementsSheet::loadForm(AddElementsForm::Target target) {
+    m_form = std::make_unique<AddElementsForm>(m_production, std::move(target));
+    m_lblHeading->setText(m_form->isSetTarget() ? tr("Set Element") : tr("Add Elements"));
+    m_lblNotesLabel->setText(m_form->isSetTarget() ? tr("Notes for this Set") : tr("Notes"));
+    m_tfScriptText->setEnabled(m_form->scriptTextEnabled());
+    m_lblSelectedScriptText->setStyleSheet(
+        m_form->scriptTextEnabled() ? QString() : QStringLiteral("color: lightgray"));
+    m_tfScriptText->setText(m_form->scriptText());
+    m_tfElement->setText(m_form->proposedElementName());
+    m_tfElementDescription->setText(m_form->proposedDescription());
+    reloadDepartments();
+    refreshElements();
+    reloadCharacters();
+    if (m_form->departmentRowToShow() >= 0) {
+        m_tvDepartments->scrollTo(m_departments->index(m_form->departmentRowToShow(), 0));
+    }
+    if (m_form->elementRowToShow() >= 0) {
+        m_tvElements->scrollTo(m_elements->index(m_form->elementRowToShow(), 0));
+    }
+}
+
+void AddElementsSheet::setSceneLocation(const kestrin::SceneLocationPtr& sceneLocation,
+                                        std::function<void()> saved) {
+    AddElementsForm::Target target;
+    target.sceneLocation = sceneLocation;
+    loadForm(std::move(target));
+    m_saved = std::move(saved);
+}
+
 QDialog* AddElementsSheet::presentAsSheet(QWidget* window) {
     return SheetHost::presentAsSheet(this, window);
 }
@@ -187,7 +194,7 @@ QDialog* AddElementsSheet::presentAsSheet(QWidget* window) {
 void AddElementsSheet::reloadDepartments() {
     m_filling = true;
     m_departments->clear();
-    for (const auto& row : m_form.departments()) {
+    for (const auto& row : m_form->departments()) {
         m_departments->appendRow(checkItem(row.department->title(), row.selectedInAddElement));
     }
     m_filling = false;
@@ -196,7 +203,7 @@ void AddElementsSheet::reloadDepartments() {
 void AddElementsSheet::reloadCharacters() {
     m_filling = true;
     m_characters->clear();
-    for (const auto& row : m_form.characters()) {
+    for (const auto& row : m_form->characters()) {
         m_characters->appendRow(
             checkItem(kestrin::characterNumberName(*row.character), row.selectedInAddElement));
     }
@@ -208,7 +215,7 @@ void AddElementsSheet::refreshElements() {
     m_elements->clear();
     const QFont font = kestrin::systemFont(13, false);
     const float width = static_cast<float>(std::max(100, m_tvElements->viewport()->width() - 65));
-    for (const auto& row : m_form.elements()) {
+    for (const auto& row : m_form->elements()) {
         if (row.isHeading()) {
             auto* item = new QStandardItem(row.heading);
             item->setEditable(false);
@@ -246,7 +253,7 @@ void AddElementsSheet::closeWindow() {
 void AddElementsSheet::save() {
     storeFrame();
     QString typed = m_tfElement->text();
-    const auto refusal = m_form.save(typed, m_tfElementDescription->text(), m_tfNotes->text());
+    const auto refusal = m_form->save(typed, m_tfElementDescription->text(), m_tfNotes->text());
     m_tfElement->setText(typed);
     refreshElements();
     if (refusal) {
@@ -264,6 +271,9 @@ void AddElementsSheet::save() {
     }
     if (m_delegate) {
         m_delegate->addElementViewDidSave(this);
+    }
+    if (m_saved) {
+        m_saved();
     }
     closeWindow();
 }

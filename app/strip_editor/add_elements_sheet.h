@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/common/set_element_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/add_elements_form.h"
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -31,8 +34,9 @@ public:
     virtual void addElementViewDidCancel(AddElementsSheet* sheet) = 0;
 };
 
-// Main thread only; the production outlives the sheet.
-class AddElementsSheet : public QWidget {
+// Main thread only; the production outlives the sheet. A set's window reaches it as a
+// SetElementSheet, through the window registry.
+class AddElementsSheet : public QWidget, public SetElementSheet {
     Q_OBJECT
 
 public:
@@ -48,30 +52,38 @@ public:
     static QString storedTextForFrame(const QRect& frame);
 
     void setDelegate(AddElementViewDelegate* delegate) { m_delegate = delegate; }
+    // Starts over on the set.
+    void setSceneLocation(const kestrin::SceneLocationPtr& sceneLocation,
+                          std::function<void()> saved) override;
     QDialog* presentAsSheet(QWidget* window);
     void save();
     void cancel();
 
-    AddElementsForm& form() { return m_form; }
+    AddElementsForm& form() { return *m_form; }
     QLineEdit* tfElement() const { return m_tfElement; }
     QLineEdit* tfSearchElement() const { return m_tfSearchElement; }
     QListView* tvElements() const { return m_tvElements; }
+    QListView* tvDepartments() const { return m_tvDepartments; }
     AlertViewController* currentAlert() const { return m_alert.data(); }
     // Reloads the element list from the form (also after a tick or search).
     void refreshElements();
 
 private:
+    // Builds the form for the target and fills the widgets from it.
+    void loadForm(AddElementsForm::Target target);
     void reloadDepartments();
     void reloadCharacters();
     void storeFrame();
     void closeWindow();
 
     kestrin::Production& m_production;
-    AddElementsForm m_form;
+    std::unique_ptr<AddElementsForm> m_form;
     QPointer<Document> m_document;
     AddElementViewDelegate* m_delegate = nullptr;
+    std::function<void()> m_saved;
     QLabel* m_lblHeading = nullptr;
     QLabel* m_lblNotesLabel = nullptr;
+    QLabel* m_lblSelectedScriptText = nullptr;
     QLineEdit* m_tfSearchElement = nullptr;
     QLineEdit* m_tfScriptText = nullptr;
     QListView* m_tvDepartments = nullptr;

@@ -1,14 +1,16 @@
 // The strip editor's hook into the shell: the strip window opens from the storyboard "Strip" in
 // both of its layouts (a scene strip's and the others'), each the same window. The previous and
 // next strip and the script section's items of the Production menu run on the production's strip
-// window in front.
+// window in front. The add-element sheet is registered for a set's window, which can't include it.
 
+#include "app/common/set_element_sheet.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
+#include "app/strip_editor/add_elements_sheet.h"
 #include "app/strip_editor/strip_window.h"
 
 #include <QAction>
@@ -55,6 +57,13 @@ void registerStripEditor(ShellRegistrar& shell) {
                                   QStringLiteral("sceneStripWindowController"), factory);
     shell.windows.registerFactory(QStringLiteral("Strip"), QStringLiteral("stripWindowController"),
                                   factory);
+    // A set's add-element sheet, given its set by the opener (SetElementSheet).
+    shell.windows.registerFactory(
+        QString::fromLatin1(kAddEntityElementStoryboard),
+        QString::fromLatin1(kAddEntityElementIdentifier), [](Document* document) -> QWidget* {
+            kestrin::Production* production = document ? document->currentProduction() : nullptr;
+            return production ? new AddElementsSheet(*production, {}, document) : nullptr;
+        });
 
     addStripWindowItem(shell, 60, "mnuPPreviousStrip", "Previous Strip",
                        [](StripWindow& window) { window.previousStrip(); });

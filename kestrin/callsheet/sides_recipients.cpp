@@ -111,23 +111,24 @@ QString sidesWatermarkForScheduledActor(Production& production, const ScheduledA
         return localizedString(QStringLiteral("Stand-In - Character # %1"))
             .arg(entry.lowestCharacterNumberInStripBoardDay());
     }
+    const auto actor = getRecordForUUID<Actor>(production, entry.actorUUID());
+    return actor ? actorScriptWatermark(production, *actor) : QString();
+}
+
+QString actorScriptWatermark(Production& production, const Actor& actor) {
     if (settingValueForKey(production, QString::fromLatin1(TRIncludeWatermarkOnActorScripts)) !=
         QStringLiteral("Y")) {
-        return QString();
-    }
-    const auto actor = getRecordForUUID<Actor>(production, entry.actorUUID());
-    if (!actor) {
         return QString();
     }
     if (settingValueForKey(production, QString::fromLatin1(TRActorWatermarkType)) ==
         QStringLiteral("C")) {
         RetainedRecords<Character> characters(production);
-        retainCharactersForActorUUID(production, characters.list(), actor->key());
+        retainCharactersForActorUUID(production, characters.list(), actor.key());
         if (!characters.empty()) {
             return characters.front()->characterName();
         }
     }
-    return fullName(*actor);
+    return fullName(actor);
 }
 
 bool insertSidesLogEntries(Production& production, const QString& stripBoardDayUUID,

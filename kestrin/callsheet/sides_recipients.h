@@ -6,6 +6,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
 
@@ -28,10 +29,12 @@ struct SidesRecipients {
 SidesRecipients sidesRecipientsForStripBoardDayUUID(Production& production,
                                                     const QString& stripBoardDayUUID);
 
-// The watermark of a cast entry's copy: "Stand-In - Character # <number>" for a stand-in; with
-// TRIncludeWatermarkOnActorScripts "Y", the name of the actor's first character when
-// TRActorWatermarkType is "C" (the actor's name when it plays none), else the actor's name;
-// otherwise "".
+// The watermark of an actor's script: with TRIncludeWatermarkOnActorScripts "Y", the name of the
+// actor's first character when TRActorWatermarkType is "C" (the actor's name when it plays none),
+// else the actor's name; otherwise "".
+QString actorScriptWatermark(Production& production, const Actor& actor);
+// The watermark of a cast entry's copy: "Stand-In - Character # <number>" for a stand-in, else
+// its actor's script watermark ("" without the actor).
 QString sidesWatermarkForScheduledActor(Production& production, const ScheduledActor& entry);
 
 // One copy of a run.

@@ -6,6 +6,7 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
 #include "app/shell/main_menu.h"
+#include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
@@ -15,7 +16,6 @@
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include "app/stripboards/tr.h"
 
 namespace tarvo {
@@ -24,16 +24,10 @@ namespace {
 
 using stripboards::Tr;
 
-// Shows the window application-modal; the run ends when the window closes.
-void runApplicationModal(QWidget& window, const QString& title) {
+// The window is the caller's: it stays while the modal run lasts.
+void keepForTheRun(QWidget& window, const QString& title) {
     window.setWindowTitle(title);
-    window.setWindowModality(Qt::ApplicationModal);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.show();
-    QEventLoop loop;
-    while (window.isVisible()) {
-        loop.processEvents(QEventLoop::WaitForMoreEvents);
-    }
 }
 
 void registerStripStylesViews(ShellRegistrar& shell) {
@@ -60,7 +54,8 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             StripStylesViewController window(nullptr, services.masterData(),
                                              services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, Tr::tr("Master Strip Styles"));
+            keepForTheRun(window, Tr::tr("Master Strip Styles"));
+            runMasterWindow(services, window);
         });
 
     shell.windows.registerFactory(
@@ -84,7 +79,9 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             }
             StripColorsViewController window(nullptr, services.masterData());
             window.refreshView();
-            runApplicationModal(window, Tr::tr("Default Strip Colors"));
+            // The only master window whose close hands nothing on.
+            keepForTheRun(window, Tr::tr("Default Strip Colors"));
+            runApplicationModal(window);
         });
 
     shell.windows.registerFactory(
@@ -110,7 +107,8 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             BannersViewController window(nullptr, services.masterData(),
                                          services.currentUserTarvoSystemUserUUID());
             window.refreshView();
-            runApplicationModal(window, Tr::tr("Master Banners"));
+            keepForTheRun(window, Tr::tr("Master Banners"));
+            runMasterWindow(services, window);
         });
 
     shell.menu.declareAll({

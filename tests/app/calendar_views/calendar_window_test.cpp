@@ -6,8 +6,8 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_routes.h"
-#include "app/calendar_views/row_edit_button_delegate.h"
 #include "app/calendar_views/working_days_period_sheet.h"
+#include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -37,7 +37,7 @@ using test::CalendarViewsFixture;
 void clickEditButton(QTableView* table, int row) {
     const QModelIndex cell = table->model()->index(row, table->model()->columnCount() - 1);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      RowEditButtonDelegate::editButtonRect(table->visualRect(cell)).center());
+                      RowButtonDelegate::buttonRect(table->visualRect(cell)).center());
 }
 
 // The sheet of type S shown over the application's windows; null for none.

@@ -93,6 +93,31 @@ TEST_F(Editor, ScreenshotsOfItsTabs) {
     EXPECT_EQ(window->characterUUID(), QStringLiteral("anna"));
 }
 
+TEST_F(Editor, AStripElementShowsTheElementsItLinksToByTitleWithTheirDescriptions) {
+    test.file.execute(
+        "INSERT INTO tblElement (ElementUUID, Title, Description, DeletedFlag) VALUES "
+        "('gun', 'Gun', '', 0), ('blanks', 'Blanks', 'Half load', 0), ('holster', 'Holster', '', "
+        "0), "
+        "('lamp', 'Lamp', 'Brass', 0)");
+    test.file.execute(
+        "INSERT INTO tblElementLink (ElementLinkUUID, LinkedFromElementUUID, LinkedElementUUID, "
+        "DeletedFlag) VALUES ('l1', 'gun', 'holster', 0), ('l2', 'gun', 'blanks', 0)");
+    test.file.execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, ElementUUID, "
+        "CharacterUUID, DeletedFlag) VALUES ('b1', 'gun', 'ben', 0), ('b2', 'lamp', 'ben', 0)");
+    window->setCharacterUUID(QStringLiteral("ben"));
+    QStringList headings;
+    for (int row = 0; row < window->stripElementsList()->count(); ++row) {
+        const QListWidgetItem* item = window->stripElementsList()->item(row);
+        if (!(item->flags() & Qt::ItemIsSelectable)) {
+            headings << item->text();
+        }
+    }
+    // The linked elements by title; a description starts the line when the element has none.
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Gun (Blanks,Holster)\nBlanks:Half load"),
+                                     QStringLiteral("Lamp\nBrass")}));
+}
+
 TEST_F(Editor, AnotherCharactersNumberIsSwappedOnlyAfterTheAnswer) {
     window->setCharacterUUID(QStringLiteral("ben"));
     window->numberField()->setText(QStringLiteral("1"));

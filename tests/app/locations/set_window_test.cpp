@@ -1,28 +1,40 @@
 // The set editor over a real production, driven through its title field, lists and buttons: the
 // title in capitals as typed and stored so, a title of another set refused with its message, the
 // element rows another department keeps to itself hidden from the file owner too, the delete of an
-// element row through its question, and previous and next through the list it was opened with.
+// element row through its question, the add-element sheet opened through the window registry by
+// the Add button, and previous and next through the list it was opened with.
 
 #include "app/locations/set_window.h"
 
+#include "app/common/set_element_sheet.h"
+#include "app/locations/set_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
+#include "app/shell/app_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/scene_location_element_department.h"
+#include "support/app/document_windows.h"
+#include "support/app/shell_fixture.h"
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -191,6 +203,106 @@ TEST_F(SetEditor, PreviousAndNextStepThroughTheListItWasOpenedWith) {
         EXPECT_EQ(window.previousButton()->isVisibleTo(&window), step.previous);
         EXPECT_EQ(window.nextButton()->isVisibleTo(&window), step.next);
     }
+}
+
+// A set of a production opened in the application, its window opened through the set route.
+class SetWindowInDocument : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const QString path = shell.makeProductionFile(QStringLiteral("Sets.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        document = shell.documents().openDocumentWithPath(path);
+        ASSERT_TRUE(document && document->currentProduction());
+        production = document->currentProduction();
+        set = insertRow<SceneLocation>(*production, [&](SceneLocation& row) {
+            row.setProductionUUID(production->productionUUID());
+            row.setTitle(QStringLiteral("KITCHEN"));
+        });
+    }
+    void TearDown() override {
+        if (document) {
+            document->closeAllWindows();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    SetWindow* openSetWindow() {
+        EXPECT_EQ(document->openWindow(setWindowRoute(set->key(), {set->key()}, QString())),
+                  RouteResult::Opened);
+        const auto windows = openWindowsOf<SetWindow>(*document);
+        return windows.size() == 1 ? windows.front() : nullptr;
+    }
+
+    ShellFixture shell;
+    Document* document = nullptr;
+    Production* production = nullptr;
+    SceneLocationPtr set;
+};
+
+// The sheet comes through the registry the strip editor fills, as a set's window can't include it.
+TEST_F(SetWindowInDocument, AddOpensTheRegisteredSheetOnTheSetAndASaveListsTheNewElement) {
+    SetWindow* opened = openSetWindow();
+    ASSERT_TRUE(opened);
+    SetWindow& window = *opened;
+    window.tabs()->setCurrentIndex(1);
+
+    QTest::mouseClick(window.addElementButton(), Qt::LeftButton);
+    auto* sheet = window.findChild<AddElementsSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->form().isSetTarget());
+    auto* departments = qobject_cast<QStandardItemModel*>(sheet->tvDepartments()->model());
+    ASSERT_TRUE(departments && departments->rowCount() > 0);
+    const QString department = departments->item(0)->text();
+    departments->item(0)->setCheckState(Qt::Checked);
+    sheet->tfElement()->setText(QStringLiteral("Copper pan"));
+    const Screenshot shot =
+        saveScreenshot(sheet->window(), QStringLiteral("locations/set-add-element"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Set Element")));
+
+    NotificationSpy spy(TRSceneLocationElementsChangedNotification);
+    QPushButton* save = nullptr;
+    for (auto* button : sheet->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Save")) {
+            save = button;
+        }
+    }
+    ASSERT_TRUE(save);
+    QTest::mouseClick(save, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window.findChild<AddElementsSheet*>());
+    EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set->key()});
+    // The file owner's row is kept by no department and names its creator.
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(production->database(),
+                                 "SELECT COUNT(*) FROM tblSceneLocationElementDepartment l JOIN "
+                                 "tblElement e ON e.ElementUUID = l.ElementUUID WHERE "
+                                 "l.SceneLocationUUID = ?1 AND e.Title = 'Copper pan' AND "
+                                 "l.DeletedFlag = 0 AND l.DepartmentOwnerUUID = '' AND "
+                                 "l.SceneLocationElementDepartmentOwnerUUID = ?2",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    const QByteArray setKey = set->key().toUtf8();
+    const QByteArray creator = production->currentUser()->participantUUID().toUtf8();
+    sqlite3_bind_text(statement, 1, setKey.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, creator.constData(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(statement, 0), 1);
+    sqlite3_finalize(statement);
+    QStringList shown;
+    for (int row = 0; row < window.elementsList()->count(); ++row) {
+        shown << window.elementsList()->item(row)->text().trimmed();
+    }
+    EXPECT_EQ(shown, (QStringList{department, QStringLiteral("Copper pan")}));
+    const Screenshot listed =
+        saveScreenshot(&window, QStringLiteral("locations/set-element-added"));
+    EXPECT_TRUE(listed.shows(QStringLiteral("    Copper pan")));
+
+    // Without the registered sheet the button says so and nothing opens.
+    shell.app().windows().unregisterFactory(QString::fromLatin1(kAddEntityElementStoryboard),
+                                            QString::fromLatin1(kAddEntityElementIdentifier));
+    QTest::mouseClick(window.addElementButton(), Qt::LeftButton);
+    EXPECT_FALSE(window.findChild<AddElementsSheet*>());
+    ASSERT_TRUE(window.currentAlert());
+    EXPECT_EQ(window.currentAlert()->title(), QStringLiteral("Add Set Element"));
 }
 
 }  // namespace

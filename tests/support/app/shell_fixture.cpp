@@ -16,17 +16,31 @@
 
 namespace tarvo::test {
 
+namespace {
+
+class CountingAppController : public AppController {
+public:
+    void postMasterDataChanges() override { ++posted; }
+    int posted = 0;
+};
+
+}  // namespace
+
 ShellFixture::ShellFixture(const QString& userUUID) {
     kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
     defaults.setString(QString::fromLatin1(TRTarvoSystemUserUUID), userUUID);
     defaults.setString(QString::fromLatin1(TRTarvoSystemUserName), QString::fromLatin1(kUserName));
-    m_app = std::make_unique<AppController>();
+    m_app = std::make_unique<CountingAppController>();
     m_app->setTerminateHandler([] {});
     m_app->setCurrentUserTarvoSystemUserUUID(userUUID);
 }
 
 ShellFixture::~ShellFixture() {
     m_app.reset();
+}
+
+int ShellFixture::masterDataChangesPosted() const {
+    return static_cast<const CountingAppController&>(*m_app).posted;
 }
 
 DocumentController& ShellFixture::documents() {

@@ -1,7 +1,7 @@
 // The application for window and document tests, without its start-up: a temporary home with a
 // logged-in user, the real AppController with every window subsystem registered, and nothing of
-// the log-in loop, the network test or the first-run set-up. Production files for it are made by
-// the real creation path in the home's Documents folder.
+// the log-in loop, the network test or the first-run set-up; the master hook is counted. Production
+// files for it are made by the real creation path in the home's Documents folder.
 
 #pragma once
 
@@ -29,6 +29,8 @@ public:
     ShellFixture& operator=(const ShellFixture&) = delete;
 
     AppController& app() { return *m_app; }
+    // How often the application's master hook ran (it does nothing itself).
+    int masterDataChangesPosted() const;
     DocumentController& documents();
     const TemporaryHome& home() const { return m_home; }
     // A path in the home's Documents folder.

@@ -1,0 +1,53 @@
+#include "app/notes_views/row_button_delegate.h"
+
+#include "app/notes_views/row_buttons.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace tarvo {
+
+namespace {
+
+constexpr int kButtonWidth = 48;
+
+}  // namespace
+
+RowButtonDelegate::RowButtonDelegate(QString caption, QObject* parent)
+    : QStyledItemDelegate(parent), m_caption(std::move(caption)) {}
+
+QRect RowButtonDelegate::buttonRect(const QRect& cell) {
+    return rowButtonRect(cell, 0, kButtonWidth);
+}
+
+void RowButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    paintRowButton(painter, option, buttonRect(option.rect), m_caption);
+}
+
+QSize RowButtonDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    return QSize(kButtonWidth + 8, std::max(base.height(), 24));
+}
+
+void openRowsByButton(QAbstractItemView* view, const QString& caption, int keyRole,
+                      std::function<void(const QString& key)> open) {
+    view->setItemDelegate(new RowButtonDelegate(caption, view));
+    auto* clicks =
+        new RowButtonClicks(view, [](const QModelIndex&, const QRect& row, const QPoint& point) {
+            return RowButtonDelegate::buttonRect(row).contains(point) ? QStringLiteral("open")
+                                                                      : QString();
+        });
+    const auto openRow = [keyRole, open](const QModelIndex& index) {
+        const QString key = index.data(keyRole).toString();
+        if (!key.isEmpty()) {
+            open(key);
+        }
+    };
+    QObject::connect(clicks, &RowButtonClicks::clicked, view, openRow);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, openRow);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,36 @@
+// Paints a row (or a table's cell) as usual with one button of its own at the right edge, such as
+// a calendar row's "Edit" or a scene row's "Open"; the view's RowButtonClicks report the clicks.
+
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <functional>
+
+class QAbstractItemView;
+
+namespace tarvo {
+
+// Main thread only; paints only.
+class RowButtonDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    RowButtonDelegate(QString caption, QObject* parent);
+
+    // The button of the row in its cell `cell`.
+    static QRect buttonRect(const QRect& cell);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QString m_caption;
+};
+
+// Gives every row of the view the button `caption`; a click on it, or a double-click on the row,
+// runs `open` with the row's text in `keyRole` (a row without one does nothing).
+void openRowsByButton(QAbstractItemView* view, const QString& caption, int keyRole,
+                      std::function<void(const QString& key)> open);
+
+}  // namespace tarvo
