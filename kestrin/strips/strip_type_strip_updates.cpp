@@ -55,8 +55,9 @@ qint64 updateStripsForDepartmentGroupUUID(Production& production,
         linkOrders.insert(link->departmentUUID(), link->sortOrder());
     }
 
-    // Worked out from the rows as they are read: the strips in order, and the departments whose
-    // order changes.
+    // Read and written in the one transaction. Worked out from the rows as they are read: the
+    // strips in order, and the departments whose order changes.
+    UnitOfWork work(production);
     qint64 counter = maxDepartmentSortOrder(production);
     QStringList strips;
     std::vector<KeyedInteger> changes;
@@ -78,10 +79,9 @@ qint64 updateStripsForDepartmentGroupUUID(Production& production,
     if (!read) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        work.rollback();
         return -1;
     }
-
-    UnitOfWork work(production);
     if (!writeIntegerColumnOfRows(work, StripDepartment::tableDef(), StripDepartment::kSortOrder,
                                   changes) ||
         !work.commit()) {
