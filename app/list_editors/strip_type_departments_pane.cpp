@@ -119,6 +119,9 @@ bool StripTypeDepartmentsModel::acceptDrop(const QStringList& texts, int row) {
     beginResetModel();
     const bool written = !moves.empty() && m_links->reorder(moves);
     endResetModel();
+    if (written) {
+        Q_EMIT reordered();
+    }
     return written;
 }
 
@@ -155,6 +158,8 @@ StripTypeDepartmentsPane::StripTypeDepartmentsPane(kestrin::Production* producti
     layout->addWidget(m_cmdUpdateStrips);
     connect(m_model, &StripTypeDepartmentsModel::tickChanged, this,
             &StripTypeDepartmentsPane::changeTick);
+    connect(m_model, &StripTypeDepartmentsModel::reordered, this,
+            &StripTypeDepartmentsPane::mirrorOrder);
     connect(m_cmdUpdateStrips, &QPushButton::clicked, this,
             &StripTypeDepartmentsPane::updateStrips);
 }
@@ -213,10 +218,20 @@ void StripTypeDepartmentsPane::changeTick(const QString& departmentKey, bool tic
     }
 }
 
+bool StripTypeDepartmentsPane::savesToMaster() const {
+    return m_production && m_masterData &&
+           kestrin::settingValueForKey(*m_masterData,
+                                       QLatin1String(kestrin::TRStripTypeSaveToMaster)) ==
+               QLatin1String("Y");
+}
+
+void StripTypeDepartmentsPane::warnMirrorNotWritten(const QString& what) const {
+    qCWarning(lcTarvo).noquote()
+        << QStringLiteral("Error: the master twin of %1 was not written").arg(what);
+}
+
 void StripTypeDepartmentsPane::mirrorTick(const QString& departmentKey, bool ticked) {
-    if (!m_production || !m_masterData ||
-        kestrin::settingValueForKey(
-            *m_masterData, QLatin1String(kestrin::TRStripTypeSaveToMaster)) != QLatin1String("Y")) {
+    if (!savesToMaster()) {
         return;
     }
     const auto department =
@@ -231,12 +246,18 @@ void StripTypeDepartmentsPane::mirrorTick(const QString& departmentKey, bool tic
                                 : kestrin::removeMasterTwinOfTypeDepartment(
                                       *m_masterData, type->title(), department->title());
     if (!written) {
-        qCWarning(lcTarvo).noquote()
-            << QStringLiteral(
-                   "Error: the master twin of the strip type's department \"%1\" was "
-                   "not written")
-                   .arg(department->title());
+        warnMirrorNotWritten(
+            QStringLiteral("the strip type's department \"%1\"").arg(department->title()));
     }
+}
+
+void StripTypeDepartmentsPane::mirrorOrder() {
+    if (!savesToMaster() ||
+        kestrin::reorderMasterTwinOfTypeDepartments(*m_production, *m_masterData, m_typeKey,
+                                                    m_masterData->currentUserTarvoSystemUUID())) {
+        return;
+    }
+    warnMirrorNotWritten(QStringLiteral("the strip type's order of departments"));
 }
 
 void StripTypeDepartmentsPane::updateStrips() {

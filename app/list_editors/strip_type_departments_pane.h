@@ -47,6 +47,8 @@ public:
 Q_SIGNALS:
     // The box of the row's department was clicked.
     void tickChanged(const QString& departmentKey, bool ticked);
+    // A drop wrote the type's new order of its departments.
+    void reordered();
 
 private:
     StripTypeDepartmentLinks* m_links;
@@ -80,6 +82,12 @@ private:
     // With the save-to-master box on, a production tick reaches the master type of the type's key
     // (an untick the master type of its title); with no master type nothing is written.
     void mirrorTick(const QString& departmentKey, bool ticked);
+    // With the box on, the production type's new order reaches the master type of its title, which
+    // is made when there is none.
+    void mirrorOrder();
+    // Whether production writes are mirrored into the master file: the box's setting reads "Y".
+    bool savesToMaster() const;
+    void warnMirrorNotWritten(const QString& what) const;
 
     kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;

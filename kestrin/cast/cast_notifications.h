@@ -2,12 +2,13 @@
 
 #pragma once
 
+#include "kestrin/strips/strip_notifications.h"
+
 namespace kestrin {
 
 // The characters of a strip changed; userInfo[kStripUUIDKey] holds the strip's key (text).
 inline constexpr char TRStripCharactersChangedNotification[] =
     "tarvoStripCharactersChangedNotification";
-inline constexpr char kStripUUIDKey[] = "stripUUID";
 
 // Characters were put into a scene (by the strip editor).
 inline constexpr char TRCharactersAddedToSceneNotification[] =

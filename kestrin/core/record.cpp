@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace kestrin {
 
 namespace {
@@ -175,6 +177,24 @@ void Record::clearDirtyFlags() {
     std::fill(m_dirtyColumns.begin(), m_dirtyColumns.end(), false);
     m_isDirty = false;
     m_beforeChange.reset();
+}
+
+void Record::takeStoredIntegerAt(int column, qint64 value) {
+    if (column < 0 || column >= static_cast<int>(m_table->classColumns.size()) ||
+        m_table->classColumns[column].type != ColumnType::Integer) {
+        return;
+    }
+    const int slot = m_table->classColumns[column].slot;
+    m_integers[slot] = value;
+    if (m_beforeChange) {
+        m_beforeChange->integers[slot] = value;
+    }
+    m_dirtyColumns[column] = false;
+    if (std::none_of(m_dirtyColumns.begin(), m_dirtyColumns.end(),
+                     [](bool dirty) { return dirty; })) {
+        clearDirtyFlags();
+    }
+    didLoad();
 }
 
 Record::StoredValues Record::storedValues() const {

@@ -58,6 +58,10 @@ public:
 
     bool isColumnDirty(int column) const;
     void clearDirtyFlags();
+    // The row holds `value` in the integer column now, written by a statement over many rows:
+    // the field and its stored value take it and the column has no change left to save; the
+    // other columns keep theirs. The derived working state is worked out again, as after a load.
+    void takeStoredIntegerAt(int column, qint64 value);
 
     // The column values as the file held them when the record was last read or written, as far
     // as the record knows: its changed columns give their values from before the change.

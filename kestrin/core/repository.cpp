@@ -47,28 +47,32 @@ QString jsonArrayOfTexts(const QStringList& texts) {
         if (json.size() > 1) {
             json += QLatin1Char(',');
         }
-        json += QLatin1Char('"');
-        const auto escaped = [](QChar c) {
-            return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
-        };
-        if (std::none_of(text.begin(), text.end(), escaped)) {
-            json += text;  // a key as keys are made
-        } else {
-            for (const QChar c : text) {
-                if (c.unicode() < 0x20) {
-                    json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-                } else {
-                    if (escaped(c)) {
-                        json += QLatin1Char('\\');
-                    }
-                    json += c;
-                }
-            }
-        }
-        json += QLatin1Char('"');
+        appendJsonText(json, text);
     }
     json += QLatin1Char(']');
     return json;
+}
+
+void appendJsonText(QString& json, const QString& text) {
+    json += QLatin1Char('"');
+    const auto escaped = [](QChar c) {
+        return c == QLatin1Char('"') || c == QLatin1Char('\\') || c.unicode() < 0x20;
+    };
+    if (std::none_of(text.begin(), text.end(), escaped)) {
+        json += text;  // a key as keys are made
+    } else {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20) {
+                json += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                if (escaped(c)) {
+                    json += QLatin1Char('\\');
+                }
+                json += c;
+            }
+        }
+    }
+    json += QLatin1Char('"');
 }
 
 namespace {

@@ -74,6 +74,8 @@ namespace repository_detail {
 // The texts as a JSON array of strings, for json_each: quotes, backslashes and control characters
 // escaped, everything else as it is.
 QString jsonArrayOfTexts(const QStringList& texts);
+// Appends the text as one JSON string, quoted and escaped the same way.
+void appendJsonText(QString& json, const QString& text);
 
 // Logs "Error retain<plural>:'<SQLite message>'": a retain's query failed. Nothing is logged for a
 // continuity table the file does not have.

@@ -1,10 +1,15 @@
 #include "kestrin/crew/department_master_twins.h"
 
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/crew/master_department_group_repository.h"
 #include "kestrin/crew/master_department_repository.h"
+#include "kestrin/records/department_group.h"
+#include "kestrin/records/department_group_department.h"
 #include "kestrin/records/master_department.h"
 #include "kestrin/records/master_department_group.h"
 #include "kestrin/records/master_department_group_department.h"
@@ -55,6 +60,25 @@ MasterDepartmentPtr liveMasterDepartmentForTitle(MasterData& masterData, const Q
     }
     return nullptr;
 }
+
+namespace {
+
+// The live master department of the title, else a new one of the user after the highest order,
+// inserted in the unit; none when that insert failed.
+MasterDepartmentPtr liveOrNewMasterDepartment(UnitOfWork& work, MasterData& masterData,
+                                              const QString& title,
+                                              const QString& tarvoSystemUserUUID) {
+    if (MasterDepartmentPtr department = liveMasterDepartmentForTitle(masterData, title)) {
+        return department;
+    }
+    auto department = std::make_shared<MasterDepartment>();
+    department->setTarvoSystemUserUUID(tarvoSystemUserUUID);
+    department->setTitle(title);
+    department->setSortOrder(maxMasterDepartmentSortOrder(masterData) + 1);
+    return work.insert(department) ? department : nullptr;
+}
+
+}  // namespace
 
 bool addMasterTwinOfDepartment(MasterData& masterData, const Department& department,
                                const QString& tarvoSystemUserUUID) {
@@ -128,24 +152,18 @@ bool addMasterTwinOfTypeDepartment(MasterData& masterData, const QString& depart
     if (!type || type->deletedFlag() != 0) {
         return true;
     }
-    MasterDepartmentPtr department = liveMasterDepartmentForTitle(masterData, departmentTitle);
     UnitOfWork work(masterData);
-    if (department) {
-        RetainedRecords<MasterDepartmentGroupDepartment> links(masterData);
-        retainMasterDepartmentGroupDepartmentForMasterDepartmentGroupUUIDMasterDepartmentUUID(
-            masterData, links.list(), departmentGroupUUID, department->masterDepartmentUUID());
-        if (!links.empty()) {
-            return true;
-        }
-    } else {
-        department = std::make_shared<MasterDepartment>();
-        department->setTarvoSystemUserUUID(tarvoSystemUserUUID);
-        department->setTitle(departmentTitle);
-        department->setSortOrder(maxMasterDepartmentSortOrder(masterData) + 1);
-        if (!work.insert(department)) {
-            work.rollback();
-            return false;
-        }
+    const MasterDepartmentPtr department =
+        liveOrNewMasterDepartment(work, masterData, departmentTitle, tarvoSystemUserUUID);
+    if (!department) {
+        work.rollback();
+        return false;
+    }
+    RetainedRecords<MasterDepartmentGroupDepartment> links(masterData);
+    retainMasterDepartmentGroupDepartmentForMasterDepartmentGroupUUIDMasterDepartmentUUID(
+        masterData, links.list(), departmentGroupUUID, department->masterDepartmentUUID());
+    if (!links.empty()) {
+        return work.commit();
     }
     auto link = std::make_shared<MasterDepartmentGroupDepartment>();
     link->setMasterDepartmentGroupUUID(departmentGroupUUID);
@@ -176,6 +194,67 @@ bool removeMasterTwinOfTypeDepartment(MasterData& masterData, const QString& typ
     if (!work.softDelete(links.front(), QString())) {
         work.rollback();
         return false;
+    }
+    return work.commit();
+}
+
+bool reorderMasterTwinOfTypeDepartments(Production& production, MasterData& masterData,
+                                        const QString& departmentGroupUUID,
+                                        const QString& tarvoSystemUserUUID) {
+    const auto type = getRecordForUUID<DepartmentGroup>(production, departmentGroupUUID);
+    if (!type) {
+        return true;
+    }
+    RetainedRecords<DepartmentGroupDepartment> links(production);
+    retainDepartmentGroupDepartmentsForDepartmentGroupUUID(production, links.list(),
+                                                           departmentGroupUUID);
+    sortWithComparison<DepartmentGroupDepartment>(
+        links.list(), &compareSortOrderNeverSame<DepartmentGroupDepartment>);
+
+    UnitOfWork work(masterData);
+    MasterDepartmentGroupPtr twin = getMasterDepartmentGroupForTitle(masterData, type->title());
+    if (!twin || twin->deletedFlag() != 0) {
+        twin = std::make_shared<MasterDepartmentGroup>();
+        twin->setTarvoSystemUserUUID(tarvoSystemUserUUID);
+        twin->setTitle(type->title());
+        if (!work.insert(twin)) {
+            work.rollback();
+            return false;
+        }
+    }
+    for (const auto& link : links) {
+        const auto department = getRecordForUUID<Department>(production, link->departmentUUID());
+        if (!department) {
+            continue;  // a link to no department has no title to find its master twin by
+        }
+        const MasterDepartmentPtr masterDepartment =
+            liveOrNewMasterDepartment(work, masterData, department->title(), tarvoSystemUserUUID);
+        if (!masterDepartment) {
+            work.rollback();
+            return false;
+        }
+        RetainedRecords<MasterDepartmentGroupDepartment> masterLinks(masterData);
+        retainMasterDepartmentGroupDepartmentForMasterDepartmentGroupUUIDMasterDepartmentUUID(
+            masterData, masterLinks.list(), twin->masterDepartmentGroupUUID(),
+            masterDepartment->masterDepartmentUUID());
+        if (!masterLinks.empty()) {
+            const auto& masterLink = masterLinks.front();
+            work.touch(masterLink);
+            masterLink->setSortOrder(link->sortOrder());
+            if (!work.save(masterLink)) {
+                work.rollback();
+                return false;
+            }
+            continue;
+        }
+        auto masterLink = std::make_shared<MasterDepartmentGroupDepartment>();
+        masterLink->setMasterDepartmentGroupUUID(twin->masterDepartmentGroupUUID());
+        masterLink->setMasterDepartmentUUID(masterDepartment->masterDepartmentUUID());
+        masterLink->setSortOrder(link->sortOrder());
+        if (!work.insert(masterLink)) {
+            work.rollback();
+            return false;
+        }
     }
     return work.commit();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 
@@ -53,5 +54,15 @@ bool addMasterTwinOfTypeDepartment(MasterData& masterData, const QString& depart
 // type of the type's title to the master department of the department's title is deleted.
 bool removeMasterTwinOfTypeDepartment(MasterData& masterData, const QString& typeTitle,
                                       const QString& departmentTitle);
+
+// A production strip type's departments reordered, with the box: the live master type of the
+// type's title (ignoring case; made for the user when there is none) takes, for each of the type's
+// live links in their order, that link's order on its link to the live master department of the
+// link department's title, which is made for the user after the highest order when there is none;
+// a missing link is made. The master type's links to other departments keep their orders. One unit
+// of work; gives whether every write was made (true when the type has nothing to mirror).
+bool reorderMasterTwinOfTypeDepartments(Production& production, MasterData& masterData,
+                                        const QString& departmentGroupUUID,
+                                        const QString& tarvoSystemUserUUID);
 
 }  // namespace kestrin

@@ -5,7 +5,7 @@
 
 namespace kestrin {
 
-// A strip's eighths changed; userInfo[kStripUUIDKey] (cast_notifications.h) holds its key.
+// A strip's eighths changed; userInfo[kStripUUIDKey] (strip_notifications.h) holds its key.
 inline constexpr char TRStripEighthsChangedNotification[] = "tarvoStripEighthsChangedNotification";
 // A character was put on strips; userInfo[kCharacterUUIDKey] (breakdown_notifications.h) holds
 // its key.

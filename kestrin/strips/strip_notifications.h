@@ -24,7 +24,9 @@ inline constexpr char TRStripRemovedForSceneNotification[] =
 inline constexpr char kSceneUUIDKey[] = "sceneUUID";
 // Strips were deleted; lists of scenes and strips load again.
 inline constexpr char TRStripsDeletedNotification[] = "tarvoStripsDeletedNotification";
-// A strip's title changed; userInfo[kStripUUIDKey] (cast_notifications.h) holds its key.
+// The key under which a notification's userInfo names its strip (text).
+inline constexpr char kStripUUIDKey[] = "stripUUID";
+// A strip's title changed; userInfo[kStripUUIDKey] holds its key.
 inline constexpr char TRStripTitleChangedNotification[] = "tarvoStripTitleChangedNotification";
 // A strip's continuity day changed; userInfo[kStripUUIDKey] holds its key.
 inline constexpr char TRStripContinuityDayChangedNotification[] =

@@ -3,13 +3,18 @@
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/column_writes.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/platform/logging.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/department_group_role.h"
 #include "kestrin/records/participant.h"
@@ -21,18 +26,22 @@
 #include "kestrin/records/unit_participant_role.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
+#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace kestrin {
 
 namespace {
 
-// The live departments of the type's live strips, read at once.
+// The type's live strips in their order, each with its live departments by SortOrder (ties in the
+// order they were written), or with NULLs when it has none.
 const FinderText kSectionsOfStripsOfType(
-    "SELECT d.StripDepartmentUUID FROM tblStripDepartment d JOIN tblStrip s ON s.StripUUID = "
-    "d.StripUUID WHERE s.DepartmentGroupUUID = ? AND s.DeletedFlag = 0 AND d.DeletedFlag = 0");
+    "SELECT s.StripUUID, d.StripDepartmentUUID, d.DepartmentUUID, d.SortOrder FROM tblStrip s "
+    "LEFT JOIN tblStripDepartment d ON d.StripUUID = s.StripUUID AND d.DeletedFlag = 0 WHERE "
+    "s.DepartmentGroupUUID = ? AND s.DeletedFlag = 0 ORDER BY s.rowid, d.SortOrder, d.rowid");
 
 }  // namespace
 
@@ -45,34 +54,45 @@ qint64 updateStripsForDepartmentGroupUUID(Production& production,
     for (const auto& link : links) {
         linkOrders.insert(link->departmentUUID(), link->sortOrder());
     }
-    RetainedRecords<Strip> strips(production);
-    retainStripsForDepartmentGroupUUID(production, strips.list(), departmentGroupUUID);
-    RetainedRecords<StripDepartment> sections(production);
-    sections.retain(Query(kSectionsOfStripsOfType, {departmentGroupUUID}));
-    QHash<QString, RecordList<StripDepartment>> byStrip;
-    for (const auto& section : sections) {
-        byStrip[section->stripUUID()].push_back(section);
-    }
 
-    qint64 counter = maxDepartmentSortOrder(production);
+    // Read and written in the one transaction. Worked out from the rows as they are read: the
+    // strips in order, and the departments whose order changes.
     UnitOfWork work(production);
-    for (const auto& strip : strips) {
-        RecordList<StripDepartment>& own = byStrip[strip->stripUUID()];
-        sortWithComparison(own, &sortBySortOrder);
-        for (const auto& section : own) {
-            const auto linked = linkOrders.constFind(section->departmentUUID());
-            work.touch(section);
-            section->setSortOrder(linked != linkOrders.constEnd() ? *linked : ++counter);
-            if (!work.save(section)) {
-                work.rollback();
-                return -1;
+    qint64 counter = maxDepartmentSortOrder(production);
+    QStringList strips;
+    std::vector<KeyedInteger> changes;
+    const bool read = forEachRowOfQuery(
+        production, kSectionsOfStripsOfType, {departmentGroupUUID}, [&](const Statement& row) {
+            QString strip = row.columnText(0);
+            if (strips.isEmpty() || strips.constLast() != strip) {
+                strips.append(std::move(strip));
             }
-        }
-        work.postAfterCommit(QLatin1String(TRStripTypeDepartmentSortOrderChangeNotification),
-                             strip);
-    }
-    if (!work.commit()) {
+            if (row.columnIsNull(1)) {
+                return;
+            }
+            const auto linked = linkOrders.constFind(row.columnText(2));
+            const qint64 order = linked != linkOrders.constEnd() ? *linked : ++counter;
+            if (order != row.columnInteger(3)) {
+                changes.push_back(KeyedInteger{row.columnText(1), order});
+            }
+        });
+    if (!read) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        work.rollback();
         return -1;
+    }
+    if (!writeIntegerColumnOfRows(work, StripDepartment::tableDef(), StripDepartment::kSortOrder,
+                                  changes) ||
+        !work.commit()) {
+        work.rollback();
+        return -1;
+    }
+    const QString changed = QLatin1String(TRStripTypeDepartmentSortOrderChangeNotification);
+    const RecordCache& cachedStrips = production.cache(Strip::tableDef());
+    for (const QString& strip : strips) {
+        NotificationCenter::defaultCenter().post(changed, cachedStrips.find(strip).get(),
+                                                 {{QLatin1String(kStripUUIDKey), strip}});
     }
     return static_cast<qint64>(strips.size());
 }

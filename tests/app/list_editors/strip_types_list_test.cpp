@@ -434,6 +434,82 @@ TEST(StripTypeDepartmentsPane, WithTheBoxATickReachesOnlyAnExistingMasterTypeOfT
     EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartment"), 2);
 }
 
+// The departments of a master type in their order, "title:order".
+QString masterTypeLinks(StripTypesFixture& f, const char* typeTitle) {
+    return f.master.queryText(
+        "SELECT ifnull(group_concat(Title || ':' || SortOrder, ' '), '') FROM (SELECT d.Title, "
+        "l.SortOrder FROM tblMasterDepartmentGroupDepartment l JOIN tblMasterDepartment d ON "
+        "d.MasterDepartmentUUID = l.MasterDepartmentUUID JOIN tblMasterDepartmentGroup g ON "
+        "g.MasterDepartmentGroupUUID = l.MasterDepartmentGroupUUID WHERE g.Title = ? AND "
+        "l.DeletedFlag = 0 ORDER BY l.SortOrder)",
+        {QLatin1String(typeTitle)});
+}
+
+// Drops the ticked row `from` above row `to` as the list view hands a drag to its model.
+void dragDepartment(StripTypeDepartmentsPane& pane, int from, int to) {
+    std::unique_ptr<QMimeData> dragged(pane.model().mimeData({pane.model().index(from)}));
+    ASSERT_TRUE(dragged);
+    pane.model().dropMimeData(dragged.get(), Qt::MoveAction, to, 0, QModelIndex());
+}
+
+TEST(StripTypeDepartmentsPane, WithTheBoxADragGivesTheMasterTypeOfTheTitleTheTypesOrder) {
+    TypeDepartmentsFixture f;
+    // The master "TRAVEL" is of another key; it carries Grip and Hair, which the production type
+    // does not, and the master list has no Art.
+    f.master.execute("DELETE FROM tblMasterDepartmentGroup");
+    f.master.execute("DELETE FROM tblMasterDepartment");
+    f.master.execute(
+        "INSERT INTO tblMasterDepartmentGroup (MasterDepartmentGroupUUID, TarvoSystemUserUUID, "
+        "Title, DeletedFlag) VALUES ('m-travel', 'u1', 'TRAVEL', 0)");
+    f.master.execute(
+        "INSERT INTO tblMasterDepartment (MasterDepartmentUUID, TarvoSystemUserUUID, Title, "
+        "SortOrder, DeletedFlag) VALUES ('m-grip', 'u1', 'GRIP', 4, 0), ('m-hair', 'u1', 'Hair', "
+        "7, 0)");
+    f.master.execute(
+        "INSERT INTO tblMasterDepartmentGroupDepartment (MasterDepartmentGroupDepartmentUUID, "
+        "MasterDepartmentGroupUUID, MasterDepartmentUUID, SortOrder, DeletedFlag) VALUES "
+        "('ml-grip', 'm-travel', 'm-grip', 1, 0), ('ml-hair', 'm-travel', 'm-hair', 5, 0)");
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+
+    dragDepartment(*pane, 1, 0);
+    EXPECT_EQ(paneRows(*pane), QStringLiteral("Art+ Grip+ Camera Sound"));
+    EXPECT_EQ(f.links(), QStringLiteral("art:1 grip:2"));
+    EXPECT_EQ(masterTypeLinks(f, "TRAVEL"), QStringLiteral("Art:1 GRIP:2 Hair:5"));
+    // The master Art is new, after the highest master order.
+    EXPECT_EQ(f.master.queryInteger("SELECT SortOrder FROM tblMasterDepartment WHERE Title = "
+                                    "'Art' AND TarvoSystemUserUUID = ?",
+                                    {f.master.masterData().currentUserTarvoSystemUUID()}),
+              8);
+    test::saveScreenshot(&shown.window, QStringLiteral("list_editors/strip_type_departments_drag"));
+
+    // With the box off the master type keeps its order.
+    kestrin::setSettingValueForKey(f.master.masterData(), QStringLiteral("N"),
+                                   QLatin1String(kestrin::TRStripTypeSaveToMaster));
+    dragDepartment(*pane, 1, 0);
+    EXPECT_EQ(f.links(), QStringLiteral("grip:1 art:2"));
+    EXPECT_EQ(masterTypeLinks(f, "TRAVEL"), QStringLiteral("Art:1 GRIP:2 Hair:5"));
+}
+
+TEST(StripTypeDepartmentsPane, WithTheBoxADragMakesTheMasterTypeOfTheTitleWhenThereIsNone) {
+    TypeDepartmentsFixture f;
+    f.master.execute("DELETE FROM tblMasterDepartmentGroup");
+    f.master.execute("DELETE FROM tblMasterDepartment");
+    StripTypesWindow shown(f);
+    StripTypeDepartmentsPane* pane = selectType(shown, 1);
+    ASSERT_TRUE(pane);
+    dragDepartment(*pane, 1, 0);
+    EXPECT_EQ(masterTypeLinks(f, "Travel"), QStringLiteral("Art:1 Grip:2"));
+    EXPECT_EQ(f.master.queryText("SELECT group_concat(TarvoSystemUserUUID, ' ') FROM "
+                                 "tblMasterDepartmentGroup"),
+              f.master.masterData().currentUserTarvoSystemUUID());
+    // The type is found by title at the next drag: no second master type.
+    dragDepartment(*pane, 1, 0);
+    EXPECT_EQ(masterTypeLinks(f, "Travel"), QStringLiteral("Grip:1 Art:2"));
+    EXPECT_EQ(f.master.queryInteger("SELECT COUNT(*) FROM tblMasterDepartmentGroup"), 1);
+}
+
 TEST(StripTypeDepartmentsPane, TheMasterPaneTicksMasterDepartmentsAndUpdatesNoStrips) {
     TypeDepartmentsFixture f;
     f.master.execute("DELETE FROM tblMasterDepartment");
