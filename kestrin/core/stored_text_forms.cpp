@@ -373,7 +373,8 @@ QString stringFromCalendarDay(const QDate& day) {
     if (!day.isValid()) {
         return {};
     }
-    const WallClock clock{day.year(), day.month(), day.day()};
+    WallClock clock;
+    day.getDate(&clock.year, &clock.month, &clock.day);
     return formatShape(clock, kDatePattern)
         .value_or(day.toString(QString::fromLatin1(kDatePattern)));
 }
