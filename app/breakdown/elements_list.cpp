@@ -154,9 +154,7 @@ void ElementsList::refreshTabs() {
         }
     }
     const auto keys = kestrin::stripScheduleKeys(m_production, m_strips, schedules);
-    kestrin::mergeSort(m_strips, [&keys](const auto& first, const auto& second) {
-        return kestrin::compareByScheduleKeys(keys, first->stripUUID, second->stripUUID) < 0;
-    });
+    kestrin::sortByScheduleKeys(m_strips, keys, [](const auto& strip) { return strip->stripUUID; });
     // Departments tab: grouped in the order of the departments and, within one, in the strips'
     // order; a section whose strip is gone first.
     QHash<QString, std::vector<kestrin::ElementStripDepartment>> byDepartment;
@@ -168,9 +166,8 @@ void ElementsList::refreshTabs() {
         if (found == byDepartment.end()) {
             continue;
         }
-        kestrin::mergeSort(*found, [&keys](const auto& first, const auto& second) {
-            return kestrin::compareByScheduleKeys(keys, first.stripUUID, second.stripUUID) < 0;
-        });
+        kestrin::sortByScheduleKeys(*found, keys,
+                                    [](const auto& section) { return section.stripUUID; });
         m_departmentTab.push_back({department, std::nullopt});
         for (auto& section : *found) {
             m_departmentTab.push_back({department, std::move(section)});

@@ -34,7 +34,7 @@ void check(AvailabilityConflicts& conflicts, const QString& name,
     conflicts.message.insert(lineStart, QStringLiteral("%1: ").arg(name));
 }
 
-AvailabilityConflicts run(kestrin::Production& production, const kestrin::Strip& strip,
+AvailabilityConflicts run(kestrin::AvailabilityBook& book, const kestrin::Strip& strip,
                           const QString& date, bool withWindow) {
     AvailabilityConflicts conflicts;
     if (date.isEmpty()) {
@@ -44,41 +44,37 @@ AvailabilityConflicts run(kestrin::Production& production, const kestrin::Strip&
         withWindow ? AvailabilityConflicts::timeWindow(strip, date) : std::pair<QString, QString>();
     const bool window = !from.isEmpty();
     if (!strip.locationUUID().isEmpty()) {
-        const auto location =
-            kestrin::getRecordForUUID<kestrin::Location>(production, strip.locationUUID());
+        const kestrin::Location* location = book.location(strip.locationUUID()).get();
+        const auto& windows = book.windowsOf(strip.locationUUID());
         const QString name = location ? location->locationName() : QString();
         check(conflicts, name, [&](QString& message) {
-            return kestrin::dateIsAvailableForLocationUUID(production, date, strip.locationUUID(),
-                                                           message);
+            return kestrin::dateIsAvailableForLocation(location, date, message);
         });
         check(conflicts, name, [&](QString& message) {
-            return kestrin::dateIsAvailableForEntityUUID(production, date, strip.locationUUID(),
-                                                         QString(), QString(), message);
+            return kestrin::dateIsAvailableInWindows(windows, date, QString(), QString(), message);
         });
         if (window) {
             check(conflicts, name, [&](QString& message) {
-                return kestrin::dateIsAvailableForEntityUUID(production, date, strip.locationUUID(),
-                                                             from, to, message);
+                return kestrin::dateIsAvailableInWindows(windows, date, from, to, message);
             });
         }
     }
+    kestrin::Production& production = book.production();
     kestrin::RetainedRecords<kestrin::StripCharacter> characters(production);
     kestrin::retainStripCharactersForStripUUID(production, characters.list(), strip.stripUUID());
     for (const auto& link : characters) {
-        const auto character =
-            kestrin::getRecordForUUID<kestrin::Character>(production, link->characterUUID());
+        const kestrin::Character* character = book.character(link->characterUUID()).get();
         if (!character || character->actorUUID().isEmpty()) {
             continue;
         }
-        const QString actorUUID = character->actorUUID();
-        const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, actorUUID);
+        const kestrin::Actor* actor = book.actor(character->actorUUID()).get();
+        const auto& windows = book.windowsOf(character->actorUUID());
         const QString name = actor ? kestrin::fullName(*actor) : QString();
         check(conflicts, name, [&](QString& message) {
-            return kestrin::dateIsAvailableForActorUUID(production, date, actorUUID, message);
+            return kestrin::dateIsAvailableForActor(actor, date, message);
         });
         check(conflicts, name, [&](QString& message) {
-            return kestrin::dateIsAvailableForEntityUUID(production, date, actorUUID, from, to,
-                                                         message);
+            return kestrin::dateIsAvailableInWindows(windows, date, from, to, message);
         });
     }
     return conflicts;
@@ -101,16 +97,16 @@ std::pair<QString, QString> AvailabilityConflicts::timeWindow(const kestrin::Str
     return {from, end.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"))};
 }
 
-AvailabilityConflicts AvailabilityConflicts::forSceneStrip(kestrin::Production& production,
+AvailabilityConflicts AvailabilityConflicts::forSceneStrip(kestrin::AvailabilityBook& book,
                                                            const kestrin::Strip& strip,
                                                            const QString& date) {
-    return run(production, strip, date, false);
+    return run(book, strip, date, false);
 }
 
-AvailabilityConflicts AvailabilityConflicts::forTimedStrip(kestrin::Production& production,
+AvailabilityConflicts AvailabilityConflicts::forTimedStrip(kestrin::AvailabilityBook& book,
                                                            const kestrin::Strip& strip,
                                                            const QString& date) {
-    return run(production, strip, date, true);
+    return run(book, strip, date, true);
 }
 
 }  // namespace tarvo

@@ -25,7 +25,7 @@ QString locationNameOf(kestrin::Production& production, const QString& key) {
 
 }  // namespace
 
-QString stripRowCautions(kestrin::Production& production, const kestrin::StripBoard* board,
+QString stripRowCautions(kestrin::AvailabilityBook& book, const kestrin::StripBoard* board,
                          const kestrin::Strip& strip, const QString& scheduledDate,
                          bool wholeDayOnly) {
     // Only a board with a calendar gives its strips dates to check.
@@ -33,14 +33,14 @@ QString stripRowCautions(kestrin::Production& production, const kestrin::StripBo
         return QString();
     }
     const AvailabilityConflicts conflicts =
-        wholeDayOnly ? AvailabilityConflicts::forSceneStrip(production, strip, scheduledDate)
-                     : AvailabilityConflicts::forTimedStrip(production, strip, scheduledDate);
+        wholeDayOnly ? AvailabilityConflicts::forSceneStrip(book, strip, scheduledDate)
+                     : AvailabilityConflicts::forTimedStrip(book, strip, scheduledDate);
     return conflicts.found ? conflicts.message : QString();
 }
 
 ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin::StripBoard* board,
                                  const kestrin::Strip& strip, const ColorScheme& scheme,
-                                 const QString& scheduledDate) {
+                                 const QString& scheduledDate, kestrin::AvailabilityBook* book) {
     ScheduleRowLook look;
     look.title = strip.title();
     look.scheme = scheme;
@@ -56,7 +56,12 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
     }
     look.height = ScheduleRowLooks::kSkinnyStripHeight;
     const bool scene = strip.stripType() == 1;
-    look.cautions = stripRowCautions(production, board, strip, scheduledDate, scene);
+    if (book) {
+        look.cautions = stripRowCautions(*book, board, strip, scheduledDate, scene);
+    } else {
+        kestrin::AvailabilityBook own(production);
+        look.cautions = stripRowCautions(own, board, strip, scheduledDate, scene);
+    }
     if (!scene) {
         look.detail = strip.description();
         return look;

@@ -54,7 +54,8 @@ bool retainStyle(Production& production, const QString& styleUUID,
 
 }  // namespace
 
-ScheduleRowLooks::ScheduleRowLooks(StripBoardSchedule& schedule) : m_schedule(schedule) {}
+ScheduleRowLooks::ScheduleRowLooks(StripBoardSchedule& schedule)
+    : m_schedule(schedule), m_availability(schedule.production()) {}
 
 ScheduleRowLooks::~ScheduleRowLooks() {
     releaseStyles();
@@ -118,6 +119,7 @@ void ScheduleRowLooks::forgetCopies() {
     m_approved.reset();
     m_dayTotals.clear();
     m_sourcedStrips.clear();
+    m_availability.forget();
 }
 
 const std::array<qint64, 12>& ScheduleRowLooks::settingComponents(ScheduleColors::Set set) {
@@ -351,12 +353,12 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     const bool styled =
         board && strip->stripType() != 2 && (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
     if (!styled) {
-        return compactStripLook(production, board.get(), *strip, scheme, date);
+        return compactStripLook(production, board.get(), *strip, scheme, date, &m_availability);
     }
     ScheduleRowLook look;
     look.title = strip->title();
     look.scheme = scheme;
-    look.cautions = stripRowCautions(production, board.get(), *strip, date, false);
+    look.cautions = stripRowCautions(m_availability, board.get(), *strip, date, false);
     const RecordList<StripStyleField>& fields = scene ? m_sceneFields : m_nonSceneFields;
     const std::optional<StripFace>& built = scene ? m_sceneFace : m_nonSceneFace;
     StripFace face = built ? *built : StripFace::build(fields);

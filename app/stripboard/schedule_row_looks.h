@@ -9,6 +9,7 @@
 #include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_face.h"
+#include "kestrin/cast/availability_book.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
@@ -71,8 +72,8 @@ public:
     // answers whether a row's height, or the estimate, is now another than it was laid out with.
     bool measureShownRows(int first, int last);
     // Forgets the look of one record (a changed strip or day) or of every row. The day totals go
-    // with any look, and a strip's own text sources with its look; the copies of colours and board
-    // facts and every strip's text sources with all.
+    // with any look, and a strip's own text sources with its look; the copies of colours, board
+    // facts and availability and every strip's text sources with all.
     void forget(const void* identity);
     void forgetAll();
 
@@ -120,6 +121,9 @@ private:
     // rows above a shown one keep their places; the estimate for the strips never shown.
     QHash<const void*, int> m_shownHeights;
     std::optional<int> m_estimatedHeight;
+    // The locations, actors and availability windows the strips' cautions check, read once for
+    // all rows until every look is forgotten (as on a change of availability).
+    kestrin::AvailabilityBook m_availability;
 };
 
 }  // namespace tarvo

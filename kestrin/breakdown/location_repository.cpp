@@ -83,7 +83,12 @@ bool locationInUseInStripForLocationUUID(Production& production, const QString& 
 
 bool dateIsAvailableForLocationUUID(Production& production, const QString& date,
                                     const QString& locationUUID, QString& resultMessage) {
-    const auto location = getRecordForUUID<Location>(production, locationUUID);
+    return dateIsAvailableForLocation(getRecordForUUID<Location>(production, locationUUID).get(),
+                                      date, resultMessage);
+}
+
+bool dateIsAvailableForLocation(const Location* location, const QString& date,
+                                QString& resultMessage) {
     const QDate day = calendarDayFromString(date);
     if (!location || !day.isValid() || weekdayFlag(*location, day.dayOfWeek()) != 0) {
         return true;

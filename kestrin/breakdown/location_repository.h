@@ -21,6 +21,9 @@ bool locationInUseInStripForLocationUUID(Production& production, const QString& 
 // otherwise, also for an empty or unreadable date ("MM/dd/yyyy") or no live location.
 bool dateIsAvailableForLocationUUID(Production& production, const QString& date,
                                     const QString& locationUUID, QString& resultMessage);
+// The same for a location already read (none: yes).
+bool dateIsAvailableForLocation(const Location* location, const QString& date,
+                                QString& resultMessage);
 // Under one new delete group, one transaction: the attachments, notes and availability dates whose
 // entity is the location, then the live location, all leaving their caches. What names the
 // location stays. Gives whether everything was written (a failed write undoes it all, logged).

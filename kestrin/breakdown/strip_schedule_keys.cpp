@@ -67,14 +67,11 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(
     });
 }
 
-int compareByScheduleKeys(const QHash<QString, StripScheduleKey>& keys, const QString& receiver,
-                          const QString& other) {
-    const auto first = keys.constFind(receiver);
-    const auto second = keys.constFind(other);
-    if (first == keys.cend() || second == keys.cend()) {
-        return first != keys.cend() ? 1 : (second != keys.cend() ? -1 : 0);
+int compareScheduleKeyPointers(const StripScheduleKey* receiver, const StripScheduleKey* other) {
+    if (!receiver || !other) {
+        return receiver ? 1 : (other ? -1 : 0);
     }
-    return compareStripScheduleKeys(*first, *second);
+    return compareStripScheduleKeys(*receiver, *other);
 }
 
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips) {
@@ -83,16 +80,13 @@ void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Stri
 
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,
                                          const QHash<QString, StripScheduleKey>& keys) {
-    mergeSort(strips, [&keys](const StripPtr& first, const StripPtr& second) {
-        return compareByScheduleKeys(keys, first->key(), second->key()) < 0;
-    });
+    sortByScheduleKeys(strips, keys, [](const StripPtr& strip) { return strip->key(); });
 }
 
 void sortStripDepartmentsByStripPhaseScheduledDateTitle(
     RecordList<StripDepartment>& sections, const QHash<QString, StripScheduleKey>& keys) {
-    mergeSort(sections, [&keys](const StripDepartmentPtr& first, const StripDepartmentPtr& second) {
-        return compareByScheduleKeys(keys, first->stripUUID(), second->stripUUID()) < 0;
-    });
+    sortByScheduleKeys(sections, keys,
+                       [](const StripDepartmentPtr& section) { return section->stripUUID(); });
 }
 
 }  // namespace kestrin

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kestrin/breakdown/element_strip_departments.h"
+#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
@@ -12,6 +13,8 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QHash>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
@@ -23,13 +26,30 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(Production& production,
 QHash<QString, StripScheduleKey> stripScheduleKeys(
     Production& production, const RecordList<Strip>& strips,
     const QHash<QString, PlacedStripSchedule>& schedules);
-// The order of two strips by the keys of their UUIDs; a UUID without a key sorts first.
-int compareByScheduleKeys(const QHash<QString, StripScheduleKey>& keys, const QString& receiver,
-                          const QString& other);
 // The same for strips known by their row values.
 QHash<QString, StripScheduleKey> stripScheduleKeys(
     Production& production, const std::vector<ElementStripValuesPtr>& strips,
     const QHash<QString, PlacedStripSchedule>& schedules);
+// The order of two keys; a missing key (null) sorts first.
+int compareScheduleKeyPointers(const StripScheduleKey* receiver, const StripScheduleKey* other);
+// Sorts the items stably by the keys of their strips' UUIDs (`stripUUIDOf`), an item whose strip
+// has no key first; each key is found once rather than at every comparison.
+template <class T, class StripUUIDOf>
+void sortByScheduleKeys(std::vector<T>& items, const QHash<QString, StripScheduleKey>& keys,
+                        StripUUIDOf stripUUIDOf) {
+    std::vector<std::pair<const StripScheduleKey*, T>> keyed;
+    keyed.reserve(items.size());
+    for (T& item : items) {
+        const auto found = keys.constFind(stripUUIDOf(item));
+        keyed.emplace_back(found == keys.cend() ? nullptr : &*found, std::move(item));
+    }
+    mergeSort(keyed, [](const auto& later, const auto& earlier) {
+        return compareScheduleKeyPointers(later.first, earlier.first) < 0;
+    });
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        items[index] = std::move(keyed[index].second);
+    }
+}
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips);
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,
                                          const QHash<QString, StripScheduleKey>& keys);

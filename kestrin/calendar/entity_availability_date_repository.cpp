@@ -112,15 +112,26 @@ int sortByTypeFromDateFromTime(const EntityAvailabilityDate& receiver,
                                                                                               : 1;
 }
 
+void retainSortedEntityAvailabilityDatesForEntityUUID(Production& production,
+                                                      RecordList<EntityAvailabilityDate>& list,
+                                                      const QString& entityUUID) {
+    retainEntityAvailabilityDatesForEntityUUID(production, list, entityUUID);
+    mergeSort(list,
+              [](const EntityAvailabilityDatePtr& later, const EntityAvailabilityDatePtr& earlier) {
+                  return sortByTypeFromDateFromTime(*later, *earlier) < 0;
+              });
+}
+
 bool dateIsAvailableForEntityUUID(Production& production, const QString& date,
                                   const QString& entityUUID, const QString& spanStart,
                                   const QString& spanEnd, QString& message) {
     RetainedRecords<EntityAvailabilityDate> rows(production);
-    retainEntityAvailabilityDatesForEntityUUID(production, rows.list(), entityUUID);
-    mergeSort(rows.list(),
-              [](const EntityAvailabilityDatePtr& later, const EntityAvailabilityDatePtr& earlier) {
-                  return sortByTypeFromDateFromTime(*later, *earlier) < 0;
-              });
+    retainSortedEntityAvailabilityDatesForEntityUUID(production, rows.list(), entityUUID);
+    return dateIsAvailableInWindows(rows.list(), date, spanStart, spanEnd, message);
+}
+
+bool dateIsAvailableInWindows(const RecordList<EntityAvailabilityDate>& rows, const QString& date,
+                              const QString& spanStart, const QString& spanEnd, QString& message) {
     const QDate day = calendarDayFromString(date);
     bool available = true;
     if (!day.isValid()) {

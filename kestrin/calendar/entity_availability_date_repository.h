@@ -29,6 +29,11 @@ bool storeEntityAvailabilityDate(Production& production, const EntityAvailabilit
 // Soft-deletes the window (empty delete group) in a unit of its own and posts the same.
 bool deleteEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window);
 
+// The entity's rows, one use each, in the order sortByTypeFromDateFromTime gives.
+void retainSortedEntityAvailabilityDatesForEntityUUID(Production& production,
+                                                      RecordList<EntityAvailabilityDate>& list,
+                                                      const QString& entityUUID);
+
 // -1, 0 or +1: available rows first, then by FromDate, then by FromTime; a row without a
 // FromDate or FromTime comes before one with it.
 int sortByTypeFromDateFromTime(const EntityAvailabilityDate& receiver,
@@ -42,5 +47,9 @@ int sortByTypeFromDateFromTime(const EntityAvailabilityDate& receiver,
 bool dateIsAvailableForEntityUUID(Production& production, const QString& date,
                                   const QString& entityUUID, const QString& spanStart,
                                   const QString& spanEnd, QString& message);
+// The same check over the entity's rows as retainSortedEntityAvailabilityDatesForEntityUUID gives
+// them.
+bool dateIsAvailableInWindows(const RecordList<EntityAvailabilityDate>& rows, const QString& date,
+                              const QString& spanStart, const QString& spanEnd, QString& message);
 
 }  // namespace kestrin

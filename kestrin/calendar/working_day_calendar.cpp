@@ -30,10 +30,6 @@ QDate calendarDayFromString(const QString& text) {
     return reading ? reading->date() : QDate();
 }
 
-QString stringFromCalendarDay(const QDate& day) {
-    return day.isValid() ? day.toString(QString::fromLatin1(kDatePattern)) : QString();
-}
-
 WorkingDayCalendar::WorkingDayCalendar(std::vector<Period> periods, QSet<QDate> blockedDates,
                                        UncoveredDays uncovered)
     : m_periods(std::move(periods)),

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/unit_calendar.h"
 
 #include <QDate>
@@ -20,8 +21,6 @@ namespace kestrin {
 // The calendar day of a Date text ("MM/dd/yyyy"), read without any time zone; invalid for the
 // empty text and a text that doesn't read.
 QDate calendarDayFromString(const QString& text);
-// The Date text of a calendar day; empty for an invalid day.
-QString stringFromCalendarDay(const QDate& day);
 
 class WorkingDayCalendar {
 public:

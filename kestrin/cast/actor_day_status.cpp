@@ -191,8 +191,12 @@ bool dateIsAvailableForActorUUID(Production& production, const QString& date,
     if (date.isEmpty()) {
         return true;
     }
-    const auto actor = getRecordForUUID<Actor>(production, actorUUID);
-    if (!actor) {
+    return dateIsAvailableForActor(getRecordForUUID<Actor>(production, actorUUID).get(), date,
+                                   resultMessage);
+}
+
+bool dateIsAvailableForActor(const Actor* actor, const QString& date, QString& resultMessage) {
+    if (!actor || date.isEmpty()) {
         return true;
     }
     const qint64 flags[] = {actor->sundayFlag(),    actor->mondayFlag(),   actor->tuesdayFlag(),

@@ -7,6 +7,7 @@
 #include "kestrin/cast/cast_board_calendar.h"
 #include "kestrin/cast/cast_schedule.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QHash>
@@ -51,6 +52,8 @@ private:
 // the weekday's name to the message, on a new line when the message has one already.
 bool dateIsAvailableForActorUUID(Production& production, const QString& date,
                                  const QString& actorUUID, QString& resultMessage);
+// The same for an actor already read (none: true).
+bool dateIsAvailableForActor(const Actor* actor, const QString& date, QString& resultMessage);
 
 // The weekday of the date ("MM/dd/yyyy"), 1 Sunday to 7 Saturday; 0 for an empty or unreadable
 // text.

@@ -82,7 +82,7 @@ QString localizedDateStringForDays(qint64 days, const QString& start, const QStr
 
 QString dateStringForDays(qint64 days, const QString& start) {
     const std::optional<QDate> day = dayFrom(days, start);
-    return day ? day->toString(QLatin1String("MM/dd/yyyy")) : QString();
+    return day ? stringFromCalendarDay(*day) : QString();
 }
 
 QString localizedShortDateTimeStringForDateTime(const QString& dateTime) {

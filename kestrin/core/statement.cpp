@@ -30,8 +30,11 @@ bool allAscii(const char* bytes, int size) {
 // Whether the UTF-8 bytes, all ASCII, spell the text (its code units one byte each). Read as
 // Latin-1 the bytes compare unit for unit; a byte from 0x80 on starts a sequence of several bytes
 // that is never one unit, so equal Latin-1 is the same text only when every byte is ASCII.
+// The first and last units are compared first, which tells most different keys apart at once.
 bool sameAsciiText(const QString& text, const char* bytes, int size) {
-    return text.size() == size &&
+    return text.size() == size && size > 0 &&
+           text.front().unicode() == static_cast<unsigned char>(bytes[0]) &&
+           text.back().unicode() == static_cast<unsigned char>(bytes[size - 1]) &&
            QStringView(text) == QLatin1String(bytes, static_cast<qsizetype>(size)) &&
            allAscii(bytes, size);
 }
@@ -132,13 +135,14 @@ QString Statement::columnText(int column) const {
         return QString();
     }
     // Read as the file stores it (UTF-8) and decoded once, rather than converted by SQLite and
-    // copied again.
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
-    if (!text) {
-        return QStringLiteral("");
-    }
+    // copied again. The length comes first, so an empty or NULL column asks nothing more; both
+    // calls give the UTF-8 form, so the text read after the length is the one it measured.
     const int bytes = sqlite3_column_bytes(m_handle, column);
     if (bytes == 0) {
+        return QStringLiteral("");
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
+    if (!text) {
         return QStringLiteral("");
     }
     if (column < 0) {

@@ -369,6 +369,16 @@ QString timeStringForTransportingFromShortTimeStyle(const QString& text) {
     return formatShape(WallClock::of(*reading), kTimePattern).value_or(QString());
 }
 
+QString stringFromCalendarDay(const QDate& day) {
+    if (!day.isValid()) {
+        return {};
+    }
+    WallClock clock;
+    day.getDate(&clock.year, &clock.month, &clock.day);
+    return formatShape(clock, kDatePattern)
+        .value_or(day.toString(QString::fromLatin1(kDatePattern)));
+}
+
 QString stringWithUTCDateFromDate(const QDateTime& date) {
     return formatMoment(date, true, kDatePattern);
 }

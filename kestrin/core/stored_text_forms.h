@@ -64,6 +64,9 @@ QString timeStringForTransportingFromDate(const QDateTime& date);
 // read.
 QString timeStringForTransportingFromShortTimeStyle(const QString& text);
 
+// The Date text ("MM/dd/yyyy") of a calendar day; empty for an invalid day.
+QString stringFromCalendarDay(const QDate& day);
+
 // UTC forms of a moment.
 QString stringWithUTCDateFromDate(const QDateTime& date);           // "MM/dd/yyyy"
 QString stringForSavingUTCDateOnlyFromDate(const QDateTime& date);  // "yyyy-MM-dd"

@@ -77,39 +77,52 @@ struct FormatterCache {
     std::unordered_map<QString, std::unique_ptr<DateFormatter>> formatters;
 };
 
-QString cacheKey(const QString& what, const QString& timeZoneId) {
+QString cacheKey(const QString& what, const QString& timeZoneId, const QLocale& locale) {
     const QString zone =
         timeZoneId.isEmpty() ? QString::fromLatin1(QTimeZone::systemTimeZoneId()) : timeZoneId;
-    return what + QChar(0) + zone + QChar(0) + QLocale().name();
+    return what + QChar(0) + zone + QChar(0) + locale.name();
 }
 
+// The formatter asked for last on this thread: asked again for a named zone in the same locale,
+// it is found without building its key.
+struct LastAsked {
+    QString what;
+    QString zone;
+    QLocale locale;
+    const DateFormatter* formatter = nullptr;
+};
+
 template <typename Make>
-const DateFormatter& cached(const QString& key, Make make) {
+const DateFormatter& cached(const QString& what, const QString& timeZoneId, Make make) {
     thread_local FormatterCache cache;
-    const auto it = cache.formatters.find(key);
-    if (it != cache.formatters.end()) {
-        return *it->second;
+    thread_local LastAsked last;
+    const QLocale locale;
+    if (last.formatter && !timeZoneId.isEmpty() && last.zone == timeZoneId && last.what == what &&
+        last.locale == locale) {
+        return *last.formatter;
     }
-    if (qsizetype(cache.formatters.size()) >= FormatterCache::kMaxEntries) {
-        cache.formatters.clear();
+    const QString key = cacheKey(what, timeZoneId, locale);
+    auto it = cache.formatters.find(key);
+    if (it == cache.formatters.end()) {
+        if (qsizetype(cache.formatters.size()) >= FormatterCache::kMaxEntries) {
+            cache.formatters.clear();
+        }
+        it = cache.formatters.emplace(key, std::make_unique<DateFormatter>(make())).first;
     }
-    auto formatter = std::make_unique<DateFormatter>(make());
-    const DateFormatter& result = *formatter;
-    cache.formatters.emplace(key, std::move(formatter));
-    return result;
+    last = {what, timeZoneId, locale, it->second.get()};
+    return *it->second;
 }
 
 }  // namespace
 
 const DateFormatter& DateFormatter::shared(const QString& pattern, const QString& timeZoneId) {
-    return cached(cacheKey(u'p' + pattern, timeZoneId),
-                  [&] { return DateFormatter(pattern, timeZoneId); });
+    return cached(u'p' + pattern, timeZoneId, [&] { return DateFormatter(pattern, timeZoneId); });
 }
 
 const DateFormatter& DateFormatter::shared(Style dateStyle, Style timeStyle,
                                            const QString& timeZoneId) {
-    const QString what = QStringLiteral("s%1/%2").arg(int(dateStyle)).arg(int(timeStyle));
-    return cached(cacheKey(what, timeZoneId),
+    const QChar what[] = {u's', QChar(u'0' + int(dateStyle)), u'/', QChar(u'0' + int(timeStyle))};
+    return cached(QString(what, 4), timeZoneId,
                   [&] { return DateFormatter(dateStyle, timeStyle, timeZoneId); });
 }
 
@@ -195,9 +208,17 @@ QString DateFormatter::format(const QDateTime& moment) const {
     if (!m_format || !moment.isValid()) {
         return {};
     }
+    static constexpr std::size_t kMaxFormatted = 1024;
+    const qint64 msecs = moment.toMSecsSinceEpoch();
+    if (const auto found = m_formatted.find(msecs); found != m_formatted.end()) {
+        return found->second;
+    }
+    if (m_formatted.size() >= kMaxFormatted) {
+        m_formatted.clear();
+    }
     icu::UnicodeString result;
-    m_format->format(static_cast<UDate>(moment.toMSecsSinceEpoch()), result);
-    return fromUnicode(result);
+    m_format->format(static_cast<UDate>(msecs), result);
+    return m_formatted.emplace(msecs, fromUnicode(result)).first->second;
 }
 
 QString DateFormatter::patternFromTemplate(const QString& dateTemplate, bool rootLocale) {

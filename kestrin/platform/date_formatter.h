@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include <unicode/uversion.h>
 
@@ -53,7 +54,8 @@ public:
     // The moment the whole text names, or nothing. The result is in UTC for a UTC formatter and
     // in local time otherwise. Fields the pattern lacks take ICU's defaults (1970-01-01 00:00).
     std::optional<QDateTime> parse(const QString& text) const;
-    // The moment in this formatter's pattern and zone; the empty text for an invalid moment.
+    // The moment in this formatter's pattern and zone; the empty text for an invalid moment. The
+    // texts of the moments formatted last are kept, as many texts repeat a few days.
     QString format(const QDateTime& moment) const;
 
     // The pattern ICU derives from a template of fields ("yMMMd") for the user's locale, or for the
@@ -69,6 +71,7 @@ private:
 
     std::unique_ptr<icu::DateFormat> m_format;
     bool m_utc = false;
+    mutable std::unordered_map<qint64, QString> m_formatted;
 };
 
 }  // namespace kestrin

@@ -149,7 +149,7 @@ QString scheduledDateText(std::vector<PlacedDay> placements, DayReads& reads) {
     if (!candidate) {
         return QString();
     }
-    const QString text = candidate->toString(QLatin1String(kDatePattern));
+    const QString text = stringFromCalendarDay(*candidate);
     return count >= 2 ? text + QLatin1Char('*') : text;
 }
 
@@ -284,7 +284,7 @@ QString scheduledDateForStripUUIDInStripBoardUUID(Production& production, const 
     DayReads reads(production);
     for (const PlacedDay& placed : reads.placedDaysOf(stripUUID)) {
         if (placed.day && placed.day->stripBoardUUID() == stripBoardUUID && placed.date.isValid()) {
-            text = placed.date.toString(QLatin1String(kDatePattern));
+            text = stringFromCalendarDay(placed.date);
         }
     }
     return text;

@@ -3,7 +3,7 @@
 // selection rules, finding a strip, the texts of day and end-of-day rows, a day row's call-sheet
 // button (offered, or hidden with the day's call sheet left alone), and a strip style that widens
 // the window and sizes its rows, and a change notification that has only the strip it names read
-// again.
+// again; a strip's caution follows each change of its location's availability.
 
 #include "app/common/edit_interceptor_view.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -18,6 +18,8 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "kestrin/breakdown/location_writes.h"
+#include "kestrin/calendar/entity_availability_date_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/platform/notification_center.h"
@@ -407,6 +409,39 @@ TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
         test::saveScreenshot(view.get(), QStringLiteral("stripboard/schedule_cautions"));
     EXPECT_FALSE(shot.path.isEmpty());
     EXPECT_EQ(shot.size, view->size());
+}
+
+// The board reads its locations and their windows once for all rows, and again after a change.
+TEST_F(ScheduleViewTest, AStripsCautionFollowsEachChangeOfItsLocationsAvailability) {
+    fill(f.boardA);
+    auto mill = kestrin::newLocation();
+    mill->setLocationName(QStringLiteral("Mill"));
+    ASSERT_TRUE(mill->insertIntoDatabase(f.production(), true));
+    const auto view = openView();
+    const auto strip = view->schedule().entities().stripAt(2);  // day 1, Monday 03/03/2025
+    strip->setLocationUUID(mill->key());
+    ASSERT_TRUE(strip->save());
+    view->refreshScheduledItems();
+    EXPECT_EQ(view->rowLook(2).cautions, "");
+
+    // Closed on the day: the window's change is announced, and the row checks it.
+    auto closed = kestrin::newEntityAvailabilityDate();
+    closed->setFromDate(QStringLiteral("03/03/2025"));
+    closed->setToDate(QStringLiteral("03/03/2025"));
+    ASSERT_TRUE(kestrin::storeEntityAvailabilityDate(f.production(), closed, mill->key()));
+    const QString notOnDay = QStringLiteral("Mill: Not available on 03/03/2025");
+    EXPECT_EQ(view->rowLook(2).cautions, notOnDay);
+
+    // No longer open on Mondays either.
+    ASSERT_TRUE(kestrin::changeLocationColumn(mill, "MondayFlag", 0));
+    const QString notOnMondays =
+        "Mill: Not available on " + kestrin::localizedWeekdayFromDate(QStringLiteral("03/03/2025"));
+    EXPECT_EQ(view->rowLook(2).cautions, notOnMondays + "\n" + notOnDay);
+
+    // The window deleted and Mondays open again: no caution.
+    ASSERT_TRUE(kestrin::deleteEntityAvailabilityDate(f.production(), closed));
+    ASSERT_TRUE(kestrin::changeLocationColumn(mill, "MondayFlag", 1));
+    EXPECT_EQ(view->rowLook(2).cautions, "");
 }
 
 TEST_F(ScheduleViewTest, ADayWithStripsOnAnActiveBoardWithACalendarOffersItsCallSheet) {

@@ -59,6 +59,8 @@ TEST(StatementTest, EachRowReadsItsOwnTextWhateverTheRowBeforeHeld) {
         while (select.step() == SQLITE_ROW) {
             read << select.columnText(0);
             EXPECT_FALSE(read.back().isNull());
+            // A number read as text is its digits.
+            EXPECT_EQ(select.columnText(1), QString::number(read.size() - 1));
         }
         select.reset();
         QStringList expected = rows;

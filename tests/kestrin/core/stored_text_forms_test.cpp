@@ -1,6 +1,6 @@
 // Tests of the stored text forms: record keys, saving and loading date texts in every pattern
 // (fast path and ICU path alike), the saved, long form, days whose midnight daylight saving skips,
-// the UTC stamps, the eighths text and the colour text.
+// the UTC stamps, the Date text of a calendar day, the eighths text and the colour text.
 
 #include "kestrin/core/stored_text_forms.h"
 
@@ -186,6 +186,16 @@ TEST(StoredTextForms, FormsOfMoments) {
     EXPECT_EQ(stringWithUTCDateTimeFromDate(moment), "2024-03-05 15:45:10");
     EXPECT_EQ(stringForTransportingFromUTCDate(moment), "03/05/2024 15:45:10");
     EXPECT_EQ(dateStringForTransportingFromDate(QDateTime()), "");
+}
+
+TEST(StoredTextForms, TheDateTextOfACalendarDayIsQtsOwnForEveryYear) {
+    for (const QDate& day : {QDate(2025, 3, 3), QDate(1999, 12, 31), QDate(1, 1, 1),
+                             QDate(999, 7, 4), QDate(9999, 12, 31), QDate(10000, 1, 2)}) {
+        EXPECT_EQ(stringFromCalendarDay(day), day.toString(QStringLiteral("MM/dd/yyyy")))
+            << day.year();
+    }
+    EXPECT_EQ(stringFromCalendarDay(QDate(2025, 3, 3)), "03/03/2025");
+    EXPECT_EQ(stringFromCalendarDay(QDate()), "");
 }
 
 TEST(StoredTextForms, UtcStampJustAfterLocalMidnightCarriesThePreviousDay) {

@@ -1,6 +1,6 @@
 // Tests of the ICU date formatter: strict whole-text parsing, local and UTC zones, locale styles
 // typed with plain spaces, early years, a zone change taking effect, and patterns derived for the
-// locale of the moment.
+// locale of the moment; shared formatters and the texts they keep follow locale and zone.
 
 #include "kestrin/platform/date_formatter.h"
 
@@ -71,4 +71,34 @@ TEST(DateFormatter, DerivedPatternsFollowTheLocale) {
     QLocale::setDefault(old);
     EXPECT_EQ(english, QStringLiteral("MMM d, y"));
     EXPECT_EQ(german, QStringLiteral("d. MMM y"));
+}
+
+// A shared formatter asked again in a row is the one of that call's locale and zone, and the
+// texts it keeps are never given for another locale or zone.
+TEST(DateFormatter, SharedFormattersFollowTheLocaleAndZoneOfEachCall) {
+    const QLocale old;
+    const QDateTime moment(QDate(2024, 3, 5), QTime(12, 0), Qt::UTC);
+    const auto shortDate = [&] {
+        return DateFormatter::shared(DateFormatter::Style::Short, DateFormatter::Style::None,
+                                     DateFormatter::kUtcZone)
+            .format(moment);
+    };
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(shortDate(), "3/5/24");
+    EXPECT_EQ(shortDate(), "3/5/24");
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(shortDate(), "05.03.24");
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(shortDate(), "3/5/24");
+    QLocale::setDefault(old);
+
+    const auto localTime = [&] { return DateFormatter::shared("HH:mm").format(moment); };
+    EXPECT_EQ(localTime(), "14:00");  // Helsinki winter, +2
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/New_York");
+    tzset();
+    EXPECT_EQ(localTime(), "07:00");
+    qputenv("TZ", zone);
+    tzset();
+    EXPECT_EQ(localTime(), "14:00");
 }
