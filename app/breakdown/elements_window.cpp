@@ -87,72 +87,30 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    auto* layout = new QHBoxLayout(this);
+    m_columns = new QHBoxLayout(this);
     m_model = new ElementsListModel(production, m_list, this);
     auto* left = new QWidget(this);
     m_tvElements = listWithButtons(left, m_model, m_cmdAddElement, m_cmdDeleteElement);
     m_tvElements->setObjectName(QStringLiteral("tvElements"));
     // Each element row's text is measured once, not at every layout and paint.
     m_tvElements->setItemDelegate(new TextSizedRowDelegate(m_tvElements));
-    layout->addWidget(left, 1);
+    m_columns->addWidget(left, 1);
 
-    m_bxElement = new QWidget(this);
-    auto* details = new QVBoxLayout(m_bxElement);
-    auto* fields = new QFormLayout;
-    m_tfTitle = new QLineEdit(m_bxElement);
-    m_tfDescription = new QLineEdit(m_bxElement);
-    fields->addRow(Tr::tr("Title"), m_tfTitle);
-    fields->addRow(Tr::tr("Description"), m_tfDescription);
-    details->addLayout(fields);
-    m_tabs = new QTabWidget(m_bxElement);
     m_departmentsTab = new ElementStripRowsModel(this);
     m_stripsTab = new ElementStripRowsModel(this);
     m_charactersTab = new QStandardItemModel(this);
     m_linkedTab = new QStandardItemModel(this);
     m_defaultsTab = new QStandardItemModel(this);
-    QListView* departments = tabList(m_tabs, m_departmentsTab, Tr::tr("Departments"));
-    QListView* strips = tabList(m_tabs, m_stripsTab, Tr::tr("Strips"));
-    QListView* characters = tabList(m_tabs, m_charactersTab, Tr::tr("Characters"));
-    auto* linkedPage = new QWidget(m_tabs);
-    m_tvLinkedElements =
-        listWithButtons(linkedPage, m_linkedTab, m_cmdAddLinkedElement, m_cmdDeleteLinkedElement);
-    m_tabs->addTab(linkedPage, Tr::tr("Linked"));
-    tabList(m_tabs, m_defaultsTab, Tr::tr("Default Departments"));
-    details->addWidget(m_tabs, 1);
-    layout->addWidget(m_bxElement, 2);
-    m_bxElement->hide();
 
     connect(m_tvElements->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { elementSelected(index.row()); });
     connect(m_cmdAddElement, &QPushButton::clicked, this, &ElementsWindow::addElement);
     connect(m_cmdDeleteElement, &QPushButton::clicked, this, &ElementsWindow::deleteElement);
-    connect(m_tvLinkedElements->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &ElementsWindow::linkedSelectionChanged);
-    connect(m_cmdAddLinkedElement, &QPushButton::clicked, this, [this] { addLinkedElement(); });
-    connect(m_cmdDeleteLinkedElement, &QPushButton::clicked, this,
-            &ElementsWindow::deleteLinkedElement);
-    connect(m_tfTitle, &QLineEdit::editingFinished, this, &ElementsWindow::titleEditingEnded);
-    connect(m_tfDescription, &QLineEdit::editingFinished, this,
-            &ElementsWindow::descriptionEditingEnded);
-    connect(departments, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openStripAt(index.row(), true); });
-    connect(strips, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openStripAt(index.row(), false); });
-    connect(characters, &QListView::doubleClicked, this,
-            [this](const QModelIndex& index) { openCharacterAt(index.row()); });
     connect(m_defaultsTab, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_filling) {
             defaultDepartmentToggled(item->data(Qt::UserRole).toString());
         }
     });
-    for (QListView* view : {departments, strips}) {
-        view->setItemDelegate(new ElementStripRowDelegate(view));
-        auto* clicks = new RowButtonClicks(view, &ElementStripRowDelegate::buttonAt);
-        connect(clicks, &RowButtonClicks::clicked, this,
-                [this, departmentsTab = view == departments](const QModelIndex& index) {
-                    openStripAt(index.row(), departmentsTab, false);
-                });
-    }
     auto& center = kestrin::NotificationCenter::defaultCenter();
     for (const char* name :
          {kestrin::TRStripChangedNotification, kestrin::TRDepartmentNameChangedNotification,
@@ -173,6 +131,63 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     }
     resize(900, 560);
     configureButtons();
+}
+
+QWidget* ElementsWindow::elementBox() {
+    if (m_bxElement) {
+        return m_bxElement;
+    }
+    m_bxElement = new QWidget(this);
+    m_bxElement->hide();
+    auto* details = new QVBoxLayout(m_bxElement);
+    auto* fields = new QFormLayout;
+    m_tfTitle = new QLineEdit(m_bxElement);
+    m_tfDescription = new QLineEdit(m_bxElement);
+    fields->addRow(Tr::tr("Title"), m_tfTitle);
+    fields->addRow(Tr::tr("Description"), m_tfDescription);
+    details->addLayout(fields);
+    m_tabs = new QTabWidget(m_bxElement);
+    QListView* departments = tabList(m_tabs, m_departmentsTab, Tr::tr("Departments"));
+    QListView* strips = tabList(m_tabs, m_stripsTab, Tr::tr("Strips"));
+    QListView* characters = tabList(m_tabs, m_charactersTab, Tr::tr("Characters"));
+    auto* linkedPage = new QWidget(m_tabs);
+    m_tvLinkedElements =
+        listWithButtons(linkedPage, m_linkedTab, m_cmdAddLinkedElement, m_cmdDeleteLinkedElement);
+    m_tabs->addTab(linkedPage, Tr::tr("Linked"));
+    tabList(m_tabs, m_defaultsTab, Tr::tr("Default Departments"));
+    details->addWidget(m_tabs, 1);
+    m_columns->addWidget(m_bxElement, 2);
+
+    connect(m_tvLinkedElements->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &ElementsWindow::linkedSelectionChanged);
+    connect(m_cmdAddLinkedElement, &QPushButton::clicked, this, [this] { addLinkedElement(); });
+    connect(m_cmdDeleteLinkedElement, &QPushButton::clicked, this,
+            &ElementsWindow::deleteLinkedElement);
+    connect(m_tfTitle, &QLineEdit::editingFinished, this, &ElementsWindow::titleEditingEnded);
+    connect(m_tfDescription, &QLineEdit::editingFinished, this,
+            &ElementsWindow::descriptionEditingEnded);
+    connect(departments, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStripAt(index.row(), true); });
+    connect(strips, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStripAt(index.row(), false); });
+    connect(characters, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openCharacterAt(index.row()); });
+    for (QListView* view : {departments, strips}) {
+        view->setItemDelegate(new ElementStripRowDelegate(view));
+        auto* clicks = new RowButtonClicks(view, &ElementStripRowDelegate::buttonAt);
+        connect(clicks, &RowButtonClicks::clicked, this,
+                [this, departmentsTab = view == departments](const QModelIndex& index) {
+                    openStripAt(index.row(), departmentsTab, false);
+                });
+    }
+    configureButtons();
+    return m_bxElement;
+}
+
+void ElementsWindow::hideElementBox() {
+    if (m_bxElement) {
+        m_bxElement->hide();
+    }
 }
 
 ElementsWindow::~ElementsWindow() {
@@ -200,7 +215,7 @@ void ElementsWindow::changeEvent(QEvent* event) {
 void ElementsWindow::refreshView() {
     m_list.refreshView();
     m_model->reload();
-    m_bxElement->hide();
+    hideElementBox();
     configureButtons();
     if (!m_pendingElement.isEmpty()) {
         selectElement(m_pendingElement);
@@ -236,7 +251,11 @@ void ElementsWindow::elementSelected(int row) {
 
 void ElementsWindow::fillDetails() {
     const auto& element = m_list.editingElement();
-    m_bxElement->setVisible(element != nullptr);
+    if (!element) {
+        hideElementBox();
+    } else {
+        elementBox()->show();
+    }
     configureButtons();
     if (!element) {
         return;
@@ -314,6 +333,9 @@ void ElementsWindow::fillDetails() {
 void ElementsWindow::configureButtons() {
     const auto& element = m_list.editingElement();
     m_cmdDeleteElement->setVisible(element && m_list.ownerRule(*element));
+    if (!m_bxElement) {
+        return;
+    }
     m_cmdAddLinkedElement->setVisible(element && m_list.mayAddLink(*element));
     m_cmdDeleteLinkedElement->setVisible(false);
 }
@@ -386,7 +408,7 @@ void ElementsWindow::addElement() {
     if (const auto element = m_list.addElement()) {
         m_model->reload();
         selectElement(element->elementUUID());
-        m_tfTitle->setFocus();
+        tfTitle()->setFocus();
     }
 }
 
@@ -400,7 +422,7 @@ void ElementsWindow::deleteElement() {
               QStringLiteral("No"), QStringLiteral("Yes"), m_tvElements, [this] {
                   if (m_list.deleteEditingElement()) {
                       m_model->reload();
-                      m_bxElement->hide();
+                      hideElementBox();
                       configureButtons();
                   }
               });
@@ -449,20 +471,20 @@ void ElementsWindow::defaultDepartmentToggled(const QString& departmentUUID) {
         const bool carried = m_list.carryDefaultDepartmentChange(question);
         fillDetails();
         if (!carried) {
-            showAlert(AlertViewController::kMessageOnly, title, changeNotSavedMessage(m_tabs),
-                      QStringLiteral("Ok"), QString(), m_tabs);
+            showAlert(AlertViewController::kMessageOnly, title, changeNotSavedMessage(tabs()),
+                      QStringLiteral("Ok"), QString(), tabs());
         }
     };
     if (question == QLatin1String("removeDepartment")) {
         showAlert(question, title,
                   Tr::tr("Would you like to remove the element from this department in all "
                          "existing strips?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
+                  QStringLiteral("No"), QStringLiteral("Yes"), tabs(), carry);
     } else if (question == QLatin1String("addDepartment")) {
         showAlert(question, title,
                   Tr::tr("Would you like to add the element for this department in all "
                          "existing strips?"),
-                  QStringLiteral("No"), QStringLiteral("Yes"), m_tabs, carry);
+                  QStringLiteral("No"), QStringLiteral("Yes"), tabs(), carry);
     }
 }
 

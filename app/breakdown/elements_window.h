@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -58,12 +59,13 @@ public:
 
     ElementsList& list() { return m_list; }
     QListView* tvElements() const { return m_tvElements; }
-    QLineEdit* tfTitle() const { return m_tfTitle; }
-    QLineEdit* tfDescription() const { return m_tfDescription; }
-    QWidget* bxElement() const { return m_bxElement; }
-    QTabWidget* tabs() const { return m_tabs; }
-    QListView* tvLinkedElements() const { return m_tvLinkedElements; }
-    QPushButton* cmdAddLinkedElement() const { return m_cmdAddLinkedElement; }
+    // The selected element's box and its widgets, built when first asked for.
+    QWidget* bxElement() { return elementBox(); }
+    QLineEdit* tfTitle() { return elementBox(), m_tfTitle; }
+    QLineEdit* tfDescription() { return elementBox(), m_tfDescription; }
+    QTabWidget* tabs() { return elementBox(), m_tabs; }
+    QListView* tvLinkedElements() { return elementBox(), m_tvLinkedElements; }
+    QPushButton* cmdAddLinkedElement() { return elementBox(), m_cmdAddLinkedElement; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
 protected:
@@ -73,6 +75,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The box is hidden until an element is selected: it is built then, so that opening the window
+    // makes only what it shows.
+    QWidget* elementBox();
+    void hideElementBox();
     void elementSelected(int row);
     void fillDetails();
     void configureButtons();
@@ -91,6 +97,7 @@ private:
     QPointer<Document> m_document;
     ElementsList m_list;
     ElementsListModel* m_model = nullptr;
+    QHBoxLayout* m_columns = nullptr;  // the list, then the element's box
     QListView* m_tvElements = nullptr;
     QPushButton* m_cmdAddElement = nullptr;
     QPushButton* m_cmdDeleteElement = nullptr;

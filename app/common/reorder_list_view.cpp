@@ -42,7 +42,9 @@ QStringList ReorderListView::draggedTexts(const QString& text) {
 
 void ReorderListView::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width()) {
+    // Rows measured once shown are measured again at the new width as they are painted, and laid
+    // out again only when a height changed.
+    if (event->size().width() != event->oldSize().width() && !m_measuresShownRows) {
         scheduleDelayedItemsLayout();
     }
 }

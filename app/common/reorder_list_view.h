@@ -28,6 +28,7 @@ public:
     // Has the rows in view measured before they are laid out or painted, for rows whose heights
     // are worked out only once shown.
     void setShownRowsMeasure(ShownRowsMeasure measure) {
+        m_measuresShownRows = static_cast<bool>(measure);
         m_shownRows.setMeasure(std::move(measure));
     }
     void doItemsLayout() override;
@@ -37,7 +38,8 @@ Q_SIGNALS:
 
 protected:
     // Rows that wrap their text are as tall as the width lets them be: a change of width lays the
-    // rows out again (a list that flows downwards does so only for a change of height).
+    // rows out again (a list that flows downwards does so only for a change of height); with a
+    // measure of the shown rows, the measure does when a height changed.
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -46,6 +48,7 @@ protected:
 
 private:
     ShownRowsLayout m_shownRows;
+    bool m_measuresShownRows = false;
 };
 
 }  // namespace tarvo

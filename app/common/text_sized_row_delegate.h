@@ -1,15 +1,15 @@
 // A list delegate that measures each row text once. A list asks a row's size on every layout of
-// its rows and again for every row it paints; rows that differ in their text alone (no size, font,
-// icon or check box of their own, and not wrapped) then share one measure per text for the view's
-// font and style.
-// The sizes are the ones QStyledItemDelegate answers.
+// its rows and again for every row it paints; rows that differ in their text and font alone (no
+// size, icon or check box of their own, and not wrapped) then share one measure per text and font
+// for the view's style, and a list made again finds the sizes another list of the same look
+// measured. The sizes are the ones QStyledItemDelegate answers.
 
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QSize>
 #include <QString>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
 class QStyle;
@@ -28,7 +28,9 @@ public:
 private:
     mutable const QStyle* m_style = nullptr;
     mutable QFont m_font;
-    mutable QHash<QString, QSize> m_sizes;
+    mutable QStyleOptionViewItem::ViewItemFeatures m_features;
+    mutable QSize m_decorationSize;
+    mutable QString m_look;  // the part of a size's key the members above make
 };
 
 }  // namespace tarvo

@@ -54,14 +54,18 @@ int SceneRowHeights::estimate() const {
 }
 
 bool SceneRowHeights::measureRows(int first, int last) {
+    const int unmeasured = estimate();
+    bool changed = false;
     if (m_width != listWidth()) {
+        // Rows measured at the old width stand at the estimate now: laid out again when one of
+        // them stood at another height.
+        changed = std::any_of(m_heights.cbegin(), m_heights.cend(),
+                              [unmeasured](int height) { return height != unmeasured; });
         forgetAll();
         m_width = listWidth();
     }
     const QFontMetrics metrics(m_list.font());
-    const int unmeasured = estimate();
     QAbstractItemModel* model = m_list.model();
-    bool changed = false;
     for (int row = std::max(first, 0); row <= last && row < model->rowCount(); ++row) {
         if (!m_heights.contains(row)) {
             const int height = SceneRowDelegate::rowHeight(

@@ -124,6 +124,29 @@ QSize SceneStripDelegate::sizeHint(const QStyleOptionViewItem& option,
     const int width =
         textsRect(QRect(0, 0, view ? view->viewport()->width() : option.rect.width(), kRowHeight))
             .width();
+    if (option.font != m_font) {
+        m_sizes.clear();
+        m_font = option.font;
+    }
+    // The texts a row shows and the width they wrap in.
+    QString key = QString::number(width);
+    for (int role :
+         {int(Qt::DisplayRole), int(SceneStripsModel::DescriptionRole),
+          int(SceneStripsModel::PhaseRole), int(SceneStripsModel::CompletedDateRole),
+          int(SceneStripsModel::LocationRole), int(SceneStripsModel::ScheduledDateRole)}) {
+        key += QChar(0x1f) + index.data(role).toString();
+    }
+    if (const auto found = m_sizes.constFind(key); found != m_sizes.cend()) {
+        return *found;
+    }
+    if (m_sizes.size() >= 256) {
+        m_sizes.clear();
+    }
+    return *m_sizes.insert(key, measuredSize(option, index, width));
+}
+
+QSize SceneStripDelegate::measuredSize(const QStyleOptionViewItem& option, const QModelIndex& index,
+                                       int width) const {
     int height = kRowHeight - textsRect(QRect(0, 0, 100, kRowHeight)).height();
     for (const StripBlock& block : blocksOf(index, option.font, width)) {
         height += heightOf(block, option.font, width);

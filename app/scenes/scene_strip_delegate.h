@@ -6,6 +6,10 @@
 
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QSize>
+#include <QString>
 #include <QStyledItemDelegate>
 
 namespace tarvo {
@@ -26,7 +30,15 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Measured once per row texts and width: the list asks it at each of its layouts.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    QSize measuredSize(const QStyleOptionViewItem& option, const QModelIndex& index,
+                       int width) const;
+
+    mutable QFont m_font;  // of the sizes held
+    mutable QHash<QString, QSize> m_sizes;
 };
 
 }  // namespace tarvo

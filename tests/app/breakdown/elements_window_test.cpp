@@ -87,6 +87,38 @@ TEST(ElementsWindowTest, ADuplicateTitleIsRefusedAndAnUncheckedDepartmentAsksAbo
     window.currentAlert()->button(1)->click();
 }
 
+// The window opens with its list alone: the element's box, its fields and tabs are made when a
+// click first selects an element, and show that element with the box's buttons.
+TEST(ElementsWindowTest, TheElementsBoxIsMadeWhenAClickFirstSelectsAnElement) {
+    test::BreakdownTestFile file;
+    const QString props = file.addDepartment(QStringLiteral("Props"), 1);
+    const QString lamp = file.addElement(QStringLiteral("Lamp"));
+    file.addElementDepartment(lamp, props);
+    ElementsWindow window(file.production(), nullptr);
+    window.resize(900, 560);
+    window.show();
+    window.refreshView();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.findChild<QTabWidget*>());
+    EXPECT_FALSE(window.findChild<QLineEdit*>());
+
+    const QModelIndex row = window.tvElements()->model()->index(1, 0);  // Props, then Lamp
+    ASSERT_EQ(row.data().toString(), "Lamp");
+    const QRect rect = window.tvElements()->visualRect(row);
+    QTest::mouseClick(window.tvElements()->viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_TRUE(test::waitFor([&] { return window.bxElement()->isVisible(); }));
+    auto* tabs = window.findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->count(), 5);
+    EXPECT_EQ(window.tfTitle()->text(), "Lamp");
+    ASSERT_TRUE(window.list().editingElement());
+    EXPECT_EQ(window.cmdAddLinkedElement()->isHidden(),
+              !window.list().mayAddLink(*window.list().editingElement()));
+    const test::Screenshot shot =
+        test::saveScreenshot(&window, QStringLiteral("breakdown/elements_window_box_made"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Default Departments")));
+}
+
 // The title and description typed while another connection holds the file locked, or after it
 // removed the element's row: each field says beside itself that the change was not saved and
 // shows the stored text again; the file keeps what it held.

@@ -1,6 +1,7 @@
 // A delegate that measures each row text once answers the sizes the style gives each row: rows of
 // one text, a longer text, an empty one and one of two lines, a row with a font or a size of its
-// own; after a row's text changed and after the view's font changed.
+// own; after a row's text changed and after the view's font changed; and the delegate of a list
+// made later, which finds the texts measured, in the first list's font and in its own.
 
 #include "app/common/text_sized_row_delegate.h"
 
@@ -67,6 +68,19 @@ TEST(TextSizedRowDelegateTest, EachRowHasTheSizeTheStyleGivesIt) {
     view.setFont(larger);
     expectStyleSizes(view, delegate);
     EXPECT_GT(delegate.sizeHint(viewOption(view), model.index(2, 0)).width(), longBefore.width());
+
+    QListView later;
+    later.setModel(&model);
+    const TextSizedRowDelegate laterDelegate;
+    expectStyleSizes(later, laterDelegate);
+    later.setFont(larger);
+    expectStyleSizes(later, laterDelegate);
+    QFont smaller = view.font();
+    smaller.setPointSize(6);
+    later.setFont(smaller);
+    expectStyleSizes(later, laterDelegate);
+    EXPECT_LT(laterDelegate.sizeHint(viewOption(later), model.index(2, 0)).width(),
+              longBefore.width());
 }
 
 }  // namespace

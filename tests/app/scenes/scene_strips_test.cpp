@@ -5,6 +5,7 @@
 
 #include "app/scenes/scene_strips.h"
 
+#include "app/scenes/scene_strip_delegate.h"
 #include "app/scenes/scene_strips_model.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
@@ -20,6 +21,7 @@
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <QListView>
 
 namespace tarvo {
 namespace {
@@ -70,6 +72,20 @@ protected:
             "INSERT INTO tblDepartmentGroupDepartment (DepartmentGroupDepartmentUUID, "
             "DepartmentGroupUUID, DepartmentUUID, SortOrder) VALUES ('dgd', ?, 'wardrobe', 1)",
             {values.departmentGroupUUID});
+    }
+
+    // Saves a strip of the scene and shows its link in `model`; answers the strip's key, or ""
+    // when it was not saved.
+    QString showNewStrip(RecordList<kestrin::StripScene>& links, SceneStripsModel& model) {
+        ScriptSelection none;
+        const auto saved = saveSceneStrip(data.production(), *scene, values, none, *user);
+        links = stripLinksForScene(data.production(), *scene, *user);
+        if (!saved || links.size() != 1u) {
+            return QString();
+        }
+        model.setProduction(&data.production());
+        model.setRecords(&links);
+        return saved->stripUUID();
     }
 
     QString title(const QString& strip) {
@@ -275,26 +291,61 @@ TEST_F(SceneStripsTest, ADepartmentMembersStripIsTheirDepartmentsAndRenamesNothi
 // The strips tab's model holds the rows' strips: a rename saved while they are shown is what the
 // rows show, and the rows taken away give the strips back.
 TEST_F(SceneStripsTest, TheStripsRowsShowARenamedStrip) {
-    ScriptSelection none;
-    const auto saved = saveSceneStrip(data.production(), *scene, values, none, *user);
-    ASSERT_TRUE(saved);
-    RecordList<kestrin::StripScene> links = stripLinksForScene(data.production(), *scene, *user);
-    ASSERT_EQ(links.size(), 1u);
+    RecordList<kestrin::StripScene> links;
     SceneStripsModel model;
-    model.setProduction(&data.production());
-    model.setRecords(&links);
+    const QString saved = showNewStrip(links, model);
+    ASSERT_FALSE(saved.isEmpty());
     EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("12"));
 
-    const auto strip =
-        kestrin::getRecordForUUID<kestrin::Strip>(data.production(), saved->stripUUID());
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), saved);
     ASSERT_TRUE(strip);
     strip->setTitle(QStringLiteral("12 renamed"));
     ASSERT_TRUE(strip->save());
     EXPECT_EQ(model.index(0).data().toString(), QStringLiteral("12 renamed"));
-    EXPECT_EQ(model.index(0).data(SceneStripsModel::StripUUIDRole).toString(), saved->stripUUID());
+    EXPECT_EQ(model.index(0).data(SceneStripsModel::StripUUIDRole).toString(), saved);
 
     model.setRecords(nullptr);
     EXPECT_EQ(model.rowCount(), 0);
+    kestrin::releaseRecords(data.production(), links, false);
+}
+
+// A strip row is as tall as its texts wrapped in the list's width: it grows with a longer
+// description or a narrower list and comes back when they do, however often the list asks.
+TEST_F(SceneStripsTest, AStripRowIsAsTallAsItsTextsInTheListsWidth) {
+    RecordList<kestrin::StripScene> links;
+    SceneStripsModel model;
+    const QString saved = showNewStrip(links, model);
+    ASSERT_FALSE(saved.isEmpty());
+    QListView list;
+    list.setModel(&model);
+    auto* delegate = new SceneStripDelegate(&list);
+    list.setItemDelegate(delegate);
+    list.resize(400, 300);
+    list.show();
+    const auto height = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.widget = &list;
+        return delegate->sizeHint(option, model.index(0)).height();
+    };
+    const int shortRow = height();
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(data.production(), saved);
+    ASSERT_TRUE(strip);
+    strip->setDescription(
+        QStringLiteral("They cross the yard in the rain and stop at the gate "
+                       "while the dogs bark behind the barn and the lamps go "
+                       "out one by one along the road."));
+    const int longRow = height();
+    EXPECT_GT(longRow, shortRow);
+    EXPECT_EQ(height(), longRow);
+    list.resize(250, 300);
+    EXPECT_GT(height(), longRow);
+    list.resize(400, 300);
+    EXPECT_EQ(height(), longRow);
+    strip->setDescription(QString());
+    EXPECT_EQ(height(), shortRow);
+
+    model.setRecords(nullptr);
     kestrin::releaseRecords(data.production(), links, false);
 }
 

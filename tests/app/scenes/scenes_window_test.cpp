@@ -580,6 +580,47 @@ TEST_F(ScenesWindowTest, ARowScrolledIntoViewIsAsTallAsItsWrappedHeading) {
     EXPECT_TRUE(shot.shows(QStringLiteral("159")));
 }
 
+// A list made narrower or wider draws its rows across its new width, and the shown row with a long
+// heading takes the height it wraps to there.
+TEST_F(ScenesWindowTest, ARowSpansTheListsWidthAndWrapsInItAfterTheWidthChanges) {
+    const auto street = kestrin::getRecordForUUID<kestrin::SceneLocation>(data.production(),
+                                                                          QStringLiteral("street"));
+    ASSERT_TRUE(street);
+    street->setTitle(QStringLiteral(
+        "THE LONG STREET BEHIND THE OLD STATION WHERE THE MARKET STALLS STAND IN THE RAIN"));
+    ASSERT_TRUE(street->save());
+    window->show();
+    window->refreshCurrentScenes();
+    settle();
+    QListView* list = window->tvScenes();
+    ASSERT_EQ(window->scenesModel().rowCount(), 2);
+    const QModelIndex longRow = window->scenesModel().index(0);
+    const int width = list->width();
+    int before = list->visualRect(longRow).height();
+    for (const int change : {-80, 160}) {
+        SCOPED_TRACE(change);
+        list->setFixedWidth(width + change);
+        settle();
+        EXPECT_EQ(list->visualRect(longRow).width(), list->viewport()->width());
+        EXPECT_EQ(list->visualRect(longRow).height(), list->sizeHintForIndex(longRow).height());
+        if (change < 0) {
+            EXPECT_GT(list->visualRect(longRow).height(), before);
+        } else {
+            EXPECT_LT(list->visualRect(longRow).height(), before);
+        }
+        before = list->visualRect(longRow).height();
+    }
+    // A few points more wrap no heading otherwise: the rows still reach the list's edge.
+    list->setFixedWidth(width + 164);
+    settle();
+    EXPECT_EQ(list->visualRect(longRow).height(), before);
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(list->visualRect(window->scenesModel().index(row)).width(),
+                  list->viewport()->width())
+            << row;
+    }
+}
+
 // A row not yet scrolled into view stands at the height of a one-line row in the list's font: a
 // larger font makes it taller, though the list has not measured it.
 TEST_F(ScenesWindowTest, ARowNotYetInViewFollowsTheListsFont) {
