@@ -2,6 +2,7 @@
 
 #include "app/notes_views/entity_notes_editing.h"
 
+#include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -70,6 +71,19 @@ bool isAttachablePath(const QUrl& url) {
     return file.exists() && !file.isDir() &&
            file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0 &&
            target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
+}
+
+// A dropped image as PNG bytes; empty when the drop holds no readable image (Qt decoded it under
+// its allocation limit; a null image is no image).
+QByteArray droppedImageBytes(const QMimeData* dropped) {
+    const QImage image = qvariant_cast<QImage>(dropped->imageData());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
 }
 
 // The page of a list with its add and delete buttons below.
@@ -308,9 +322,15 @@ void EntityNotesEditing::refreshAttachments() {
         m_attachments.clear();
         if (!m_entityUUID.isEmpty()) {
             const auto user = m_production->currentUser();
-            // The public attachments and the user's own private ones.
-            kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID,
-                                                    user ? user->participantUUID() : QString());
+            if (m_rules.linkedAttachments) {
+                m_rules.linkedAttachments->retainAttachments(m_attachments);
+            } else if (m_rules.attachmentListing == NotesPaneRules::AttachmentListing::EveryOwner) {
+                kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID);
+            } else {
+                // The public attachments and the user's own private ones.
+                kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID,
+                                                        user ? user->participantUUID() : QString());
+            }
             kestrin::sortWithComparison<kestrin::Attachment>(m_attachments,
                                                              &kestrin::sortByDescription);
         }
@@ -391,7 +411,24 @@ void EntityNotesEditing::configureButtons() {
                                 mayDelete(noteOwnerAt(note)));
     const int attachment = selectedRow(m_tvAttachments);
     m_cmdDeleteAttachment->setVisible(adding && attachment >= 0 && attachment < attachmentCount() &&
-                                      mayDelete(attachmentOwnerAt(attachment)));
+                                      mayDeleteAttachmentAt(attachment));
+}
+
+bool EntityNotesEditing::mayDeleteAttachmentAt(int row) const {
+    if (m_rules.linkedAttachments) {
+        return m_rules.linkedAttachments->mayRemove(attachmentKeyAt(row));
+    }
+    return mayDelete(attachmentOwnerAt(row));
+}
+
+void EntityNotesEditing::presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding) {
+    const auto box = m_rules.privateBox;
+    if (box == NotesPaneRules::PrivateBox::Hidden ||
+        (adding && box == NotesPaneRules::PrivateBox::HiddenOnAdd)) {
+        sheet->chkPrivate()->setVisible(false);
+    }
+    sheet->setDelegate(this);
+    sheet->presentAsSheet(m_host);
 }
 
 void EntityNotesEditing::message(const QString& title, const QString& text) {
@@ -497,8 +534,7 @@ AddAttachmentSheet* EntityNotesEditing::addAttachment() {
     m_editingMasterAttachment.reset();
     auto* sheet = isSaved() ? new AddAttachmentSheet(kestrin::MasterAttachmentPtr())
                             : new AddAttachmentSheet(kestrin::AttachmentPtr());
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
+    presentAttachmentSheet(sheet, true);
     return sheet;
 }
 
@@ -525,8 +561,7 @@ AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachment
         m_editingAttachment = attachment;
         sheet = new AddAttachmentSheet(attachment, editingContent);
     }
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
+    presentAttachmentSheet(sheet, false);
     return sheet;
 }
 
@@ -572,6 +607,10 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
                 : kestrin::changeMasterAttachmentDetails(masterAttachment, description, chosen);
         m_attachmentsModel.forgetThumbnail(key);
         m_masterAttachmentsModel.forgetThumbnail(key);
+    } else if (m_rules.linkedAttachments) {
+        if (m_rules.linkedAttachments->addFile(description, chosen)) {
+            change = kestrin::AttachmentChange::Saved;
+        }
     } else if (isSaved()) {
         if (const auto added = kestrin::addMasterAttachmentToEntityUUID(*m_master, m_entityUUID,
                                                                         description, chosen)) {
@@ -647,22 +686,32 @@ void EntityNotesEditing::deleteNote() {
 void EntityNotesEditing::deleteAttachment() {
     const int row = selectedRow(m_tvAttachments);
     const QString key = attachmentKeyAt(row);
-    if (key.isEmpty() || !mayAdd() || !mayDelete(attachmentOwnerAt(row))) {
+    if (key.isEmpty() || !mayAdd() || !mayDeleteAttachmentAt(row)) {
         return;
     }
     ask(kDeleteAttachmentAlert, Tr::tr("Delete Attachment"),
         Tr::tr("Are you sure you want to delete this attachment?"), m_tvAttachments, row,
         [this, key] {
-            const bool deleted =
-                isSaved() ? kestrin::deleteMasterAttachmentWithUUID(*m_master, key)
-                          : kestrin::deleteAttachmentWithAttachmentUUID(*m_production, key);
+            // A linked attachment loses only its link; it asks the host's rule again.
+            const bool unlinked = m_rules.linkedAttachments != nullptr;
+            bool deleted = false;
+            if (unlinked) {
+                deleted = m_rules.linkedAttachments->mayRemove(key) &&
+                          m_rules.linkedAttachments->remove(key);
+            } else {
+                deleted = isSaved()
+                              ? kestrin::deleteMasterAttachmentWithUUID(*m_master, key)
+                              : kestrin::deleteAttachmentWithAttachmentUUID(*m_production, key);
+            }
             refreshAttachments();
             if (!deleted) {
                 message(Tr::tr("Delete Attachment"),
                         Tr::tr("The attachment could not be deleted."));
                 return;
             }
-            Q_EMIT attachmentDeleted(key);
+            if (!unlinked) {
+                Q_EMIT attachmentDeleted(key);
+            }
             Q_EMIT changed();
         });
 }
@@ -676,6 +725,9 @@ bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {
 int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
     if (!canDropOnAttachments(dropped)) {
         return 0;
+    }
+    if (m_rules.linkedAttachments) {
+        return dropOnLinkedAttachments(dropped);
     }
     int added = 0;
     bool failed = false;
@@ -704,12 +756,8 @@ int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
             }
         }
     } else if (dropped->hasImage()) {
-        // Qt decoded the image under its allocation limit; a null image is no image.
-        const QImage image = qvariant_cast<QImage>(dropped->imageData());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (image.isNull() || !image.save(&buffer, "PNG")) {
+        const QByteArray bytes = droppedImageBytes(dropped);
+        if (bytes.isEmpty()) {
             failed = true;
         } else if (isSaved()) {
             keep(kestrin::createMasterAttachmentForEntityUUID(
@@ -731,6 +779,45 @@ int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
     }
     refreshAttachments();
     if (failed) {
+        message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
+    }
+    if (added > 0) {
+        Q_EMIT changed();
+    }
+    return added;
+}
+
+int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
+    LinkedAttachments& links = *m_rules.linkedAttachments;
+    int added = 0;
+    QStringList refused;
+    bool failed = false;
+    if (dropped->hasUrls()) {
+        // Missing paths, folders and applications are passed over without a word; a file the
+        // host refuses (unreadable, over the cap, not a regular file) is named.
+        QStringList paths;
+        for (const QUrl& url : dropped->urls()) {
+            const QFileInfo file(url.toLocalFile());
+            if (url.isLocalFile() && file.exists() && !file.isDir() &&
+                file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
+                paths << file.filePath();
+            }
+        }
+        refused = links.addFiles(paths);
+        added = static_cast<int>(paths.size() - refused.size());
+    } else if (dropped->hasImage()) {
+        const QByteArray bytes = droppedImageBytes(dropped);
+        failed = bytes.isEmpty() || !links.addImage(bytes);
+        added = failed ? 0 : 1;
+    } else if (dropped->hasText()) {
+        failed = !links.addText(plainTextAsRtf(dropped->text()));
+        added = failed ? 0 : 1;
+    }
+    refreshAttachments();
+    if (!refused.isEmpty()) {
+        message(Tr::tr("Add Attachment"), Tr::tr("These files could not be attached: %1")
+                                              .arg(refused.join(QStringLiteral(", "))));
+    } else if (failed) {
         message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
     }
     if (added > 0) {

@@ -3,8 +3,10 @@
 // delete buttons, the note and attachment sheets for a new or an existing record, the rows' edit
 // and open-file buttons, the double-click on the user's own rows, the delete questions, drops of
 // files, images and text on the attachments list and, where the host allows it, attachment rows
-// dragged out as text. The host gives its key, its database (the production, or the master
-// database for a saved record), the listing rule, the rights, the row heights and the drag-out.
+// dragged out as text, and, where the host allows it, note rows dragged into a new order. The host
+// gives its key, its database (the production, or the master database for a saved record), the
+// listing rules, the rights, the row heights, the private box, the drag-out and the reorder; a
+// host whose attachments hang on link rows of its own (a call sheet's day) gives those links.
 
 #pragma once
 
@@ -26,6 +28,7 @@ class QStyledItemDelegate;
 namespace tarvo {
 
 class AlertViewController;
+class LinkedAttachments;
 class Popover;
 class RowButtonClicks;
 
@@ -36,6 +39,17 @@ struct NotesPaneRules {
         EveryOwner,  // every live note of the record
     };
     NoteListing noteListing = NoteListing::SeenByUser;
+    enum class AttachmentListing {
+        SeenByUser,  // public attachments and the user's own private ones
+        EveryOwner,  // every live attachment of the record, others' private ones too
+    };
+    AttachmentListing attachmentListing = AttachmentListing::SeenByUser;
+    // The attachment sheet's private box; hidden, it keeps the record's flag (0 for a new one).
+    enum class PrivateBox { Shown, HiddenOnAdd, Hidden };
+    PrivateBox privateBox = PrivateBox::Shown;
+    // Attachments listed, added and removed through the host's links instead of by the record's
+    // key (production records only); the host outlives the pane.
+    LinkedAttachments* linkedAttachments = nullptr;
     // Whether the user may add now; none: always.
     std::function<bool()> mayAdd;
     // Whether the user may delete a record of the owner ("" for a saved record); none: the file
@@ -149,6 +163,10 @@ private:
     bool mayDelete(const QString& ownerUUID) const;
     QString noteOwnerAt(int row) const;
     QString attachmentOwnerAt(int row) const;
+    bool mayDeleteAttachmentAt(int row) const;
+    // Hides the private box as the rules say, then shows the sheet with the pane as delegate.
+    void presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding);
+    int dropOnLinkedAttachments(const QMimeData* dropped);
     int selectedRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
     void ask(const QString& name, const QString& title, const QString& text, QListView* list,

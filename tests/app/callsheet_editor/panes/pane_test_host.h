@@ -18,7 +18,7 @@ public:
 
     bool canManageCallSheet() const override { return mayManage; }
     kestrin::StripBoardDayPtr stripBoardDay() const override { return day; }
-    kestrin::StripBoardPtr stripBoard() const override { return nullptr; }
+    kestrin::StripBoardPtr stripBoard() const override { return board; }
     kestrin::Production* production() const override { return &m_file->production(); }
     Document* document() const override { return nullptr; }
     QWidget* callSheetWidget() override { return &m_window; }
@@ -31,6 +31,7 @@ public:
     void show(CallSheetPane& pane, int usingViewFor = 0);
 
     bool mayManage = true;
+    kestrin::StripBoardPtr board;  // none unless a test names one
     kestrin::StripBoardDayPtr day;
     QStringList segues;
 
