@@ -187,7 +187,8 @@ TEST_F(CallSheetAttachmentsPane, DroppedFilesAreAttachedAndARefusedOneIsNamed) {
     kestrin::setMaxAttachableFileSize(cap);
     EXPECT_EQ(rows(), (QStringList{"Map to set", "one", "three", "two"}));
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().contains(QStringLiteral("Big three.txt"))) << told.front().toStdString();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("Big three.txt")))
+        << told.front().toStdString();
     EXPECT_FALSE(told.front().contains(QStringLiteral("Folder")));
     // The owner's drops belong to the whole call sheet.
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblCallSheetAttachment WHERE DepartmentUUID = '' "

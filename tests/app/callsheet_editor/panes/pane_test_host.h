@@ -24,6 +24,10 @@ public:
     QWidget* callSheetWidget() override { return &m_window; }
     bool performSegue(const QString& identifier, CallSheetPane* pane,
                       const QVariant& sender) override;
+    void callSheetActorCellWantsToNotifyScheduledActorUUID(
+        const QString& scheduledActorUUID) override {
+        notifiedScheduledActors << scheduledActorUUID;
+    }
 
     // Inserts the shoot day "d1" (sunrise 06:05:00) and makes it the host's day.
     kestrin::StripBoardDayPtr addDay();
@@ -34,6 +38,7 @@ public:
     kestrin::StripBoardPtr board;  // none unless a test names one
     kestrin::StripBoardDayPtr day;
     QStringList segues;
+    QStringList notifiedScheduledActors;  // the Notify requests of cast and extras rows
 
 private:
     ProductionFile* m_file;
