@@ -2,6 +2,7 @@
 
 #include "app/notes_views/entity_notes_editing.h"
 
+#include "app/common/reorder_list_view.h"
 #include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/tr.h"
@@ -103,14 +104,12 @@ QWidget* listPage(QWidget* parent, QListView* list, QPushButton* add, QPushButto
     return page;
 }
 
-QListView* newList(const char* name) {
-    auto* list = new QListView;
+void setUpList(QListView* list, const char* name) {
     list->setObjectName(QLatin1String(name));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setResizeMode(QListView::Adjust);
     list->setWordWrap(true);
     list->setUniformItemSizes(false);
-    return list;
 }
 
 }  // namespace
@@ -124,8 +123,11 @@ EntityNotesEditing::EntityNotesEditing(kestrin::MasterData& masterData, QWidget*
 EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
                                        kestrin::MasterData* masterData, QWidget* host)
     : QObject(host), m_production(production), m_master(masterData), m_host(host) {
-    m_tvNotes = newList("tvNotes");
-    m_tvAttachments = newList("tvAttachments");
+    auto* notes = new ReorderListView;
+    m_tvNotes = notes;
+    m_tvAttachments = new QListView;
+    setUpList(m_tvNotes, "tvNotes");
+    setUpList(m_tvAttachments, "tvAttachments");
     m_cmdAddNote = new QPushButton(Tr::tr("Add"));
     m_cmdAddNote->setObjectName(QStringLiteral("cmdAddNote"));
     m_cmdDeleteNote = new QPushButton(Tr::tr("Delete"));
@@ -168,6 +170,8 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
         m_tvAttachments->setModel(&m_attachmentsModel);
     }
     m_tvNotes->setItemDelegate(new NoteRowDelegate(m_tvNotes));
+    connect(notes, &ReorderListView::rowsDropped, this,
+            [this](const QStringList& texts, int dropRow) { reorderNotes(texts, dropRow); });
     m_attachmentDelegate = new AttachmentRowDelegate(m_tvAttachments);
     m_tvAttachments->setItemDelegate(m_attachmentDelegate);
     m_tvAttachments->setAcceptDrops(true);
@@ -223,6 +227,12 @@ EntityNotesEditing::~EntityNotesEditing() {
 void EntityNotesEditing::setRules(NotesPaneRules rules) {
     m_rules = std::move(rules);
     m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
+    const bool reorder = m_rules.reorderNotes && !isSaved();
+    m_notesModel.setDragAllowed(reorder);
+    m_tvNotes->setDragEnabled(reorder);
+    m_tvNotes->setAcceptDrops(reorder);
+    m_tvNotes->setDragDropMode(reorder ? QAbstractItemView::DragDrop
+                                       : QAbstractItemView::NoDragDrop);
     refresh();
 }
 
@@ -295,7 +305,11 @@ void EntityNotesEditing::refreshNotes() {
             } else {
                 kestrin::retainPublicNotesForEntityUUID(*m_production, m_notes, m_entityUUID);
             }
-            kestrin::sortWithComparison(m_notes, &kestrin::sortByCreatedDateNote);
+            if (m_rules.reorderNotes) {
+                kestrin::sortWithComparison<kestrin::Note>(m_notes, &kestrin::sortBySortOrder);
+            } else {
+                kestrin::sortWithComparison(m_notes, &kestrin::sortByCreatedDateNote);
+            }
         }
         m_notesModel.reload();
     }
@@ -714,6 +728,37 @@ void EntityNotesEditing::deleteAttachment() {
             }
             Q_EMIT changed();
         });
+}
+
+bool EntityNotesEditing::reorderNotes(const QStringList& texts, int dropRow) {
+    if (!m_rules.reorderNotes || isSaved() || m_entityUUID.isEmpty()) {
+        return false;
+    }
+    // Only the user's own notes move; a text naming another's note is passed over.
+    QStringList own;
+    for (const QString& text : texts) {
+        const auto note =
+            kestrin::getRecordForUUID<kestrin::Note>(*m_production, keyOfDragText(text));
+        if (dragTextField(text, 0) == QLatin1String("Note") && note &&
+            ownedByUser(note->noteOwnerUUID())) {
+            own << text;
+        }
+    }
+    if (own.isEmpty() || !m_notesModel.moveDraggedRows(own, dropRow)) {
+        return false;
+    }
+    QStringList order;
+    for (const auto& note : m_notes) {
+        order << note->noteUUID();
+    }
+    const auto stored = kestrin::renumberEntityNotes(*m_production, m_entityUUID, order);
+    if (stored == kestrin::NoteOrderEdit::Failed || stored == kestrin::NoteOrderEdit::NotFound) {
+        refreshNotes();
+        message(Tr::tr("Move Note"), Tr::tr("The new order of the notes could not be saved."));
+        return false;
+    }
+    Q_EMIT changed();
+    return true;
 }
 
 bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {

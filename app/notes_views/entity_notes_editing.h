@@ -59,6 +59,9 @@ struct NotesPaneRules {
     bool fittedAttachmentRows = true;
     // Attachment rows may be dragged out as "Attachment:<key>:<key>" (or "MasterAttachment:").
     bool dragOut = false;
+    // Production notes listed by their sort order, the user's own rows dragged within the list
+    // into a new order, which is stored at once (SortOrder 1, 2, 3...).
+    bool reorderNotes = false;
 };
 
 // Main thread only. The database outlives the pane.
@@ -131,6 +134,11 @@ public:
     void deleteNote();
     void deleteAttachment();
     AlertViewController* popoverAlert() const;
+
+    // Moves the user's own notes the dragged texts ("Note:<key>") name for a drop between rows
+    // above `dropRow` and stores the list's new order; false when nothing moved or the order was
+    // not stored (the list is then read again).
+    bool reorderNotes(const QStringList& texts, int dropRow);
 
     // A drop on the attachments list: whether it would be taken, and the attachments it made.
     bool canDropOnAttachments(const QMimeData* dropped) const;
