@@ -7,9 +7,12 @@
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_attachment_writes.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/callsheet/call_sheet_notifications.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/production_settings.h"
 
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -22,6 +25,7 @@ CallSheetAttachmentsViewController::CallSheetAttachmentsViewController(QWidget* 
 }
 
 CallSheetAttachmentsViewController::~CallSheetAttachmentsViewController() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     cleanHouse();
 }
 
@@ -40,6 +44,18 @@ void CallSheetAttachmentsViewController::setCallSheetViewController(CallSheetPan
     rules.privateBox = NotesPaneRules::PrivateBox::Hidden;
     rules.linkedAttachments = this;
     m_pane->setRules(std::move(rules));
+    // Another window's change to the day's links reads the list again; the pane's own writes
+    // read it once they are done.
+    kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRCallSheetAttachmentsChangedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            if (!m_writing && !dayUUID().isEmpty() &&
+                notification.userInfo.value(QLatin1String(kestrin::kCallSheetDayUUIDKey))
+                        .toString() == dayUUID()) {
+                m_pane->refreshAttachments();
+            }
+        },
+        this);
 }
 
 void CallSheetAttachmentsViewController::setStripBoardDay(
@@ -118,6 +134,7 @@ bool CallSheetAttachmentsViewController::addFile(const QString& description, con
     }
     // A manager's link belongs to the whole call sheet, a department head's to their department.
     const QString department = canManageCallSheet() ? QString() : user->permissionsDepartmentUUID();
+    const QScopedValueRollback writing(m_writing, true);
     const QString link = kestrin::addCallSheetAttachmentFromFile(*production, dayUUID(), path,
                                                                  description, department);
     keepLink(link);
@@ -129,6 +146,7 @@ QStringList CallSheetAttachmentsViewController::addFiles(const QStringList& path
     if (!production || !mayAdd()) {
         return {};
     }
+    const QScopedValueRollback writing(m_writing, true);
     const auto added = kestrin::addCallSheetAttachmentsFromFiles(
         *production, dayUUID(), paths,
         kestrin::callSheetAttachmentDepartmentOfCurrentUser(*production));
@@ -144,6 +162,7 @@ bool CallSheetAttachmentsViewController::addDropped(
     if (!production || !mayAdd()) {
         return false;
     }
+    const QScopedValueRollback writing(m_writing, true);
     const QString link =
         add(*production, kestrin::callSheetAttachmentDepartmentOfCurrentUser(*production));
     keepLink(link);
@@ -193,6 +212,7 @@ bool CallSheetAttachmentsViewController::mayRemove(const QString& attachmentUUID
 bool CallSheetAttachmentsViewController::remove(const QString& attachmentUUID) {
     kestrin::Production* production = currentProduction();
     const auto link = removableLink(attachmentUUID);
+    const QScopedValueRollback writing(m_writing, true);
     return production && link &&
            kestrin::removeCallSheetAttachmentLink(*production, link->callSheetAttachmentUUID());
 }

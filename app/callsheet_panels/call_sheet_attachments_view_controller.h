@@ -4,6 +4,7 @@
 // rows 60 points high; Add (the sheet, without its private box) and drops attach a file with its
 // link, Delete removes only the link. Managers and department heads of the board's unit add; a
 // manager removes the whole call sheet's links, a department head those of their department.
+// Another window's change to the day's links is followed.
 
 #pragma once
 
@@ -58,6 +59,7 @@ private:
 
     EntityNotesEditing* m_pane = nullptr;
     kestrin::RecordList<kestrin::CallSheetAttachment> m_links;  // one use each
+    bool m_writing = false;  // the pane's own write runs: its announcement is not followed
 };
 
 }  // namespace tarvo

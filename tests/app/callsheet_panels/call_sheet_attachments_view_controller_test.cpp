@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/callsheet/call_sheet_attachment_writes.h"
 #include "kestrin/notes/attachable_file.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -140,6 +142,58 @@ TEST_F(CallSheetAttachmentsPane, AManagerAddsForTheWholeSheetAndDeletesOnlyItsLi
     EXPECT_EQ(rows(), (QStringList{"camera plan", "Weather"}));
     test::saveScreenshot(pane, QStringLiteral("callsheet_panels/attachments_pane.png"));
     EXPECT_TRUE(told.isEmpty());
+}
+
+// A file attached to the day elsewhere (another window of the day) shows at once; another day's
+// does not.
+TEST_F(CallSheetAttachmentsPane, AFileAttachedToTheDayElsewhereIsListed) {
+    f.signInAs(f.owner->participantUUID());
+    open();
+    const QString path = folder.writeFile("sides.pdf", "%PDF");
+    const QString otherDay = f.addDay(f.boardA, 2);
+    for (const QString& day : {otherDay, dayUUID}) {
+        const QString link =
+            kestrin::addCallSheetAttachmentFromFile(f.production(), day, path, "Sides", "");
+        ASSERT_FALSE(link.isEmpty());
+        kestrin::releaseRecords(
+            f.production(),
+            kestrin::RecordList<kestrin::CallSheetAttachment>{
+                kestrin::getRecordForUUID<kestrin::CallSheetAttachment>(f.production(), link)},
+            false);
+        EXPECT_EQ(rows().contains(QStringLiteral("Sides")), day == dayUUID);
+    }
+}
+
+// Two attached files of one name open as two files, each its own attachment's bytes.
+TEST_F(CallSheetAttachmentsPane, TwoFilesOfOneNameOpenAsTwoFiles) {
+    f.signInAs(f.owner->participantUUID());
+    open();
+    QDir(folder.path()).mkpath(QStringLiteral("b"));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(folder.writeFile("notes.pdf", "first")),
+                     QUrl::fromLocalFile(folder.writeFile("b/notes.pdf", "second"))});
+    ASSERT_EQ(notes().dropOnAttachments(&dropped), 2);
+    QStringList opened;
+    notes().setFileOpener([&opened](const QString& path) { opened << path; });
+    for (int row = 0; row < notes().attachmentCount(); ++row) {
+        const QString key = notes().attachmentKeyAt(row);
+        if (key == QLatin1String("map")) {
+            continue;
+        }
+        auto* sheet = notes().openAttachedFile(key);
+        ASSERT_TRUE(sheet);
+        sheet->cancel();
+    }
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_NE(opened[0], opened[1]);
+    QStringList contents;
+    for (const QString& path : opened) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        contents << QString::fromLatin1(file.readAll());
+    }
+    contents.sort();
+    EXPECT_EQ(contents, (QStringList{"first", "second"}));
 }
 
 TEST_F(CallSheetAttachmentsPane, ADepartmentHeadAddsAndDeletesForTheirDepartment) {
