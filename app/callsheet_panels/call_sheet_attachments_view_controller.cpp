@@ -12,6 +12,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/production_settings.h"
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
@@ -27,6 +28,9 @@ CallSheetAttachmentsViewController::CallSheetAttachmentsViewController(QWidget* 
 CallSheetAttachmentsViewController::~CallSheetAttachmentsViewController() {
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     cleanHouse();
+    // The shared pane asks this pane's rules: it goes while they still stand.
+    delete m_pane;
+    m_pane = nullptr;
 }
 
 void CallSheetAttachmentsViewController::setCallSheetViewController(CallSheetPaneHost* host) {
@@ -144,7 +148,11 @@ bool CallSheetAttachmentsViewController::addFile(const QString& description, con
 QStringList CallSheetAttachmentsViewController::addFiles(const QStringList& paths) {
     kestrin::Production* production = currentProduction();
     if (!production || !mayAdd()) {
-        return {};
+        QStringList refused;
+        for (const QString& path : paths) {
+            refused << QFileInfo(path).fileName();
+        }
+        return refused;
     }
     const QScopedValueRollback writing(m_writing, true);
     const auto added = kestrin::addCallSheetAttachmentsFromFiles(

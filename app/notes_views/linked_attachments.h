@@ -22,7 +22,8 @@ public:
     // A new attachment from the sheet with its link; false when nothing was written.
     virtual bool addFile(const QString& description, const QString& path) = 0;
     // Dropped files (each described by its name), an image and RTF text with their links: the
-    // names of the files refused, and whether the image or text was written.
+    // names of the files refused (all of them when nothing may be added), and whether the image
+    // or text was written.
     virtual QStringList addFiles(const QStringList& paths) = 0;
     virtual bool addImage(const QByteArray& imageData) = 0;
     virtual bool addText(const QString& rtf) = 0;

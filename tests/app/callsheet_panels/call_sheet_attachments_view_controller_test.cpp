@@ -4,6 +4,8 @@
 // Delete taking only the link away, dropped files named when refused, and a picture.
 
 #include "app/callsheet_panels/call_sheet_attachments_view_controller.h"
+#include "app/callsheet_editor/call_sheet_editor_fixture.h"
+#include "app/callsheet_editor/call_sheet_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/notes_views/add_attachment_sheet.h"
@@ -253,6 +255,35 @@ TEST_F(CallSheetAttachmentsPane, DroppedFilesAreAttachedAndARefusedOneIsNamed) {
     text.setText(QStringLiteral("Bring umbrellas"));
     EXPECT_EQ(notes().dropOnAttachments(&text), 1);
     EXPECT_TRUE(rows().contains(QStringLiteral("Dropped Text")));
+}
+
+// The call-sheet window's Attachments tab shows this pane, no placeholder, with the day's files.
+TEST(CallSheetAttachmentsTab, TheWindowsAttachmentsTabShowsTheDaysFiles) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, Description) VALUES ('map', ?, "
+        "'Map to set')",
+        {day->key()});
+    fixture.file().execute(
+        "INSERT INTO tblCallSheetAttachment (CallSheetAttachmentUUID, StripBoardDayUUID, "
+        "AttachmentUUID, DepartmentUUID) VALUES ('global', ?, 'map', '')",
+        {day->key()});
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    window.tabSegmentChanged(8);
+    ASSERT_EQ(window.shownPanes().size(), 1u);
+    auto* pane = dynamic_cast<CallSheetAttachmentsViewController*>(window.shownPanes()[0]);
+    ASSERT_TRUE(pane);
+    ASSERT_TRUE(pane->attachmentsPane());
+    EXPECT_EQ(pane->attachmentsPane()->attachmentKeyAt(0), QStringLiteral("map"));
+    // The file owner manages the call sheet: Add shows.
+    window.resize(1000, 600);
+    window.show();
+    EXPECT_TRUE(pane->attachmentsPane()->cmdAddAttachment()->isVisibleTo(&window));
+    test::saveScreenshot(&window, QStringLiteral("callsheet_panels/attachments_tab.png"));
+    window.cleanHouse();
+    EXPECT_TRUE(window.shownPanes().empty());
 }
 
 }  // namespace
