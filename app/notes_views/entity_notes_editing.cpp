@@ -170,6 +170,7 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
         m_tvAttachments->setModel(&m_attachmentsModel);
     }
     m_tvNotes->setItemDelegate(new NoteRowDelegate(m_tvNotes));
+    allowNoteReorder(false);
     connect(notes, &ReorderListView::rowsDropped, this,
             [this](const QStringList& texts, int dropRow) { reorderNotes(texts, dropRow); });
     m_attachmentDelegate = new AttachmentRowDelegate(m_tvAttachments);
@@ -227,13 +228,16 @@ EntityNotesEditing::~EntityNotesEditing() {
 void EntityNotesEditing::setRules(NotesPaneRules rules) {
     m_rules = std::move(rules);
     m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
-    const bool reorder = m_rules.reorderNotes && !isSaved();
-    m_notesModel.setDragAllowed(reorder);
-    m_tvNotes->setDragEnabled(reorder);
-    m_tvNotes->setAcceptDrops(reorder);
-    m_tvNotes->setDragDropMode(reorder ? QAbstractItemView::DragDrop
-                                       : QAbstractItemView::NoDragDrop);
+    allowNoteReorder(m_rules.reorderNotes && !isSaved());
     refresh();
+}
+
+void EntityNotesEditing::allowNoteReorder(bool allowed) {
+    m_notesModel.setDragAllowed(allowed);
+    m_tvNotes->setDragEnabled(allowed);
+    m_tvNotes->setAcceptDrops(allowed);
+    m_tvNotes->setDragDropMode(allowed ? QAbstractItemView::DragDrop
+                                       : QAbstractItemView::NoDragDrop);
 }
 
 void EntityNotesEditing::setEntityUUID(const QString& entityUUID) {

@@ -172,6 +172,8 @@ private:
     QString noteOwnerAt(int row) const;
     QString attachmentOwnerAt(int row) const;
     bool mayDeleteAttachmentAt(int row) const;
+    // Note rows dragged within their list, or not at all.
+    void allowNoteReorder(bool allowed);
     // Hides the private box as the rules say, then shows the sheet with the pane as delegate.
     void presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding);
     int dropOnLinkedAttachments(const QMimeData* dropped);
