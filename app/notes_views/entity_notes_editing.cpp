@@ -61,17 +61,24 @@ QString plainTextAsRtf(const QString& text) {
     return QStringLiteral("{\\rtf1\\ansi\\deff0 ") + body + QLatin1Char('}');
 }
 
-// A dropped path counts only as a regular file, links resolved, under the attachment cap;
-// folders and application bundles are never attached.
-bool isAttachablePath(const QUrl& url) {
-    if (!url.isLocalFile()) {
-        return false;
+// The dropped paths that name files: missing paths, folders (links resolved) and application
+// bundles are passed over without a word.
+QStringList droppedFilePaths(const QMimeData* dropped) {
+    QStringList paths;
+    for (const QUrl& url : dropped->urls()) {
+        const QFileInfo file(url.toLocalFile());
+        if (url.isLocalFile() && file.exists() && !file.isDir() &&
+            file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
+            paths << file.filePath();
+        }
     }
-    const QFileInfo file(url.toLocalFile());
-    const QFileInfo target(file.canonicalFilePath());
-    return file.exists() && !file.isDir() &&
-           file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0 &&
-           target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
+    return paths;
+}
+
+// A dropped file is attached only as a regular file, links resolved, under the attachment cap.
+bool isAttachableFile(const QString& path) {
+    const QFileInfo target(QFileInfo(path).canonicalFilePath());
+    return target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
 }
 
 // A dropped image as PNG bytes; empty when the drop holds no readable image (Qt decoded it under
@@ -780,28 +787,28 @@ int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
     }
     int added = 0;
     bool failed = false;
+    QStringList refused;
     const auto keep = [&](const auto& record) {
         if (!record) {
             failed = true;
-            return;
+            return false;
         }
         // Made without a cache entry: the cache keeps it while the list shows it.
         kestrin::addInsertedRecord(database(), record);
         keepInserted(record);
         ++added;
+        return true;
     };
     if (dropped->hasUrls()) {
-        for (const QUrl& url : dropped->urls()) {
-            if (!isAttachablePath(url)) {
-                continue;
-            }
-            const QString path = QFileInfo(url.toLocalFile()).filePath();
-            if (isSaved()) {
-                keep(kestrin::createMasterAttachmentForEntityUUIDFromFile(*m_master, m_entityUUID,
-                                                                          path));
-            } else {
-                keep(kestrin::createAttachmentForEntityUUIDFromFile(*m_production, m_entityUUID,
-                                                                    path));
+        for (const QString& path : droppedFilePaths(dropped)) {
+            const bool made =
+                isAttachableFile(path) &&
+                (isSaved() ? keep(kestrin::createMasterAttachmentForEntityUUIDFromFile(
+                                 *m_master, m_entityUUID, path))
+                           : keep(kestrin::createAttachmentForEntityUUIDFromFile(
+                                 *m_production, m_entityUUID, path)));
+            if (!made) {
+                refused << QFileInfo(path).fileName();
             }
         }
     } else if (dropped->hasImage()) {
@@ -827,13 +834,20 @@ int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
         }
     }
     refreshAttachments();
-    if (failed) {
-        message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
-    }
+    tellDropRefusals(refused, failed);
     if (added > 0) {
         Q_EMIT changed();
     }
     return added;
+}
+
+void EntityNotesEditing::tellDropRefusals(const QStringList& refusedFiles, bool failed) {
+    if (!refusedFiles.isEmpty()) {
+        message(Tr::tr("Add Attachment"), Tr::tr("These files could not be attached: %1")
+                                              .arg(refusedFiles.join(QStringLiteral(", "))));
+    } else if (failed) {
+        message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
+    }
 }
 
 int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
@@ -842,16 +856,8 @@ int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
     QStringList refused;
     bool failed = false;
     if (dropped->hasUrls()) {
-        // Missing paths, folders and applications are passed over without a word; a file the
-        // host refuses (unreadable, over the cap, not a regular file) is named.
-        QStringList paths;
-        for (const QUrl& url : dropped->urls()) {
-            const QFileInfo file(url.toLocalFile());
-            if (url.isLocalFile() && file.exists() && !file.isDir() &&
-                file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
-                paths << file.filePath();
-            }
-        }
+        // A file the host refuses (unreadable, over the cap, not a regular file) is named.
+        const QStringList paths = droppedFilePaths(dropped);
         refused = links.addFiles(paths);
         added = static_cast<int>(paths.size() - refused.size());
     } else if (dropped->hasImage()) {
@@ -863,12 +869,7 @@ int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
         added = failed ? 0 : 1;
     }
     refreshAttachments();
-    if (!refused.isEmpty()) {
-        message(Tr::tr("Add Attachment"), Tr::tr("These files could not be attached: %1")
-                                              .arg(refused.join(QStringLiteral(", "))));
-    } else if (failed) {
-        message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
-    }
+    tellDropRefusals(refused, failed);
     if (added > 0) {
         Q_EMIT changed();
     }

@@ -177,6 +177,8 @@ private:
     // Hides the private box as the rules say, then shows the sheet with the pane as delegate.
     void presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding);
     int dropOnLinkedAttachments(const QMimeData* dropped);
+    // Names the dropped files that were refused, or says a dropped image or text was not added.
+    void tellDropRefusals(const QStringList& refusedFiles, bool failed);
     int selectedRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
     void ask(const QString& name, const QString& title, const QString& text, QListView* list,
