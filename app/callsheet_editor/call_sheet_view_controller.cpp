@@ -900,8 +900,11 @@ void CallSheetViewController::callSheetParticipantCellWantsToNotifyScheduledDepa
 
 void CallSheetViewController::callSheetActorCellWantsToNotifyScheduledActorUUID(
     const QString& scheduledActorUUID) {
-    openSendNotification(
-        CallSheetNotify::forScheduledActorUUID(m_production, unitUUID(), scheduledActorUUID));
+    const NotificationRequest request =
+        CallSheetNotify::forScheduledActorUUID(m_production, unitUUID(), scheduledActorUUID);
+    if (!request.participants.isEmpty()) {
+        openSendNotification(request);
+    }
 }
 
 void CallSheetViewController::sendNotificationToActor(const kestrin::Actor& actor) {

@@ -115,8 +115,10 @@ public:
         const std::vector<kestrin::RecordPtr>& rows) override;
     void callSheetParticipantCellWantsToNotifyScheduledDepartmentParticipant(
         const kestrin::ScheduledDepartmentParticipant& row) override;
-    // The actor of a cast row or of an extras placement, by its scheduled actor.
-    void callSheetActorCellWantsToNotifyScheduledActorUUID(const QString& scheduledActorUUID);
+    // The actor of a cast row or of an extras placement, by its scheduled actor; nothing opens
+    // when the scheduled actor or its actor is gone.
+    void callSheetActorCellWantsToNotifyScheduledActorUUID(
+        const QString& scheduledActorUUID) override;
     void sendNotificationToActor(const kestrin::Actor& actor);
     // Where requests go; without one the user is told the window is not available yet.
     void setSendNotification(std::function<void(const NotificationRequest&)> sendNotification) {

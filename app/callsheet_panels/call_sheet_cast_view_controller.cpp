@@ -41,8 +41,10 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
     splitter()->addWidget(m_tvCast);
     m_clicks = new RowButtonClicks(m_tvCast, &CastRowDelegate::buttonAt);
     connect(m_clicks, &RowButtonClicks::clicked, this,
-            [this](const QModelIndex& index, const QString&) {
-                if (m_model) {
+            [this](const QModelIndex& index, const QString& button) {
+                if (button == QLatin1String(CastRowDelegate::kNotifyButton)) {
+                    notifyActor(index.row());
+                } else if (m_model) {
                     m_model->addTransportation(index.row());
                 }
             });
@@ -148,6 +150,16 @@ void CallSheetCastViewController::editCastActor(int row) {
     }
     callSheetViewController()->performSegue(QStringLiteral("editCastActor"), this,
                                             QVariant::fromValue(cast->actor));
+}
+
+void CallSheetCastViewController::notifyActor(int row) {
+    const CastRow* cast = m_rows ? m_rows->at(row) : nullptr;
+    if (!cast || cast->kind != CastRow::Kind::Actor || !cast->sharesData || !cast->actor ||
+        !callSheetViewController()) {
+        return;
+    }
+    callSheetViewController()->callSheetActorCellWantsToNotifyScheduledActorUUID(
+        cast->actor->scheduledActorUUID());
 }
 
 }  // namespace tarvo

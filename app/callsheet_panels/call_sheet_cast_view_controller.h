@@ -37,6 +37,9 @@ public:
     void refreshCast();
     // The double action: the cast-actor editor for the row's actor, for managers only.
     void editCastActor(int row);
+    // Notify on a row whose actor shares data: the window notifies that actor. Nothing without
+    // a window, a shown Notify or an actor.
+    void notifyActor(int row);
 
     QTableView* tvCast() const { return m_tvCast; }
     CastRows* rows() const { return m_rows.get(); }

@@ -180,6 +180,10 @@ void CallSheetExtrasViewController::editExtraType(int row) {
 
 void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& button) {
     const ExtrasRow* shown = m_rows ? m_rows->at(row) : nullptr;
+    if (shown && button == QLatin1String(ExtrasRowDelegate::kNotifyButton)) {
+        notifyExtraActor(*shown);
+        return;
+    }
     if (!shown || !canManageCallSheet()) {
         return;
     }
@@ -199,6 +203,15 @@ void CallSheetExtrasViewController::rowButtonClicked(int row, const QString& but
     } else if (button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton)) {
         askToDeleteNote(row);
     }
+}
+
+void CallSheetExtrasViewController::notifyExtraActor(const ExtrasRow& row) {
+    if (row.kind != ExtrasRow::Kind::ExtraActor || !row.actor.sharesData || !row.extraActor ||
+        !callSheetViewController()) {
+        return;
+    }
+    callSheetViewController()->callSheetActorCellWantsToNotifyScheduledActorUUID(
+        row.extraActor->scheduledActorUUID());
 }
 
 void CallSheetExtrasViewController::addTimeGroup(const ExtrasRow& header) {

@@ -64,6 +64,9 @@ public:
 private:
     void spanRows();
     void addTimeGroup(const ExtrasRow& header);
+    // Notify on an extra actor row whose actor shares data: the window notifies the actor of the
+    // row's placement. Nothing without a window or a placement.
+    void notifyExtraActor(const ExtrasRow& row);
     void askToRemoveTimeGroup(int row);
     void openNoteEditor(const kestrin::NotePtr& note);
     void addNote(const ExtrasRow& header);

@@ -52,6 +52,11 @@ public:
         const kestrin::ScheduledDepartmentParticipant& row) {
         Q_UNUSED(row);
     }
+    // Notify on a cast or extras row: a notification to the actor of the scheduled actor.
+    virtual void callSheetActorCellWantsToNotifyScheduledActorUUID(
+        const QString& scheduledActorUUID) {
+        Q_UNUSED(scheduledActorUUID);
+    }
     virtual void callSheetParticipantsWantsToAddParticipants(
         const QString& departmentParticipantTitleUUID, const QString& scheduledDepartmentUUID) {
         Q_UNUSED(departmentParticipantTitleUUID);

@@ -28,12 +28,21 @@ QRect CastRowDelegate::addTransportationRect(const QRect& cell) {
     return rowButtonRect(cell, 0, 56);
 }
 
+QRect CastRowDelegate::notifyRect(const QModelIndex& index, const QRect& cell) {
+    return rowButtonRect(cell, index.data(CastRowsModel::AddTransportationRole).toBool() ? 1 : 0,
+                         56);
+}
+
 QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
                                   const QPoint& point) {
-    return index.data(CastRowsModel::AddTransportationRole).toBool() &&
-                   addTransportationRect(cell).contains(point)
-               ? QString::fromLatin1(kAddTransportationButton)
-               : QString();
+    if (index.data(CastRowsModel::AddTransportationRole).toBool() &&
+        addTransportationRect(cell).contains(point)) {
+        return QString::fromLatin1(kAddTransportationButton);
+    }
+    if (index.data(CastRowsModel::NotifyRole).toBool() && notifyRect(index, cell).contains(point)) {
+        return QString::fromLatin1(kNotifyButton);
+    }
+    return {};
 }
 
 void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -42,6 +51,9 @@ void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         QStyledItemDelegate::paint(painter, option, index);
         if (index.data(CastRowsModel::AddTransportationRole).toBool()) {
             paintRowButton(painter, option, addTransportationRect(option.rect), tr("Add Car"));
+        }
+        if (index.data(CastRowsModel::NotifyRole).toBool()) {
+            paintRowButton(painter, option, notifyRect(index, option.rect), tr("Notify"));
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_repository.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
@@ -82,7 +83,11 @@ void CastRows::load(const QString& stripBoardDayUUID) {
         CastRow row;
         row.kind = CastRow::Kind::Actor;
         row.actor = actor;
-        row.actorName = callSheetNameOf(*m_production, actor->actorUUID());
+        if (const auto person =
+                kestrin::getRecordForUUID<kestrin::Actor>(*m_production, actor->actorUUID())) {
+            row.actorName = kestrin::nameForCallSheet(*person);
+            row.sharesData = person->dataSharingStatus() == kestrin::kDataSharingSharing;
+        }
         if (actor->readyTimeType() == kestrin::kReadyTimeLinked) {
             row.linkedActorName = callSheetNameOf(*m_production, actor->readyTimeLinkToUUID());
         }

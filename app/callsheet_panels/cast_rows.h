@@ -28,6 +28,7 @@ struct CastRow {
     kestrin::ScheduledExtraTimePtr substitute;
     kestrin::CharacterPtr character;
     bool hasTransportation = false;  // an actor row whose actor has a transport line
+    bool sharesData = false;         // the actor shares data (DataSharingStatus 3): Notify shows
 
     // An actor who plays a numbered character on the day: their times may be edited.
     bool playsNumberedCharacter() const {

@@ -169,6 +169,9 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
     if (role == ScheduledActorUUIDRole) {
         return row->actor ? row->actor->scheduledActorUUID() : QString();
     }
+    if (role == NotifyRole) {
+        return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && row->sharesData;
+    }
     if (role == AddTransportationRole) {
         return row->kind == CastRow::Kind::Actor && index.column() == NameColumn && m_dragAllowed &&
                row->playsNumberedCharacter() && !row->hasTransportation;

@@ -44,6 +44,7 @@ public:
         KindRole = Qt::UserRole + 80,  // CastRow::Kind as an int
         ScheduledActorUUIDRole,
         AddTransportationRole,  // an actor row that offers to add its transport line
+        NotifyRole,             // an actor row whose actor shares data offers Notify
     };
     static constexpr char kNotApplicable[] = "N/A";
     static constexpr char kDragKind[] = "ScheduledActor";

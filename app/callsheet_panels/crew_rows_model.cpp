@@ -10,6 +10,7 @@
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
 
 #include <QMimeData>
@@ -661,7 +662,13 @@ bool CrewRowsModel::moveNote(const QString& noteUUID, int dropRow) {
             order.append(crew.note->noteUUID());
         }
     }
-    return finish(kestrin::renumberEntityNotes(*m_production, entityUUID, order));
+    const auto renumbered = kestrin::renumberEntityNotes(*m_production, entityUUID, order);
+    if (renumbered == kestrin::NoteOrderEdit::Failed) {
+        Q_EMIT writeRefused();
+        return false;
+    }
+    return renumbered == kestrin::NoteOrderEdit::Stored ||
+           renumbered == kestrin::NoteOrderEdit::Unchanged;
 }
 
 }  // namespace tarvo

@@ -42,6 +42,11 @@ QRect removeButtonRect(const QRect& cell) {
     return rowButtonRect(cell, 0, 64);
 }
 
+// On the name's line, where the row's start is in view however wide the spanned row is.
+QRect notifyButtonRect(const QRect& row) {
+    return QRect(row.left() + 360, row.top() + kExtrasMargin, 56, 20);
+}
+
 int rowWidthOf(const QStyleOptionViewItem& option) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     return view ? view->viewport()->width() : (option.rect.width() > 0 ? option.rect.width() : 400);
@@ -66,6 +71,11 @@ QString ExtrasRowDelegate::buttonAt(const QModelIndex& index, const QRect& row,
                 }
             }
             return {};
+        case ExtrasKind::ExtraActor:
+            return index.data(ExtrasRowsModel::NotifyRole).toBool() &&
+                           notifyButtonRect(row).contains(point)
+                       ? QString::fromLatin1(kNotifyButton)
+                       : QString();
         case ExtrasKind::TimeGroup:
             return index.column() == ExtrasRowsModel::RemoveColumn &&
                            index.data(ExtrasRowsModel::ManageRole).toBool() &&
@@ -85,6 +95,9 @@ QRect ExtrasRowDelegate::buttonRect(const QRect& row, const QString& button) {
     }
     if (button == QLatin1String(kRemoveTimeGroupButton)) {
         return removeButtonRect(row);
+    }
+    if (button == QLatin1String(kNotifyButton)) {
+        return notifyButtonRect(row);
     }
     // A note's delete button stands left of its edit button.
     return rowButtonRect(row,
@@ -208,6 +221,9 @@ void ExtrasRowDelegate::paintExtraActor(QPainter* painter, const QStyleOptionVie
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       last.join(QStringLiteral("   ")));
     painter->restore();
+    if (index.data(ExtrasRowsModel::NotifyRole).toBool()) {
+        paintRowButton(painter, option, notifyButtonRect(option.rect), tr("Notify"));
+    }
 }
 
 QSize ExtrasRowDelegate::sizeHint(const QStyleOptionViewItem& option,

@@ -26,6 +26,7 @@ public:
     static constexpr char kAddTimeGroupButton[] = "addTimeGroup";
     static constexpr char kAddNoteButton[] = "addNote";
     static constexpr char kRemoveTimeGroupButton[] = "deleteTimeGroup";
+    static constexpr char kNotifyButton[] = "notifyActor";
 
     explicit ExtrasRowDelegate(QObject* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_repository.h"
@@ -76,6 +77,7 @@ ExtraActorSummary extraActorSummary(kestrin::Production& production,
         return summary;
     }
     summary.name = kestrin::nameForCallSheet(*actor);
+    summary.sharesData = actor->dataSharingStatus() == kestrin::kDataSharingSharing;
     summary.agent = actor->agent();
     summary.phone = actor->phone();
     summary.agentPhone = actor->agentPhone();

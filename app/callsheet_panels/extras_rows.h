@@ -37,9 +37,10 @@ struct ExtraActorSummary {
     QString agent;
     QString phone;
     QString agentPhone;
-    QString contractSigned;  // short date style
-    QString notes;           // the scheduled actor's
-    QString day;             // a cast actor's day, as one line; "" for an actor cast as an extra
+    QString contractSigned;   // short date style
+    QString notes;            // the scheduled actor's
+    QString day;              // a cast actor's day, as one line; "" for an actor cast as an extra
+    bool sharesData = false;  // the actor shares data (DataSharingStatus 3): Notify shows
 };
 
 // The summary of the scheduled actor on its day.

@@ -187,6 +187,8 @@ QVariant ExtrasRowsModel::data(const QModelIndex& index, int role) const {
                     return row->actor.contractSigned;
                 case ActorDayRole:
                     return row->actor.day;
+                case NotifyRole:
+                    return row->actor.sharesData;
                 default:
                     return {};
             }

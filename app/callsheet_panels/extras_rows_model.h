@@ -47,6 +47,7 @@ public:
         AgentPhoneRole,
         ContractSignedRole,
         ActorDayRole,  // a cast actor's day line
+        NotifyRole,    // an extra actor row whose actor shares data offers Notify
     };
     static constexpr char kExtraActorDragKind[] = "ScheduledExtraScheduledActor";
     static constexpr char kNoteDragKind[] = "CallSheetExtraTypeNote";

@@ -2,6 +2,8 @@
 
 #include "app/notes_views/entity_notes_editing.h"
 
+#include "app/common/reorder_list_view.h"
+#include "app/notes_views/linked_attachments.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/tr.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -59,17 +61,37 @@ QString plainTextAsRtf(const QString& text) {
     return QStringLiteral("{\\rtf1\\ansi\\deff0 ") + body + QLatin1Char('}');
 }
 
-// A dropped path counts only as a regular file, links resolved, under the attachment cap;
-// folders and application bundles are never attached.
-bool isAttachablePath(const QUrl& url) {
-    if (!url.isLocalFile()) {
-        return false;
+// The dropped paths that name files: missing paths, folders (links resolved) and application
+// bundles are passed over without a word.
+QStringList droppedFilePaths(const QMimeData* dropped) {
+    QStringList paths;
+    for (const QUrl& url : dropped->urls()) {
+        const QFileInfo file(url.toLocalFile());
+        if (url.isLocalFile() && file.exists() && !file.isDir() &&
+            file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0) {
+            paths << file.filePath();
+        }
     }
-    const QFileInfo file(url.toLocalFile());
-    const QFileInfo target(file.canonicalFilePath());
-    return file.exists() && !file.isDir() &&
-           file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) != 0 &&
-           target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
+    return paths;
+}
+
+// A dropped file is attached only as a regular file, links resolved, under the attachment cap.
+bool isAttachableFile(const QString& path) {
+    const QFileInfo target(QFileInfo(path).canonicalFilePath());
+    return target.isFile() && target.size() <= kestrin::maxAttachableFileSize();
+}
+
+// A dropped image as PNG bytes; empty when the drop holds no readable image (Qt decoded it under
+// its allocation limit; a null image is no image).
+QByteArray droppedImageBytes(const QMimeData* dropped) {
+    const QImage image = qvariant_cast<QImage>(dropped->imageData());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        return {};
+    }
+    return bytes;
 }
 
 // The page of a list with its add and delete buttons below.
@@ -89,14 +111,12 @@ QWidget* listPage(QWidget* parent, QListView* list, QPushButton* add, QPushButto
     return page;
 }
 
-QListView* newList(const char* name) {
-    auto* list = new QListView;
+void setUpList(QListView* list, const char* name) {
     list->setObjectName(QLatin1String(name));
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setResizeMode(QListView::Adjust);
     list->setWordWrap(true);
     list->setUniformItemSizes(false);
-    return list;
 }
 
 }  // namespace
@@ -110,8 +130,11 @@ EntityNotesEditing::EntityNotesEditing(kestrin::MasterData& masterData, QWidget*
 EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
                                        kestrin::MasterData* masterData, QWidget* host)
     : QObject(host), m_production(production), m_master(masterData), m_host(host) {
-    m_tvNotes = newList("tvNotes");
-    m_tvAttachments = newList("tvAttachments");
+    auto* notes = new ReorderListView;
+    m_tvNotes = notes;
+    m_tvAttachments = new QListView;
+    setUpList(m_tvNotes, "tvNotes");
+    setUpList(m_tvAttachments, "tvAttachments");
     m_cmdAddNote = new QPushButton(Tr::tr("Add"));
     m_cmdAddNote->setObjectName(QStringLiteral("cmdAddNote"));
     m_cmdDeleteNote = new QPushButton(Tr::tr("Delete"));
@@ -154,6 +177,9 @@ EntityNotesEditing::EntityNotesEditing(kestrin::Production* production,
         m_tvAttachments->setModel(&m_attachmentsModel);
     }
     m_tvNotes->setItemDelegate(new NoteRowDelegate(m_tvNotes));
+    allowNoteReorder(false);
+    connect(notes, &ReorderListView::rowsDropped, this,
+            [this](const QStringList& texts, int dropRow) { reorderNotes(texts, dropRow); });
     m_attachmentDelegate = new AttachmentRowDelegate(m_tvAttachments);
     m_tvAttachments->setItemDelegate(m_attachmentDelegate);
     m_tvAttachments->setAcceptDrops(true);
@@ -209,7 +235,16 @@ EntityNotesEditing::~EntityNotesEditing() {
 void EntityNotesEditing::setRules(NotesPaneRules rules) {
     m_rules = std::move(rules);
     m_attachmentDelegate->setFittedHeight(m_rules.fittedAttachmentRows);
+    allowNoteReorder(m_rules.reorderNotes && !isSaved());
     refresh();
+}
+
+void EntityNotesEditing::allowNoteReorder(bool allowed) {
+    m_notesModel.setDragAllowed(allowed);
+    m_tvNotes->setDragEnabled(allowed);
+    m_tvNotes->setAcceptDrops(allowed);
+    m_tvNotes->setDragDropMode(allowed ? QAbstractItemView::DragDrop
+                                       : QAbstractItemView::NoDragDrop);
 }
 
 void EntityNotesEditing::setEntityUUID(const QString& entityUUID) {
@@ -281,7 +316,11 @@ void EntityNotesEditing::refreshNotes() {
             } else {
                 kestrin::retainPublicNotesForEntityUUID(*m_production, m_notes, m_entityUUID);
             }
-            kestrin::sortWithComparison(m_notes, &kestrin::sortByCreatedDateNote);
+            if (m_rules.reorderNotes) {
+                kestrin::sortWithComparison<kestrin::Note>(m_notes, &kestrin::sortBySortOrder);
+            } else {
+                kestrin::sortWithComparison(m_notes, &kestrin::sortByCreatedDateNote);
+            }
         }
         m_notesModel.reload();
     }
@@ -308,9 +347,15 @@ void EntityNotesEditing::refreshAttachments() {
         m_attachments.clear();
         if (!m_entityUUID.isEmpty()) {
             const auto user = m_production->currentUser();
-            // The public attachments and the user's own private ones.
-            kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID,
-                                                    user ? user->participantUUID() : QString());
+            if (m_rules.linkedAttachments) {
+                m_rules.linkedAttachments->retainAttachments(m_attachments);
+            } else if (m_rules.attachmentListing == NotesPaneRules::AttachmentListing::EveryOwner) {
+                kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID);
+            } else {
+                // The public attachments and the user's own private ones.
+                kestrin::retainAttachmentsForEntityUUID(*m_production, m_attachments, m_entityUUID,
+                                                        user ? user->participantUUID() : QString());
+            }
             kestrin::sortWithComparison<kestrin::Attachment>(m_attachments,
                                                              &kestrin::sortByDescription);
         }
@@ -391,7 +436,24 @@ void EntityNotesEditing::configureButtons() {
                                 mayDelete(noteOwnerAt(note)));
     const int attachment = selectedRow(m_tvAttachments);
     m_cmdDeleteAttachment->setVisible(adding && attachment >= 0 && attachment < attachmentCount() &&
-                                      mayDelete(attachmentOwnerAt(attachment)));
+                                      mayDeleteAttachmentAt(attachment));
+}
+
+bool EntityNotesEditing::mayDeleteAttachmentAt(int row) const {
+    if (m_rules.linkedAttachments) {
+        return m_rules.linkedAttachments->mayRemove(attachmentKeyAt(row));
+    }
+    return mayDelete(attachmentOwnerAt(row));
+}
+
+void EntityNotesEditing::presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding) {
+    const auto box = m_rules.privateBox;
+    if (box == NotesPaneRules::PrivateBox::Hidden ||
+        (adding && box == NotesPaneRules::PrivateBox::HiddenOnAdd)) {
+        sheet->chkPrivate()->setVisible(false);
+    }
+    sheet->setDelegate(this);
+    sheet->presentAsSheet(m_host);
 }
 
 void EntityNotesEditing::message(const QString& title, const QString& text) {
@@ -497,8 +559,7 @@ AddAttachmentSheet* EntityNotesEditing::addAttachment() {
     m_editingMasterAttachment.reset();
     auto* sheet = isSaved() ? new AddAttachmentSheet(kestrin::MasterAttachmentPtr())
                             : new AddAttachmentSheet(kestrin::AttachmentPtr());
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
+    presentAttachmentSheet(sheet, true);
     return sheet;
 }
 
@@ -525,8 +586,7 @@ AddAttachmentSheet* EntityNotesEditing::editAttachment(const QString& attachment
         m_editingAttachment = attachment;
         sheet = new AddAttachmentSheet(attachment, editingContent);
     }
-    sheet->setDelegate(this);
-    sheet->presentAsSheet(m_host);
+    presentAttachmentSheet(sheet, false);
     return sheet;
 }
 
@@ -572,6 +632,10 @@ void EntityNotesEditing::addAttachmentViewWantsToSave(AddAttachmentSheet* sheet)
                 : kestrin::changeMasterAttachmentDetails(masterAttachment, description, chosen);
         m_attachmentsModel.forgetThumbnail(key);
         m_masterAttachmentsModel.forgetThumbnail(key);
+    } else if (m_rules.linkedAttachments) {
+        if (m_rules.linkedAttachments->addFile(description, chosen)) {
+            change = kestrin::AttachmentChange::Saved;
+        }
     } else if (isSaved()) {
         if (const auto added = kestrin::addMasterAttachmentToEntityUUID(*m_master, m_entityUUID,
                                                                         description, chosen)) {
@@ -647,24 +711,65 @@ void EntityNotesEditing::deleteNote() {
 void EntityNotesEditing::deleteAttachment() {
     const int row = selectedRow(m_tvAttachments);
     const QString key = attachmentKeyAt(row);
-    if (key.isEmpty() || !mayAdd() || !mayDelete(attachmentOwnerAt(row))) {
+    if (key.isEmpty() || !mayAdd() || !mayDeleteAttachmentAt(row)) {
         return;
     }
     ask(kDeleteAttachmentAlert, Tr::tr("Delete Attachment"),
         Tr::tr("Are you sure you want to delete this attachment?"), m_tvAttachments, row,
         [this, key] {
-            const bool deleted =
-                isSaved() ? kestrin::deleteMasterAttachmentWithUUID(*m_master, key)
-                          : kestrin::deleteAttachmentWithAttachmentUUID(*m_production, key);
+            // A linked attachment loses only its link; it asks the host's rule again.
+            const bool unlinked = m_rules.linkedAttachments != nullptr;
+            bool deleted = false;
+            if (unlinked) {
+                deleted = m_rules.linkedAttachments->mayRemove(key) &&
+                          m_rules.linkedAttachments->remove(key);
+            } else {
+                deleted = isSaved()
+                              ? kestrin::deleteMasterAttachmentWithUUID(*m_master, key)
+                              : kestrin::deleteAttachmentWithAttachmentUUID(*m_production, key);
+            }
             refreshAttachments();
             if (!deleted) {
                 message(Tr::tr("Delete Attachment"),
                         Tr::tr("The attachment could not be deleted."));
                 return;
             }
-            Q_EMIT attachmentDeleted(key);
+            if (!unlinked) {
+                Q_EMIT attachmentDeleted(key);
+            }
             Q_EMIT changed();
         });
+}
+
+bool EntityNotesEditing::reorderNotes(const QStringList& texts, int dropRow) {
+    if (!m_rules.reorderNotes || isSaved() || m_entityUUID.isEmpty()) {
+        return false;
+    }
+    // Only the user's own notes move; a text naming another's note is passed over.
+    QStringList own;
+    for (const QString& text : texts) {
+        const auto note =
+            kestrin::getRecordForUUID<kestrin::Note>(*m_production, keyOfDragText(text));
+        if (dragTextField(text, 0) == QLatin1String("Note") && note &&
+            ownedByUser(note->noteOwnerUUID())) {
+            own << text;
+        }
+    }
+    if (own.isEmpty() || !m_notesModel.moveDraggedRows(own, dropRow)) {
+        return false;
+    }
+    QStringList order;
+    for (const auto& note : m_notes) {
+        order << note->noteUUID();
+    }
+    const auto stored = kestrin::renumberEntityNotes(*m_production, m_entityUUID, order);
+    if (stored == kestrin::NoteOrderEdit::Failed || stored == kestrin::NoteOrderEdit::NotFound) {
+        refreshNotes();
+        message(Tr::tr("Move Note"), Tr::tr("The new order of the notes could not be saved."));
+        return false;
+    }
+    Q_EMIT changed();
+    return true;
 }
 
 bool EntityNotesEditing::canDropOnAttachments(const QMimeData* dropped) const {
@@ -677,39 +782,38 @@ int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
     if (!canDropOnAttachments(dropped)) {
         return 0;
     }
+    if (m_rules.linkedAttachments) {
+        return dropOnLinkedAttachments(dropped);
+    }
     int added = 0;
     bool failed = false;
+    QStringList refused;
     const auto keep = [&](const auto& record) {
         if (!record) {
             failed = true;
-            return;
+            return false;
         }
         // Made without a cache entry: the cache keeps it while the list shows it.
         kestrin::addInsertedRecord(database(), record);
         keepInserted(record);
         ++added;
+        return true;
     };
     if (dropped->hasUrls()) {
-        for (const QUrl& url : dropped->urls()) {
-            if (!isAttachablePath(url)) {
-                continue;
-            }
-            const QString path = QFileInfo(url.toLocalFile()).filePath();
-            if (isSaved()) {
-                keep(kestrin::createMasterAttachmentForEntityUUIDFromFile(*m_master, m_entityUUID,
-                                                                          path));
-            } else {
-                keep(kestrin::createAttachmentForEntityUUIDFromFile(*m_production, m_entityUUID,
-                                                                    path));
+        for (const QString& path : droppedFilePaths(dropped)) {
+            const bool made =
+                isAttachableFile(path) &&
+                (isSaved() ? keep(kestrin::createMasterAttachmentForEntityUUIDFromFile(
+                                 *m_master, m_entityUUID, path))
+                           : keep(kestrin::createAttachmentForEntityUUIDFromFile(
+                                 *m_production, m_entityUUID, path)));
+            if (!made) {
+                refused << QFileInfo(path).fileName();
             }
         }
     } else if (dropped->hasImage()) {
-        // Qt decoded the image under its allocation limit; a null image is no image.
-        const QImage image = qvariant_cast<QImage>(dropped->imageData());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (image.isNull() || !image.save(&buffer, "PNG")) {
+        const QByteArray bytes = droppedImageBytes(dropped);
+        if (bytes.isEmpty()) {
             failed = true;
         } else if (isSaved()) {
             keep(kestrin::createMasterAttachmentForEntityUUID(
@@ -730,9 +834,42 @@ int EntityNotesEditing::dropOnAttachments(const QMimeData* dropped) {
         }
     }
     refreshAttachments();
-    if (failed) {
+    tellDropRefusals(refused, failed);
+    if (added > 0) {
+        Q_EMIT changed();
+    }
+    return added;
+}
+
+void EntityNotesEditing::tellDropRefusals(const QStringList& refusedFiles, bool failed) {
+    if (!refusedFiles.isEmpty()) {
+        message(Tr::tr("Add Attachment"), Tr::tr("These files could not be attached: %1")
+                                              .arg(refusedFiles.join(QStringLiteral(", "))));
+    } else if (failed) {
         message(Tr::tr("Add Attachment"), Tr::tr("A dropped item could not be added."));
     }
+}
+
+int EntityNotesEditing::dropOnLinkedAttachments(const QMimeData* dropped) {
+    LinkedAttachments& links = *m_rules.linkedAttachments;
+    int added = 0;
+    QStringList refused;
+    bool failed = false;
+    if (dropped->hasUrls()) {
+        // A file the host refuses (unreadable, over the cap, not a regular file) is named.
+        const QStringList paths = droppedFilePaths(dropped);
+        refused = links.addFiles(paths);
+        added = static_cast<int>(paths.size() - refused.size());
+    } else if (dropped->hasImage()) {
+        const QByteArray bytes = droppedImageBytes(dropped);
+        failed = bytes.isEmpty() || !links.addImage(bytes);
+        added = failed ? 0 : 1;
+    } else if (dropped->hasText()) {
+        failed = !links.addText(plainTextAsRtf(dropped->text()));
+        added = failed ? 0 : 1;
+    }
+    refreshAttachments();
+    tellDropRefusals(refused, failed);
     if (added > 0) {
         Q_EMIT changed();
     }

@@ -3,8 +3,10 @@
 // delete buttons, the note and attachment sheets for a new or an existing record, the rows' edit
 // and open-file buttons, the double-click on the user's own rows, the delete questions, drops of
 // files, images and text on the attachments list and, where the host allows it, attachment rows
-// dragged out as text. The host gives its key, its database (the production, or the master
-// database for a saved record), the listing rule, the rights, the row heights and the drag-out.
+// dragged out as text, and, where the host allows it, note rows dragged into a new order. The host
+// gives its key, its database (the production, or the master database for a saved record), the
+// listing rules, the rights, the row heights, the private box, the drag-out and the reorder; a
+// host whose attachments hang on link rows of its own (a call sheet's day) gives those links.
 
 #pragma once
 
@@ -26,6 +28,7 @@ class QStyledItemDelegate;
 namespace tarvo {
 
 class AlertViewController;
+class LinkedAttachments;
 class Popover;
 class RowButtonClicks;
 
@@ -36,6 +39,17 @@ struct NotesPaneRules {
         EveryOwner,  // every live note of the record
     };
     NoteListing noteListing = NoteListing::SeenByUser;
+    enum class AttachmentListing {
+        SeenByUser,  // public attachments and the user's own private ones
+        EveryOwner,  // every live attachment of the record, others' private ones too
+    };
+    AttachmentListing attachmentListing = AttachmentListing::SeenByUser;
+    // The attachment sheet's private box; hidden, it keeps the record's flag (0 for a new one).
+    enum class PrivateBox { Shown, HiddenOnAdd, Hidden };
+    PrivateBox privateBox = PrivateBox::Shown;
+    // Attachments listed, added and removed through the host's links instead of by the record's
+    // key (production records only); the host outlives the pane.
+    LinkedAttachments* linkedAttachments = nullptr;
     // Whether the user may add now; none: always.
     std::function<bool()> mayAdd;
     // Whether the user may delete a record of the owner ("" for a saved record); none: the file
@@ -45,6 +59,9 @@ struct NotesPaneRules {
     bool fittedAttachmentRows = true;
     // Attachment rows may be dragged out as "Attachment:<key>:<key>" (or "MasterAttachment:").
     bool dragOut = false;
+    // Production notes listed by their sort order, the user's own rows dragged within the list
+    // into a new order, which is stored at once (SortOrder 1, 2, 3...).
+    bool reorderNotes = false;
 };
 
 // Main thread only. The database outlives the pane.
@@ -118,6 +135,11 @@ public:
     void deleteAttachment();
     AlertViewController* popoverAlert() const;
 
+    // Moves the user's own notes the dragged texts ("Note:<key>") name for a drop between rows
+    // above `dropRow` and stores the list's new order; false when nothing moved or the order was
+    // not stored (the list is then read again).
+    bool reorderNotes(const QStringList& texts, int dropRow);
+
     // A drop on the attachments list: whether it would be taken, and the attachments it made.
     bool canDropOnAttachments(const QMimeData* dropped) const;
     int dropOnAttachments(const QMimeData* dropped);
@@ -149,6 +171,14 @@ private:
     bool mayDelete(const QString& ownerUUID) const;
     QString noteOwnerAt(int row) const;
     QString attachmentOwnerAt(int row) const;
+    bool mayDeleteAttachmentAt(int row) const;
+    // Note rows dragged within their list, or not at all.
+    void allowNoteReorder(bool allowed);
+    // Hides the private box as the rules say, then shows the sheet with the pane as delegate.
+    void presentAttachmentSheet(AddAttachmentSheet* sheet, bool adding);
+    int dropOnLinkedAttachments(const QMimeData* dropped);
+    // Names the dropped files that were refused, or says a dropped image or text was not added.
+    void tellDropRefusals(const QStringList& refusedFiles, bool failed);
     int selectedRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
     void ask(const QString& name, const QString& title, const QString& text, QListView* list,

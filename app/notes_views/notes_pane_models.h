@@ -1,5 +1,6 @@
 // The list models of a notes and attachments pane, over the shared record rows: a note row's text,
-// private mark and edit button; an attachment row's description, thumbnail, private mark, owner
+// private mark and edit button, and, where notes are reordered, its drag text "Note:<key>" (none
+// for a note of another user); an attachment row's description, thumbnail, private mark, owner
 // and edit button, and its drag text "<kind>:<entity key>:<attachment key>" where rows may be
 // dragged out. One model each for a production's records and a saved record's.
 
@@ -27,8 +28,19 @@ struct NotesPaneRowFacts {
 template <class N>
 class NoteRowsModel : public RecordRowsModel<N> {
 public:
-    explicit NoteRowsModel(QObject* parent = nullptr) : RecordRowsModel<N>(QString(), parent) {}
+    explicit NoteRowsModel(QObject* parent = nullptr)
+        : RecordRowsModel<N>(QStringLiteral("Note"), parent) {}
     void setFacts(NotesPaneRowFacts<N> facts) { m_facts = std::move(facts); }
+
+    // Only the user's own notes are dragged: another's row gives no text.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override {
+        return newDragTextPayload(indexes, [this](int row) {
+            const auto note = this->recordAt(row);
+            return note && this->dragAllowed() && m_facts.editable && m_facts.editable(*note)
+                       ? dragTextForRecord(QStringLiteral("Note"), note->key())
+                       : QString();
+        });
+    }
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto note = this->recordAt(index.row());

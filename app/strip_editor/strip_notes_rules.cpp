@@ -13,6 +13,7 @@ NotesPaneRules stripNotesRules(kestrin::Production& production,
         const auto user = production.currentUser();
         return user && ownerUUID == user->participantUUID();
     };
+    rules.reorderNotes = true;
     return rules;
 }
 

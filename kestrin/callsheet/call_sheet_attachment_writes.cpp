@@ -3,13 +3,18 @@
 #include "kestrin/callsheet/call_sheet_attachment_writes.h"
 
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/callsheet/call_sheet_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_from_file.h"
+#include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/participant.h"
 
 #include <QFileInfo>
+#include <QVariantMap>
+#include <functional>
 
 namespace kestrin {
 
@@ -17,6 +22,38 @@ namespace {
 
 // Unit role 1: a unit's schedule owner.
 constexpr qint64 kScheduleOwnerRole = 1;
+
+QVariantMap dayInfo(const QString& stripBoardDayUUID) {
+    return {{QLatin1String(kCallSheetDayUUIDKey), stripBoardDayUUID}};
+}
+
+// The attachment `make` writes in the unit (a savepoint of it) and its link, committed together;
+// the link's key, or "" with nothing kept.
+QString linkNewAttachment(Production& production, const QString& stripBoardDayUUID,
+                          const QString& departmentUUID,
+                          const std::function<AttachmentPtr(UnitOfWork&)>& make) {
+    UnitOfWork work(production);
+    const AttachmentPtr attachment = make(work);
+    if (!work.check(attachment != nullptr)) {
+        work.rollback();
+        return {};
+    }
+    const auto user = production.currentUser();
+    auto link = std::make_shared<CallSheetAttachment>();
+    link->setStripBoardDayUUID(stripBoardDayUUID);
+    link->setAttachmentUUID(attachment->attachmentUUID());
+    link->setDepartmentUUID(departmentUUID);
+    link->setOwnerUUID(user ? user->participantUUID() : QString());
+    work.postAfterCommit(QLatin1String(TRCallSheetAttachmentsChangedNotification), nullptr,
+                         dayInfo(stripBoardDayUUID));
+    if (!work.insert(link) || !work.commit()) {
+        work.rollback();
+        return {};
+    }
+    // The attachment stays out of the cache until someone reads it; the link is held.
+    addInsertedRecord(production, link);
+    return link->callSheetAttachmentUUID();
+}
 
 }  // namespace
 
@@ -30,40 +67,73 @@ QString callSheetAttachmentDepartmentOfCurrentUser(Production& production) {
     return user->permissionsDepartmentUUID();
 }
 
+QString addCallSheetAttachmentFromFile(Production& production, const QString& stripBoardDayUUID,
+                                       const QString& path, const QString& description,
+                                       const QString& departmentUUID) {
+    const QFileInfo file(path);
+    // A folder or an application never reaches the read.
+    if (file.isDir() || file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0) {
+        return {};
+    }
+    return linkNewAttachment(production, stripBoardDayUUID, departmentUUID, [&](UnitOfWork& work) {
+        return attachFileToEntityUUID(production, stripBoardDayUUID, path, description, false,
+                                      work);
+    });
+}
+
 CallSheetAttachmentsAdded addCallSheetAttachmentsFromFiles(Production& production,
                                                            const QString& stripBoardDayUUID,
                                                            const QStringList& paths,
                                                            const QString& departmentUUID) {
     CallSheetAttachmentsAdded outcome;
-    const auto user = production.currentUser();
-    const QString owner = user ? user->participantUUID() : QString();
     for (const QString& path : paths) {
         const QFileInfo file(path);
-        UnitOfWork work(production);
-        // A folder or an application never reaches the read.
-        const bool refusedByKind =
-            file.isDir() || file.suffix().compare(QLatin1String("app"), Qt::CaseInsensitive) == 0;
-        const AttachmentPtr attachment =
-            refusedByKind ? nullptr
-                          : attachFileToEntityUUID(production, stripBoardDayUUID, path,
-                                                   file.completeBaseName(), false, work);
-        auto link = std::make_shared<CallSheetAttachment>();
-        link->setStripBoardDayUUID(stripBoardDayUUID);
-        link->setDepartmentUUID(departmentUUID);
-        link->setOwnerUUID(owner);
-        if (attachment) {
-            link->setAttachmentUUID(attachment->attachmentUUID());
-        }
-        if (!attachment || !work.insert(link) || !work.commit()) {
-            work.rollback();
+        const QString link = addCallSheetAttachmentFromFile(
+            production, stripBoardDayUUID, path, file.completeBaseName(), departmentUUID);
+        if (link.isEmpty()) {
             outcome.refused << file.fileName();
-            continue;
+        } else {
+            outcome.linkUUIDs << link;
         }
-        // The attachment stays out of the cache until someone reads it; the link is held.
-        addInsertedRecord(production, link);
-        outcome.linkUUIDs << link->callSheetAttachmentUUID();
     }
     return outcome;
+}
+
+QString addCallSheetAttachmentFromImageData(Production& production,
+                                            const QString& stripBoardDayUUID,
+                                            const QByteArray& imageData, int maxDimension,
+                                            const QString& departmentUUID) {
+    return linkNewAttachment(production, stripBoardDayUUID, departmentUUID, [&](UnitOfWork&) {
+        return createAttachmentForEntityUUID(production, stripBoardDayUUID, imageData,
+                                             maxDimension);
+    });
+}
+
+QString addCallSheetAttachmentFromRTFString(Production& production,
+                                            const QString& stripBoardDayUUID, const QString& rtf,
+                                            const QString& departmentUUID) {
+    return linkNewAttachment(production, stripBoardDayUUID, departmentUUID, [&](UnitOfWork&) {
+        return createAttachmentForEntityUUIDFromRTFString(production, stripBoardDayUUID, rtf);
+    });
+}
+
+bool removeCallSheetAttachmentLink(Production& production, const QString& callSheetAttachmentUUID) {
+    const auto link = callSheetAttachmentUUID.isEmpty() ? nullptr
+                                                        : retainRecordForUUID<CallSheetAttachment>(
+                                                              production, callSheetAttachmentUUID);
+    if (!link) {
+        return false;
+    }
+    RetainedRecords<CallSheetAttachment> held(production, RecordList<CallSheetAttachment>{link});
+    UnitOfWork work(production);
+    work.postAfterCommit(QLatin1String(TRCallSheetAttachmentsChangedNotification), nullptr,
+                         dayInfo(link->stripBoardDayUUID()));
+    if (!work.softDelete(link) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    held.release(true);
+    return true;
 }
 
 }  // namespace kestrin

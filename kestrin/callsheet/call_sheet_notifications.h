@@ -9,5 +9,8 @@ namespace kestrin {
 inline constexpr char kCallSheetDayUUIDKey[] = "stripBoardDayUUID";
 // Parts of another day's call sheet were copied into the day.
 inline constexpr char TRCallSheetDayCopiedNotification[] = "tarvoCallSheetDayCopiedNotification";
+// A file was attached to the day's call sheet, or a call-sheet attachment link removed.
+inline constexpr char TRCallSheetAttachmentsChangedNotification[] =
+    "tarvoCallSheetAttachmentsChangedNotification";
 
 }  // namespace kestrin

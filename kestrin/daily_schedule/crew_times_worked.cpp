@@ -1,4 +1,4 @@
-// The crew times editor's saves and the notes' renumbering.
+// The crew times editor's saves.
 
 #include "kestrin/daily_schedule/crew_times_worked.h"
 
@@ -6,7 +6,6 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
-#include "kestrin/records/note.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_participant.h"
@@ -111,34 +110,6 @@ CrewCallEdit saveDepartmentTimes(Production& production, const QString& schedule
     }
     return saveAndAnnounceCrewCalls(work, changed, department->stripBoardDayUUID(), changedCalls,
                                     {}, {scheduledDepartmentUUID});
-}
-
-CrewCallEdit renumberEntityNotes(Production& production, const QString& entityUUID,
-                                 const QStringList& noteUUIDsInOrder) {
-    UnitOfWork work(production);
-    std::vector<NotePtr> changed;
-    qint64 next = 1;
-    for (const QString& key : noteUUIDsInOrder) {
-        const auto note = getRecordForUUID<Note>(production, key);
-        if (!note || note->deletedFlag() != 0 || note->entityUUID() != entityUUID) {
-            continue;
-        }
-        work.touch(note);
-        note->setSortOrder(next++);
-        if (note->isDirty()) {
-            changed.push_back(note);
-        }
-    }
-    if (changed.empty()) {
-        work.rollback();
-        return next == 1 ? CrewCallEdit::NotFound : CrewCallEdit::Unchanged;
-    }
-    for (const NotePtr& note : changed) {
-        if (!work.save(note)) {
-            break;
-        }
-    }
-    return work.commit() ? CrewCallEdit::Stored : CrewCallEdit::Failed;
 }
 
 }  // namespace kestrin

@@ -1,6 +1,5 @@
 // The saves of the crew times editor, each one unit of work: what happened on the day for one crew
-// member, or for a whole scheduled department and from it its crew; and the renumbering of a
-// department's or a line's notes after one was moved.
+// member, or for a whole scheduled department and from it its crew.
 
 #pragma once
 
@@ -29,10 +28,5 @@ CrewCallEdit saveCrewMemberTimes(Production& production, const QString& schedule
 // empty time and a count of 0 change nobody. Notes and leave time stay the department's.
 CrewCallEdit saveDepartmentTimes(Production& production, const QString& scheduledDepartmentUUID,
                                  const CrewWorkedTimes& times, bool overwrite);
-
-// Gives the entity's notes SortOrder 1, 2, 3... in the given order (notes of other entities in
-// the list are left out).
-CrewCallEdit renumberEntityNotes(Production& production, const QString& entityUUID,
-                                 const QStringList& noteUUIDsInOrder);
 
 }  // namespace kestrin

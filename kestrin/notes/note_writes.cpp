@@ -7,6 +7,7 @@
 #include "kestrin/records/participant.h"
 
 #include <QDateTime>
+#include <vector>
 
 namespace kestrin {
 
@@ -87,6 +88,34 @@ MasterNotePtr addMasterNoteForEntityUUID(MasterData& masterData, const QString& 
 bool changeMasterNoteText(MasterData& masterData, const MasterNotePtr& note, const QString& text,
                           bool isPrivate) {
     return changeText(masterData, note, text, isPrivate);
+}
+
+NoteOrderEdit renumberEntityNotes(Production& production, const QString& entityUUID,
+                                  const QStringList& noteUUIDsInOrder) {
+    UnitOfWork work(production);
+    std::vector<NotePtr> changed;
+    qint64 next = 1;
+    for (const QString& key : noteUUIDsInOrder) {
+        const auto note = getRecordForUUID<Note>(production, key);
+        if (!note || note->deletedFlag() != 0 || note->entityUUID() != entityUUID) {
+            continue;
+        }
+        work.touch(note);
+        note->setSortOrder(next++);
+        if (note->isDirty()) {
+            changed.push_back(note);
+        }
+    }
+    if (changed.empty()) {
+        work.rollback();
+        return next == 1 ? NoteOrderEdit::NotFound : NoteOrderEdit::Unchanged;
+    }
+    for (const NotePtr& note : changed) {
+        if (!work.save(note)) {
+            break;
+        }
+    }
+    return work.commit() ? NoteOrderEdit::Stored : NoteOrderEdit::Failed;
 }
 
 }  // namespace kestrin

@@ -1,5 +1,6 @@
 // The writes of the notes editors: a participant's new note on a record, a styled note an editor
-// built, and a note's new text; the same for a saved record's notes (master database, no owner).
+// built, a note's new text and the renumbering of a record's notes after one was moved; the same
+// for a saved record's notes (master database, no owner).
 
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "kestrin/records/note.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -28,6 +30,18 @@ bool insertNewNote(Production& production, const NotePtr& note);
 // Saves the note's text and privacy; when the write fails the note keeps its old values.
 bool changeNoteText(Production& production, const NotePtr& note, const QString& text,
                     bool isPrivate);
+// What a renumbering did.
+enum class NoteOrderEdit {
+    Stored,     // written
+    Unchanged,  // every note had its number already: nothing written
+    NotFound,   // no live note of the record in the list
+    Failed,     // a write failed: the unit rolled back
+};
+// Gives the record's notes SortOrder 1, 2, 3... in the given order, in one unit of work (notes of
+// other records and deleted ones in the list are left out).
+NoteOrderEdit renumberEntityNotes(Production& production, const QString& entityUUID,
+                                  const QStringList& noteUUIDsInOrder);
+
 // A new saved note of the record dated today; it joins the cache with one use for the caller.
 // None when the write failed.
 MasterNotePtr addMasterNoteForEntityUUID(MasterData& masterData, const QString& entityUUID,

@@ -124,5 +124,31 @@ TEST(CallSheetNotifyTest, TheNotifyButtonShowsWhileSomeoneSharesAndNotifyAllHand
     EXPECT_TRUE(sent[0].participants.isEmpty());
 }
 
+// A cast or extras row's Notify reaches the actor of its scheduled actor; a scheduled actor that
+// is gone, or whose actor is, opens nothing.
+TEST(CallSheetNotifyTest, AnActorsNotifyHandsOverThatActorOrNothing) {
+    NotifyFixture fixture;
+    fixture.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, LastName, Phone, DataSharingStatus) VALUES "
+        "('actor', 'Ilse', 'Actor', '777', 3)");
+    fixture.file().execute(
+        "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+        "ShootDayActorType) VALUES ('sa', ?, 'actor', 1), ('orphan', ?, 'no-actor', 1)",
+        {fixture.day->key(), fixture.day->key()});
+    CallSheetViewController window(fixture.production(), nullptr);
+    std::vector<NotificationRequest> sent;
+    window.setSendNotification(
+        [&sent](const NotificationRequest& request) { sent.push_back(request); });
+    window.setStripBoardDay(fixture.day);
+    for (const char* key : {"orphan", "missing", ""}) {
+        window.callSheetActorCellWantsToNotifyScheduledActorUUID(QLatin1String(key));
+    }
+    EXPECT_TRUE(sent.empty());
+    window.callSheetActorCellWantsToNotifyScheduledActorUUID(QStringLiteral("sa"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(namesOf(sent[0]), QStringList{"actor"});
+    EXPECT_EQ(sent[0].participants[0]->phone, QStringLiteral("777"));
+}
+
 }  // namespace
 }  // namespace tarvo

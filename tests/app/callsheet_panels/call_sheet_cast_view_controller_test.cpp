@@ -355,6 +355,36 @@ TEST(CallSheetCastPane, ACrewMemberDroppedOnAnActorRowFollowsTheirMakeUpTime) {
               "20 actor-a 1970-01-01 05:40:00");
 }
 
+// Notify shows on the row of an actor who shares data only, and its click asks the window to
+// notify that scheduled actor; without a window a click does nothing.
+TEST(CallSheetCastPane, NotifyShowsForAnActorWhoSharesDataAndAsksTheWindow) {
+    test::LocaleGuard english("en_US");
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.fixture.file().execute(
+        "UPDATE tblActor SET DataSharingStatus = CASE ActorUUID WHEN 'actor-a' THEN 3 ELSE 99 END");
+    cast.host.show(cast.pane);
+    cast.pane.resize(1400, 300);
+    cast.pane.show();
+    const QModelIndex a = cast.cell("a", CastRowsModel::NameColumn);
+    const QModelIndex b = cast.cell("b", CastRowsModel::NameColumn);
+    EXPECT_TRUE(a.data(CastRowsModel::NotifyRole).toBool());
+    EXPECT_FALSE(b.data(CastRowsModel::NotifyRole).toBool());
+    for (const QModelIndex& row : {b, a}) {
+        const QRect rect = cast.pane.tvCast()->visualRect(row);
+        QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          CastRowDelegate::notifyRect(row, rect).center());
+    }
+    EXPECT_EQ(cast.host.notifiedScheduledActors, QStringList{"a"});
+    test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane_notify.png"));
+
+    cast.pane.setCallSheetViewController(nullptr);
+    cast.pane.notifyActor(a.row());
+    cast.pane.notifyActor(-1);
+    EXPECT_EQ(cast.host.notifiedScheduledActors.size(), 1);
+}
+
 TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
     test::LocaleGuard english("en_US");
     CastPaneFixture cast;

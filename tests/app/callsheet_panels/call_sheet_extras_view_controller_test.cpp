@@ -514,6 +514,33 @@ TEST(CallSheetExtrasPane, AnExtraActorRowSummarisesTheActorAndACastActorsDay) {
     EXPECT_EQ(zed.data(ExtrasRowsModel::AgentRole).toString(), QStringLiteral("Kim"));
 }
 
+// Notify shows on an extra actor's row when the actor shares data, for managers and others
+// alike, and asks the window to notify the row's scheduled actor.
+TEST(CallSheetExtrasPane, NotifyOnAnExtraActorWhoSharesDataAsksTheWindow) {
+    test::LocaleGuard english("en_US");
+    ExtrasPaneFixture extras;
+    extras.file().execute(
+        "UPDATE tblActor SET DataSharingStatus = 3 WHERE ActorUUID = 'actor-amy'");
+    extras.host.mayManage = false;
+    extras.show();
+    const int amy = extras.pane.rows()->rowOfExtraActor("amy");
+    const QModelIndex zed = extras.model()->index(extras.pane.rows()->rowOfExtraActor("zed"), 0);
+    EXPECT_FALSE(zed.data(ExtrasRowsModel::NotifyRole).toBool());
+    const QRect zedRect = extras.pane.tvExtras()->visualRect(zed);
+    EXPECT_EQ(
+        ExtrasRowDelegate::buttonAt(
+            zed, zedRect,
+            ExtrasRowDelegate::buttonRect(zedRect, ExtrasRowDelegate::kNotifyButton).center()),
+        QString());
+    extras.clickButton(amy, 0, ExtrasRowDelegate::kNotifyButton);
+    EXPECT_EQ(extras.host.notifiedScheduledActors, QStringList{"sa-amy"});
+    test::saveScreenshot(&extras.pane, QStringLiteral("callsheet_panels/extras_pane_notify.png"));
+    // Without a window nothing is asked.
+    extras.pane.setCallSheetViewController(nullptr);
+    extras.pane.rowButtonClicked(amy, QLatin1String(ExtrasRowDelegate::kNotifyButton));
+    EXPECT_EQ(extras.host.notifiedScheduledActors.size(), 1);
+}
+
 TEST(CallSheetExtrasPane, APictureShowsEveryRowKind) {
     test::LocaleGuard english("en_US");
     ExtrasPaneFixture extras;

@@ -1,10 +1,12 @@
 // The default attachments window over real production and master files: the file owner adds to
 // the call sheet's holder, a user who is neither file owner, schedule owner nor paperwork PA gets
 // no Add and adds nothing by a drop, a production without a holder lists nothing and writes
-// nothing under an empty key, and the master window is application-modal under its own title.
+// nothing under an empty key, the list holds other users' private attachments too, Add's sheet
+// has no private box, and the master window is application-modal under its own title.
 
 #include "app/locations/default_attachments_window.h"
 
+#include "app/notes_views/add_attachment_sheet.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
@@ -12,6 +14,10 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -68,6 +74,46 @@ TEST_F(DefaultAttachments, WithoutAHolderNothingIsListedOrWritten) {
     EXPECT_FALSE(window.pane()->cmdAddAttachment()->isVisibleTo(&window));
     EXPECT_EQ(window.pane()->dropOnAttachments(&dropped), 0);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblAttachment"), 0);
+}
+
+TEST_F(DefaultAttachments, OtherUsersPrivateAttachmentsAreListedAndAddingHasNoPrivateBox) {
+    const QString member = f.addParticipant(QStringLiteral("Mikko"), QStringLiteral("M"));
+    f.signInAs(f.owner->participantUUID());
+    DefaultAttachmentsWindow window(f.production());
+    window.refreshView();
+    ASSERT_FALSE(window.holderUUID().isEmpty());
+    f.file().execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, Description, "
+        "AttachmentOwnerUUID, PrivateFlag) VALUES ('theirs', ?, 'Their private map', ?, 1), "
+        "('other', 'elsewhere', 'Not a default', ?, 0)",
+        {window.holderUUID(), member, member});
+    window.refreshView();
+    window.show();
+    EntityNotesEditing& pane = *window.pane();
+    ASSERT_EQ(pane.attachmentCount(), 1);
+    EXPECT_EQ(pane.attachmentKeyAt(0), QStringLiteral("theirs"));
+
+    pane.cmdAddAttachment()->click();
+    auto* sheet = window.findChild<AddAttachmentSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->chkPrivate()->isVisibleTo(sheet));
+    sheet->tfDescription()->setText(QStringLiteral("Covid rules"));
+    const QString path = folder.writeFile(QStringLiteral("rules.txt"), "r");
+    sheet->setFileChooser([path] { return path; });
+    sheet->selectFile();
+    sheet->cmdSave()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f.file().queryText("SELECT PrivateFlag || '|' || AttachmentOwnerUUID FROM "
+                                 "tblAttachment WHERE Description = 'Covid rules'"),
+              QStringLiteral("0|") + f.owner->participantUUID());
+    EXPECT_EQ(pane.attachmentCount(), 2);
+    // Editing keeps its box.
+    auto* edit = pane.editAttachment(QStringLiteral("theirs"), false, false);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(edit->chkPrivate()->isVisibleTo(edit));
+    EXPECT_TRUE(edit->chkPrivate()->isChecked());
+    edit->cancel();
+    test::saveScreenshot(&window, QStringLiteral("locations/default-attachments-everyone"));
 }
 
 TEST_F(DefaultAttachments, TheMasterWindowIsApplicationModalAndAddsToTheMasterHolder) {

@@ -1,7 +1,8 @@
 // The one notes and attachments pane on real files, production and saved: the listing rule, the
 // delete questions acting on the record asked about, the rights without a current user, drops of
-// paths (regular files only, links resolved, under the cap), text and images, an edit that reads
-// only a file the user chose, the editing copy of one attachment, and rows dragged out.
+// paths (regular files only, links resolved, under the cap; the others named), text and images, an
+// edit that reads only a file the user chose, the editing copy of one attachment, and rows dragged
+// out.
 
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -191,7 +192,10 @@ TEST_F(NotesPane, DroppedPathsCountOnlyAsRegularFilesUnderTheCap) {
     EXPECT_EQ(file.queryText("SELECT CAST(FileObject AS TEXT) FROM tblAttachment WHERE "
                              "Description = 'link to zebra'"),
               QStringLiteral("z"));
-    EXPECT_TRUE(told.isEmpty());
+    // The pipe and the file over the cap are named; the folder, the bundle and the missing path
+    // are passed over.
+    EXPECT_EQ(told, QStringList{QStringLiteral("These files could not be attached: pipe, "
+                                               "Too large.txt")});
 }
 
 TEST_F(NotesPane, DroppedTextAndImagesBecomeAttachments) {

@@ -1,8 +1,10 @@
 // The strip window's notes and attachments tabs over a real production: who sees the Delete of an
 // attachment (the file owner only on a strip without department, the attachment's owner, the
 // strip's owner, a department head of the strip's department) and of a note (its owner alone), and
-// another user's public note, which is listed but not opened by a double-click.
+// another user's public note, which is listed but not opened by a double-click; notes in their
+// sort order, the user's own dragged into a new order that is stored at once.
 
+#include "app/common/reorder_list_view.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/calendar/unit_role_queries.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QListView>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -124,6 +127,78 @@ TEST_F(StripNotesPanes, AnotherUsersPublicNoteIsListedButNotOpenedOrDeleted) {
     const test::Screenshot shot =
         test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip-notes"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Bring the dolly track.")));
+}
+
+TEST_F(StripNotesPanes, OwnNotesAreDraggedIntoANewOrderThatIsStoredAtOnce) {
+    const QString me = f.owner->participantUUID();
+    signInAs(me, QString());
+    const auto strip = stripOf(QString(), me);
+    const auto addNote = [&](const QString& owner, const char* text, qint64 sortOrder) {
+        return test::insertRow<Note>(f.production(),
+                                     [&](Note& note) {
+                                         note.setEntityUUID(strip->stripUUID());
+                                         note.setNoteOwnerUUID(owner);
+                                         note.setNote(QLatin1String(text));
+                                         note.setSortOrder(sortOrder);
+                                     })
+            ->key();
+    };
+    // Listed by sort order, not by when they were written.
+    const QString c = addNote(me, "C", 3);
+    const QString a = addNote(me, "A", 1);
+    const QString b = addNote(me, "B", 2);
+    const QString theirs = addNote(member, "Theirs", 4);
+    const auto window = open(strip, StripWindow::Notes);
+    EntityNotesEditing* pane = window->notesPane();
+    ASSERT_TRUE(pane);
+    const auto keys = [pane] {
+        QStringList shown;
+        for (int row = 0; row < pane->noteCount(); ++row) {
+            shown << pane->noteKeyAt(row);
+        }
+        return shown;
+    };
+    const auto storedOrders = [&] {
+        return f.file().queryText(
+            "SELECT group_concat(Note || SortOrder, ',') FROM (SELECT Note, SortOrder FROM "
+            "tblNote WHERE NoteUUID <> ? ORDER BY SortOrder)",
+            {theirs});
+    };
+    ASSERT_EQ(keys(), (QStringList{a, b, c, theirs}));
+
+    // Only the user's own rows carry a drag text.
+    QAbstractItemModel* model = pane->tvNotes()->model();
+    const std::unique_ptr<QMimeData> own(model->mimeData({model->index(0, 0)}));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->text(), QStringLiteral("Note:") + a);
+    EXPECT_FALSE(std::unique_ptr<QMimeData>(model->mimeData({model->index(3, 0)})));
+
+    // The first of three dropped above row 3 lands at index 2; through the list's own signal.
+    auto* list = qobject_cast<ReorderListView*>(pane->tvNotes());
+    ASSERT_TRUE(list);
+    Q_EMIT list->rowsDropped({QStringLiteral("Note:") + a}, 3);
+    EXPECT_EQ(keys(), (QStringList{b, c, a, theirs}));
+    EXPECT_EQ(storedOrders(), QStringLiteral("B1,C2,A3"));
+    // The third above the first lands at index 0.
+    EXPECT_TRUE(pane->reorderNotes({QStringLiteral("Note:") + a}, 0));
+    EXPECT_EQ(keys(), (QStringList{a, b, c, theirs}));
+    EXPECT_EQ(storedOrders(), QStringLiteral("A1,B2,C3"));
+    // Another user's note, or a text of another kind, moves nothing.
+    EXPECT_FALSE(pane->reorderNotes({QStringLiteral("Note:") + theirs}, 0));
+    EXPECT_FALSE(pane->reorderNotes({QStringLiteral("Scene:") + c}, 0));
+    EXPECT_EQ(keys(), (QStringList{a, b, c, theirs}));
+    test::saveScreenshot(window.get(), QStringLiteral("strip_editor/strip-notes-reordered"));
+
+    // An order the file refuses is told, and the list shows the file's order again.
+    QStringList told;
+    pane->setMessageHandler([&told](const QString&, const QString& text) { told << text; });
+    f.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF SortOrder ON tblNote BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    EXPECT_FALSE(pane->reorderNotes({QStringLiteral("Note:") + c}, 0));
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(keys(), (QStringList{a, b, c, theirs}));
+    EXPECT_EQ(storedOrders(), QStringLiteral("A1,B2,C3"));
 }
 
 }  // namespace

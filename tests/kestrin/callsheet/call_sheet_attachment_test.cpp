@@ -6,13 +6,17 @@
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
 #include "kestrin/callsheet/call_sheet_attachment_writes.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/callsheet/call_sheet_notifications.h"
 #include "kestrin/notes/attachable_file.h"
 #include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/participant.h"
+#include "support/image_bytes.h"
+#include "support/notification_spy.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <functional>
 
 namespace kestrin {
 namespace {
@@ -194,6 +198,69 @@ TEST(CallSheetAttachmentWrites, ALinkBelongsToTheWholeSheetForOwnersAndScheduleO
     fixture.addMembership(QStringLiteral("m"), user->participantUUID());
     fixture.addRole(QStringLiteral("m"), 1);
     EXPECT_EQ(callSheetAttachmentDepartmentOfCurrentUser(production), QString());
+}
+
+// A link that can't be written takes its attachment with it, for a file, an image and text
+// alike, and nothing is announced.
+TEST(CallSheetAttachmentWrites, AnAttachmentWhoseLinkIsRefusedIsNotKept) {
+    CallSheetFixture fixture;
+    Production& production = fixture.production();
+    tarvo::test::TempFolder folder;
+    const QString day = QString::fromLatin1(CallSheetFixture::kDay1);
+    const QString path = folder.writeFile("notes.pdf", "%PDF");
+    const QByteArray png = tarvo::test::pngOfColour(40, 20, Qt::red);
+    ASSERT_FALSE(png.isEmpty());
+    const std::function<QString()> adds[] = {
+        [&] { return addCallSheetAttachmentFromFile(production, day, path, "Notes", ""); },
+        [&] { return addCallSheetAttachmentFromImageData(production, day, png, 512, ""); },
+        [&] { return addCallSheetAttachmentFromRTFString(production, day, "{\\rtf1 hi}", ""); },
+    };
+    for (const auto& add : adds) {
+        fixture.file().execute(
+            "CREATE TRIGGER refuse BEFORE INSERT ON tblCallSheetAttachment BEGIN SELECT "
+            "RAISE(ABORT, 'refused'); END");
+        tarvo::test::NotificationSpy spy(TRCallSheetAttachmentsChangedNotification);
+        EXPECT_EQ(add(), QString());
+        EXPECT_EQ(fixture.file().queryInteger("SELECT COUNT(*) FROM tblAttachment"), 0);
+        EXPECT_EQ(spy.count(), 0);
+        fixture.file().execute("DROP TRIGGER refuse");
+        const QString link = add();
+        ASSERT_FALSE(link.isEmpty());
+        EXPECT_EQ(spy.values(kCallSheetDayUUIDKey), QStringList{day});
+        EXPECT_EQ(fixture.file().queryInteger(
+                      "SELECT COUNT(*) FROM tblCallSheetAttachment AS l JOIN tblAttachment AS a "
+                      "ON a.AttachmentUUID = l.AttachmentUUID WHERE l.CallSheetAttachmentUUID = ? "
+                      "AND a.EntityUUID = ?",
+                      {link, day}),
+                  1);
+        releaseRecords(production,
+                       RecordList<CallSheetAttachment>{
+                           getRecordForUUID<CallSheetAttachment>(production, link)},
+                       true);
+        fixture.file().execute("DELETE FROM tblCallSheetAttachment");
+        fixture.file().execute("DELETE FROM tblAttachment");
+    }
+}
+
+// Removing a link keeps the attachment and its bytes, and is announced once it is stored.
+TEST_F(CallSheetAttachmentTest, RemovingALinkKeepsItsAttachment) {
+    fixture.file().execute(
+        "UPDATE tblAttachment SET FileObject = X'2550' WHERE AttachmentUUID = "
+        "'map'");
+    tarvo::test::NotificationSpy spy(TRCallSheetAttachmentsChangedNotification);
+    EXPECT_FALSE(removeCallSheetAttachmentLink(production, QStringLiteral("deleted")));
+    EXPECT_FALSE(removeCallSheetAttachmentLink(production, QString()));
+    EXPECT_EQ(spy.count(), 0);
+    ASSERT_TRUE(removeCallSheetAttachmentLink(production, QStringLiteral("global")));
+    EXPECT_EQ(spy.values(kCallSheetDayUUIDKey), QStringList{day1});
+    EXPECT_EQ(fixture.file().queryInteger("SELECT DeletedFlag FROM tblCallSheetAttachment WHERE "
+                                          "CallSheetAttachmentUUID = 'global'"),
+              1);
+    EXPECT_EQ(fixture.file().queryText("SELECT DeletedFlag || '|' || hex(FileObject) FROM "
+                                       "tblAttachment WHERE AttachmentUUID = 'map'"),
+              QStringLiteral("0|2550"));
+    production.setCurrentUser(nullptr);
+    EXPECT_EQ(seenOn(day1), (QStringList{"lost"}));
 }
 
 }  // namespace

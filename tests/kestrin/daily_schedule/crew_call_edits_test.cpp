@@ -6,6 +6,7 @@
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/daily_schedule/crew_times_worked.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "support/files/crew_call_day.h"
@@ -418,7 +419,7 @@ TEST_F(CrewCalls, NotesOfAnEntityAreNumberedInTheGivenOrder) {
     const QString third = fixture.addNote(cameraBlock, "three", 3);
     const QString elsewhere = fixture.addNote("other", "other", 7);
     ASSERT_EQ(renumberEntityNotes(production(), cameraBlock, {second, third, elsewhere, first}),
-              CrewCallEdit::Stored);
+              NoteOrderEdit::Stored);
     EXPECT_EQ(fixture.stored<Note>(second)->sortOrder(), 1);
     EXPECT_EQ(fixture.stored<Note>(third)->sortOrder(), 2);
     EXPECT_EQ(fixture.stored<Note>(first)->sortOrder(), 3);

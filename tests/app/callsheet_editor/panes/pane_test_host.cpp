@@ -30,7 +30,7 @@ kestrin::StripBoardDayPtr PaneTestHost::addDay() {
 
 void PaneTestHost::show(CallSheetPane& pane, int usingViewFor) {
     pane.setCallSheetViewController(this);
-    pane.setStripBoard(nullptr);
+    pane.setStripBoard(board);
     pane.setUsingViewFor(usingViewFor);
     pane.setStripBoardDay(day);
     pane.resize(900, 600);

@@ -18,12 +18,16 @@ public:
 
     bool canManageCallSheet() const override { return mayManage; }
     kestrin::StripBoardDayPtr stripBoardDay() const override { return day; }
-    kestrin::StripBoardPtr stripBoard() const override { return nullptr; }
+    kestrin::StripBoardPtr stripBoard() const override { return board; }
     kestrin::Production* production() const override { return &m_file->production(); }
     Document* document() const override { return nullptr; }
     QWidget* callSheetWidget() override { return &m_window; }
     bool performSegue(const QString& identifier, CallSheetPane* pane,
                       const QVariant& sender) override;
+    void callSheetActorCellWantsToNotifyScheduledActorUUID(
+        const QString& scheduledActorUUID) override {
+        notifiedScheduledActors << scheduledActorUUID;
+    }
 
     // Inserts the shoot day "d1" (sunrise 06:05:00) and makes it the host's day.
     kestrin::StripBoardDayPtr addDay();
@@ -31,8 +35,10 @@ public:
     void show(CallSheetPane& pane, int usingViewFor = 0);
 
     bool mayManage = true;
+    kestrin::StripBoardPtr board;  // none unless a test names one
     kestrin::StripBoardDayPtr day;
     QStringList segues;
+    QStringList notifiedScheduledActors;  // the Notify requests of cast and extras rows
 
 private:
     ProductionFile* m_file;
