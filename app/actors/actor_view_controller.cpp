@@ -4,6 +4,7 @@
 
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_rights.h"
+#include "app/actors/actor_work_panes.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
@@ -372,8 +373,20 @@ void ActorViewController::setActor(const kestrin::ActorPtr& actor) {
         rules.dragOut = true;
         m_notes->setRules(std::move(rules));
         showNotesPane();
+        showWorkPanes();
     }
     fill();
+    m_work->setActor(m_actor->actorUUID(), kestrin::fullName(*m_actor), m_tarvoSystemUserUUID);
+}
+
+void ActorViewController::showWorkPanes() {
+    m_work = new ActorWorkPanes(
+        *m_production, [this] { return canManageActor(); }, this);
+    m_tabs->addTab(m_work->rolesPage(), Tr::tr("Roles"));
+    m_tabs->addTab(m_work->extrasPage(), Tr::tr("Extras Roles"));
+    m_tabs->addTab(m_work->stripsPage(), Tr::tr("Strips"));
+    m_tabs->addTab(m_work->locationsPage(), Tr::tr("Locations"));
+    connect(m_work, &ActorWorkPanes::openStripAsked, this, &ActorViewController::openStripAsked);
 }
 
 void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterActor) {

@@ -29,6 +29,7 @@ class QTabWidget;
 
 namespace tarvo {
 
+class ActorWorkPanes;
 class AlertViewController;
 class EntityNotesEditing;
 class Popover;
@@ -78,6 +79,9 @@ public:
     void clearPhotoAsked();
 
     EntityNotesEditing* notesPane() const { return m_notes; }
+    // The roles, extras roles, strips and locations of a production actor; null for a saved one.
+    ActorWorkPanes* workPanes() const { return m_work; }
+    QTabWidget* tabs() const { return m_tabs; }
     QLabel* lblHeader() const { return m_lblHeader; }
     QLabel* imgHeadShot() const { return m_imgHeadShot; }
     QLineEdit* tfFirstName() const { return m_tfFirstName; }
@@ -94,6 +98,11 @@ public:
     QWidget* vContract() const { return m_vContract; }
     AlertViewController* popoverAlert() const;
 
+Q_SIGNALS:
+    // A strip of the strips pane asked to be opened, with the strips of its type.
+    void openStripAsked(const QString& stripUUID, const QStringList& stripUUIDs,
+                        const QString& title);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +111,7 @@ private:
     void buildControls();
     // The notes and attachments tabs of the pane made for the record's database.
     void showNotesPane();
+    void showWorkPanes();
     QString headShotUUID() const;
     void fill();
     void showPhoto();
@@ -127,6 +137,7 @@ private:
     bool m_addingAsNewActor = false;
     QString m_tarvoSystemUserUUID;
     EntityNotesEditing* m_notes = nullptr;
+    ActorWorkPanes* m_work = nullptr;
     QLabel* m_lblHeader = nullptr;
     QLabel* m_imgHeadShot = nullptr;
     QLineEdit* m_tfFirstName = nullptr;

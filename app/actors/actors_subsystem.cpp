@@ -6,6 +6,7 @@
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
 #include "app/actors/extra_type_view_controller.h"
+#include "app/common/strip_window_route.h"
 #include "app/reports/report_actions.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -131,8 +132,17 @@ void registerActors(ShellRegistrar& shell) {
         QStringLiteral("Actor"), QStringLiteral("actorWindowController"),
         [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ActorViewController(production, services.masterData())
-                              : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* editor = new ActorViewController(production, services.masterData());
+            editor->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+            QObject::connect(
+                editor, &ActorViewController::openStripAsked, editor,
+                [document](const QString& strip, const QStringList& strips, const QString& title) {
+                    document->openWindow(stripWindowRoute(strip, strips, title));
+                });
+            return editor;
         });
     shell.windows.registerFactory(
         QStringLiteral("ExtraType"), QStringLiteral("extraTypeWindowController"),
