@@ -2,6 +2,7 @@
 
 #include "app/actors/actor_view_controller.h"
 
+#include "app/actors/actor_dates_pane.h"
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_rights.h"
 #include "app/actors/actor_work_panes.h"
@@ -12,6 +13,7 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/cast/actor_edits.h"
 #include "kestrin/cast/actor_notifications.h"
 #include "kestrin/cast/actor_record.h"
@@ -286,8 +288,10 @@ void ActorViewController::buildControls() {
         connect(control, &QCheckBox::clicked, this, [this, control, setActor, setMaster] {
             clicked(control, [this, control, setActor, setMaster] {
                 if (const auto flag = flagOf(control)) {
+                    // Only a production actor's weekdays are announced.
                     saveChange([setActor, flag](A& actor) { (actor.*setActor)(*flag); },
-                               [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); }, nullptr);
+                               [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); },
+                               m_actor ? kestrin::TRAvailabilityChangedNotification : nullptr);
                 }
             });
         });
@@ -376,10 +380,14 @@ void ActorViewController::setActor(const kestrin::ActorPtr& actor) {
         showWorkPanes();
     }
     fill();
+    m_dates->setActorUUID(m_actor->actorUUID());
     m_work->setActor(m_actor->actorUUID(), kestrin::fullName(*m_actor), m_tarvoSystemUserUUID);
 }
 
 void ActorViewController::showWorkPanes() {
+    m_dates = new ActorDatesPane(
+        *m_production, [this] { return canManageActor(); }, this);
+    m_tabs->addTab(m_dates, Tr::tr("Availability"));
     m_work = new ActorWorkPanes(
         *m_production, [this] { return canManageActor(); }, this);
     m_tabs->addTab(m_work->rolesPage(), Tr::tr("Roles"));
@@ -757,6 +765,9 @@ bool ActorViewController::windowShouldClose() {
 void ActorViewController::cleanHouse() {
     if (m_notes) {
         m_notes->cleanHouse();
+    }
+    if (m_dates) {
+        m_dates->cleanHouse();
     }
     if (m_actor && m_production) {
         kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{m_actor}, false);

@@ -29,6 +29,7 @@ class QTabWidget;
 
 namespace tarvo {
 
+class ActorDatesPane;
 class ActorWorkPanes;
 class AlertViewController;
 class EntityNotesEditing;
@@ -81,6 +82,10 @@ public:
     EntityNotesEditing* notesPane() const { return m_notes; }
     // The roles, extras roles, strips and locations of a production actor; null for a saved one.
     ActorWorkPanes* workPanes() const { return m_work; }
+    // The availability dates of a production actor; null for a saved one.
+    ActorDatesPane* datesPane() const { return m_dates; }
+    // Sunday to Saturday.
+    const std::vector<QCheckBox*>& weekdayBoxes() const { return m_weekdays; }
     QTabWidget* tabs() const { return m_tabs; }
     QLabel* lblHeader() const { return m_lblHeader; }
     QLabel* imgHeadShot() const { return m_imgHeadShot; }
@@ -138,6 +143,7 @@ private:
     QString m_tarvoSystemUserUUID;
     EntityNotesEditing* m_notes = nullptr;
     ActorWorkPanes* m_work = nullptr;
+    ActorDatesPane* m_dates = nullptr;
     QLabel* m_lblHeader = nullptr;
     QLabel* m_imgHeadShot = nullptr;
     QLineEdit* m_tfFirstName = nullptr;

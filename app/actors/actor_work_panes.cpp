@@ -2,12 +2,11 @@
 
 #include "app/actors/actor_work_panes.h"
 
-#include "app/actors/casting_row_delegate.h"
+#include "app/actors/casting_list_view.h"
 #include "app/actors/casting_rows.h"
 #include "app/actors/casting_rows_model.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
-#include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -28,20 +27,10 @@ using actors::Tr;
 
 namespace {
 
-QListView* newList(const char* name, CastingRowsModel* model, QWidget* page) {
-    auto* view = new QListView(page);
-    view->setObjectName(QLatin1String(name));
-    view->setModel(model);
-    view->setItemDelegate(new CastingRowDelegate(view));
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setUniformItemSizes(false);
-    return view;
-}
-
 QWidget* newPage(QWidget* owner, QListView*& view, const char* name, CastingRowsModel* model) {
     auto* page = new QWidget(owner);
     auto* layout = new QVBoxLayout(page);
-    view = newList(name, model, page);
+    view = newCastingListView(name, model, page);
     layout->addWidget(view, 1);
     return page;
 }
@@ -84,18 +73,9 @@ ActorWorkPanes::ActorWorkPanes(kestrin::Production& production, std::function<bo
             [this](const QModelIndex& index) { openRoleRow(index.row()); });
     connect(m_tvStrips, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openStripRow(index.row()); });
-    const auto openButtons = [this](QListView* view, std::function<void(int)> open) {
-        auto* clicks = new RowButtonClicks(view, &CastingRowDelegate::buttonAt);
-        connect(clicks, &RowButtonClicks::clicked, this,
-                [open = std::move(open)](const QModelIndex& index, const QString& button) {
-                    if (button == QLatin1String(CastingRowDelegate::kOpenButton)) {
-                        open(index.row());
-                    }
-                });
-    };
-    openButtons(m_tvCharacterRoles, [this](int row) { openRoleRow(row); });
-    openButtons(m_tvStrips, [this](int row) { openStripRow(row); });
-    openButtons(m_tvLocations, [this](int row) { openLocationRow(row); });
+    onCastingRowOpened(m_tvCharacterRoles, this, [this](int row) { openRoleRow(row); });
+    onCastingRowOpened(m_tvStrips, this, [this](int row) { openStripRow(row); });
+    onCastingRowOpened(m_tvLocations, this, [this](int row) { openLocationRow(row); });
     m_rolesObserver = kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRCharacterRolesChangedNotification), nullptr,
         [this](const kestrin::Notification&) { configureCharacterRoleButtons(); }, this);
