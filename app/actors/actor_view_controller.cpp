@@ -8,6 +8,9 @@
 #include "app/actors/actor_work_panes.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
+#include "app/crew_views/editor_questions.h"
+#include "app/crew_views/editor_sharing_exchanges.h"
+#include "app/crew_views/sharing_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
@@ -21,6 +24,7 @@
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/entity_notes_writes.h"
 #include "kestrin/platform/notification_center.h"
@@ -99,7 +103,10 @@ QImage masterPhoto(kestrin::MasterData& masterData, const kestrin::MasterActorPt
 
 ActorViewController::ActorViewController(kestrin::Production* production,
                                          kestrin::MasterData* masterData, QWidget* parent)
-    : QWidget(parent), m_production(production), m_masterData(masterData) {
+    : QWidget(parent),
+      m_production(production),
+      m_masterData(masterData),
+      m_questions(std::make_unique<EditorQuestions>(this)) {
     setObjectName(QStringLiteral("actorViewController"));
     buildControls();
     resize(760, 640);
@@ -148,6 +155,8 @@ void ActorViewController::buildControls() {
     m_chkPhotoDouble = box(Tr::tr("Has Photo Double"));
     m_chkDisableHoldDays = box(Tr::tr("Disable Hold Days"));
     m_chkAddToSavedList = box(Tr::tr("Add to Saved Actors"));
+    m_chkShareProjectData = box(Tr::tr("Share Project Data"));
+    m_chkShareProjectData->setObjectName(QStringLiteral("chkShareProjectData"));
     m_chkAddToSavedList->hide();
     const QStringList days = {Tr::tr("Sun"), Tr::tr("Mon"), Tr::tr("Tue"), Tr::tr("Wed"),
                               Tr::tr("Thu"), Tr::tr("Fri"), Tr::tr("Sat")};
@@ -192,9 +201,9 @@ void ActorViewController::buildControls() {
     top->addWidget(m_vContract, 1, Qt::AlignTop);
 
     auto* flags = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_chkSAG, m_chkStandIn, m_chkPhotoDouble,
-                                         m_chkDisableHoldDays, m_lblDropDays, m_tfDropDays}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_chkSAG, m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays, m_lblDropDays,
+             m_tfDropDays, m_chkShareProjectData}) {
         flags->addWidget(control);
     }
     flags->addStretch(1);
@@ -334,6 +343,8 @@ void ActorViewController::buildControls() {
             m_tfNameAlias->setEnabled(true);
         }
     });
+    connect(m_chkShareProjectData, &QCheckBox::clicked, this,
+            &ActorViewController::shareProjectDataChanged);
     connect(m_cmdPrevious, &QPushButton::clicked, this, &ActorViewController::previousActor);
     connect(m_cmdNext, &QPushButton::clicked, this, &ActorViewController::nextActor);
 }
@@ -345,6 +356,90 @@ void ActorViewController::setRouteArguments(const QVariantMap& arguments) {
         setActor(kestrin::getRecordForUUID<kestrin::Actor>(*m_production, key));
         setAddingAsNewActor(arguments.value(QLatin1String(kAddingArgument)).toBool());
     }
+}
+
+void ActorViewController::setSharingService(ServiceTransport* transport, QObject* replyContext) {
+    m_transport = transport;
+    m_replyContext = replyContext;
+}
+
+void ActorViewController::showSharingBox() {
+    const qint64 status = m_actor->dataSharingStatus();
+    m_chkShareProjectData->setChecked(status != kestrin::kDataSharingNone &&
+                                      status != kestrin::kDataSharingRevoked);
+    const auto user = m_production->currentUser();
+    m_chkShareProjectData->setEnabled(user && user->fileCreatorFlag() == 1);
+}
+
+void ActorViewController::shareProjectDataChanged() {
+    const auto user = m_production ? m_production->currentUser() : nullptr;
+    if (!m_actor || !user || user->fileOwnerFlag() != 1) {
+        if (m_actor) {
+            showSharingBox();
+        }
+        return;
+    }
+    qint64 status = m_actor->dataSharingStatus();
+    EditorQuestion question = EditorQuestion::None;
+    const EditorClick click = sharingBoxClicked(status, false, question);
+    std::optional<QString> option;
+    if (click == EditorClick::Ask) {
+        // A window closed without a click answers 0, which sends nothing.
+        const qint64 button =
+            m_questions->askSharingQuestion(question, EditorQuestions::SharingPerson::Actor);
+        option = sharingQuestionAnswered(question, button, status);
+    }
+    if (status != m_actor->dataSharingStatus()) {
+        kestrin::changeActor(*m_production, m_actor, [status](kestrin::Actor& actor) {
+            actor.setDataSharingStatus(status);
+        });
+    }
+    if (option) {
+        // The box keeps the state the click gave it until the service answers.
+        removeActorFromDataSharing(*option);
+        return;
+    }
+    showSharingBox();
+}
+
+void ActorViewController::removeActorFromDataSharing(const QString& option) {
+    if (!m_transport || !m_production || !m_actor) {
+        return;
+    }
+    QObject* context = m_replyContext ? m_replyContext.data() : this;
+    const QPointer<ActorViewController> editor(this);
+    auto exchanges = std::make_shared<QPointer<EditorSharingExchanges>>();
+    *exchanges = new EditorSharingExchanges(
+        *m_transport, *m_production, m_masterData,
+        [editor, exchanges](const QString& title, const QString& message) {
+            // The message only while the window is open; the exchange is over either way.
+            if (editor) {
+                editor->showAlert(AlertViewController::kMessageOnly, title, message, Tr::tr("Ok"),
+                                  QString(), editor->m_chkShareProjectData);
+            }
+            if (*exchanges) {
+                (*exchanges)->deleteLater();
+            }
+        },
+        context);
+    (*exchanges)->setRemovedMessage(Tr::tr("Actor removed from data sharing."));
+    // The status is written by key, also when the reply comes after the window closed.
+    kestrin::Production* production = m_production;
+    const QString key = m_actor->actorUUID();
+    (*exchanges)->removal()(key, option, [production, key] {
+        if (const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(*production, key)) {
+            kestrin::changeActor(*production, actor, [](kestrin::Actor& record) {
+                record.setDataSharingStatus(kestrin::kDataSharingNone);
+            });
+        }
+    });
+}
+
+void ActorViewController::showMissingEmailMessage() {
+    showAlert(AlertViewController::kMessageOnly, Tr::tr("Invite Data Sharing Participants"),
+              Tr::tr("Please enter an email address. And, check all data sharing participants to "
+                     "be sure they have an email address."),
+              Tr::tr("Ok"), QString(), m_tfEmail);
 }
 
 void ActorViewController::setActorsList(const QStringList& actorUUIDs) {
@@ -413,8 +508,8 @@ void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterAc
     setWindowTitle(Tr::tr("Saved Actor - %1").arg(kestrin::lastNameFirstName(*m_masterActor)));
     // No contract, drop days, call-sheet name or production-only flags for a saved actor.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_bxNameOnCallSheet, m_vContract, m_lblDropDays, m_tfDropDays, m_chkStandIn,
-             m_chkPhotoDouble, m_chkDisableHoldDays}) {
+             m_bxNameOnCallSheet, m_vContract, m_lblDropDays, m_tfDropDays, m_chkShareProjectData,
+             m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays}) {
         hidden->hide();
     }
     fill();
@@ -492,6 +587,7 @@ void ActorViewController::fill() {
     m_tfNameAlias->setText(actor.callSheetAlias());
     m_tfDropDays->setText(QString::number(actor.dropDays()));
     showFlag(m_chkDisableHoldDays, actor.disableHoldFlag());
+    showSharingBox();
     m_notes->setEntityUUID(actor.actorUUID());
     configureActorButtons();
     configureForCurrentUser();
@@ -511,6 +607,7 @@ void ActorViewController::configureForCurrentUser() {
     }
     m_tfPhone->hide();
     m_tfEmail->hide();
+    m_chkShareProjectData->hide();
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_chkSAG, m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays, m_tfDropDays,
              m_tfNameAlias, m_tfDayRate, m_tfFixedForDays}) {

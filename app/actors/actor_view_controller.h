@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QAbstractButton;
 class QCheckBox;
@@ -30,6 +31,8 @@ class QTabWidget;
 namespace tarvo {
 
 class ActorDatesPane;
+class EditorQuestions;
+class ServiceTransport;
 class ActorWorkPanes;
 class AlertViewController;
 class EntityNotesEditing;
@@ -60,6 +63,14 @@ public:
     void setActor(const kestrin::ActorPtr& actor);
     void setMasterActor(const kestrin::MasterActorPtr& masterActor);
     void setAddingAsNewActor(bool adding);
+    // Where a removal from data sharing goes, and the object its reply is delivered to: one that
+    // outlives the editor (the document), so that a reply after the window closed still stores
+    // the actor's status.
+    void setSharingService(ServiceTransport* transport, QObject* replyContext);
+    // The share box's click: the status changes, or a question decides a removal.
+    void shareProjectDataChanged();
+    // The reminder beside the e-mail field that an address is needed.
+    void showMissingEmailMessage();
     // The online user who owns a saved copy.
     void setTarvoSystemUserUUID(const QString& uuid) { m_tarvoSystemUserUUID = uuid; }
     const kestrin::ActorPtr& actor() const { return m_actor; }
@@ -97,6 +108,7 @@ public:
     QCheckBox* chkSAG() const { return m_chkSAG; }
     QCheckBox* chkDisableHoldDays() const { return m_chkDisableHoldDays; }
     QCheckBox* chkAddToSavedList() const { return m_chkAddToSavedList; }
+    QCheckBox* chkShareProjectData() const { return m_chkShareProjectData; }
     QRadioButton* radEmail() const { return m_radEmail; }
     QPushButton* cmdPrevious() const { return m_cmdPrevious; }
     QPushButton* cmdNext() const { return m_cmdNext; }
@@ -130,6 +142,8 @@ private:
     void postPhotoChanged();
     void setHeadShotUUID(const QString& key);
     void configureActorButtons();
+    void showSharingBox();
+    void removeActorFromDataSharing(const QString& option);
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* at);
     void alertAnswered(const QString& name, qint64 button);
@@ -163,6 +177,10 @@ private:
     QCheckBox* m_chkPhotoDouble = nullptr;
     QCheckBox* m_chkDisableHoldDays = nullptr;
     QCheckBox* m_chkAddToSavedList = nullptr;
+    QCheckBox* m_chkShareProjectData = nullptr;
+    std::unique_ptr<EditorQuestions> m_questions;
+    ServiceTransport* m_transport = nullptr;
+    QPointer<QObject> m_replyContext;
     std::vector<QCheckBox*> m_weekdays;
     QRadioButton* m_radSidesSizeFull = nullptr;
     QRadioButton* m_radSidesSizeHalf = nullptr;

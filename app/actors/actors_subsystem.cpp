@@ -8,6 +8,7 @@
 #include "app/actors/extra_type_view_controller.h"
 #include "app/common/strip_window_route.h"
 #include "app/reports/report_actions.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -137,6 +138,8 @@ void registerActors(ShellRegistrar& shell) {
             }
             auto* editor = new ActorViewController(production, services.masterData());
             editor->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+            // A removal's reply reaches the document, which outlives the window.
+            editor->setSharingService(&services.accountClient().transport(), document);
             QObject::connect(
                 editor, &ActorViewController::openStripAsked, editor,
                 [document](const QString& strip, const QStringList& strips, const QString& title) {
