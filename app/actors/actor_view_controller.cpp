@@ -8,6 +8,8 @@
 #include "app/actors/actor_work_panes.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
+#include "app/crew_views/editor_date_field.h"
+#include "app/crew_views/editor_dates.h"
 #include "app/crew_views/editor_questions.h"
 #include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/sharing_box.h"
@@ -146,8 +148,8 @@ void ActorViewController::buildControls() {
     m_tfFixedForDays = field("tfFixedForDays");
     m_tfDropDays = field("tfDropDays");
     m_tfNameAlias = field("tfNameAlias");
-    m_tfContractDate = new QLineEdit(this);
-    m_tfContractDate->setReadOnly(true);
+    m_contractDate = new EditorDateField(this);
+    m_contractDate->field()->setObjectName(QStringLiteral("tfContractDate"));
     m_lblDropDays = new QLabel(Tr::tr("Drop Days:"), this);
     const auto box = [this](const QString& title) { return new QCheckBox(title, this); };
     m_chkSAG = box(Tr::tr("SAG"));
@@ -194,7 +196,7 @@ void ActorViewController::buildControls() {
     contract->setContentsMargins(0, 0, 0, 0);
     contract->addRow(Tr::tr("Day Rate:"), m_tfDayRate);
     contract->addRow(Tr::tr("Fixed for Days:"), m_tfFixedForDays);
-    contract->addRow(Tr::tr("Contract Signed:"), m_tfContractDate);
+    contract->addRow(Tr::tr("Contract Signed:"), m_contractDate);
     auto* top = new QHBoxLayout;
     top->addWidget(m_imgHeadShot, 0, Qt::AlignTop);
     top->addLayout(names, 1);
@@ -343,6 +345,8 @@ void ActorViewController::buildControls() {
             m_tfNameAlias->setEnabled(true);
         }
     });
+    connect(m_contractDate, &EditorDateField::dateChosen, this,
+            [this](const std::optional<QDate>& date) { contractDateChosen(date); });
     connect(m_chkShareProjectData, &QCheckBox::clicked, this,
             &ActorViewController::shareProjectDataChanged);
     connect(m_cmdPrevious, &QPushButton::clicked, this, &ActorViewController::previousActor);
@@ -433,6 +437,14 @@ void ActorViewController::removeActorFromDataSharing(const QString& option) {
             });
         }
     });
+}
+
+void ActorViewController::contractDateChosen(const std::optional<QDate>& date) {
+    const QString stored = storedDate(date);
+    if (saveChange([stored](kestrin::Actor& actor) { actor.setContractSignedDate(stored); }, {},
+                   nullptr)) {
+        m_contractDate->setStoredDate(stored);
+    }
 }
 
 void ActorViewController::showMissingEmailMessage() {
@@ -575,9 +587,7 @@ void ActorViewController::fill() {
     fillCommon(actor);
     m_tfDayRate->setText(QLocale::c().toString(actor.dayRate()));
     m_tfFixedForDays->setText(QString::number(actor.dayRateFixedDays()));
-    const auto contract = kestrin::dateFromString(actor.contractSignedDate());
-    m_tfContractDate->setText(contract ? QLocale().toString(contract->date(), QLocale::ShortFormat)
-                                       : QString());
+    m_contractDate->setStoredDate(actor.contractSignedDate());
     showFlag(m_chkStandIn, actor.hasStandInFlag());
     showFlag(m_chkPhotoDouble, actor.hasPhotoDoubleFlag());
     m_radNameActor->setChecked(actor.callSheetNameType() == 1);
@@ -608,6 +618,7 @@ void ActorViewController::configureForCurrentUser() {
     m_tfPhone->hide();
     m_tfEmail->hide();
     m_chkShareProjectData->hide();
+    m_contractDate->button()->hide();
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_chkSAG, m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays, m_tfDropDays,
              m_tfNameAlias, m_tfDayRate, m_tfFixedForDays}) {

@@ -14,6 +14,7 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/master_actor.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -31,6 +32,7 @@ class QTabWidget;
 namespace tarvo {
 
 class ActorDatesPane;
+class EditorDateField;
 class EditorQuestions;
 class ServiceTransport;
 class ActorWorkPanes;
@@ -113,6 +115,8 @@ public:
     QPushButton* cmdPrevious() const { return m_cmdPrevious; }
     QPushButton* cmdNext() const { return m_cmdNext; }
     QWidget* vContract() const { return m_vContract; }
+    // The contract date's read-only field and the button that opens its picker.
+    EditorDateField* contractDate() const { return m_contractDate; }
     AlertViewController* popoverAlert() const;
 
 Q_SIGNALS:
@@ -143,6 +147,8 @@ private:
     void setHeadShotUUID(const QString& key);
     void configureActorButtons();
     void showSharingBox();
+    // The picker's day (none: erased) becomes the contract date.
+    void contractDateChosen(const std::optional<QDate>& date);
     void removeActorFromDataSharing(const QString& option);
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* at);
@@ -168,7 +174,7 @@ private:
     QLineEdit* m_tfAgentPhone = nullptr;
     QLineEdit* m_tfDayRate = nullptr;
     QLineEdit* m_tfFixedForDays = nullptr;
-    QLineEdit* m_tfContractDate = nullptr;
+    EditorDateField* m_contractDate = nullptr;
     QLineEdit* m_tfDropDays = nullptr;
     QLineEdit* m_tfNameAlias = nullptr;
     QLabel* m_lblDropDays = nullptr;
