@@ -151,8 +151,16 @@ void registerActors(ShellRegistrar& shell) {
         QStringLiteral("ExtraType"), QStringLiteral("extraTypeWindowController"),
         [](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ExtraTypeViewController(*production, document->baseFileName())
-                              : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* editor = new ExtraTypeViewController(*production, document->baseFileName());
+            QObject::connect(
+                editor, &ExtraTypeViewController::openStripAsked, editor,
+                [document](const QString& strip, const QStringList& strips, const QString& title) {
+                    document->openWindow(stripWindowRoute(strip, strips, title));
+                });
+            return editor;
         });
     shell.commands.addWindowCommand(
         QStringLiteral("actorsMenuClicked"),

@@ -108,6 +108,14 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
     return counted;
 }
 
+// A strip's scheduled date in the short style, keeping the "*" of a strip on several days.
+QString scheduledDateText(const QString& date) {
+    if (date.contains(QLatin1Char('*'))) {
+        return kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
+    }
+    return kestrin::localizedShortDateStringForDays(1, date);
+}
+
 CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBoard& board,
                          const QString& actorUUID) {
     CastingRow row;
@@ -162,12 +170,7 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     QString date = board ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                production, strip.stripUUID(), board->stripBoardUUID())
                          : kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
-    if (date.contains(QLatin1Char('*'))) {
-        row.scheduled =
-            kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
-    } else {
-        row.scheduled = kestrin::localizedShortDateStringForDays(1, date);
-    }
+    row.scheduled = scheduledDateText(date);
     QString message;
     if (!kestrin::dateIsAvailableForActorUUID(production, date, actorUUID, message) ||
         !kestrin::dateIsAvailableForEntityUUID(production, date, actorUUID, QString(), QString(),
@@ -186,6 +189,30 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     }
     row.selected = strip.selected();
     row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::extraTypeStripRow(kestrin::Production& production,
+                                          const kestrin::StripExtra& entry) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Strip;
+    row.key = entry.stripUUID();
+    row.description = entry.notes();
+    row.showsOpen = true;
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, entry.stripUUID());
+    if (!strip) {
+        return row;
+    }
+    row.title = strip->description().isEmpty()
+                    ? strip->title()
+                    : Tr::tr("%1 - %2").arg(strip->title(), strip->description());
+    row.scheduled =
+        scheduledDateText(kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
+    // Worked out into the row: a strip following the defaults keeps its own components.
+    setScheme(row, strip->stripType() == 1 ? ScheduleColors::sceneStripScheme(production, *strip)
+                   : strip->usingDefaultColorsFlag() == 1
+                       ? ScheduleColors::settingScheme(production, ScheduleColors::Set::NonScene)
+                       : ScheduleColors::stripScheme(*strip));
     return row;
 }
 
