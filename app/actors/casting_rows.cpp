@@ -108,6 +108,20 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
     return counted;
 }
 
+// A strip's colours on the stripboard, worked out for a row: the table's for a scene strip's pair,
+// the kind's defaults for a strip that follows them, else its own. The shared strip is not changed.
+ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
+    if (strip.stripType() == 1) {
+        return ScheduleColors::sceneStripScheme(production, strip);
+    }
+    if (strip.usingDefaultColorsFlag() == 1) {
+        return ScheduleColors::settingScheme(production, strip.stripType() == 2
+                                                             ? ScheduleColors::Set::Banner
+                                                             : ScheduleColors::Set::NonScene);
+    }
+    return ScheduleColors::stripScheme(strip);
+}
+
 // A strip's scheduled date in the short style, keeping the "*" of a strip on several days.
 QString scheduledDateText(const QString& date) {
     if (date.contains(QLatin1Char('*'))) {
@@ -177,7 +191,7 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
                                                message)) {
         row.caution = message;
     }
-    setScheme(row, ScheduleColors::rowScheme(production, strip));
+    setScheme(row, rowColors(production, strip));
     if (strip.stripType() == 1) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(
             production, sortedStripScenes(production, strip.stripUUID(), recovering));
@@ -208,11 +222,7 @@ CastingRow CastingRows::extraTypeStripRow(kestrin::Production& production,
                     : Tr::tr("%1 - %2").arg(strip->title(), strip->description());
     row.scheduled =
         scheduledDateText(kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
-    // Worked out into the row: a strip following the defaults keeps its own components.
-    setScheme(row, strip->stripType() == 1 ? ScheduleColors::sceneStripScheme(production, *strip)
-                   : strip->usingDefaultColorsFlag() == 1
-                       ? ScheduleColors::settingScheme(production, ScheduleColors::Set::NonScene)
-                       : ScheduleColors::stripScheme(*strip));
+    setScheme(row, rowColors(production, *strip));
     return row;
 }
 

@@ -28,8 +28,8 @@ namespace tarvo {
 class CastingRows {
 public:
     // `board` may be null: the strip's date over the approved boards then. `recovering` takes
-    // the scene heading from the strip's deleted scenes. A non-scene strip following the default
-    // colours takes them into its components (in memory).
+    // the scene heading from the strip's deleted scenes. The colours are worked out for the row;
+    // the strip is not changed.
     static CastingRow stripRow(kestrin::Production& production, kestrin::Strip& strip,
                                const kestrin::StripBoard* board, const QString& actorUUID,
                                bool recovering = false);

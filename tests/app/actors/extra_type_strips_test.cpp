@@ -85,7 +85,9 @@ TEST_F(ExtraTypeStrips, TheRowsTakeTheStripsColoursWithoutChangingTheStrips) {
     EXPECT_EQ(row(1).border, QColor(0, 0, 0, 255));
     EXPECT_EQ(row(2).fill, QColor(255, 0, 0, 255));
     // The strip that follows the defaults keeps its own components.
-    EXPECT_EQ(following->stripColorRed(), 0);
+    EXPECT_EQ(kestrin::getRecordForUUID<kestrin::Strip>(fixture.production(), following->key())
+                  ->stripColorRed(),
+              0);
 }
 
 TEST_F(ExtraTypeStrips, ADefaultsChangeRedrawsOnlyTheRowThatFollowsThem) {
