@@ -5,6 +5,7 @@
 #include "app/actors/actor_dates_pane.h"
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_rights.h"
+#include "app/actors/actor_window_route.h"
 #include "app/actors/actor_work_panes.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
@@ -355,10 +356,18 @@ void ActorViewController::buildControls() {
 
 void ActorViewController::setRouteArguments(const QVariantMap& arguments) {
     setActorsList(arguments.value(QLatin1String(kActorsListArgument)).toStringList());
-    const QString key = arguments.value(QStringLiteral("actorUUID")).toString();
+    const QString key = arguments.value(QLatin1String(kActorUUIDArgument)).toString();
     if (m_production && !key.isEmpty()) {
         setActor(kestrin::getRecordForUUID<kestrin::Actor>(*m_production, key));
         setAddingAsNewActor(arguments.value(QLatin1String(kAddingArgument)).toBool());
+    }
+    m_showMissingEmailMessage =
+        arguments.value(QLatin1String(kShowMissingEmailMessageArgument)).toBool();
+}
+
+void ActorViewController::refreshView() {
+    if (std::exchange(m_showMissingEmailMessage, false)) {
+        showMissingEmailMessage();
     }
 }
 

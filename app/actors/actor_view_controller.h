@@ -58,7 +58,8 @@ public:
     ~ActorViewController() override;
 
     void setRouteArguments(const QVariantMap& arguments) override;
-    void refreshView() override {}
+    // Once shown: the e-mail reminder when the route asked for it.
+    void refreshView() override;
 
     // The keys of the actors the previous and next buttons step through.
     void setActorsList(const QStringList& actorUUIDs);
@@ -160,6 +161,7 @@ private:
     kestrin::MasterActorPtr m_masterActor;
     QStringList m_actorsList;
     bool m_addingAsNewActor = false;
+    bool m_showMissingEmailMessage = false;
     QString m_tarvoSystemUserUUID;
     EntityNotesEditing* m_notes = nullptr;
     ActorWorkPanes* m_work = nullptr;
