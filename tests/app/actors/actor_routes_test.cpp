@@ -20,6 +20,7 @@
 #include "support/app/document_windows.h"
 #include "support/app/row_clicks.h"
 #include "support/app/shell_fixture.h"
+#include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -30,22 +31,12 @@
 namespace tarvo::test {
 namespace {
 
-template <class R>
-std::shared_ptr<R> inserted(kestrin::Production& production, const std::function<void(R&)>& fill) {
-    auto record = std::make_shared<R>();
-    fill(*record);
-    EXPECT_TRUE(record->insertIntoDatabase(production, true));
-    return record;
-}
-
 TEST(ActorRoutes, TheEditorsOpenWithTheirPanesAndAStripRowOpensItsStrip) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Cast.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = shell.openNewProduction(QStringLiteral("Cast.tarvo"));
     ASSERT_TRUE(document);
     kestrin::Production& production = *document->currentProduction();
-    const auto actor = inserted<kestrin::Actor>(production, [](kestrin::Actor& row) {
+    const auto actor = insertRow<kestrin::Actor>(production, [](kestrin::Actor& row) {
         row.setFirstName(QStringLiteral("Anna"));
         row.setActorType(1);
     });
@@ -67,13 +58,13 @@ TEST(ActorRoutes, TheEditorsOpenWithTheirPanesAndAStripRowOpensItsStrip) {
                                  QStringLiteral("Extras Roles"), QStringLiteral("Strips"),
                                  QStringLiteral("Locations")}));
 
-    const auto type = inserted<kestrin::ExtraType>(
+    const auto type = insertRow<kestrin::ExtraType>(
         production, [](kestrin::ExtraType& row) { row.setTitle(QStringLiteral("CROWD")); });
-    const auto strip = inserted<kestrin::Strip>(production, [](kestrin::Strip& row) {
+    const auto strip = insertRow<kestrin::Strip>(production, [](kestrin::Strip& row) {
         row.setTitle(QStringLiteral("Market"));
         row.setStripType(1);
     });
-    inserted<kestrin::StripExtra>(production, [&](kestrin::StripExtra& row) {
+    insertRow<kestrin::StripExtra>(production, [&](kestrin::StripExtra& row) {
         row.setStripUUID(strip->stripUUID());
         row.setExtraTypeUUID(type->extraTypeUUID());
     });
