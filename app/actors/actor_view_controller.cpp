@@ -2,15 +2,24 @@
 
 #include "app/actors/actor_view_controller.h"
 
+#include "app/actors/actor_dates_pane.h"
 #include "app/actors/actor_head_shot.h"
 #include "app/actors/actor_rights.h"
+#include "app/actors/actor_window_route.h"
+#include "app/actors/actor_work_panes.h"
 #include "app/actors/editor_alert.h"
 #include "app/actors/tr.h"
+#include "app/crew_views/editor_date_field.h"
+#include "app/crew_views/editor_dates.h"
+#include "app/crew_views/editor_questions.h"
+#include "app/crew_views/editor_sharing_exchanges.h"
+#include "app/crew_views/sharing_box.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
+#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/cast/actor_edits.h"
 #include "kestrin/cast/actor_notifications.h"
 #include "kestrin/cast/actor_record.h"
@@ -18,6 +27,7 @@
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/entity_notes_writes.h"
 #include "kestrin/platform/notification_center.h"
@@ -96,7 +106,10 @@ QImage masterPhoto(kestrin::MasterData& masterData, const kestrin::MasterActorPt
 
 ActorViewController::ActorViewController(kestrin::Production* production,
                                          kestrin::MasterData* masterData, QWidget* parent)
-    : QWidget(parent), m_production(production), m_masterData(masterData) {
+    : QWidget(parent),
+      m_production(production),
+      m_masterData(masterData),
+      m_questions(std::make_unique<EditorQuestions>(this)) {
     setObjectName(QStringLiteral("actorViewController"));
     buildControls();
     resize(760, 640);
@@ -136,8 +149,8 @@ void ActorViewController::buildControls() {
     m_tfFixedForDays = field("tfFixedForDays");
     m_tfDropDays = field("tfDropDays");
     m_tfNameAlias = field("tfNameAlias");
-    m_tfContractDate = new QLineEdit(this);
-    m_tfContractDate->setReadOnly(true);
+    m_contractDate = new EditorDateField(this);
+    m_contractDate->field()->setObjectName(QStringLiteral("tfContractDate"));
     m_lblDropDays = new QLabel(Tr::tr("Drop Days:"), this);
     const auto box = [this](const QString& title) { return new QCheckBox(title, this); };
     m_chkSAG = box(Tr::tr("SAG"));
@@ -145,6 +158,8 @@ void ActorViewController::buildControls() {
     m_chkPhotoDouble = box(Tr::tr("Has Photo Double"));
     m_chkDisableHoldDays = box(Tr::tr("Disable Hold Days"));
     m_chkAddToSavedList = box(Tr::tr("Add to Saved Actors"));
+    m_chkShareProjectData = box(Tr::tr("Share Project Data"));
+    m_chkShareProjectData->setObjectName(QStringLiteral("chkShareProjectData"));
     m_chkAddToSavedList->hide();
     const QStringList days = {Tr::tr("Sun"), Tr::tr("Mon"), Tr::tr("Tue"), Tr::tr("Wed"),
                               Tr::tr("Thu"), Tr::tr("Fri"), Tr::tr("Sat")};
@@ -182,16 +197,16 @@ void ActorViewController::buildControls() {
     contract->setContentsMargins(0, 0, 0, 0);
     contract->addRow(Tr::tr("Day Rate:"), m_tfDayRate);
     contract->addRow(Tr::tr("Fixed for Days:"), m_tfFixedForDays);
-    contract->addRow(Tr::tr("Contract Signed:"), m_tfContractDate);
+    contract->addRow(Tr::tr("Contract Signed:"), m_contractDate);
     auto* top = new QHBoxLayout;
     top->addWidget(m_imgHeadShot, 0, Qt::AlignTop);
     top->addLayout(names, 1);
     top->addWidget(m_vContract, 1, Qt::AlignTop);
 
     auto* flags = new QHBoxLayout;
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_chkSAG, m_chkStandIn, m_chkPhotoDouble,
-                                         m_chkDisableHoldDays, m_lblDropDays, m_tfDropDays}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_chkSAG, m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays, m_lblDropDays,
+             m_tfDropDays, m_chkShareProjectData}) {
         flags->addWidget(control);
     }
     flags->addStretch(1);
@@ -285,8 +300,10 @@ void ActorViewController::buildControls() {
         connect(control, &QCheckBox::clicked, this, [this, control, setActor, setMaster] {
             clicked(control, [this, control, setActor, setMaster] {
                 if (const auto flag = flagOf(control)) {
+                    // Only a production actor's weekdays are announced.
                     saveChange([setActor, flag](A& actor) { (actor.*setActor)(*flag); },
-                               [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); }, nullptr);
+                               [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); },
+                               m_actor ? kestrin::TRAvailabilityChangedNotification : nullptr);
                 }
             });
         });
@@ -329,17 +346,121 @@ void ActorViewController::buildControls() {
             m_tfNameAlias->setEnabled(true);
         }
     });
+    connect(m_contractDate, &EditorDateField::dateChosen, this,
+            [this](const std::optional<QDate>& date) { contractDateChosen(date); });
+    connect(m_chkShareProjectData, &QCheckBox::clicked, this,
+            &ActorViewController::shareProjectDataChanged);
     connect(m_cmdPrevious, &QPushButton::clicked, this, &ActorViewController::previousActor);
     connect(m_cmdNext, &QPushButton::clicked, this, &ActorViewController::nextActor);
 }
 
 void ActorViewController::setRouteArguments(const QVariantMap& arguments) {
     setActorsList(arguments.value(QLatin1String(kActorsListArgument)).toStringList());
-    const QString key = arguments.value(QStringLiteral("actorUUID")).toString();
+    const QString key = arguments.value(QLatin1String(kActorUUIDArgument)).toString();
     if (m_production && !key.isEmpty()) {
         setActor(kestrin::getRecordForUUID<kestrin::Actor>(*m_production, key));
         setAddingAsNewActor(arguments.value(QLatin1String(kAddingArgument)).toBool());
     }
+    m_showMissingEmailMessage =
+        arguments.value(QLatin1String(kShowMissingEmailMessageArgument)).toBool();
+}
+
+void ActorViewController::refreshView() {
+    if (std::exchange(m_showMissingEmailMessage, false)) {
+        showMissingEmailMessage();
+    }
+}
+
+void ActorViewController::setSharingService(ServiceTransport* transport, QObject* replyContext) {
+    m_transport = transport;
+    m_replyContext = replyContext;
+}
+
+void ActorViewController::showSharingBox() {
+    const qint64 status = m_actor->dataSharingStatus();
+    m_chkShareProjectData->setChecked(status != kestrin::kDataSharingNone &&
+                                      status != kestrin::kDataSharingRevoked);
+    const auto user = m_production->currentUser();
+    m_chkShareProjectData->setEnabled(user && user->fileCreatorFlag() == 1);
+}
+
+void ActorViewController::shareProjectDataChanged() {
+    const auto user = m_production ? m_production->currentUser() : nullptr;
+    if (!m_actor || !user || user->fileOwnerFlag() != 1) {
+        if (m_actor) {
+            showSharingBox();
+        }
+        return;
+    }
+    qint64 status = m_actor->dataSharingStatus();
+    EditorQuestion question = EditorQuestion::None;
+    const EditorClick click = sharingBoxClicked(status, false, question);
+    std::optional<QString> option;
+    if (click == EditorClick::Ask) {
+        // A window closed without a click answers 0, which sends nothing.
+        const qint64 button =
+            m_questions->askSharingQuestion(question, EditorQuestions::SharingPerson::Actor);
+        option = sharingQuestionAnswered(question, button, status);
+    }
+    if (status != m_actor->dataSharingStatus()) {
+        kestrin::changeActor(*m_production, m_actor, [status](kestrin::Actor& actor) {
+            actor.setDataSharingStatus(status);
+        });
+    }
+    if (option) {
+        // The box keeps the state the click gave it until the service answers.
+        removeActorFromDataSharing(*option);
+        return;
+    }
+    showSharingBox();
+}
+
+void ActorViewController::removeActorFromDataSharing(const QString& option) {
+    if (!m_transport || !m_production || !m_actor) {
+        return;
+    }
+    QObject* context = m_replyContext ? m_replyContext.data() : this;
+    const QPointer<ActorViewController> editor(this);
+    auto exchanges = std::make_shared<QPointer<EditorSharingExchanges>>();
+    *exchanges = new EditorSharingExchanges(
+        *m_transport, *m_production, m_masterData,
+        [editor, exchanges](const QString& title, const QString& message) {
+            // The message only while the window is open; the exchange is over either way.
+            if (editor) {
+                editor->showAlert(AlertViewController::kMessageOnly, title, message, Tr::tr("Ok"),
+                                  QString(), editor->m_chkShareProjectData);
+            }
+            if (*exchanges) {
+                (*exchanges)->deleteLater();
+            }
+        },
+        context);
+    (*exchanges)->setRemovedMessage(Tr::tr("Actor removed from data sharing."));
+    // The status is written by key, also when the reply comes after the window closed.
+    kestrin::Production* production = m_production;
+    const QString key = m_actor->actorUUID();
+    (*exchanges)->removal()(key, option, [production, key] {
+        if (const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(*production, key)) {
+            kestrin::changeActor(*production, actor, [](kestrin::Actor& record) {
+                record.setDataSharingStatus(kestrin::kDataSharingNone);
+            });
+        }
+    });
+}
+
+void ActorViewController::contractDateChosen(const std::optional<QDate>& date) {
+    const QString stored = storedDate(date);
+    if (saveChange([stored](kestrin::Actor& actor) { actor.setContractSignedDate(stored); }, {},
+                   nullptr)) {
+        m_contractDate->setStoredDate(stored);
+    }
+}
+
+void ActorViewController::showMissingEmailMessage() {
+    showAlert(AlertViewController::kMessageOnly, Tr::tr("Invite Data Sharing Participants"),
+              Tr::tr("Please enter an email address. And, check all data sharing participants to "
+                     "be sure they have an email address."),
+              Tr::tr("Ok"), QString(), m_tfEmail);
 }
 
 void ActorViewController::setActorsList(const QStringList& actorUUIDs) {
@@ -372,8 +493,24 @@ void ActorViewController::setActor(const kestrin::ActorPtr& actor) {
         rules.dragOut = true;
         m_notes->setRules(std::move(rules));
         showNotesPane();
+        showWorkPanes();
     }
     fill();
+    m_dates->setActorUUID(m_actor->actorUUID());
+    m_work->setActor(m_actor->actorUUID(), kestrin::fullName(*m_actor), m_tarvoSystemUserUUID);
+}
+
+void ActorViewController::showWorkPanes() {
+    m_dates = new ActorDatesPane(
+        *m_production, [this] { return canManageActor(); }, this);
+    m_tabs->addTab(m_dates, Tr::tr("Availability"));
+    m_work = new ActorWorkPanes(
+        *m_production, [this] { return canManageActor(); }, this);
+    m_tabs->addTab(m_work->rolesPage(), Tr::tr("Roles"));
+    m_tabs->addTab(m_work->extrasPage(), Tr::tr("Extras Roles"));
+    m_tabs->addTab(m_work->stripsPage(), Tr::tr("Strips"));
+    m_tabs->addTab(m_work->locationsPage(), Tr::tr("Locations"));
+    connect(m_work, &ActorWorkPanes::openStripAsked, this, &ActorViewController::openStripAsked);
 }
 
 void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterActor) {
@@ -392,8 +529,8 @@ void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterAc
     setWindowTitle(Tr::tr("Saved Actor - %1").arg(kestrin::lastNameFirstName(*m_masterActor)));
     // No contract, drop days, call-sheet name or production-only flags for a saved actor.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             m_bxNameOnCallSheet, m_vContract, m_lblDropDays, m_tfDropDays, m_chkStandIn,
-             m_chkPhotoDouble, m_chkDisableHoldDays}) {
+             m_bxNameOnCallSheet, m_vContract, m_lblDropDays, m_tfDropDays, m_chkShareProjectData,
+             m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays}) {
         hidden->hide();
     }
     fill();
@@ -459,9 +596,7 @@ void ActorViewController::fill() {
     fillCommon(actor);
     m_tfDayRate->setText(QLocale::c().toString(actor.dayRate()));
     m_tfFixedForDays->setText(QString::number(actor.dayRateFixedDays()));
-    const auto contract = kestrin::dateFromString(actor.contractSignedDate());
-    m_tfContractDate->setText(contract ? QLocale().toString(contract->date(), QLocale::ShortFormat)
-                                       : QString());
+    m_contractDate->setStoredDate(actor.contractSignedDate());
     showFlag(m_chkStandIn, actor.hasStandInFlag());
     showFlag(m_chkPhotoDouble, actor.hasPhotoDoubleFlag());
     m_radNameActor->setChecked(actor.callSheetNameType() == 1);
@@ -471,6 +606,7 @@ void ActorViewController::fill() {
     m_tfNameAlias->setText(actor.callSheetAlias());
     m_tfDropDays->setText(QString::number(actor.dropDays()));
     showFlag(m_chkDisableHoldDays, actor.disableHoldFlag());
+    showSharingBox();
     m_notes->setEntityUUID(actor.actorUUID());
     configureActorButtons();
     configureForCurrentUser();
@@ -490,6 +626,8 @@ void ActorViewController::configureForCurrentUser() {
     }
     m_tfPhone->hide();
     m_tfEmail->hide();
+    m_chkShareProjectData->hide();
+    m_contractDate->button()->hide();
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_chkSAG, m_chkStandIn, m_chkPhotoDouble, m_chkDisableHoldDays, m_tfDropDays,
              m_tfNameAlias, m_tfDayRate, m_tfFixedForDays}) {
@@ -744,6 +882,9 @@ bool ActorViewController::windowShouldClose() {
 void ActorViewController::cleanHouse() {
     if (m_notes) {
         m_notes->cleanHouse();
+    }
+    if (m_dates) {
+        m_dates->cleanHouse();
     }
     if (m_actor && m_production) {
         kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{m_actor}, false);

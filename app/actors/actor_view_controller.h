@@ -14,9 +14,11 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/master_actor.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class QAbstractButton;
 class QCheckBox;
@@ -29,6 +31,11 @@ class QTabWidget;
 
 namespace tarvo {
 
+class ActorDatesPane;
+class EditorDateField;
+class EditorQuestions;
+class ServiceTransport;
+class ActorWorkPanes;
 class AlertViewController;
 class EntityNotesEditing;
 class Popover;
@@ -51,13 +58,22 @@ public:
     ~ActorViewController() override;
 
     void setRouteArguments(const QVariantMap& arguments) override;
-    void refreshView() override {}
+    // Once shown: the e-mail reminder when the route asked for it.
+    void refreshView() override;
 
     // The keys of the actors the previous and next buttons step through.
     void setActorsList(const QStringList& actorUUIDs);
     void setActor(const kestrin::ActorPtr& actor);
     void setMasterActor(const kestrin::MasterActorPtr& masterActor);
     void setAddingAsNewActor(bool adding);
+    // Where a removal from data sharing goes, and the object its reply is delivered to: one that
+    // outlives the editor (the document), so that a reply after the window closed still stores
+    // the actor's status.
+    void setSharingService(ServiceTransport* transport, QObject* replyContext);
+    // The share box's click: the status changes, or a question decides a removal.
+    void shareProjectDataChanged();
+    // The reminder beside the e-mail field that an address is needed.
+    void showMissingEmailMessage();
     // The online user who owns a saved copy.
     void setTarvoSystemUserUUID(const QString& uuid) { m_tarvoSystemUserUUID = uuid; }
     const kestrin::ActorPtr& actor() const { return m_actor; }
@@ -78,6 +94,13 @@ public:
     void clearPhotoAsked();
 
     EntityNotesEditing* notesPane() const { return m_notes; }
+    // The roles, extras roles, strips and locations of a production actor; null for a saved one.
+    ActorWorkPanes* workPanes() const { return m_work; }
+    // The availability dates of a production actor; null for a saved one.
+    ActorDatesPane* datesPane() const { return m_dates; }
+    // Sunday to Saturday.
+    const std::vector<QCheckBox*>& weekdayBoxes() const { return m_weekdays; }
+    QTabWidget* tabs() const { return m_tabs; }
     QLabel* lblHeader() const { return m_lblHeader; }
     QLabel* imgHeadShot() const { return m_imgHeadShot; }
     QLineEdit* tfFirstName() const { return m_tfFirstName; }
@@ -88,11 +111,19 @@ public:
     QCheckBox* chkSAG() const { return m_chkSAG; }
     QCheckBox* chkDisableHoldDays() const { return m_chkDisableHoldDays; }
     QCheckBox* chkAddToSavedList() const { return m_chkAddToSavedList; }
+    QCheckBox* chkShareProjectData() const { return m_chkShareProjectData; }
     QRadioButton* radEmail() const { return m_radEmail; }
     QPushButton* cmdPrevious() const { return m_cmdPrevious; }
     QPushButton* cmdNext() const { return m_cmdNext; }
     QWidget* vContract() const { return m_vContract; }
+    // The contract date's read-only field and the button that opens its picker.
+    EditorDateField* contractDate() const { return m_contractDate; }
     AlertViewController* popoverAlert() const;
+
+Q_SIGNALS:
+    // A strip of the strips pane asked to be opened, with the strips of its type.
+    void openStripAsked(const QString& stripUUID, const QStringList& stripUUIDs,
+                        const QString& title);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +133,7 @@ private:
     void buildControls();
     // The notes and attachments tabs of the pane made for the record's database.
     void showNotesPane();
+    void showWorkPanes();
     QString headShotUUID() const;
     void fill();
     void showPhoto();
@@ -115,6 +147,10 @@ private:
     void postPhotoChanged();
     void setHeadShotUUID(const QString& key);
     void configureActorButtons();
+    void showSharingBox();
+    // The picker's day (none: erased) becomes the contract date.
+    void contractDateChosen(const std::optional<QDate>& date);
+    void removeActorFromDataSharing(const QString& option);
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* at);
     void alertAnswered(const QString& name, qint64 button);
@@ -125,8 +161,11 @@ private:
     kestrin::MasterActorPtr m_masterActor;
     QStringList m_actorsList;
     bool m_addingAsNewActor = false;
+    bool m_showMissingEmailMessage = false;
     QString m_tarvoSystemUserUUID;
     EntityNotesEditing* m_notes = nullptr;
+    ActorWorkPanes* m_work = nullptr;
+    ActorDatesPane* m_dates = nullptr;
     QLabel* m_lblHeader = nullptr;
     QLabel* m_imgHeadShot = nullptr;
     QLineEdit* m_tfFirstName = nullptr;
@@ -137,7 +176,7 @@ private:
     QLineEdit* m_tfAgentPhone = nullptr;
     QLineEdit* m_tfDayRate = nullptr;
     QLineEdit* m_tfFixedForDays = nullptr;
-    QLineEdit* m_tfContractDate = nullptr;
+    EditorDateField* m_contractDate = nullptr;
     QLineEdit* m_tfDropDays = nullptr;
     QLineEdit* m_tfNameAlias = nullptr;
     QLabel* m_lblDropDays = nullptr;
@@ -146,6 +185,10 @@ private:
     QCheckBox* m_chkPhotoDouble = nullptr;
     QCheckBox* m_chkDisableHoldDays = nullptr;
     QCheckBox* m_chkAddToSavedList = nullptr;
+    QCheckBox* m_chkShareProjectData = nullptr;
+    std::unique_ptr<EditorQuestions> m_questions;
+    ServiceTransport* m_transport = nullptr;
+    QPointer<QObject> m_replyContext;
     std::vector<QCheckBox*> m_weekdays;
     QRadioButton* m_radSidesSizeFull = nullptr;
     QRadioButton* m_radSidesSizeHalf = nullptr;

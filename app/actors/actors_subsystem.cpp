@@ -8,7 +8,9 @@
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
 #include "app/actors/extra_type_view_controller.h"
+#include "app/common/strip_window_route.h"
 #include "app/reports/report_actions.h"
+#include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -151,15 +153,34 @@ void registerActors(ShellRegistrar& shell) {
         QStringLiteral("Actor"), QStringLiteral("actorWindowController"),
         [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ActorViewController(production, services.masterData())
-                              : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* editor = new ActorViewController(production, services.masterData());
+            editor->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+            // A removal's reply reaches the document, which outlives the window.
+            editor->setSharingService(&services.accountClient().transport(), document);
+            QObject::connect(
+                editor, &ActorViewController::openStripAsked, editor,
+                [document](const QString& strip, const QStringList& strips, const QString& title) {
+                    document->openWindow(stripWindowRoute(strip, strips, title));
+                });
+            return editor;
         });
     shell.windows.registerFactory(
         QStringLiteral("ExtraType"), QStringLiteral("extraTypeWindowController"),
         [](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ExtraTypeViewController(*production, document->baseFileName())
-                              : nullptr;
+            if (!production) {
+                return nullptr;
+            }
+            auto* editor = new ExtraTypeViewController(*production, document->baseFileName());
+            QObject::connect(
+                editor, &ExtraTypeViewController::openStripAsked, editor,
+                [document](const QString& strip, const QStringList& strips, const QString& title) {
+                    document->openWindow(stripWindowRoute(strip, strips, title));
+                });
+            return editor;
         });
     shell.commands.addWindowCommand(
         QStringLiteral("actorsMenuClicked"),

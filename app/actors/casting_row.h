@@ -24,6 +24,7 @@ struct CastingRow {
         ExtraTypeActor,  // an actor of an extra type's actors list
         ActorEntry,      // an actor or saved actor of the actors list
         Role,            // an extra-type booking or a character the actor plays
+        Heading,         // a stripboard heading of the actor's strips and locations lists
     };
 
     Kind kind = Kind::Strip;

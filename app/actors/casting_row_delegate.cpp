@@ -263,6 +263,8 @@ int CastingRowDelegate::rowHeight(const CastingRow& row) {
             return kPhotoSide + 52;
         case CastingKind::ExtraTypeActor:
             return row.phone.isEmpty() ? 26 : 40;
+        case CastingKind::Heading:
+            return 22;
         case CastingKind::Day:
         case CastingKind::Availability:
         case CastingKind::Role:

@@ -108,6 +108,28 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
     return counted;
 }
 
+// A strip's colours on the stripboard, worked out for a row: the table's for a scene strip's pair,
+// the kind's defaults for a strip that follows them, else its own. The shared strip is not changed.
+ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
+    if (strip.stripType() == 1) {
+        return ScheduleColors::sceneStripScheme(production, strip);
+    }
+    if (strip.usingDefaultColorsFlag() == 1) {
+        return ScheduleColors::settingScheme(production, strip.stripType() == 2
+                                                             ? ScheduleColors::Set::Banner
+                                                             : ScheduleColors::Set::NonScene);
+    }
+    return ScheduleColors::stripScheme(strip);
+}
+
+// A strip's scheduled date in the short style, keeping the "*" of a strip on several days.
+QString scheduledDateText(const QString& date) {
+    if (date.contains(QLatin1Char('*'))) {
+        return kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
+    }
+    return kestrin::localizedShortDateStringForDays(1, date);
+}
+
 CastingRow noLocationRow(kestrin::Production& production, const kestrin::StripBoard& board,
                          const QString& actorUUID) {
     CastingRow row;
@@ -162,19 +184,14 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     QString date = board ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                production, strip.stripUUID(), board->stripBoardUUID())
                          : kestrin::scheduledDateForStripUUID(production, strip.stripUUID());
-    if (date.contains(QLatin1Char('*'))) {
-        row.scheduled =
-            kestrin::localizedShortDateStringForDays(1, date.chopped(1)) + QLatin1Char('*');
-    } else {
-        row.scheduled = kestrin::localizedShortDateStringForDays(1, date);
-    }
+    row.scheduled = scheduledDateText(date);
     QString message;
     if (!kestrin::dateIsAvailableForActorUUID(production, date, actorUUID, message) ||
         !kestrin::dateIsAvailableForEntityUUID(production, date, actorUUID, QString(), QString(),
                                                message)) {
         row.caution = message;
     }
-    setScheme(row, ScheduleColors::rowScheme(production, strip));
+    setScheme(row, rowColors(production, strip));
     if (strip.stripType() == 1) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(
             production, sortedStripScenes(production, strip.stripUUID(), recovering));
@@ -186,6 +203,26 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
     }
     row.selected = strip.selected();
     row.showsOpen = true;
+    return row;
+}
+
+CastingRow CastingRows::extraTypeStripRow(kestrin::Production& production,
+                                          const kestrin::StripExtra& entry) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Strip;
+    row.key = entry.stripUUID();
+    row.description = entry.notes();
+    row.showsOpen = true;
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(production, entry.stripUUID());
+    if (!strip) {
+        return row;
+    }
+    row.title = strip->description().isEmpty()
+                    ? strip->title()
+                    : Tr::tr("%1 - %2").arg(strip->title(), strip->description());
+    row.scheduled =
+        scheduledDateText(kestrin::scheduledDateForStripUUID(production, entry.stripUUID()));
+    setScheme(row, rowColors(production, *strip));
     return row;
 }
 

@@ -20,6 +20,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
+#include "kestrin/records/strip_extra.h"
 
 namespace tarvo {
 
@@ -27,11 +28,16 @@ namespace tarvo {
 class CastingRows {
 public:
     // `board` may be null: the strip's date over the approved boards then. `recovering` takes
-    // the scene heading from the strip's deleted scenes. A non-scene strip following the default
-    // colours takes them into its components (in memory).
+    // the scene heading from the strip's deleted scenes. The colours are worked out for the row;
+    // the strip is not changed.
     static CastingRow stripRow(kestrin::Production& production, kestrin::Strip& strip,
                                const kestrin::StripBoard* board, const QString& actorUUID,
                                bool recovering = false);
+    // A strip that needs an extra type, for the extra-type editor: "title - description", the
+    // strip's date ("*" after it when it stands on several approved days), the entry's notes,
+    // and the strip's colours worked out for the row; the strip itself is not changed.
+    static CastingRow extraTypeStripRow(kestrin::Production& production,
+                                        const kestrin::StripExtra& entry);
     // A location row; null for "No Location Set".
     static CastingRow locationRow(kestrin::Production& production,
                                   const kestrin::Location* location,

@@ -3,6 +3,7 @@
 #include "app/actors/extra_type_view_controller.h"
 
 #include "app/actors/editor_alert.h"
+#include "app/actors/extra_type_strips_pane.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/actors/tr.h"
 #include "app/common/upper_case_field.h"
@@ -51,6 +52,10 @@ ExtraTypeViewController::ExtraTypeViewController(kestrin::Production& production
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(m_notes->notesPage(), Tr::tr("Notes"));
     m_tabs->addTab(m_notes->attachmentsPage(), Tr::tr("Attachments"));
+    m_strips = new ExtraTypeStripsPane(production, this);
+    m_tabs->addTab(m_strips, Tr::tr("Strips"));
+    connect(m_strips, &ExtraTypeStripsPane::openStripAsked, this,
+            &ExtraTypeViewController::openStripAsked);
     auto* fields = new QFormLayout;
     fields->addRow(Tr::tr("Title:"), m_tfTitle);
     fields->addRow(Tr::tr("Description:"), m_tfDescription);
@@ -116,6 +121,7 @@ void ExtraTypeViewController::setExtraTypeUUID(const QString& extraTypeUUID) {
         m_chkRecurring->setChecked(m_extraType->recurringFlag() == 1);
     }
     m_notes->setEntityUUID(m_extraTypeUUID);
+    m_strips->setExtraType(m_extraTypeUUID, m_extraType->title());
     configureForCurrentUser();
 }
 
@@ -178,6 +184,7 @@ void ExtraTypeViewController::titleEdited() {
         case kestrin::ExtraTypeTitleChange::Saved:
             m_lblHeading->setText(m_extraType->title());
             setTitle();
+            m_strips->setExtraType(m_extraTypeUUID, m_extraType->title());
             return;
     }
 }
@@ -253,6 +260,7 @@ bool ExtraTypeViewController::windowShouldClose() {
 
 void ExtraTypeViewController::cleanHouse() {
     m_notes->cleanHouse();
+    m_strips->cleanHouseStripExtras();
     if (m_extraType) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ExtraType>{m_extraType},
                                 false);

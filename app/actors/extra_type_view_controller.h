@@ -23,6 +23,7 @@ namespace tarvo {
 
 class AlertViewController;
 class EntityNotesEditing;
+class ExtraTypeStripsPane;
 class Popover;
 
 // Main thread only. The production outlives the editor.
@@ -52,6 +53,9 @@ public:
     void nextExtra();
 
     EntityNotesEditing* notesPane() const { return m_notes; }
+    // The strips that need the extra type.
+    ExtraTypeStripsPane* stripsPane() const { return m_strips; }
+    QTabWidget* tabs() const { return m_tabs; }
     QLabel* lblHeading() const { return m_lblHeading; }
     QLineEdit* tfTitle() const { return m_tfTitle; }
     QLineEdit* tfDescription() const { return m_tfDescription; }
@@ -59,6 +63,11 @@ public:
     QPushButton* cmdPrevExtraType() const { return m_cmdPrev; }
     QPushButton* cmdNextExtraType() const { return m_cmdNext; }
     AlertViewController* popoverAlert() const;
+
+Q_SIGNALS:
+    // A strip of the strips list asked to be opened, with the listed strips of its kind.
+    void openStripAsked(const QString& stripUUID, const QStringList& stripUUIDs,
+                        const QString& title);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +90,7 @@ private:
     QString m_extrasFrom;
     bool m_deleted = false;
     EntityNotesEditing* m_notes = nullptr;
+    ExtraTypeStripsPane* m_strips = nullptr;
     QLabel* m_lblHeading = nullptr;
     QLineEdit* m_tfTitle = nullptr;
     QLineEdit* m_tfDescription = nullptr;

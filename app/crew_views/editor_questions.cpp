@@ -64,15 +64,19 @@ void EditorQuestions::askYesNoQuestion(EditorQuestion question, QWidget* anchor,
     m_popover = alert->showInPopover(anchor);
 }
 
-qint64 EditorQuestions::askSharingQuestion(EditorQuestion question) {
+qint64 EditorQuestions::askSharingQuestion(EditorQuestion question, SharingPerson person) {
     const QString title = Tr::tr("Cancel Data Sharing");
     const QString remove =
         Tr::tr("Are you sure you want to remove this participant from data sharing?");
+    const bool actor = person == SharingPerson::Actor;
+    QString name = QStringLiteral("alreadyInvited");
     QString message;
     QString buttons[3];
     switch (question) {
         case EditorQuestion::CancelInvitation:
-            message = remove;
+            message = actor
+                          ? Tr::tr("Are you sure you want to remove this actor from data sharing?")
+                          : remove;
             buttons[0] = Tr::tr("Yes");
             buttons[1] = Tr::tr("No");
             break;
@@ -80,25 +84,37 @@ qint64 EditorQuestions::askSharingQuestion(EditorQuestion question) {
             message = Tr::tr(
                           "This participant has already accepted the invitation to share the "
                           "data.") +
-                      QStringLiteral("\n\n") + remove;
+                      QStringLiteral("\n\n") +
+                      (actor ? Tr::tr("If you remove them and want to invite them again, you "
+                                      "will be charged a reinstatement fee.") +
+                                   QStringLiteral("\n\n")
+                             : QString()) +
+                      remove;
             buttons[0] = Tr::tr("Remove");
             buttons[1] = Tr::tr("Remove and Delete File");
             buttons[2] = Tr::tr("No");
             break;
         case EditorQuestion::IncludeAgain:
-            message = Tr::tr(
-                          "This participant had once been included in data sharing but was "
-                          "removed.") +
-                      QStringLiteral("\n\n") +
-                      Tr::tr("Do you still want to include them in data sharing?");
+            message = actor ? Tr::tr(
+                                  "This participant had once been included in data sharing "
+                                  "but was removed. If you would like to reinvite them, there "
+                                  "is a reinstatement fee. Do you still want to include them "
+                                  "in data sharing?")
+                            : Tr::tr(
+                                  "This participant had once been included in data sharing "
+                                  "but was removed.") +
+                                  QStringLiteral("\n\n") +
+                                  Tr::tr("Do you still want to include them in data sharing?");
             buttons[0] = Tr::tr("Yes");
             buttons[1] = Tr::tr("No");
             break;
         default:
             return 0;
     }
-    AlertViewController alert(QStringLiteral("alreadyInvited"), title, message, buttons[0],
-                              buttons[1], buttons[2], 1, 0);
+    if (actor && question != EditorQuestion::CancelInvitation) {
+        name = QStringLiteral("logOut");
+    }
+    AlertViewController alert(name, title, message, buttons[0], buttons[1], buttons[2], 1, 0);
     return alert.runModal(m_sheet);
 }
 

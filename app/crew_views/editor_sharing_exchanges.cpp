@@ -19,7 +19,7 @@ RemoveFromDataSharing EditorSharingExchanges::removal() {
     return [this](const QString& participantUUID, const QString& option,
                   std::function<void()> removed) {
         m_flows->removeFromDataSharing(participantUUID, option, Anchor::ShareProjectData,
-                                       std::move(removed));
+                                       std::move(removed), m_removedMessage);
     };
 }
 

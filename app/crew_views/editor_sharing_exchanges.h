@@ -27,6 +27,8 @@ public:
 
     // What the editor runs when its question decided a removal.
     RemoveFromDataSharing removal();
+    // The message a removal ends with; the participant's when empty.
+    void setRemovedMessage(const QString& message) { m_removedMessage = message; }
     // What the editor runs when a sharing person's new name was saved.
     SendNameUpdate nameUpdate();
 
@@ -44,6 +46,7 @@ public:
 
 private:
     ShowMessage m_showMessage;
+    QString m_removedMessage;
     std::unique_ptr<ParticipantSharingFlows> m_flows;
 };
 

@@ -392,7 +392,11 @@ EditorClick ParticipantEditorForm::shareProjectDataClicked() {
     if (!m_participant || !m_production || !CrewRights(*m_production).isFileOwner()) {
         return EditorClick::Revert;
     }
-    const EditorClick click = sharingBoxClicked(*m_participant, true, m_question);
+    qint64 status = m_participant->dataSharingStatus();
+    const EditorClick click = sharingBoxClicked(status, true, m_question);
+    if (status != m_participant->dataSharingStatus()) {
+        m_participant->setDataSharingStatus(status);
+    }
     if (click == EditorClick::Applied) {
         saveIfStored();
     }
@@ -406,8 +410,10 @@ std::optional<QString> ParticipantEditorForm::answerShareQuestion(qint64 button)
         return std::nullopt;
     }
     const qint64 before = m_participant->dataSharingStatus();
-    const std::optional<QString> option = sharingQuestionAnswered(question, button, *m_participant);
-    if (m_participant->dataSharingStatus() != before) {
+    qint64 status = before;
+    const std::optional<QString> option = sharingQuestionAnswered(question, button, status);
+    if (status != before) {
+        m_participant->setDataSharingStatus(status);
         saveIfStored();
     }
     return option;

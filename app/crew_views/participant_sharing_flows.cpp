@@ -774,7 +774,8 @@ void ParticipantSharingFlows::removeDeletedParticipantFromDataSharing(
 
 void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUUID,
                                                     const QString& option, Anchor anchor,
-                                                    std::function<void()> removed) {
+                                                    std::function<void()> removed,
+                                                    const QString& removedMessage) {
     if (!m_production || participantUUID.isEmpty()) {
         return;
     }
@@ -787,7 +788,8 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
     CrewServiceClient(m_transport)
         .send(
             SoapOperationId::removeParticipantFromDataSharing, values, this,
-            [this, anchor, removed = std::move(removed)](const CrewServiceReply& reply) {
+            [this, anchor, removed = std::move(removed),
+             removedMessage](const CrewServiceReply& reply) {
                 // No reply text changes nothing and says so, as a refusal does.
                 if (!reply.hasText || reply.text.isEmpty() ||
                     reply.text.contains(QLatin1String("Failure"))) {
@@ -798,7 +800,9 @@ void ParticipantSharingFlows::removeFromDataSharing(const QString& participantUU
                 if (removed) {
                     removed();
                     m_ui.showSharingMessage(anchor, Tr::tr("Cancel Data Sharing"),
-                                            Tr::tr("Participant removed from data sharing."));
+                                            removedMessage.isEmpty()
+                                                ? Tr::tr("Participant removed from data sharing.")
+                                                : removedMessage);
                 }
             },
             deviceID());

@@ -80,11 +80,13 @@ public:
         const std::vector<kestrin::MasterParticipantPtr>& shownSaved = {});
     void removeDeletedParticipantFromDataSharing(const QString& participantUUID);
     // An editor's removal with the option its question gave ("0", "6" or "7"): `removed` runs
-    // (the editor sets the status to 0) and the message shows once the service removed the
-    // person; a refusal or no reply shows why and changes nothing.
+    // (the editor sets the status to 0) and the message (`removedMessage`, else the
+    // participant's) shows once the service removed the person; a refusal or no reply shows why
+    // and changes nothing.
     void removeFromDataSharing(const QString& participantUUID, const QString& option,
                                ParticipantSharingUi::Anchor anchor,
-                               std::function<void()> removed = {});
+                               std::function<void()> removed = {},
+                               const QString& removedMessage = QString());
     // A name, e-mail address or phone changed in an editor: the service gets the participant's
     // names and e-mail address. Its answer changes nothing and is not shown.
     void updateDataSharingParticipantName(const kestrin::Participant& participant);

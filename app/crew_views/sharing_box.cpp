@@ -1,21 +1,19 @@
 #include "app/crew_views/sharing_box.h"
 
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/records/participant.h"
 
 namespace tarvo {
 
-EditorClick sharingBoxClicked(kestrin::Participant& participant, bool acceptedAsksRemoval,
-                              EditorQuestion& question) {
-    switch (participant.dataSharingStatus()) {
+EditorClick sharingBoxClicked(qint64& status, bool acceptedAsksRemoval, EditorQuestion& question) {
+    switch (status) {
         case kestrin::kDataSharingNone:
-            participant.setDataSharingStatus(kestrin::kDataSharingInvitationPending);
+            status = kestrin::kDataSharingInvitationPending;
             return EditorClick::Applied;
         case kestrin::kDataSharingInvitationPending:
-            participant.setDataSharingStatus(kestrin::kDataSharingNone);
+            status = kestrin::kDataSharingNone;
             return EditorClick::Applied;
         case kestrin::kDataSharingReinvitationPending:
-            participant.setDataSharingStatus(kestrin::kDataSharingRevoked);
+            status = kestrin::kDataSharingRevoked;
             return EditorClick::Applied;
         case kestrin::kDataSharingInvited:
             question = EditorQuestion::CancelInvitation;
@@ -37,7 +35,7 @@ EditorClick sharingBoxClicked(kestrin::Participant& participant, bool acceptedAs
 }
 
 std::optional<QString> sharingQuestionAnswered(EditorQuestion question, qint64 button,
-                                               kestrin::Participant& participant) {
+                                               qint64& status) {
     switch (question) {
         case EditorQuestion::CancelInvitation:
             return button == 1 ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
@@ -48,7 +46,7 @@ std::optional<QString> sharingQuestionAnswered(EditorQuestion question, qint64 b
             return button == 2 ? std::optional<QString>(QStringLiteral("7")) : std::nullopt;
         case EditorQuestion::IncludeAgain:
             if (button == 1) {
-                participant.setDataSharingStatus(kestrin::kDataSharingReinvitationPending);
+                status = kestrin::kDataSharingReinvitationPending;
             }
             return std::nullopt;
         default:

@@ -1,5 +1,5 @@
-// The "share project data" box of both person editors: what a click does to a person's
-// data-sharing status, which question it asks first, and what each answer decides.
+// The "share project data" box of the person editors and the actor editor: what a click does to a
+// person's data-sharing status, which question it asks first, and what each answer decides.
 
 #pragma once
 
@@ -8,23 +8,19 @@
 #include <QString>
 #include <optional>
 
-namespace kestrin {
-class Participant;
-}
-
 namespace tarvo {
 
-// A click by the file owner: pending and re-invite marks are set or taken back on the person (the
-// caller saves it when the answer is Applied); an invited, sharing or removed person gets a
-// question first. `acceptedAsksRemoval`: an accepted person (99) is asked about like one sharing
-// the data, else the click does nothing for them.
-EditorClick sharingBoxClicked(kestrin::Participant& participant, bool acceptedAsksRemoval,
-                              EditorQuestion& question);
+// A click by the file owner on the box of a person of data-sharing `status`: pending and
+// re-invite marks are set or taken back in `status` (the caller stores it when the answer is
+// Applied); an invited, sharing or removed person gets a question first. `acceptedAsksRemoval`:
+// an accepted person (99) is asked about like one sharing the data, else the click does nothing
+// for them.
+EditorClick sharingBoxClicked(qint64& status, bool acceptedAsksRemoval, EditorQuestion& question);
 
-// The answer to the question: the removal option to send ("0", "6" or "7"), or none. "Yes" to
-// including a removed person again marks them for a new invitation (`participant` changed; the
-// caller saves it).
+// The answer to the question (0, a window closed without a click, is no answer): the removal
+// option to send ("0", "6" or "7"), or none. "Yes" to including a removed person again marks
+// them for a new invitation (`status` changed; the caller stores it).
 std::optional<QString> sharingQuestionAnswered(EditorQuestion question, qint64 button,
-                                               kestrin::Participant& participant);
+                                               qint64& status);
 
 }  // namespace tarvo

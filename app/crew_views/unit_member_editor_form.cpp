@@ -396,7 +396,11 @@ EditorClick UnitMemberEditorForm::shareProjectDataClicked() {
         return EditorClick::Revert;
     }
     // An accepted person (99) is left as they are here.
-    const EditorClick click = sharingBoxClicked(*m_participant, false, m_question);
+    qint64 status = m_participant->dataSharingStatus();
+    const EditorClick click = sharingBoxClicked(status, false, m_question);
+    if (status != m_participant->dataSharingStatus()) {
+        m_participant->setDataSharingStatus(status);
+    }
     if (click == EditorClick::Applied) {
         saveParticipantIfStored();
     }
@@ -407,8 +411,10 @@ std::optional<QString> UnitMemberEditorForm::answerShareQuestion(qint64 button) 
     const EditorQuestion question = m_question;
     m_question = EditorQuestion::None;
     const qint64 before = m_participant->dataSharingStatus();
-    const std::optional<QString> option = sharingQuestionAnswered(question, button, *m_participant);
-    if (m_participant->dataSharingStatus() != before) {
+    qint64 status = before;
+    const std::optional<QString> option = sharingQuestionAnswered(question, button, status);
+    if (status != before) {
+        m_participant->setDataSharingStatus(status);
         saveParticipantIfStored();
     }
     return option;

@@ -4,7 +4,7 @@
 // box zeroes them, a user without the right has the click undone, a dropped attachment string
 // names only a live attachment of this actor, an image becomes the photo, the saved copy of a new
 // actor with its attachments (a second close overwrites nothing), the steps through the list, and
-// a saved actor without the production's fields.
+// a saved actor without the production's fields, and the contract date picked or erased.
 
 #include "app/actors/actor_view_controller.h"
 #include "app/notes_views/entity_notes_editing.h"
@@ -14,6 +14,7 @@
 #include "kestrin/crew/current_user.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/participant.h"
+#include "support/app/date_picking.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/notification_spy.h"
@@ -180,6 +181,23 @@ TEST_F(ActorEditor, ANewActorIsCopiedIntoTheSavedActorsWithItsFilesOnce) {
               QStringLiteral("kept"));
     EXPECT_EQ(master.queryText("SELECT FirstName FROM tblMasterActor"), QStringLiteral("Kept"));
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment"), 1);
+}
+
+TEST_F(ActorEditor, TheContractDateIsPickedOrErasedThroughItsButton) {
+    editor->show();
+    test::pickDate(editor->contractDate(), QDate(2025, 5, 14));
+    EXPECT_EQ(column("SELECT ContractSignedDate FROM tblActor WHERE ActorUUID = 'a1'"),
+              QStringLiteral("2025-05-14 00:00:00"));
+    EXPECT_FALSE(editor->contractDate()->field()->text().isEmpty());
+    test::pickDate(editor->contractDate(), std::nullopt);
+    // The file's form of no date.
+    EXPECT_EQ(column("SELECT ContractSignedDate FROM tblActor WHERE ActorUUID = 'a1'"),
+              QStringLiteral("0001-01-01 00:00:00"));
+    EXPECT_TRUE(editor->contractDate()->field()->text().isEmpty());
+
+    file.production().currentUser()->setFileOwnerFlag(0);
+    editor->setActor(kestrin::getRecordForUUID<kestrin::Actor>(file.production(), "a1"));
+    EXPECT_TRUE(editor->contractDate()->button()->isHidden());
 }
 
 TEST_F(ActorEditor, TheButtonsStepThroughTheList) {

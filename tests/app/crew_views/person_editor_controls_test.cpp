@@ -15,6 +15,7 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
+#include "support/app/date_picking.h"
 #include "support/files/crew_file.h"
 #include "support/screenshot.h"
 
@@ -35,28 +36,7 @@
 namespace tarvo {
 namespace {
 
-// Opens the field's picker with its button and saves `date` in it, or erases the date.
-void pickDate(EditorDateField* field, const std::optional<QDate>& date) {
-    field->button()->click();
-    ASSERT_TRUE(field->popover());
-    auto* picker =
-        qobject_cast<brannock::SelectDateViewController*>(field->popover()->contentWidget());
-    ASSERT_TRUE(picker);
-    if (date) {
-        picker->dpDatePicker()->setSelectedDate(*date);
-    } else {
-        picker->chkEraseDate()->click();
-    }
-    QPushButton* save = nullptr;
-    for (QPushButton* button : picker->findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("Save")) {
-            save = button;
-        }
-    }
-    ASSERT_TRUE(save);
-    save->click();
-    EXPECT_FALSE(field->popover());
-}
+using test::pickDate;
 
 // Drags `data` onto the view and drops it there, as the window system delivers a drop.
 void drop(QWidget* view, QMimeData* data) {

@@ -7,6 +7,7 @@
 
 #include "kestrin/core/repository.h"
 #include "support/files/production_file.h"
+#include "support/files/record_keys.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,15 +51,5 @@ public:
     void filmedTake(const char* name, const char* shot, int number, const char* camera,
                     const char* start);
 };
-
-// The keys of the records, in list order.
-template <class R>
-QStringList keysOf(const kestrin::RecordList<R>& records) {
-    QStringList keys;
-    for (const auto& record : records) {
-        keys << record->key();
-    }
-    return keys;
-}
 
 }  // namespace tarvo::test

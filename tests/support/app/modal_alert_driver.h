@@ -16,7 +16,8 @@ namespace tarvo::test {
 // The visible alert of a modal run, or null.
 tarvo::AlertViewController* visibleModalAlert();
 
-// Answers every application-modal alert that appears with `button`, recording its messages.
+// Answers every application-modal alert that appears with `button` (0: closes its window without
+// a click), recording its messages.
 class ModalAlertDriver : public QObject {
 public:
     explicit ModalAlertDriver(qint64 button = 1);

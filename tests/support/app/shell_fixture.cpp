@@ -65,4 +65,14 @@ QString ShellFixture::makeProductionFile(const QString& fileName, const QString&
     return pathFor(fileName);
 }
 
+Document* ShellFixture::openNewProduction(const QString& fileName) {
+    const QString path = makeProductionFile(fileName);
+    if (path.isEmpty()) {
+        return nullptr;
+    }
+    Document* document = documents().openDocumentWithPath(path);
+    EXPECT_NE(document, nullptr);
+    return document;
+}
+
 }  // namespace tarvo::test

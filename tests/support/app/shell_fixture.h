@@ -12,6 +12,7 @@
 
 namespace tarvo {
 class AppController;
+class Document;
 class DocumentController;
 }  // namespace tarvo
 
@@ -39,6 +40,10 @@ public:
     // (its file owner); empty when it could not be made (the test has failed then).
     QString makeProductionFile(const QString& fileName,
                                const QString& ownerUUID = QString::fromLatin1(kUserUUID));
+
+    // A new production file at pathFor(fileName) of the logged-in user, opened as a document;
+    // null when it could not be made or opened (the test has failed then).
+    Document* openNewProduction(const QString& fileName);
 
 private:
     TemporaryHome m_home;

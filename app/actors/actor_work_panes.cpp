@@ -1,0 +1,270 @@
+// The actor editor's roles, extras roles, strips and locations panes.
+
+#include "app/actors/actor_work_panes.h"
+
+#include "app/actors/casting_list_view.h"
+#include "app/actors/casting_rows.h"
+#include "app/actors/casting_rows_model.h"
+#include "app/actors/editor_alert.h"
+#include "app/actors/tr.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_work.h"
+#include "kestrin/cast/character_repository.h"
+#include "kestrin/platform/notification_center.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvo {
+
+using actors::Tr;
+
+namespace {
+
+QWidget* newPage(QWidget* owner, QListView*& view, const char* name, CastingRowsModel* model) {
+    auto* page = new QWidget(owner);
+    auto* layout = new QVBoxLayout(page);
+    view = newCastingListView(name, model, page);
+    layout->addWidget(view, 1);
+    return page;
+}
+
+CastingRow headingRow(const kestrin::StripBoard& board, qint64 workingDays) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Heading;
+    row.key = board.stripBoardUUID();
+    row.title = Tr::tr("%1: Working %2 days.").arg(board.title()).arg(workingDays);
+    return row;
+}
+
+}  // namespace
+
+ActorWorkPanes::ActorWorkPanes(kestrin::Production& production, std::function<bool()> mayManage,
+                               QWidget* owner)
+    : QObject(owner), m_production(production), m_mayManage(std::move(mayManage)), m_owner(owner) {
+    m_roles = new CastingRowsModel(this);
+    m_extras = new CastingRowsModel(this);
+    m_strips = new CastingRowsModel(this);
+    m_locations = new CastingRowsModel(this);
+    m_rolesPage = newPage(owner, m_tvCharacterRoles, "tvCharacterRoles", m_roles);
+    auto* buttons = new QHBoxLayout;
+    m_cmdAddCharacterRole = new QPushButton(Tr::tr("Add Role"), m_rolesPage);
+    m_cmdDeleteCharacterRole = new QPushButton(Tr::tr("Remove Role"), m_rolesPage);
+    buttons->addWidget(m_cmdAddCharacterRole);
+    buttons->addWidget(m_cmdDeleteCharacterRole);
+    buttons->addStretch(1);
+    static_cast<QVBoxLayout*>(m_rolesPage->layout())->addLayout(buttons);
+    m_extrasPage = newPage(owner, m_tvExtrasRoles, "tvExtrasRoles", m_extras);
+    m_stripsPage = newPage(owner, m_tvStrips, "tvStrips", m_strips);
+    m_locationsPage = newPage(owner, m_tvLocations, "tvLocations", m_locations);
+
+    connect(m_cmdAddCharacterRole, &QPushButton::clicked, this, &ActorWorkPanes::addCharacterRole);
+    connect(m_cmdDeleteCharacterRole, &QPushButton::clicked, this,
+            &ActorWorkPanes::deleteCharacterRole);
+    connect(m_tvCharacterRoles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ActorWorkPanes::configureCharacterRoleButtons);
+    connect(m_tvCharacterRoles, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openRoleRow(index.row()); });
+    connect(m_tvStrips, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { openStripRow(index.row()); });
+    onCastingRowOpened(m_tvCharacterRoles, this, [this](int row) { openRoleRow(row); });
+    onCastingRowOpened(m_tvStrips, this, [this](int row) { openStripRow(row); });
+    onCastingRowOpened(m_tvLocations, this, [this](int row) { openLocationRow(row); });
+    m_rolesObserver = kestrin::NotificationCenter::defaultCenter().addObserver(
+        QString::fromLatin1(kestrin::TRCharacterRolesChangedNotification), nullptr,
+        [this](const kestrin::Notification&) { configureCharacterRoleButtons(); }, this);
+}
+
+ActorWorkPanes::~ActorWorkPanes() {
+    kestrin::NotificationCenter::defaultCenter().removeObserver(m_rolesObserver);
+    if (m_picker) {
+        m_picker->setDelegate(nullptr);
+    }
+}
+
+void ActorWorkPanes::setActor(const QString& actorUUID, const QString& fullName,
+                              const QString& currentUserTarvoSystemUserUUID) {
+    m_actorUUID = actorUUID;
+    m_fullName = fullName;
+    m_userTarvoSystemUUID = currentUserTarvoSystemUserUUID;
+    refreshRoles();
+    std::vector<CastingRow> extras;
+    for (const kestrin::ActorExtrasDay& entry :
+         kestrin::actorExtrasRoles(m_production, m_actorUUID)) {
+        extras.push_back(CastingRows::dayRow(m_production, *entry.day));
+        for (const auto& booking : entry.bookings) {
+            CastingRow row = CastingRows::roleRow(m_production, *booking);
+            // A booking names no strip extra: there is nothing to open.
+            row.showsOpen = false;
+            extras.push_back(std::move(row));
+        }
+    }
+    m_extras->setRows(std::move(extras));
+    refreshLocations();
+    refreshStrips();
+}
+
+void ActorWorkPanes::refreshRoles() {
+    std::vector<CastingRow> rows;
+    for (const auto& character : kestrin::actorCharacterRoles(m_production, m_actorUUID)) {
+        rows.push_back(CastingRows::roleRow(m_production, *character));
+    }
+    m_roles->setRows(std::move(rows));
+    configureCharacterRoleButtons();
+}
+
+void ActorWorkPanes::refreshStrips() {
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(m_production, m_actorUUID);
+    std::vector<CastingRow> rows;
+    m_stripKeys.clear();
+    m_stripTypes.clear();
+    if (actor) {
+        const auto mode = kestrin::actorStripsMode(m_production, *actor, m_userTarvoSystemUUID);
+        for (const kestrin::ActorStripsSection& section :
+             kestrin::actorStrips(m_production, m_actorUUID, mode)) {
+            if (section.heading) {
+                rows.push_back(headingRow(*section.board,
+                                          m_workingDays.value(section.board->stripBoardUUID())));
+                m_stripKeys.append(QString());
+                m_stripTypes.append(0);
+            }
+            for (const auto& strip : section.strips) {
+                rows.push_back(
+                    CastingRows::stripRow(m_production, *strip, section.board.get(), m_actorUUID));
+                m_stripKeys.append(strip->stripUUID());
+                m_stripTypes.append(strip->stripType());
+            }
+        }
+    }
+    m_strips->setRows(std::move(rows));
+}
+
+void ActorWorkPanes::refreshLocations() {
+    std::vector<CastingRow> rows;
+    m_workingDays.clear();
+    for (const kestrin::ActorLocationsSection& section :
+         kestrin::actorLocations(m_production, m_actorUUID)) {
+        m_workingDays.insert(section.board->stripBoardUUID(), section.workingDays);
+        rows.push_back(headingRow(*section.board, section.workingDays));
+        for (const kestrin::ActorLocationEntry& entry : section.entries) {
+            rows.push_back(entry.set ? CastingRows::setRow(m_production, entry.set.get(),
+                                                           *section.board, m_actorUUID)
+                                     : CastingRows::locationRow(m_production, entry.location.get(),
+                                                                *section.board, m_actorUUID));
+        }
+    }
+    m_locations->setRows(std::move(rows));
+}
+
+void ActorWorkPanes::configureCharacterRoleButtons() {
+    const bool may = m_mayManage && m_mayManage();
+    bool anyUncast = false;
+    if (may) {
+        kestrin::RetainedRecords<kestrin::Character> uncast(m_production);
+        kestrin::retainUnCastCharacters(m_production, uncast.list());
+        anyUncast = !uncast.list().empty();
+    }
+    m_cmdAddCharacterRole->setVisible(may && anyUncast);
+    m_cmdDeleteCharacterRole->setVisible(may &&
+                                         m_tvCharacterRoles->selectionModel()->hasSelection());
+}
+
+SelectCharacterSheet* ActorWorkPanes::addCharacterRole() {
+    if (!m_mayManage || !m_mayManage() || m_actorUUID.isEmpty()) {
+        return nullptr;
+    }
+    auto* picker = new SelectCharacterSheet(m_production);
+    picker->setDelegate(this);
+    m_picker = picker;
+    SheetHost::presentAsSheet(picker, m_owner);
+    return picker;
+}
+
+void ActorWorkPanes::selectCharacterViewWantsToCancel(SelectCharacterSheet* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void ActorWorkPanes::selectCharacterViewWantsToSaveSelectedCharacters(
+    SelectCharacterSheet* sheet, const kestrin::RecordList<kestrin::Character>& characters) {
+    QStringList keys;
+    for (const auto& character : characters) {
+        keys.append(character->characterUUID());
+    }
+    SheetHost::dismissSheet(sheet);
+    if (!kestrin::addCharacterRolesForActorUUID(m_production, m_actorUUID, keys)) {
+        showEditorAlert(m_popover, m_owner, m_tvCharacterRoles, AlertViewController::kMessageOnly,
+                        Tr::tr("Add Character Role"),
+                        Tr::tr("The roles could not be added. Nothing was changed."), Tr::tr("Ok"),
+                        QString(), [](qint64) {});
+    }
+    refreshRoles();
+    refreshStrips();
+}
+
+void ActorWorkPanes::deleteCharacterRole() {
+    const QModelIndexList selected = m_tvCharacterRoles->selectionModel()->selectedRows();
+    if (selected.isEmpty() || !m_mayManage || !m_mayManage()) {
+        return;
+    }
+    const QString key = m_roles->rows().at(static_cast<size_t>(selected.first().row())).key;
+    showEditorAlert(m_popover, m_owner, m_tvCharacterRoles, kDeleteCharacterRoleAlert,
+                    Tr::tr("Delete Character Role"),
+                    Tr::tr("Are you sure you want to remove this actor from this role?"),
+                    Tr::tr("No"), Tr::tr("Yes"), [this, key](qint64 button) {
+                        if (button != 2) {
+                            return;
+                        }
+                        // The role asked about, whatever the list shows now.
+                        kestrin::removeCharacterRoleForCharacterUUID(m_production, key);
+                        m_tvCharacterRoles->clearSelection();
+                        refreshRoles();
+                        refreshStrips();
+                    });
+}
+
+AlertViewController* ActorWorkPanes::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
+}
+
+void ActorWorkPanes::openRoleRow(int row) {
+    if (row < 0 || row >= static_cast<int>(m_roles->rows().size())) {
+        return;
+    }
+    QStringList keys;
+    for (const CastingRow& role : m_roles->rows()) {
+        keys.append(role.key);
+    }
+    Q_EMIT openCharacterAsked(keys.at(row), keys, Tr::tr("for %1").arg(m_fullName));
+}
+
+void ActorWorkPanes::openStripRow(int row) {
+    if (row < 0 || row >= m_stripKeys.size() || m_stripKeys.at(row).isEmpty()) {
+        return;
+    }
+    QStringList keys;
+    for (int at = 0; at < m_stripKeys.size(); ++at) {
+        if (!m_stripKeys.at(at).isEmpty() && m_stripTypes.at(at) == m_stripTypes.at(row)) {
+            keys.append(m_stripKeys.at(at));
+        }
+    }
+    Q_EMIT openStripAsked(m_stripKeys.at(row), keys, Tr::tr("Actor: %1").arg(m_fullName));
+}
+
+void ActorWorkPanes::openLocationRow(int row) {
+    if (row < 0 || row >= static_cast<int>(m_locations->rows().size())) {
+        return;
+    }
+    const CastingRow& location = m_locations->rows().at(static_cast<size_t>(row));
+    if (location.kind == CastingRow::Kind::Location && location.showsOpen &&
+        !location.key.isEmpty()) {
+        Q_EMIT openLocationAsked(location.key);
+    }
+}
+
+}  // namespace tarvo

@@ -1,0 +1,85 @@
+// The shell opens the actor and extra-type editors through their routes with their panes: the
+// actor editor shows the e-mail reminder when its route asks for it and carries the roles,
+// availability, strips and locations tabs, and a strip row of the extra-type editor opens the
+// strip window through the document.
+
+#include "app/actors/actor_view_controller.h"
+#include "app/actors/actor_window_route.h"
+#include "app/actors/extra_type_strips_pane.h"
+#include "app/actors/extra_type_view_controller.h"
+#include "app/actors/extra_type_window_route.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/document.h"
+#include "app/shell/document_controller.h"
+#include "app/strip_editor/strip_window.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_extra.h"
+#include "support/app/document_windows.h"
+#include "support/app/row_clicks.h"
+#include "support/app/shell_fixture.h"
+#include "support/files/strips_fixture.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QListView>
+#include <QTabWidget>
+
+namespace tarvo::test {
+namespace {
+
+TEST(ActorRoutes, TheEditorsOpenWithTheirPanesAndAStripRowOpensItsStrip) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Cast.tarvo"));
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    const auto actor = insertRow<kestrin::Actor>(production, [](kestrin::Actor& row) {
+        row.setFirstName(QStringLiteral("Anna"));
+        row.setActorType(1);
+    });
+    EXPECT_EQ(document->openWindow(actorWindowRoute(actor->actorUUID(), true)),
+              RouteResult::Opened);
+    // The window is refreshed once shown.
+    QApplication::processEvents();
+    const auto editors = openWindowsOf<ActorViewController>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    ASSERT_TRUE(editors.front()->popoverAlert());
+    EXPECT_EQ(editors.front()->popoverAlert()->title(),
+              QStringLiteral("Invite Data Sharing Participants"));
+    QStringList tabs;
+    for (int at = 0; at < editors.front()->tabs()->count(); ++at) {
+        tabs << editors.front()->tabs()->tabText(at);
+    }
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Notes"), QStringLiteral("Attachments"),
+                                 QStringLiteral("Availability"), QStringLiteral("Roles"),
+                                 QStringLiteral("Extras Roles"), QStringLiteral("Strips"),
+                                 QStringLiteral("Locations")}));
+
+    const auto type = insertRow<kestrin::ExtraType>(
+        production, [](kestrin::ExtraType& row) { row.setTitle(QStringLiteral("CROWD")); });
+    const auto strip = insertRow<kestrin::Strip>(production, [](kestrin::Strip& row) {
+        row.setTitle(QStringLiteral("Market"));
+        row.setStripType(1);
+    });
+    insertRow<kestrin::StripExtra>(production, [&](kestrin::StripExtra& row) {
+        row.setStripUUID(strip->stripUUID());
+        row.setExtraTypeUUID(type->extraTypeUUID());
+    });
+    EXPECT_EQ(document->openWindow(extraTypeWindowRoute(type->extraTypeUUID(), {}, QString())),
+              RouteResult::Opened);
+    const auto extraEditors = openWindowsOf<ExtraTypeViewController>(*document);
+    ASSERT_EQ(extraEditors.size(), 1u);
+    extraEditors.front()->tabs()->setCurrentWidget(extraEditors.front()->stripsPane());
+    QApplication::processEvents();
+    doubleClickRow(extraEditors.front()->stripsPane()->tvStrips(), 0);
+    EXPECT_EQ(openWindowCount<StripWindow>(*document), 1);
+
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace tarvo::test
