@@ -131,7 +131,9 @@ void paintExtraType(QPainter* painter, const QStyleOptionViewItem& option, const
     const QString numbers =
         Tr::tr("Needed: %1   Cast: %2").arg(row.needed).arg(row.cast) +
         (row.description.isEmpty() ? QString() : QStringLiteral("   ") + row.description);
-    painter->drawText(QRect(left, box.top() + 24, box.right() - left - 6, 18),
+    // A row without strips is short: its numbers stand closer under the title.
+    const int numbersTop = row.stripLines.isEmpty() ? 19 : 24;
+    painter->drawText(QRect(left, box.top() + numbersTop, box.right() - left - 6, 18),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       metrics.elidedText(numbers, Qt::ElideRight, box.right() - left - 6));
     int top = option.rect.top() + kExtraTypeHeader + 4;
@@ -251,6 +253,9 @@ QString CastingRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect
 }
 
 int CastingRowDelegate::rowHeight(const CastingRow& row) {
+    if (row.height > 0) {
+        return row.height;
+    }
     switch (row.kind) {
         case CastingKind::Strip:
         case CastingKind::Location:
