@@ -3,6 +3,7 @@
 #include "app/actors/extras_casting_rows.h"
 
 #include "app/actors/casting_rows.h"
+#include "app/actors/character_strip_row_text.h"
 #include "app/actors/extra_type_casting_row.h"
 #include "app/actors/tr.h"
 #include "app/common/schedule_row_texts.h"
@@ -18,12 +19,13 @@
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/daily_schedule/extras_casting.h"
+#include "kestrin/daily_schedule/extras_cast_list.h"
 #include "kestrin/records/additional_crew.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
+#include "kestrin/records/strip_board_day_strip.h"
 
 #include <QCoreApplication>
 
@@ -34,8 +36,8 @@ namespace {
 using actors::Tr;
 using Entry = ExtrasCastingEntry;
 
-Entry entry(Entry::Kind kind, const QString& dayUUID, const QString& typeUUID, const QString& key,
-            CastingRow row, int height) {
+Entry makeEntry(Entry::Kind kind, const QString& dayUUID, const QString& typeUUID,
+                const QString& key, CastingRow row, int height) {
     row.height = height;
     if (row.key.isEmpty()) {
         row.key = key;
@@ -45,7 +47,8 @@ Entry entry(Entry::Kind kind, const QString& dayUUID, const QString& typeUUID, c
 
 // The day's heading: its name, its date or "Not Scheduled", and its SAG and non-SAG totals.
 CastingRow dayRow(kestrin::Production& production, const kestrin::StripBoard& board,
-                  const kestrin::StripBoardDay& day, const ScheduleBoardFacts& facts) {
+                  const kestrin::ExtrasCastDay& castDay, const ScheduleBoardFacts& facts) {
+    const kestrin::StripBoardDay& day = *castDay.day;
     const ScheduleRowText text = ScheduleRowTexts::dayRow(
         production, board, day, facts, [&production](ScheduleColors::Set set) {
             return ScheduleColors::settingScheme(production, set);
@@ -54,15 +57,51 @@ CastingRow dayRow(kestrin::Production& production, const kestrin::StripBoard& bo
     row.kind = CastingRow::Kind::Day;
     row.key = day.stripBoardDayUUID();
     row.title = text.title;
-    const QString key = day.stripBoardDayUUID();
     row.scheduled = Tr::tr("SAG: %1   Non-SAG: %2   %3")
-                        .arg(kestrin::totalSAGActorsForStripBoardDayUUID(production, key))
-                        .arg(kestrin::totalNonSAGActorsForStripBoardDayUUID(production, key))
+                        .arg(castDay.sagActors)
+                        .arg(castDay.nonSAGActors)
                         .arg(text.date);
     row.fill = text.scheme.fill;
     row.border = text.scheme.border;
     row.text = text.scheme.text;
     return row;
+}
+
+// A type's row of a day: numbers, linked types, buttons and its strips, one line each.
+Entry typeRow(kestrin::Production& production, const QString& dayUUID,
+              const kestrin::ExtrasCastType& castType) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::ExtraType;
+    row.title = castType.extraType->title();
+    row.needed = castType.needed;
+    row.cast = castType.cast;
+    row.description = castType.linkedTitles;
+    row.showsOpen = true;
+    row.showsAddActors = true;
+    row.showsClearLinks = !castType.linkedTitles.isEmpty();
+    row.showsDeleteAllActors = castType.cast != 0;
+    const int strips = static_cast<int>(castType.strips.size());
+    row.stripsHeight =
+        ExtraTypeCastingRow::kStripRowHeight * strips + ExtraTypeCastingRow::kStripsMargin;
+    const QString typeUUID = castType.extraType->extraTypeUUID();
+    Entry entry = makeEntry(Entry::Kind::ExtraType, dayUUID, typeUUID, typeUUID, std::move(row),
+                            ExtrasCastingRows::extraTypeHeight(strips));
+    for (const kestrin::ExtrasCastStrip& strip : castType.strips) {
+        QString line = strip.title;
+        if (strip.stripType == 1) {
+            // A scene strip's line carries its scene heading.
+            if (const auto placement = kestrin::getRecordForUUID<kestrin::StripBoardDayStrip>(
+                    production, strip.stripBoardDayStripUUID)) {
+                line = CharacterStripRowText::forPlacement(production, *placement, QString(),
+                                                           QString())
+                           .title;
+            }
+        }
+        entry.row.stripLines.append(line);
+        entry.stripUUIDs.append(strip.stripUUID);
+        entry.stripTypes.append(strip.stripType);
+    }
+    return entry;
 }
 
 CastingRow textRow(const QString& title) {
@@ -89,57 +128,24 @@ CastingRow crewHeaderRow() {
 }
 
 void appendDay(kestrin::Production& production, const kestrin::StripBoard& board,
-               const kestrin::StripBoardDay& day, const ScheduleBoardFacts& facts,
+               const kestrin::ExtrasCastDay& castDay, const ScheduleBoardFacts& facts,
                std::vector<Entry>& rows) {
-    const QString dayUUID = day.stripBoardDayUUID();
-    rows.push_back(entry(Entry::Kind::Day, dayUUID, QString(), dayUUID,
-                         dayRow(production, board, day, facts), Entry::kDayHeight));
-    rows.push_back(entry(Entry::Kind::CrewHeader, dayUUID, QString(), QString(), crewHeaderRow(),
-                         Entry::kCrewHeaderHeight));
-    {
-        kestrin::RetainedRecords<kestrin::AdditionalCrew> crew(production);
-        kestrin::retainAdditionalCrewForStripBoardDayUUID(production, crew.list(), dayUUID);
-        kestrin::mergeSort(crew.list(), [](const auto& later, const auto& earlier) {
-            return kestrin::sortByDepartmentTitleSortOrder(*later, *earlier) < 0;
-        });
-        for (const auto& line : crew) {
-            rows.push_back(entry(Entry::Kind::Crew, dayUUID, QString(), line->additionalCrewUUID(),
+    const QString dayUUID = castDay.day->stripBoardDayUUID();
+    rows.push_back(makeEntry(Entry::Kind::Day, dayUUID, QString(), dayUUID,
+                             dayRow(production, board, castDay, facts), Entry::kDayHeight));
+    rows.push_back(makeEntry(Entry::Kind::CrewHeader, dayUUID, QString(), QString(),
+                             crewHeaderRow(), Entry::kCrewHeaderHeight));
+    kestrin::RecordList<kestrin::AdditionalCrew> crew = castDay.crew;
+    kestrin::sortAdditionalCrewByDepartmentTitleSortOrder(crew);
+    for (const auto& line : crew) {
+        rows.push_back(makeEntry(Entry::Kind::Crew, dayUUID, QString(), line->additionalCrewUUID(),
                                  crewRow(production, *line), Entry::kCrewHeight));
-        }
     }
-    kestrin::RetainedRecords<kestrin::ExtraType> types(production);
-    kestrin::retainExtraTypesForStripBoardDayUUID(production, types.list(), dayUUID);
-    kestrin::sortExtraTypesByEarliestStripForStripBoardDayUUID(production, types.list(), dayUUID);
-    QStringList typeUUIDs;
-    for (const auto& type : types) {
-        typeUUIDs.append(type->extraTypeUUID());
-    }
-    kestrin::deleteStaleExtraTypeLinksForStripBoardDayUUID(production, dayUUID, typeUUIDs);
-    for (const auto& type : types) {
-        const QString typeUUID = type->extraTypeUUID();
-        {
-            ExtraTypeCastingRow source(production);
-            source.setExtraTypeForDay(type, dayUUID);
-            Entry typeRow =
-                entry(Entry::Kind::ExtraType, dayUUID, typeUUID, typeUUID,
-                      CastingRows::extraTypeRow(production, source, true),
-                      ExtrasCastingRows::extraTypeHeight(static_cast<int>(source.strips().size())));
-            for (const auto& placement : source.strips()) {
-                const auto strip =
-                    kestrin::getRecordForUUID<kestrin::Strip>(production, placement->stripUUID());
-                typeRow.stripUUIDs.append(placement->stripUUID());
-                typeRow.stripTypes.append(strip ? strip->stripType() : 0);
-            }
-            rows.push_back(std::move(typeRow));
-        }
-        kestrin::RetainedRecords<kestrin::StripBoardDayExtraTypeActor> bookings(production);
-        kestrin::retainStripBoardDayExtraTypeActorsForStripBoardDayUUIDForExtraTypeUUID(
-            production, bookings.list(), dayUUID, typeUUID);
-        kestrin::mergeSort(bookings.list(), [&production](const auto& later, const auto& earlier) {
-            return kestrin::sortByActorName(production, *later, *earlier) < 0;
-        });
-        for (const auto& booking : bookings) {
-            rows.push_back(entry(
+    for (const kestrin::ExtrasCastType& castType : castDay.types) {
+        rows.push_back(typeRow(production, dayUUID, castType));
+        const QString typeUUID = castType.extraType->extraTypeUUID();
+        for (const auto& booking : castType.bookings) {
+            rows.push_back(makeEntry(
                 Entry::Kind::Booking, dayUUID, typeUUID, booking->stripBoardDayExtraTypeActorUUID(),
                 CastingRows::bookingRow(production, *booking), Entry::kActorHeight));
         }
@@ -172,9 +178,9 @@ std::vector<ExtrasCastingEntry> ExtrasCastingRows::neededRows(kestrin::Productio
         {
             ExtraTypeCastingRow source(production);
             source.setExtraTypeForBoard(type, boardUUID);
-            rows.push_back(entry(Entry::Kind::NeededType, QString(), typeUUID, typeUUID,
-                                 CastingRows::extraTypeRow(production, source, false),
-                                 Entry::kTypeHeight));
+            rows.push_back(makeEntry(Entry::Kind::NeededType, QString(), typeUUID, typeUUID,
+                                     CastingRows::extraTypeRow(production, source, false),
+                                     Entry::kTypeHeight));
         }
         kestrin::RetainedRecords<kestrin::Actor> actors(production);
         kestrin::retainActorsForExtraTypeUUIDForStripBoardUUID(production, actors.list(), typeUUID,
@@ -183,8 +189,9 @@ std::vector<ExtrasCastingEntry> ExtrasCastingRows::neededRows(kestrin::Productio
             return kestrin::sortByLastNameFirstName(*later, *earlier) < 0;
         });
         for (const auto& actor : actors) {
-            rows.push_back(entry(Entry::Kind::NeededActor, QString(), typeUUID, actor->actorUUID(),
-                                 CastingRows::actorRow(production, *actor), Entry::kActorHeight));
+            rows.push_back(makeEntry(Entry::Kind::NeededActor, QString(), typeUUID,
+                                     actor->actorUUID(), CastingRows::actorRow(production, *actor),
+                                     Entry::kActorHeight));
         }
     }
     return rows;
@@ -195,16 +202,9 @@ std::vector<ExtrasCastingEntry> ExtrasCastingRows::castRows(
     const QString& stripBoardDayFilterUUID) {
     std::vector<Entry> rows;
     const ScheduleBoardFacts facts = ScheduleRowTexts::boardFacts(production, board);
-    kestrin::RetainedRecords<kestrin::StripBoardDay> days(production);
-    kestrin::retainStripBoardDaysForStripBoardUUID(production, days.list(), board.stripBoardUUID());
-    kestrin::mergeSort(days.list(), [](const auto& later, const auto& earlier) {
-        return kestrin::sortByPhaseDayNumber(*later, *earlier) < 0;
-    });
-    for (const auto& day : days) {
-        if (stripBoardDayFilterUUID.isEmpty() ||
-            day->stripBoardDayUUID() == stripBoardDayFilterUUID) {
-            appendDay(production, board, *day, facts, rows);
-        }
+    const kestrin::ExtrasCastList list(production, board.stripBoardUUID(), stripBoardDayFilterUUID);
+    for (const kestrin::ExtrasCastDay& castDay : list.days()) {
+        appendDay(production, board, castDay, facts, rows);
     }
     return rows;
 }

@@ -16,6 +16,7 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 

@@ -1,14 +1,12 @@
-// Extras casting's order, stale links and writes.
+// Extras casting's writes.
 
 #include "kestrin/daily_schedule/extras_casting.h"
 
 #include "kestrin/calendar/extra_type_actor_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
-#include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/cast/actor_notifications.h"
 #include "kestrin/cast/character_writes.h"
 #include "kestrin/cast/extra_type_repository.h"
-#include "kestrin/core/merge_sort.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
@@ -21,10 +19,8 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_board_day_shared_extra_type.h"
-#include "kestrin/records/strip_board_day_strip.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kestrin {
 
@@ -142,46 +138,6 @@ ActorPtr pickedExtrasActor(Production& production, MasterData* masterData, const
 }
 
 }  // namespace
-
-void sortExtraTypesByEarliestStripForStripBoardDayUUID(Production& production,
-                                                       RecordList<ExtraType>& list,
-                                                       const QString& stripBoardDayUUID) {
-    for (const auto& type : list) {
-        RetainedRecords<StripBoardDayStrip> placements(production);
-        retainStripBoardDayStripsForStripBoardDayUUIDForExtraTypeUUID(
-            production, placements.list(), stripBoardDayUUID, type->extraTypeUUID());
-        qint64 earliest = std::numeric_limits<qint64>::max();
-        for (const auto& placement : placements) {
-            earliest = std::min(earliest, placement->sortOrder());
-        }
-        type->setSortOrder(placements.list().empty() ? 0 : earliest);
-    }
-    mergeSort(list, [](const auto& later, const auto& earlier) {
-        return sortBySortOrderTitle(*later, *earlier) < 0;
-    });
-}
-
-bool deleteStaleExtraTypeLinksForStripBoardDayUUID(Production& production,
-                                                   const QString& stripBoardDayUUID,
-                                                   const QStringList& dayExtraTypeUUIDs) {
-    ExtrasWorkingList<ExtrasLink> links(production);
-    retainStripBoardDaySharedExtraTypesForStripBoardDayUUID(production, links.list(),
-                                                            stripBoardDayUUID);
-    UnitOfWork work(production);
-    bool any = false;
-    for (const auto& link : links) {
-        const bool sharing = dayExtraTypeUUIDs.contains(link->sharingExtraTypeUUID());
-        const bool receiving = dayExtraTypeUUIDs.contains(link->sharedWithExtraTypeUUID());
-        // A link whose two types both left the day is not stale here.
-        if (link->deletedFlag() == 0 && sharing != receiving) {
-            any = true;
-            if (!work.softDelete(link)) {
-                break;
-            }
-        }
-    }
-    return !any || castingKept(work);
-}
 
 bool bookExtrasPicks(Production& production, MasterData* masterData,
                      const QString& stripBoardDayUUID, const QString& extraTypeUUID,

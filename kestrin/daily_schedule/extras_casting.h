@@ -1,8 +1,7 @@
 // Extras casting: actors booked as extra types on the shoot days of a stripboard, and the links
 // by which one type of a day (the sharing type) passes its people on to another (the receiving
-// type). The order of a day's types, the stale links a day's strips no longer carry, and the
-// writes of the casting window, each one unit of work on day and type keys. Actors hold contact
-// data: nothing here logs any of it.
+// type): the writes of the casting window, each one unit of work on day and type keys (the list
+// itself: extras_cast_list.h). Actors hold contact data: nothing here logs any of it.
 
 #pragma once
 
@@ -19,18 +18,6 @@
 #include <vector>
 
 namespace kestrin {
-
-// Sets each type's working sortOrder to the smallest day position of the day's strips that carry
-// it (0 when none does), then sorts by sortBySortOrderTitle.
-void sortExtraTypesByEarliestStripForStripBoardDayUUID(Production& production,
-                                                       RecordList<ExtraType>& list,
-                                                       const QString& stripBoardDayUUID);
-
-// Deletes each live link of the day of which one type is among `dayExtraTypeUUIDs` (the types the
-// day's strips carry) and the other is not; bookings stay. Gives whether the deletes were kept.
-bool deleteStaleExtraTypeLinksForStripBoardDayUUID(Production& production,
-                                                   const QString& stripBoardDayUUID,
-                                                   const QStringList& dayExtraTypeUUIDs);
 
 // A chosen actor of the background picker: a production actor, or a saved actor that becomes a
 // background actor of its key (with copies of its attachments) when it is not in the production.

@@ -1,12 +1,13 @@
 // Extras casting on real files: picks booked once each and announced once, a saved actor made a
 // background actor of its key with its attachments, the links passing picks and removals on to
-// receiving types, stale links deleted while their copied bookings stay, a day's types ordered by
-// their earliest strip, and a booking's removal taking its day and type from the booking with the
-// actor's call times and cast-as-extra row.
+// receiving types, stale links deleted while their copied bookings stay, the cast list's day
+// totals and numbers with a day's types ordered by their earliest strip, and a booking's removal
+// taking its day and type from the booking with the actor's call times and cast-as-extra row.
 
 #include "kestrin/daily_schedule/extras_casting.h"
 #include "kestrin/cast/actor_notifications.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/daily_schedule/extras_cast_list.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/master_actor.h"
@@ -29,7 +30,7 @@ protected:
         crowd = addType(QStringLiteral("CROWD"));
         diners = addType(QStringLiteral("DINERS"));
         carryOnDay(crowd, 1);
-        carryOnDay(diners, 2);
+        dinersPlacement = carryOnDay(diners, 2);
         ada = addActor(QStringLiteral("Ada"), QStringLiteral("Byron"));
         ben = addActor(QStringLiteral("Ben"), QStringLiteral("Cole"));
     }
@@ -84,6 +85,7 @@ protected:
     QString day;
     QString crowd;
     QString diners;
+    QString dinersPlacement;
     kestrin::ActorPtr ada;
     kestrin::ActorPtr ben;
 };
@@ -159,13 +161,47 @@ TEST_F(ExtrasCasting, AStaleLinkGoesWhileItsCopiedBookingsStay) {
     ASSERT_TRUE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, crowd, diners));
     EXPECT_EQ(bookings(diners, ada->actorUUID()), 1);
     // Both types still on the day: nothing is stale.
-    ASSERT_TRUE(
-        kestrin::deleteStaleExtraTypeLinksForStripBoardDayUUID(production(), day, {crowd, diners}));
+    {
+        const kestrin::ExtrasCastList list(production(), fixture.boardA);
+        ASSERT_EQ(list.days().size(), 1U);
+        EXPECT_EQ(list.days().front().types.front().linkedTitles, QStringLiteral("(DINERS)"));
+    }
     EXPECT_EQ(liveLinks(), 1);
-    // The receiving type's strips left the day.
-    ASSERT_TRUE(kestrin::deleteStaleExtraTypeLinksForStripBoardDayUUID(production(), day, {crowd}));
+    // The receiving type's strip left the day: the next read deletes the link.
+    fixture.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {dinersPlacement});
+    {
+        const kestrin::ExtrasCastList list(production(), fixture.boardA, day);
+        ASSERT_EQ(list.days().front().types.size(), 1U);
+        EXPECT_TRUE(list.days().front().types.front().linkedTitles.isEmpty());
+    }
     EXPECT_EQ(liveLinks(), 0);
     EXPECT_EQ(bookings(diners, ada->actorUUID()), 1);
+}
+
+TEST_F(ExtrasCasting, TheListCountsADaysActorsOnceAndItsTypesNumbers) {
+    fixture.file().execute("UPDATE tblActor SET SAGFlag = 1 WHERE ActorUUID = ?",
+                           {ada->actorUUID()});
+    book(crowd, ada->actorUUID());
+    book(diners, ada->actorUUID());
+    book(diners, ben->actorUUID());
+    carryOnDay(diners, 7);
+    const kestrin::ExtrasCastList list(production(), fixture.boardA);
+    ASSERT_EQ(list.days().size(), 1U);
+    const kestrin::ExtrasCastDay& cast = list.days().front();
+    // Booked as two types, the SAG actor counts once.
+    EXPECT_EQ(cast.sagActors, 1);
+    EXPECT_EQ(cast.nonSAGActors, 1);
+    ASSERT_EQ(cast.types.size(), 2U);
+    const kestrin::ExtrasCastType& dinersOfDay = cast.types.back();
+    EXPECT_EQ(dinersOfDay.extraType->extraTypeUUID(), diners);
+    EXPECT_EQ(dinersOfDay.cast, 2);
+    EXPECT_EQ(dinersOfDay.needed, 5);
+    ASSERT_EQ(dinersOfDay.strips.size(), 2U);
+    EXPECT_EQ(dinersOfDay.strips.front().sortOrder, 2);
+    // By the actors' last names: Byron before Cole.
+    EXPECT_EQ(dinersOfDay.bookings.front()->actorUUID(), ada->actorUUID());
 }
 
 TEST_F(ExtrasCasting, LinkingCopiesOnlyMissingActorsAndIsRefusedTwiceOrBackwards) {
@@ -220,13 +256,15 @@ TEST(ExtrasCastingOrder, TheTypeOfTheEarliestStripComesFirstThenTheTitle) {
                 extra.setExtraTypeUUID(type->extraTypeUUID());
             });
             fixture.place(strip->stripUUID(), day, sortOrder);
-            return type;
         };
-        kestrin::RecordList<kestrin::ExtraType> types{addType(c.crowdTitle, c.crowdOrder),
-                                                      addType("DINERS", c.dinersOrder)};
-        kestrin::sortExtraTypesByEarliestStripForStripBoardDayUUID(fixture.production(), types,
-                                                                   day);
-        EXPECT_EQ(types.front()->title(), QString::fromLatin1(c.first)) << c.crowdOrder;
+        addType(c.crowdTitle, c.crowdOrder);
+        addType("DINERS", c.dinersOrder);
+        const kestrin::ExtrasCastList list(fixture.production(), fixture.boardA);
+        ASSERT_EQ(list.days().size(), 1U);
+        ASSERT_EQ(list.days().front().types.size(), 2U);
+        EXPECT_EQ(list.days().front().types.front().extraType->title(),
+                  QString::fromLatin1(c.first))
+            << c.crowdOrder;
     }
 }
 
