@@ -308,7 +308,13 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize CastingRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+    // The rows span the list: no text is laid out for a width. The row is read in place.
+    const auto* model = qobject_cast<const CastingRowsModel*>(index.model());
+    if (model && index.row() >= 0 && static_cast<size_t>(index.row()) < model->rows().size()) {
+        return QSize(option.rect.width(),
+                     rowHeight(model->rows()[static_cast<size_t>(index.row())]));
+    }
+    return QSize(option.rect.width(),
                  rowHeight(index.data(CastingRowsModel::RowRole).value<CastingRow>()));
 }
 

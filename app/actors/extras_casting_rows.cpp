@@ -42,17 +42,21 @@ Entry makeEntry(Entry::Kind kind, const QString& dayUUID, const QString& typeUUI
     if (row.key.isEmpty()) {
         row.key = key;
     }
-    return Entry{kind, dayUUID, typeUUID, key, {}, {}, std::move(row)};
+    Entry made;
+    made.kind = kind;
+    made.stripBoardDayUUID = dayUUID;
+    made.extraTypeUUID = typeUUID;
+    made.key = key;
+    made.row = std::move(row);
+    return made;
 }
 
 // The day's heading: its name, its date or "Not Scheduled", and its SAG and non-SAG totals.
 CastingRow dayRow(kestrin::Production& production, const kestrin::StripBoard& board,
-                  const kestrin::ExtrasCastDay& castDay, const ScheduleBoardFacts& facts) {
+                  const kestrin::ExtrasCastDay& castDay, const ScheduleBoardFacts& facts,
+                  const ScheduleRowTexts::SchemeOf& schemeOf) {
     const kestrin::StripBoardDay& day = *castDay.day;
-    const ScheduleRowText text = ScheduleRowTexts::dayRow(
-        production, board, day, facts, [&production](ScheduleColors::Set set) {
-            return ScheduleColors::settingScheme(production, set);
-        });
+    const ScheduleRowText text = ScheduleRowTexts::dayRow(production, board, day, facts, schemeOf);
     CastingRow row;
     row.kind = CastingRow::Kind::Day;
     row.key = day.stripBoardDayUUID();
@@ -129,10 +133,11 @@ CastingRow crewHeaderRow() {
 
 void appendDay(kestrin::Production& production, const kestrin::StripBoard& board,
                const kestrin::ExtrasCastDay& castDay, const ScheduleBoardFacts& facts,
-               std::vector<Entry>& rows) {
+               const ScheduleRowTexts::SchemeOf& schemeOf, std::vector<Entry>& rows) {
     const QString dayUUID = castDay.day->stripBoardDayUUID();
     rows.push_back(makeEntry(Entry::Kind::Day, dayUUID, QString(), dayUUID,
-                             dayRow(production, board, castDay, facts), Entry::kDayHeight));
+                             dayRow(production, board, castDay, facts, schemeOf),
+                             Entry::kDayHeight));
     rows.push_back(makeEntry(Entry::Kind::CrewHeader, dayUUID, QString(), QString(),
                              crewHeaderRow(), Entry::kCrewHeaderHeight));
     kestrin::RecordList<kestrin::AdditionalCrew> crew = castDay.crew;
@@ -144,10 +149,14 @@ void appendDay(kestrin::Production& production, const kestrin::StripBoard& board
     for (const kestrin::ExtrasCastType& castType : castDay.types) {
         rows.push_back(typeRow(production, dayUUID, castType));
         const QString typeUUID = castType.extraType->extraTypeUUID();
-        for (const auto& booking : castType.bookings) {
-            rows.push_back(makeEntry(
-                Entry::Kind::Booking, dayUUID, typeUUID, booking->stripBoardDayExtraTypeActorUUID(),
-                CastingRows::bookingRow(production, *booking), Entry::kActorHeight));
+        for (const kestrin::ExtrasCastBooking& booking : castType.bookings) {
+            Entry bookingEntry = makeEntry(
+                Entry::Kind::Booking, dayUUID, typeUUID, booking.stripBoardDayExtraTypeActorUUID,
+                CastingRows::bookingRow(production, booking.stripBoardDayExtraTypeActorUUID,
+                                        booking.actor.get()),
+                Entry::kActorHeight);
+            bookingEntry.actorUUID = booking.actorUUID;
+            rows.push_back(std::move(bookingEntry));
         }
     }
 }
@@ -199,13 +208,23 @@ std::vector<ExtrasCastingEntry> ExtrasCastingRows::neededRows(kestrin::Productio
 
 std::vector<ExtrasCastingEntry> ExtrasCastingRows::castRows(
     kestrin::Production& production, const kestrin::StripBoard& board,
-    const QString& stripBoardDayFilterUUID) {
+    const QString& stripBoardDayFilterUUID, std::unique_ptr<kestrin::ExtrasCastList>& held) {
     std::vector<Entry> rows;
     const ScheduleBoardFacts facts = ScheduleRowTexts::boardFacts(production, board);
-    const kestrin::ExtrasCastList list(production, board.stripBoardUUID(), stripBoardDayFilterUUID);
-    for (const kestrin::ExtrasCastDay& castDay : list.days()) {
-        appendDay(production, board, castDay, facts, rows);
+    // The day colours are read once for all days.
+    const ColorScheme workDay =
+        ScheduleColors::settingScheme(production, ScheduleColors::Set::DayBreak);
+    const ColorScheme blockedDay =
+        ScheduleColors::settingScheme(production, ScheduleColors::Set::Blocked);
+    const ScheduleRowTexts::SchemeOf schemeOf = [&](ScheduleColors::Set set) {
+        return set == ScheduleColors::Set::Blocked ? blockedDay : workDay;
+    };
+    auto list = std::make_unique<kestrin::ExtrasCastList>(production, board.stripBoardUUID(),
+                                                          stripBoardDayFilterUUID);
+    for (const kestrin::ExtrasCastDay& castDay : list->days()) {
+        appendDay(production, board, castDay, facts, schemeOf, rows);
     }
+    held = std::move(list);
     return rows;
 }
 

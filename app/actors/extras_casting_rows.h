@@ -8,11 +8,13 @@
 
 #include "app/actors/casting_row.h"
 #include "kestrin/core/production.h"
+#include "kestrin/daily_schedule/extras_cast_list.h"
 #include "kestrin/records/strip_board.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace tarvo {
@@ -32,6 +34,7 @@ struct ExtrasCastingEntry {
     QString stripBoardDayUUID;  // the day of a cast row
     QString extraTypeUUID;      // the type of a type or booking row
     QString key;                // the booking, crew line or actor
+    QString actorUUID;          // a booking's actor
     QStringList stripUUIDs;     // a day's type: its strips, in day order
     QList<qint64> stripTypes;   // and their strip types
     CastingRow row;             // what the delegate draws, with the row's height
@@ -44,10 +47,12 @@ public:
     static std::vector<ExtrasCastingEntry> neededRows(kestrin::Production& production,
                                                       const kestrin::StripBoard& board,
                                                       const QString& extraTypeFilterUUID);
-    // `stripBoardDayFilterUUID` empty lists every day.
+    // `stripBoardDayFilterUUID` empty lists every day. `held` takes the records the rows show
+    // (the earlier ones are given back once the new ones are read).
     static std::vector<ExtrasCastingEntry> castRows(kestrin::Production& production,
                                                     const kestrin::StripBoard& board,
-                                                    const QString& stripBoardDayFilterUUID);
+                                                    const QString& stripBoardDayFilterUUID,
+                                                    std::unique_ptr<kestrin::ExtrasCastList>& held);
     // 21 points a strip plus 52; 40 without strips.
     static int extraTypeHeight(int strips);
 };

@@ -188,6 +188,7 @@ void ExtrasCastingViewController::cleanHouse() {
     kestrin::releaseRecords(m_production, m_days, false);
     m_days.clear();
     m_selectedStripBoard.reset();
+    m_castList.reset();
 }
 
 void ExtrasCastingViewController::closeEvent(QCloseEvent* event) {
@@ -260,10 +261,14 @@ void ExtrasCastingViewController::refreshNeeded() {
 }
 
 void ExtrasCastingViewController::refreshCast() {
-    m_castRows = m_selectedStripBoard
-                     ? ExtrasCastingRows::castRows(m_production, *m_selectedStripBoard,
-                                                   m_cmbFilterByDay->currentData().toString())
-                     : std::vector<ExtrasCastingEntry>();
+    if (m_selectedStripBoard) {
+        m_castRows =
+            ExtrasCastingRows::castRows(m_production, *m_selectedStripBoard,
+                                        m_cmbFilterByDay->currentData().toString(), m_castList);
+    } else {
+        m_castRows.clear();
+        m_castList.reset();
+    }
     m_castModel->setRows(shownRows(m_castRows));
 }
 
@@ -453,21 +458,13 @@ void ExtrasCastingViewController::openCastRow(int row) {
     } else if (entry.kind == Kind::Booking && m_openers.actor) {
         // The actors of the type's bookings, in row order.
         QStringList group;
-        QString actorUUID;
         for (const auto& other : m_castRows) {
             if (other.kind == Kind::Booking && other.stripBoardDayUUID == entry.stripBoardDayUUID &&
                 other.extraTypeUUID == entry.extraTypeUUID) {
-                const auto booking =
-                    kestrin::getRecordForUUID<kestrin::StripBoardDayExtraTypeActor>(m_production,
-                                                                                    other.key);
-                if (booking) {
-                    group.append(booking->actorUUID());
-                    if (other.key == entry.key) {
-                        actorUUID = booking->actorUUID();
-                    }
-                }
+                group.append(other.actorUUID);
             }
         }
+        const QString actorUUID = entry.actorUUID;
         if (!actorUUID.isEmpty()) {
             m_openers.actor(actorUUID, group);
         }
@@ -672,12 +669,7 @@ void ExtrasCastingViewController::actorSAGChanged(const kestrin::Notification& n
     const QString actorUUID =
         notification.userInfo.value(QLatin1String(kestrin::kActorUUIDKey)).toString();
     for (const auto& entry : m_castRows) {
-        if (entry.kind != Kind::Booking) {
-            continue;
-        }
-        const auto booking = kestrin::getRecordForUUID<kestrin::StripBoardDayExtraTypeActor>(
-            m_production, entry.key);
-        if (booking && booking->actorUUID() == actorUUID) {
+        if (entry.kind == Kind::Booking && entry.actorUUID == actorUUID) {
             refreshCast();
             return;
         }

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -148,6 +149,7 @@ private:
     kestrin::RecordList<kestrin::StripBoardDay> m_days;    // item 0 the placeholder
     std::vector<ExtrasCastingEntry> m_neededRows;
     std::vector<ExtrasCastingEntry> m_castRows;
+    std::unique_ptr<kestrin::ExtrasCastList> m_castList;  // the records the cast rows show
     CastingRowsModel* m_neededModel = nullptr;
     CastingRowsModel* m_castModel = nullptr;
     QComboBox* m_cmbStripBoard = nullptr;

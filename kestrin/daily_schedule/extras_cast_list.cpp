@@ -3,11 +3,10 @@
 #include "kestrin/daily_schedule/extras_cast_list.h"
 
 #include "kestrin/calendar/additional_crew_days.h"
-#include "kestrin/calendar/extra_type_actor_repository.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
-#include "kestrin/cast/extra_type_actor_ordering.h"
+#include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
@@ -34,6 +33,11 @@ const FinderText kPlacementsOfBoard(
     "s ON s.StripUUID = p.StripUUID JOIN tblStripBoardDay d ON d.StripBoardDayUUID = "
     "p.StripBoardDayUUID WHERE p.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.DeletedFlag = 0 AND "
     "d.StripBoardUUID = ? AND (? = '' OR d.StripBoardDayUUID = ?)");
+const FinderText kBookingsOfBoard(
+    "SELECT b.StripBoardDayExtraTypeActorUUID, b.StripBoardDayUUID, b.ExtraTypeUUID, b.ActorUUID "
+    "FROM tblStripBoardDayExtraTypeActor b JOIN tblStripBoardDay d ON d.StripBoardDayUUID = "
+    "b.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND (? = '' OR d.StripBoardDayUUID = ?) AND "
+    "b.DeletedFlag = 0");
 const FinderText kActorsBookedOnBoard(
     "SELECT DISTINCT b.ActorUUID FROM tblStripBoardDayExtraTypeActor b JOIN tblStripBoardDay d ON "
     "d.StripBoardDayUUID = b.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND (? = '' OR "
@@ -145,34 +149,29 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
     }
 
     if (oneDay) {
-        retainStripBoardDayExtraTypeActorsForStripBoardDayUUID(production, m_heldBookings,
-                                                               stripBoardDayUUID);
         retainAdditionalCrewForStripBoardDayUUID(production, m_heldCrew, stripBoardDayUUID);
     } else {
-        retainStripBoardDayExtraTypeActorsForStripBoardUUID(production, m_heldBookings,
-                                                            stripBoardUUID);
         retainAdditionalCrewForStripBoardUUID(production, m_heldCrew, stripBoardUUID);
     }
     // The booked actors stay in the cache while the list is read and sorted.
     retainRecords(production, m_heldActors, Query(kActorsBookedOnBoard, boardAndDay));
-    QHash<QString, qint64> sagOfActors;
+    QHash<QString, ActorPtr> actorsByKey;
     for (const auto& actor : m_heldActors) {
-        sagOfActors.insert(actor->actorUUID(), actor->sAGFlag());
+        actorsByKey.insert(actor->actorUUID(), actor);
     }
-    QHash<QString, RecordList<StripBoardDayExtraTypeActor>> bookingsOfDayTypes;
+    QHash<QString, std::vector<ExtrasCastBooking>> bookingsOfDayTypes;
     QHash<QString, QSet<QString>> sagActorsOfDays;
     QHash<QString, QSet<QString>> otherActorsOfDays;
-    for (const auto& booking : m_heldBookings) {
-        if (booking->deletedFlag() != 0) {
-            continue;
+    forEachRowOfQuery(production, kBookingsOfBoard, boardAndDay, [&](const Statement& row) {
+        ExtrasCastBooking booking{row.columnText(0), row.columnText(3), nullptr};
+        const QString day = row.columnText(1);
+        booking.actor = actorsByKey.value(booking.actorUUID);
+        if (booking.actor) {
+            (booking.actor->sAGFlag() == 1 ? sagActorsOfDays : otherActorsOfDays)[day].insert(
+                booking.actorUUID);
         }
-        const QString day = booking->stripBoardDayUUID();
-        bookingsOfDayTypes[dayTypeKey(day, booking->extraTypeUUID())].push_back(booking);
-        const auto sag = sagOfActors.constFind(booking->actorUUID());
-        if (sag != sagOfActors.constEnd()) {
-            (sag.value() == 1 ? sagActorsOfDays : otherActorsOfDays)[day].insert(sag.key());
-        }
-    }
+        bookingsOfDayTypes[dayTypeKey(day, row.columnText(2))].push_back(std::move(booking));
+    });
     QHash<QString, RecordList<AdditionalCrew>> crewOfDays;
     for (const auto& crew : m_heldCrew) {
         crewOfDays[crew->stripBoardDayUUID()].push_back(crew);
@@ -221,9 +220,14 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
             const QString key = dayTypeKey(dayUUID, typeUUID);
             castType.bookings = bookingsOfDayTypes.value(key);
             castType.cast = static_cast<qint64>(castType.bookings.size());
-            mergeSort(castType.bookings, [&production](const auto& later, const auto& earlier) {
-                return sortByActorName(production, *later, *earlier) < 0;
-            });
+            // Found actors by name, the missing ones last.
+            mergeSort(castType.bookings,
+                      [](const ExtrasCastBooking& later, const ExtrasCastBooking& earlier) {
+                          if (!later.actor || !earlier.actor) {
+                              return later.actor && !earlier.actor;
+                          }
+                          return sortByLastNameFirstName(*later.actor, *earlier.actor) < 0;
+                      });
             if (linksOfDays.contains(key)) {
                 castType.linkedTitles = sharingExtraTypeUUIDWithExtraTypesInStripBoardDayUUID(
                     production, typeUUID, dayUUID);
@@ -241,7 +245,6 @@ ExtrasCastList::~ExtrasCastList() {
     m_days.clear();
     releaseRecords(m_production, m_heldDays, false);
     releaseRecords(m_production, m_heldTypes, false);
-    releaseRecords(m_production, m_heldBookings, false);
     releaseRecords(m_production, m_heldCrew, false);
     releaseRecords(m_production, m_heldActors, false);
 }

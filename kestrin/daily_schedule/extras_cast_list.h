@@ -13,7 +13,6 @@
 #include "kestrin/records/additional_crew.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_board_day.h"
-#include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_board_day_shared_extra_type.h"
 
 #include <QString>
@@ -30,13 +29,20 @@ struct ExtrasCastStrip {
     QString title;
 };
 
+// A booking of the type on the day, with its actor (none when missing or deleted).
+struct ExtrasCastBooking {
+    QString stripBoardDayExtraTypeActorUUID;
+    QString actorUUID;
+    ActorPtr actor;
+};
+
 struct ExtrasCastType {
     ExtraTypePtr extraType;
     qint64 needed = 0;     // the largest quantity required of the type's strip extras on the day
     qint64 cast = 0;       // the type's live bookings on the day
     QString linkedTitles;  // as sharingExtraTypeUUIDWithExtraTypesInStripBoardDayUUID gives it
     std::vector<ExtrasCastStrip> strips;
-    RecordList<StripBoardDayExtraTypeActor> bookings;
+    std::vector<ExtrasCastBooking> bookings;  // by the actors' last, then first names
 };
 
 struct ExtrasCastDay {
@@ -64,7 +70,6 @@ private:
     Production& m_production;
     RecordList<StripBoardDay> m_heldDays;
     RecordList<ExtraType> m_heldTypes;
-    RecordList<StripBoardDayExtraTypeActor> m_heldBookings;
     RecordList<AdditionalCrew> m_heldCrew;
     RecordList<Actor> m_heldActors;
     std::vector<ExtrasCastDay> m_days;

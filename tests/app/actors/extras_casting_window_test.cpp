@@ -14,6 +14,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "kestrin/cast/actor_notifications.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/department_participant_title.h"
@@ -265,8 +266,12 @@ TEST_F(ExtrasCastingWindow, ASAGChangeOfABookedActorRebuildsTheDayTotals) {
     window->refreshCast();
     EXPECT_TRUE(
         window->castRows()[0].row.scheduled.startsWith(QStringLiteral("SAG: 0   Non-SAG: 1")));
-    fixture.file().execute("UPDATE tblActor SET SAGFlag = 1 WHERE ActorUUID = ?",
-                           {ada->actorUUID()});
+    // The actor editor changes the actor the rows show.
+    const auto shown =
+        kestrin::getRecordForUUID<kestrin::Actor>(fixture.production(), ada->actorUUID());
+    ASSERT_TRUE(shown);
+    shown->setSAGFlag(1);
+    ASSERT_TRUE(shown->save());
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRActorSAGChangedNotification), ada.get(),
         {{QString::fromLatin1(kestrin::kActorUUIDKey), ada->actorUUID()}});

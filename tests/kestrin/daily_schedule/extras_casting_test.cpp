@@ -201,7 +201,7 @@ TEST_F(ExtrasCasting, TheListCountsADaysActorsOnceAndItsTypesNumbers) {
     ASSERT_EQ(dinersOfDay.strips.size(), 2U);
     EXPECT_EQ(dinersOfDay.strips.front().sortOrder, 2);
     // By the actors' last names: Byron before Cole.
-    EXPECT_EQ(dinersOfDay.bookings.front()->actorUUID(), ada->actorUUID());
+    EXPECT_EQ(dinersOfDay.bookings.front().actorUUID, ada->actorUUID());
 }
 
 TEST_F(ExtrasCasting, LinkingCopiesOnlyMissingActorsAndIsRefusedTwiceOrBackwards) {
