@@ -221,6 +221,14 @@ std::vector<ExtrasCastingEntry> ExtrasCastingRows::castRows(
     };
     auto list = std::make_unique<kestrin::ExtrasCastList>(production, board.stripBoardUUID(),
                                                           stripBoardDayFilterUUID);
+    size_t count = 0;
+    for (const kestrin::ExtrasCastDay& castDay : list->days()) {
+        count += 2 + castDay.crew.size() + castDay.types.size();
+        for (const kestrin::ExtrasCastType& castType : castDay.types) {
+            count += castType.bookings.size();
+        }
+    }
+    rows.reserve(count);
     for (const kestrin::ExtrasCastDay& castDay : list->days()) {
         appendDay(production, board, castDay, facts, schemeOf, rows);
     }

@@ -37,7 +37,7 @@ struct ExtrasCastingEntry {
     QString actorUUID;          // a booking's actor
     QStringList stripUUIDs;     // a day's type: its strips, in day order
     QList<qint64> stripTypes;   // and their strip types
-    CastingRow row;             // what the delegate draws, with the row's height
+    CastingRow row;             // what the delegate draws, with the row's height (until shown)
 };
 
 // Main thread only.

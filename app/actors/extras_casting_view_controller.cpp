@@ -72,11 +72,12 @@ QListView* newList(QWidget* parent, const QString& name, CastingRowsModel* model
     return list;
 }
 
-std::vector<CastingRow> shownRows(const std::vector<ExtrasCastingEntry>& entries) {
+// The rows the list draws, moved out of their entries, which keep the keys.
+std::vector<CastingRow> shownRows(std::vector<ExtrasCastingEntry>& entries) {
     std::vector<CastingRow> rows;
     rows.reserve(entries.size());
-    for (const auto& entry : entries) {
-        rows.push_back(entry.row);
+    for (auto& entry : entries) {
+        rows.push_back(std::move(entry.row));
     }
     return rows;
 }
@@ -567,7 +568,7 @@ void ExtrasCastingViewController::openStripOfRow(int row, int line) {
         }
     }
     m_openers.strip(entry.stripUUIDs[line], stripType == 1, strips,
-                    tr("Extra Type: %1").arg(entry.row.title),
+                    tr("Extra Type: %1").arg(shownCastRow(static_cast<size_t>(row)).title),
                     m_selectedStripBoard->stripBoardUUID());
 }
 

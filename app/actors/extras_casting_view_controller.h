@@ -100,8 +100,11 @@ public:
                                   const std::vector<ActorsPickerList::Row>& chosen) override;
 
     const kestrin::StripBoardPtr& selectedStripBoard() const { return m_selectedStripBoard; }
+    // The keys of the rows; what a row shows is the list model's.
     const std::vector<ExtrasCastingEntry>& neededRows() const { return m_neededRows; }
     const std::vector<ExtrasCastingEntry>& castRows() const { return m_castRows; }
+    const CastingRow& shownNeededRow(size_t row) const { return m_neededModel->rows()[row]; }
+    const CastingRow& shownCastRow(size_t row) const { return m_castModel->rows()[row]; }
     QComboBox* cmbStripBoard() const { return m_cmbStripBoard; }
     QComboBox* cmbFilterByType() const { return m_cmbFilterByType; }
     QComboBox* cmbFilterByDay() const { return m_cmbFilterByDay; }

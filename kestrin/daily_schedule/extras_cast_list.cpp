@@ -98,11 +98,23 @@ ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoard
                                const QString& stripBoardDayUUID)
     : m_production(production) {
     const bool oneDay = !stripBoardDayUUID.isEmpty();
-    retainStripBoardDaysForStripBoardUUID(production, m_heldDays, stripBoardUUID);
-    mergeSort(m_heldDays, [](const auto& later, const auto& earlier) {
-        return sortByPhaseDayNumber(*later, *earlier) < 0;
-    });
-    retainExtraTypesForStripBoardUUID(production, m_heldTypes, stripBoardUUID);
+    // One day reads that day and its own types only.
+    if (oneDay) {
+        if (const auto day = retainRecordForUUID<StripBoardDay>(production, stripBoardDayUUID)) {
+            if (day->stripBoardUUID() == stripBoardUUID) {
+                m_heldDays.push_back(day);
+            } else {
+                releaseRecords(production, RecordList<StripBoardDay>{day}, false);
+            }
+        }
+        retainExtraTypesForStripBoardDayUUID(production, m_heldTypes, stripBoardDayUUID);
+    } else {
+        retainStripBoardDaysForStripBoardUUID(production, m_heldDays, stripBoardUUID);
+        mergeSort(m_heldDays, [](const auto& later, const auto& earlier) {
+            return sortByPhaseDayNumber(*later, *earlier) < 0;
+        });
+        retainExtraTypesForStripBoardUUID(production, m_heldTypes, stripBoardUUID);
+    }
     QHash<QString, ExtraTypePtr> typesByKey;
     for (const auto& type : m_heldTypes) {
         typesByKey.insert(type->extraTypeUUID(), type);

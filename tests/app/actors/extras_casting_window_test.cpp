@@ -148,11 +148,12 @@ TEST_F(ExtrasCastingWindow, EachDayListsItsTypesByTheirEarliestStripWithTheirHei
     EXPECT_EQ(castHeight(2), 73);
     EXPECT_EQ(castHeight(3), 115);
     // The day's name on a board with a calendar, and its date.
-    EXPECT_EQ(rows[0].row.title, QStringLiteral("Production Day 4"));
-    EXPECT_EQ(window->castRows()[static_cast<size_t>(castRow(Entry::Kind::Day, day2))].row.title,
+    EXPECT_EQ(window->shownCastRow(0).title, QStringLiteral("Production Day 4"));
+    EXPECT_EQ(window->shownCastRow(static_cast<size_t>(castRow(Entry::Kind::Day, day2))).title,
               QStringLiteral("Non-Production Day"));
-    EXPECT_TRUE(rows[0].row.scheduled.startsWith(QStringLiteral("SAG: 0   Non-SAG: 0")));
-    EXPECT_FALSE(rows[0].row.scheduled.contains(QStringLiteral("Not Scheduled")));
+    EXPECT_TRUE(
+        window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 0   Non-SAG: 0")));
+    EXPECT_FALSE(window->shownCastRow(0).scheduled.contains(QStringLiteral("Not Scheduled")));
 
     // The day filter keeps one day's section; the needed list stays.
     const size_t needed = window->neededRows().size();
@@ -165,7 +166,7 @@ TEST_F(ExtrasCastingWindow, EachDayListsItsTypesByTheirEarliestStripWithTheirHei
         window->cmbFilterByType()->findText(QStringLiteral("CROWD")));
     ASSERT_EQ(window->neededRows().size(), 1U);
     EXPECT_EQ(window->neededRows().front().extraTypeUUID, crowd);
-    EXPECT_EQ(window->neededRows().front().row.needed, 4);
+    EXPECT_EQ(window->shownNeededRow(0).needed, 4);
 }
 
 TEST_F(ExtrasCastingWindow, APickBooksTheDayAndTypeItWasOpenedForAfterARebuild) {
@@ -209,7 +210,7 @@ TEST_F(ExtrasCastingWindow, RemoveAllActorsEmptiesTheReceivingTypeAndKeepsTheLin
     EXPECT_EQ(bookings(crowd, ada->actorUUID(), day1), 1);
     EXPECT_EQ(bookings(crowd, ben->actorUUID(), day1), 1);
     const int shared = castRow(Entry::Kind::ExtraType, day1, diners);
-    EXPECT_TRUE(window->castRows()[static_cast<size_t>(shared)].row.showsClearLinks);
+    EXPECT_TRUE(window->shownCastRow(static_cast<size_t>(shared)).showsClearLinks);
 
     clickCast(shared, CastingRowDelegate::kDeleteAllActorsButton);
     ASSERT_TRUE(window->popoverAlert());
@@ -265,7 +266,7 @@ TEST_F(ExtrasCastingWindow, ASAGChangeOfABookedActorRebuildsTheDayTotals) {
     book(crowd, ada->actorUUID(), day1);
     window->refreshCast();
     EXPECT_TRUE(
-        window->castRows()[0].row.scheduled.startsWith(QStringLiteral("SAG: 0   Non-SAG: 1")));
+        window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 0   Non-SAG: 1")));
     // The actor editor changes the actor the rows show.
     const auto shown =
         kestrin::getRecordForUUID<kestrin::Actor>(fixture.production(), ada->actorUUID());
@@ -277,7 +278,7 @@ TEST_F(ExtrasCastingWindow, ASAGChangeOfABookedActorRebuildsTheDayTotals) {
         {{QString::fromLatin1(kestrin::kActorUUIDKey), ada->actorUUID()}});
     // Booked as two types, the actor counts once.
     EXPECT_TRUE(
-        window->castRows()[0].row.scheduled.startsWith(QStringLiteral("SAG: 1   Non-SAG: 0")));
+        window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 1   Non-SAG: 0")));
 }
 
 TEST_F(ExtrasCastingWindow, TheDaysAdditionalCrewIsAddedEditedAndDeletedThroughItsRows) {
@@ -302,8 +303,7 @@ TEST_F(ExtrasCastingWindow, TheDaysAdditionalCrewIsAddedEditedAndDeletedThroughI
     ASSERT_FALSE(sheet->currentAlert()) << sheet->currentAlert()->message().toStdString();
     const int line = castRow(Entry::Kind::Crew, day2);
     ASSERT_EQ(line, castRow(Entry::Kind::CrewHeader, day2) + 1);
-    EXPECT_EQ(window->castRows()[static_cast<size_t>(line)].row.title,
-              QStringLiteral("Loader (2)"));
+    EXPECT_EQ(window->shownCastRow(static_cast<size_t>(line)).title, QStringLiteral("Loader (2)"));
     EXPECT_EQ(castRow(Entry::Kind::Crew, day1), -1);
 
     clickCast(line, CastingRowDelegate::kRemoveButton);
