@@ -10,6 +10,7 @@
 #include "kestrin/core/search_text.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace tarvo {
 
@@ -37,7 +38,15 @@ ActorsPickerList::ActorsPickerList(kestrin::Production* production, kestrin::Mas
     : m_production(production), m_masterData(masterData), m_actorType(actorType) {}
 
 void ActorsPickerList::cleanHouse() {
-    for (const Row& row : m_rows) {
+    releaseRows(m_rows);
+    if (m_production) {
+        kestrin::releaseRecords(*m_production, m_unlisted, false);
+    }
+    m_unlisted.clear();
+}
+
+void ActorsPickerList::releaseRows(std::vector<Row>& rows) {
+    for (const Row& row : rows) {
         if (const auto* actor = std::get_if<kestrin::ActorPtr>(&row)) {
             kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{*actor},
                                     false);
@@ -48,11 +57,22 @@ void ActorsPickerList::cleanHouse() {
                 false);
         }
     }
-    m_rows.clear();
+    rows.clear();
 }
 
 void ActorsPickerList::refresh(const QString& searchText) {
-    cleanHouse();
+    // The last refresh's records stay held until the new ones are read: they are found in the
+    // cache, not read from the file again.
+    std::vector<Row> previousRows = std::move(m_rows);
+    m_rows.clear();
+    kestrin::RecordList<kestrin::Actor> previousUnlisted = std::move(m_unlisted);
+    m_unlisted.clear();
+    const auto releasePrevious = qScopeGuard([&] {
+        releaseRows(previousRows);
+        if (m_production) {
+            kestrin::releaseRecords(*m_production, previousUnlisted, false);
+        }
+    });
     const QString search = kestrin::searchText(searchText);
     const auto lastNameStarts = [&search](const auto& record) {
         return search.isEmpty() || kestrin::searchTextStarts(record->lastName(), search);
@@ -79,15 +99,13 @@ void ActorsPickerList::refresh(const QString& searchText) {
     }
     kestrin::RecordList<kestrin::Actor> actors;
     kestrin::retainActorsOfType(*m_production, actors, m_actorType);
-    kestrin::RecordList<kestrin::Actor> dropped;
     for (const auto& actor : actors) {
         if (lastNameStarts(actor)) {
             m_rows.emplace_back(actor);
         } else {
-            dropped.push_back(actor);
+            m_unlisted.push_back(actor);
         }
     }
-    kestrin::releaseRecords(*m_production, dropped, false);
     if (m_includeMaster && m_masterData) {
         kestrin::RecordList<kestrin::MasterActor> saved;
         kestrin::retainRecordsAll(*m_masterData, saved);

@@ -18,8 +18,9 @@
 namespace tarvo {
 
 // Main thread only. Every row holds one use of its record until the next refresh or
-// cleanHouse(). The master database may be missing: no saved actor is listed then; the production
-// may be missing while the saved actors are managed.
+// cleanHouse(), and so does each actor of the type the search leaves out. The master database may
+// be missing: no saved actor is listed then; the production may be missing while the saved actors
+// are managed.
 class ActorsPickerList {
 public:
     using Row = std::variant<kestrin::ActorPtr, kestrin::MasterActorPtr>;
@@ -46,12 +47,16 @@ public:
     void sortRows();
 
 private:
+    void releaseRows(std::vector<Row>& rows);
+
     kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;
     qint64 m_actorType;
     bool m_includeMaster = false;
     bool m_managingMaster = false;
     std::vector<Row> m_rows;
+    // The production's actors of the type the search leaves out, held with the rows.
+    kestrin::RecordList<kestrin::Actor> m_unlisted;
 };
 
 }  // namespace tarvo

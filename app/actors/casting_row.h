@@ -64,6 +64,8 @@ struct CastingRow {
     QString notes;
     QString contract;
     bool showsContract = false;
+    // The row's own height; 0 for its kind's.
+    int height = 0;
 };
 
 }  // namespace tarvo

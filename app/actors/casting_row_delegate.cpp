@@ -131,7 +131,9 @@ void paintExtraType(QPainter* painter, const QStyleOptionViewItem& option, const
     const QString numbers =
         Tr::tr("Needed: %1   Cast: %2").arg(row.needed).arg(row.cast) +
         (row.description.isEmpty() ? QString() : QStringLiteral("   ") + row.description);
-    painter->drawText(QRect(left, box.top() + 24, box.right() - left - 6, 18),
+    // A row without strips is short: its numbers stand closer under the title.
+    const int numbersTop = row.stripLines.isEmpty() ? 19 : 24;
+    painter->drawText(QRect(left, box.top() + numbersTop, box.right() - left - 6, 18),
                       Qt::AlignLeft | Qt::AlignVCenter,
                       metrics.elidedText(numbers, Qt::ElideRight, box.right() - left - 6));
     int top = option.rect.top() + kExtraTypeHeader + 4;
@@ -251,6 +253,9 @@ QString CastingRowDelegate::buttonAt(const QModelIndex& index, const QRect& rect
 }
 
 int CastingRowDelegate::rowHeight(const CastingRow& row) {
+    if (row.height > 0) {
+        return row.height;
+    }
     switch (row.kind) {
         case CastingKind::Strip:
         case CastingKind::Location:
@@ -305,7 +310,13 @@ void CastingRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
 QSize CastingRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+    // The rows span the list: no text is laid out for a width. The row is read in place.
+    const auto* model = qobject_cast<const CastingRowsModel*>(index.model());
+    if (model && index.row() >= 0 && static_cast<size_t>(index.row()) < model->rows().size()) {
+        return QSize(option.rect.width(),
+                     rowHeight(model->rows()[static_cast<size_t>(index.row())]));
+    }
+    return QSize(option.rect.width(),
                  rowHeight(index.data(CastingRowsModel::RowRole).value<CastingRow>()));
 }
 

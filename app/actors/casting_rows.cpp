@@ -355,11 +355,16 @@ CastingRow CastingRows::actorRow(kestrin::Production& production, kestrin::Actor
 
 CastingRow CastingRows::bookingRow(kestrin::Production& production,
                                    const kestrin::StripBoardDayExtraTypeActor& booking) {
+    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, booking.actorUUID());
+    return bookingRow(production, booking.stripBoardDayExtraTypeActorUUID(), actor.get());
+}
+
+CastingRow CastingRows::bookingRow(kestrin::Production& production, const QString& bookingUUID,
+                                   kestrin::Actor* actor) {
     CastingRow row;
     row.kind = CastingRow::Kind::Actor;
-    row.key = booking.stripBoardDayExtraTypeActorUUID();
+    row.key = bookingUUID;
     row.showsRemove = true;
-    const auto actor = kestrin::getRecordForUUID<kestrin::Actor>(production, booking.actorUUID());
     if (actor) {
         row = actorFacts(production, *actor, row);
     }

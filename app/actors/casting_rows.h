@@ -55,6 +55,9 @@ public:
     static CastingRow actorRow(kestrin::Production& production, kestrin::Actor& actor);
     static CastingRow bookingRow(kestrin::Production& production,
                                  const kestrin::StripBoardDayExtraTypeActor& booking);
+    // The booking of the key of the actor (none when missing).
+    static CastingRow bookingRow(kestrin::Production& production, const QString& bookingUUID,
+                                 kestrin::Actor* actor);
     static CastingRow extraTypeActorRow(const kestrin::Actor& actor);
     // A row of the actors list: photo, last name first, e-mail, phone, notify method, data-sharing
     // state in its colour, agent, notes and the contract date; a saved actor shows no contract

@@ -1,10 +1,10 @@
 #include "app/stripboard/schedule_row_looks.h"
 
+#include "app/common/schedule_row_texts.h"
 #include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/custom_strip_utilities.h"
 #include "app/stripboard/day_break_estimate.h"
 #include "app/stripboard/row_insertion.h"
-#include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/tr.h"
 #include "kestrin/calendar/strip_board_day_counts.h"

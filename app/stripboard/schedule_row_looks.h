@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/common/schedule_colors.h"
+#include "app/common/schedule_row_texts.h"
 #include "app/stripboard/custom_strip_utilities.h"
-#include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/cast/availability_book.h"
 #include "kestrin/core/repository.h"

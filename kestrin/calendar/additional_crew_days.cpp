@@ -1,6 +1,7 @@
 #include "kestrin/calendar/additional_crew_days.h"
 
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/unit_of_work.h"
 
 namespace kestrin {
 
@@ -30,6 +31,20 @@ void copyAdditionalCrew(AdditionalCrew& target, const AdditionalCrew& source) {
     target.setStripBoardDayUUID(source.stripBoardDayUUID());
     target.setDepartmentParticipantTitleUUID(source.departmentParticipantTitleUUID());
     target.setQuantity(source.quantity());
+}
+
+bool deleteAdditionalCrewUUID(Production& production, const QString& additionalCrewUUID) {
+    const auto request = getRecordForUUID<AdditionalCrew>(production, additionalCrewUUID);
+    if (!request || request->deletedFlag() != 0) {
+        return false;
+    }
+    UnitOfWork work(production);
+    if (!work.softDelete(request) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    releaseRecords(production, RecordList<AdditionalCrew>{request}, true);
+    return true;
 }
 
 }  // namespace kestrin

@@ -21,6 +21,10 @@ void retainAdditionalCrewForStripBoardDayUUID(Production& production,
 void retainAdditionalCrewForStripBoardUUID(Production& production, RecordList<AdditionalCrew>& list,
                                            const QString& stripBoardUUID);
 
+// Soft-deletes the live request of the key in one unit of work; it leaves the cache. No when
+// there is none or the write failed.
+bool deleteAdditionalCrewUUID(Production& production, const QString& additionalCrewUUID);
+
 // Takes the other request's day, title and quantity (marked dirty where they differ).
 void copyAdditionalCrew(AdditionalCrew& target, const AdditionalCrew& source);
 

@@ -120,42 +120,59 @@ bool mergeCharacters(Production& production, const CharacterPtr& merged, const C
     return true;
 }
 
-MasterActorCasting castMasterActorOnCharacter(Production& production, MasterData& master,
-                                              const CharacterPtr& character,
-                                              const MasterActor& masterActor, UnitOfWork& work) {
+MasterActorCasting productionActorForMasterActor(Production& production, MasterData& master,
+                                                 const MasterActor& masterActor, qint64 actorType,
+                                                 UnitOfWork& work) {
     const QString key = masterActor.masterActorUUID();
-    if (!character || key.isEmpty()) {
+    if (key.isEmpty()) {
         work.check(false);
         return {};
     }
     MasterActorCasting casting;
-    // An actor cast from this saved actor before keeps its key: it is used (and revived when it
+    // An actor made from this saved actor before keeps its key: it is used (and revived when it
     // was deleted) rather than inserted twice.
     casting.actor = getRecordForUUID<Actor>(production, key);
-    if (!casting.actor) {
-        casting.actor = loadRecord<Actor>(production, key);
-        const bool stored = casting.actor->loadFromPrimaryKey(key, production);
-        copyMasterActor(*casting.actor, masterActor);
-        casting.actor->setActorType(1);
-        casting.actor->setProductionUUID(production.productionUUID());
-        if (stored) {
-            work.touch(casting.actor);
-            casting.actor->setDeletedFlag(0);
-        }
-        if (!(stored ? work.save(casting.actor) : work.insert(casting.actor, false))) {
-            return {};
-        }
-        if (!stored && !copyMasterAttachmentsForEntityUUID(production, master, key, key, work)) {
-            return {};
-        }
-        // Look-ups by key find this object from now on, also those of the notification's
-        // observers; a rollback takes it out again.
-        addInsertedRecord(production, casting.actor);
-        casting.heldUse = true;
-        work.onRollback([&production, actor = casting.actor] {
-            releaseRecords(production, RecordList<Actor>{actor}, true);
-        });
+    if (casting.actor) {
+        return casting;
     }
+    casting.actor = loadRecord<Actor>(production, key);
+    const bool stored = casting.actor->loadFromPrimaryKey(key, production);
+    copyMasterActor(*casting.actor, masterActor);
+    casting.actor->setActorType(actorType);
+    casting.actor->setProductionUUID(production.productionUUID());
+    if (stored) {
+        work.touch(casting.actor);
+        casting.actor->setDeletedFlag(0);
+    }
+    if (!(stored ? work.save(casting.actor) : work.insert(casting.actor, false))) {
+        return {};
+    }
+    if (!stored && !copyMasterAttachmentsForEntityUUID(production, master, key, key, work)) {
+        return {};
+    }
+    // Look-ups by key find this object from now on, also those of the notification's observers;
+    // a rollback takes it out again.
+    addInsertedRecord(production, casting.actor);
+    casting.heldUse = true;
+    work.onRollback([&production, actor = casting.actor] {
+        releaseRecords(production, RecordList<Actor>{actor}, true);
+    });
+    return casting;
+}
+
+MasterActorCasting castMasterActorOnCharacter(Production& production, MasterData& master,
+                                              const CharacterPtr& character,
+                                              const MasterActor& masterActor, UnitOfWork& work) {
+    if (!character) {
+        work.check(false);
+        return {};
+    }
+    MasterActorCasting casting =
+        productionActorForMasterActor(production, master, masterActor, 1, work);
+    if (!casting.actor) {
+        return {};
+    }
+    const QString key = casting.actor->actorUUID();
     work.touch(character);
     character->setActorUUID(key);
     if (!work.save(character)) {

@@ -37,6 +37,11 @@ struct MasterActorCasting {
     ActorPtr actor;
     bool heldUse = false;
 };
+// The production actor of the saved actor's key, used as it is when live, else revived (when
+// deleted) or made from the saved actor with `actorType` and its attachments.
+MasterActorCasting productionActorForMasterActor(Production& production, MasterData& master,
+                                                 const MasterActor& masterActor, qint64 actorType,
+                                                 UnitOfWork& work);
 // Casts a saved actor of the master database on the character: the production actor of its key
 // (revived when deleted) or a new one copied from it with its attachments. Announces the
 // character.

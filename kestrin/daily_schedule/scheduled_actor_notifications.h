@@ -2,6 +2,9 @@
 
 #pragma once
 
+// kActorUUIDKey, the actor key of the cast notifications too.
+#include "kestrin/cast/actor_notifications.h"
+
 namespace kestrin {
 
 // A cast actor's hair/make-up or costume time was set; userInfo kActorUUIDKey names the actor
@@ -18,7 +21,6 @@ inline constexpr char TRScheduledActorTimesStoredNotification[] =
 inline constexpr char TRScheduledActorLinkedToScheduledActorNotification[] =
     "tarvoScheduledActorLinkedToScheduledActorNotification";
 
-inline constexpr char kActorUUIDKey[] = "actorUUID";
 inline constexpr char kScheduledActorDayUUIDKey[] = "stripBoardDayUUID";
 inline constexpr char kScheduledActorUUIDsKey[] = "scheduledActorUUIDs";
 

@@ -50,10 +50,10 @@ QStringList readmeItems() {
     const QString heading = QStringLiteral("## What it does not do");
     const QString lead = QStringLiteral("- These menu items say \"Not Available Yet\":");
     const qsizetype section = text.indexOf(heading);
-    const qsizetype start = text.indexOf(lead, section);
     EXPECT_GE(section, 0);
-    EXPECT_GT(start, section);
-    if (section < 0 || start < 0) {
+    // Without the bullet no item says so.
+    const qsizetype start = section < 0 ? -1 : text.indexOf(lead, section);
+    if (start < 0) {
         return {};
     }
     // The bullet runs to the next bullet or the end of the section.
@@ -96,7 +96,6 @@ TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOt
             unavailable.append(name);
         }
     }
-    EXPECT_FALSE(unavailable.isEmpty());
     QStringList listed = readmeItems();
     unavailable.sort();
     listed.sort();
@@ -118,19 +117,19 @@ TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOt
         const Command* command = commands.find(MainMenu::commandOf(item.second));
         return command && unavailable.contains(item.first);
     });
-    ASSERT_NE(ofNobody, items.end());
+    const bool anyOfNobody = ofNobody != items.end();
     if (ofMissingWindow == items.end()) {
         // Every window the menus open is registered: another item of nobody's, or else an item
         // that opens a window, opens one that is not.
         ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
-            return item.first != ofNobody->first &&
+            return anyOfNobody && item.first != ofNobody->first &&
                    commands.find(MainMenu::commandOf(item.second)) == nullptr;
         });
         if (ofMissingWindow == items.end()) {
             ofMissingWindow = std::find_if(items.begin(), items.end(), [&](const auto& item) {
                 const Command* command = commands.find(MainMenu::commandOf(item.second));
-                return item.first != ofNobody->first && command && command->opens &&
-                       item.second->isEnabled();
+                return (!anyOfNobody || item.first != ofNobody->first) && command &&
+                       command->opens && item.second->isEnabled();
             });
         }
         ASSERT_NE(ofMissingWindow, items.end());
@@ -140,7 +139,13 @@ TEST(UnavailableMenuItems, TheReadmeListsEveryItemThatSaysNotAvailableYetAndNoOt
     }
     {
         const ModalAlertDriver alerts;
-        ASSERT_TRUE(choose(*ofNobody)) << ofNobody->first.toStdString();
+        if (anyOfNobody) {
+            ASSERT_TRUE(choose(*ofNobody)) << ofNobody->first.toStdString();
+        } else {
+            // Every item has a command: nobody's command goes the way a menu item sends it.
+            Q_EMIT shell.app().mainMenu().commandTriggered(QStringLiteral("noSuchCommand"),
+                                                           QString());
+        }
         EXPECT_EQ(alerts.titles(), QStringList{QStringLiteral("Not Available Yet")});
     }
     ASSERT_TRUE(choose(*ofMissingWindow)) << ofMissingWindow->first.toStdString();

@@ -5,10 +5,10 @@
 
 #include "app/stripboard/schedule_day_edit.h"
 #include "app/calendar_views/edit_day_view_controller.h"
+#include "app/common/schedule_row_texts.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
-#include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"

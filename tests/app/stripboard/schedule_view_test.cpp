@@ -6,6 +6,7 @@
 // again; a strip's caution follows each change of its location's availability.
 
 #include "app/common/edit_interceptor_view.h"
+#include "app/common/schedule_row_texts.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/drop_button.h"
 #include "app/stripboard/edit_banner_view_controller.h"
@@ -13,7 +14,6 @@
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/schedule_row_looks.h"
-#include "app/stripboard/schedule_row_texts.h"
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"

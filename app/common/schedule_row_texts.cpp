@@ -1,6 +1,6 @@
-#include "app/stripboard/schedule_row_texts.h"
+#include "app/common/schedule_row_texts.h"
 
-#include "app/stripboard/tr.h"
+#include "app/common/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -13,7 +13,7 @@ namespace tarvo {
 
 namespace {
 
-using stripboard::Tr;
+using common::Tr;
 
 // The board's calendar phase when it has a start date; null otherwise.
 kestrin::CalendarPhasePtr datedPhase(const ScheduleBoardFacts& facts) {

@@ -1,0 +1,264 @@
+// The cast list of extras casting, read board-wide.
+
+#include "kestrin/daily_schedule/extras_cast_list.h"
+
+#include "kestrin/calendar/additional_crew_days.h"
+#include "kestrin/calendar/strip_board_day_record.h"
+#include "kestrin/calendar/strip_board_day_repository.h"
+#include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
+#include "kestrin/cast/actor_record.h"
+#include "kestrin/cast/extra_type_repository.h"
+#include "kestrin/core/finder_text.h"
+#include "kestrin/core/merge_sort.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/core/value_queries.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <limits>
+
+namespace kestrin {
+
+namespace {
+
+// The placements of strips carrying a live strip extra, with the extra's type and quantity, as
+// the per-day finders of the types, strips and numbers needed read them; on the board's live
+// days, or on one of them.
+const FinderText kPlacementsOfBoard(
+    "SELECT p.StripBoardDayUUID, e.ExtraTypeUUID, p.StripBoardDayStripUUID, p.StripUUID, "
+    "p.SortOrder, IFNULL(s.StripType, 0), IFNULL(s.Title, ''), e.QuantityRequired FROM "
+    "tblStripBoardDayStrip p JOIN tblStripExtra e ON e.StripUUID = p.StripUUID LEFT JOIN tblStrip "
+    "s ON s.StripUUID = p.StripUUID JOIN tblStripBoardDay d ON d.StripBoardDayUUID = "
+    "p.StripBoardDayUUID WHERE p.DeletedFlag = 0 AND e.DeletedFlag = 0 AND d.DeletedFlag = 0 AND "
+    "d.StripBoardUUID = ? AND (? = '' OR d.StripBoardDayUUID = ?)");
+const FinderText kBookingsOfBoard(
+    "SELECT b.StripBoardDayExtraTypeActorUUID, b.StripBoardDayUUID, b.ExtraTypeUUID, b.ActorUUID "
+    "FROM tblStripBoardDayExtraTypeActor b JOIN tblStripBoardDay d ON d.StripBoardDayUUID = "
+    "b.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND (? = '' OR d.StripBoardDayUUID = ?) AND "
+    "b.DeletedFlag = 0");
+const FinderText kActorsBookedOnBoard(
+    "SELECT DISTINCT b.ActorUUID FROM tblStripBoardDayExtraTypeActor b JOIN tblStripBoardDay d ON "
+    "d.StripBoardDayUUID = b.StripBoardDayUUID WHERE d.StripBoardUUID = ? AND (? = '' OR "
+    "d.StripBoardDayUUID = ?) AND b.DeletedFlag = 0");
+
+struct Placement {
+    QString extraTypeUUID;
+    ExtrasCastStrip strip;
+    qint64 quantity = 0;
+};
+
+// A day's and a type's key, joined.
+QString dayTypeKey(const QString& dayUUID, const QString& extraTypeUUID) {
+    return dayUUID + QLatin1Char('\n') + extraTypeUUID;
+}
+
+// Deletes the day's links of which one type is on the day and the other not; answers the live
+// links that stay.
+void deleteStaleLinks(Production& production,
+                      const QHash<QString, RecordList<StripBoardDaySharedExtraType>>& linksOfDays,
+                      const QHash<QString, QSet<QString>>& typesOfDays,
+                      QSet<QString>& linkedDayTypes) {
+    RecordList<StripBoardDaySharedExtraType> stale;
+    for (auto it = linksOfDays.begin(); it != linksOfDays.end(); ++it) {
+        const QSet<QString> types = typesOfDays.value(it.key());
+        for (const auto& link : it.value()) {
+            const bool sharing = types.contains(link->sharingExtraTypeUUID());
+            const bool receiving = types.contains(link->sharedWithExtraTypeUUID());
+            if (link->deletedFlag() != 0) {
+                continue;
+            }
+            // A link whose two types both left the day is not stale here.
+            if (sharing != receiving) {
+                stale.push_back(link);
+            } else {
+                linkedDayTypes.insert(dayTypeKey(it.key(), link->sharingExtraTypeUUID()));
+                linkedDayTypes.insert(dayTypeKey(it.key(), link->sharedWithExtraTypeUUID()));
+            }
+        }
+    }
+    if (stale.empty()) {
+        return;
+    }
+    UnitOfWork work(production);
+    for (const auto& link : stale) {
+        if (!work.softDelete(link)) {
+            break;
+        }
+    }
+    if (!work.commit()) {
+        work.rollback();
+    }
+}
+
+}  // namespace
+
+ExtrasCastList::ExtrasCastList(Production& production, const QString& stripBoardUUID,
+                               const QString& stripBoardDayUUID)
+    : m_production(production) {
+    const bool oneDay = !stripBoardDayUUID.isEmpty();
+    // One day reads that day and its own types only.
+    if (oneDay) {
+        if (const auto day = retainRecordForUUID<StripBoardDay>(production, stripBoardDayUUID)) {
+            if (day->stripBoardUUID() == stripBoardUUID) {
+                m_heldDays.push_back(day);
+            } else {
+                releaseRecords(production, RecordList<StripBoardDay>{day}, false);
+            }
+        }
+        retainExtraTypesForStripBoardDayUUID(production, m_heldTypes, stripBoardDayUUID);
+    } else {
+        retainStripBoardDaysForStripBoardUUID(production, m_heldDays, stripBoardUUID);
+        mergeSort(m_heldDays, [](const auto& later, const auto& earlier) {
+            return sortByPhaseDayNumber(*later, *earlier) < 0;
+        });
+        retainExtraTypesForStripBoardUUID(production, m_heldTypes, stripBoardUUID);
+    }
+    QHash<QString, ExtraTypePtr> typesByKey;
+    for (const auto& type : m_heldTypes) {
+        typesByKey.insert(type->extraTypeUUID(), type);
+    }
+
+    // The day's strips carrying each type, a strip once per type.
+    QHash<QString, std::vector<Placement>> placementsOfDays;
+    QHash<QString, QSet<QString>> typesOfDays;
+    const auto readPlacement = [&](const Statement& row) {
+        const QString day = row.columnText(0);
+        Placement placement;
+        placement.extraTypeUUID = row.columnText(1);
+        placement.strip.stripBoardDayStripUUID = row.columnText(2);
+        placement.strip.stripUUID = row.columnText(3);
+        placement.strip.sortOrder = row.columnInteger(4);
+        placement.strip.stripType = row.columnInteger(5);
+        placement.strip.title = row.columnText(6);
+        placement.quantity = row.columnInteger(7);
+        typesOfDays[day].insert(placement.extraTypeUUID);
+        placementsOfDays[day].push_back(std::move(placement));
+    };
+    const QVariantList boardAndDay{stripBoardUUID, stripBoardDayUUID, stripBoardDayUUID};
+    forEachRowOfQuery(production, kPlacementsOfBoard, boardAndDay, readPlacement);
+
+    QHash<QString, RecordList<StripBoardDaySharedExtraType>> linksOfDays;
+    {
+        RetainedRecords<StripBoardDaySharedExtraType> links(production);
+        if (oneDay) {
+            retainStripBoardDaySharedExtraTypesForStripBoardDayUUID(production, links.list(),
+                                                                    stripBoardDayUUID);
+        } else {
+            retainStripBoardDaySharedExtraTypesForStripBoardUUID(production, links.list(),
+                                                                 stripBoardUUID);
+        }
+        for (const auto& link : links) {
+            linksOfDays[link->stripBoardDayUUID()].push_back(link);
+        }
+        QSet<QString> linkedDayTypes;
+        deleteStaleLinks(production, linksOfDays, typesOfDays, linkedDayTypes);
+        linksOfDays.clear();
+        for (const QString& key : linkedDayTypes) {
+            linksOfDays.insert(key, {});
+        }
+    }
+
+    if (oneDay) {
+        retainAdditionalCrewForStripBoardDayUUID(production, m_heldCrew, stripBoardDayUUID);
+    } else {
+        retainAdditionalCrewForStripBoardUUID(production, m_heldCrew, stripBoardUUID);
+    }
+    // The booked actors stay in the cache while the list is read and sorted.
+    retainRecords(production, m_heldActors, Query(kActorsBookedOnBoard, boardAndDay));
+    QHash<QString, ActorPtr> actorsByKey;
+    for (const auto& actor : m_heldActors) {
+        actorsByKey.insert(actor->actorUUID(), actor);
+    }
+    QHash<QString, std::vector<ExtrasCastBooking>> bookingsOfDayTypes;
+    QHash<QString, QSet<QString>> sagActorsOfDays;
+    QHash<QString, QSet<QString>> otherActorsOfDays;
+    forEachRowOfQuery(production, kBookingsOfBoard, boardAndDay, [&](const Statement& row) {
+        ExtrasCastBooking booking{row.columnText(0), row.columnText(3), nullptr};
+        const QString day = row.columnText(1);
+        booking.actor = actorsByKey.value(booking.actorUUID);
+        if (booking.actor) {
+            (booking.actor->sAGFlag() == 1 ? sagActorsOfDays : otherActorsOfDays)[day].insert(
+                booking.actorUUID);
+        }
+        bookingsOfDayTypes[dayTypeKey(day, row.columnText(2))].push_back(std::move(booking));
+    });
+    QHash<QString, RecordList<AdditionalCrew>> crewOfDays;
+    for (const auto& crew : m_heldCrew) {
+        crewOfDays[crew->stripBoardDayUUID()].push_back(crew);
+    }
+
+    for (const auto& day : m_heldDays) {
+        const QString dayUUID = day->stripBoardDayUUID();
+        if (oneDay && dayUUID != stripBoardDayUUID) {
+            continue;
+        }
+        ExtrasCastDay castDay;
+        castDay.day = day;
+        castDay.sagActors = sagActorsOfDays.value(dayUUID).size();
+        castDay.nonSAGActors = otherActorsOfDays.value(dayUUID).size();
+        castDay.crew = crewOfDays.value(dayUUID);
+        QHash<QString, size_t> typeAt;
+        for (const Placement& placement : placementsOfDays.value(dayUUID)) {
+            const ExtraTypePtr type = typesByKey.value(placement.extraTypeUUID);
+            if (!type) {
+                continue;
+            }
+            auto at = typeAt.constFind(placement.extraTypeUUID);
+            if (at == typeAt.constEnd()) {
+                ExtrasCastType castType;
+                castType.extraType = type;
+                castDay.types.push_back(std::move(castType));
+                at = typeAt.insert(placement.extraTypeUUID, castDay.types.size() - 1);
+            }
+            ExtrasCastType& castType = castDay.types[at.value()];
+            castType.needed = std::max(castType.needed, placement.quantity);
+            const auto same = std::find_if(
+                castType.strips.begin(), castType.strips.end(), [&](const ExtrasCastStrip& strip) {
+                    return strip.stripBoardDayStripUUID == placement.strip.stripBoardDayStripUUID;
+                });
+            if (same == castType.strips.end()) {
+                castType.strips.push_back(placement.strip);
+            }
+        }
+        for (ExtrasCastType& castType : castDay.types) {
+            const QString typeUUID = castType.extraType->extraTypeUUID();
+            std::stable_sort(castType.strips.begin(), castType.strips.end(),
+                             [](const ExtrasCastStrip& first, const ExtrasCastStrip& second) {
+                                 return first.sortOrder < second.sortOrder;
+                             });
+            castType.extraType->setSortOrder(castType.strips.front().sortOrder);
+            const QString key = dayTypeKey(dayUUID, typeUUID);
+            castType.bookings = bookingsOfDayTypes.value(key);
+            castType.cast = static_cast<qint64>(castType.bookings.size());
+            // Found actors by name, the missing ones last.
+            mergeSort(castType.bookings,
+                      [](const ExtrasCastBooking& later, const ExtrasCastBooking& earlier) {
+                          if (!later.actor || !earlier.actor) {
+                              return later.actor && !earlier.actor;
+                          }
+                          return sortByLastNameFirstName(*later.actor, *earlier.actor) < 0;
+                      });
+            if (linksOfDays.contains(key)) {
+                castType.linkedTitles = sharingExtraTypeUUIDWithExtraTypesInStripBoardDayUUID(
+                    production, typeUUID, dayUUID);
+            }
+        }
+        // The earliest strip's position, then the title, ignoring case.
+        mergeSort(castDay.types, [](const ExtrasCastType& later, const ExtrasCastType& earlier) {
+            return sortBySortOrderTitle(*later.extraType, *earlier.extraType) < 0;
+        });
+        m_days.push_back(std::move(castDay));
+    }
+}
+
+ExtrasCastList::~ExtrasCastList() {
+    m_days.clear();
+    releaseRecords(m_production, m_heldDays, false);
+    releaseRecords(m_production, m_heldTypes, false);
+    releaseRecords(m_production, m_heldCrew, false);
+    releaseRecords(m_production, m_heldActors, false);
+}
+
+}  // namespace kestrin

@@ -1,0 +1,317 @@
+// Extras casting on real files: picks booked once each and announced once, a saved actor made a
+// background actor of its key with its attachments, the links passing picks and removals on to
+// receiving types, stale links deleted while their copied bookings stay, the cast list's day
+// totals and numbers with a day's types ordered by their earliest strip, and a booking's removal
+// taking its day and type from the booking with the actor's call times and cast-as-extra row.
+
+#include "kestrin/daily_schedule/extras_casting.h"
+#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/daily_schedule/extras_cast_list.h"
+#include "kestrin/records/actor.h"
+#include "kestrin/records/extra_type.h"
+#include "kestrin/records/master_actor.h"
+#include "kestrin/records/strip_extra.h"
+#include "support/files/master_file.h"
+#include "support/files/strips_fixture.h"
+#include "support/notification_spy.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvo::test {
+namespace {
+
+using kestrin::ExtrasPick;
+
+class ExtrasCasting : public ::testing::Test {
+protected:
+    void SetUp() override {
+        day = fixture.addDay(fixture.boardA, 1);
+        crowd = addType(QStringLiteral("CROWD"));
+        diners = addType(QStringLiteral("DINERS"));
+        carryOnDay(crowd, 1);
+        dinersPlacement = carryOnDay(diners, 2);
+        ada = addActor(QStringLiteral("Ada"), QStringLiteral("Byron"));
+        ben = addActor(QStringLiteral("Ben"), QStringLiteral("Cole"));
+    }
+    kestrin::Production& production() { return fixture.production(); }
+    QString addType(const QString& title) {
+        return insertRow<kestrin::ExtraType>(
+                   production(), [&](kestrin::ExtraType& type) { type.setTitle(title); })
+            ->extraTypeUUID();
+    }
+    // A strip carrying the type, placed on the day at the sort order.
+    QString carryOnDay(const QString& type, qint64 sortOrder, const QString& onDay = QString()) {
+        const auto strip = fixture.addStrip(QStringLiteral("Strip %1").arg(sortOrder));
+        insertRow<kestrin::StripExtra>(production(), [&](kestrin::StripExtra& extra) {
+            extra.setStripUUID(strip->stripUUID());
+            extra.setExtraTypeUUID(type);
+            extra.setQuantityRequired(5);
+        });
+        return fixture.place(strip->stripUUID(), onDay.isEmpty() ? day : onDay, sortOrder);
+    }
+    kestrin::ActorPtr addActor(const QString& first, const QString& last) {
+        return insertRow<kestrin::Actor>(production(), [&](kestrin::Actor& actor) {
+            actor.setFirstName(first);
+            actor.setLastName(last);
+            actor.setActorType(2);
+        });
+    }
+    void book(const QString& type, const QString& actorUUID) {
+        fixture.file().execute(
+            "INSERT INTO tblStripBoardDayExtraTypeActor (StripBoardDayExtraTypeActorUUID, "
+            "StripBoardDayUUID, ExtraTypeUUID, ActorUUID, DeletedFlag) VALUES (?, ?, ?, ?, 0)",
+            {type + actorUUID, day, type, actorUUID});
+    }
+    void link(const QString& sharing, const QString& receiving) {
+        fixture.file().execute(
+            "INSERT INTO tblStripBoardDaySharedExtraType (StripBoardDaySharedExtraTypeUUID, "
+            "StripBoardDayUUID, SharingExtraTypeUUID, SharedWithExtraTypeUUID, DeletedFlag) "
+            "VALUES ('link', ?, ?, ?, 0)",
+            {day, sharing, receiving});
+    }
+    qint64 bookings(const QString& type, const QString& actorUUID = QString()) {
+        return fixture.count(
+            "SELECT COUNT(*) FROM tblStripBoardDayExtraTypeActor WHERE StripBoardDayUUID = ? AND "
+            "ExtraTypeUUID = ? AND (? = '' OR ActorUUID = ?) AND DeletedFlag = 0",
+            {day, type, actorUUID, actorUUID});
+    }
+    qint64 liveLinks() {
+        return fixture.count(
+            "SELECT COUNT(*) FROM tblStripBoardDaySharedExtraType WHERE DeletedFlag = 0");
+    }
+
+    StripsFixture fixture;
+    QString day;
+    QString crowd;
+    QString diners;
+    QString dinersPlacement;
+    kestrin::ActorPtr ada;
+    kestrin::ActorPtr ben;
+};
+
+TEST_F(ExtrasCasting, ABookedAndAnUnbookedPickAddOneBookingAndPostOnce) {
+    book(crowd, ada->actorUUID());
+    NotificationSpy cast(kestrin::TRActorCastAsExtraNotification);
+    int booked = -1;
+    ASSERT_TRUE(kestrin::bookExtrasPicks(production(), nullptr, day, crowd,
+                                         {ExtrasPick(ada), ExtrasPick(ben)}, &booked));
+    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(bookings(crowd), 2);
+    EXPECT_EQ(cast.count(), 1);
+    // Picked again, nobody new: nothing is added or announced.
+    ASSERT_TRUE(
+        kestrin::bookExtrasPicks(production(), nullptr, day, crowd, {ExtrasPick(ben)}, &booked));
+    EXPECT_EQ(booked, 0);
+    EXPECT_EQ(bookings(crowd), 2);
+    EXPECT_EQ(cast.count(), 1);
+}
+
+TEST_F(ExtrasCasting, APickedSavedActorBecomesABackgroundActorOfItsKeyWithItsAttachments) {
+    MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, DeletedFlag) VALUES "
+        "('ma-1', 'Eeva', 'Saari', 0)");
+    master.execute(
+        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, EntityUUID, Description, "
+        "FileName, FileObject, Thumbnail, DeletedFlag) VALUES ('mat-1', 'ma-1', 'Head shot', "
+        "'eeva.jpg', X'010203', X'0405', 0)");
+    const auto saved = kestrin::getRecordForUUID<kestrin::MasterActor>(master.masterData(),
+                                                                       QStringLiteral("ma-1"));
+    ASSERT_TRUE(saved);
+    ASSERT_TRUE(kestrin::bookExtrasPicks(production(), &master.masterData(), day, crowd,
+                                         {ExtrasPick(saved)}));
+    EXPECT_EQ(fixture.count("SELECT ActorType FROM tblActor WHERE ActorUUID = 'ma-1' AND "
+                            "DeletedFlag = 0"),
+              2);
+    EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblAttachment WHERE AttachmentUUID = 'mat-1' "
+                            "AND EntityUUID = 'ma-1' AND FileObject = X'010203'"),
+              1);
+    EXPECT_EQ(bookings(crowd, QStringLiteral("ma-1")), 1);
+    // Picked a second time, the production actor of its key is used: no second actor or file.
+    ASSERT_TRUE(kestrin::bookExtrasPicks(production(), &master.masterData(), day, diners,
+                                         {ExtrasPick(saved)}));
+    EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblActor WHERE ActorUUID = 'ma-1'"), 1);
+    EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblAttachment"), 1);
+    EXPECT_EQ(bookings(diners, QStringLiteral("ma-1")), 1);
+}
+
+TEST_F(ExtrasCasting, APickForTheSharingTypeBooksItsReceivingTypesAndRemoveAllEmptiesThem) {
+    link(crowd, diners);
+    book(diners, ben->actorUUID());
+    ASSERT_TRUE(kestrin::bookExtrasPicks(production(), nullptr, day, crowd, {ExtrasPick(ada)}));
+    EXPECT_EQ(bookings(crowd, ada->actorUUID()), 1);
+    EXPECT_EQ(bookings(diners, ada->actorUUID()), 1);
+    // A pick for the receiving type stays there.
+    const auto cara = addActor(QStringLiteral("Cara"), QStringLiteral("Dunn"));
+    ASSERT_TRUE(kestrin::bookExtrasPicks(production(), nullptr, day, diners, {ExtrasPick(cara)}));
+    EXPECT_EQ(bookings(crowd, cara->actorUUID()), 0);
+
+    ASSERT_TRUE(kestrin::removeAllActorsFromExtraTypeOnStripBoardDay(production(), day, crowd));
+    EXPECT_EQ(bookings(crowd), 0);
+    EXPECT_EQ(bookings(diners, ada->actorUUID()), 0);
+    // Actors booked only as the receiving type stay, and so does the link.
+    EXPECT_EQ(bookings(diners, ben->actorUUID()), 1);
+    EXPECT_EQ(bookings(diners, cara->actorUUID()), 1);
+    EXPECT_EQ(liveLinks(), 1);
+}
+
+TEST_F(ExtrasCasting, AStaleLinkGoesWhileItsCopiedBookingsStay) {
+    ASSERT_TRUE(kestrin::bookExtrasPicks(production(), nullptr, day, crowd, {ExtrasPick(ada)}));
+    ASSERT_TRUE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, crowd, diners));
+    EXPECT_EQ(bookings(diners, ada->actorUUID()), 1);
+    // Both types still on the day: nothing is stale.
+    {
+        const kestrin::ExtrasCastList list(production(), fixture.boardA);
+        ASSERT_EQ(list.days().size(), 1U);
+        EXPECT_EQ(list.days().front().types.front().linkedTitles, QStringLiteral("(DINERS)"));
+    }
+    EXPECT_EQ(liveLinks(), 1);
+    // The receiving type's strip left the day: the next read deletes the link.
+    fixture.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {dinersPlacement});
+    {
+        const kestrin::ExtrasCastList list(production(), fixture.boardA, day);
+        ASSERT_EQ(list.days().front().types.size(), 1U);
+        EXPECT_TRUE(list.days().front().types.front().linkedTitles.isEmpty());
+    }
+    EXPECT_EQ(liveLinks(), 0);
+    EXPECT_EQ(bookings(diners, ada->actorUUID()), 1);
+}
+
+TEST_F(ExtrasCasting, TheListCountsADaysActorsOnceAndItsTypesNumbers) {
+    fixture.file().execute("UPDATE tblActor SET SAGFlag = 1 WHERE ActorUUID = ?",
+                           {ada->actorUUID()});
+    book(crowd, ada->actorUUID());
+    book(diners, ada->actorUUID());
+    book(diners, ben->actorUUID());
+    carryOnDay(diners, 7);
+    const kestrin::ExtrasCastList list(production(), fixture.boardA);
+    ASSERT_EQ(list.days().size(), 1U);
+    const kestrin::ExtrasCastDay& cast = list.days().front();
+    // Booked as two types, the SAG actor counts once.
+    EXPECT_EQ(cast.sagActors, 1);
+    EXPECT_EQ(cast.nonSAGActors, 1);
+    ASSERT_EQ(cast.types.size(), 2U);
+    const kestrin::ExtrasCastType& dinersOfDay = cast.types.back();
+    EXPECT_EQ(dinersOfDay.extraType->extraTypeUUID(), diners);
+    EXPECT_EQ(dinersOfDay.cast, 2);
+    EXPECT_EQ(dinersOfDay.needed, 5);
+    ASSERT_EQ(dinersOfDay.strips.size(), 2U);
+    EXPECT_EQ(dinersOfDay.strips.front().sortOrder, 2);
+    // By the actors' last names: Byron before Cole.
+    EXPECT_EQ(dinersOfDay.bookings.front().actorUUID, ada->actorUUID());
+}
+
+TEST_F(ExtrasCasting, LinkingCopiesOnlyMissingActorsAndIsRefusedTwiceOrBackwards) {
+    book(crowd, ada->actorUUID());
+    book(crowd, ben->actorUUID());
+    book(diners, ben->actorUUID());
+    ASSERT_TRUE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, crowd, diners));
+    EXPECT_EQ(bookings(diners, ben->actorUUID()), 1);
+    EXPECT_EQ(bookings(diners), 2);
+    EXPECT_FALSE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, crowd, diners));
+    EXPECT_FALSE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, diners, crowd));
+    EXPECT_FALSE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, crowd, crowd));
+    EXPECT_EQ(liveLinks(), 1);
+}
+
+TEST_F(ExtrasCasting, ClearingTheLinksFromEitherTypeTakesTheSharedActorsOutOfTheReceivingType) {
+    for (const bool fromReceiving : {false, true}) {
+        SCOPED_TRACE(fromReceiving);
+        book(crowd, ada->actorUUID());
+        book(diners, ben->actorUUID());
+        ASSERT_TRUE(kestrin::linkExtraTypesOnStripBoardDay(production(), day, crowd, diners));
+        ASSERT_TRUE(kestrin::clearExtraTypeLinksOnStripBoardDay(production(), day,
+                                                                fromReceiving ? diners : crowd));
+        EXPECT_EQ(liveLinks(), 0);
+        EXPECT_EQ(bookings(diners, ada->actorUUID()), 0);
+        EXPECT_EQ(bookings(diners, ben->actorUUID()), 1);
+        EXPECT_EQ(bookings(crowd, ada->actorUUID()), 1);
+        fixture.file().execute("DELETE FROM tblStripBoardDayExtraTypeActor");
+        fixture.file().execute("DELETE FROM tblStripBoardDaySharedExtraType");
+    }
+}
+
+// Earliest strips at sort orders 3 and 1 list the 1 first; equal ones go by title, ignoring case.
+TEST(ExtrasCastingOrder, TheTypeOfTheEarliestStripComesFirstThenTheTitle) {
+    struct Case {
+        qint64 crowdOrder;
+        qint64 dinersOrder;
+        const char* crowdTitle;
+        const char* first;
+    };
+    for (const Case& c : {Case{3, 1, "CROWD", "DINERS"}, Case{1, 3, "CROWD", "CROWD"},
+                          Case{2, 2, "crowd", "crowd"}, Case{2, 2, "zoo", "DINERS"}}) {
+        StripsFixture fixture;
+        const QString day = fixture.addDay(fixture.boardA, 1);
+        const auto addType = [&](const char* title, qint64 sortOrder) {
+            const auto type = insertRow<kestrin::ExtraType>(
+                fixture.production(),
+                [&](kestrin::ExtraType& t) { t.setTitle(QString::fromLatin1(title)); });
+            const auto strip = fixture.addStrip(QString::fromLatin1(title));
+            insertRow<kestrin::StripExtra>(fixture.production(), [&](kestrin::StripExtra& extra) {
+                extra.setStripUUID(strip->stripUUID());
+                extra.setExtraTypeUUID(type->extraTypeUUID());
+            });
+            fixture.place(strip->stripUUID(), day, sortOrder);
+        };
+        addType(c.crowdTitle, c.crowdOrder);
+        addType("DINERS", c.dinersOrder);
+        const kestrin::ExtrasCastList list(fixture.production(), fixture.boardA);
+        ASSERT_EQ(list.days().size(), 1U);
+        ASSERT_EQ(list.days().front().types.size(), 2U);
+        EXPECT_EQ(list.days().front().types.front().extraType->title(),
+                  QString::fromLatin1(c.first))
+            << c.crowdOrder;
+    }
+}
+
+TEST_F(ExtrasCasting, RemovingABookingTakesItsDayAndTypeFromTheBookingWithItsCallTimes) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked);
+        fixture.file().execute("DELETE FROM tblStripBoardDayExtraTypeActor");
+        fixture.file().execute("DELETE FROM tblStripBoardDaySharedExtraType");
+        fixture.file().execute("DELETE FROM tblScheduledActor");
+        fixture.file().execute("DELETE FROM tblScheduledExtraScheduledActor");
+        fixture.file().execute("DELETE FROM tblScheduledExtraTime");
+        fixture.file().execute("DELETE FROM tblScheduledExtra");
+        link(crowd, diners);
+        book(crowd, ada->actorUUID());
+        book(diners, ada->actorUUID());
+        // The actor's call time in the crowd's extras, its cast-as-extra row and a cast row.
+        fixture.file().execute(
+            "INSERT INTO tblScheduledExtra (ScheduledExtraUUID, StripBoardDayUUID, ExtraTypeUUID, "
+            "DeletedFlag) VALUES ('se', ?, ?, 0)",
+            {day, crowd});
+        fixture.file().execute(
+            "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+            "SpecialtyType, DeletedFlag) VALUES ('set', 'se', 0, 0)");
+        fixture.file().execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+            "ShootDayActorType, DeletedFlag) VALUES ('sa2', ?, ?, 2, 0), ('sa1', ?, ?, 1, 0)",
+            {day, ada->actorUUID(), day, ada->actorUUID()});
+        fixture.file().execute(
+            "INSERT INTO tblScheduledExtraScheduledActor (ScheduledExtraScheduledActorUUID, "
+            "ScheduledExtraUUID, ScheduledActorUUID, ScheduledExtraTimeUUID, DeletedFlag) VALUES "
+            "('sesa', 'se', 'sa2', 'set', 0)");
+        ASSERT_TRUE(
+            kestrin::removeExtraTypeActorBooking(production(), crowd + ada->actorUUID(), linked));
+        EXPECT_EQ(bookings(crowd), 0);
+        EXPECT_EQ(bookings(diners, ada->actorUUID()), linked ? 0 : 1);
+        EXPECT_EQ(fixture.count("SELECT DeletedFlag FROM tblScheduledExtraScheduledActor"), 1);
+        EXPECT_EQ(fixture.count("SELECT DeletedFlag FROM tblScheduledActor WHERE "
+                                "ScheduledActorUUID = 'sa2'"),
+                  1);
+        EXPECT_EQ(fixture.count("SELECT DeletedFlag FROM tblScheduledActor WHERE "
+                                "ScheduledActorUUID = 'sa1'"),
+                  0);
+        // Asked again, the booking is gone: nothing more happens.
+        EXPECT_FALSE(
+            kestrin::removeExtraTypeActorBooking(production(), crowd + ada->actorUUID(), linked));
+    }
+}
+
+}  // namespace
+}  // namespace tarvo::test
