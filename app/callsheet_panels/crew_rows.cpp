@@ -260,6 +260,17 @@ int CrewRows::rowOfMember(const QString& scheduledDepartmentParticipantUUID) con
     return -1;
 }
 
+int CrewRows::rowOfNoteOrTransportation(const QString& key) const {
+    for (int row = 0; row < count(); ++row) {
+        const CrewRow& crew = m_rows[static_cast<size_t>(row)];
+        if ((crew.note && crew.note->key() == key) ||
+            (crew.transportation && crew.transportation->key() == key)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
 std::vector<kestrin::RecordPtr> CrewRows::entities() const {
     std::vector<kestrin::RecordPtr> entities;
     for (const CrewRow& row : m_rows) {

@@ -74,6 +74,8 @@ public:
     int additionalCrewOfDepartment(const QString& scheduledDepartmentUUID) const;
     // The row of the member's assignment; -1 for none.
     int rowOfMember(const QString& scheduledDepartmentParticipantUUID) const;
+    // The row of the note or transport line of the key; -1 for none.
+    int rowOfNoteOrTransportation(const QString& key) const;
     // The day's crew calls, held while the rows show.
     const kestrin::RecordList<kestrin::ScheduledParticipant>& calls() const {
         return m_calls.list();

@@ -229,8 +229,9 @@ QStringList CrewRowsModel::buttons(int row) const {
         case Kind::AdditionalCrew:
             return {QLatin1String(kDeleteButton), QLatin1String(kEditButton),
                     QLatin1String(kAddNoteButton), QLatin1String(kAddCrewButton)};
-        case Kind::Note:
-            return m_canManage ? QStringList{QLatin1String(kDeleteButton)} : QStringList{};
+        case Kind::Transportation:
+            return m_transportationDeletable ? QStringList{QLatin1String(kDeleteButton)}
+                                             : QStringList{};
         default:
             return {};
     }
@@ -290,7 +291,8 @@ QVariant CrewRowsModel::rowData(const CrewRow& row, int rowIndex, int column, in
             if (column != NameColumn) {
                 return {};
             }
-            if (role == CallSheetNoteRowDelegate::EditableRole) {
+            if (role == CallSheetNoteRowDelegate::EditableRole ||
+                role == CallSheetNoteRowDelegate::DeletableRole) {
                 return m_canManage;
             }
             return CallSheetNoteRowDelegate::styleData(
