@@ -545,6 +545,42 @@ TEST(CallSheetCrewPane, CrewPickedForALineAppearAndANewLineOpensItsEditor) {
     sheet->cancel();
 }
 
+TEST(CallSheetCrewPane, ALinesEditButtonOpensItsEditorAndTheSavedNumberShowsAtOnce) {
+    CrewPane crew;
+    {
+        // The editor lists the titles of the line's department.
+        const auto loader = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+            crew.production(), crew.loader);
+        ASSERT_TRUE(loader->setDepartmentUUID(crew.camera));
+        ASSERT_TRUE(loader->save());
+    }
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const int line = crew.rowOfKind(Kind::AdditionalCrew);
+    ASSERT_TRUE(crew.clickRowButton(line, QLatin1String(CrewRowsModel::kEditButton)));
+    auto* sheet = crew.host.callSheetWidget()->window()->findChild<AddEditAdditionalCrewSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->form().records().scheduledDepartmentAdditionalCrew->key(), crew.loaderLine);
+    EXPECT_EQ(sheet->cmbTitle()->currentText(), "Loader");
+    EXPECT_EQ(sheet->tfNeeded()->text(), "3");
+    sheet->tfNeeded()->selectAll();
+    QTest::keyClicks(sheet->tfNeeded(), "5");
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (button->text() == "Save") {
+            button->click();
+            break;
+        }
+    }
+    EXPECT_EQ(
+        crew.day.stored<kestrin::ScheduledDepartmentAdditionalCrew>(crew.loaderLine)->quantity(),
+        5);
+    EXPECT_EQ(crew.text(crew.rowOfKind(Kind::AdditionalCrew), CrewRowsModel::NameColumn),
+              "Loader  5");
+    EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "5");
+    EXPECT_EQ(crew.text(0, CrewRowsModel::NameColumn), "Camera (2 + 5 A.C.)");
+}
+
 TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {
     CrewPane crew;
     {
