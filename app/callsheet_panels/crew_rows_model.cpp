@@ -101,6 +101,7 @@ void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
         m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                            *m_production, day->stripBoardDayUUID()));
         m_chain->setDayCalls(m_rows->calls());
+        m_chain->setDayPeople(m_rows->namesByPerson());
     }
     m_displays.assign(static_cast<size_t>(m_rows->count()), std::nullopt);
     for (int row = 0; row < m_rows->count(); ++row) {
@@ -157,6 +158,7 @@ void CrewRowsModel::callsStored(const kestrin::Notification& notification) {
     m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                        *m_production, m_day->stripBoardDayUUID()));
     m_chain->setDayCalls(m_rows->calls());
+    m_chain->setDayPeople(m_rows->namesByPerson());
     for (int row = 0; row < m_rows->count(); ++row) {
         const CrewRow& crew = *m_rows->at(row);
         const bool concerned =
