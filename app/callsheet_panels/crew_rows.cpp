@@ -102,8 +102,6 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                             stripBoardDayUUID);
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(production, m_departments.list());
-    kestrin::retainDepartmentParticipantTitlesForStripBoardDayUUID(production, m_titles.list(),
-                                                                   stripBoardDayUUID);
     // Of each crew call's person only the name and the data-sharing mark are shown.
     const QHash<QString, kestrin::ScheduledCrewPerson> people =
         kestrin::scheduledCrewPeopleForStripBoardDayUUID(production, stripBoardDayUUID);
@@ -113,6 +111,8 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
                                                                        stripBoardDayUUID);
     kestrin::retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
         production, m_lines.list(), stripBoardDayUUID);
+    kestrin::retainDepartmentParticipantTitlesOf(production, m_titles.list(), m_members.list(),
+                                                 m_lines.list());
     kestrin::retainAllScheduledTransportationsForStripBoardDayUUID(
         production, m_transportations.list(), stripBoardDayUUID);
     kestrin::retainScheduledCrewNotesForStripBoardDayUUIDNoteOwnerUUID(

@@ -29,17 +29,6 @@ const FinderText kCrewNotesOfDayForOwner(
     "StripBoardDayUUID = ? AND DeletedFlag = 0 UNION ALL " TARVO_LINES_OF_DAY(
         "ScheduledDepartmentAdditionalCrewUUID") ")");
 
-const FinderText kTitlesOfDay(
-    "SELECT DepartmentParticipantTitleUUID FROM tblDepartmentParticipantTitle WHERE "
-    "DepartmentParticipantTitleUUID IN (SELECT "
-    "tblScheduledDepartmentParticipant.DepartmentParticipantTitleUUID FROM "
-    "tblScheduledDepartmentParticipant INNER JOIN tblScheduledDepartment ON "
-    "tblScheduledDepartment.ScheduledDepartmentUUID = "
-    "tblScheduledDepartmentParticipant.ScheduledDepartmentUUID WHERE "
-    "tblScheduledDepartment.StripBoardDayUUID = ? AND tblScheduledDepartment.DeletedFlag = 0 AND "
-    "tblScheduledDepartmentParticipant.DeletedFlag = 0 UNION ALL " TARVO_LINES_OF_DAY(
-        "DepartmentParticipantTitleUUID") ")");
-
 #undef TARVO_LINES_OF_DAY
 
 // Sharing data: status 3 (sharing) or 99 (accepted).
@@ -61,10 +50,19 @@ void retainScheduledCrewNotesForStripBoardDayUUIDNoteOwnerUUID(Production& produ
                           {noteOwnerUUID, stripBoardDayUUID, stripBoardDayUUID});
 }
 
-void retainDepartmentParticipantTitlesForStripBoardDayUUID(
+void retainDepartmentParticipantTitlesOf(
     Production& production, RecordList<DepartmentParticipantTitle>& list,
-    const QString& stripBoardDayUUID) {
-    retainRecordsFromRows(production, list, kTitlesOfDay, {stripBoardDayUUID, stripBoardDayUUID});
+    const RecordList<ScheduledDepartmentParticipant>& assignments,
+    const RecordList<ScheduledDepartmentAdditionalCrew>& lines) {
+    QStringList keys = distinctKeysOf(
+        assignments, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID);
+    for (const QString& key : distinctKeysOf(
+             lines, &ScheduledDepartmentAdditionalCrew::departmentParticipantTitleUUID)) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    retainRecordsForKeys(production, list, keys);
 }
 
 QHash<QString, ScheduledCrewPerson> scheduledCrewPeopleForStripBoardDayUUID(

@@ -8,6 +8,7 @@
 #include "kestrin/core/record.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_department_participant.h"
 
 #include <QHash>
@@ -23,11 +24,12 @@ void retainScheduledCrewNotesForStripBoardDayUUIDNoteOwnerUUID(Production& produ
                                                                const QString& stripBoardDayUUID,
                                                                const QString& noteOwnerUUID);
 
-// The live titles of the day's live crew assignments and additional-crew lines, one use each;
-// unordered.
-void retainDepartmentParticipantTitlesForStripBoardDayUUID(
+// The live titles of these crew assignments and additional-crew lines (the day's, which the
+// caller holds), one use each, read in one query; unordered.
+void retainDepartmentParticipantTitlesOf(
     Production& production, RecordList<DepartmentParticipantTitle>& list,
-    const QString& stripBoardDayUUID);
+    const RecordList<ScheduledDepartmentParticipant>& assignments,
+    const RecordList<ScheduledDepartmentAdditionalCrew>& lines);
 
 // What a crew row shows of the person of a live crew call of the day.
 struct ScheduledCrewPerson {
