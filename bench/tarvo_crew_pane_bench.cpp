@@ -110,6 +110,7 @@ void CrewRowsResolved(benchmark::State& state) {
         const auto day = loadRecord<StripBoardDay>(*g_production, kDay);
         CrewCallChain chain(*g_production, *day);
         chain.setDayCalls(rows.calls());
+        chain.setDayPeople(rows.namesByPerson());
         size_t resolved = 0;
         for (const tarvo::CrewRow& row : rows.rows()) {
             if (row.kind == tarvo::CrewRow::Kind::Department) {

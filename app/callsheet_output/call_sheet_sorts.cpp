@@ -14,7 +14,8 @@ namespace tarvo {
 
 void CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(
     kestrin::Production& production,
-    kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& list, const QString& unitUUID) {
+    kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& list, const QString& unitUUID,
+    bool titlesHeld) {
     // The unit's memberships read once; of two with the same person, department and title the
     // later one counts.
     kestrin::RetainedRecords<kestrin::UnitParticipant> memberships(production);
@@ -43,7 +44,7 @@ void CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(
         }
         entry->setCallSheetSortOrder(order);
     }
-    kestrin::sortScheduledDepartmentParticipantsForCallSheet(production, list);
+    kestrin::sortScheduledDepartmentParticipantsForCallSheet(production, list, titlesHeld);
 }
 
 }  // namespace tarvo

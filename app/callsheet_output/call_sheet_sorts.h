@@ -17,10 +17,11 @@ class CallSheetSorts {
 public:
     // Each entry takes the call-sheet sort order of its member's membership in the unit with the
     // entry's department and title (0 without one); then department, title and that order.
+    // `titlesHeld`: the caller holds the entries' titles, which are then not read again.
     static void sortScheduledDepartmentParticipantsForCallSheet(
         kestrin::Production& production,
-        kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& list,
-        const QString& unitUUID);
+        kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>& list, const QString& unitUUID,
+        bool titlesHeld = false);
 };
 
 }  // namespace tarvo

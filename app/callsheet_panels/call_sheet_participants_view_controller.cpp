@@ -6,6 +6,7 @@
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_participant_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -14,6 +15,7 @@
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_crew_deletion.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -34,6 +36,8 @@ namespace {
 using Kind = CrewRow::Kind;
 
 const QString kDeleteAdditionalCrew = QStringLiteral("deleteAdditionalCrew");
+const QString kDeleteNote = QStringLiteral("deleteNote");
+const QString kDeleteScheduledTransportation = QStringLiteral("deleteScheduledTransportation");
 
 }  // namespace
 
@@ -131,6 +135,18 @@ void CallSheetParticipantsViewController::setStripBoardDay(
                 }
             },
             this);
+        // A deleted note or transport line of these rows: the rows come from the file again.
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(kestrin::TRCrewPaneRowDeletedNotification), nullptr,
+            [this](const kestrin::Notification& notification) {
+                const QString key =
+                    notification.userInfo.value(QLatin1String(kestrin::kCrewPaneDeletedUUIDKey))
+                        .toString();
+                if (m_rows && m_rows->rowOfNoteOrTransportation(key) >= 0) {
+                    refreshParticipants();
+                }
+            },
+            this);
         connect(m_model.get(), &CrewRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshParticipants();
@@ -164,6 +180,8 @@ void CallSheetParticipantsViewController::refreshParticipants() {
     const auto user = production ? production->currentUser() : nullptr;
     m_model->setTimesEditable(mayEditTimes());
     m_model->setCanManage(canManageCallSheet());
+    m_model->setTransportationDeletable(production &&
+                                        TransportationRowEdits::mayDelete(*production));
     m_rows->load(stripBoardDay()->stripBoardDayUUID(),
                  stripBoard() ? stripBoard()->unitUUID() : QString(),
                  user ? user->participantUUID() : QString());
@@ -294,9 +312,15 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
     } else if (button == QLatin1String(CrewRowsModel::kEditButton) ||
                button == QLatin1String(CallSheetNoteRowDelegate::kEditButton)) {
         editCallSheetParticipant(row);
+    } else if (button == QLatin1String(CallSheetNoteRowDelegate::kDeleteButton)) {
+        if (crew->kind == Kind::Note && canManageCallSheet()) {
+            confirmNoteDelete(row);
+        }
     } else if (button == QLatin1String(CrewRowsModel::kDeleteButton)) {
         if (crew->kind == Kind::Member) {
             confirmRemoval(row);
+        } else if (crew->kind == Kind::Transportation) {
+            confirmTransportationDelete(row);
         } else if (crew->kind == Kind::AdditionalCrew) {
             if (!kestrin::deleteScheduledDepartmentAdditionalCrewUUID(
                     *currentProduction(), crew->line->scheduledDepartmentAdditionalCrewUUID())) {
@@ -317,23 +341,61 @@ void CallSheetParticipantsViewController::rowButtonClicked(int row, const QStrin
     }
 }
 
-void CallSheetParticipantsViewController::confirmRemoval(int row) {
-    const CrewRow* crew = m_rows->at(row);
-    auto* alert = new AlertViewController(
-        kDeleteAdditionalCrew, tr("Remove Participant"),
-        tr("Are you sure you want to remove this participant from the schedule?"), tr("No"),
-        tr("Yes"), QString(), 1, 1, this);
-    const QString key = crew->member->scheduledDepartmentParticipantUUID();
-    alert->setObject(key);
-    alert->setAnswer([this, alert, key](qint64 button) {
+void CallSheetParticipantsViewController::confirm(const QString& name, const QString& title,
+                                                  const QString& message, const QString& button1,
+                                                  const QString& button2, int row,
+                                                  qint64 noButtonClickedAction, bool atBottom,
+                                                  std::function<void(qint64 button)> answer) {
+    auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
+                                          noButtonClickedAction, this);
+    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
         alert->dismiss();
-        removalAnswered(key, button);
+        answer(button);
     });
     const QRect cell = m_tvParticipants->visualRect(m_model->index(row, 0));
-    alert->showInPopoverRelativeToRect(
-        QRect(cell.left(), cell.top() + cell.height() / 2, cell.width(), 1),
-        m_tvParticipants->viewport());
+    const int y = atBottom ? cell.bottom() : cell.top() + cell.height() / 2;
+    alert->showInPopoverRelativeToRect(QRect(cell.left(), y, cell.width(), 1),
+                                       m_tvParticipants->viewport());
     m_alert.replace(alert);
+}
+
+void CallSheetParticipantsViewController::confirmRemoval(int row) {
+    const QString key = m_rows->at(row)->member->scheduledDepartmentParticipantUUID();
+    confirm(kDeleteAdditionalCrew, tr("Remove Participant"),
+            tr("Are you sure you want to remove this participant from the schedule?"), tr("No"),
+            tr("Yes"), row, 1, false, [this, key](qint64 button) { removalAnswered(key, button); });
+    m_alert.alert()->setObject(key);
+}
+
+void CallSheetParticipantsViewController::confirmNoteDelete(int row) {
+    const QString key = m_rows->at(row)->note->noteUUID();
+    confirm(kDeleteNote, tr("Delete Note"), tr("Are you sure you want to delete this note?"),
+            tr("No"), tr("Yes"), row, 1, false, [this, key](qint64 button) {
+                if (button == 2 && currentProduction()) {
+                    rowDeleteAnswered(kestrin::deleteCrewPaneNote(*currentProduction(), key));
+                }
+            });
+}
+
+void CallSheetParticipantsViewController::confirmTransportationDelete(int row) {
+    const QString key = m_rows->at(row)->transportation->scheduledTransportationUUID();
+    // A click outside the alert deletes nothing.
+    confirm(
+        kDeleteScheduledTransportation, tr("Delete Transportation"),
+        tr("Are you sure you want to delete this transportation?"), tr("Yes"), tr("No"), row, 0,
+        true, [this, key](qint64 button) {
+            if (button == 1 && currentProduction()) {
+                rowDeleteAnswered(kestrin::deleteCrewPaneTransportation(*currentProduction(), key));
+            }
+        });
+}
+
+void CallSheetParticipantsViewController::rowDeleteAnswered(kestrin::CrewPaneRowDelete result) {
+    // The delete's notification rebuilt the rows; a failed one leaves them as the file holds them.
+    if (result == kestrin::CrewPaneRowDelete::Failed) {
+        tellEditRefused();
+        refreshParticipants();
+    }
 }
 
 void CallSheetParticipantsViewController::removalAnswered(

@@ -16,8 +16,10 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/strip_editor/additional_crew_editor_sheet.h"
+#include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -86,7 +88,16 @@ private:
     void sizeColumns();
     void secondTimeColumnChosen(int index);
     void secondTimeTitleEdited();
+    // Shows a confirmation beside the row, at its middle or its bottom edge; `answer` gets the
+    // clicked button.
+    void confirm(const QString& name, const QString& title, const QString& message,
+                 const QString& button1, const QString& button2, int row,
+                 qint64 noButtonClickedAction, bool atBottom,
+                 std::function<void(qint64 button)> answer);
     void confirmRemoval(int row);
+    void confirmNoteDelete(int row);
+    void confirmTransportationDelete(int row);
+    void rowDeleteAnswered(kestrin::CrewPaneRowDelete result);
     void removalAnswered(const QString& scheduledDepartmentParticipantUUID, qint64 button);
     void openNoteEditor(const kestrin::NotePtr& note, bool additionalCrewNote);
     void newNote(const QString& entityUUID, bool additionalCrewNote);

@@ -5,8 +5,6 @@
 #include "app/callsheet_output/call_sheet_sorts.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
-#include "kestrin/crew/participant_record.h"
-#include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_crew_day_reads.h"
 #include "kestrin/crew/scheduled_department_participant_repository.h"
@@ -16,7 +14,6 @@
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
-#include "kestrin/records/participant.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,9 +24,6 @@ namespace {
 
 // The department record's special type of the non-departmental additional crew.
 constexpr qint64 kNonDepartmentalAdditionalCrew = 1;
-// A participant's data-sharing statuses that can be notified: sharing, accepted.
-constexpr qint64 kSharingData = 3;
-constexpr qint64 kSharingAccepted = 99;
 
 QString titleOf(kestrin::Production& production, const QString& titleUUID) {
     const auto title =
@@ -56,7 +50,6 @@ CrewRows::CrewRows(kestrin::Production& production)
       m_transportations(production),
       m_records(production),
       m_titles(production),
-      m_people(production),
       m_notes(production) {}
 
 const CrewRow* CrewRows::at(int row) const {
@@ -66,7 +59,7 @@ const CrewRow* CrewRows::at(int row) const {
 void CrewRows::clear() {
     m_rows.clear();
     m_notes.release();
-    m_people.release();
+    m_namesByPerson.clear();
     m_titles.release();
     m_records.release();
     m_transportations.release();
@@ -109,16 +102,17 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(production, m_departments.list(),
                                                             stripBoardDayUUID);
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(production, m_departments.list());
-    kestrin::retainDepartmentParticipantTitlesForStripBoardDayUUID(production, m_titles.list(),
-                                                                   stripBoardDayUUID);
-    kestrin::retainParticipantsScheduledForCallSheetForStripBoardDayUUID(
-        production, m_people.list(), stripBoardDayUUID);
+    // Of each crew call's person only the name and the data-sharing mark are shown.
+    const QHash<QString, kestrin::ScheduledCrewPerson> people =
+        kestrin::scheduledCrewPeopleForStripBoardDayUUID(production, stripBoardDayUUID);
     kestrin::retainScheduledParticipantsForStripBoardDayUUID(production, m_calls.list(),
                                                              stripBoardDayUUID);
     kestrin::retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, m_members.list(),
                                                                        stripBoardDayUUID);
     kestrin::retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
         production, m_lines.list(), stripBoardDayUUID);
+    kestrin::retainDepartmentParticipantTitlesOf(production, m_titles.list(), m_members.list(),
+                                                 m_lines.list());
     kestrin::retainAllScheduledTransportationsForStripBoardDayUUID(
         production, m_transportations.list(), stripBoardDayUUID);
     kestrin::retainScheduledCrewNotesForStripBoardDayUUIDNoteOwnerUUID(
@@ -131,6 +125,10 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
     QHash<QString, kestrin::ScheduledParticipantPtr> calls;
     for (const auto& call : m_calls) {
         calls.insert(call->scheduledParticipantUUID(), call);
+        const auto person = people.constFind(call->scheduledParticipantUUID());
+        if (person != people.constEnd() && person->live) {
+            m_namesByPerson.insert(call->participantUUID(), person->fullName);
+        }
     }
     QHash<QString, kestrin::ScheduledTransportationPtr> transportations;
     for (const auto& transportation : m_transportations) {
@@ -150,7 +148,8 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
                 .push_back(member);
         }
     }
-    CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(production, crew, unitUUID);
+    CallSheetSorts::sortScheduledDepartmentParticipantsForCallSheet(production, crew, unitUUID,
+                                                                    true);
     QHash<QString, kestrin::RecordList<kestrin::ScheduledDepartmentParticipant>> crewOf;
     for (const auto& member : crew) {
         crewOf[member->scheduledDepartmentUUID()].push_back(member);
@@ -160,8 +159,8 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
         linesOf[line->scheduledDepartmentUUID()].push_back(line);
     }
 
-    const QSet<QString> sharing = kestrin::dataSharingScheduledDepartmentUUIDsForStripBoardDayUUID(
-        production, stripBoardDayUUID);
+    const QSet<QString> sharing =
+        kestrin::dataSharingScheduledDepartmentUUIDsOf(m_members.list(), people);
     for (const auto& department : m_departments) {
         const QString departmentUUID = department->scheduledDepartmentUUID();
         const auto record = kestrin::getRecordForUUID<kestrin::Department>(
@@ -175,14 +174,11 @@ void CrewRows::load(const QString& stripBoardDayUUID, const QString& unitUUID,
             row.member = member;
             row.call = calls.value(member->scheduledParticipantUUID());
             row.line = line;
-            const auto person = row.call ? kestrin::getRecordForUUID<kestrin::Participant>(
-                                               production, row.call->participantUUID())
-                                         : nullptr;
-            row.sharesData = person && (person->dataSharingStatus() == kSharingData ||
-                                        person->dataSharingStatus() == kSharingAccepted);
+            const kestrin::ScheduledCrewPerson person =
+                people.value(member->scheduledParticipantUUID());
+            row.sharesData = person.sharesData;
             row.title = QStringLiteral("%1, %2").arg(
-                person ? kestrin::fullName(*person) : QString(),
-                titleOf(production, member->departmentParticipantTitleUUID()));
+                person.fullName, titleOf(production, member->departmentParticipantTitleUUID()));
             m_rows.push_back(row);
         };
         for (const auto& member : crewOf.value(departmentUUID)) {
@@ -254,6 +250,17 @@ int CrewRows::rowOfMember(const QString& scheduledDepartmentParticipantUUID) con
         if (crew.kind == CrewRow::Kind::Member &&
             crew.member->scheduledDepartmentParticipantUUID() ==
                 scheduledDepartmentParticipantUUID) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+int CrewRows::rowOfNoteOrTransportation(const QString& key) const {
+    for (int row = 0; row < count(); ++row) {
+        const CrewRow& crew = m_rows[static_cast<size_t>(row)];
+        if ((crew.note && crew.note->key() == key) ||
+            (crew.transportation && crew.transportation->key() == key)) {
             return row;
         }
     }

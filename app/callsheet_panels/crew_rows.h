@@ -11,13 +11,13 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/note.h"
-#include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/scheduled_transportation.h"
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -74,10 +74,14 @@ public:
     int additionalCrewOfDepartment(const QString& scheduledDepartmentUUID) const;
     // The row of the member's assignment; -1 for none.
     int rowOfMember(const QString& scheduledDepartmentParticipantUUID) const;
+    // The row of the note or transport line of the key; -1 for none.
+    int rowOfNoteOrTransportation(const QString& key) const;
     // The day's crew calls, held while the rows show.
     const kestrin::RecordList<kestrin::ScheduledParticipant>& calls() const {
         return m_calls.list();
     }
+    // The full names of the live people of those calls, by ParticipantUUID.
+    const QHash<QString, QString>& namesByPerson() const { return m_namesByPerson; }
     // The records of the rows, in order (the window's notify-all reads them).
     std::vector<kestrin::RecordPtr> entities() const;
 
@@ -101,7 +105,7 @@ private:
     kestrin::RetainedRecords<kestrin::ScheduledTransportation> m_transportations;
     kestrin::RetainedRecords<kestrin::Department> m_records;
     kestrin::RetainedRecords<kestrin::DepartmentParticipantTitle> m_titles;
-    kestrin::RetainedRecords<kestrin::Participant> m_people;
+    QHash<QString, QString> m_namesByPerson;
     kestrin::RetainedRecords<kestrin::Note> m_notes;
 };
 

@@ -102,6 +102,7 @@ void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
         m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                            *m_production, day->stripBoardDayUUID()));
         m_chain->setDayCalls(m_rows->calls());
+        m_chain->setDayPeople(m_rows->namesByPerson());
     }
     m_displays.assign(static_cast<size_t>(m_rows->count()), std::nullopt);
     for (int row = 0; row < m_rows->count(); ++row) {
@@ -158,6 +159,7 @@ void CrewRowsModel::callsStored(const kestrin::Notification& notification) {
     m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                        *m_production, m_day->stripBoardDayUUID()));
     m_chain->setDayCalls(m_rows->calls());
+    m_chain->setDayPeople(m_rows->namesByPerson());
     for (int row = 0; row < m_rows->count(); ++row) {
         const CrewRow& crew = *m_rows->at(row);
         const bool concerned =
@@ -230,8 +232,9 @@ QStringList CrewRowsModel::buttons(int row) const {
         case Kind::AdditionalCrew:
             return {QLatin1String(kDeleteButton), QLatin1String(kEditButton),
                     QLatin1String(kAddNoteButton), QLatin1String(kAddCrewButton)};
-        case Kind::Note:
-            return m_canManage ? QStringList{QLatin1String(kDeleteButton)} : QStringList{};
+        case Kind::Transportation:
+            return m_transportationDeletable ? QStringList{QLatin1String(kDeleteButton)}
+                                             : QStringList{};
         default:
             return {};
     }
@@ -291,7 +294,8 @@ QVariant CrewRowsModel::rowData(const CrewRow& row, int rowIndex, int column, in
             if (column != NameColumn) {
                 return {};
             }
-            if (role == CallSheetNoteRowDelegate::EditableRole) {
+            if (role == CallSheetNoteRowDelegate::EditableRole ||
+                role == CallSheetNoteRowDelegate::DeletableRole) {
                 return m_canManage;
             }
             return CallSheetNoteRowDelegate::styleData(

@@ -60,8 +60,10 @@ public:
     // Times, call types and drags: the file owner or a schedule owner of the board's unit.
     void setTimesEditable(bool editable) { m_timesEditable = editable; }
     bool timesEditable() const { return m_timesEditable; }
-    // Edit buttons: the window's right to manage the call sheet.
+    // Edit buttons and the notes' delete buttons: the window's right to manage the call sheet.
     void setCanManage(bool canManage) { m_canManage = canManage; }
+    // The transport lines' delete buttons: the file owner or a schedule owner of any unit.
+    void setTransportationDeletable(bool deletable) { m_transportationDeletable = deletable; }
 
     // The entries of a row's type list: member and line rows offer seven (the last two name a
     // linked actor or crew member while a link is shown), department rows five.
@@ -122,6 +124,7 @@ private:
     std::vector<std::optional<kestrin::CrewCallDisplay>> m_displays;
     bool m_timesEditable = false;
     bool m_canManage = false;
+    bool m_transportationDeletable = false;
     kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
     PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
 };

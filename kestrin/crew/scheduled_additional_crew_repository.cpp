@@ -75,7 +75,7 @@ void copyFromSchedledDepartmentAdditionalCrew(ScheduledDepartmentAdditionalCrew&
 void retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledDepartmentAdditionalCrew>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kAdditionalCrewOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kAdditionalCrewOfDay, {stripBoardDayUUID});
 }
 
 void retainScheduledDepartmentAdditionalCrewsForScheduledDepartmentUUID(

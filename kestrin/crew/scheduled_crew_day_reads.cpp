@@ -4,6 +4,10 @@
 
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
+#include "kestrin/crew/participant_record.h"
+#include "kestrin/platform/logging.h"
 
 namespace kestrin {
 
@@ -25,18 +29,16 @@ const FinderText kCrewNotesOfDayForOwner(
     "StripBoardDayUUID = ? AND DeletedFlag = 0 UNION ALL " TARVO_LINES_OF_DAY(
         "ScheduledDepartmentAdditionalCrewUUID") ")");
 
-const FinderText kTitlesOfDay(
-    "SELECT DepartmentParticipantTitleUUID FROM tblDepartmentParticipantTitle WHERE "
-    "DepartmentParticipantTitleUUID IN (SELECT "
-    "tblScheduledDepartmentParticipant.DepartmentParticipantTitleUUID FROM "
-    "tblScheduledDepartmentParticipant INNER JOIN tblScheduledDepartment ON "
-    "tblScheduledDepartment.ScheduledDepartmentUUID = "
-    "tblScheduledDepartmentParticipant.ScheduledDepartmentUUID WHERE "
-    "tblScheduledDepartment.StripBoardDayUUID = ? AND tblScheduledDepartment.DeletedFlag = 0 AND "
-    "tblScheduledDepartmentParticipant.DeletedFlag = 0 UNION ALL " TARVO_LINES_OF_DAY(
-        "DepartmentParticipantTitleUUID") ")");
-
 #undef TARVO_LINES_OF_DAY
+
+// Sharing data: status 3 (sharing) or 99 (accepted).
+const FinderText kCrewPeopleOfDay(
+    "SELECT tblScheduledParticipant.ScheduledParticipantUUID, tblParticipant.FirstName, "
+    "tblParticipant.LastName, tblParticipant.DeletedFlag = 0, "
+    "tblParticipant.DataSharingStatus IN (3, 99) AND tblParticipant.DeletedFlag = 0 FROM "
+    "tblScheduledParticipant JOIN tblParticipant ON tblParticipant.ParticipantUUID = "
+    "tblScheduledParticipant.ParticipantUUID WHERE tblScheduledParticipant.StripBoardDayUUID = ? "
+    "AND tblScheduledParticipant.DeletedFlag = 0");
 
 }  // namespace
 
@@ -48,10 +50,48 @@ void retainScheduledCrewNotesForStripBoardDayUUIDNoteOwnerUUID(Production& produ
                           {noteOwnerUUID, stripBoardDayUUID, stripBoardDayUUID});
 }
 
-void retainDepartmentParticipantTitlesForStripBoardDayUUID(
+void retainDepartmentParticipantTitlesOf(
     Production& production, RecordList<DepartmentParticipantTitle>& list,
-    const QString& stripBoardDayUUID) {
-    retainRecordsFromRows(production, list, kTitlesOfDay, {stripBoardDayUUID, stripBoardDayUUID});
+    const RecordList<ScheduledDepartmentParticipant>& assignments,
+    const RecordList<ScheduledDepartmentAdditionalCrew>& lines) {
+    QStringList keys = distinctKeysOf(
+        assignments, &ScheduledDepartmentParticipant::departmentParticipantTitleUUID);
+    for (const QString& key : distinctKeysOf(
+             lines, &ScheduledDepartmentAdditionalCrew::departmentParticipantTitleUUID)) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    retainRecordsForKeys(production, list, keys);
+}
+
+QHash<QString, ScheduledCrewPerson> scheduledCrewPeopleForStripBoardDayUUID(
+    Production& production, const QString& stripBoardDayUUID) {
+    QHash<QString, ScheduledCrewPerson> people;
+    const bool read = forEachRowOfQuery(
+        production, kCrewPeopleOfDay, {stripBoardDayUUID}, [&](const Statement& row) {
+            people.insert(row.columnText(0),
+                          {fullNameFromNames(row.columnText(1), row.columnText(2)),
+                           row.columnInteger(3) == 1, row.columnInteger(4) == 1});
+        });
+    if (!read) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+    }
+    return people;
+}
+
+QSet<QString> dataSharingScheduledDepartmentUUIDsOf(
+    const RecordList<ScheduledDepartmentParticipant>& assignments,
+    const QHash<QString, ScheduledCrewPerson>& peopleByCall) {
+    QSet<QString> departments;
+    for (const auto& assignment : assignments) {
+        if (assignment->deletedFlag() == 0 &&
+            peopleByCall.value(assignment->scheduledParticipantUUID()).sharesData) {
+            departments.insert(assignment->scheduledDepartmentUUID());
+        }
+    }
+    return departments;
 }
 
 }  // namespace kestrin

@@ -177,10 +177,10 @@ void sortEachByPlaces(Production& production,
 
 template <class Compare>
 void sortByPlaces(Production& production, RecordList<ScheduledDepartmentParticipant>& list,
-                  bool withCrewMembers, Compare compare) {
+                  bool withCrewMembers, bool lookUpsHeld, Compare compare) {
     std::vector<RecordList<ScheduledDepartmentParticipant>> lists(1);
     lists.front().swap(list);
-    sortEachByPlaces(production, lists, withCrewMembers, false, compare);
+    sortEachByPlaces(production, lists, withCrewMembers, lookUpsHeld, compare);
     list.swap(lists.front());
 }
 
@@ -225,8 +225,8 @@ int sortForCallSheet(Production& production, const ScheduledDepartmentParticipan
 }
 
 void sortScheduledDepartmentParticipantsForCallSheet(
-    Production& production, RecordList<ScheduledDepartmentParticipant>& list) {
-    sortByPlaces(production, list, false,
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list, bool titlesHeld) {
+    sortByPlaces(production, list, false, titlesHeld,
                  [](const ScheduledDepartmentParticipant& receiver, const AssignmentPlace& first,
                     const ScheduledDepartmentParticipant& other, const AssignmentPlace& second) {
                      int order = compareSortOrderNeverSame(first.department, second.department);
@@ -239,7 +239,7 @@ void sortScheduledDepartmentParticipantsForCallSheet(
 
 void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list) {
-    sortByPlaces(production, list, true, &compareByTitleSortOrder);
+    sortByPlaces(production, list, true, false, &compareByTitleSortOrder);
 }
 
 void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
@@ -250,7 +250,7 @@ void sortEachScheduledDepartmentParticipantsListByDepartmentTitleSortOrder(
 void retainScheduledDepartmentParticipantsForStripBoardDayUUID(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list,
     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kOfDay, {stripBoardDayUUID}));
+    retainRecordsFromRows(production, list, kOfDay, {stripBoardDayUUID});
 }
 
 void retainScheduledDepartmentParticipantsForScheduledDepartmentUUID(

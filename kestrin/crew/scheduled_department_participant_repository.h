@@ -31,9 +31,11 @@ int sortByDepartmentDepartmentTitleSortOrder(Production& production,
 int sortForCallSheet(Production& production, const ScheduledDepartmentParticipant& receiver,
                      const ScheduledDepartmentParticipant& other);
 // Sorts a list by sortForCallSheet (callSheetSortOrder set by the caller), each scheduled
-// department, department and title looked up once.
+// department, department and title looked up once; the titles are read in one query unless the
+// caller holds them (`titlesHeld`).
 void sortScheduledDepartmentParticipantsForCallSheet(
-    Production& production, RecordList<ScheduledDepartmentParticipant>& list);
+    Production& production, RecordList<ScheduledDepartmentParticipant>& list,
+    bool titlesHeld = false);
 // Sorts a list by sortByDepartmentTitleSortOrder, each title and crew member looked up once.
 void sortScheduledDepartmentParticipantsByDepartmentTitleSortOrder(
     Production& production, RecordList<ScheduledDepartmentParticipant>& list);

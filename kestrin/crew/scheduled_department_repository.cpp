@@ -6,6 +6,8 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/live_records.h"
+#include "kestrin/crew/scheduled_crew_day_reads.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "kestrin/platform/logging.h"
 
 #include <QHash>
@@ -40,21 +42,6 @@ const FinderText kCountDataSharing(
     "AND tblScheduledDepartmentParticipant.DeletedFlag = 0 "
     "AND tblScheduledParticipant.DeletedFlag = 0 AND tblParticipant.DeletedFlag = 0 "
     "AND tblParticipant.DataSharingStatus IN (3, 99)");
-// The same test for every scheduled department of a day at once.
-const FinderText kDataSharingDepartmentsOfDay(
-    "SELECT DISTINCT tblScheduledDepartmentParticipant.ScheduledDepartmentUUID "
-    "FROM tblScheduledDepartment JOIN tblScheduledDepartmentParticipant "
-    "ON tblScheduledDepartmentParticipant.ScheduledDepartmentUUID = "
-    "tblScheduledDepartment.ScheduledDepartmentUUID "
-    "JOIN tblScheduledParticipant ON tblScheduledParticipant.ScheduledParticipantUUID = "
-    "tblScheduledDepartmentParticipant.ScheduledParticipantUUID "
-    "JOIN tblParticipant ON tblParticipant.ParticipantUUID = "
-    "tblScheduledParticipant.ParticipantUUID "
-    "WHERE tblScheduledDepartment.StripBoardDayUUID = ? "
-    "AND tblScheduledDepartmentParticipant.DeletedFlag = 0 "
-    "AND tblScheduledParticipant.DeletedFlag = 0 AND tblParticipant.DeletedFlag = 0 "
-    "AND tblParticipant.DataSharingStatus IN (3, 99)");
-
 int compareDepartments(const Department* receiver, const Department* other) {
     return compareFoundRecords(receiver, other, [](const Department& a, const Department& b) {
         return sortBySortOrder(a, b);
@@ -121,14 +108,11 @@ bool anyScheduledDepartmentItemsOrAdditionalCrewsForScheduledDepartmentUUID(
 
 QSet<QString> dataSharingScheduledDepartmentUUIDsForStripBoardDayUUID(
     Production& production, const QString& stripBoardDayUUID) {
-    const std::optional<QStringList> keys =
-        textsForQuery(production, kDataSharingDepartmentsOfDay, {stripBoardDayUUID});
-    if (!keys) {
-        qCWarning(lcKestrinDatabase).noquote()
-            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
-        return {};
-    }
-    return QSet<QString>(keys->begin(), keys->end());
+    RetainedRecords<ScheduledDepartmentParticipant> assignments(production);
+    retainScheduledDepartmentParticipantsForStripBoardDayUUID(production, assignments.list(),
+                                                              stripBoardDayUUID);
+    return dataSharingScheduledDepartmentUUIDsOf(
+        assignments.list(), scheduledCrewPeopleForStripBoardDayUUID(production, stripBoardDayUUID));
 }
 
 bool anyDataSharingScheduledDepartmentParticipantsForScheduledDepartmentUUID(

@@ -34,8 +34,18 @@ QString timeAfterSeconds(const std::optional<qint64>& base, qint64 minutes) {
     if (seconds < 0) {
         seconds += kDay;
     }
-    return QString::asprintf("%02lld:%02lld:%02lld", seconds / 3600, (seconds / 60) % 60,
-                             seconds % 60);
+    QString text(8, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto twoDigits = [out](int at, qint64 value) {
+        out[at] = QChar(u'0' + static_cast<char16_t>(value / 10));
+        out[at + 1] = QChar(u'0' + static_cast<char16_t>(value % 10));
+    };
+    twoDigits(0, seconds / 3600);
+    out[2] = u':';
+    twoDigits(3, (seconds / 60) % 60);
+    out[5] = u':';
+    twoDigits(6, seconds % 60);
+    return text;
 }
 
 qint64 normalCode(qint64 code) {
@@ -99,6 +109,10 @@ void CrewCallChain::setDayCalls(const RecordList<ScheduledParticipant>& calls) {
     }
 }
 
+void CrewCallChain::setDayPeople(const QHash<QString, QString>& namesByPerson) {
+    m_namesByPerson = namesByPerson;
+}
+
 ScheduledParticipantPtr CrewCallChain::callOfPerson(const QString& participantUUID) const {
     if (m_callsByPerson) {
         return m_callsByPerson->value(participantUUID);
@@ -127,12 +141,17 @@ CrewCall CrewCallChain::linkedCall(qint64 code, qint64 minutes, const QString& l
         return scheduled ? timeCall(crewCallTimeAfter(scheduled->hairMakeupTime(), minutes))
                          : CrewCall{};
     }
-    const auto participant = getRecordForUUID<Participant>(m_production, linkUUID);
-    if (!participant || participant->deletedFlag() != 0) {
-        return {};
+    const auto named = m_namesByPerson.constFind(linkUUID);
+    if (named != m_namesByPerson.constEnd()) {
+        *linkedName = *named;
+    } else {
+        const auto participant = getRecordForUUID<Participant>(m_production, linkUUID);
+        if (!participant || participant->deletedFlag() != 0) {
+            return {};
+        }
+        *linkedName = fullName(*participant);
     }
     *linkExists = true;
-    *linkedName = fullName(*participant);
     if (!ownParticipantUUID.isEmpty() && crewLinkLeadsTo(linkUUID, ownParticipantUUID)) {
         return {};
     }

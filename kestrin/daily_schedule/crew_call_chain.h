@@ -92,6 +92,9 @@ public:
     // The day's crew calls, for a caller that holds them: crew links then look the calls up here
     // (each person's first, in the list's order) instead of in the file.
     void setDayCalls(const RecordList<ScheduledParticipant>& calls);
+    // The full names of the day's live crew by ParticipantUUID, for a caller that has read them:
+    // a crew link to one of them takes the name from here instead of reading the person.
+    void setDayPeople(const QHash<QString, QString>& namesByPerson);
 
 private:
     // Codes 1 to 4 of any level: false for the others.
@@ -117,6 +120,7 @@ private:
     std::optional<qint64> m_crewCall;
     std::optional<qint64> m_shootingCall;
     std::optional<QHash<QString, ScheduledParticipantPtr>> m_callsByPerson;
+    QHash<QString, QString> m_namesByPerson;
 };
 
 // The time of day `minutes` after the "HH:mm:ss" base (before it when negative); "" for an empty

@@ -26,6 +26,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -96,6 +97,35 @@ public:
             }
         }
         return -1;
+    }
+    // Clicks the row's button of that name where a user would, inside the shown table; false
+    // when the row shows no such button.
+    bool clickRowButton(int row, const QString& name) {
+        QTableView* view = pane.tvParticipants();
+        const QRect rect =
+            view->visualRect(pane.model()->index(row, 0))
+                .united(view->visualRect(pane.model()->index(row, CrewRowsModel::ButtonsColumn)));
+        for (int x = rect.right(); x > rect.left(); x -= 2) {
+            const QPoint point(x, rect.center().y());
+            QModelIndex at;
+            if (view->viewport()->rect().contains(point) &&
+                pane.rowClicks()->buttonAtPoint(point, &at) == name && at.row() == row) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+                return true;
+            }
+        }
+        return false;
+    }
+    QString addTransportation(const QString& assignment, const QString& description) {
+        return insertRow<kestrin::ScheduledTransportation>(
+                   production(),
+                   [&](kestrin::ScheduledTransportation& row) {
+                       row.setEntityUUID(assignment);
+                       row.setStripBoardDayUUID(day.day);
+                       row.setTime("06:15:00");
+                       row.setDescription(description);
+                   })
+            ->key();
     }
     int rowOfKind(Kind kind, int from = 0) const {
         for (int row = from; row < pane.rows()->count(); ++row) {
@@ -306,6 +336,87 @@ TEST(CallSheetCrewPane, ALineMembersDeleteButtonAsksAndRemovesOnlyThem) {
     EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "3");
 }
 
+TEST(CallSheetCrewPane, ANotesDeleteButtonAsksAndDeletesTheNoteItAskedAbout) {
+    CrewPane crew;
+    crew.addNotes();
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const QString deleteNote = QLatin1String(CallSheetNoteRowDelegate::kDeleteButton);
+    ASSERT_TRUE(crew.clickRowButton(crew.rowOfNote(crew.notes[1]), deleteNote));
+    AlertViewController* alert = crew.pane.currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), "deleteNote");
+    EXPECT_EQ(alert->title(), "Delete Note");
+    EXPECT_EQ(alert->message(), "Are you sure you want to delete this note?");
+    EXPECT_EQ(alert->button(1)->text(), "No");
+    EXPECT_EQ(alert->button(2)->text(), "Yes");
+    EXPECT_EQ(alert->defaultButton(), 1);
+    alert->button(1)->click();
+    EXPECT_EQ(crew.day.stored<kestrin::Note>(crew.notes[1])->deletedFlagValue(), 0);
+    EXPECT_GE(crew.rowOfNote(crew.notes[1]), 0);
+
+    ASSERT_TRUE(crew.clickRowButton(crew.rowOfNote(crew.notes[1]), deleteNote));
+    // While the question stands a note lands above: the rows shift, the answer still names note 2.
+    crew.day.addNote(crew.cameraBlock, QStringLiteral("Camera note 0"), 0);
+    crew.pane.refreshParticipants();
+    crew.pane.currentAlert()->button(2)->click();
+    EXPECT_NE(crew.day.stored<kestrin::Note>(crew.notes[1])->deletedFlagValue(), 0);
+    EXPECT_EQ(crew.day.stored<kestrin::Note>(crew.notes[0])->deletedFlagValue(), 0);
+    EXPECT_EQ(crew.day.stored<kestrin::Note>(crew.notes[2])->deletedFlagValue(), 0);
+    EXPECT_EQ(crew.rowOfNote(crew.notes[1]), -1);
+    EXPECT_GE(crew.rowOfNote(crew.notes[2]), 0);
+
+    // Without the right to manage the call sheet a note shows no delete button.
+    crew.host.mayManage = false;
+    crew.pane.refreshParticipants();
+    EXPECT_FALSE(crew.clickRowButton(crew.rowOfNote(crew.notes[2]), deleteNote));
+}
+
+TEST(CallSheetCrewPane, ATransportDeleteButtonAsksAndDeletesTheLineItAskedAbout) {
+    CrewPane crew;
+    const QString annCar = crew.addTransportation(crew.annIn, "PU - Ann Archer");
+    const QString benCar = crew.addTransportation(crew.benIn, "PU - Ben Baker");
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const QString deleteButton = QLatin1String(CrewRowsModel::kDeleteButton);
+    const int annCarRow = crew.pane.rows()->rowOfNoteOrTransportation(annCar);
+    ASSERT_EQ(annCarRow, crew.rowOf(crew.annIn) + 1);
+    ASSERT_TRUE(crew.clickRowButton(annCarRow, deleteButton));
+    AlertViewController* alert = crew.pane.currentAlert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), "deleteScheduledTransportation");
+    EXPECT_EQ(alert->title(), "Delete Transportation");
+    EXPECT_EQ(alert->message(), "Are you sure you want to delete this transportation?");
+    EXPECT_EQ(alert->button(1)->text(), "Yes");
+    EXPECT_EQ(alert->button(2)->text(), "No");
+    if (QWidget* popover = alert->parentPopover()) {
+        const test::Screenshot shot = test::saveScreenshot(
+            popover, QStringLiteral("callsheet_panels/crew_pane_delete_transportation.png"));
+        EXPECT_TRUE(shot.shows("Delete Transportation"));
+    }
+    alert->button(2)->click();
+    EXPECT_EQ(crew.day.stored<kestrin::ScheduledTransportation>(annCar)->deletedFlagValue(), 0);
+
+    ASSERT_TRUE(crew.clickRowButton(annCarRow, deleteButton));
+    crew.pane.currentAlert()->button(1)->click();
+    EXPECT_NE(crew.day.stored<kestrin::ScheduledTransportation>(annCar)->deletedFlagValue(), 0);
+    EXPECT_EQ(crew.day.stored<kestrin::ScheduledTransportation>(benCar)->deletedFlagValue(), 0);
+    EXPECT_EQ(crew.pane.rows()->rowOfNoteOrTransportation(annCar), -1);
+    // Ann stays, without her line.
+    ASSERT_GE(crew.rowOf(crew.annIn), 0);
+    EXPECT_NE(crew.pane.rows()->at(crew.rowOf(crew.annIn) + 1)->kind, Kind::Transportation);
+    EXPECT_GE(crew.pane.rows()->rowOfNoteOrTransportation(benCar), 0);
+
+    // A user who owns no unit's schedule sees no delete button on a transport line.
+    crew.production().setCurrentUser(insertRow<kestrin::Participant>(
+        crew.production(), [](kestrin::Participant& person) { person.setFirstName("Guest"); }));
+    crew.pane.refreshParticipants();
+    EXPECT_FALSE(
+        crew.clickRowButton(crew.pane.rows()->rowOfNoteOrTransportation(benCar), deleteButton));
+}
+
 TEST(CallSheetCrewPane, NotesMoveWithinTheirDepartmentAndKeepTheOrderInTheFile) {
     CrewPane crew;
     crew.addNotes();
@@ -432,6 +543,42 @@ TEST(CallSheetCrewPane, CrewPickedForALineAppearAndANewLineOpensItsEditor) {
     EXPECT_EQ(line->source(), kestrin::kSourceByHand);
     EXPECT_TRUE(line->key().isEmpty());
     sheet->cancel();
+}
+
+TEST(CallSheetCrewPane, ALinesEditButtonOpensItsEditorAndTheSavedNumberShowsAtOnce) {
+    CrewPane crew;
+    {
+        // The editor lists the titles of the line's department.
+        const auto loader = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
+            crew.production(), crew.loader);
+        ASSERT_TRUE(loader->setDepartmentUUID(crew.camera));
+        ASSERT_TRUE(loader->save());
+    }
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const int line = crew.rowOfKind(Kind::AdditionalCrew);
+    ASSERT_TRUE(crew.clickRowButton(line, QLatin1String(CrewRowsModel::kEditButton)));
+    auto* sheet = crew.host.callSheetWidget()->window()->findChild<AddEditAdditionalCrewSheet*>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->form().records().scheduledDepartmentAdditionalCrew->key(), crew.loaderLine);
+    EXPECT_EQ(sheet->cmbTitle()->currentText(), "Loader");
+    EXPECT_EQ(sheet->tfNeeded()->text(), "3");
+    sheet->tfNeeded()->selectAll();
+    QTest::keyClicks(sheet->tfNeeded(), "5");
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (button->text() == "Save") {
+            button->click();
+            break;
+        }
+    }
+    EXPECT_EQ(
+        crew.day.stored<kestrin::ScheduledDepartmentAdditionalCrew>(crew.loaderLine)->quantity(),
+        5);
+    EXPECT_EQ(crew.text(crew.rowOfKind(Kind::AdditionalCrew), CrewRowsModel::NameColumn),
+              "Loader  5");
+    EXPECT_EQ(crew.pane.lblTotalAdditionalCrew()->text(), "5");
+    EXPECT_EQ(crew.text(0, CrewRowsModel::NameColumn), "Camera (2 + 5 A.C.)");
 }
 
 TEST(CallSheetCrewPane, CrewWhoShareDataAndTheirDepartmentCanBeNotified) {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -234,6 +235,61 @@ public:
     kestrin::StripDepartmentSpecialEquipmentPtr saved;
     bool added = false;
 };
+
+class SavedCallSheetLines : public AddEditAdditionalCrewViewDelegate {
+public:
+    void addEditAdditionalCrewViewWantsToCancel(AddEditAdditionalCrewSheet*) override {}
+    void addEditAdditionalCrewViewWantsToSaveScheduledDepartmentAdditionalCrew(
+        AddEditAdditionalCrewSheet*, const kestrin::ScheduledDepartmentAdditionalCrewPtr& line,
+        bool addedNew) override {
+        saved = line;
+        added = addedNew;
+    }
+    kestrin::ScheduledDepartmentAdditionalCrewPtr saved;
+    bool added = true;
+};
+
+TEST_F(AdditionalCrewEditorTest, AnExistingCallSheetLineOpensWithItsValuesAndIsChangedInPlace) {
+    const auto line = derivedCallSheetLine();
+    line->setSource(2);  // added by hand: no override question
+    line->setDepartmentParticipantTitleUUID(fixture.file().queryText(
+        "SELECT DepartmentParticipantTitleUUID FROM tblDepartmentParticipantTitle "
+        "WHERE Title = 'Focus Puller'"));
+    ASSERT_TRUE(line->save());
+    AdditionalCrewEditorForm::Records records;
+    records.scheduledDepartmentAdditionalCrew = line;
+    AddEditAdditionalCrewSheet sheet(fixture.production(), records);
+    SavedCallSheetLines opener;
+    sheet.setDelegate(&opener);
+    sheet.show();
+    EXPECT_EQ(sheet.cmbDepartment()->currentText(), "Camera");
+    EXPECT_EQ(sheet.cmbTitle()->currentText(), "Focus Puller");
+    EXPECT_EQ(sheet.tfNeeded()->text(), "2");
+
+    // The user picks Loader and types 4, then clicks Save.
+    sheet.cmbTitle()->setFocus();
+    QTest::keyClick(sheet.cmbTitle(), Qt::Key_Down);
+    EXPECT_EQ(sheet.cmbTitle()->currentText(), "Loader");
+    sheet.tfNeeded()->selectAll();
+    QTest::keyClicks(sheet.tfNeeded(), "4");
+    QPushButton* save = nullptr;
+    for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+        if (button->text() == "Save") {
+            save = button;
+        }
+    }
+    ASSERT_TRUE(save);
+    save->click();
+    EXPECT_FALSE(sheet.currentAlert());
+    ASSERT_EQ(opener.saved, line);
+    EXPECT_FALSE(opener.added);
+    EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblScheduledDepartmentAdditionalCrew"), 1);
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT t.Title || ' ' || l.Quantity || ' ' || l.CallSheetOverrideFlag FROM "
+                  "tblScheduledDepartmentAdditionalCrew l JOIN tblDepartmentParticipantTitle t "
+                  "ON t.DepartmentParticipantTitleUUID = l.DepartmentParticipantTitleUUID"),
+              "Loader 4 0");
+}
 
 TEST_F(AdditionalCrewEditorTest, TheSheetHandsASavedEquipmentLineToItsOpener) {
     auto* sheet = AddEditAdditionalCrewSheet::forNewStripDepartmentLine(fixture.production(),

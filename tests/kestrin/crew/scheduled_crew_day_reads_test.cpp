@@ -2,6 +2,8 @@
 // the reader's own, none of another day or a deleted department), and its titles.
 
 #include "kestrin/crew/scheduled_crew_day_reads.h"
+#include "kestrin/crew/scheduled_additional_crew_repository.h"
+#include "kestrin/crew/scheduled_department_participant_repository.h"
 #include "support/files/crew_call_day.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +61,15 @@ TEST(ScheduledCrewNotes, TheTitlesOfTheDaysCrewAndLinesOnly) {
     fixture.addCall(cat, 10, 0, fixture.addDay(fixture.boardA, 2));
     fixture.addLine(block, loader, 10);
 
+    RetainedRecords<ScheduledDepartmentParticipant> assignments(fixture.production());
+    retainScheduledDepartmentParticipantsForStripBoardDayUUID(fixture.production(),
+                                                              assignments.list(), fixture.day);
+    RetainedRecords<ScheduledDepartmentAdditionalCrew> lines(fixture.production());
+    retainScheduledDepartmentAdditionalCrewsForStripBoardDayUUID(fixture.production(), lines.list(),
+                                                                 fixture.day);
     RecordList<DepartmentParticipantTitle> titles;
-    retainDepartmentParticipantTitlesForStripBoardDayUUID(fixture.production(), titles,
-                                                          fixture.day);
+    retainDepartmentParticipantTitlesOf(fixture.production(), titles, assignments.list(),
+                                        lines.list());
     QStringList named;
     for (const auto& title : titles) {
         named << title->title();

@@ -95,9 +95,9 @@ TEST(ScheduledDepartments, OnlyLiveCrewWhoShareDataCount) {
         "INSERT INTO tblParticipant (ParticipantUUID, DataSharingStatus) VALUES ('invited', 2), "
         "('pending', 1), ('again', 5), ('accepted', 99)");
     file.execute(
-        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, ParticipantUUID) VALUES "
-        "('c-invited', 'invited'), ('c-pending', 'pending'), ('c-again', 'again'), "
-        "('c-accepted', 'accepted')");
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, ParticipantUUID, "
+        "StripBoardDayUUID) VALUES ('c-invited', 'invited', 'day'), ('c-pending', 'pending', "
+        "'day'), ('c-again', 'again', 'day'), ('c-accepted', 'accepted', 'day')");
     file.execute(
         "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
         "ScheduledDepartmentUUID, ScheduledParticipantUUID, AdditionalCrewFlag) VALUES "

@@ -1,0 +1,30 @@
+// The single-row deletes the crew pane confirms: a note of a scheduled department or of an
+// additional-crew line, and a crew member's transport line. Each soft-deletes the live record of
+// the key under a delete group of its own in one unit of work, drops it from the cache and, after
+// commit, announces it (TRCrewPaneRowDeletedNotification) with the key of the record it hung on.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+
+#include <QString>
+
+namespace kestrin {
+
+// userInfo: kCrewPaneDeletedUUIDKey names the deleted record, kCrewPaneDeletedEntityUUIDKey the
+// department, line or crew member it belonged to.
+inline constexpr char TRCrewPaneRowDeletedNotification[] = "tarvoCrewPaneRowDeletedNotification";
+inline constexpr char kCrewPaneDeletedUUIDKey[] = "deletedUUID";
+inline constexpr char kCrewPaneDeletedEntityUUIDKey[] = "entityUUID";
+
+enum class CrewPaneRowDelete {
+    Deleted,   // written and announced
+    NotFound,  // no live record has the key: nothing written
+    Failed,    // a write failed: the unit rolled back
+};
+
+CrewPaneRowDelete deleteCrewPaneNote(Production& production, const QString& noteUUID);
+CrewPaneRowDelete deleteCrewPaneTransportation(Production& production,
+                                               const QString& scheduledTransportationUUID);
+
+}  // namespace kestrin
