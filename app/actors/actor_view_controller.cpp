@@ -511,6 +511,10 @@ void ActorViewController::showWorkPanes() {
     m_tabs->addTab(m_work->stripsPage(), Tr::tr("Strips"));
     m_tabs->addTab(m_work->locationsPage(), Tr::tr("Locations"));
     connect(m_work, &ActorWorkPanes::openStripAsked, this, &ActorViewController::openStripAsked);
+    connect(m_work, &ActorWorkPanes::openCharacterAsked, this,
+            &ActorViewController::openCharacterAsked);
+    connect(m_work, &ActorWorkPanes::openLocationAsked, this,
+            &ActorViewController::openLocationAsked);
 }
 
 void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterActor) {

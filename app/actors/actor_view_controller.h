@@ -124,6 +124,11 @@ Q_SIGNALS:
     // A strip of the strips pane asked to be opened, with the strips of its type.
     void openStripAsked(const QString& stripUUID, const QStringList& stripUUIDs,
                         const QString& title);
+    // A role of the roles pane asked to be opened, with the actor's roles to step through.
+    void openCharacterAsked(const QString& characterUUID, const QStringList& characterUUIDs,
+                            const QString& title);
+    // A location of the locations pane asked to be opened.
+    void openLocationAsked(const QString& locationUUID);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -8,6 +8,8 @@
 #include "app/actors/actor_window_route.h"
 #include "app/actors/actors_view_controller.h"
 #include "app/actors/extra_type_view_controller.h"
+#include "app/common/character_window_route.h"
+#include "app/common/location_window_route.h"
 #include "app/common/strip_window_route.h"
 #include "app/reports/report_actions.h"
 #include "app/service_client/account_client.h"
@@ -165,6 +167,16 @@ void registerActors(ShellRegistrar& shell) {
                 [document](const QString& strip, const QStringList& strips, const QString& title) {
                     document->openWindow(stripWindowRoute(strip, strips, title));
                 });
+            QObject::connect(
+                editor, &ActorViewController::openCharacterAsked, editor,
+                [document](const QString& character, const QStringList& characters,
+                           const QString& title) {
+                    document->openWindow(characterWindowRoute(character, characters, title));
+                });
+            QObject::connect(editor, &ActorViewController::openLocationAsked, editor,
+                             [document](const QString& location) {
+                                 document->openWindow(locationWindowRoute(location));
+                             });
             return editor;
         });
     shell.windows.registerFactory(

@@ -3,7 +3,7 @@
 #include "app/callsheet_panels/call_sheet_locations_view_controller.h"
 
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
-#include "app/locations/location_window_route.h"
+#include "app/common/location_window_route.h"
 #include "app/locations/locations_view.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/document.h"

@@ -5,21 +5,6 @@
 
 namespace tarvo {
 
-WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
-                                 const QString& title) {
-    WindowRoute route;
-    route.storyboard = QStringLiteral("Character");
-    route.identifier = QStringLiteral("characterWindowController");
-    route.className = QStringLiteral("CharacterWindowController");
-    route.key = characterUUID;
-    route.listTitle = title;
-    route.matchListTitle = true;
-    route.arguments = {{QLatin1String(kEditorCharacterUUIDArgument), characterUUID},
-                       {QLatin1String(kEditorCharacterUUIDsArgument), characterUUIDs},
-                       {QLatin1String(kEditorListTitleArgument), title}};
-    return route;
-}
-
 WindowRoute charactersWindowRoute() {
     WindowRoute route;
     route.storyboard = QStringLiteral("Characters");

@@ -1,21 +1,12 @@
-// The routes of the character views: the character editor on a character, with the list of
-// characters it steps through and that list's title, and the characters window; with the argument
-// keys the editor reads back.
+// The routes of the character views: the character editor's (shared, in app/common) and the
+// characters window's.
 
 #pragma once
 
-#include "app/shell/window_route.h"
-
-#include <QStringList>
+#include "app/common/character_window_route.h"
 
 namespace tarvo {
 
-inline constexpr char kEditorCharacterUUIDArgument[] = "characterUUID";
-inline constexpr char kEditorCharacterUUIDsArgument[] = "characterUUIDs";
-inline constexpr char kEditorListTitleArgument[] = "title";
-
-WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
-                                 const QString& title);
 WindowRoute charactersWindowRoute();
 
 }  // namespace tarvo

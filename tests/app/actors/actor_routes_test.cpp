@@ -1,20 +1,26 @@
 // The shell opens the actor and extra-type editors through their routes with their panes: the
 // actor editor shows the e-mail reminder when its route asks for it and carries the roles,
 // availability, strips and locations tabs, and a strip row of the extra-type editor opens the
-// strip window through the document.
+// strip window through the document; the actor editor's roles and locations open the character and
+// location windows.
 
 #include "app/actors/actor_view_controller.h"
 #include "app/actors/actor_window_route.h"
+#include "app/actors/actor_work_panes.h"
 #include "app/actors/extra_type_strips_pane.h"
 #include "app/actors/extra_type_view_controller.h"
 #include "app/actors/extra_type_window_route.h"
+#include "app/characters/character_window.h"
+#include "app/locations/location_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/character.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_extra.h"
 #include "support/app/document_windows.h"
@@ -76,6 +82,40 @@ TEST(ActorRoutes, TheEditorsOpenWithTheirPanesAndAStripRowOpensItsStrip) {
     QApplication::processEvents();
     doubleClickRow(extraEditors.front()->stripsPane()->tvStrips(), 0);
     EXPECT_EQ(openWindowCount<StripWindow>(*document), 1);
+
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(ActorRoutes, TheActorEditorsRolesAndLocationsOpenTheirWindows) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Roles.tarvo"));
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    const auto actor = insertRow<kestrin::Actor>(production, [](kestrin::Actor& row) {
+        row.setFirstName(QStringLiteral("Anna"));
+        row.setActorType(1);
+    });
+    insertRow<kestrin::Character>(production, [&actor](kestrin::Character& row) {
+        row.setCharacterNumber(QStringLiteral("1"));
+        row.setCharacterName(QStringLiteral("ANNA"));
+        row.setActorUUID(actor->actorUUID());
+    });
+    const auto location = insertRow<kestrin::Location>(
+        production, [](kestrin::Location& row) { row.setLocationName(QStringLiteral("Harbour")); });
+    ASSERT_EQ(document->openWindow(actorWindowRoute(actor->actorUUID(), false)),
+              RouteResult::Opened);
+    QApplication::processEvents();
+    const auto editors = openWindowsOf<ActorViewController>(*document);
+    ASSERT_EQ(editors.size(), 1u);
+    ActorWorkPanes* panes = editors.front()->workPanes();
+    editors.front()->tabs()->setCurrentWidget(panes->rolesPage());
+    QApplication::processEvents();
+    doubleClickRow(panes->tvCharacterRoles(), 0);
+    EXPECT_EQ(openWindowCount<CharacterWindow>(*document), 1);
+
+    Q_EMIT panes->openLocationAsked(location->key());
+    EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
 
     document->closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

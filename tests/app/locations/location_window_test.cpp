@@ -8,7 +8,7 @@
 #include "app/locations/location_window.h"
 #include "app/common/strip_window_route.h"
 #include "app/locations/location_availability_pane.h"
-#include "app/locations/location_window_route.h"
+#include "app/common/location_window_route.h"
 #include "app/locations/locations_window.h"
 #include "app/locations/set_window.h"
 #include "app/notes_views/entity_notes_editing.h"

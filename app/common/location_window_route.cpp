@@ -1,4 +1,4 @@
-#include "app/locations/location_window_route.h"
+#include "app/common/location_window_route.h"
 
 namespace tarvo {
 

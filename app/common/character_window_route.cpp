@@ -1,0 +1,20 @@
+#include "app/common/character_window_route.h"
+
+namespace tarvo {
+
+WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
+                                 const QString& title) {
+    WindowRoute route;
+    route.storyboard = QStringLiteral("Character");
+    route.identifier = QStringLiteral("characterWindowController");
+    route.className = QStringLiteral("CharacterWindowController");
+    route.key = characterUUID;
+    route.listTitle = title;
+    route.matchListTitle = true;
+    route.arguments = {{QLatin1String(kEditorCharacterUUIDArgument), characterUUID},
+                       {QLatin1String(kEditorCharacterUUIDsArgument), characterUUIDs},
+                       {QLatin1String(kEditorListTitleArgument), title}};
+    return route;
+}
+
+}  // namespace tarvo
