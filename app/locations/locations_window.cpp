@@ -1,7 +1,7 @@
 #include "app/locations/locations_window.h"
 
-#include "app/locations/location_window.h"
 #include "app/common/location_window_route.h"
+#include "app/locations/location_window.h"
 #include "app/shell/application_services.h"
 #include "app/shell/document.h"
 

@@ -6,8 +6,8 @@
 #include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_window.h"
 
-#include "app/locations/location_from_master.h"
 #include "app/common/location_window_route.h"
+#include "app/locations/location_from_master.h"
 #include "app/locations/locations_window.h"
 #include "app/online/production_registration.h"
 #include "app/scenes/episode_choice.h"

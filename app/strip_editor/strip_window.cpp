@@ -3,10 +3,10 @@
 
 #include "app/strip_editor/strip_window.h"
 
+#include "app/common/location_window_route.h"
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/strip_window_route.h"
-#include "app/common/location_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"

@@ -6,9 +6,9 @@
 // nothing stored, and the routes bring one window per location forward.
 
 #include "app/locations/location_window.h"
+#include "app/common/location_window_route.h"
 #include "app/common/strip_window_route.h"
 #include "app/locations/location_availability_pane.h"
-#include "app/common/location_window_route.h"
 #include "app/locations/locations_window.h"
 #include "app/locations/set_window.h"
 #include "app/notes_views/entity_notes_editing.h"
