@@ -90,6 +90,8 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
     : QWidget(parent), m_production(production), m_masterData(masterData) {
     setObjectName(QStringLiteral("extrasCastingViewController"));
     setWindowTitle(tr("Extras Casting"));
+    // Wide enough for a day's label beside its totals and date.
+    resize(900, 600);
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
