@@ -205,6 +205,10 @@ void registerActors(ShellRegistrar& shell) {
                 [document](const QString& strip, const QStringList& strips, const QString& title) {
                     document->openWindow(stripWindowRoute(strip, strips, title));
                 });
+            QObject::connect(editor, &ExtraTypeViewController::openActorAsked, editor,
+                             [document](const QString& actorUUID) {
+                                 document->openWindow(actorWindowRoute(actorUUID, false));
+                             });
             return editor;
         });
     shell.commands.addWindowCommand(
