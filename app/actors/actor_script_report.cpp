@@ -9,7 +9,12 @@
 #include "kestrin/callsheet/sides_recipients.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/platform/user_defaults.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace tarvo {
@@ -49,10 +54,13 @@ QString ActorScriptReport::episodeUUID(kestrin::Production& production) {
                : QString();
 }
 
+QString ActorScriptReport::fileNameForActor(const kestrin::Actor& actor) {
+    return kestrin::stringByStrippingIllegalFileNameCharacters(kestrin::fullName(actor)) +
+           QStringLiteral(".pdf");
+}
+
 QString ActorScriptReport::pathForActor(const kestrin::Actor& actor) {
-    return ReportOutputFolder::pathForFile(
-        kestrin::stringByStrippingIllegalFileNameCharacters(kestrin::fullName(actor)) +
-        QStringLiteral(".pdf"));
+    return ReportOutputFolder::pathForFile(fileNameForActor(actor));
 }
 
 ActorScriptOutcome ActorScriptReport::reportScriptForActor(kestrin::Production& production,
@@ -82,6 +90,52 @@ ActorScriptOutcome ActorScriptReport::reportScriptForActor(kestrin::Production& 
         }
     }
     return outcome;
+}
+
+int ActorScriptReport::writeScriptsForCast(kestrin::Production& production,
+                                           const std::vector<kestrin::ActorPtr>& actors,
+                                           const QString& folder) {
+    const qint64 type = production.productionType();
+    if (!installedProducer() || folder.isEmpty() ||
+        (type != kestrin::kFilmProductionType && type != kestrin::kSeriesProductionType)) {
+        return 0;
+    }
+    const QString episode = episodeUUID(production);
+    int written = 0;
+    for (const auto& actor : actors) {
+        if (actor &&
+            installedProducer()(production, *actor, QDir(folder).filePath(fileNameForActor(*actor)),
+                                kestrin::castScriptWatermark(production, *actor),
+                                episode) == ActorScriptOutcome::Written) {
+            ++written;
+        }
+    }
+    return written;
+}
+
+QFileDialog* ActorScriptReport::reportScriptForEntireCast(kestrin::Production& production,
+                                                          std::vector<kestrin::ActorPtr> actors,
+                                                          QWidget* parent) {
+    QString start =
+        kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRLastSavePath));
+    if (start.isEmpty()) {
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    auto* panel =
+        new QFileDialog(parent, Tr::tr("Select Location for PDF Script Files"),
+                        QDir(start).filePath(QStringLiteral("Script.pdf")), Tr::tr("PDF (*.pdf)"));
+    panel->setObjectName(QStringLiteral("castScriptsPanel"));
+    panel->setAcceptMode(QFileDialog::AcceptSave);
+    panel->setDefaultSuffix(QStringLiteral("pdf"));
+    panel->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(panel, &QFileDialog::fileSelected, panel,
+                     [&production, actors = std::move(actors)](const QString& path) {
+                         const QString folder = QFileInfo(path).absolutePath();
+                         writeScriptsForCast(production, actors, folder);
+                         ReportPipeline::open(folder);
+                     });
+    panel->open();
+    return panel;
 }
 
 }  // namespace tarvo

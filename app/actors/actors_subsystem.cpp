@@ -146,6 +146,31 @@ Command actorReportCommand(
     return command;
 }
 
+// The script of every listed production actor into a chosen folder, while the production's actors
+// list is in front.
+Command castScriptsCommand(ApplicationServices& services) {
+    const auto listInFront = [](const Document* document) -> ActorsViewController* {
+        auto* list = document ? document->windowInFront<ActorsViewController>() : nullptr;
+        return list && list->use() == ActorsListUse::ProductionActors ? list : nullptr;
+    };
+    Command command;
+    command.scope = Command::Scope::Production;
+    command.runOnDocument = [listInFront](Document& document) {
+        if (ActorsViewController* list = listInFront(&document)) {
+            if (document.currentProduction()) {
+                ActorScriptReport::reportScriptForEntireCast(*document.currentProduction(),
+                                                             list->listedProductionActors(), list);
+            }
+        }
+    };
+    command.validate = [&services, listInFront](QAction* item) {
+        const bool shown = listInFront(services.documentController().currentDocument()) != nullptr;
+        item->setVisible(shown);
+        return shown;
+    };
+    return command;
+}
+
 void registerActors(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
     shell.windows.registerFactory(
@@ -192,6 +217,10 @@ void registerActors(ShellRegistrar& shell) {
                 [document](const QString& strip, const QStringList& strips, const QString& title) {
                     document->openWindow(stripWindowRoute(strip, strips, title));
                 });
+            QObject::connect(editor, &ExtraTypeViewController::openActorAsked, editor,
+                             [document](const QString& actorUUID) {
+                                 document->openWindow(actorWindowRoute(actorUUID, false));
+                             });
             return editor;
         });
     shell.commands.addWindowCommand(
@@ -217,7 +246,10 @@ void registerActors(ShellRegistrar& shell) {
                                ActorScriptReport::reportScriptForActor(
                                    production, actor, inFront.anchor, inFront.anchorRect);
                            }));
+    shell.commands.add(QStringLiteral("reportScriptForEntireCast"), castScriptsCommand(services));
     shell.menu.declareAll({
+        {MenuGroup::ReportsSchedule, 185, "mnuRScriptForEntireCast", "reportScriptForEntireCast",
+         Tr::tr("Scripts for Entire Cast…")},
         {MenuGroup::ReportsSchedule, 190, "mnuRScriptForActor", "reportScriptForSelectedActor",
          Tr::tr("Script for Actor")},
         {MenuGroup::ReportsSchedule, 200, "mnuRScheduleForActor", "reportScheduleForSelectedActor",

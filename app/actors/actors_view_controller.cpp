@@ -342,6 +342,16 @@ kestrin::ActorPtr ActorsViewController::selectedProductionActor() const {
     return actor ? *actor : nullptr;
 }
 
+std::vector<kestrin::ActorPtr> ActorsViewController::listedProductionActors() const {
+    std::vector<kestrin::ActorPtr> actors;
+    for (const auto& row : m_list.rows()) {
+        if (const auto* actor = std::get_if<kestrin::ActorPtr>(&row)) {
+            actors.push_back(*actor);
+        }
+    }
+    return actors;
+}
+
 void ActorsViewController::openSelected() {
     const std::vector<int> selected = selectedRows();
     if (selected.empty()) {

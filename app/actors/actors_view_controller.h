@@ -106,6 +106,9 @@ public:
 
     // The production actor of the selected row (the reports' actor); none for a saved actor row.
     kestrin::ActorPtr selectedProductionActor() const;
+    // The production actors of the rows in row order (the tab's type, passing the search); saved
+    // actor rows are left out.
+    std::vector<kestrin::ActorPtr> listedProductionActors() const;
     const ActorsPickerList& list() const { return m_list; }
     QLabel* lblHeading() const { return m_lblHeading; }
     QTabBar* segTab() const { return m_segTab; }

@@ -381,6 +381,15 @@ CastingRow CastingRows::extraTypeActorRow(const kestrin::Actor& actor) {
     return row;
 }
 
+CastingRow CastingRows::extraTypeBoardRow(const kestrin::StripBoard& board) {
+    CastingRow row;
+    row.kind = CastingRow::Kind::Heading;
+    row.key = board.stripBoardUUID();
+    row.title = board.title();
+    row.height = 30;
+    return row;
+}
+
 void CastingRows::actorStatus(qint64 status, QString& text, QColor& color) {
     color = QColor();
     switch (status) {

@@ -59,6 +59,8 @@ public:
     static CastingRow bookingRow(kestrin::Production& production, const QString& bookingUUID,
                                  kestrin::Actor* actor);
     static CastingRow extraTypeActorRow(const kestrin::Actor& actor);
+    // The heading of a board's actors in the extra-type editor's actors list: the board's title.
+    static CastingRow extraTypeBoardRow(const kestrin::StripBoard& board);
     // A row of the actors list: photo, last name first, e-mail, phone, notify method, data-sharing
     // state in its colour, agent, notes and the contract date; a saved actor shows no contract
     // and no state. A saved actor's photo comes from the master database when given.

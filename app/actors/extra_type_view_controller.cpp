@@ -3,6 +3,7 @@
 #include "app/actors/extra_type_view_controller.h"
 
 #include "app/actors/editor_alert.h"
+#include "app/actors/extra_type_actors_pane.h"
 #include "app/actors/extra_type_strips_pane.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/actors/tr.h"
@@ -56,6 +57,10 @@ ExtraTypeViewController::ExtraTypeViewController(kestrin::Production& production
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
     connect(m_strips, &ExtraTypeStripsPane::openStripAsked, this,
             &ExtraTypeViewController::openStripAsked);
+    m_actors = new ExtraTypeActorsPane(production, this);
+    m_tabs->addTab(m_actors, Tr::tr("Actors"));
+    connect(m_actors, &ExtraTypeActorsPane::openActorAsked, this,
+            &ExtraTypeViewController::openActorAsked);
     auto* fields = new QFormLayout;
     fields->addRow(Tr::tr("Title:"), m_tfTitle);
     fields->addRow(Tr::tr("Description:"), m_tfDescription);
@@ -122,6 +127,7 @@ void ExtraTypeViewController::setExtraTypeUUID(const QString& extraTypeUUID) {
     }
     m_notes->setEntityUUID(m_extraTypeUUID);
     m_strips->setExtraType(m_extraTypeUUID, m_extraType->title());
+    m_actors->setExtraType(m_extraTypeUUID);
     configureForCurrentUser();
 }
 
@@ -261,6 +267,7 @@ bool ExtraTypeViewController::windowShouldClose() {
 void ExtraTypeViewController::cleanHouse() {
     m_notes->cleanHouse();
     m_strips->cleanHouseStripExtras();
+    m_actors->cleanHouseActors();
     if (m_extraType) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ExtraType>{m_extraType},
                                 false);

@@ -1,7 +1,8 @@
 // The extra-type editor: the title (upper case, refused while another live extra type has it), the
 // description and the recurring flag, which only the file owner changes; the extra type's notes and
-// attachments; the steps through the list it was opened from; and, when the window closes with a
-// blank title, the offer to delete the extra type.
+// attachments; the strips that need it and the actors booked as it; the steps through the list it
+// was opened from; and, when the window closes with a blank title, the offer to delete the extra
+// type.
 
 #pragma once
 
@@ -23,6 +24,7 @@ namespace tarvo {
 
 class AlertViewController;
 class EntityNotesEditing;
+class ExtraTypeActorsPane;
 class ExtraTypeStripsPane;
 class Popover;
 
@@ -55,6 +57,8 @@ public:
     EntityNotesEditing* notesPane() const { return m_notes; }
     // The strips that need the extra type.
     ExtraTypeStripsPane* stripsPane() const { return m_strips; }
+    // The actors booked as the extra type, by stripboard.
+    ExtraTypeActorsPane* actorsPane() const { return m_actors; }
     QTabWidget* tabs() const { return m_tabs; }
     QLabel* lblHeading() const { return m_lblHeading; }
     QLineEdit* tfTitle() const { return m_tfTitle; }
@@ -68,6 +72,8 @@ Q_SIGNALS:
     // A strip of the strips list asked to be opened, with the listed strips of its kind.
     void openStripAsked(const QString& stripUUID, const QStringList& stripUUIDs,
                         const QString& title);
+    // An actor of the actors list asked to be opened.
+    void openActorAsked(const QString& actorUUID);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +97,7 @@ private:
     bool m_deleted = false;
     EntityNotesEditing* m_notes = nullptr;
     ExtraTypeStripsPane* m_strips = nullptr;
+    ExtraTypeActorsPane* m_actors = nullptr;
     QLabel* m_lblHeading = nullptr;
     QLineEdit* m_tfTitle = nullptr;
     QLineEdit* m_tfDescription = nullptr;

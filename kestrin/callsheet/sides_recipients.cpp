@@ -131,6 +131,13 @@ QString actorScriptWatermark(Production& production, const Actor& actor) {
     return fullName(actor);
 }
 
+QString castScriptWatermark(Production& production, const Actor& actor) {
+    return settingValueForKey(production, QString::fromLatin1(TRIncludeWatermarkOnActorScripts)) ==
+                   QStringLiteral("Y")
+               ? fullName(actor)
+               : QString();
+}
+
 bool insertSidesLogEntries(Production& production, const QString& stripBoardDayUUID,
                            const QString& generatedByParticipantUUID, const QDateTime& generated,
                            const std::vector<SidesLogEntry>& entries) {

@@ -33,6 +33,9 @@ SidesRecipients sidesRecipientsForStripBoardDayUUID(Production& production,
 // actor's first character when TRActorWatermarkType is "C" (the actor's name when it plays none),
 // else the actor's name; otherwise "".
 QString actorScriptWatermark(Production& production, const Actor& actor);
+// The watermark of an actor's script written with the whole cast's: the actor's name with
+// TRIncludeWatermarkOnActorScripts "Y" (whatever TRActorWatermarkType says), otherwise "".
+QString castScriptWatermark(Production& production, const Actor& actor);
 // The watermark of a cast entry's copy: "Stand-In - Character # <number>" for a stand-in, else
 // its actor's script watermark ("" without the actor).
 QString sidesWatermarkForScheduledActor(Production& production, const ScheduledActor& entry);

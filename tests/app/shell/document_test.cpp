@@ -906,6 +906,7 @@ TEST_F(DocumentTest, MenuBarListsEveryItemInPlaceWithItsShortcutAndOwnerRule) {
           "Locations and Sets Day Out of Days",
           "Extras Breakdown",
           "Day Out of Days for Selected Stripboards",
+          "Scripts for Entire Cast…",
           "Script for Actor",
           "Schedule for Actor"}},
         {"&Master",

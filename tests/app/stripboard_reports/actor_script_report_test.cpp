@@ -1,7 +1,9 @@
 // The actor's script through the hook the stripboard reports install at start-up: the sides of
 // the actor's scenes written under the actor's plain name in the run's report folder and opened,
 // an actor in no scene told so, also through Reports › Script for with the actor's editor in
-// front; the watermark and episode handed to the sides production as the settings ask.
+// front; the watermark and episode handed to the sides production as the settings ask; the whole
+// cast's scripts in a chosen folder, one file per listed actor, through Reports › Scripts for
+// Entire Cast with the actors list in front.
 
 #include "app/actors/actor_script_report.h"
 #include "app/actors/actor_view_controller.h"
@@ -16,6 +18,7 @@
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
 #include "kestrin/callsheet/sides_recipients.h"
+#include "kestrin/cast/actor_record.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
@@ -25,14 +28,22 @@
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <tuple>
 
 namespace tarvo::test {
 namespace {
@@ -121,6 +132,117 @@ TEST_F(ActorScriptReportTest, ASeriesScriptCoversTheRememberedEpisodeUnderTheSet
     EXPECT_EQ(asked, (QStringList{QStringLiteral("MAEVE|"), QStringLiteral("MAEVE|episode-2")}));
     // The application's start-up puts the sides production back.
     ShellFixture shell;
+}
+
+// Real sides in a real folder: a file per actor with scenes, none for an actor in no scene, and
+// two actors whose names are equal once made safe as file names write one file, the later's.
+TEST_F(ActorScriptReportTest, TheCastsScriptsGoIntoTheFolderOneFilePerActorWithScenes) {
+    ShellFixture shell;
+    const kestrin::ScenePtr scene = shoot(QStringLiteral("4"), 4, QStringLiteral("7"), 1);
+    const auto ann = addActor(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    cast(addCharacter(QStringLiteral("MAEVE"), ann->key()), *scene);
+    const auto idle = addActor(QStringLiteral("Bo"), QStringLiteral("Diaz"));
+    const auto twin = addActor(QStringLiteral("Ann"), QStringLiteral("Lee?"));
+    cast(addCharacter(QStringLiteral("ROSE"), twin->key()), *scene);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    EXPECT_EQ(ActorScriptReport::writeScriptsForCast(m_file.production(), {ann, idle, twin},
+                                                     folder.path()),
+              2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("Ann Lee.pdf")});
+    EXPECT_GT(QFileInfo(QDir(folder.path()).filePath(QStringLiteral("Ann Lee.pdf"))).size(), 0);
+    // A folder that can't be written to writes nothing and raises nothing.
+    EXPECT_EQ(ActorScriptReport::writeScriptsForCast(m_file.production(), {ann},
+                                                     folder.filePath(QStringLiteral("no/such"))),
+              0);
+}
+
+TEST(ActorScriptMenu, ScriptsForEntireCastWriteTheShownTabsActorsIntoTheChosenFolder) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Cast.tarvo"));
+    ASSERT_TRUE(document && document->currentProduction());
+    kestrin::Production& production = *document->currentProduction();
+    for (const auto& [first, last, type] :
+         {std::tuple{"Ann", "Lee", 1}, std::tuple{"Bo", "Diaz", 1}, std::tuple{"Cy", "Moe", 2}}) {
+        kestrin::Actor actor;
+        actor.setFirstName(QString::fromLatin1(first));
+        actor.setLastName(QString::fromLatin1(last));
+        actor.setActorType(type);
+        ASSERT_TRUE(actor.insertIntoDatabase(production, true));
+    }
+    // The cast's watermark is the actor's name, also when the character's is asked for.
+    ASSERT_TRUE(kestrin::setSettingValueForKey(
+        production, QStringLiteral("Y"),
+        QString::fromLatin1(kestrin::TRIncludeWatermarkOnActorScripts)));
+    ASSERT_TRUE(kestrin::setSettingValueForKey(production, QStringLiteral("C"),
+                                               QString::fromLatin1(kestrin::TRActorWatermarkType)));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QStringList written;
+    ActorScriptReport::installProducer([&](kestrin::Production&, const kestrin::Actor&,
+                                           const QString& file, const QString& watermark,
+                                           const QString&) {
+        written << QFileInfo(file).absoluteFilePath() + QLatin1Char('|') + watermark;
+        return ActorScriptOutcome::Written;
+    });
+    QStringList opened;
+    ReportPipeline::setOpener([&](const QString& path) { opened << path; });
+
+    ASSERT_TRUE(document->performCommand(QStringLiteral("actorsMenuClicked")));
+    const auto lists = openWindowsOf<ActorsViewController>(*document);
+    ASSERT_EQ(lists.size(), 1U);
+    ActorsViewController* list = lists.front();
+    list->refreshView();
+    ASSERT_EQ(list->listedProductionActors().size(), 2U);
+    ASSERT_TRUE(chooseFromMenuBar(list, kReportsMenu, QStringLiteral("mnuRScriptForEntireCast")));
+    QFileDialog* panel = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        panel = list->findChild<QFileDialog*>();
+        return panel && panel->isVisible();
+    }));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Select Location for PDF Script Files"));
+    const Screenshot shot = saveScreenshot(panel, QStringLiteral("actors/cast-scripts-panel"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Script.pdf")));
+    // The name typed is not used: the files go into its folder under the actors' names.
+    panel->selectFile(QDir(folder.path()).filePath(QStringLiteral("Anything.pdf")));
+    auto* buttons = panel->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Save));
+    buttons->button(QDialogButtonBox::Save)->click();
+    ASSERT_TRUE(waitFor([&] { return !opened.isEmpty(); }));
+    const QString chosen = QFileInfo(folder.path()).absoluteFilePath();
+    QStringList expected;
+    for (const auto& actor : list->listedProductionActors()) {
+        expected << QDir(chosen).filePath(kestrin::fullName(*actor) + QStringLiteral(".pdf")) +
+                        QLatin1Char('|') + kestrin::fullName(*actor);
+    }
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(opened, QStringList{chosen});
+
+    // A cancelled panel writes nothing.
+    written.clear();
+    ASSERT_TRUE(chooseFromMenuBar(list, kReportsMenu, QStringLiteral("mnuRScriptForEntireCast")));
+    ASSERT_TRUE(waitFor([&] {
+        panel = list->findChild<QFileDialog*>();
+        return panel && panel->isVisible();
+    }));
+    panel->reject();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(written.isEmpty());
+
+    // Only the shown tab's actors get a file: the background tab's one.
+    list->segTab()->setCurrentIndex(1);
+    list->refreshView();
+    const auto background = list->listedProductionActors();
+    ASSERT_EQ(background.size(), 1U);
+    EXPECT_EQ(kestrin::fullName(*background.front()), QStringLiteral("Cy Moe"));
+
+    ReportPipeline::setOpener({});
+    document->closeAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The application's start-up puts the sides production back.
+    ShellFixture restored;
 }
 
 TEST(ActorScriptMenu, ScriptForNamesTheActorInFrontAndTellsWhenTheActorIsInNoScene) {
