@@ -5,6 +5,7 @@
 
 #include "app/online/project_download.h"
 
+#include "app/online/login_window.h"
 #include "app/online/online_projects_model.h"
 #include "app/online/projects_window.h"
 #include "app/shell/app_controller.h"
@@ -17,7 +18,6 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QListView>
@@ -122,9 +122,12 @@ TEST(ProjectsWindowDownload, AnOpenFileIsNeverTheTarget) {
     int loginShown = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&loginShown] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        // Only the login counts: a slow machine may still be showing the document's own
+        // start-up questions.
+        if (auto* login =
+                qobject_cast<TarvoSystemLoginWindow*>(QApplication::activeModalWidget())) {
             ++loginShown;
-            dialog->reject();
+            login->reject();
         }
     });
     watch.start(20);
