@@ -330,9 +330,7 @@ TEST_F(ExtrasCastingWindow, PictureOfTheExtrasCastingWindow) {
 // application's menu bar; a second use brings it forward.
 TEST(ExtrasCastingMenu, TheItemOpensOneWindowWithTheMenuBar) {
     test::ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Extras.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = shell.openNewProduction(QStringLiteral("Extras.tarvo"));
     ASSERT_NE(document, nullptr);
     QWidget* main = document->mainWindow();
     ASSERT_TRUE(test::chooseFromMenuBar(main, QStringLiteral("Production"),

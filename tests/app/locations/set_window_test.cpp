@@ -209,9 +209,7 @@ TEST_F(SetEditor, PreviousAndNextStepThroughTheListItWasOpenedWith) {
 class SetWindowInDocument : public ::testing::Test {
 protected:
     void SetUp() override {
-        const QString path = shell.makeProductionFile(QStringLiteral("Sets.tarvo"));
-        ASSERT_FALSE(path.isEmpty());
-        document = shell.documents().openDocumentWithPath(path);
+        document = shell.openNewProduction(QStringLiteral("Sets.tarvo"));
         ASSERT_TRUE(document && document->currentProduction());
         production = document->currentProduction();
         set = insertRow<SceneLocation>(*production, [&](SceneLocation& row) {

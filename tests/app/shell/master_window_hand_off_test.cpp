@@ -51,9 +51,7 @@ void closeWhenShown(const QString& title, ClosedWindow& closed) {
 
 TEST(MasterWindowHandOff, EveryMasterWindowHandsItsChangesOnOnceWhenItHasClosed) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Master.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = shell.openNewProduction(QStringLiteral("Master.tarvo"));
     ASSERT_TRUE(document);
     QWidget* main = document->mainWindow();
     const struct {

@@ -247,9 +247,7 @@ TEST(ActorScriptMenu, ScriptsForEntireCastWriteTheShownTabsActorsIntoTheChosenFo
 
 TEST(ActorScriptMenu, ScriptForNamesTheActorInFrontAndTellsWhenTheActorIsInNoScene) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Cast.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = shell.openNewProduction(QStringLiteral("Cast.tarvo"));
     ASSERT_TRUE(document && document->currentProduction());
     kestrin::Actor actor;
     actor.setFirstName(QStringLiteral("Ann"));
