@@ -18,6 +18,7 @@
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/notes/note_repository.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 
@@ -515,6 +516,16 @@ void CallSheetParticipantsViewController::
 
 void CallSheetParticipantsViewController::callSheetNoteViewWantsToSave(
     CallSheetNoteViewController* editor) {
+    const auto note = editor->note();
+    // The editor stores a note it was given with a key; a new one is written here.
+    kestrin::Production* production = currentProduction();
+    if (note && note->noteUUID().isEmpty() &&
+        (!production || !kestrin::insertNewNote(*production, note))) {
+        AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, tr("Save Note"), tr("The note could not be saved."),
+            nullptr, editor);
+        return;
+    }
     SheetHost::dismissSheet(editor);
     refreshParticipants();
 }

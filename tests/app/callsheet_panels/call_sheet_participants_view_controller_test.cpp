@@ -6,6 +6,7 @@
 #include "app/callsheet_panels/call_sheet_participants_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_output/call_time_rules.h"
+#include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_participant_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/notes_views/row_buttons.h"
@@ -19,11 +20,13 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -371,6 +374,32 @@ TEST(CallSheetCrewPane, ANotesDeleteButtonAsksAndDeletesTheNoteItAskedAbout) {
     crew.host.mayManage = false;
     crew.pane.refreshParticipants();
     EXPECT_FALSE(crew.clickRowButton(crew.rowOfNote(crew.notes[2]), deleteNote));
+}
+
+TEST(CallSheetCrewPane, ADepartmentsNewNoteIsWrittenAtSaveAndListedUnderIt) {
+    CrewPane crew;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    const int camera = crew.rowOfKind(Kind::Department, 0);
+    ASSERT_GE(camera, 0);
+    ASSERT_TRUE(crew.clickRowButton(camera, QLatin1String(CrewRowsModel::kAddNoteButton)));
+    CallSheetNoteViewController* editor = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* found = qobject_cast<CallSheetNoteViewController*>(widget)) {
+            editor = found;
+        }
+    }
+    ASSERT_TRUE(editor);
+    editor->txtNote()->setPlainText(QStringLiteral("Parking at the mill gate"));
+    editor->cmdSave()->click();
+    const QString key = crew.day.file().queryText(
+        "SELECT NoteUUID FROM tblNote WHERE Note = 'Parking at the mill gate' AND DeletedFlag = 0");
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(crew.day.file().queryText(
+                  "SELECT EntityUUID FROM tblNote WHERE Note = 'Parking at the mill gate'"),
+              crew.cameraBlock);
+    EXPECT_GT(crew.rowOfNote(key), camera);
 }
 
 TEST(CallSheetCrewPane, ATransportDeleteButtonAsksAndDeletesTheLineItAskedAbout) {
