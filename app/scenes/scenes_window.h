@@ -258,6 +258,8 @@ public:
     // --- episodes, added scenes, company (scenes_window_episodes.cpp) ------------------------
     void reloadEpisodes();
     void episodeChosen(int index);
+    // Shows the episode at `index` with its script manager; false when there is none to show.
+    bool showEpisode(int index);
     QString selectedEpisodeUUID() const;
     void episodeEditingFinished();
     void addEpisode();

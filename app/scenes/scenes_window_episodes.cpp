@@ -63,7 +63,10 @@ void ScenesWindow::reloadEpisodes() {
             const QSignalBlocker blocker(m_cmbEpisode);
             m_cmbEpisode->setCurrentIndex(index);
         }
-        episodeChosen(index);
+        // The window's first frame after a reload already holds the episode's list.
+        if (showEpisode(index)) {
+            refreshCurrentScenes();
+        }
     }
 }
 
@@ -76,12 +79,17 @@ QString ScenesWindow::selectedEpisodeUUID() const {
 }
 
 void ScenesWindow::episodeChosen(int index) {
+    if (showEpisode(index)) {
+        // The list follows on the next pass of the event loop, once the box shows its choice.
+        QTimer::singleShot(0, this, [this] { refreshCurrentScenes(); });
+    }
+}
+
+bool ScenesWindow::showEpisode(int index) {
     if (m_skipIt || !m_production || index < 0 || index >= static_cast<int>(m_episodes.size())) {
-        return;
+        return false;
     }
     const auto& episode = m_episodes[static_cast<size_t>(index)];
-    // The list follows on the next pass of the event loop, once the box shows its choice.
-    QTimer::singleShot(0, this, [this] { refreshCurrentScenes(); });
     rememberEpisode(m_production->productionUUID(), episode->episodeUUID());
     for (size_t row = 0; row < m_scriptManagers.size(); ++row) {
         if (m_scriptManagers[row]->participantUUID() == episode->scriptManagerParticipantUUID()) {
@@ -91,6 +99,7 @@ void ScenesWindow::episodeChosen(int index) {
         }
     }
     configureForCurrentUser();
+    return true;
 }
 
 void ScenesWindow::scriptManagerChosen(int index) {

@@ -22,7 +22,6 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -131,8 +130,9 @@ TEST(ProjectsWindowDownload, AnOpenFileIsNeverTheTarget) {
         }
     });
     watch.start(20);
+    // The alert shows at once; waiting first would let a start-up question of the document,
+    // still to come on a slow machine, take the activation and close it.
     window.downloadProduction(path);
-    QTest::qWait(50);
     EXPECT_EQ(loginShown, 0);
     ASSERT_TRUE(window.currentAlert());
     test::saveScreenshot(&window, QStringLiteral("online/projects-open-target"));
