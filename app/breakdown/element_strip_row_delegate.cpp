@@ -27,11 +27,12 @@ QString ElementStripRowDelegate::buttonAt(const QModelIndex& index, const QRect&
 
 QSize ElementStripRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
-    QSize size = TextSizedRowDelegate::sizeHint(option, index);
+    // A strip row paints its texts elided to the row's width, so nothing of it needs measuring:
+    // only the headings widen the list.
     if (!index.data(StripUUIDRole).toString().isEmpty()) {
-        size.setHeight(kRowHeight);
+        return {kButtonWidth + 12, kRowHeight};
     }
-    return size;
+    return TextSizedRowDelegate::sizeHint(option, index);
 }
 
 void ElementStripRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -101,11 +101,21 @@ public:
         return *found;
     }
 
+    // The date's text, made once for all the strips of a day.
+    const QString& dateText(const QDate& date) {
+        auto found = m_dateTexts.constFind(date);
+        if (found == m_dateTexts.cend()) {
+            found = m_dateTexts.insert(date, stringFromCalendarDay(date));
+        }
+        return *found;
+    }
+
 private:
     Production& m_production;
     RetainedRecords<StripBoardDay> m_heldDays;
     QHash<QString, PlacedDay> m_days;
     QHash<QString, bool> m_approvedBoards;
+    QHash<QDate, QString> m_dateTexts;
 };
 
 // Placements in day order, as sortByStripBoardDayOrder gives it: the days' PhaseDayNumber (0
@@ -149,7 +159,7 @@ QString scheduledDateText(std::vector<PlacedDay> placements, DayReads& reads) {
     if (!candidate) {
         return QString();
     }
-    const QString text = stringFromCalendarDay(*candidate);
+    const QString& text = reads.dateText(*candidate);
     return count >= 2 ? text + QLatin1Char('*') : text;
 }
 
