@@ -1,11 +1,13 @@
 // A console reporter that keeps each benchmark's real time per iteration, so a program can print
 // the ratio of a case against its plain baseline measured in the same run, beside both times in
-// milliseconds; and the run of a program's benchmarks that prints their ratios.
+// milliseconds; and the run of a program's benchmarks that prints their ratios. With repetitions,
+// each side is the median of its repetitions.
 
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -24,9 +26,9 @@ public:
             if (run.run_type == Run::RT_Iteration) {
                 const std::string name = run.benchmark_name();
                 // In milliseconds, whatever unit the benchmark reports in.
-                m_milliseconds[name.substr(0, name.find('/'))] =
+                m_milliseconds[name.substr(0, name.find('/'))].push_back(
                     run.GetAdjustedRealTime() * 1e3 /
-                    benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    benchmark::GetTimeUnitMultiplier(run.time_unit));
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -36,15 +38,15 @@ public:
     // followed by "(goal <= <goal>x)" only for a ratio that has a goal.
     void printRatio(const char* label, const char* measured, const char* baseline,
                     std::optional<double> goal = std::nullopt) const {
-        const auto m = m_milliseconds.find(measured);
-        const auto b = m_milliseconds.find(baseline);
-        if (m == m_milliseconds.end() || b == m_milliseconds.end() || b->second == 0.0) {
+        const std::optional<double> m = median(measured);
+        const std::optional<double> b = median(baseline);
+        if (!m || !b || *b == 0.0) {
             std::printf("%s (%s against %s): not measured\n", label, measured, baseline);
             return;
         }
-        const double ratio = m->second / b->second;
-        std::printf("%s (%s %.3f ms against %s %.3f ms): %.2fx", label, measured, m->second,
-                    baseline, b->second, ratio);
+        const double ratio = *m / *b;
+        std::printf("%s (%s %.3f ms against %s %.3f ms): %.2fx", label, measured, *m, baseline, *b,
+                    ratio);
         if (goal) {
             std::printf(" (goal <= %.1fx)", *goal);
         }
@@ -52,7 +54,19 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_milliseconds;
+    // The middle time of a benchmark's repetitions (the mean of the middle two for an even count).
+    std::optional<double> median(const char* name) const {
+        const auto found = m_milliseconds.find(name);
+        if (found == m_milliseconds.end() || found->second.empty()) {
+            return std::nullopt;
+        }
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const size_t middle = times.size() / 2;
+        return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> m_milliseconds;
 };
 
 // One ratio a program prints: `measured` against `baseline` under `label`, with its goal if any.
