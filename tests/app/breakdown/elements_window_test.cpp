@@ -221,6 +221,11 @@ TEST(ElementsWindowTest, StripRowsShowTheStripInItsColoursWithItsTexts) {
     EXPECT_EQ(byStrip.data(Delegate::BorderRole).value<QColor>(), colors.border);
     EXPECT_FALSE(strip->isDirty());
 
+    // A strip row stands at its fixed height and never widens the list: its texts are elided.
+    EXPECT_EQ(departments->sizeHintForIndex(byDepartment).height(), 43);
+    EXPECT_EQ(strips->sizeHintForIndex(byStrip).height(), 43);
+    EXPECT_LT(strips->sizeHintForIndex(byStrip).width(), strips->viewport()->width());
+
     const QRect rect(0, 0, 400, 43);
     const QPoint onButton = rowButtonRect(rect, 0, 52).center();
     EXPECT_EQ(Delegate::buttonAt(byDepartment, rect, onButton), "Open");

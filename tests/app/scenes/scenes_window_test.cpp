@@ -135,6 +135,15 @@ TEST_F(ScenesWindowTest, ASeriesReopensOnItsRememberedEpisode) {
     EXPECT_EQ(rememberedEpisodeUUID(data.production().productionUUID()), episode1);
 }
 
+// The list is filled as the production is given, so the window's first frame already shows it.
+TEST_F(ScenesWindowTest, AnOpenFillsTheListBeforeTheEventLoopRuns) {
+    window->setProduction(nullptr);
+    ScenesWindow opened(shell.app(), nullptr);
+    opened.setProduction(&data.production());
+    EXPECT_EQ(rowTexts(opened), (QStringList{"11", "12"}));
+    opened.setProduction(nullptr);
+}
+
 TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched) {
     EXPECT_TRUE(window->scenesReorderAllowed());
     window->tfSearchScenes()->setText(QStringLiteral("house"));
