@@ -54,7 +54,8 @@ std::unique_ptr<tarvo::ElementsWindow> openWindow(Production& production) {
     return window;
 }
 
-// The list's rows: departments by title, then each department's elements by title.
+// The list's rows: departments by title, then each department's elements by title, and the
+// elements in use, which the rows mark.
 void readListBare(sqlite3* database) {
     readBare(database,
              "SELECT d.Title, e.* FROM tblDepartment d JOIN tblElementDepartment l ON "
@@ -65,6 +66,12 @@ void readListBare(sqlite3* database) {
              "SELECT d.Title, e.* FROM tblElement e JOIN tblDepartment d ON d.DepartmentUUID = "
              "e.DepartmentUUID WHERE e.DeletedFlag = 0 ORDER BY d.Title COLLATE NOCASE, e.Title "
              "COLLATE NOCASE");
+    readBare(
+        database,
+        "SELECT e.ElementUUID FROM tblElement e WHERE EXISTS (SELECT 1 FROM "
+        "tblStripDepartmentElement b WHERE b.ElementUUID = e.ElementUUID AND b.DeletedFlag = "
+        "0) UNION SELECT ElementUUID FROM tblSceneLocationElementDepartment WHERE DeletedFlag "
+        "= 0 UNION SELECT ElementUUID FROM tblCharacterElementDepartment WHERE DeletedFlag = 0");
 }
 
 // The strips tab's rows: the element's strip departments with their strips.
@@ -93,30 +100,35 @@ void readPickedBare(sqlite3* database, const QString& element) {
              key);
 }
 
-// The window the other benchmarks use is hidden while new windows open: shown, it would be
-// painted again, its element's strips with it, each time a new window took the activation, and
-// that painting is no part of an opening.
-class OtherWindowHidden {
+// The windows the other benchmarks use (one per size) are hidden while new windows open: shown,
+// each would be painted again, its element's strips with it, each time a new window took the
+// activation, and that painting is no part of an opening.
+class OtherWindowsHidden {
 public:
-    explicit OtherWindowHidden(QWidget& window) : m_window(window) { m_window.hide(); }
-    ~OtherWindowHidden() { m_window.show(); }
-    OtherWindowHidden(const OtherWindowHidden&) = delete;
-    OtherWindowHidden& operator=(const OtherWindowHidden&) = delete;
-
-private:
-    QWidget& m_window;
+    OtherWindowsHidden() {
+        for (auto& [strips, opened] : g_opened) {
+            opened.window->hide();
+        }
+    }
+    ~OtherWindowsHidden() {
+        for (auto& [strips, opened] : g_opened) {
+            opened.window->show();
+        }
+    }
+    OtherWindowsHidden(const OtherWindowsHidden&) = delete;
+    OtherWindowsHidden& operator=(const OtherWindowsHidden&) = delete;
 };
 
 void OpenElementsWindow(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
-    const OtherWindowHidden hidden(*opened.window);
+    const OtherWindowsHidden hidden;
     tarvo::bench::timeOpenings(state, [&] { return openWindow(*opened.production); });
 }
 
 // What the window costs before it reads any row: built, shown and painted with its list empty.
 void OpenElementsWindowUnfilled(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
-    const OtherWindowHidden hidden(*opened.window);
+    const OtherWindowsHidden hidden;
     tarvo::bench::timeOpenings(state, [&] {
         auto window = std::make_unique<tarvo::ElementsWindow>(*opened.production, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,8 +55,42 @@ void closeBoard(OpenedBoard& opened) {
     QApplication::processEvents();
 }
 
+// The windows of the other boards hidden while one board's window is measured: a shown window
+// that loses or takes the activation is painted again, and that painting is no part of the step.
+class OtherWindowsHidden {
+public:
+    explicit OtherWindowsHidden(const OpenedBoard& measured) : m_measured(measured) {
+        showOthers(false);
+    }
+    ~OtherWindowsHidden() { showOthers(true); }
+    OtherWindowsHidden(const OtherWindowsHidden&) = delete;
+    OtherWindowsHidden& operator=(const OtherWindowsHidden&) = delete;
+
+private:
+    void showOthers(bool shown) const {
+        for (OpenedBoard* other : others()) {
+            other->window->setVisible(shown);
+        }
+        QApplication::processEvents();
+    }
+    std::vector<OpenedBoard*> others() const {
+        std::vector<OpenedBoard*> windows;
+        for (auto& [strips, opened] : g_boards) {
+            windows.push_back(&opened);
+        }
+        windows.push_back(&g_emptyBoard);
+        std::erase_if(windows, [this](const OpenedBoard* opened) {
+            return opened == &m_measured || !opened->window;
+        });
+        return windows;
+    }
+
+    const OpenedBoard& m_measured;
+};
+
 void OpenBoardInWindow(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
+    const OtherWindowsHidden hidden(opened);
     for (auto _ : state) {
         openBoard(opened);
         state.PauseTiming();
@@ -65,6 +100,7 @@ void OpenBoardInWindow(benchmark::State& state, int strips) {
 }
 
 void OpenEmptyBoardInWindow(benchmark::State& state) {
+    const OtherWindowsHidden hidden(g_emptyBoard);
     for (auto _ : state) {
         openBoard(g_emptyBoard);
         state.PauseTiming();
@@ -127,6 +163,7 @@ void readBoardBare(const OpenedBoard& opened) {
 // The floor of an open: the open window painted again, its rows in memory, and the bare reads.
 void PaintedRowsAndBareReads(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
+    const OtherWindowsHidden hidden(opened);
     openBoard(opened);
     for (auto _ : state) {
         tarvo::bench::paintOnEvents(*opened.window);
@@ -138,6 +175,7 @@ void PaintedRowsAndBareReads(benchmark::State& state, int strips) {
 // The painting alone, and the bare reads alone, to show each part of the floor.
 void PaintOpenBoard(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
+    const OtherWindowsHidden hidden(opened);
     openBoard(opened);
     for (auto _ : state) {
         tarvo::bench::paintOnEvents(*opened.window);
@@ -155,6 +193,7 @@ void BareBoardRead(benchmark::State& state, int strips) {
 // The open window scrolled to the board's end and painted there.
 void ScrollToEnd(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
+    const OtherWindowsHidden hidden(opened);
     for (auto _ : state) {
         state.PauseTiming();
         openBoard(opened);

@@ -3,6 +3,10 @@
 // size, icon or check box of their own, and not wrapped) then share one measure per text and font
 // for the view's style, and a list made again finds the sizes another list of the same look
 // measured. The sizes are the ones QStyledItemDelegate answers.
+//
+// A row of one line of left-aligned text (no icon, check box, focus frame or editor) is painted as
+// the style paints it: the style's panel, then the text on one line, elided to the row, without
+// the style's laying out of the text twice over. Every other row is painted by the style.
 
 #pragma once
 
@@ -24,6 +28,8 @@ public:
     explicit TextSizedRowDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     mutable const QStyle* m_style = nullptr;

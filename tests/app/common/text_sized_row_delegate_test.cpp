@@ -1,13 +1,19 @@
 // A delegate that measures each row text once answers the sizes the style gives each row: rows of
 // one text, a longer text, an empty one and one of two lines, a row with a font or a size of its
 // own; after a row's text changed and after the view's font changed; and the delegate of a list
-// made later, which finds the texts measured, in the first list's font and in its own.
+// made later, which finds the texts measured, in the first list's font and in its own. Each row
+// is painted as the style paints it: plain, selected, in a window not active, disabled, of a font
+// and background of its own, too long for the row, empty, and rows the style paints itself (a
+// focus frame, an icon, two lines, aligned right).
 
 #include "app/common/text_sized_row_delegate.h"
 
 #include <gtest/gtest.h>
 #include <QFont>
+#include <QImage>
 #include <QListView>
+#include <QPainter>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -81,6 +87,67 @@ TEST(TextSizedRowDelegateTest, EachRowHasTheSizeTheStyleGivesIt) {
     expectStyleSizes(later, laterDelegate);
     EXPECT_LT(laterDelegate.sizeHint(viewOption(later), model.index(2, 0)).width(),
               longBefore.width());
+}
+
+QImage paintedRow(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
+                  const QModelIndex& index) {
+    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, index);
+    painter.end();
+    return image;
+}
+
+TEST(TextSizedRowDelegateTest, EachRowIsPaintedAsTheStylePaintsIt) {
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("Lantern  \u25CF")));
+    auto* group = new QStandardItem(QStringLiteral("Props"));
+    group->setBackground(QColor(190, 255, 255));
+    QFont bold;
+    bold.setBold(true);
+    group->setFont(bold);
+    group->setSizeHint(QSize(0, 26));
+    model.appendRow(group);
+    model.appendRow(new QStandardItem(
+        QStringLiteral("A title of an element far too long for the narrow row it is shown in")));
+    model.appendRow(new QStandardItem(QString()));
+    model.appendRow(new QStandardItem(QStringLiteral("First line\nsecond line")));
+    auto* withIcon = new QStandardItem(QStringLiteral("Lamp"));
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    withIcon->setIcon(QIcon(icon));
+    model.appendRow(withIcon);
+    auto* right = new QStandardItem(QStringLiteral("Lamp"));
+    right->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    model.appendRow(right);
+    QListView view;
+    view.setModel(&model);
+    const TextSizedRowDelegate delegate;
+    const QStyledItemDelegate style;
+    struct State {
+        const char* what;
+        QStyle::State set;
+        QStyle::State cleared;
+    };
+    const State states[] = {
+        {"plain", QStyle::State_Active, {}},
+        {"selected", QStyle::State_Selected | QStyle::State_Active, {}},
+        {"selected, window not active", QStyle::State_Selected, QStyle::State_Active},
+        {"disabled", {}, QStyle::State_Enabled},
+        {"with focus", QStyle::State_HasFocus | QStyle::State_Active, {}},
+    };
+    for (const State& state : states) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStyleOptionViewItem option = viewOption(view);
+            option.state = (option.state | state.set) & ~state.cleared;
+            option.rect = QRect(QPoint(0, 0), QSize(140, row == 1 ? 26 : 20));
+            option.decorationSize = QSize(8, 8);
+            const QModelIndex index = model.index(row, 0);
+            EXPECT_EQ(paintedRow(delegate, option, index), paintedRow(style, option, index))
+                << state.what << ", row " << row;
+        }
+    }
 }
 
 }  // namespace
