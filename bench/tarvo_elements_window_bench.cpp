@@ -74,7 +74,8 @@ void readListBare(sqlite3* database) {
         "= 0 UNION SELECT ElementUUID FROM tblCharacterElementDepartment WHERE DeletedFlag = 0");
 }
 
-// The strips tab's rows: the element's strip departments with their strips.
+// The strips tab's rows: the element's strip departments with their strips, and those strips'
+// live placements with their days, which give each row its date and its order.
 void readStripsTabBare(sqlite3* database, const QString& element) {
     readBare(database,
              "SELECT DISTINCT d.StripDepartmentUUID, d.DepartmentUUID, s.* FROM "
@@ -82,6 +83,21 @@ void readStripsTabBare(sqlite3* database, const QString& element) {
              "e.StripDepartmentUUID AND d.DeletedFlag = 0 JOIN tblStrip s ON s.StripUUID = "
              "d.StripUUID WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 ORDER BY d.DepartmentUUID, "
              "s.Title",
+             {element.toUtf8()});
+    // The live placements of the element's strips, and each day they are on, once.
+    readBare(database,
+             "SELECT p.StripUUID, p.StripBoardDayUUID, p.SortOrder FROM tblStripBoardDayStrip p "
+             "WHERE p.DeletedFlag = 0 AND p.StripUUID IN (SELECT d.StripUUID FROM "
+             "tblStripDepartmentElement e JOIN tblStripDepartment d ON d.StripDepartmentUUID = "
+             "e.StripDepartmentUUID AND d.DeletedFlag = 0 WHERE e.ElementUUID = ? AND "
+             "e.DeletedFlag = 0) ORDER BY p.StripUUID, p.rowid",
+             {element.toUtf8()});
+    readBare(database,
+             "SELECT * FROM tblStripBoardDay WHERE StripBoardDayUUID IN (SELECT "
+             "p.StripBoardDayUUID FROM tblStripBoardDayStrip p WHERE p.DeletedFlag = 0 AND "
+             "p.StripUUID IN (SELECT d.StripUUID FROM tblStripDepartmentElement e JOIN "
+             "tblStripDepartment d ON d.StripDepartmentUUID = e.StripDepartmentUUID AND "
+             "d.DeletedFlag = 0 WHERE e.ElementUUID = ? AND e.DeletedFlag = 0))",
              {element.toUtf8()});
 }
 
