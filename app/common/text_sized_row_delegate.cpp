@@ -32,17 +32,10 @@ bool hasOwnLook(const QModelIndex& index) {
            index.data(Qt::CheckStateRole).isValid();
 }
 
-// The laid-out texts painted, shared by every delegate of this kind, keyed by font, the width and
-// elide mode a text was elided to (none when it fits) and the text: each is shaped once, not at
-// every paint.
-QHash<QString, QStaticText>& laidOutTexts() {
-    static QHash<QString, QStaticText> texts;
-    return texts;
-}
-
-// The row's text laid out whole, or elided to `width` when `width` is not negative.
-const QStaticText& laidOutText(const QStyleOptionViewItem& row, const QString& fontKey, int width) {
-    QHash<QString, QStaticText>& texts = laidOutTexts();
+// The row's text laid out whole, or elided to `width` when `width` is not negative; kept in
+// `texts`, keyed by font, width, elide mode and text, so each is shaped once, not at every paint.
+const QStaticText& laidOutText(QHash<QString, QStaticText>& texts, const QStyleOptionViewItem& row,
+                               const QString& fontKey, int width) {
     if (texts.size() >= kRememberedTexts) {
         texts.clear();
     }
@@ -108,9 +101,9 @@ void TextSizedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             row.direction, (row.displayAlignment & Qt::AlignVertical_Mask) | Qt::AlignLeft,
             QSize(textRect.width(), lineHeight), textRect);
         const QString fontKey = row.font.key();
-        const QStaticText* shown = &laidOutText(row, fontKey, -1);
+        const QStaticText* shown = &laidOutText(m_laidOutTexts, row, fontKey, -1);
         if (shown->size().width() > textRect.width()) {
-            shown = &laidOutText(row, fontKey, textRect.width());
+            shown = &laidOutText(m_laidOutTexts, row, fontKey, textRect.width());
         }
         painter->drawStaticText(line.topLeft(), *shown);
     }

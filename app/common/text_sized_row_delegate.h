@@ -11,7 +11,9 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -37,6 +39,9 @@ private:
     mutable QStyleOptionViewItem::ViewItemFeatures m_features;
     mutable QSize m_decorationSize;
     mutable QString m_look;  // the part of a size's key the members above make
+    // The texts painted, laid out; they hold the fonts' engines, so they go with the delegate
+    // rather than outlive the application.
+    mutable QHash<QString, QStaticText> m_laidOutTexts;
 };
 
 }  // namespace tarvo

@@ -38,16 +38,12 @@ void ScenesWindow::refreshCharacters() {
 
 void ScenesWindow::configureCharacterButtons() {
     deselectOtherDetailTables(m_tvCharacters);
-    m_cmdAddCharacter->hide();
-    m_cmdDeleteCharacter->hide();
+    // Each button's visibility is set once: hiding and showing again lays the pane out twice.
     const auto* current = user();
-    if (!current || (m_document && m_document->isReadOnly())) {
-        return;
-    }
-    if (current->fileOwnerFlag() == 1 || current->scriptManagerFlag() == 1) {
-        m_cmdAddCharacter->show();
-        m_cmdDeleteCharacter->setVisible(m_tvCharacters->selectionModel()->hasSelection());
-    }
+    const bool editable = current && !(m_document && m_document->isReadOnly()) &&
+                          (current->fileOwnerFlag() == 1 || current->scriptManagerFlag() == 1);
+    m_cmdAddCharacter->setVisible(editable);
+    m_cmdDeleteCharacter->setVisible(editable && m_tvCharacters->selectionModel()->hasSelection());
 }
 
 void ScenesWindow::addCharacter() {

@@ -142,16 +142,19 @@ void ScenesWindow::showSceneHeaderFields() {
     m_cmdOmitInclude->setText(included ? tr("Omit") : tr("Un-Omit"));
     m_cmdOmitInclude->setToolTip(included ? tr("Omit Scene") : tr("Un-Omit Scene"));
     m_tfSceneNumber->setText(scene.sceneNumber());
-    m_cmdShowScriptChanges->hide();
-    m_lblRevision->clear();
+    // The label and the button change once each, so the header is laid out once per scene.
+    QString revisionTitle;
+    bool changesShown = false;
     if (!scene.scriptRevisionUUID().isEmpty()) {
         if (const auto revision = kestrin::getRecordForUUID<kestrin::ScriptRevision>(
                 *m_production, scene.scriptRevisionUUID())) {
-            m_lblRevision->setText(revision->title());
+            revisionTitle = revision->title();
         }
-        m_cmdShowScriptChanges->setVisible(!kestrin::scriptRevisionUUIDIsFirstRevisionForEpisode(
-            *m_production, scene.scriptRevisionUUID(), selectedEpisodeUUID()));
+        changesShown = !kestrin::scriptRevisionUUIDIsFirstRevisionForEpisode(
+            *m_production, scene.scriptRevisionUUID(), selectedEpisodeUUID());
     }
+    m_lblRevision->setText(revisionTitle);
+    m_cmdShowScriptChanges->setVisible(changesShown);
     m_lblScriptPage->setText(tr("Page: %1").arg(scene.scriptPageNumber()));
     {
         const QSignalBlocker blocker(m_cmbAct);

@@ -36,19 +36,18 @@ void ScenesWindow::refreshNotes() {
 
 void ScenesWindow::configureNotesButtons() {
     deselectOtherDetailTables(m_tvNotes);
-    m_cmdAddNote->hide();
-    m_cmdDeleteNote->hide();
     const auto* current = user();
     const bool readOnly = m_document && m_document->isReadOnly();
     m_notesModel.setDragAllowed(current && current->fileOwnerFlag() == 1 && !readOnly);
-    if (!current || readOnly) {
-        return;
+    const bool editable = current && !readOnly;
+    bool deletable = false;
+    if (editable) {
+        const QModelIndexList rows = m_tvNotes->selectionModel()->selectedRows();
+        const auto note = rows.isEmpty() ? nullptr : m_notesModel.recordAt(rows.front().row());
+        deletable = note && userMayDeleteNote(*note, *current);
     }
-    m_cmdAddNote->show();
-    const QModelIndexList rows = m_tvNotes->selectionModel()->selectedRows();
-    if (const auto note = rows.isEmpty() ? nullptr : m_notesModel.recordAt(rows.front().row())) {
-        m_cmdDeleteNote->setVisible(userMayDeleteNote(*note, *current));
-    }
+    m_cmdAddNote->setVisible(editable);
+    m_cmdDeleteNote->setVisible(deletable);
 }
 
 void ScenesWindow::addNote() {
@@ -118,17 +117,13 @@ void ScenesWindow::refreshShotList() {
 
 void ScenesWindow::configureShotListButtons() {
     deselectOtherDetailTables(m_tvShotList);
-    m_cmdAddShot->hide();
-    m_cmdDeleteShot->hide();
     const auto* current = user();
     const bool readOnly = m_document && m_document->isReadOnly();
     const bool owner = current && current->fileOwnerFlag() == 1 && !readOnly;
     m_shotsModel.setDragAllowed(owner);
-    if (!current || readOnly) {
-        return;
-    }
+    const bool editable = current && !readOnly;
     m_cmdAddShot->setVisible(owner);
-    m_cmdDeleteShot->setVisible(m_tvShotList->selectionModel()->hasSelection());
+    m_cmdDeleteShot->setVisible(editable && m_tvShotList->selectionModel()->hasSelection());
 }
 
 void ScenesWindow::addShot() {

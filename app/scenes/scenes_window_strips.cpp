@@ -38,20 +38,16 @@ void ScenesWindow::refreshStrips() {
 
 void ScenesWindow::configureStripsButtons() {
     deselectOtherDetailTables(m_tvStrips);
-    m_cmdAddStrip->hide();
-    m_cmdDeleteStrip->hide();
     const auto* current = user();
-    if (!current || (m_document && m_document->isReadOnly())) {
-        return;
+    const bool editable = current && !(m_document && m_document->isReadOnly());
+    bool deletable = false;
+    if (editable) {
+        const QModelIndexList rows = m_tvStrips->selectionModel()->selectedRows();
+        const auto strip = rows.isEmpty() ? nullptr : m_stripsModel.stripAt(rows.front().row());
+        deletable = strip && userMayDeleteStrip(*strip, *current);
     }
-    m_cmdAddStrip->show();
-    const QModelIndexList rows = m_tvStrips->selectionModel()->selectedRows();
-    if (rows.isEmpty()) {
-        return;
-    }
-    if (const auto strip = m_stripsModel.stripAt(rows.front().row())) {
-        m_cmdDeleteStrip->setVisible(userMayDeleteStrip(*strip, *current));
-    }
+    m_cmdAddStrip->setVisible(editable);
+    m_cmdDeleteStrip->setVisible(deletable);
 }
 
 void ScenesWindow::stripsSelectionChanged() {

@@ -11,9 +11,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tarvo {
 
@@ -204,15 +206,28 @@ QDialog* AlertViewController::presentAsSheet(QWidget* window) {
 
 qint64 AlertViewController::runModal(QWidget* parent) {
     setIsModal(true);
-    QDialog window(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint);
+    // The modal window is no child of `parent`: a window that goes away while the alert runs
+    // (deleted on a pass of the run's own loop) would delete the modal window, and this alert in
+    // it, with it. It is placed over `parent`'s window and kept in front of it instead.
+    QDialog window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint);
     window.setWindowTitle(QApplication::applicationDisplayName());
     window.setWindowModality(Qt::ApplicationModal);
     auto* messageView = new QVBoxLayout(&window);
     messageView->setContentsMargins(0, 0, 0, 0);
-    QWidget* formerParent = parentWidget();
+    const QPointer<QWidget> formerParent = parentWidget();
     messageView->addWidget(this);
     show();
+    if (QWidget* over = parent ? parent->window() : nullptr; over && over->isVisible()) {
+        window.adjustSize();
+        QRect placed(QPoint(0, 0), window.size());
+        placed.moveCenter(over->frameGeometry().center());
+        window.move(placed.topLeft());
+        window.winId();
+        if (QWindow* front = window.windowHandle(); front && over->windowHandle()) {
+            front->setTransientParent(over->windowHandle());
+        }
+    }
     m_modalWindow = &window;
     setFocus(Qt::OtherFocusReason);
     const int result = window.exec();

@@ -1,5 +1,6 @@
 // Tests of the alert dialog: button numbering and captions, the default button and Return, the
-// modal run, the popover and sheet forms and their ownership.
+// modal run (over a window that goes away while it runs too), the popover and sheet forms and
+// their ownership.
 
 #include "app/shell/dialogs/alert_view_controller.h"
 
@@ -10,6 +11,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <vector>
@@ -160,6 +162,27 @@ TEST(AlertViewControllerTest, AModalWindowClosedWithoutAClickAnswersZero) {
                               1, 1);
     QTimer::singleShot(0, &alert, [&] { alert.window()->close(); });
     EXPECT_EQ(alert.runModal(), 0);
+}
+
+// A window deleted while a modal alert runs over it (its deletion waiting for the run's own
+// loop) takes neither the alert, which its caller holds, nor the modal window with it.
+TEST(AlertViewControllerTest, AModalRunOutlivesTheWindowItIsShownOver) {
+    auto* window = new QMainWindow;
+    window->setCentralWidget(new QPushButton(QStringLiteral("Field")));
+    window->show();
+    QPointer<QMainWindow> watched(window);
+    window->deleteLater();
+    AlertViewController alert(AlertViewController::kMessageOnly, QStringLiteral("New Episode"),
+                              QStringLiteral("The file is open."), QStringLiteral("OK"), QString(),
+                              QString(), 1, 1);
+    QTimer::singleShot(50, &alert, [&] {
+        EXPECT_TRUE(watched.isNull());
+        EXPECT_TRUE(alert.isVisible());
+        alert.button(1)->click();
+    });
+    EXPECT_EQ(alert.runModal(window), 1);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(alert.parentWidget(), nullptr);
 }
 
 TEST(AlertViewControllerTest, APopoverShowsBesideItsControlAndGoesAwayWithTheAlert) {
