@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvo::bench {
@@ -50,6 +51,29 @@ inline int readBare(sqlite3* database, const char* sql, const QList<QByteArray>&
     sqlite3_finalize(statement);
     return rows;
 }
+
+// Windows hidden while another is measured, shown again after: a shown window that loses or takes
+// the activation is painted again, and that painting is no part of the step measured. The
+// activation settles before the measuring starts.
+class WindowsHidden {
+public:
+    explicit WindowsHidden(std::vector<QWidget*> windows) : m_windows(std::move(windows)) {
+        setShown(false);
+    }
+    ~WindowsHidden() { setShown(true); }
+    WindowsHidden(const WindowsHidden&) = delete;
+    WindowsHidden& operator=(const WindowsHidden&) = delete;
+
+private:
+    void setShown(bool shown) const {
+        for (QWidget* window : m_windows) {
+            window->setVisible(shown);
+        }
+        QApplication::processEvents();
+    }
+
+    std::vector<QWidget*> m_windows;
+};
 
 // The events a step leaves handled, and the window painted once with them.
 inline void settleAndPaint(QWidget& window) {

@@ -118,33 +118,25 @@ void readPickedBare(sqlite3* database, const QString& element) {
 
 // The windows the other benchmarks use (one per size) are hidden while new windows open: shown,
 // each would be painted again, its element's strips with it, each time a new window took the
-// activation, and that painting is no part of an opening.
-class OtherWindowsHidden {
-public:
-    OtherWindowsHidden() {
-        for (auto& [strips, opened] : g_opened) {
-            opened.window->hide();
-        }
+// activation.
+tarvo::bench::WindowsHidden otherWindowsHidden() {
+    std::vector<QWidget*> windows;
+    for (auto& [strips, opened] : g_opened) {
+        windows.push_back(opened.window.get());
     }
-    ~OtherWindowsHidden() {
-        for (auto& [strips, opened] : g_opened) {
-            opened.window->show();
-        }
-    }
-    OtherWindowsHidden(const OtherWindowsHidden&) = delete;
-    OtherWindowsHidden& operator=(const OtherWindowsHidden&) = delete;
-};
+    return tarvo::bench::WindowsHidden(std::move(windows));
+}
 
 void OpenElementsWindow(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
-    const OtherWindowsHidden hidden;
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden();
     tarvo::bench::timeOpenings(state, [&] { return openWindow(*opened.production); });
 }
 
 // What the window costs before it reads any row: built, shown and painted with its list empty.
 void OpenElementsWindowUnfilled(benchmark::State& state, int strips) {
     OpenedElements& opened = g_opened.at(strips);
-    const OtherWindowsHidden hidden;
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden();
     tarvo::bench::timeOpenings(state, [&] {
         auto window = std::make_unique<tarvo::ElementsWindow>(*opened.production, nullptr);
         window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -13,6 +13,7 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "bench_painting.h"
 #include "bench_real_production.h"
+#include "bench_window.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
 #include "ratio_reporter.h"
@@ -55,42 +56,24 @@ void closeBoard(OpenedBoard& opened) {
     QApplication::processEvents();
 }
 
-// The windows of the other boards hidden while one board's window is measured: a shown window
-// that loses or takes the activation is painted again, and that painting is no part of the step.
-class OtherWindowsHidden {
-public:
-    explicit OtherWindowsHidden(const OpenedBoard& measured) : m_measured(measured) {
-        showOthers(false);
+// The windows of the other boards, hidden while `measured`'s window is measured.
+tarvo::bench::WindowsHidden otherWindowsHidden(const OpenedBoard& measured) {
+    std::vector<const OpenedBoard*> boards{&g_emptyBoard};
+    for (const auto& [strips, opened] : g_boards) {
+        boards.push_back(&opened);
     }
-    ~OtherWindowsHidden() { showOthers(true); }
-    OtherWindowsHidden(const OtherWindowsHidden&) = delete;
-    OtherWindowsHidden& operator=(const OtherWindowsHidden&) = delete;
-
-private:
-    void showOthers(bool shown) const {
-        for (OpenedBoard* other : others()) {
-            other->window->setVisible(shown);
+    std::vector<QWidget*> windows;
+    for (const OpenedBoard* other : boards) {
+        if (other != &measured && other->window) {
+            windows.push_back(other->window.get());
         }
-        QApplication::processEvents();
     }
-    std::vector<OpenedBoard*> others() const {
-        std::vector<OpenedBoard*> windows;
-        for (auto& [strips, opened] : g_boards) {
-            windows.push_back(&opened);
-        }
-        windows.push_back(&g_emptyBoard);
-        std::erase_if(windows, [this](const OpenedBoard* opened) {
-            return opened == &m_measured || !opened->window;
-        });
-        return windows;
-    }
-
-    const OpenedBoard& m_measured;
-};
+    return tarvo::bench::WindowsHidden(std::move(windows));
+}
 
 void OpenBoardInWindow(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
-    const OtherWindowsHidden hidden(opened);
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden(opened);
     for (auto _ : state) {
         openBoard(opened);
         state.PauseTiming();
@@ -100,7 +83,7 @@ void OpenBoardInWindow(benchmark::State& state, int strips) {
 }
 
 void OpenEmptyBoardInWindow(benchmark::State& state) {
-    const OtherWindowsHidden hidden(g_emptyBoard);
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden(g_emptyBoard);
     for (auto _ : state) {
         openBoard(g_emptyBoard);
         state.PauseTiming();
@@ -163,7 +146,7 @@ void readBoardBare(const OpenedBoard& opened) {
 // The floor of an open: the open window painted again, its rows in memory, and the bare reads.
 void PaintedRowsAndBareReads(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
-    const OtherWindowsHidden hidden(opened);
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden(opened);
     openBoard(opened);
     for (auto _ : state) {
         tarvo::bench::paintOnEvents(*opened.window);
@@ -175,7 +158,7 @@ void PaintedRowsAndBareReads(benchmark::State& state, int strips) {
 // The painting alone, and the bare reads alone, to show each part of the floor.
 void PaintOpenBoard(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
-    const OtherWindowsHidden hidden(opened);
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden(opened);
     openBoard(opened);
     for (auto _ : state) {
         tarvo::bench::paintOnEvents(*opened.window);
@@ -193,7 +176,7 @@ void BareBoardRead(benchmark::State& state, int strips) {
 // The open window scrolled to the board's end and painted there.
 void ScrollToEnd(benchmark::State& state, int strips) {
     OpenedBoard& opened = g_boards.at(strips);
-    const OtherWindowsHidden hidden(opened);
+    const tarvo::bench::WindowsHidden hidden = otherWindowsHidden(opened);
     for (auto _ : state) {
         state.PauseTiming();
         openBoard(opened);
