@@ -67,9 +67,16 @@ AddEditSceneShotSheet::AddEditSceneShotSheet(kestrin::Production& production,
         if (m_skipIt) {
             return;
         }
-        // A typed title selects the look of exactly that title, else none.
+        // A typed title selects the look of exactly that title, else none. Choosing a look sets
+        // the box's text again, which must not come back here.
+        const int before = m_cmbShotLook->currentIndex();
+        m_skipIt = true;
         m_cmbShotLook->setCurrentIndex(m_cmbShotLook->findText(text, Qt::MatchExactly));
         m_cmbShotLook->setEditText(text);
+        m_skipIt = false;
+        if (m_cmbShotLook->currentIndex() != before) {
+            m_cmdSave->setEnabled(true);
+        }
     });
     connect(m_tfDescription, &QPlainTextEdit::textChanged, this,
             [this] { m_cmdSave->setEnabled(true); });
