@@ -11,22 +11,46 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <string>
 
 namespace tarvo {
 namespace {
 
+// A new shot's sheet over a file whose shot looks are the given rows (key, title, order, deleted).
+class ShotSheet {
+public:
+    explicit ShotSheet(const char* looks) {
+        if (!m_file.isOpen()) {
+            return;
+        }
+        m_file.execute("DELETE FROM tblShotLook");
+        const std::string insert =
+            std::string(
+                "INSERT INTO tblShotLook (ShotLookUUID, Title, SortOrder, DeletedFlag) "
+                "VALUES ") +
+            looks;
+        m_file.execute(insert.c_str());
+        auto shot = std::make_shared<kestrin::SceneShot>();
+        shot->setSceneUUID(QStringLiteral("scene-1"));
+        m_sheet = std::make_unique<AddEditSceneShotSheet>(m_file.production(), shot);
+        m_sheet->show();
+    }
+    bool isOpen() const { return m_sheet != nullptr; }
+    AddEditSceneShotSheet& sheet() { return *m_sheet; }
+    QComboBox* looks() { return m_sheet->findChild<QComboBox*>(); }
+
+private:
+    test::ProductionFile m_file;
+    std::unique_ptr<AddEditSceneShotSheet> m_sheet;
+};
+
 TEST(AddEditSceneShotSheetTest, OffersTheLiveShotLooksInTheirSortOrder) {
-    test::ProductionFile file;
-    ASSERT_TRUE(file.isOpen());
-    file.execute("DELETE FROM tblShotLook");
-    file.execute(
-        "INSERT INTO tblShotLook (ShotLookUUID, Title, SortOrder, DeletedFlag) VALUES "
+    ShotSheet opened(
         "('cu', 'cu', 3, 0), ('wide', 'wide', 1, 0), ('gone', 'gone', 0, 1), ('med', 'med', 2, 0)");
-    auto shot = std::make_shared<kestrin::SceneShot>();
-    shot->setSceneUUID(QStringLiteral("scene-1"));
-    AddEditSceneShotSheet sheet(file.production(), shot);
-    sheet.show();
-    const auto* looks = sheet.findChild<QComboBox*>();
+    ASSERT_TRUE(opened.isOpen());
+    AddEditSceneShotSheet& sheet = opened.sheet();
+    const auto* looks = opened.looks();
     ASSERT_TRUE(looks);
     QStringList offered;
     for (int index = 0; index < looks->count(); ++index) {
@@ -37,17 +61,9 @@ TEST(AddEditSceneShotSheetTest, OffersTheLiveShotLooksInTheirSortOrder) {
 }
 
 TEST(AddEditSceneShotSheetTest, ATypedTitleChoosesItsLookAndKeepsTheTypedText) {
-    test::ProductionFile file;
-    ASSERT_TRUE(file.isOpen());
-    file.execute("DELETE FROM tblShotLook");
-    file.execute(
-        "INSERT INTO tblShotLook (ShotLookUUID, Title, SortOrder, DeletedFlag) VALUES "
-        "('wide', 'Wide', 1, 0), ('cu', 'Close', 2, 0)");
-    auto shot = std::make_shared<kestrin::SceneShot>();
-    shot->setSceneUUID(QStringLiteral("scene-1"));
-    AddEditSceneShotSheet sheet(file.production(), shot);
-    sheet.show();
-    auto* looks = sheet.findChild<QComboBox*>();
+    ShotSheet opened("('wide', 'Wide', 1, 0), ('cu', 'Close', 2, 0)");
+    ASSERT_TRUE(opened.isOpen());
+    auto* looks = opened.looks();
     ASSERT_TRUE(looks && looks->lineEdit());
     looks->lineEdit()->clear();
     QTest::keyClicks(looks->lineEdit(), QStringLiteral("Wide"));
@@ -57,7 +73,7 @@ TEST(AddEditSceneShotSheetTest, ATypedTitleChoosesItsLookAndKeepsTheTypedText) {
     EXPECT_EQ(looks->currentIndex(), -1);
     EXPECT_EQ(looks->lineEdit()->text(), QStringLiteral("Wider"));
     QPushButton* save = nullptr;
-    for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+    for (QPushButton* button : opened.sheet().findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("Save")) {
             save = button;
         }
