@@ -527,6 +527,25 @@ TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {
 // The production's title and subtitle typed while another connection holds the file locked, or
 // after it removed the production's row: the user is told, the field shows the stored text again
 // and the file keeps what it held.
+TEST_F(ScenesWindowTest, ALongHeadingNeverWidensTheWindow) {
+    window->show();
+    settle();
+    const int narrowest = window->minimumSizeHint().width();
+    const int width = window->width();
+    const auto street = kestrin::getRecordForUUID<kestrin::SceneLocation>(data.production(),
+                                                                          QStringLiteral("street"));
+    ASSERT_TRUE(street);
+    street->setTitle(QString(400, QLatin1Char('W')));
+    ASSERT_TRUE(street->save());
+    window->refreshCurrentScenes();
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    ASSERT_TRUE(window->lblSceneHeading()->text().contains(QString(400, QLatin1Char('W'))));
+    EXPECT_EQ(window->minimumSizeHint().width(), narrowest);
+    EXPECT_EQ(window->width(), width);
+}
+
 TEST_F(ScenesWindowTest, EachSceneRowIsAsTallAsItsWrappedHeading) {
     const auto street = kestrin::getRecordForUUID<kestrin::SceneLocation>(data.production(),
                                                                           QStringLiteral("street"));
