@@ -130,6 +130,12 @@ void EditProductionReportViewController::buildView() {
         }
     });
 
+    // Says why Save is not offered, while it is not.
+    auto* hint = new QLabel(this);
+    hint->setObjectName(QStringLiteral("lblSaveHint"));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+
     auto* buttons = new QHBoxLayout;
     const auto makeButton = [this, buttons](const char* name, const QString& caption) {
         auto* made = new QPushButton(caption, this);
@@ -164,7 +170,17 @@ void EditProductionReportViewController::fillFields() {
     }
     m_selectedDate = m_report->productionReportDate();
     field("tfReportDate")->setText(kestrin::localizedShortDateStringForDays(1, m_selectedDate));
-    button("cmdSave")->setEnabled(false);
+    m_edited = false;
+    configureSave();
+}
+
+void EditProductionReportViewController::configureSave() {
+    const auto state = ProductionReportEditorRules::saveState(
+        m_production, *m_report, m_addingNewReport, m_selectedDate, m_edited);
+    button("cmdSave")->setEnabled(state == ProductionReportEditorRules::SaveState::Ready);
+    auto* hint = findChild<QLabel*>(QStringLiteral("lblSaveHint"));
+    hint->setText(ProductionReportEditorRules::saveHint(state));
+    hint->setVisible(!hint->text().isEmpty());
 }
 
 void EditProductionReportViewController::fieldEditingFinished(QLineEdit* edited, QLineEdit* pages) {
@@ -173,7 +189,8 @@ void EditProductionReportViewController::fieldEditingFinished(QLineEdit* edited,
     if (pages) {
         pages->setText(ProductionReportEditorRules::pagesText(value));
     }
-    button("cmdSave")->setEnabled(true);
+    m_edited = true;
+    configureSave();
 }
 
 void EditProductionReportViewController::save() {
@@ -252,7 +269,8 @@ void EditProductionReportViewController::chooseDate(const QDate& date) {
     }
     m_selectedDate = kestrin::dateStringForTransportingFromDate(QDateTime(date, QTime(0, 0)));
     field("tfReportDate")->setText(kestrin::localizedShortDateStringForDays(1, m_selectedDate));
-    button("cmdSave")->setEnabled(true);
+    m_edited = true;
+    configureSave();
 }
 
 void EditProductionReportViewController::showAlert(AlertViewController* alert, QWidget* anchor) {

@@ -73,6 +73,8 @@ private:
     void buildView();
     void fillFields();
     void fieldEditingFinished(QLineEdit* field, QLineEdit* pages);
+    // Offers Save or says why not (ProductionReportEditorRules::saveState).
+    void configureSave();
     void reloadVersions();
     int selectedVersionRow() const;
     void showAlert(AlertViewController* alert, QWidget* anchor);
@@ -81,6 +83,8 @@ private:
     kestrin::ProductionReportPtr m_report;
     bool m_addingNewReport;
     QString m_selectedDate;
+    // A date was chosen or a number field edited since the editor opened.
+    bool m_edited = false;
     kestrin::RetainedRecords<kestrin::ProductionReportVersion> m_versions;
     QPointer<Popover> m_popover;
     QPointer<AlertViewController> m_alert;

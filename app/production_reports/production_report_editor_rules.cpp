@@ -1,6 +1,7 @@
 #include "app/production_reports/production_report_editor_rules.h"
 
 #include "app/callsheet_output/call_sheet_version_rules.h"
+#include "app/production_reports/tr.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/notes/production_report_repository.h"
@@ -35,6 +36,36 @@ bool ProductionReportEditorRules::dateTakenByAnotherReport(kestrin::Production& 
                                                            const QString& productionReportUUID) {
     return kestrin::productionReportExistsWithDateIgnoreProductionReportUUID(production, date,
                                                                              productionReportUUID);
+}
+
+ProductionReportEditorRules::SaveState ProductionReportEditorRules::saveState(
+    kestrin::Production& production, const kestrin::ProductionReport& report, bool addingNewReport,
+    const QString& selectedDate, bool edited) {
+    const bool dateChanged = selectedDate != report.productionReportDate();
+    if (addingNewReport || dateChanged) {
+        const std::optional<QDateTime> date = kestrin::dateFromString(selectedDate);
+        if (date &&
+            dateTakenByAnotherReport(production, date->date(), report.productionReportUUID())) {
+            return SaveState::DateTaken;
+        }
+        return SaveState::Ready;
+    }
+    return edited ? SaveState::Ready : SaveState::NothingChanged;
+}
+
+QString ProductionReportEditorRules::saveHint(SaveState state) {
+    using production_reports::Tr;
+    switch (state) {
+        case SaveState::Ready:
+            return QString();
+        case SaveState::NothingChanged:
+            return Tr::tr("Change the date or a number to save this report.");
+        case SaveState::DateTaken:
+            return Tr::tr(
+                "You already have a production report for this date. Choose another "
+                "date to save this report.");
+    }
+    return QString();
 }
 
 QString ProductionReportEditorRules::colorForNewVersion(qint64 numberInList) {

@@ -1,10 +1,12 @@
 // What the production report editor decides apart from its widgets: who may add and delete
 // versions, what a typed number field counts, the pages text of eighths, whether a date is free,
-// and the colour a new version takes.
+// whether the report may be saved (and what the editor tells while it may not), and the colour a
+// new version takes.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/records/production_report.h"
 
 #include <QDate>
 #include <QString>
@@ -23,6 +25,16 @@ public:
     // Another live report has the date.
     static bool dateTakenByAnotherReport(kestrin::Production& production, const QDate& date,
                                          const QString& productionReportUUID);
+    // Why Save is offered or not. A new report has something to store from the start; a stored one
+    // once a date was chosen or a number edited (`edited`). A date brought in (a new report's, or
+    // a changed one) that another live report has is never saved: no two live reports share a
+    // date.
+    enum class SaveState { Ready, NothingChanged, DateTaken };
+    static SaveState saveState(kestrin::Production& production,
+                               const kestrin::ProductionReport& report, bool addingNewReport,
+                               const QString& selectedDate, bool edited);
+    // The line the editor shows while Save is not offered; empty when it is.
+    static QString saveHint(SaveState state);
     // The colour of the version that will stand at `numberInList` (from 1): the colour remembered
     // for that place, white when none; a first use remembers white there.
     static QString colorForNewVersion(qint64 numberInList);

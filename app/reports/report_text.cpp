@@ -16,6 +16,8 @@
 #include <QTextOption>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace tarvo {
 
@@ -73,6 +75,18 @@ void forEachLine(const QString& text, const QFont& font, qreal width, Qt::Alignm
     }
 }
 
+// Where line `index` of an item stands: its top from the box's top and its height; none when the
+// line is left out, as it would end below the box (the first line is always drawn).
+std::optional<std::pair<qreal, qreal>> drawnLine(const ReportItem& item, const ReportTextLine& line,
+                                                 std::size_t index) {
+    const qreal top = item.lineHeight > 0.0 ? item.lineHeight * qreal(index) : line.top;
+    const qreal height = item.lineHeight > 0.0 ? item.lineHeight : line.height;
+    if (index > 0 && top + height > item.rect.height() + 0.01) {
+        return std::nullopt;
+    }
+    return std::make_pair(top, height);
+}
+
 }  // namespace
 
 std::shared_ptr<const ReportTextLines> ReportText::layOut(const QString& text, qreal width,
@@ -95,6 +109,20 @@ int ReportText::lineCount(const QString& text, qreal width, const QFont& font) {
     return count;
 }
 
+qreal ReportText::drawnHeight(const ReportItem& item) {
+    const std::shared_ptr<const ReportTextLines> lines =
+        item.lines ? item.lines : layOut(item.text, item.rect.width(), item.font, item.alignment);
+    qreal height = 0.0;
+    for (std::size_t index = 0; index < lines->size(); ++index) {
+        const auto placed = drawnLine(item, (*lines)[index], index);
+        if (!placed) {
+            break;
+        }
+        height = placed->first + placed->second;
+    }
+    return height;
+}
+
 void ReportText::draw(QPainter& painter, const ReportItem& item) {
     if (item.angle != 0.0) {
         // Laid out upright about the origin, then turned into place.
@@ -114,14 +142,13 @@ void ReportText::draw(QPainter& painter, const ReportItem& item) {
     painter.setPen(item.color);
     for (std::size_t index = 0; index < lines->size(); ++index) {
         const ReportTextLine& line = (*lines)[index];
-        const qreal lineTop = item.lineHeight > 0.0 ? item.lineHeight * qreal(index) : line.top;
-        const qreal lineHeight = item.lineHeight > 0.0 ? item.lineHeight : line.height;
-        if (index > 0 && lineTop + lineHeight > box.height() + 0.01) {
+        const auto placed = drawnLine(item, line, index);
+        if (!placed) {
             return;
         }
         // A fixed line height keeps the glyphs' own ascent above the baseline: the line is moved,
         // not stretched.
-        const QPointF origin(box.left(), box.top() + lineTop);
+        const QPointF origin(box.left(), box.top() + placed->first);
         for (const QGlyphRun& run : line.glyphRuns) {
             painter.drawGlyphRun(origin, run);
         }

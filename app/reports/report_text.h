@@ -45,6 +45,10 @@ public:
     // drawn turned about its box's centre.
     static void draw(QPainter& painter, const ReportItem& item);
 
+    // The height an upright text item draws from its box's top: down to the foot of its last line
+    // drawn, as draw leaves lines out; 0 for a text without lines.
+    static qreal drawnHeight(const ReportItem& item);
+
     // The bold report font size at which the watermark text fits a page of the size on one line
     // (its width within the page width, its height within the height less an inch): the first from
     // 299 down; 1 when none does.

@@ -1,4 +1,5 @@
-// Strip rows never cross a page end unless taller than a page; day rows need 16 points left.
+// Strip rows never cross a page end unless taller than a page; day rows need their 18 points left.
+// Every row holds what it draws: the next row starts below it.
 
 #include "app/stripboard_reports/report_schedule.h"
 
@@ -144,9 +145,14 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
             row.participants = participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
                 m_production, strip.stripUUID(), m_stripBoard->stripBoardUUID());
             const qreal crew = textHeight(row.participants, width - 52, font());
-            // A character list taller than the title line makes the row as tall as the list.
-            height = characters <= 14 ? characters + description + crew + 2
-                                      : std::max(characters, 14 + description + crew) + 2;
+            // The title line takes the row's first 14 points, even beside an empty character list,
+            // and the description and the crew follow it; a timed strip's end time stands under
+            // its start. The character list runs beside them from 2 points below the top, and
+            // makes the row taller when it is the longer.
+            const bool timed = (strip.stripType() == 1 || strip.stripType() == 3) &&
+                               !strip.scheduledTime().isEmpty();
+            const qreal times = timed ? kTitleLineHeight + 10 : 0.0;
+            height = std::max({kTitleLineHeight + description + crew, times, characters + 2});
             if (height > space && space < pageSpace) {
                 newPage();
             }
@@ -177,9 +183,9 @@ void ReportSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
 
 void ReportSchedule::drawDay(ReportLayout& layout, const Row& row) const {
     const QRectF& rect = row.rect;
-    layout.addStrokeBox(QRectF(rect.x(), rect.y() + 2, rect.width(), rect.height()), 1);
+    layout.addStrokeBox(QRectF(rect.x(), rect.y() + 2, rect.width(), kDayBoxHeight), 1);
     const qreal lineHeight = QFontMetricsF(font()).height();
-    const qreal ty = rect.y() + 3 + rect.height() / 2 - lineHeight / 2;
+    const qreal ty = rect.y() + 3 + kDayBoxHeight / 2 - lineHeight / 2;
     const StripBoardDay& day = *row.day;
     const QString date = m_startDate.isEmpty() ? Tr::tr("Unscheduled")
                                                : localizedShortDateStringWithWeekdayForDays(

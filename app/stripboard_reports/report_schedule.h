@@ -17,7 +17,12 @@ namespace tarvo {
 // Main thread only.
 class ReportSchedule : public BaseReport {
 public:
-    static constexpr qreal kDayRowHeight = 16.0;
+    // A day row's framed box is 16 points high and drawn 2 points below the row's top, so the
+    // row takes 18: the strip under it starts below the frame.
+    static constexpr qreal kDayBoxHeight = 16.0;
+    static constexpr qreal kDayRowHeight = kDayBoxHeight + 2.0;
+    // A strip row's first line: its times, title and character caption.
+    static constexpr qreal kTitleLineHeight = 14.0;
 
     // One printed row: a day or a strip.
     struct Row {

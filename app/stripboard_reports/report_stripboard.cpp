@@ -570,6 +570,10 @@ void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
         const qreal headingWidth = widthForSceneHeading();
         const QString heading = sceneHeading(strip);
         const qreal headingHeight = std::floor(heightOf(heading, headingWidth, text));
+        // The continuity day and the extras total stand under the day/night and "BG" of the first
+        // line, which an empty heading does not move up into.
+        const qreal secondLine =
+            std::max(headingHeight, std::floor(heightOf(QStringLiteral("BG"), 25, text)));
         cell(QRectF(left + 4, y, 54, 12), title);
         cell(QRectF(left + 4, y + 12, 54, markersHeight), markers);
         cell(QRectF(left + 58, y, headingWidth, headingHeight), heading);
@@ -578,13 +582,12 @@ void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
              strip.description());
         cell(QRectF(column - 206, y, 64, 12),
              titleForKey<DayNight>(m_production, strip.dayNightUUID()), Qt::AlignHCenter);
-        cell(QRectF(column - 206, y + headingHeight, 64, 12), strip.continuityDay(),
-             Qt::AlignHCenter);
+        cell(QRectF(column - 206, y + secondLine, 64, 12), strip.continuityDay(), Qt::AlignHCenter);
         cell(QRectF(column - 142, y, 44, 12), stringWithPages(strip.stripEighths()),
              Qt::AlignHCenter);
         const QString cast = characterNumbersInStripUUID(m_production, strip.stripUUID());
         cell(QRectF(column - 97, y, 70, std::floor(heightOf(cast, 70, text))), cast);
-        cell(QRectF(column - 26, y + headingHeight, 25, 12),
+        cell(QRectF(column - 26, y + secondLine, 25, 12),
              QString::number(totalExtrasForStripUUID(m_production, strip.stripUUID())),
              Qt::AlignHCenter);
     } else {

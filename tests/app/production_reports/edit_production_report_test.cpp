@@ -1,5 +1,5 @@
-// The production report editor on a real file: its number fields, the date check, saving, and the
-// versions it adds and deletes.
+// The production report editor on a real file: its number fields, the date check, when Save is
+// offered and what tells why not, saving, and the versions it adds and deletes.
 
 #include "app/callsheet_output/call_sheet_version_rules.h"
 #include "app/production_reports/edit_production_report_view_controller.h"
@@ -18,6 +18,7 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -92,6 +93,46 @@ TEST_F(EditProductionReportTest, AnotherReportsDateIsRefusedAndItsOwnAccepted) {
     editor->chooseDate(QDate(2025, 3, 6));
     EXPECT_EQ(editor->selectedDate(), QStringLiteral("03/06/2025"));
     EXPECT_EQ(editor->field("tfReportDate")->text(), QStringLiteral("3/6/25"));
+}
+
+// A new report can be saved as it opens, unless another report has its date: then Save stays off,
+// editing a number does not turn it on, and a line under the fields says to choose another date.
+// A stored report offers Save once something changed, and says so until then.
+TEST_F(EditProductionReportTest, SaveIsOfferedWhenThereIsSomethingToStoreAndTheLineSaysWhyNot) {
+    const auto hint = [](EditProductionReportViewController& editor) {
+        const auto* label = editor.findChild<QLabel*>(QStringLiteral("lblSaveHint"));
+        return label && label->isVisible() ? label->text() : QString();
+    };
+    const QString nothingChanged =
+        QStringLiteral("Change the date or a number to save this report.");
+    const QString dateTaken = QStringLiteral(
+        "You already have a production report for this date. Choose another date to save this "
+        "report.");
+    const QString stored = addReport(QStringLiteral("03/04/2025"));
+
+    auto fresh = std::make_shared<kestrin::ProductionReport>();
+    fresh->setProductionReportDate(QStringLiteral("03/05/2025"));
+    auto editor = editorOf(fresh, true);
+    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+    EXPECT_EQ(hint(*editor), QString());
+
+    auto clash = std::make_shared<kestrin::ProductionReport>();
+    clash->setProductionReportDate(QStringLiteral("03/04/2025"));
+    editor = editorOf(clash, true);
+    EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
+    EXPECT_EQ(hint(*editor), dateTaken);
+    type(*editor, "tfAddedScenes", QStringLiteral("3"));
+    EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
+    editor->chooseDate(QDate(2025, 3, 6));
+    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+    EXPECT_EQ(hint(*editor), QString());
+
+    editor = editorOf(report(stored));
+    EXPECT_FALSE(editor->button("cmdSave")->isEnabled());
+    EXPECT_EQ(hint(*editor), nothingChanged);
+    type(*editor, "tfCutScenes", QStringLiteral("1"));
+    EXPECT_TRUE(editor->button("cmdSave")->isEnabled());
+    EXPECT_EQ(hint(*editor), QString());
 }
 
 TEST_F(EditProductionReportTest, SavingANewReportStoresItWithTheProductionsTotals) {

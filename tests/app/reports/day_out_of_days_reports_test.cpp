@@ -1,10 +1,12 @@
 // Tests of the Day-Out-of-Days reports: rows and columns a page holds at each zoom (a zoom that is
 // not a positive number reads as 100 %), bands of day columns with the totals after the last day,
-// trailing days without a scene or non-scene strip left out, and the grid printed with its codes.
+// trailing days without a scene or non-scene strip left out, every column printed once within the
+// printable width, and the grid printed with its codes.
 
 #include "app/reports/report_dood.h"
 #include "app/reports/report_dood_department_elements.h"
 #include "app/reports/report_dood_locations.h"
+#include "app/reports/report_layout.h"
 
 #include "kestrin/records/department.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -12,6 +14,7 @@
 #include "report_test_support.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace tarvo {
 namespace {
@@ -111,6 +114,39 @@ TEST_F(DayOutOfDaysReportsTest, CastTotalsFollowTheLastDayInItsBand) {
                                              QStringLiteral("1 - MAIJA"), QStringLiteral("SW")}))
         << printed.text.toStdString();
     EXPECT_TRUE(test::onlyProjectFontsEmbedded(printed.fonts));
+}
+
+// However many days the range holds, every total column is printed once and nothing of the grid
+// reaches past the printable width: the columns a band has no room for go on to the next band.
+// At 75 % the four days and seven totals of a short run fit one band on Letter portrait.
+TEST_F(DayOutOfDaysReportsTest, EveryColumnPrintsOnceWithinThePrintableWidth) {
+    scheduleDays(16);
+    for (const char* zoom : {"100", "75"}) {
+        m_board.setSetting(QString::fromLatin1(kestrin::OSKELARDOODZoomPercentage),
+                           QString::fromLatin1(zoom));
+        for (const int days : {1, 4, 9, 16}) {
+            SCOPED_TRACE(testing::Message() << zoom << " %, " << days << " days");
+            const ReportDooD report(m_board.production(), m_board.board(m_board.mainBoard),
+                                    m_settings, *m_board.day(m_days[0]),
+                                    *m_board.day(m_days[days - 1]));
+            ASSERT_EQ(report.days().size(), std::size_t(days));
+            const qreal left = report.leftMargin();
+            const qreal right = report.paperWidth() - report.rightMargin();
+            for (const ReportItem& item : report.layout().items()) {
+                // The header's rule alone is a line, as wide as the printable width.
+                if (item.kind != ReportItem::Kind::Line) {
+                    EXPECT_GE(item.rect.left(), left - 0.01) << item.text.toStdString();
+                    EXPECT_LE(item.rect.right(), right + 0.01) << item.text.toStdString();
+                }
+            }
+            for (const QString& heading : report.totalHeadings()) {
+                EXPECT_EQ(report.layout().findTexts(heading).size(), 1u) << heading.toStdString();
+            }
+            if (days == 4) {
+                EXPECT_EQ(report.columnPages(), std::string_view(zoom) == "75" ? 1 : 2);
+            }
+        }
+    }
 }
 
 TEST_F(DayOutOfDaysReportsTest, LocationsReportListsLocationsAndMarkedSets) {

@@ -3,7 +3,9 @@
 #include "report_test_support.h"
 
 #include "app/reports/base_report.h"
+#include "app/reports/report_layout.h"
 #include "app/reports/report_printer.h"
+#include "app/reports/report_text.h"
 #include "app/shell/dialogs/report_page_settings.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "support/temp_folder.h"
@@ -125,6 +127,14 @@ bool onlyProjectFontsEmbedded(const std::vector<PdfFont>& fonts) {
         }
     }
     return !fonts.empty();
+}
+
+QRectF drawnArea(const ReportItem& item) {
+    QRectF area = item.rect;
+    if (item.kind == ReportItem::Kind::Text) {
+        area.setHeight(ReportText::drawnHeight(item));
+    }
+    return area;
 }
 
 }  // namespace tarvo::test

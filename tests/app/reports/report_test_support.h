@@ -8,6 +8,7 @@
 #include "kestrin/records/master_report_setting.h"
 
 #include <QDate>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 namespace tarvo {
 class PrintableReport;
 class ReportLayout;
+struct ReportItem;
 }  // namespace tarvo
 
 namespace tarvo::test {
@@ -57,6 +59,9 @@ struct PrintedReport {
 PrintedReport printAndRead(const PrintableReport& report, const QString& name);
 // Reads a PDF written elsewhere back the same way.
 PrintedReport readPdf(const QString& path, const QString& name);
+
+// What an item draws: its box, a text's cut to the foot of its last line drawn.
+QRectF drawnArea(const ReportItem& item);
 
 // Whether `parts` occur in `text` one after the other (each after the end of the one before).
 bool containsInOrder(const QString& text, const QStringList& parts);

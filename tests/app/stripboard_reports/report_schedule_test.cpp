@@ -5,12 +5,18 @@
 
 #include "app/stripboard_reports/report_schedule.h"
 #include "app/reports/report_layout.h"
+#include "app/reports/report_test_support.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/strip_character.h"
 #include "kestrin/settings/master_report_settings.h"
 #include "stripboard_report_test.h"
 
 #include <gtest/gtest.h>
 #include <QPageLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace tarvo {
 namespace {
@@ -82,6 +88,114 @@ TEST_F(ReportScheduleTest, AStripPastMidnightEndsOnTheNextMorning) {
                                 *dayRecord(first));
     EXPECT_TRUE(report.layout().findText(QStringLiteral("11:00 PM to")));
     EXPECT_TRUE(report.layout().findText(QStringLiteral("1:00 AM")));
+}
+
+TEST_F(ReportScheduleTest, EveryRowHoldsWhatItDrawsSoNothingRunsIntoTheRowBelow) {
+    const QString first = day(1, 1);
+    const QString directing = f.addDepartment(QStringLiteral("Directorial"), 1);
+    QStringList numbers;
+    for (int number = 1; number <= 40; ++number) {
+        numbers.append(QString::number(number));
+    }
+    // title, start time, description, the crew member's first and last name, character numbers
+    const struct {
+        const char* title;
+        const char* time;
+        const char* description;
+        const char* first;
+        const char* last;
+        QStringList characters;
+    } cases[] = {
+        {"Owner without cast", "", "", "Eeva", "Sund", {}},
+        {"Owner with cast", "", "", "Aino", "Lind", {"1"}},
+        {"Timed alone", "10:00:00", "", "", "", {}},
+        {"Described",
+         "",
+         "A long walk along the shore in the rain, then a fire on the beach.",
+         "Pekka",
+         "Hovi",
+         {"1", "2"}},
+        {"Large cast", "", "", "", "", numbers},
+        {"Bare", "", "", "", "", {}},
+    };
+    qint64 order = 0;
+    for (const auto& c : cases) {
+        const auto strip = f.addStrip(QString::fromLatin1(c.title));
+        if (*c.time) {
+            ASSERT_TRUE(strip->setScheduledTime(QString::fromLatin1(c.time)));
+            strip->setDurationMinutes(60);
+            ASSERT_TRUE(strip->save());
+        }
+        if (*c.description) {
+            ASSERT_TRUE(strip->setDescription(QString::fromLatin1(c.description)));
+            ASSERT_TRUE(strip->save());
+        }
+        if (*c.last) {
+            const QString person = f.addParticipant(QString::fromLatin1(c.first),
+                                                    QString::fromLatin1(c.last), directing);
+            f.addCrew(m_board, f.addStripDepartment(strip->stripUUID(), directing), person);
+        }
+        for (const QString& number : c.characters) {
+            const auto character = test::insertRow<Character>(f.production(), [&](Character& row) {
+                row.setCharacterNumber(number);
+                row.setCharacterName(QStringLiteral("C") + number);
+            });
+            test::insertRow<StripCharacter>(f.production(), [&](StripCharacter& row) {
+                row.setStripUUID(strip->stripUUID());
+                row.setCharacterUUID(character->characterUUID());
+            });
+        }
+        f.place(strip->stripUUID(), first, ++order);
+    }
+    const auto board = getRecordForUUID<StripBoard>(f.production(), m_board);
+    const ReportSchedule report(f.production(), board, newMasterReportSetting(), *dayRecord(first),
+                                *dayRecord(first));
+    ASSERT_EQ(report.rows().size(), std::size(cases) + 1);
+    ASSERT_EQ(report.pageCount(), 1);
+    const ReportLayout& layout = report.layout();
+    const auto expectWithin = [&](const ReportItem* item, const QRectF& row, const QString& what) {
+        ASSERT_NE(item, nullptr) << what.toStdString();
+        const QRectF area = test::drawnArea(*item);
+        EXPECT_GE(area.top(), row.top() - 0.01) << what.toStdString();
+        EXPECT_LE(area.bottom(), row.bottom() + 0.01) << what.toStdString();
+    };
+
+    const ReportSchedule::Row& dayRow = report.rows().front();
+    ASSERT_TRUE(dayRow.day);
+    const auto frame = std::find_if(layout.items().begin(), layout.items().end(), [](auto& item) {
+        return item.kind == ReportItem::Kind::StrokeBox;
+    });
+    ASSERT_NE(frame, layout.items().end());
+    expectWithin(&*frame, dayRow.rect, QStringLiteral("day frame"));
+    // Rows follow one another: none starts above the foot of the one before.
+    for (std::size_t index = 1; index < report.rows().size(); ++index) {
+        EXPECT_GE(report.rows()[index].rect.top(), report.rows()[index - 1].rect.bottom() - 0.01);
+    }
+    for (const auto& c : cases) {
+        const QString title = QString::fromLatin1(c.title);
+        const auto found =
+            std::find_if(report.rows().begin(), report.rows().end(),
+                         [&](const auto& row) { return row.strip && row.strip->title() == title; });
+        ASSERT_NE(found, report.rows().end()) << c.title;
+        const ReportSchedule::Row& row = *found;
+        expectWithin(layout.findText(title), row.rect, title);
+        if (*c.last) {
+            const QString crew = QStringLiteral("%1. %2").arg(QChar::fromLatin1(*c.first),
+                                                              QString::fromLatin1(c.last));
+            expectWithin(layout.findText(crew), row.rect, crew);
+        }
+        if (*c.description) {
+            expectWithin(layout.findText(QString::fromLatin1(c.description)), row.rect, title);
+        }
+        if (!c.characters.isEmpty()) {
+            expectWithin(layout.findText(c.characters.join(QStringLiteral(", "))), row.rect,
+                         title + QStringLiteral(" cast"));
+        }
+        if (*c.time) {
+            expectWithin(layout.findText(localizedTimeFromDate(QStringLiteral("11:00:00"))),
+                         row.rect, QStringLiteral("end time"));
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // board's first day, end-of-day rows and the strips after a day's banner only with the setting on,
 // a day off listed only with strips (after its banner too), every line of a non-scene
 // description, the day texts of a board without a calendar, a strip without
-// texts 30 points tall, the header on the first page only, and strips of a board with strip
+// texts 30 points tall, no two texts of a standard scene strip over each other (one without a
+// heading too), the header on the first page only, and strips of a board with strip
 // styles printed from their style's fields stretched to the page, in their own colours, a strip
 // taller than a page cut above the footer.
 
@@ -283,6 +284,50 @@ TEST_F(ReportStripboardTest, AnEmptyStripIsThirtyHighAndLaterPagesHaveNoHeader) 
     // The board's title is the report title on page 1 and the footer's left text later on.
     EXPECT_EQ(report.layout().findTexts(QStringLiteral("Plain")).size(),
               static_cast<size_t>(report.pageCount()));
+}
+
+// Each cell of a standard scene strip keeps to its own place: the second line of the day/night and
+// extras columns (continuity day, extras total) stays under the first (day/night, "BG") when the
+// strip has no heading to push it down. Texts may touch by less than a point, where a heading's
+// height is cut to whole points.
+TEST_F(ReportStripboardTest, NoTwoTextsOfAStandardSceneStripPrintOverEachOther) {
+    const QString first = day(1, 1);
+    const QString location =
+        f.addLocation(QStringLiteral("Harbour"), QStringLiteral("Pier 4"), QStringLiteral("Turku"));
+    for (const bool described : {false, true}) {
+        const auto strip = f.addStrip(described ? QStringLiteral("12") : QStringLiteral("11"));
+        strip->setContinuityDay(QStringLiteral("Day 3"));
+        strip->setLocationUUID(location);
+        strip->setStripEighths(11);
+        if (described) {
+            strip->setDescription(QStringLiteral("The longships come in at dawn. ").repeated(6));
+        }
+        ASSERT_TRUE(strip->save());
+        f.place(strip->stripUUID(), first, described ? 2 : 1);
+    }
+    const ReportStripboard report(f.production(), board(), newMasterReportSetting(), true,
+                                  *dayRecord(first), *dayRecord(first), false);
+    ASSERT_EQ(rows(report), (QStringList{"day:1", "11", "12", "end:1"}));
+    for (std::size_t index = 1; index <= 2; ++index) {
+        const QRectF row = report.rows()[index].rect;
+        std::vector<const ReportItem*> texts;
+        for (const ReportItem& item : report.layout().items()) {
+            if (item.kind == ReportItem::Kind::Text && !item.text.isEmpty() &&
+                item.rect.top() >= row.top() && item.rect.top() < row.bottom()) {
+                texts.push_back(&item);
+            }
+        }
+        ASSERT_GE(texts.size(), 6u) << index;
+        for (std::size_t a = 0; a < texts.size(); ++a) {
+            const QRectF area = test::drawnArea(*texts[a]);
+            EXPECT_LE(area.bottom(), row.bottom() - 4 + 0.01) << texts[a]->text.toStdString();
+            for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                const QRectF both = area.intersected(test::drawnArea(*texts[b]));
+                EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+                    << texts[a]->text.toStdString() << " over " << texts[b]->text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(ReportStripboardTest, SelectedRowsPrintInTheirOrderWithoutShots) {
