@@ -167,6 +167,18 @@ protected:
         }
     }
 
+    // A printed call-sheet note of the day: its Note with the text, linked as the type.
+    void addCallSheetNote(qint64 type, const QString& text, const QString& entity = QString()) {
+        const QString note = fixture.add<Note>([&](Note& row) { row.setNote(text); });
+        fixture.add<CallSheetNote>([&](CallSheetNote& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setCallSheetNoteType(type);
+            row.setNoteUUID(note);
+            row.setEntityUUID(entity);
+            row.setIncludeOnCallSheetFlag(1);
+        });
+    }
+
     // Eeva Lind plays MAYA (1) on the strip, called for make-up at six, rehearsal at half past and
     // ready at seven; GUARD (2) has no actor.
     void addMayaAndGuard(const QString& stripUUID) {
@@ -531,20 +543,10 @@ TEST_F(ReportCallSheetTest, CrewColumnsAfterAPageBreakFillThatPagesSpace) {
 
 TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     addStrips(1);
-    const auto callSheetNote = [&](qint64 type, const QString& text, const QString& entity) {
-        const QString note = fixture.add<Note>([&](Note& row) { row.setNote(text); });
-        fixture.add<CallSheetNote>([&](CallSheetNote& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setCallSheetNoteType(type);
-            row.setNoteUUID(note);
-            row.setEntityUUID(entity);
-            row.setIncludeOnCallSheetFlag(1);
-        });
-    };
-    callSheetNote(1, "Closed set today", QString());
+    addCallSheetNote(1, "Closed set today");
     const QString catering =
         fixture.add<OnSiteItem>([](OnSiteItem& row) { row.setTitle("Catering"); });
-    callSheetNote(8, "Lunch at noon", catering);
+    addCallSheetNote(8, "Lunch at noon", catering);
     const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
         row.setStripBoardDayUUID(dayUUID);
         row.setVersionNotes("Pink revision");
@@ -567,13 +569,7 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
 TEST_F(ReportCallSheetTest,
        VersionNotesStandTwoPointsAboveTheRunningPositionAndTakeTheirHeightPlusTwo) {
     addStrips(1);
-    const QString note = fixture.add<Note>([](Note& row) { row.setNote("Closed set today"); });
-    fixture.add<CallSheetNote>([&](CallSheetNote& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        row.setCallSheetNoteType(1);
-        row.setNoteUUID(note);
-        row.setIncludeOnCallSheetFlag(1);
-    });
+    addCallSheetNote(1, "Closed set today");
     const QString versionNotes = QStringLiteral("V1 WHITE: changes to the morning's scenes");
     // The strips heading's top, and a copy of the version notes' text item.
     const auto strips = [&](const QString& notes, ReportItem* version) {
@@ -686,13 +682,7 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     EXPECT_TRUE(day->setSunrise("06:41:00"));
     EXPECT_TRUE(day->setSunset("18:02:00"));
     EXPECT_TRUE(day->save());
-    const QString note = fixture.add<Note>([](Note& row) { row.setNote("Closed set today"); });
-    fixture.add<CallSheetNote>([&](CallSheetNote& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        row.setCallSheetNoteType(1);
-        row.setNoteUUID(note);
-        row.setIncludeOnCallSheetFlag(1);
-    });
+    addCallSheetNote(1, "Closed set today");
     const QString stripUUID = fixture.file().queryText(
         "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? ORDER BY "
         "SortOrder",
