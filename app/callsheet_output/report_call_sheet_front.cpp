@@ -236,12 +236,13 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
         pass.space -= 1;
     }
     if (!m_versionNotes.isEmpty()) {
-        // Measured in the bold font, drawn in the regular one, a point below the rule over it.
+        // Measured in the bold font, drawn in the regular one; the text's box starts 2 points
+        // above the running position. Never a page break.
         const qreal height =
-            std::ceil(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
-        pass.layout->addText(QRectF(pass.x, pass.y + 1, w, height), m_versionNotes, font(8 * s));
-        pass.y += height + 3;
-        pass.space -= height + 3;
+            trunc(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
+        pass.layout->addText(QRectF(pass.x, pass.y - 2, w, height), m_versionNotes, font(8 * s));
+        pass.y += height + 2;
+        pass.space -= height + 2;
     }
 }
 

@@ -477,9 +477,11 @@ AddEditNoteSheet* EntityNotesEditing::addNote() {
     }
     m_editingNote.reset();
     m_editingMasterNote.reset();
-    // A saved note's sheet names the owner "Current Owner": the pane knows no user of its own.
-    auto* sheet = isSaved() ? new AddEditNoteSheet(*m_master, QString(), kestrin::MasterNotePtr())
-                            : new AddEditNoteSheet(*m_production, nullptr);
+    // A saved note's owner is the master participant of the user the master database is open for.
+    auto* sheet = isSaved()
+                      ? new AddEditNoteSheet(*m_master, m_master->currentUserTarvoSystemUUID(),
+                                             kestrin::MasterNotePtr())
+                      : new AddEditNoteSheet(*m_production, nullptr);
     sheet->setDelegate(this);
     sheet->presentAsSheet(m_host);
     return sheet;
@@ -496,7 +498,7 @@ AddEditNoteSheet* EntityNotesEditing::editNote(const QString& noteUUID, bool own
             return nullptr;
         }
         m_editingMasterNote = note;
-        sheet = new AddEditNoteSheet(*m_master, QString(), note);
+        sheet = new AddEditNoteSheet(*m_master, m_master->currentUserTarvoSystemUUID(), note);
     } else {
         const auto note = kestrin::getRecordForUUID<kestrin::Note>(*m_production, noteUUID);
         if (!note || (ownOnly && !ownedByUser(note->noteOwnerUUID()))) {

@@ -80,8 +80,9 @@ void ScenesWindow::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
     const QString text = sheet->noteText();
     const bool isPrivate = sheet->isPrivate();
     const auto* current = user();
+    bool written = false;
     if (m_editingNote) {
-        kestrin::changeNoteText(*m_production, m_editingNote, text, isPrivate);
+        written = kestrin::changeNoteText(*m_production, m_editingNote, text, isPrivate);
         const int row = indexOfKey(m_notes, m_editingNote->key());
         m_notesModel.refreshRow(row);
         m_tvNotes->doItemsLayout();
@@ -90,9 +91,14 @@ void ScenesWindow::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
         if (const auto note = kestrin::addNoteForEntityUUID(
                 *m_production, m_scene->sceneUUID(), current->participantUUID(), text, isPrivate)) {
             m_notesModel.appendRecord(note);
+            written = true;
         }
     }
     dismissSheet(sheet);
+    if (!written) {
+        showAlert(AlertViewController::kMessageOnly, tr("Save Note"),
+                  tr("The note could not be saved."), tr("Ok"), QString(), m_tvNotes);
+    }
 }
 
 void ScenesWindow::deleteNote() {

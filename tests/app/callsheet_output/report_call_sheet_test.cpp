@@ -6,6 +6,7 @@
 #include "app/shell/dialogs/report_page_settings.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
@@ -164,6 +165,18 @@ protected:
             EXPECT_TRUE(strip->save());
             fixture.place(strip->key(), dayUUID, index + 1);
         }
+    }
+
+    // A printed call-sheet note of the day: its Note with the text, linked as the type.
+    void addCallSheetNote(qint64 type, const QString& text, const QString& entity = QString()) {
+        const QString note = fixture.add<Note>([&](Note& row) { row.setNote(text); });
+        fixture.add<CallSheetNote>([&](CallSheetNote& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setCallSheetNoteType(type);
+            row.setNoteUUID(note);
+            row.setEntityUUID(entity);
+            row.setIncludeOnCallSheetFlag(1);
+        });
     }
 
     // Eeva Lind plays MAYA (1) on the strip, called for make-up at six, rehearsal at half past and
@@ -530,20 +543,10 @@ TEST_F(ReportCallSheetTest, CrewColumnsAfterAPageBreakFillThatPagesSpace) {
 
 TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     addStrips(1);
-    const auto callSheetNote = [&](qint64 type, const QString& text, const QString& entity) {
-        const QString note = fixture.add<Note>([&](Note& row) { row.setNote(text); });
-        fixture.add<CallSheetNote>([&](CallSheetNote& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setCallSheetNoteType(type);
-            row.setNoteUUID(note);
-            row.setEntityUUID(entity);
-            row.setIncludeOnCallSheetFlag(1);
-        });
-    };
-    callSheetNote(1, "Closed set today", QString());
+    addCallSheetNote(1, "Closed set today");
     const QString catering =
         fixture.add<OnSiteItem>([](OnSiteItem& row) { row.setTitle("Catering"); });
-    callSheetNote(8, "Lunch at noon", catering);
+    addCallSheetNote(8, "Lunch at noon", catering);
     const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
         row.setStripBoardDayUUID(dayUUID);
         row.setVersionNotes("Pink revision");
@@ -558,6 +561,50 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     EXPECT_LT(at("Total Pages:"), at("Catering:"));
     EXPECT_LT(at("Catering:"), at("Lunch at noon"));
     EXPECT_LT(at("Lunch at noon"), at("STAT"));
+}
+
+// The version notes are measured in bold and drawn in regular 8 points from 2 points above the
+// running position, just above the rule that closes the header notes, and the strips section
+// follows them by their truncated height plus 2.
+TEST_F(ReportCallSheetTest,
+       VersionNotesStandTwoPointsAboveTheRunningPositionAndTakeTheirHeightPlusTwo) {
+    addStrips(1);
+    addCallSheetNote(1, "Closed set today");
+    const QString versionNotes = QStringLiteral("V1 WHITE: changes to the morning's scenes");
+    // The strips heading's top, and a copy of the version notes' text item.
+    const auto strips = [&](const QString& notes, ReportItem* version) {
+        const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
+            row.setStripBoardDayUUID(dayUUID);
+            row.setVersionNotes(notes);
+        });
+        const ReportCallSheet sheet(fixture.production(), *fixture.load<StripBoardDay>(dayUUID),
+                                    newMasterReportSetting(), *fixture.load<CallSheet>(sheetUUID));
+        const ReportItem* heading = sheet.layout().findText("SCENE #");
+        EXPECT_TRUE(heading);
+        if (const ReportItem* found = version ? sheet.layout().findText(notes) : nullptr) {
+            qreal closingRule = -1;
+            for (const ReportItem* item : sheet.layout().itemsOnPage(0)) {
+                if (item->kind == ReportItem::Kind::Line && item->line.dy() == 0 &&
+                    item->line.y1() <= found->rect.top() + 2 && item->line.y1() > closingRule) {
+                    closingRule = item->line.y1();
+                }
+            }
+            EXPECT_EQ(found->rect.top(), closingRule - 2);
+            *version = *found;
+        }
+        return heading ? heading->rect.top() : 0.0;
+    };
+    const qreal without = strips(QString(), nullptr);
+    ReportItem version;
+    const qreal with = strips(versionNotes, &version);
+    ASSERT_EQ(version.text, versionNotes);
+    EXPECT_FALSE(version.font.bold());
+    QFont bold = version.font;
+    bold.setBold(true);
+    const qreal height =
+        std::trunc(qreal(kestrin::heightInWidth(versionNotes, float(version.rect.width()), bold)));
+    EXPECT_EQ(version.rect.height(), height);
+    EXPECT_EQ(with - without, height + 2);
 }
 
 TEST_F(ReportCallSheetTest, LocationDetailsOnceAndSignaturesAtTheFootOfPageOne) {
@@ -618,8 +665,9 @@ TEST_F(ReportCallSheetTest, AdvanceScheduleShowsTheNextDaysWithStripsAndTheirPro
 }
 
 // Every text of a full call sheet, read back from the PDF, stands clear of every other and of the
-// rules: the crew call above "PRELIMINARY", the version note below the title block's rule, the
-// weather, temperature and sun rows one under the other.
+// rules: the crew call above "PRELIMINARY", the weather, temperature and sun rows one under the
+// other. The version note alone starts 2 points above the rule closing the header notes, so that
+// rule runs along the top of its first line.
 TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     if (!hasPdfToText()) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -634,13 +682,7 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     EXPECT_TRUE(day->setSunrise("06:41:00"));
     EXPECT_TRUE(day->setSunset("18:02:00"));
     EXPECT_TRUE(day->save());
-    const QString note = fixture.add<Note>([](Note& row) { row.setNote("Closed set today"); });
-    fixture.add<CallSheetNote>([&](CallSheetNote& row) {
-        row.setStripBoardDayUUID(dayUUID);
-        row.setCallSheetNoteType(1);
-        row.setNoteUUID(note);
-        row.setIncludeOnCallSheetFlag(1);
-    });
+    addCallSheetNote(1, "Closed set today");
     const QString stripUUID = fixture.file().queryText(
         "SELECT StripUUID FROM tblStripBoardDayStrip WHERE StripBoardDayUUID = ? ORDER BY "
         "SortOrder",
@@ -672,7 +714,16 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     }
     const QStringList overlaps = overlappingWords(*pages);
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join('\n').toStdString();
-    const QStringList struck = wordsStruckByRules(*pages, sheet.layout());
+    // The version note's own line is left out of the rule check.
+    const ReportItem* version =
+        sheet.layout().findText(QStringLiteral("V1 WHITE: changes to the morning's scenes"));
+    ASSERT_TRUE(version);
+    std::vector<PdfPageWords> outsideVersion = *pages;
+    std::erase_if(outsideVersion.front(), [&](const PdfWord& word) {
+        return word.box.top() >= version->rect.top() - 0.5 &&
+               word.box.bottom() <= version->rect.bottom() + 0.5;
+    });
+    const QStringList struck = wordsStruckByRules(outsideVersion, sheet.layout());
     EXPECT_TRUE(struck.isEmpty()) << struck.join('\n').toStdString();
 }
 

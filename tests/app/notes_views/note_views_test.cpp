@@ -1,6 +1,6 @@
 // The note sheet and the note row on a real file: the sheet's title, owner and date for a new and
-// a stored note, a save that leaves the record to its opener, and the row's edit button, private
-// marker and wrapped height.
+// a stored note and for each kind of record, the save each kind asks for, a save that leaves the
+// record to its opener, and the row's edit button, private marker and wrapped height.
 
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/note_row_delegate.h"
@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <functional>
 
 namespace tarvo {
 namespace {
@@ -28,8 +29,12 @@ class RecordingNoteDelegate : public AddEditNoteViewDelegate {
 public:
     void addEditNoteViewWantsToCancel(AddEditNoteSheet*) override { ++cancels; }
     void addEditNoteViewWantsToSave(AddEditNoteSheet*) override { ++saves; }
+    void addEditNoteViewWantsToSaveCallSheetTransportationNote(AddEditNoteSheet*) override {
+        ++sectionSaves;
+    }
     int cancels = 0;
     int saves = 0;
+    int sectionSaves = 0;
 };
 
 TEST(NoteSheet, TitleOwnerAndDateOfANewAndAStoredNote) {
@@ -92,6 +97,144 @@ TEST(NoteSheet, SaveAsksTheOpenerAndChangesNoRecord) {
     EXPECT_EQ(file.queryText("SELECT Note FROM tblNote WHERE NoteUUID = 'n'"), "Old");
     sheet.cancel();
     EXPECT_EQ(delegate.cancels, 1);
+}
+
+// Every kind of record the sheet takes: its title by whether the record has a key, the text
+// field it shows, which of owner, date and private box it shows, and which save it asks for.
+TEST(NoteSheet, EachKindShowsItsTitleTextAndFactsAndAsksForItsSave) {
+    test::ProductionFile file;
+    ASSERT_TRUE(kestrin::setCurrentUserForTarvoSystemUserUUID(
+        file.production(), QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)));
+    const auto user = file.production().currentUser();
+    ASSERT_TRUE(user);
+    const auto keyed = [](auto record, const QString& key) {
+        record->setKey(key);
+        return record;
+    };
+    const auto withNotes = [](auto record, const char* text) {
+        record->setNotes(QString::fromLatin1(text));
+        return record;
+    };
+    auto footnote = std::make_shared<kestrin::Note>();
+    footnote->setNote(QStringLiteral("Closed set"));
+    auto approval = std::make_shared<kestrin::CallSheetApproval>();
+    approval->setParticipantUUID(user->participantUUID());
+    approval->setNotes(QStringLiteral("Looks right"));
+    auto masterNote = std::make_shared<kestrin::MasterNote>();
+    masterNote->setNote(QStringLiteral("Saved text"));
+    masterNote->setCreatedDate(QStringLiteral("03/14/2026"));
+    masterNote->setPrivateFlag(1);
+    auto stored = std::make_shared<kestrin::Note>();
+    stored->setNote(QStringLiteral("Production text"));
+
+    enum Facts { TextOnly, OwnerOnly, All };
+    struct Case {
+        const char* name;
+        std::function<void(AddEditNoteSheet&)> give;
+        NoteKind kind;
+        QString title;
+        QString text;
+        Facts facts;
+        bool sectionSave;
+    };
+    const QString laidOut = QStringLiteral("Add Note");
+    const Case cases[] = {
+        {"transportation, new",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setCallSheetTransportationNote(
+                 withNotes(std::make_shared<kestrin::CallSheetTransportationNote>(), "Vans"));
+         },
+         NoteKind::CallSheetTransportationNote, "Add Transportation Note", "Vans", TextOnly, true},
+        {"transportation, stored",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setCallSheetTransportationNote(keyed(
+                 withNotes(std::make_shared<kestrin::CallSheetTransportationNote>(), "Vans"), "t"));
+         },
+         NoteKind::CallSheetTransportationNote, "Edit Transportation Note", "Vans", TextOnly, true},
+        {"footnote, stored",
+         [&](AddEditNoteSheet& sheet) { sheet.setFootnote(keyed(footnote, "f")); },
+         NoteKind::Footnote, "Edit Call Sheet Footnote", "Closed set", TextOnly, false},
+        {"production, new",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setProductionNote(
+                 withNotes(std::make_shared<kestrin::CallSheetProductionNote>(), "Wrap at 7"));
+         },
+         NoteKind::ProductionNote, "Add Production Note", "Wrap at 7", TextOnly, true},
+        {"scene, stored",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setSceneNote(
+                 keyed(withNotes(std::make_shared<kestrin::CallSheetSceneNote>(), "Sc 4"), "s"));
+         },
+         NoteKind::SceneNote, "Edit Scene Note", "Sc 4", TextOnly, true},
+        {"cast, stored",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setCallSheetCastNote(
+                 keyed(withNotes(std::make_shared<kestrin::CallSheetCastNote>(), "Fittings"), "c"));
+         },
+         NoteKind::CallSheetCastNote, "Edit Cast Note", "Fittings", TextOnly, true},
+        {"approval", [&](AddEditNoteSheet& sheet) { sheet.setCallSheetApproval(approval); },
+         NoteKind::CallSheetApproval, laidOut, "Looks right", OwnerOnly, false},
+        {"header",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setCallSheetHeaderNote(
+                 keyed(withNotes(std::make_shared<kestrin::CallSheetHeaderNote>(), "Top"), "h"));
+         },
+         NoteKind::CallSheetHeaderNote, laidOut, "Top", TextOnly, false},
+        {"footer",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setCallSheetFooterNote(
+                 withNotes(std::make_shared<kestrin::CallSheetFooterNote>(), "Foot"));
+         },
+         NoteKind::CallSheetFooterNote, laidOut, "Foot", TextOnly, false},
+        // Of several records the order of the kinds picks the one shown...
+        {"saved and production note",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setNote(stored);
+             sheet.setMasterNote(keyed(masterNote, "m"));
+         },
+         NoteKind::MasterNote, "Edit Saved Note", "Saved text", All, false},
+        // ...while the save asked for follows any section note set.
+        {"production and scene note",
+         [&](AddEditNoteSheet& sheet) {
+             sheet.setNote(stored);
+             sheet.setSceneNote(std::make_shared<kestrin::CallSheetSceneNote>());
+         },
+         NoteKind::Note, "Add Note", "Production text", All, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AddEditNoteSheet sheet;
+        sheet.setProduction(&file.production());
+        c.give(sheet);
+        sheet.load();
+        EXPECT_EQ(sheet.kind(), c.kind);
+        EXPECT_EQ(sheet.lblTitle()->text(), c.title);
+        EXPECT_EQ(sheet.txtNote()->toPlainText(), c.text);
+        EXPECT_EQ(!sheet.lblCreatedByLabel()->isHidden(), c.facts != TextOnly);
+        EXPECT_EQ(!sheet.lblOwner()->isHidden(), c.facts != TextOnly);
+        EXPECT_EQ(!sheet.lblCreatedOnLabel()->isHidden(), c.facts == All);
+        EXPECT_EQ(!sheet.lblCreatedDate()->isHidden(), c.facts == All);
+        EXPECT_EQ(!sheet.chkPrivate()->isHidden(), c.facts == All);
+        RecordingNoteDelegate delegate;
+        sheet.setDelegate(&delegate);
+        sheet.save();
+        EXPECT_EQ(delegate.sectionSaves, c.sectionSave ? 1 : 0);
+        EXPECT_EQ(delegate.saves, c.sectionSave ? 0 : 1);
+    }
+
+    // The approval names its approver; a saved note of a user without a master participant
+    // names "Current Owner", and its date stays unfilled.
+    AddEditNoteSheet approvalSheet;
+    approvalSheet.setProduction(&file.production());
+    approvalSheet.setCallSheetApproval(approval);
+    approvalSheet.load();
+    EXPECT_EQ(approvalSheet.lblOwner()->text(), kestrin::fullName(*user));
+    AddEditNoteSheet savedSheet;
+    savedSheet.setMasterNote(masterNote);
+    savedSheet.load();
+    EXPECT_EQ(savedSheet.lblOwner()->text(), QStringLiteral("Current Owner"));
+    EXPECT_EQ(savedSheet.lblCreatedDate()->text(), QString());
+    EXPECT_TRUE(savedSheet.isPrivate());
 }
 
 TEST(NoteRow, EditButtonOnlyOnTheUsersNotesAndHeightFollowsTheText) {

@@ -327,6 +327,10 @@ TEST_F(NotesPane, PictureOfThePanes) {
 
 TEST(SavedNotesPane, NotesAndAttachmentsLiveInTheMasterDatabase) {
     test::MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterParticipant (MasterParticipantUUID, TarvoSystemUserUUID, "
+        "FirstName, LastName) VALUES ('mp', ?, 'Outi', 'Lehto')",
+        {QString::fromLatin1(test::MasterFile::kUserUUID)});
     test::TempFolder folder;
     QWidget host;
     auto* pane = new EntityNotesEditing(master.masterData(), &host);
@@ -338,6 +342,8 @@ TEST(SavedNotesPane, NotesAndAttachmentsLiveInTheMasterDatabase) {
     auto* sheet = host.findChild<AddEditNoteSheet*>();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->lblTitle()->text(), QStringLiteral("Add Saved Note"));
+    // The owner is the master database's user, not "Current Owner".
+    EXPECT_EQ(sheet->lblOwner()->text(), QStringLiteral("Outi Lehto"));
     sheet->txtNote()->setPlainText(QStringLiteral("Allergic to cats."));
     sheet->cmdSave()->click();
     QMimeData dropped;
@@ -350,6 +356,12 @@ TEST(SavedNotesPane, NotesAndAttachmentsLiveInTheMasterDatabase) {
     again->setRules(rules);
     again->setEntityUUID(QStringLiteral("m1"));
     EXPECT_EQ(paneRowTexts(again->tvNotes()), QStringList{QStringLiteral("Allergic to cats.")});
+    AddEditNoteSheet* noteSheet = again->editNote(again->noteKeyAt(0), true);
+    ASSERT_TRUE(noteSheet);
+    EXPECT_EQ(noteSheet->lblTitle()->text(), QStringLiteral("Edit Saved Note"));
+    EXPECT_EQ(noteSheet->lblOwner()->text(), QStringLiteral("Outi Lehto"));
+    EXPECT_EQ(noteSheet->lblCreatedDate()->text(), QString());
+    noteSheet->cancel();
     ASSERT_EQ(paneRowTexts(again->tvAttachments()), QStringList{QStringLiteral("Head shot")});
     selectPaneRow(again->tvAttachments(), 0);
     EXPECT_FALSE(again->cmdDeleteAttachment()->isHidden());

@@ -11,6 +11,7 @@
 #include "app/common/reorder_list_view.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/script_paragraph.h"
+#include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/note_row_delegate.h"
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
@@ -41,6 +42,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -477,6 +479,23 @@ TEST_F(ScenesWindowTest, ANoteOrShotDropNamingNoListedRecordIsSkipped) {
     EXPECT_EQ(window->notes()[0]->key(), QStringLiteral("second"));
     EXPECT_EQ(window->sceneShots()[0]->key(), QStringLiteral("close"));
     EXPECT_EQ(test::fileHash(data.file.path()), before);
+}
+
+// A note the file refuses is not listed, and the user is told so.
+TEST_F(ScenesWindowTest, ANoteTheFileRefusesIsToldAndNotListed) {
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    data.file.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblNote BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    window->addNote();
+    auto* sheet = window->findChild<AddEditNoteSheet*>();
+    ASSERT_TRUE(sheet);
+    sheet->txtNote()->setPlainText(QStringLiteral("Rain towers."));
+    sheet->cmdSave()->click();
+    EXPECT_TRUE(window->notes().empty());
+    ASSERT_TRUE(window->popoverAlert());
+    EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("The note could not be saved."));
 }
 
 // A new episode file is never built over a production that is open: the user is told, and the
