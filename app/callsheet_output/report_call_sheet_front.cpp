@@ -236,13 +236,12 @@ void ReportCallSheet::addHeaderAndVersionNotes(Pass& pass) const {
         pass.space -= 1;
     }
     if (!m_versionNotes.isEmpty()) {
-        // Measured in the bold font, drawn in the regular one; the text's box starts 2 points
-        // above the running position. Never a page break.
+        // Measured in the bold font, drawn in the regular one, a point below the rule over it.
         const qreal height =
-            trunc(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
-        pass.layout->addText(QRectF(pass.x, pass.y - 2, w, height), m_versionNotes, font(8 * s));
-        pass.y += height + 2;
-        pass.space -= height + 2;
+            std::ceil(qreal(kestrin::heightInWidth(m_versionNotes, float(w), font(8 * s, true))));
+        pass.layout->addText(QRectF(pass.x, pass.y + 1, w, height), m_versionNotes, font(8 * s));
+        pass.y += height + 3;
+        pass.space -= height + 3;
     }
 }
 

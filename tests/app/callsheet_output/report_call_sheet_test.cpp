@@ -6,7 +6,6 @@
 #include "app/shell/dialogs/report_page_settings.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
-#include "kestrin/core/text_measuring.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
@@ -563,50 +562,6 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     EXPECT_LT(at("Lunch at noon"), at("STAT"));
 }
 
-// The version notes are measured in bold and drawn in regular 8 points from 2 points above the
-// running position, just above the rule that closes the header notes, and the strips section
-// follows them by their truncated height plus 2.
-TEST_F(ReportCallSheetTest,
-       VersionNotesStandTwoPointsAboveTheRunningPositionAndTakeTheirHeightPlusTwo) {
-    addStrips(1);
-    addCallSheetNote(1, "Closed set today");
-    const QString versionNotes = QStringLiteral("V1 WHITE: changes to the morning's scenes");
-    // The strips heading's top, and a copy of the version notes' text item.
-    const auto strips = [&](const QString& notes, ReportItem* version) {
-        const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
-            row.setStripBoardDayUUID(dayUUID);
-            row.setVersionNotes(notes);
-        });
-        const ReportCallSheet sheet(fixture.production(), *fixture.load<StripBoardDay>(dayUUID),
-                                    newMasterReportSetting(), *fixture.load<CallSheet>(sheetUUID));
-        const ReportItem* heading = sheet.layout().findText("SCENE #");
-        EXPECT_TRUE(heading);
-        if (const ReportItem* found = version ? sheet.layout().findText(notes) : nullptr) {
-            qreal closingRule = -1;
-            for (const ReportItem* item : sheet.layout().itemsOnPage(0)) {
-                if (item->kind == ReportItem::Kind::Line && item->line.dy() == 0 &&
-                    item->line.y1() <= found->rect.top() + 2 && item->line.y1() > closingRule) {
-                    closingRule = item->line.y1();
-                }
-            }
-            EXPECT_EQ(found->rect.top(), closingRule - 2);
-            *version = *found;
-        }
-        return heading ? heading->rect.top() : 0.0;
-    };
-    const qreal without = strips(QString(), nullptr);
-    ReportItem version;
-    const qreal with = strips(versionNotes, &version);
-    ASSERT_EQ(version.text, versionNotes);
-    EXPECT_FALSE(version.font.bold());
-    QFont bold = version.font;
-    bold.setBold(true);
-    const qreal height =
-        std::trunc(qreal(kestrin::heightInWidth(versionNotes, float(version.rect.width()), bold)));
-    EXPECT_EQ(version.rect.height(), height);
-    EXPECT_EQ(with - without, height + 2);
-}
-
 TEST_F(ReportCallSheetTest, LocationDetailsOnceAndSignaturesAtTheFootOfPageOne) {
     addStrips(2);
     auto harbour = fixture.load<Location>(location);
@@ -665,9 +620,8 @@ TEST_F(ReportCallSheetTest, AdvanceScheduleShowsTheNextDaysWithStripsAndTheirPro
 }
 
 // Every text of a full call sheet, read back from the PDF, stands clear of every other and of the
-// rules: the crew call above "PRELIMINARY", the weather, temperature and sun rows one under the
-// other. The version note alone starts 2 points above the rule closing the header notes, so that
-// rule runs along the top of its first line.
+// rules: the crew call above "PRELIMINARY", the version note below the title block's rule, the
+// weather, temperature and sun rows one under the other.
 TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     if (!hasPdfToText()) {
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -714,16 +668,7 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     }
     const QStringList overlaps = overlappingWords(*pages);
     EXPECT_TRUE(overlaps.isEmpty()) << overlaps.join('\n').toStdString();
-    // The version note's own line is left out of the rule check.
-    const ReportItem* version =
-        sheet.layout().findText(QStringLiteral("V1 WHITE: changes to the morning's scenes"));
-    ASSERT_TRUE(version);
-    std::vector<PdfPageWords> outsideVersion = *pages;
-    std::erase_if(outsideVersion.front(), [&](const PdfWord& word) {
-        return word.box.top() >= version->rect.top() - 0.5 &&
-               word.box.bottom() <= version->rect.bottom() + 0.5;
-    });
-    const QStringList struck = wordsStruckByRules(outsideVersion, sheet.layout());
+    const QStringList struck = wordsStruckByRules(*pages, sheet.layout());
     EXPECT_TRUE(struck.isEmpty()) << struck.join('\n').toStdString();
 }
 
