@@ -1,6 +1,8 @@
 // The participant editor, unit member editor and crew selection sheets offscreen on a real
 // production file: what they show, a pick saved through the table, and their pictures.
 
+#include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
@@ -104,6 +106,8 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
         test::saveScreenshot(&sheet, QStringLiteral("crew_views/crew_selection"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Be sure to select the Title for all selected crew.")));
     EXPECT_TRUE(shot.shows(QStringLiteral("Bo Berg")));
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Add Production/Crew"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Select Production/Crew for Main Unit")));
     sheet.selection().chooseTitle(*sheet.selection().participants().front(),
                                   QStringLiteral("grip"));
     sheet.cmdSave()->click();
@@ -111,6 +115,52 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
                       "DepartmentParticipantTitleUUID = 'grip'",
                       {person}),
+              1);
+}
+
+// A person the production does not have yet is made from the sheet in the unit member editor,
+// which offers every department, and comes back picked with what was chosen there.
+TEST_F(CrewSheetsTest, AddParticipantMakesAPickedPersonInAnyDepartment) {
+    f.file().execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, DeletedFlag, "
+        "DepartmentUUID, Title, SortOrder, AboveTheLineFlag) VALUES ('mixer', 0, ?, 'Mixer', 1, "
+        "0)",
+        {sound});
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
+    sheet.show();
+    ASSERT_TRUE(sheet.cmdAddParticipant()->isVisible());
+    sheet.cmdAddParticipant()->click();
+    auto* editor = sheet.findChild<UnitAddEditParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->cmbDepartment()->currentText(), QStringLiteral("Camera"));
+    EXPECT_EQ(editor->cmbDepartment()->count(),
+              f.count("SELECT COUNT(*) FROM tblDepartment WHERE DeletedFlag = 0"));
+    auto* contact = editor->findChild<ContactFieldsView*>();
+    ASSERT_TRUE(contact);
+    contact->field(0)->setText(QStringLiteral("Fay"));
+    contact->field(1)->setText(QStringLiteral("Fors"));
+    Q_EMIT contact->field(1)->editingFinished();
+    editor->cmbDepartment()->setCurrentIndex(editor->cmbDepartment()->findText("Sound"));
+    EXPECT_EQ(editor->cmbTitle()->currentText(), QStringLiteral("Mixer"));
+    editor->cmdSave()->click();
+
+    const QString person =
+        f.file().queryText("SELECT ParticipantUUID FROM tblParticipant WHERE LastName = 'Fors'");
+    ASSERT_FALSE(person.isEmpty());
+    const int row = sheet.selection().rowOfParticipantUUID(person);
+    ASSERT_GE(row, 0);
+    const SelectParticipantForUnit& entry =
+        *sheet.selection().participants()[static_cast<size_t>(row)];
+    EXPECT_TRUE(entry.selected);
+    EXPECT_EQ(entry.departmentUUID, sound);
+    EXPECT_EQ(entry.titleUUID, QStringLiteral("mixer"));
+    QAbstractItemModel* model = sheet.tableView()->model();
+    EXPECT_EQ(model->index(row, CrewSelectionModel::Title).data().toString(),
+              QStringLiteral("Mixer"));
+    sheet.cmdSave()->click();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
+                      "UnitUUID = ? AND DepartmentParticipantTitleUUID = 'mixer'",
+                      {person, f.mainUnitUUID}),
               1);
 }
 
