@@ -113,7 +113,7 @@ void registerCrewViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
         singleWindowRoute("Participants", "participantsWindowController",
-                          "ParticipantsWindowController", Tr::tr("%1 - Participants")));
+                          "ParticipantsWindowController", Tr::tr("%1 - Production/Crew")));
     shell.commands.addWindowCommand(
         QStringLiteral("unitsMenuClicked"),
         singleWindowRoute("Units", "unitsWindowController", "UnitsWindowController",

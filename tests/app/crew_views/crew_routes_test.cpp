@@ -37,7 +37,7 @@ TEST(CrewRoutesTest, ParticipantsAndUnitsOpenOncePerDocument) {
     EXPECT_EQ(test::openWindowCount<ParticipantsWindow>(*document), 1);
     EXPECT_EQ(test::openWindowCount<UnitsWindow>(*document), 1);
     for (QWidget* window : test::openWindowsOf<ParticipantsWindow>(*document)) {
-        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Participants")))
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Production/Crew")))
             << window->windowTitle().toStdString();
     }
     document->closeAllWindows();
