@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,7 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     heading.setBold(true);
     m_lblTitle->setFont(heading);
     m_search = newSearchField(this, tr("Search"));
+    m_search->installEventFilter(this);
     m_chkIncludeSaved = new QCheckBox(tr("Include saved participants"), this);
     m_chkIncludeSaved->setEnabled(masterData != nullptr);
     m_model = new CrewSelectionModel(m_selection, this);
@@ -77,6 +79,8 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     // A new person of a shoot day's additional crew is made in the call sheet's own editor.
     m_cmdAddParticipant->setVisible(!m_selection.selectingForAdditionalCrew());
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    // Return saves, never cancels the picks.
+    cancelButton->setAutoDefault(false);
     m_cmdSave = new QPushButton(tr("Save"), this);
     m_cmdSave->setDefault(true);
 
@@ -114,6 +118,17 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
 }
 
 UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() = default;
+
+bool UnitSelectParticipantsViewController::eventFilter(QObject* watched, QEvent* event) {
+    // Return ends the search's editing; it reaches no button, so it neither saves nor cancels.
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void UnitSelectParticipantsViewController::save() {
     if (m_selection.selectingForAdditionalCrew()) {

@@ -55,6 +55,9 @@ public:
     void unitAddEditParticipantViewControllerDidSave(
         UnitAddEditParticipantViewController* sheet) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     kestrin::Production& m_production;
     kestrin::MasterData* m_masterData;

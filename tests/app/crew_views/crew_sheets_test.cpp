@@ -7,6 +7,7 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/drop_image_view.h"
 #include "crew_strips_fixture.h"
 #include "kestrin/calendar/unit_role_queries.h"
@@ -17,10 +18,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <optional>
 
 namespace tarvo {
 namespace {
@@ -162,6 +166,43 @@ TEST_F(CrewSheetsTest, AddParticipantMakesAPickedPersonInAnyDepartment) {
                       "UnitUUID = ? AND DepartmentParticipantTitleUUID = 'mixer'",
                       {person, f.mainUnitUUID}),
               1);
+}
+
+// Return ends a field's editing in a sheet: it saves a new person and never cancels, and in the
+// crew selection's search it only ends the search.
+TEST_F(CrewSheetsTest, ReturnInASheetSavesAndNeverCancels) {
+    QWidget host;
+    host.show();
+    auto fresh = kestrin::newParticipant();
+    fresh->setProductionUUID(f.production().productionUUID());
+    auto* editor =
+        new ParticipantsAddEditParticipantViewController(&f.production(), nullptr, fresh, nullptr);
+    std::optional<bool> saved;
+    editor->setFinished([&](bool done) {
+        saved = done;
+        SheetHost::dismissSheet(editor);
+    });
+    SheetHost::presentAsSheet(editor, &host);
+    auto* contact = editor->findChild<ContactFieldsView*>();
+    ASSERT_TRUE(contact);
+    QTest::keyClicks(contact->field(1), QStringLiteral("Fors"));
+    QTest::keyClick(contact->field(1), Qt::Key_Return);
+    EXPECT_EQ(saved, std::optional<bool>(true));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Fors'"), 1);
+
+    auto* crew =
+        new UnitSelectParticipantsViewController(f.production(), nullptr, f.mainUnitUUID, camera);
+    std::optional<bool> picked;
+    crew->setFinished([&](bool done) { picked = done; });
+    SheetHost::presentAsSheet(crew, &host);
+    QTest::keyClicks(crew->searchField(), QStringLiteral("fors"));
+    QTest::keyClick(crew->searchField(), Qt::Key_Return);
+    EXPECT_FALSE(picked.has_value());
+    ASSERT_TRUE(SheetHost::sheetOf(crew));
+    EXPECT_TRUE(SheetHost::sheetOf(crew)->isVisible());
+    QTest::keyClick(crew->tableView(), Qt::Key_Return);
+    EXPECT_EQ(picked, std::optional<bool>(true));  // nothing picked: Save ends at once
+    SheetHost::dismissSheet(crew);
 }
 
 TEST_F(CrewSheetsTest, TheCrewSelectionModelHoldsThroughASearchAndATick) {
