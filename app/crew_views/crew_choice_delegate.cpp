@@ -2,9 +2,42 @@
 
 #include "app/crew_views/crew_selection_model.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace tarvo {
+
+void CrewChoiceDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    if (!index.data(CrewSelectionModel::ChoiceTextsRole).isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    // The cell's background and selection, then a box in every row as the row's own drop-down,
+    // so a cell with no choice yet reads as one to make rather than as an empty value.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+    QStyleOptionComboBox box;
+    box.direction = option.direction;
+    box.fontMetrics = option.fontMetrics;
+    box.palette = option.palette;
+    box.rect = option.rect.adjusted(2, 2, -2, -2);
+    box.currentText = index.data(Qt::DisplayRole).toString();
+    box.state = QStyle::State_None;
+    if (index.flags().testFlag(Qt::ItemIsEditable)) {
+        box.state |= QStyle::State_Enabled;
+    }
+    box.palette.setCurrentColorGroup(
+        box.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled);
+    style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, option.widget);
+    style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, option.widget);
+}
 
 QWidget* CrewChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const {

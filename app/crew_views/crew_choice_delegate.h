@@ -1,6 +1,7 @@
-// The department and title cells of the crew selection: painted as text, edited in a drop-down
-// of the choices the model offers for the cell. A choice is handed to the model as soon as it
-// is made.
+// The department and title cells of the crew selection: painted as a drop-down box showing the
+// choice made (empty until one is), greyed while the cell can't be chosen in, and edited in a
+// drop-down of the choices the model offers for the cell. A choice is handed to the model as soon
+// as it is made.
 
 #pragma once
 
@@ -16,6 +17,8 @@ class CrewChoiceDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;

@@ -69,6 +69,9 @@ bool CrewSelectionModel::choiceEditable(const QModelIndex& index) const {
 
 QVariant CrewSelectionModel::choices(const SelectParticipantForUnit& entry, int column,
                                      int role) const {
+    if (m_selection.selectingForAdditionalCrew()) {
+        return {};  // the department title people are picked for is no choice of a row
+    }
     QStringList texts;
     QStringList keys;
     if (column == Department) {
@@ -192,6 +195,12 @@ bool CrewSelectionModel::setData(const QModelIndex& index, const QVariant& value
 void CrewSelectionModel::applySearchText(const QString& text) {
     beginResetModel();
     m_selection.applySearchText(text);
+    endResetModel();
+}
+
+void CrewSelectionModel::addEntry(const SelectParticipantForUnitPtr& entry) {
+    beginResetModel();
+    m_selection.addEntry(entry);
     endResetModel();
 }
 

@@ -16,7 +16,8 @@ class CrewSelectionModel : public QAbstractTableModel {
 public:
     enum Column { Picked, Name, Department, Title, Roles, Strips, ColumnCount };
     // The department and title cells: their edit role is the chosen key ("" for none), these
-    // roles the choices offered, as texts and as keys in the same order.
+    // roles the choices offered, as texts and as keys in the same order (none in additional-crew
+    // mode, where every row has the department title picked for).
     enum ChoiceRole { ChoiceTextsRole = Qt::UserRole + 1, ChoiceKeysRole };
 
     explicit CrewSelectionModel(UnitCrewSelection& selection, QObject* parent = nullptr);
@@ -30,6 +31,8 @@ public:
 
     // Applies the search text and tells the views when the rows changed.
     void applySearchText(const QString& text);
+    // Lists a new person's entry (whatever the search) and tells the views.
+    void addEntry(const SelectParticipantForUnitPtr& entry);
 
 private:
     bool choiceEditable(const QModelIndex& index) const;

@@ -6,6 +6,7 @@
 #include "app/crew_views/owner_department_step.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
+#include "app/reports/report_actions.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -16,6 +17,8 @@
 #include "app/shell/window_in_front.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/production.h"
 
 #include <QPointer>
 #include "app/crew_views/tr.h"
@@ -25,6 +28,12 @@ namespace tarvo {
 namespace {
 
 using crew_views::Tr;
+
+// The unit whose crew list prints when the production has no units window open: its main unit.
+kestrin::UnitPtr mainUnit(kestrin::Production& production) {
+    const QString uuid = kestrin::mainUnitUUID(production);
+    return uuid.isEmpty() ? nullptr : kestrin::getRecordForUUID<kestrin::Unit>(production, uuid);
+}
 
 void registerCrewViews(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
@@ -71,18 +80,26 @@ void registerCrewViews(ShellRegistrar& shell) {
                     }
                 });
         });
-    // The crew list report belongs to the production's units window in front, for its selected
-    // unit.
+    // The crew list report prints the unit selected in the production's units window; without a
+    // units window open it prints the main unit's crew, so that it is at hand in every window.
     Command crewList;
     crewList.scope = Command::Scope::Production;
-    crewList.runOnDocument = [](Document& document) {
+    crewList.runOnDocument = [&services](Document& document) {
         if (auto* window = document.windowInFront<UnitsWindow>()) {
             window->crewListReport();
+        } else if (kestrin::Production* production = document.currentProduction()) {
+            if (const auto unit = mainUnit(*production)) {
+                ReportActions::printCrewList(services, *production, *unit);
+            }
         }
     };
     crewList.validate = [&services](QAction*) {
-        const UnitsWindow* window = windowInFront<UnitsWindow>(services);
-        return window && window->crewListReportEnabled();
+        if (const UnitsWindow* window = windowInFront<UnitsWindow>(services)) {
+            return window->crewListReportEnabled();
+        }
+        const Document* document = services.documentController().currentDocument();
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production && mainUnit(*production) != nullptr;
     };
     shell.commands.add(QStringLiteral("crewListReport"), crewList);
     shell.menu.declareAll({
@@ -96,7 +113,7 @@ void registerCrewViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
         singleWindowRoute("Participants", "participantsWindowController",
-                          "ParticipantsWindowController", Tr::tr("%1 - Participants")));
+                          "ParticipantsWindowController", Tr::tr("%1 - Production/Crew")));
     shell.commands.addWindowCommand(
         QStringLiteral("unitsMenuClicked"),
         singleWindowRoute("Units", "unitsWindowController", "UnitsWindowController",

@@ -15,8 +15,10 @@
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
+#include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/platform/notification_center.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -63,6 +65,11 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     m_cmdInvite = new QPushButton(tr("Invite"), this);
     m_cmdCheckAccepted = new QPushButton(tr("Check Accepted"), this);
     m_cmdUpdateContactInfo = new QPushButton(tr("Update Contact Info"), this);
+    // Messages of the exchanges show beside this button also where it is hidden (the production
+    // list), so it keeps its place in the row.
+    QSizePolicy keepsPlace = m_cmdUpdateContactInfo->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    m_cmdUpdateContactInfo->setSizePolicy(keepsPlace);
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
@@ -99,7 +106,13 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     }
     connect(m_cmdDelete, &QPushButton::clicked, this, &ParticipantsWindow::deleteParticipant);
     connect(m_cmdAdd, &QPushButton::clicked, this, &ParticipantsWindow::addParticipant);
-    connect(m_search, &QLineEdit::textChanged, this, [this] { refresh(); });
+    // The search applies when its editing ends or it is cleared, not at each key.
+    connect(m_search, &QLineEdit::editingFinished, this, [this] { searchEnded(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            searchEnded();
+        }
+    });
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editRow(index.row()); });
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -117,10 +130,32 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
+    // A person added elsewhere joins the rows; the selected person joining or leaving a unit
+    // changes whether they may be deleted.
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    center.addObserver(
+        QString::fromLatin1(kestrin::TRParticipantAddedNotification), nullptr,
+        [this](const kestrin::Notification&) { refresh(); }, this);
+    center.addObserver(
+        QString::fromLatin1(kestrin::TRUnitParticipantAddedRemovedNotification), nullptr,
+        [this](const kestrin::Notification& notification) {
+            const int row = selectedRow();
+            const kestrin::ParticipantPtr selected =
+                row >= 0 ? m_list.rows()[static_cast<size_t>(row)].participant : nullptr;
+            if (selected &&
+                selected->participantUUID() ==
+                    notification.userInfo.value(QString::fromLatin1(kestrin::kParticipantUUIDKey))
+                        .toString()) {
+                updateButtons();
+            }
+        },
+        this);
     refresh();
 }
 
-ParticipantsWindow::~ParticipantsWindow() = default;
+ParticipantsWindow::~ParticipantsWindow() {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+}
 
 QPushButton* ParticipantsWindow::buttonAt(Anchor anchor) const {
     switch (anchor) {
@@ -321,7 +356,12 @@ void ParticipantsWindow::deleteParticipant() {
     if (m_popover) {
         m_popover->close();
     }
-    m_popover = alert->showInPopover(m_cmdDelete);
+    // Beside the row it is about: the right-hand end of a one-point strip across its middle.
+    const QModelIndex index = m_model->index(selectedRow(), 0);
+    m_view->scrollTo(index);
+    const QRect row = m_view->visualRect(index);
+    m_popover = alert->showInPopoverRelativeToRect(
+        QRect(row.left(), row.center().y(), row.width(), 1), m_view->viewport());
 }
 
 AlertViewController::Answer ParticipantsWindow::answerTo(
@@ -356,13 +396,21 @@ void ParticipantsWindow::deleteAnswered(qint64 button) {
 }
 
 void ParticipantsWindow::closeEvent(QCloseEvent* event) {
+    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     m_model->cleanHouse();
     QWidget::closeEvent(event);
 }
 
 void ParticipantsWindow::refresh() {
-    m_model->refresh(m_search->text());
+    m_model->refresh(m_appliedSearch);
     updateButtons();
+}
+
+void ParticipantsWindow::searchEnded() {
+    if (m_search->text() != m_appliedSearch) {
+        m_appliedSearch = m_search->text();
+        refresh();
+    }
 }
 
 int ParticipantsWindow::selectedRow() const {
@@ -378,8 +426,7 @@ void ParticipantsWindow::updateButtons() {
     m_cmdInvite->setEnabled(buttons.inviteEnabled);
     m_cmdCheckAccepted->setVisible(buttons.checkAcceptedShown);
     m_cmdCheckAccepted->setEnabled(buttons.checkAcceptedEnabled);
-    m_cmdUpdateContactInfo->setVisible(buttons.updateContactInfoShown ||
-                                       !m_list.managingMasterParticipants());
+    m_cmdUpdateContactInfo->setVisible(buttons.updateContactInfoShown);
 }
 
 }  // namespace tarvo

@@ -52,8 +52,10 @@ public:
     QPushButton* cmdCheckAccepted() const { return m_cmdCheckAccepted; }
     QPushButton* cmdUpdateContactInfo() const { return m_cmdUpdateContactInfo; }
 
-    // Rebuilds the rows for the search text and sets the buttons again.
+    // Rebuilds the rows for the search text last applied and sets the buttons again.
     void refresh();
+    // The end of editing in the search field (or its clearing): a changed text is applied.
+    void searchEnded();
     // The password check of the contact update opens the application's log-in window.
     void setServices(ApplicationServices* services) { m_services = services; }
     void setRouteArguments(const QVariantMap&) override {}
@@ -133,6 +135,7 @@ private:
     QPushButton* m_cmdUpdateContactInfo = nullptr;
     QLabel* m_progress = nullptr;
     QPointer<Popover> m_popover;
+    QString m_appliedSearch;
     QString m_lastMessage;
     ApplicationServices* m_services = nullptr;
     std::function<void(const NotificationRequest&)> m_sendNotification;

@@ -86,6 +86,8 @@ UnitAddEditParticipantViewController::UnitAddEditParticipantViewController(
     const auto buttonRow = SheetButtonRow::make(
         this, m_form.isMemberStored() ? tr("Done") : tr("Save"), SheetButtonRow::SaveIsDefault);
     buttonRow.cancel->setVisible(m_form.cancelShown());
+    // Return in a field saves: the sheet's dialog must not take Cancel for its default button.
+    buttonRow.cancel->setAutoDefault(false);
     buttonRow.layout->insertWidget(0, m_chkAddToMaster);
     m_cmdSave = buttonRow.save;
     // A refused edit: the fields show the record as the file holds it again.

@@ -4,10 +4,19 @@
 #include "app/crew_views/crew_choice_delegate.h"
 #include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/selected_crew_writer.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/crew/unit_participant_record.h"
+#include "kestrin/records/department.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,10 +33,27 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
       m_production(production),
       m_masterData(masterData),
       m_selection(production, masterData, unitUUID, defaultDepartmentUUID,
-                  std::move(additionalCrewTitle)) {
+                  std::move(additionalCrewTitle)),
+      m_defaultDepartmentUUID(defaultDepartmentUUID) {
     setObjectName(QStringLiteral("UnitSelectParticipantsViewController"));
-    setWindowTitle(tr("Select Crew"));
+    setWindowTitle(tr("Add Production/Crew"));
+    // For a unit its name; in additional-crew mode the department and title people are picked
+    // for.
+    const auto& title = m_selection.additionalCrewTitle();
+    const auto department =
+        title ? kestrin::getRecordForUUID<kestrin::Department>(production, title->departmentUUID())
+              : nullptr;
+    const QString pickedFor =
+        title ? QStringLiteral("%1 - %2").arg(department ? department->title() : QString(),
+                                              title->title())
+              : kestrin::titleForUnitUUID(production, unitUUID);
+    m_lblTitle = new QLabel(tr("Select Production/Crew for %1").arg(pickedFor), this);
+    m_lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont heading = m_lblTitle->font();
+    heading.setBold(true);
+    m_lblTitle->setFont(heading);
     m_search = newSearchField(this, tr("Search"));
+    m_search->installEventFilter(this);
     m_chkIncludeSaved = new QCheckBox(tr("Include saved participants"), this);
     m_chkIncludeSaved->setEnabled(masterData != nullptr);
     m_model = new CrewSelectionModel(m_selection, this);
@@ -48,7 +74,13 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
                              QAbstractItemView::EditKeyPressed);
     m_problem = new QLabel(this);
     m_problem->setStyleSheet(QStringLiteral("color: #a00;"));
+    m_cmdAddParticipant = new QPushButton(tr("Add Participant"), this);
+    m_cmdAddParticipant->setAutoDefault(false);
+    // A new person of a shoot day's additional crew is made in the call sheet's own editor.
+    m_cmdAddParticipant->setVisible(!m_selection.selectingForAdditionalCrew());
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
+    // Return saves, never cancels the picks.
+    cancelButton->setAutoDefault(false);
     m_cmdSave = new QPushButton(tr("Save"), this);
     m_cmdSave->setDefault(true);
 
@@ -56,10 +88,12 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     top->addWidget(m_search, 1);
     top->addWidget(m_chkIncludeSaved);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdAddParticipant);
     buttons->addWidget(m_problem, 1);
     buttons->addWidget(cancelButton);
     buttons->addWidget(m_cmdSave);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblTitle);
     layout->addLayout(top);
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
@@ -72,6 +106,8 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
         m_model->applySearchText(m_search->text());
     });
     connect(m_cmdSave, &QPushButton::clicked, this, &UnitSelectParticipantsViewController::save);
+    connect(m_cmdAddParticipant, &QPushButton::clicked, this,
+            &UnitSelectParticipantsViewController::addParticipant);
     // A row being mended: the refusal it answered no longer stands.
     connect(m_model, &QAbstractItemModel::dataChanged, m_problem, &QLabel::clear);
     connect(cancelButton, &QPushButton::clicked, this, [this] {
@@ -82,6 +118,17 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
 }
 
 UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() = default;
+
+bool UnitSelectParticipantsViewController::eventFilter(QObject* watched, QEvent* event) {
+    // Return ends the search's editing; it reaches no button, so it neither saves nor cancels.
+    if (watched == m_search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void UnitSelectParticipantsViewController::save() {
     if (m_selection.selectingForAdditionalCrew()) {
@@ -109,6 +156,37 @@ void UnitSelectParticipantsViewController::save() {
     m_problem->clear();
     if (m_finished) {
         m_finished(true);
+    }
+}
+
+void UnitSelectParticipantsViewController::addParticipant() {
+    if (m_selection.selectingForAdditionalCrew()) {
+        return;
+    }
+    auto member = kestrin::newUnitParticipant();
+    member->setUnitUUID(m_selection.unitUUID());
+    member->setDepartmentUUID(m_defaultDepartmentUUID);
+    auto* editor = new UnitAddEditParticipantViewController(m_production, m_masterData, member);
+    editor->setDelegate(this);
+    SheetHost::presentAsSheet(editor, this);
+}
+
+void UnitSelectParticipantsViewController::unitAddEditParticipantViewControllerDidCancel(
+    UnitAddEditParticipantViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
+}
+
+void UnitSelectParticipantsViewController::unitAddEditParticipantViewControllerDidSave(
+    UnitAddEditParticipantViewController* sheet) {
+    const UnitMemberEditorForm& form = sheet->form();
+    const auto entry = m_selection.entryForNewMember(
+        form.participant(), form.member()->departmentUUID(),
+        form.member()->departmentParticipantTitleUUID(), form.roles());
+    SheetHost::dismissSheet(sheet);
+    m_model->addEntry(entry);
+    const int row = m_selection.rowOfParticipantUUID(entry->participantUUID());
+    if (row >= 0) {
+        m_table->scrollTo(m_model->index(row, CrewSelectionModel::Name));
     }
 }
 

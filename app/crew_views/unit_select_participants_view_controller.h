@@ -1,11 +1,13 @@
 // The crew selection sheet: the production's people (and, with the lock open, the saved
 // participants) to pick for a unit with their department, title, roles and strips, the name
-// search, and Save, which checks the picks and adds them to the unit in one transaction. In
-// additional-crew mode Save makes no checks and hands the rows to its opener instead.
+// search, a new person made in the unit member editor, and Save, which checks the picks and adds
+// them to the unit in one transaction. In additional-crew mode Save makes no checks and hands the
+// rows to its opener instead.
 
 #pragma once
 
 #include "app/crew_views/crew_selection.h"
+#include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 
 #include <QWidget>
 #include <functional>
@@ -21,7 +23,8 @@ namespace tarvo {
 class CrewSelectionModel;
 
 // Main thread only; the production outlives the sheet.
-class UnitSelectParticipantsViewController : public QWidget {
+class UnitSelectParticipantsViewController : public QWidget,
+                                             public UnitAddEditParticipantViewControllerDelegate {
     Q_OBJECT
 
 public:
@@ -32,27 +35,42 @@ public:
     ~UnitSelectParticipantsViewController() override;
 
     UnitCrewSelection& selection() { return m_selection; }
+    QLabel* titleLabel() const { return m_lblTitle; }
     QTableView* tableView() const { return m_table; }
     QLineEdit* searchField() const { return m_search; }
     QLabel* problemLabel() const { return m_problem; }
     QPushButton* cmdSave() const { return m_cmdSave; }
+    QPushButton* cmdAddParticipant() const { return m_cmdAddParticipant; }
     // Called once the picks were written (true) or the sheet was cancelled.
     void setFinished(std::function<void(bool saved)> finished) { m_finished = std::move(finished); }
     // Additional-crew mode: what Save does with the rows; false when nothing could be written.
     using AddPicked = std::function<bool(const std::vector<SelectParticipantForUnitPtr>& rows)>;
     void setAddPicked(AddPicked addPicked) { m_addPicked = std::move(addPicked); }
     void save();
+    // A new person for the unit: the unit member editor, starting in the sheet's department; once
+    // saved the person is listed picked with the department, title and roles given there.
+    void addParticipant();
+    void unitAddEditParticipantViewControllerDidCancel(
+        UnitAddEditParticipantViewController* sheet) override;
+    void unitAddEditParticipantViewControllerDidSave(
+        UnitAddEditParticipantViewController* sheet) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     kestrin::Production& m_production;
     kestrin::MasterData* m_masterData;
     UnitCrewSelection m_selection;
     CrewSelectionModel* m_model = nullptr;
+    QLabel* m_lblTitle = nullptr;
     QTableView* m_table = nullptr;
     QLineEdit* m_search = nullptr;
     QCheckBox* m_chkIncludeSaved = nullptr;
     QLabel* m_problem = nullptr;
     QPushButton* m_cmdSave = nullptr;
+    QPushButton* m_cmdAddParticipant = nullptr;
+    QString m_defaultDepartmentUUID;
     std::function<void(bool)> m_finished;
     AddPicked m_addPicked;
 };

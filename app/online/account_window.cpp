@@ -180,6 +180,32 @@ TarvoSystemUserAccountWindow::validate(int mode, const Form& form) {
     return std::nullopt;
 }
 
+QStringList TarvoSystemUserAccountWindow::requiredFields(int mode) {
+    QStringList fields{QStringLiteral("tfUsername"), QStringLiteral("tfPassword")};
+    if (mode != kModeCreate && mode != kModeUpdate) {
+        return fields;
+    }
+    // In an update the confirmation is needed only with a new password, and an empty secret word
+    // keeps the stored one.
+    if (mode == kModeCreate) {
+        fields << QStringLiteral("tfConfirmPassword") << QStringLiteral("tfSecretWord");
+    }
+    fields << QStringLiteral("tfSecretHint") << QStringLiteral("tfFirstName")
+           << QStringLiteral("tfLastName") << QStringLiteral("tfEmail")
+           << QStringLiteral("tfPhone");
+    return fields;
+}
+
+void TarvoSystemUserAccountWindow::markRequiredFields() {
+    const QStringList required = requiredFields(m_mode);
+    for (const auto& [label, caption] : m_fieldLabels) {
+        label->setText(required.contains(label->buddy()->objectName())
+                           ? caption.toHtmlEscaped() +
+                                 QStringLiteral("<span style=\"color:#b00020\"> *</span>")
+                           : caption.toHtmlEscaped());
+    }
+}
+
 QLineEdit* TarvoSystemUserAccountWindow::addField(const QString& objectName, bool secure) {
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
@@ -224,6 +250,8 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
     m_lblConfirmPasswordLabel = new QLabel(tr("Confirm password:"), account);
     accountForm->addRow(tr("Username:"), m_tfUsername);
     accountForm->addRow(tr("Password:"), m_tfPassword);
+    m_lblNewPassword->setBuddy(m_tfNewPassword);
+    m_lblConfirmPasswordLabel->setBuddy(m_tfConfirmPassword);
     accountForm->addRow(m_lblNewPassword, m_tfNewPassword);
     accountForm->addRow(m_lblConfirmPasswordLabel, m_tfConfirmPassword);
     left->addWidget(account);
@@ -298,6 +326,11 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
     right->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
+    auto* legend = new QLabel(
+        QStringLiteral("<span style=\"color:#b00020\">*</span> ") + tr("Required").toHtmlEscaped(),
+        this);
+    legend->setObjectName(QStringLiteral("lblRequired"));
+    buttons->addWidget(legend);
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setAutoDefault(false);
     m_cmdSave = new QPushButton(tr("Create"), this);
@@ -319,6 +352,12 @@ TarvoSystemUserAccountWindow::TarvoSystemUserAccountWindow(ApplicationServices& 
     loadCountries();
     loadFonts();
     m_lblShield->hide();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (qobject_cast<QLineEdit*>(label->buddy())) {
+            m_fieldLabels.append({label, label->text()});
+        }
+    }
+    markRequiredFields();
 }
 
 TarvoSystemUserAccountWindow::~TarvoSystemUserAccountWindow() {
@@ -387,6 +426,7 @@ void TarvoSystemUserAccountWindow::setMode(int mode) {
         m_tfConfirmPassword->hide();
         m_lblHeading->setText(tr("Update Your Tarvo System Account"));
     }
+    markRequiredFields();
 }
 
 QLineEdit* TarvoSystemUserAccountWindow::field(const QString& objectName) const {
@@ -535,6 +575,7 @@ void TarvoSystemUserAccountWindow::logInToUpdate() {
     m_cmdSave->setText(tr("Update"));
     m_tfSecretWord->setPlaceholderText(tr("unchanged"));
     m_mode = kModeUpdate;
+    markRequiredFields();
 }
 
 void TarvoSystemUserAccountWindow::fillFromAccount(const AccountInfoResult& info) {

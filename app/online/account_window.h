@@ -49,6 +49,9 @@ public:
     // name counts without its surrounding spaces, and no text that the service sends back may
     // hold "|", its reply separator.
     static std::optional<ValidationFailure> validate(int mode, const Form& form);
+    // The fields the checks of `mode` refuse to leave empty, by object name; the window marks
+    // their labels.
+    static QStringList requiredFields(int mode);
     // The 17 signature fonts the account may name.
     static const QStringList& fonts();
     // Those of fonts() that one of `installedFamilies` provides, in fonts() order; a font's
@@ -83,6 +86,8 @@ protected:
 
 private:
     QLineEdit* addField(const QString& objectName, bool secure = false);
+    // Marks the labels of the fields the current mode requires.
+    void markRequiredFields();
     // Its button dismisses it, then calls `then` (if set).
     void showAlert(const QString& name, const QString& title, const QString& message,
                    QWidget* anchor, std::function<void()> then = {});
@@ -132,6 +137,8 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QLabel* m_lblShield = nullptr;
     QLabel* m_lblHeading = nullptr;
+    // Each text field's label with its caption unmarked.
+    QList<QPair<QLabel*, QString>> m_fieldLabels;
     ShownAlert m_shownAlert;
 };
 

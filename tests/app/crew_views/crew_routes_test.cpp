@@ -1,6 +1,7 @@
 // The shell opens the crew windows through their routes: the Production menu's participants and
 // units items bring up one window each for the document, titled by the file; a new production
-// shows its owner sheet over the main window.
+// shows its owner sheet over the main window; Reports › Crew List prints from any window of the
+// production.
 
 #include "app/crew_views/owner_department_sheet.h"
 #include "app/crew_views/participants_window.h"
@@ -8,9 +9,17 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "support/app/document_windows.h"
+#include "support/app/menu_bar_driver.h"
+#include "support/app/printed_reports.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/files/crew_file.h"
+#include "support/pdf_text_boxes.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QListView>
 
 namespace tarvo {
 namespace {
@@ -28,7 +37,7 @@ TEST(CrewRoutesTest, ParticipantsAndUnitsOpenOncePerDocument) {
     EXPECT_EQ(test::openWindowCount<ParticipantsWindow>(*document), 1);
     EXPECT_EQ(test::openWindowCount<UnitsWindow>(*document), 1);
     for (QWidget* window : test::openWindowsOf<ParticipantsWindow>(*document)) {
-        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Participants")))
+        EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Production/Crew")))
             << window->windowTitle().toStdString();
     }
     document->closeAllWindows();
@@ -43,6 +52,62 @@ TEST(CrewRoutesTest, ANewProductionAsksItsOwnerForDepartmentAndTitle) {
     auto* sheet = document->mainWindow()->findChild<OwnerDepartmentSheet*>();
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
+    document->closeAllWindows();
+}
+
+// The words of a printed PDF, joined by blanks.
+QString wordsOf(const QString& pdf) {
+    QStringList words;
+    const auto pages = test::pdfPageWords(pdf);
+    for (const test::PdfPageWords& page : pages ? *pages : std::vector<test::PdfPageWords>{}) {
+        for (const test::PdfWord& word : page) {
+            words.append(word.text);
+        }
+    }
+    return words.join(u' ');
+}
+
+TEST(CrewRoutesTest, CrewListPrintsTheMainUnitUntilAUnitsWindowIsOpenThenItsSelectedUnit) {
+    test::CrewFile crew;
+    const QString camera = crew.addDepartment(QStringLiteral("Camera"), 1);
+    const QString person = crew.addParticipant(QStringLiteral("Ilmari"), QStringLiteral("Koski"));
+    crew.addMembership(person, crew.mainUnitUUID(), camera,
+                       crew.addTitle(camera, QStringLiteral("Operator"), 1));
+    const QString second = crew.addUnit(QStringLiteral("Second Unit"), 2);
+    const QString path = crew.file().path();
+    ASSERT_EQ(crew.file().close(), SQLITE_OK);
+    test::ShellFixture shell{QString::fromLatin1(test::ProductionFile::kOwnerUserUUID)};
+    test::PrintedReports printed;
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    QWidget* main = document->mainWindow();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(test::bringInFront(main));
+
+    // No units window: the main unit's crew.
+    const QString crewList = QStringLiteral("mnuRCrewList");
+    ASSERT_TRUE(test::chooseFromMenuBar(main, test::kReportsMenu, crewList));
+    ASSERT_TRUE(test::waitFor([&] { return printed.files().size() == 1; }));
+    EXPECT_TRUE(wordsOf(printed.files().last()).contains(QStringLiteral("Koski")));
+
+    // With the units window open the item follows its selection, whichever window's menu is used.
+    ASSERT_TRUE(document->performCommand(QStringLiteral("unitsMenuClicked")));
+    const auto units = test::openWindowsOf<UnitsWindow>(*document);
+    ASSERT_EQ(units.size(), 1u);
+    ASSERT_TRUE(test::waitFor([&] { return units.front()->crewListReportEnabled(); }));
+    units.front()->unitsView()->clearSelection();
+    ASSERT_TRUE(test::bringInFront(main));
+    EXPECT_FALSE(test::menuItemEnabled(main, test::kReportsMenu, crewList));
+    for (int row = 0; row < units.front()->editor().unitCount(); ++row) {
+        if (units.front()->editor().units()[static_cast<size_t>(row)]->unitUUID() == second) {
+            units.front()->selectUnit(row);
+        }
+    }
+    ASSERT_TRUE(test::chooseFromMenuBar(main, test::kReportsMenu, crewList));
+    ASSERT_TRUE(test::waitFor([&] { return printed.files().size() == 2; }));
+    const QString secondUnit = wordsOf(printed.files().last());
+    EXPECT_TRUE(secondUnit.contains(QStringLiteral("Second"))) << secondUnit.toStdString();
+    EXPECT_FALSE(secondUnit.contains(QStringLiteral("Koski")));
     document->closeAllWindows();
 }
 

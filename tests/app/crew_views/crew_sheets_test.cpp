@@ -1,10 +1,13 @@
 // The participant editor, unit member editor and crew selection sheets offscreen on a real
 // production file: what they show, a pick saved through the table, and their pictures.
 
+#include "app/crew_views/contact_fields_view.h"
+#include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/drop_image_view.h"
 #include "crew_strips_fixture.h"
 #include "kestrin/calendar/unit_role_queries.h"
@@ -15,10 +18,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
+#include <optional>
 
 namespace tarvo {
 namespace {
@@ -104,6 +110,8 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
         test::saveScreenshot(&sheet, QStringLiteral("crew_views/crew_selection"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Be sure to select the Title for all selected crew.")));
     EXPECT_TRUE(shot.shows(QStringLiteral("Bo Berg")));
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Add Production/Crew"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Select Production/Crew for Main Unit")));
     sheet.selection().chooseTitle(*sheet.selection().participants().front(),
                                   QStringLiteral("grip"));
     sheet.cmdSave()->click();
@@ -112,6 +120,89 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
                       "DepartmentParticipantTitleUUID = 'grip'",
                       {person}),
               1);
+}
+
+// A person the production does not have yet is made from the sheet in the unit member editor,
+// which offers every department, and comes back picked with what was chosen there.
+TEST_F(CrewSheetsTest, AddParticipantMakesAPickedPersonInAnyDepartment) {
+    f.file().execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, DeletedFlag, "
+        "DepartmentUUID, Title, SortOrder, AboveTheLineFlag) VALUES ('mixer', 0, ?, 'Mixer', 1, "
+        "0)",
+        {sound});
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
+    sheet.show();
+    ASSERT_TRUE(sheet.cmdAddParticipant()->isVisible());
+    sheet.cmdAddParticipant()->click();
+    auto* editor = sheet.findChild<UnitAddEditParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->cmbDepartment()->currentText(), QStringLiteral("Camera"));
+    EXPECT_EQ(editor->cmbDepartment()->count(),
+              f.count("SELECT COUNT(*) FROM tblDepartment WHERE DeletedFlag = 0"));
+    auto* contact = editor->findChild<ContactFieldsView*>();
+    ASSERT_TRUE(contact);
+    contact->field(0)->setText(QStringLiteral("Fay"));
+    contact->field(1)->setText(QStringLiteral("Fors"));
+    Q_EMIT contact->field(1)->editingFinished();
+    editor->cmbDepartment()->setCurrentIndex(editor->cmbDepartment()->findText("Sound"));
+    EXPECT_EQ(editor->cmbTitle()->currentText(), QStringLiteral("Mixer"));
+    editor->cmdSave()->click();
+
+    const QString person =
+        f.file().queryText("SELECT ParticipantUUID FROM tblParticipant WHERE LastName = 'Fors'");
+    ASSERT_FALSE(person.isEmpty());
+    const int row = sheet.selection().rowOfParticipantUUID(person);
+    ASSERT_GE(row, 0);
+    const SelectParticipantForUnit& entry =
+        *sheet.selection().participants()[static_cast<size_t>(row)];
+    EXPECT_TRUE(entry.selected);
+    EXPECT_EQ(entry.departmentUUID, sound);
+    EXPECT_EQ(entry.titleUUID, QStringLiteral("mixer"));
+    QAbstractItemModel* model = sheet.tableView()->model();
+    EXPECT_EQ(model->index(row, CrewSelectionModel::Title).data().toString(),
+              QStringLiteral("Mixer"));
+    sheet.cmdSave()->click();
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = ? AND "
+                      "UnitUUID = ? AND DepartmentParticipantTitleUUID = 'mixer'",
+                      {person, f.mainUnitUUID}),
+              1);
+}
+
+// Return ends a field's editing in a sheet: it saves a new person and never cancels, and in the
+// crew selection's search it only ends the search.
+TEST_F(CrewSheetsTest, ReturnInASheetSavesAndNeverCancels) {
+    QWidget host;
+    host.show();
+    auto fresh = kestrin::newParticipant();
+    fresh->setProductionUUID(f.production().productionUUID());
+    auto* editor =
+        new ParticipantsAddEditParticipantViewController(&f.production(), nullptr, fresh, nullptr);
+    std::optional<bool> saved;
+    editor->setFinished([&](bool done) {
+        saved = done;
+        SheetHost::dismissSheet(editor);
+    });
+    SheetHost::presentAsSheet(editor, &host);
+    auto* contact = editor->findChild<ContactFieldsView*>();
+    ASSERT_TRUE(contact);
+    QTest::keyClicks(contact->field(1), QStringLiteral("Fors"));
+    QTest::keyClick(contact->field(1), Qt::Key_Return);
+    EXPECT_EQ(saved, std::optional<bool>(true));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Fors'"), 1);
+
+    auto* crew =
+        new UnitSelectParticipantsViewController(f.production(), nullptr, f.mainUnitUUID, camera);
+    std::optional<bool> picked;
+    crew->setFinished([&](bool done) { picked = done; });
+    SheetHost::presentAsSheet(crew, &host);
+    QTest::keyClicks(crew->searchField(), QStringLiteral("fors"));
+    QTest::keyClick(crew->searchField(), Qt::Key_Return);
+    EXPECT_FALSE(picked.has_value());
+    ASSERT_TRUE(SheetHost::sheetOf(crew));
+    EXPECT_TRUE(SheetHost::sheetOf(crew)->isVisible());
+    QTest::keyClick(crew->tableView(), Qt::Key_Return);
+    EXPECT_EQ(picked, std::optional<bool>(true));  // nothing picked: Save ends at once
+    SheetHost::dismissSheet(crew);
 }
 
 TEST_F(CrewSheetsTest, TheCrewSelectionModelHoldsThroughASearchAndATick) {

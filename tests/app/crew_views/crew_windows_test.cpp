@@ -9,7 +9,9 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
@@ -28,6 +30,12 @@
 
 namespace tarvo {
 namespace {
+
+// Types the search text and ends its editing with Return, as the search applies then.
+void search(ParticipantsWindow& window, const QString& text) {
+    window.searchField()->setText(text);
+    QTest::keyClick(window.searchField(), Qt::Key_Return);
+}
 
 class CrewWindowsTest : public ::testing::Test {
 protected:
@@ -74,7 +82,7 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("crew_views/participants_window"));
     EXPECT_TRUE(shot.shows(window.listView()->currentIndex().data().toString()));
-    window.searchField()->setText(QStringLiteral("SMI"));
+    search(window, QStringLiteral("SMI"));
     EXPECT_EQ(window.listView()->model()->rowCount(), 2);
 
     // Someone without file ownership or role 1 or 4 gets no add button.
@@ -85,7 +93,7 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     // A person nothing names yet may be deleted, after "Yes".
     signIn(crew.ownerUUID());
     const QString loner = crew.addParticipant(QStringLiteral("Lone"), QStringLiteral("Ranger"));
-    window.searchField()->setText(QStringLiteral("ranger"));
+    search(window, QStringLiteral("ranger"));
     window.listView()->setCurrentIndex(
         window.listView()->model()->index(window.list().rowOfParticipantUUID(loner), 0));
     ASSERT_TRUE(window.cmdDelete()->isVisible());
@@ -125,9 +133,60 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     EXPECT_EQ(savedWindow.listView()->model()->rowCount(), 1);
     EXPECT_TRUE(savedWindow.cmdAdd()->isVisible());
     EXPECT_FALSE(savedWindow.cmdInvite()->isVisible());
+    EXPECT_TRUE(savedWindow.cmdUpdateContactInfo()->isVisible());
     const test::Screenshot savedShot =
         test::saveScreenshot(&savedWindow, QStringLiteral("crew_views/saved_participants_window"));
     EXPECT_TRUE(savedShot.shows(savedWindow.listView()->model()->index(0, 0).data().toString()));
+}
+
+TEST_F(CrewWindowsTest, TheProductionListSearchesWhenEditingEndsAndFollowsItsNotices) {
+    ParticipantsWindow window(&crew.production(), nullptr, false);
+    window.resize(420, 300);
+    window.move(50, 200);
+    window.show();
+    QAbstractItemModel* rows = window.listView()->model();
+    const int everyone = rows->rowCount();
+    // Typing alone filters nothing; Return applies the text; clearing lists everyone again.
+    QTest::keyClicks(window.searchField(), QStringLiteral("smi"));
+    EXPECT_EQ(rows->rowCount(), everyone);
+    QTest::keyClick(window.searchField(), Qt::Key_Return);
+    EXPECT_EQ(rows->rowCount(), 2);
+    window.searchField()->clear();
+    EXPECT_EQ(rows->rowCount(), everyone);
+    // The contact update is the saved list's.
+    EXPECT_FALSE(window.cmdUpdateContactInfo()->isVisible());
+
+    // A person added elsewhere is listed on the notice.
+    auto& center = kestrin::NotificationCenter::defaultCenter();
+    const QString loner = crew.addParticipant(QStringLiteral("Lone"), QStringLiteral("Ranger"));
+    EXPECT_EQ(window.list().rowOfParticipantUUID(loner), -1);
+    center.post(QString::fromLatin1(kestrin::TRParticipantAddedNotification));
+    const int row = window.list().rowOfParticipantUUID(loner);
+    ASSERT_GE(row, 0);
+    window.listView()->setCurrentIndex(rows->index(row, 0));
+    ASSERT_TRUE(window.cmdDelete()->isVisible());
+
+    // The delete question shows beside the row it is about.
+    window.cmdDelete()->click();
+    ASSERT_TRUE(window.popover());
+    const QPoint rowCentre = window.listView()->viewport()->mapToGlobal(
+        window.listView()->visualRect(rows->index(row, 0)).center());
+    EXPECT_NEAR(window.popover()->geometry().center().y(), rowCentre.y(), 1);
+    auto* question = qobject_cast<AlertViewController*>(window.popover()->contentWidget());
+    ASSERT_TRUE(question);
+    question->button(1)->click();  // "No"
+
+    // Joining a unit takes the delete button away once the notice names the selected person.
+    crew.addMembership(loner, crew.mainUnitUUID(), camera);
+    const auto joined = [&](const QString& participantUUID) {
+        center.post(QString::fromLatin1(kestrin::TRUnitParticipantAddedRemovedNotification),
+                    nullptr,
+                    {{QString::fromLatin1(kestrin::kParticipantUUIDKey), participantUUID}});
+    };
+    joined(people[0]);
+    EXPECT_TRUE(window.cmdDelete()->isVisible());
+    joined(loner);
+    EXPECT_FALSE(window.cmdDelete()->isVisible());
 }
 
 // The search field takes what a user types as the search text: an apostrophe finds a name
@@ -143,15 +202,17 @@ TEST_F(CrewWindowsTest, ParticipantsSearchFoldsApostrophesAndStopsAtTheSearchLen
     for (const QString& typed : {QStringLiteral("o'neil"), QStringLiteral("O\u2019NEIL")}) {
         field->clear();
         field->insert(typed);  // as pasted: the key events of a test know ASCII only
+        QTest::keyClick(field, Qt::Key_Return);
         EXPECT_GE(window.list().rowOfParticipantUUID(curly), 0) << typed.toStdString();
         EXPECT_GE(window.list().rowOfParticipantUUID(straight), 0);
         EXPECT_EQ(window.list().rowOfParticipantUUID(people[0]), -1);
     }
     field->clear();
     QTest::keyClicks(field, QString(1001, QLatin1Char('x')));
+    QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(field->text(), QString(kestrin::kSearchTextMaxLength, QLatin1Char('x')));
     EXPECT_EQ(window.listView()->model()->rowCount(), 0);
-    field->setText(QStringLiteral("sm") + QChar(0) + QStringLiteral("ith"));
+    search(window, QStringLiteral("sm") + QChar(0) + QStringLiteral("ith"));
     EXPECT_EQ(window.listView()->model()->rowCount(), 2);  // its heading and Anna Smith
     EXPECT_GE(window.list().rowOfParticipantUUID(people[0]), 0);
     EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = ?",
@@ -223,7 +284,7 @@ TEST_F(CrewWindowsTest, TheParticipantsAndUnitCrewModelsHoldThroughSearchesAndRe
     const int everyone = listed->rowCount();
     ASSERT_GE(everyone, 3);
     test::checkModelThrough(listed, [&] {
-        participants.searchField()->setText(QStringLiteral("SMI"));
+        search(participants, QStringLiteral("SMI"));
         EXPECT_LT(listed->rowCount(), everyone);
         participants.searchField()->clear();
         crew.addParticipant(QStringLiteral("Dina"), QStringLiteral("Dahl"));

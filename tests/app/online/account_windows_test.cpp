@@ -311,6 +311,38 @@ TEST_F(AccountWindowsTest, NamesTheServiceCantStoreAreRefusedBeforeAnythingIsSen
     EXPECT_EQ(window.currentAlert()->alertName(), QStringLiteral("accountCreated"));
 }
 
+// A field is marked exactly when leaving it empty stops the Save button, in every mode.
+TEST_F(AccountWindowsTest, TheFieldsTheChecksRequireAreMarkedAndNoOthers) {
+    for (const int mode : {AccountWindowInterface::kModeCreate, AccountWindowInterface::kModeLogIn,
+                           AccountWindowInterface::kModeUpdate}) {
+        SCOPED_TRACE(mode);
+        TarvoSystemUserAccountWindow window(app());
+        window.setMode(mode);
+        fillAccount(window, QStringLiteral("aino"));
+        ASSERT_FALSE(TarvoSystemUserAccountWindow::validate(mode, window.form()));
+        QStringList marked;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            auto* field = qobject_cast<QLineEdit*>(label->buddy());
+            if (!field) {
+                continue;
+            }
+            const QString typed = field->text();
+            field->clear();
+            const bool refused =
+                TarvoSystemUserAccountWindow::validate(mode, window.form()).has_value();
+            field->setText(typed);
+            const bool shown = label->text().contains(QLatin1Char('*'));
+            EXPECT_EQ(shown, refused) << field->objectName().toStdString();
+            if (shown) {
+                marked.append(field->objectName());
+            }
+        }
+        EXPECT_EQ(marked.contains(QStringLiteral("tfPhone")),
+                  mode != AccountWindowInterface::kModeLogIn);
+        EXPECT_TRUE(marked.contains(QStringLiteral("tfUsername")));
+    }
+}
+
 TEST(AccountWindowTextsTest, RefusalsReadAsWordsNeverAsBareCodes) {
     struct Case {
         const char* code;
