@@ -48,6 +48,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
@@ -388,6 +389,44 @@ TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
     auto* list = openWindowsOf<LocationsWindow>(*document).front();
     list->content()->editRow(0);
     EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
+}
+
+TEST_F(LocationEditor, ASavedLocationPickedInAProductionOpensOneDocumentWindowOfItsOwn) {
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved && changeLocationColumn(saved, "LocationName", QStringLiteral("Harbour")));
+    // A production location's window beside it stays apart.
+    ASSERT_TRUE(document->openWindow(locationWindowRoute(location->key())) == RouteResult::Opened);
+    LocationsView picker(production, master);
+    picker.setEditorOpener([this](const kestrin::RecordPtr& record, bool adding) {
+        return openLocationEditor(shell.app(), document, record, adding);
+    });
+    picker.lockChanged();
+    const auto& rows = picker.locations();
+    const auto at = std::find_if(rows.begin(), rows.end(), [&saved](const RecordPtr& row) {
+        return row->key() == saved->key();
+    });
+    ASSERT_NE(at, rows.end());
+    const int row = int(at - rows.begin());
+    picker.show();
+    // The row's edit button opens its window and picks nothing.
+    QListView* list = picker.tvLocations();
+    const QPoint edit =
+        LocationRowDelegate::editButtonRect(list->visualRect(list->model()->index(row, 0)))
+            .center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, edit);
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
+    picker.editRow(row);
+    EXPECT_EQ(document->openWindow(savedLocationWindowRoute(saved->key())), RouteResult::Reused);
+    const auto windows = openWindowsOf<LocationWindow>(*document);
+    ASSERT_EQ(windows.size(), 2u);
+    LocationWindow* shown = windows.front()->masterLocation() ? windows.front() : windows.back();
+    ASSERT_TRUE(shown->masterLocation());
+    EXPECT_EQ(shown->masterLocation()->key(), saved->key());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Harbour"));
+    EXPECT_EQ(shown->windowModality(), Qt::NonModal);
+    type(*shown, "LocationName", QStringLiteral("Old Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Old Harbour"));
+    saveScreenshot(shown, QStringLiteral("locations/saved-location-document-window"));
 }
 
 TEST_F(LocationEditor, TheStripWindowsPickerAddsALocationThroughItsEditorAndPicksIt) {
