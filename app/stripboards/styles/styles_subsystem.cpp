@@ -81,6 +81,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             window.refreshView();
             // The only master window whose close hands nothing on.
             keepForTheRun(window, Tr::tr("Default Strip Colors"));
+            services.mainMenu().attachMenuBar(&window);
             runApplicationModal(window);
         });
 
