@@ -8,6 +8,7 @@
 #include "app/shell/window_frames.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -58,8 +59,8 @@ QWidget* openLocationEditor(ApplicationServices& services, Document* document,
     // A new location, and every saved one, keeps the user in its window until it closes: with the
     // menu bar, whole on the screen.
     editor->setWindowModality(Qt::ApplicationModal);
-    services.mainMenu().attachMenuBar(editor);
-    centreWindowOnScreen(*editor);
+    const QMenuBar* bar = services.mainMenu().attachMenuBar(editor);
+    centreWindowOnScreen(*editor, bar ? bar->sizeHint().width() : 0);
     editor->show();
     refitShownWindow(*editor);
     return editor;

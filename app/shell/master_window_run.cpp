@@ -5,6 +5,7 @@
 #include "app/shell/window_frames.h"
 
 #include <QEventLoop>
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,9 +14,11 @@ namespace tarvo {
 void runApplicationModal(QWidget& window) {
     const QPointer<QWidget> shown(&window);
     window.setWindowModality(Qt::ApplicationModal);
-    // Whole on the screen, whatever the window system would choose.
+    // Whole on the screen, whatever the window system would choose, and wide enough for its
+    // menu bar.
     if (!window.isVisible()) {
-        centreWindowOnScreen(window);
+        const QMenuBar* bar = MainMenu::menuBarOf(&window);
+        centreWindowOnScreen(window, bar ? bar->sizeHint().width() : 0);
     }
     window.show();
     refitShownWindow(window);

@@ -113,7 +113,7 @@ void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,
         fittedGeometry(wanted, frameMargins(), minimum, screen->availableGeometry()));
 }
 
-void centreWindowOnScreen(QWidget& window) {
+void centreWindowOnScreen(QWidget& window, int leastWidth) {
     if (!window.testAttribute(Qt::WA_Resized)) {
         window.adjustSize();
     }
@@ -121,7 +121,7 @@ void centreWindowOnScreen(QWidget& window) {
     if (!screen) {
         return;
     }
-    QRect wanted(QPoint(), window.size());
+    QRect wanted(QPoint(), QSize(std::max(window.width(), leastWidth), window.height()));
     wanted.moveCenter(screen->availableGeometry().center());
     window.setGeometry(fittedGeometry(wanted, frameMargins(), smallestSizeOf(window),
                                       screen->availableGeometry()));

@@ -1,6 +1,7 @@
 // Each master window of the Master menu, chosen from the menu bar, runs application-modally, with
-// the application's menu bar and whole on the screen, until it is closed and then hands the master
-// changes on once through the application's hook; the default strip colours hand nothing on.
+// the whole of the application's menu bar and whole on the screen, until it is closed and then
+// hands the master changes on once through the application's hook; the default strip colours hand
+// nothing on.
 
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -20,7 +22,7 @@ namespace tarvo::test {
 namespace {
 
 // What closing the window of `title` saw: whether it was there, application-modal, with the
-// application's menu bar, whole on its screen.
+// application's menu bar (and wide enough for it), whole on its screen.
 struct ClosedWindow {
     bool found = false;
     bool applicationModal = false;
@@ -45,7 +47,8 @@ void closeWhenShown(const QString& title, ClosedWindow& closed) {
             if (window->isVisible() && window->windowTitle() == title) {
                 closed.found = true;
                 closed.applicationModal = window->windowModality() == Qt::ApplicationModal;
-                closed.menuBar = MainMenu::menuBarOf(window) != nullptr;
+                const QMenuBar* bar = MainMenu::menuBarOf(window);
+                closed.menuBar = bar && window->width() >= bar->sizeHint().width();
                 closed.onScreen =
                     window->screen()->availableGeometry().contains(window->frameGeometry());
                 window->close();
