@@ -100,9 +100,7 @@ TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsIt
 
 TEST(ListEditorRoutes, TheStripColoursAndStylesWindowsOfAProductionCarryTheDocumentsName) {
     ShellFixture shell;
-    const QString path = shell.makeProductionFile(QStringLiteral("Summer.tarvo"));
-    ASSERT_FALSE(path.isEmpty());
-    Document* document = shell.documents().openDocumentWithPath(path);
+    Document* document = shell.openNewProduction(QStringLiteral("Summer.tarvo"));
     ASSERT_NE(document, nullptr);
     for (const char* outlet : {"menuPreferencesStripColors", "menuStripStyles"}) {
         SCOPED_TRACE(outlet);
