@@ -12,4 +12,11 @@ WindowRoute locationWindowRoute(const QString& locationUUID) {
     return route;
 }
 
+WindowRoute savedLocationWindowRoute(const QString& masterLocationUUID) {
+    WindowRoute route = locationWindowRoute(QString());
+    route.key = QStringLiteral("MasterLocation:") + masterLocationUUID;
+    route.arguments = {{QStringLiteral("masterLocationUUID"), masterLocationUUID}};
+    return route;
+}
+
 }  // namespace tarvo

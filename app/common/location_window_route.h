@@ -1,4 +1,5 @@
-// The location window's route: how any view opens the location window on a location.
+// The location window's routes: how any view opens the location window on a location, or a
+// production opens it on a saved location.
 
 #pragma once
 
@@ -7,5 +8,8 @@
 namespace tarvo {
 
 WindowRoute locationWindowRoute(const QString& locationUUID);
+// A saved location's window of a production: one per saved location, apart from the production
+// location of the same key (a location copied from a saved one keeps its key).
+WindowRoute savedLocationWindowRoute(const QString& masterLocationUUID);
 
 }  // namespace tarvo

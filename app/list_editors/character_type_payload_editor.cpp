@@ -3,10 +3,10 @@
 #include "app/list_editors/character_type_payload_editor.h"
 
 #include "app/list_editors/character_types_kind.h"
+#include "kestrin/core/string_utilities.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace tarvo {
 
@@ -34,9 +34,8 @@ void CharacterTypePayloadEditor::setPayload(const QVariantMap& payload) {
 }
 
 QVariantMap CharacterTypePayloadEditor::payload() const {
-    bool read = false;
-    const qint64 number = QLocale().toLongLong(m_tfNumber->text().trimmed(), &read);
-    return {{QString::fromLatin1(kFirstNumberColumn), read ? number : 0},
+    // The leading whole number, as "12abc" reads 12 and "abc" 0.
+    return {{QString::fromLatin1(kFirstNumberColumn), kestrin::longLongValue(m_tfNumber->text())},
             {QString::fromLatin1(kSuffixColumn), m_tfSuffix->text()}};
 }
 

@@ -17,7 +17,7 @@ public:
 
     // "FirstNumber" and "Suffix".
     void setPayload(const QVariantMap& payload) override;
-    // The number field's whole number (0 when it reads as none) and the suffix as typed.
+    // The whole number the number field starts with (0 when none) and the suffix as typed.
     QVariantMap payload() const override;
     QWidget* refusalAnchor() override;
 

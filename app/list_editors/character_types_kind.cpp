@@ -8,6 +8,7 @@
 
 #include "kestrin/cast/character_number_suffixes.h"
 #include "kestrin/cast/character_type_repository.h"
+#include "kestrin/cast/master_character_type_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 
 namespace tarvo {
@@ -27,7 +28,12 @@ ListEditorKind characterTypesKind() {
     texts.deleteAlertName = QStringLiteral("deleteCharacterType");
     texts.deleteTitle = Tr::tr("Delete Character Type");
     texts.deleteMessage = Tr::tr("Are you sure you want to delete this character type?");
+    texts.masterDeleteTitle = Tr::tr("Delete Master Character Type");
+    texts.masterDeleteMessage =
+        Tr::tr("Are you sure you want to delete this master character type?");
     texts.saveTitle = Tr::tr("Save Character Type");
+    texts.masterTakenTitleSaveTitle = Tr::tr("Save Master Character Type");
+    texts.takenTitleMessage = Tr::tr("This type already exists.");
     texts.entryName = QStringLiteral("Character Type");
     PickListRules rules;
     rules.dragWord = QStringLiteral("CharacterType");
@@ -37,6 +43,17 @@ ListEditorKind characterTypesKind() {
     rules.inUse = &kestrin::characterTypeInUseForCharacterTypeUUID;
     rules.undeletableKey = QLatin1String(kestrin::kScriptedCharactersTypeUUID);
     rules.ownerOnlyDrags = true;
+    // A blank title, then a starting number of 0, then a taken title. A production's deleted
+    // types give their titles up; the master list's keep theirs.
+    rules.payloadBeforeTakenTitle = true;
+    rules.titleTakenInFile = [](kestrin::Production* production, kestrin::MasterData* masterData,
+                                const QString& title, const QString& exceptKey) {
+        if (production) {
+            return kestrin::characterTypeExistsWithTitleExceptUUID(*production, title, exceptKey);
+        }
+        return masterData &&
+               kestrin::masterCharacterTypeExistsWithTitleExceptUUID(*masterData, title, exceptKey);
+    };
     rules.payloadRefusal = [](const QVariantMap& payload) {
         return payload.value(QString::fromLatin1(kFirstNumberColumn)).toLongLong() == 0
                    ? Tr::tr("The starting number cannot be 0.")

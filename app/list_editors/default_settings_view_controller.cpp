@@ -3,6 +3,8 @@
 #include "app/list_editors/default_settings_view_controller.h"
 
 #include "app/list_editors/default_colors.h"
+#include "app/list_editors/list_alerts.h"
+#include "app/locations/location_maps.h"
 
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
@@ -189,9 +191,26 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
     form->addRow(new QLabel(tr("Stripboard colours"), this));
     form->addRow(colors);
 
-    auto* columns = new QHBoxLayout(this);
+    m_tfWebMapAddress = new QLineEdit(this);
+    m_tfAddressLookup = new QLineEdit(this);
+    m_tfWebMapAddress->setToolTip(
+        tr("The page a location's map buttons open; the place goes into its last, empty query "
+           "item, or into \"daddr\". Empty: OpenStreetMap's directions."));
+    m_tfAddressLookup->setToolTip(
+        tr("The search service that finds a place before its map opens. Empty: OpenStreetMap's "
+           "Nominatim."));
+    // Under both columns, wide enough for a whole address.
+    auto* maps = new QFormLayout;
+    maps->addRow(new QLabel(tr("Location maps (for every production)"), this));
+    maps->addRow(tr("Web map address"), m_tfWebMapAddress);
+    maps->addRow(tr("Address lookup"), m_tfAddressLookup);
+
+    auto* columns = new QHBoxLayout;
     columns->addLayout(form, 1);
     columns->addLayout(switchColumn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(maps);
 
     connect(m_cmbDepartment, &QComboBox::activated, this, [this](int index) {
         const QString key = m_cmbDepartment->itemData(index).toString();
@@ -212,6 +231,30 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
             [this](int index) { write(kestrin::TRNumberOfAdvanceDays, QString::number(index)); });
     connect(m_tfHours, &QLineEdit::editingFinished, this,
             &DefaultSettingsViewController::hoursEdited);
+    connect(m_tfWebMapAddress, &QLineEdit::editingFinished, this,
+            [this] { mapAddressEdited(m_tfWebMapAddress, &storeWebMapAddressSetting); });
+    connect(m_tfAddressLookup, &QLineEdit::editingFinished, this,
+            [this] { mapAddressEdited(m_tfAddressLookup, &storeAddressLookupSetting); });
+}
+
+void DefaultSettingsViewController::showMapAddresses() {
+    m_tfWebMapAddress->setText(webMapAddressSetting());
+    m_tfAddressLookup->setText(addressLookupSetting());
+    // From the scheme on.
+    m_tfWebMapAddress->setCursorPosition(0);
+    m_tfAddressLookup->setCursorPosition(0);
+}
+
+void DefaultSettingsViewController::mapAddressEdited(QLineEdit* field,
+                                                     bool (*store)(const QString&)) {
+    const QString typed = field->text();
+    if (!store(typed)) {
+        showListMessage(this, QStringLiteral("messageOnly"), tr("Default Settings"),
+                        tr("“%1” is no web address (http or https) that the map buttons can use.")
+                            .arg(typed.trimmed()),
+                        field);
+    }
+    showMapAddresses();
 }
 
 QString DefaultSettingsViewController::value(const char* key) const {
@@ -303,6 +346,7 @@ void DefaultSettingsViewController::refreshView() {
     m_cmbAdvanceDays->setCurrentIndex(
         std::clamp(value(kestrin::TRNumberOfAdvanceDays).toInt(), 0, kMostAdvanceDays));
     configureColors();
+    showMapAddresses();
 }
 
 QColor DefaultSettingsViewController::storedColor(int tag) const {

@@ -6,6 +6,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
 #include "app/shell/master_window_run.h"
 #include "app/shell/subsystems.h"
 
@@ -35,7 +36,7 @@ void registerDefaultSettings(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
     shell.commands.addProductionCommand(
         QStringLiteral("defaultSettingsMenuClicked"),
-        [](Document& document) {
+        [&services](Document& document) {
             kestrin::Production* production = document.currentProduction();
             if (!production) {
                 return;
@@ -45,6 +46,7 @@ void registerDefaultSettings(ShellRegistrar& shell) {
                 DefaultSettingsWindowController::windowTitleForDocumentDisplayName(
                     true, document.baseFileName()));
             window->contentViewController()->refreshView();
+            services.mainMenu().attachMenuBar(window);
             window->runModal();
         },
         true);

@@ -6,6 +6,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 
 #include <QListView>
+#include <QPointer>
 
 namespace tarvo {
 
@@ -15,7 +16,13 @@ Popover* showListMessage(QWidget* owner, const QString& name, const QString& tit
                          const QString& message, QWidget* anchor) {
     auto* alert = new AlertViewController(name, title, message, Tr::tr("Ok"), QString(), QString(),
                                           1, 0, owner);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    // Ok puts the cursor back where the correction goes.
+    alert->setAnswer([alert, field = QPointer<QWidget>(anchor)](qint64) {
+        alert->dismiss();
+        if (field) {
+            field->setFocus();
+        }
+    });
     return alert->showInPopover(anchor);
 }
 

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace tarvo {
 
-// The one-button alert `name` beside `anchor`, owned by `owner`.
+// The one-button alert `name` beside `anchor`, owned by `owner`; its Ok gives `anchor` the focus.
 Popover* showListMessage(QWidget* owner, const QString& name, const QString& title,
                          const QString& message, QWidget* anchor);
 // The alert `name` with No and Yes beside the row of `table`; Yes calls `onYes` while `owner`

@@ -45,6 +45,11 @@ struct ListEditorTexts {
     // The save alerts' messages of a blank and of a taken title, when not the usual ones.
     QString blankTitleMessage;
     QString takenTitleMessage;
+    // In master mode, when given: the delete alert's title and message, and the title of the save
+    // alert of a taken title.
+    QString masterDeleteTitle;
+    QString masterDeleteMessage;
+    QString masterTakenTitleSaveTitle;
 };
 
 class ListSidePane;

@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/first_selected_row.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -163,9 +163,7 @@ void ListEditorViewController::refreshView() {
 bool ListEditorViewController::windowShouldClose() {
     if (m_numberSetting) {
         // The text's leading whole number; 0 (none) stores the list's stand-in.
-        static const QRegularExpression leadingNumber(QStringLiteral("^\\s*([-+]?\\d+)"));
-        const QRegularExpressionMatch match = leadingNumber.match(m_numberSetting->text());
-        qint64 number = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+        qint64 number = kestrin::longLongValue(m_numberSetting->text());
         if (number == 0) {
             number = m_kind.numberSetting.zeroStores;
         }
@@ -264,8 +262,9 @@ void ListEditorViewController::deleteSelected() {
     }
     // The answer acts on this entry, whatever is selected by then.
     const QString key = m_list.keyAt(row);
-    m_popover = askListDelete(this, m_table, row, m_texts.deleteAlertName, m_texts.deleteTitle,
-                              m_texts.deleteMessage, [this, key] { answerDelete(key); });
+    m_popover = askListDelete(this, m_table, row, m_texts.deleteAlertName, deleteTitle(),
+                              masterText(m_texts.masterDeleteMessage, m_texts.deleteMessage),
+                              [this, key] { answerDelete(key); });
 }
 
 void ListEditorViewController::answerDelete(const QString& key) {
@@ -273,10 +272,18 @@ void ListEditorViewController::answerDelete(const QString& key) {
         m_model.reload();
     } else if (m_list.rowOf(key) >= 0) {
         // In use by now, or the write failed: the entry stays.
-        showMessage(kMessageAlert, m_texts.deleteTitle,
+        showMessage(kMessageAlert, deleteTitle(),
                     tr("%1 could not be deleted.").arg(m_texts.entryName), m_table);
     }
     configureButtons();
+}
+
+QString ListEditorViewController::masterText(const QString& master, const QString& text) const {
+    return m_list.managingMaster() && !master.isEmpty() ? master : text;
+}
+
+QString ListEditorViewController::deleteTitle() const {
+    return masterText(m_texts.masterDeleteTitle, m_texts.deleteTitle);
 }
 
 void ListEditorViewController::showMessage(const QString& alertName, const QString& title,
@@ -322,13 +329,14 @@ void ListEditorViewController::addEditNoteViewWantsToSave(AddEditNoteSheet* shee
 
 void ListEditorViewController::addEditListEntryViewWantsToSave(
     AddEditListEntryViewController* sheet) {
-    const QString title = sheet->tfTitle()->text();
+    const QString typed = sheet->tfTitle()->text();
     const QVariantMap payload = sheet->payload();
     int savedRow = -1;
     const PickList::SaveResult result = sheet->addingNewEntry()
-                                            ? m_list.add(title, payload, &savedRow)
-                                            : m_list.edit(m_editingKey, title, payload);
+                                            ? m_list.add(typed, payload, &savedRow)
+                                            : m_list.edit(m_editingKey, typed, payload);
     QWidget* anchor = sheet->tfTitle();
+    QString title = m_texts.saveTitle;
     QString message;
     switch (result) {
         case PickList::SaveResult::Saved:
@@ -354,6 +362,7 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
                                                           : m_texts.blankTitleMessage;
             break;
         case PickList::SaveResult::TitleInUse:
+            title = masterText(m_texts.masterTakenTitleSaveTitle, m_texts.saveTitle);
             message = m_texts.takenTitleMessage.isEmpty()
                           ? tr("The title you have entered has already been used.")
                           : m_texts.takenTitleMessage;
@@ -367,7 +376,7 @@ void ListEditorViewController::addEditListEntryViewWantsToSave(
             break;
     }
     // The sheet stays open with the title as typed.
-    showMessage(kTitleAlert, m_texts.saveTitle, message, anchor);
+    showMessage(kTitleAlert, title, message, anchor);
 }
 
 }  // namespace tarvo

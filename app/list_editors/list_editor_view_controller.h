@@ -83,6 +83,9 @@ private:
     bool listsNoteKind() const;
     // The Yes of the delete question.
     void answerDelete(const QString& key);
+    // The master list's text when in master mode and given, else `text`.
+    QString masterText(const QString& master, const QString& text) const;
+    QString deleteTitle() const;
     // A message alert in a popover beside `anchor`, answered by its Ok.
     void showMessage(const QString& alertName, const QString& title, const QString& message,
                      QWidget* anchor);

@@ -137,6 +137,31 @@ bool PickList::titleTaken(const QString& title, const QString& skipKey, TitleMat
     return false;
 }
 
+PickList::SaveResult PickList::refusal(const QString& title, const QString& skipKey,
+                                       TitleMatch match, const QVariantMap& payload) {
+    if (title.isEmpty() && !m_rules.anyText) {
+        return SaveResult::BlankTitle;
+    }
+    // An edit without a payload (a rename) has none to refuse.
+    const bool checksPayload = !payload.isEmpty() || skipKey.isEmpty();
+    if (m_rules.payloadBeforeTakenTitle && checksPayload && refusesPayload(payload)) {
+        return SaveResult::PayloadRefused;
+    }
+    if (!m_rules.anyText) {
+        const bool taken = m_rules.titleTakenInFile
+                               ? m_rules.titleTakenInFile(m_master ? nullptr : m_production,
+                                                          m_masterData, title, skipKey)
+                               : titleTaken(title, skipKey, match);
+        if (taken) {
+            return SaveResult::TitleInUse;
+        }
+    }
+    if (!m_rules.payloadBeforeTakenTitle && checksPayload && refusesPayload(payload)) {
+        return SaveResult::PayloadRefused;
+    }
+    return SaveResult::Saved;
+}
+
 bool PickList::refusesPayload(const QVariantMap& payload) {
     m_payloadRefusal = m_rules.payloadRefusal ? m_rules.payloadRefusal(payload) : QString();
     return !m_payloadRefusal.isEmpty();
@@ -147,15 +172,10 @@ PickList::SaveResult PickList::add(const QString& title, int* row) {
 }
 
 PickList::SaveResult PickList::add(const QString& title, const QVariantMap& payload, int* row) {
-    if (title.isEmpty() && !m_rules.anyText) {
-        return SaveResult::BlankTitle;
-    }
-    if (!m_rules.anyText &&
-        titleTaken(title, QString(), m_master ? m_rules.addInMaster : m_rules.addInProduction)) {
-        return SaveResult::TitleInUse;
-    }
-    if (refusesPayload(payload)) {
-        return SaveResult::PayloadRefused;
+    const SaveResult refused = refusal(
+        title, QString(), m_master ? m_rules.addInMaster : m_rules.addInProduction, payload);
+    if (refused != SaveResult::Saved) {
+        return refused;
     }
     const QString key = m_entries->add(title, payload);
     if (key.isEmpty()) {
@@ -185,14 +205,9 @@ PickList::SaveResult PickList::edit(const QString& key, const QString& title,
     if (row < 0) {
         return SaveResult::WriteFailed;
     }
-    if (title.isEmpty() && !m_rules.anyText) {
-        return SaveResult::BlankTitle;
-    }
-    if (!m_rules.anyText && titleTaken(title, key, m_rules.rename)) {
-        return SaveResult::TitleInUse;
-    }
-    if (!payload.isEmpty() && refusesPayload(payload)) {
-        return SaveResult::PayloadRefused;
+    const SaveResult refused = refusal(title, key, m_rules.rename, payload);
+    if (refused != SaveResult::Saved) {
+        return refused;
     }
     if (!m_entries->edit(row, title, payload)) {
         return SaveResult::WriteFailed;

@@ -62,6 +62,14 @@ struct PickListRules {
     std::optional<QVariantMap> twinPayload;
     // Why a payload the sheet gives cannot be stored ("" when it can); none: any payload.
     std::function<QString(const QVariantMap& payload)> payloadRefusal;
+    // The payload is refused before a taken title is (a blank title is always told first).
+    bool payloadBeforeTakenTitle = false;
+    // Whether another entry of the file than `exceptKey` has the title, asked of the file in
+    // place of the listed titles (in master mode the deleted entries count); none: the list's
+    // titles, compared as the rules above say. The production is null in master mode.
+    std::function<bool(kestrin::Production* production, kestrin::MasterData* masterData,
+                       const QString& title, const QString& exceptKey)>
+        titleTakenInFile;
 };
 
 // Main thread only. In master mode there is no production.
@@ -136,6 +144,9 @@ public:
 
 private:
     bool titleTaken(const QString& title, const QString& skipKey, TitleMatch match) const;
+    // Why a title and payload cannot be stored, in the list's order of checks; Saved when they can.
+    SaveResult refusal(const QString& title, const QString& skipKey, TitleMatch match,
+                       const QVariantMap& payload);
     bool refusesPayload(const QVariantMap& payload);
     bool mirrors() const { return m_saveToMaster && m_masterTwins; }
 

@@ -1,10 +1,11 @@
-// The location editor's map buttons: each opens the web map service with a place of the location
-// as the destination ("daddr"), in the browser. The service's base address is a user default;
-// without one the buttons are disabled and say why.
+// The location editor's map buttons: each shows a place of the location (the location itself, its
+// nearest hospital, its parking, its subway or bus stop) with directions to it in the browser,
+// once the address lookup has found the place. The web map's address and the lookup's address are
+// user defaults; both default to OpenStreetMap's public pages, which need no account.
 
 #pragma once
 
-#include "kestrin/records/location.h"
+#include "kestrin/strips/address_texts.h"
 
 #include <QString>
 #include <QUrl>
@@ -13,13 +14,44 @@ namespace tarvo {
 
 enum class MapPlace { Location, LocationPostal, Hospital, Parking, Subway };
 
-// The place's address text: the navigation text before the postal address for the Maps location
-// button, the postal address alone (addressForGeoCode) for the web one.
-QString mapAddressText(const kestrin::Location& location, MapPlace place);
+// The place's address text: the navigation text before the postal address for the location's
+// directions button, the postal address alone (address line 1 and the locality) for its web map
+// button. Place is a production location or a saved one: they carry the same columns.
+template <class Place>
+QString mapAddressText(const Place& place, MapPlace which) {
+    switch (which) {
+        case MapPlace::Location:
+            if (!place.navigationLocation().isEmpty()) {
+                return place.navigationLocation();
+            }
+            [[fallthrough]];
+        case MapPlace::LocationPostal:
+            return kestrin::addressForGeoCodeOf(kestrin::postalAddressOf(place));
+        case MapPlace::Hospital:
+            return place.nearestHospital();
+        case MapPlace::Parking:
+            return place.parkingAddress();
+        case MapPlace::Subway:
+            return place.nearestSubwayBusStop();
+    }
+    return QString();
+}
 
-// "<base>/?daddr=<text>" with spaces as "+" and every other character a query value can't carry
-// as it stands ("&", "#", "+", letters outside ASCII ...) percent-encoded, so the whole text is
-// the one daddr value. Invalid for an empty text or base, or a base that is no web address.
-QUrl webMapAddress(const QString& baseAddress, const QString& addressText);
+// The web map's page with `destination` as the place to go to. The destination takes the value
+// of the address's last query item when that is empty ("…/directions?to="); an address without a
+// query gets "/?daddr=" after it ("https://maps.example.com/?daddr=…"); any other query gets a
+// "daddr" item added. In the value spaces are "+" and every character a query value can't carry
+// as it stands ("&", "#", "+", letters outside ASCII …) is percent-encoded, so the whole text is
+// the one value. Invalid for an empty destination, or an address that is no http or https
+// address or has a fragment.
+QUrl webMapAddress(const QString& mapAddress, const QString& destination);
+
+// The user defaults: the stored value, else the default.
+QString webMapAddressSetting();
+QString addressLookupSetting();
+// Stores a typed address; an empty one goes back to the default. False, with nothing stored,
+// when the text is no address the buttons could use.
+bool storeWebMapAddressSetting(const QString& text);
+bool storeAddressLookupSetting(const QString& text);
 
 }  // namespace tarvo

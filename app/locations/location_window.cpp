@@ -1,10 +1,11 @@
 #include "app/locations/location_window.h"
 
+#include "app/locations/address_lookup.h"
 #include "app/locations/location_availability_pane.h"
+#include "app/locations/location_maps.h"
 #include "app/locations/multi_line_field.h"
 #include "app/locations/tr.h"
 #include "app/notes_views/entity_notes_editing.h"
-#include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
@@ -188,6 +189,9 @@ QWidget* LocationWindow::buildMapsPage() {
                                 Tr::tr("Subway Web Map")};
     for (int button = 0; button < kMapButtons; ++button) {
         auto* push = new QPushButton(captions[button], page);
+        push->setToolTip(button < ShowOnWebMap
+                             ? Tr::tr("Directions to the place the address lookup finds")
+                             : Tr::tr("Directions to the address as written"));
         m_mapButtons[static_cast<size_t>(button)] = push;
         grid->addWidget(push, button / 4, button % 4);
         connect(push, &QPushButton::clicked, this,
@@ -340,7 +344,6 @@ void LocationWindow::fill() {
     }
     m_skip = false;
     setWindowTitleFromName();
-    configureMapButtons();
 }
 
 void LocationWindow::showStoredCountry(const kestrin::Record& shown) {
@@ -352,14 +355,17 @@ void LocationWindow::showStoredCountry(const kestrin::Record& shown) {
 }
 
 void LocationWindow::setWindowTitleFromName() {
-    const auto shown = record();
-    const QString name = m_location
-                             ? m_location->locationName()
-                             : (m_masterLocation ? m_masterLocation->locationName() : QString());
-    const QString file = m_document ? m_document->baseFileName() : Tr::tr("Saved Locations");
-    if (shown) {
-        setWindowTitle(Tr::tr("%1 - Location - %2").arg(file, name));
+    if (!record()) {
+        return;
     }
+    const QString name = m_location ? m_location->locationName() : m_masterLocation->locationName();
+    if (m_document && m_masterLocation) {
+        // A saved location opened from a production is one of the production's windows.
+        setWindowTitle(Tr::tr("%1 - Saved Location - %2").arg(m_document->baseFileName(), name));
+        return;
+    }
+    const QString file = m_document ? m_document->baseFileName() : Tr::tr("Saved Locations");
+    setWindowTitle(Tr::tr("%1 - Location - %2").arg(file, name));
 }
 
 bool LocationWindow::canManageLocation() const {
@@ -391,18 +397,6 @@ void LocationWindow::configureForCurrentUser() {
         }
     }
     m_country->setEnabled(may);
-}
-
-void LocationWindow::configureMapButtons() {
-    const bool hasService = !storedDefault(kWebMapBaseURLKey).trimmed().isEmpty();
-    const QString why = !hasService ? Tr::tr("No web map address is set in the settings.")
-                        : !m_location
-                            ? Tr::tr("A saved location is shown on a map from a production.")
-                            : QString();
-    for (QPushButton* button : m_mapButtons) {
-        button->setEnabled(why.isEmpty());
-        button->setToolTip(why);
-    }
 }
 
 void LocationWindow::fieldEdited(const Field& field) {
@@ -466,17 +460,64 @@ void LocationWindow::boxClicked(QCheckBox* box, const char* column) {
 void LocationWindow::showOnMap(MapButton button) {
     // The edit in progress is stored before its text is read.
     setFocus();
-    if (!m_location) {
-        return;
-    }
     static constexpr MapPlace kPlaces[] = {
         MapPlace::Location,       MapPlace::Hospital, MapPlace::Parking, MapPlace::Subway,
         MapPlace::LocationPostal, MapPlace::Hospital, MapPlace::Parking, MapPlace::Subway};
-    const QUrl url = webMapAddress(storedDefault(kWebMapBaseURLKey),
-                                   mapAddressText(*m_location, kPlaces[button]));
-    if (url.isValid() && m_openUrl) {
-        m_openUrl(url);
+    QString text;
+    if (m_location) {
+        text = mapAddressText(*m_location, kPlaces[button]);
+    } else if (m_masterLocation) {
+        text = mapAddressText(*m_masterLocation, kPlaces[button]);
+    } else {
+        return;
     }
+    QPushButton* anchor = mapButton(button);
+    const auto tell = [this, anchor](const QString& message) {
+        m_shownAlert.showMessage(AlertViewController::kMessageOnly, Tr::tr("Map"), message, {},
+                                 anchor);
+    };
+    if (text.trimmed().isEmpty()) {
+        tell(Tr::tr("There is no address to show on the map."));
+        return;
+    }
+    const QString mapAddress = webMapAddressSetting();
+    if (!webMapAddress(mapAddress, text).isValid()) {
+        tell(Tr::tr("The web map address “%1” of the default settings is no web address.")
+                 .arg(mapAddress));
+        return;
+    }
+    const QUrl request = addressLookupRequest(addressLookupSetting(), text);
+    if (!request.isValid()) {
+        tell(Tr::tr("The address lookup “%1” of the default settings is no web address.")
+                 .arg(addressLookupSetting()));
+        return;
+    }
+    // The directions buttons go to the place found, the web map buttons to the address as typed.
+    const bool toPlaceFound = button < ShowOnWebMap;
+    const QPointer<LocationWindow> window(this);
+    lookUpAddress(request, [window, opener = m_openUrl, text, mapAddress, toPlaceFound,
+                            tell](const AddressLookupResult& result) {
+        switch (result.outcome) {
+            case AddressLookupResult::Outcome::Found:
+                // Opened also when the window has closed meanwhile.
+                if (opener) {
+                    opener(
+                        webMapAddress(mapAddress, toPlaceFound ? result.coordinateText() : text));
+                }
+                return;
+            case AddressLookupResult::Outcome::NotFound:
+                if (window) {
+                    tell(Tr::tr("The address “%1” was not found.").arg(text));
+                }
+                return;
+            case AddressLookupResult::Outcome::Failed:
+                if (window) {
+                    tell(Tr::tr("The address “%1” could not be looked up: %2")
+                             .arg(text, result.failure));
+                }
+                return;
+        }
+    });
 }
 
 QWidget* LocationWindow::field(const char* column) const {

@@ -9,7 +9,6 @@
 
 #pragma once
 
-#include "app/locations/location_maps.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
@@ -81,7 +80,7 @@ public:
     bool canManageLocation() const;
     // Ends the edit in progress; false, with the reason shown, while the window may not close.
     bool windowShouldClose();
-    // Opens a map address; the desktop's browser unless replaced (tests).
+    // Opens a map page once its place is found; the desktop's browser unless replaced (tests).
     void setUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
     // The field of a column ("LocationName", "Address1", ...), a line or a multi-line field.
@@ -123,7 +122,6 @@ private:
     void showNotesPane();
     void setWindowTitleFromName();
     void configureForCurrentUser();
-    void configureMapButtons();
     void fieldEdited(const Field& field);
     void countryChosen(int index);
     void boxClicked(QCheckBox* box, const char* column);

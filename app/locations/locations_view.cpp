@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -179,14 +180,17 @@ LocationsView::LocationsView(kestrin::Production* production, kestrin::MasterDat
     connect(m_cmdDelete, &QPushButton::clicked, this, &LocationsView::askToDelete);
     connect(m_tvLocations, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { editRow(index.row()); });
-    auto* clicks = new RowButtonClicks(
+    m_rowButtons = new RowButtonClicks(
         m_tvLocations, [this](const QModelIndex&, const QRect& row, const QPoint& point) {
             return m_openEditor && LocationRowDelegate::editButtonRect(row).contains(point)
                        ? latinText(LocationRowDelegate::kEditButton)
                        : QString();
         });
-    connect(clicks, &RowButtonClicks::clicked, this,
+    connect(m_rowButtons, &RowButtonClicks::clicked, this,
             [this](const QModelIndex& index, const QString&) { editRow(index.row()); });
+    // A press on a row's edit button leaves the selection alone: in a picker it would pick the
+    // row the user only wants to edit.
+    m_tvLocations->viewport()->installEventFilter(this);
     connect(m_tvLocations->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const int row = selectedRow();
         if (m_mode != Mode::Picking) {
@@ -482,6 +486,18 @@ void LocationsView::lockChanged() {
     m_cmdUnlock->setText(m_includeMasterLocations ? tr("Saved Locations: Open")
                                                   : tr("Saved Locations: Locked"));
     refreshView();
+}
+
+bool LocationsView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tvLocations->viewport() && (event->type() == QEvent::MouseButtonPress ||
+                                                 event->type() == QEvent::MouseButtonDblClick)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            !m_rowButtons->buttonAtPoint(mouse->position().toPoint()).isEmpty()) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LocationsView::pickRow(int row) {

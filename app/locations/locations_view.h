@@ -31,6 +31,7 @@ namespace tarvo {
 
 class AlertViewController;
 class LocationsView;
+class RowButtonClicks;
 
 class LocationsViewSelectDelegate {
 public:
@@ -131,6 +132,9 @@ public:
     QLabel* heading() const { return m_heading; }
     AlertViewController* currentAlert() const { return m_shownAlert.alert(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void retainProductionRows(const QString& search);
     void retainSavedRows(const QString& search, bool anywhere);
@@ -147,6 +151,7 @@ private:
     kestrin::MasterData* m_masterData;
     Mode m_mode;
     EditorOpener m_openEditor;
+    RowButtonClicks* m_rowButtons = nullptr;
     QString m_tarvoSystemUserUUID;
     ShownAlert m_shownAlert;
     std::vector<quint64> m_observers;

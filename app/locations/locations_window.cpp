@@ -4,8 +4,11 @@
 #include "app/locations/location_window.h"
 #include "app/shell/application_services.h"
 #include "app/shell/document.h"
+#include "app/shell/main_menu.h"
+#include "app/shell/window_frames.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -37,8 +40,10 @@ LocationsWindow::LocationsWindow(ApplicationServices& services, Document* docume
 QWidget* openLocationEditor(ApplicationServices& services, Document* document,
                             const kestrin::RecordPtr& record, bool adding) {
     auto location = std::dynamic_pointer_cast<kestrin::Location>(record);
-    if (location && !adding && document) {
-        document->openWindow(locationWindowRoute(location->key()));
+    if (record && !adding && document) {
+        // One window of the production per location, production or saved.
+        document->openWindow(location ? locationWindowRoute(location->key())
+                                      : savedLocationWindowRoute(record->key()));
         return nullptr;
     }
     auto* editor = new LocationWindow(services, location ? document : nullptr);
@@ -51,9 +56,13 @@ QWidget* openLocationEditor(ApplicationServices& services, Document* document,
         editor->setMasterLocation(std::dynamic_pointer_cast<kestrin::MasterLocation>(record));
     }
     editor->setAddingAsNewLocation(adding);
-    // A new location, and every saved one, keeps the user in its window until it closes.
+    // A new location, and every saved one, keeps the user in its window until it closes: with the
+    // menu bar, whole on the screen.
     editor->setWindowModality(Qt::ApplicationModal);
+    const QMenuBar* bar = services.mainMenu().attachMenuBar(editor);
+    centreWindowOnScreen(*editor, bar ? bar->sizeHint().width() : 0);
     editor->show();
+    refitShownWindow(*editor);
     return editor;
 }
 

@@ -36,7 +36,8 @@ void registerApplicationDefaults(kestrin::UserDefaults& defaults) {
         {QString::fromLatin1(kInternetProbeSecondURLKey), empty},
         {QString::fromLatin1(kProductVersionPageURLKey), empty},
         {QString::fromLatin1(kSupportEmailAddressKey), empty},
-        {QString::fromLatin1(kWebMapBaseURLKey), empty},
+        {QString::fromLatin1(kWebMapBaseURLKey), QString::fromLatin1(kWebMapBaseURLDefault)},
+        {QString::fromLatin1(kAddressLookupURLKey), QString::fromLatin1(kAddressLookupURLDefault)},
     };
     defaults.registerDefaults(values);
     registerServiceTransportDefaults(defaults);

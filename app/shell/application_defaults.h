@@ -49,15 +49,20 @@ inline constexpr char TRScheduleReportDepartmentsOnly[] = "tarvoReportDepartment
 // the test asks the configured service itself), the page that offers a newer version (its query
 // carries "Product=TARVO"; empty, the default: no page is opened and a check the user asked for
 // says so), the address users write to about their account (empty: none is named), the web map
-// service of the location editor and the recent production files. No default names a host outside
-// the configured service.
+// and address lookup of the location editor and the recent production files. No default but the
+// two map addresses names a host outside the configured service.
 inline constexpr char kInternetProbeFirstURLKey[] = "tarvoInternetProbeFirstURL";
 inline constexpr char kInternetProbeSecondURLKey[] = "tarvoInternetProbeSecondURL";
 inline constexpr char kProductVersionPageURLKey[] = "tarvoProductVersionPageURL";
 inline constexpr char kSupportEmailAddressKey[] = "tarvoSupportEmailAddress";
-// The web map service's base address (scheme and host) that a location's map buttons open with
-// its "daddr" query; empty, the default: the buttons are disabled.
+// The web map page a location's map buttons open with the place as its destination (the value of
+// its last, empty query item, or a "daddr" query), and the search service that finds the place
+// first. The defaults are OpenStreetMap's directions page and its Nominatim search, open to
+// anyone without an account.
 inline constexpr char kWebMapBaseURLKey[] = "tarvoWebMapBaseURL";
+inline constexpr char kWebMapBaseURLDefault[] = "https://www.openstreetmap.org/directions?to=";
+inline constexpr char kAddressLookupURLKey[] = "tarvoAddressLookupURL";
+inline constexpr char kAddressLookupURLDefault[] = "https://nominatim.openstreetmap.org/search";
 inline constexpr char kRecentDocumentsKey[] = "tarvoRecentDocuments";
 inline constexpr int kMaximumRecentDocuments = 10;
 

@@ -10,10 +10,12 @@ namespace tarvo {
 
 class ApplicationServices;
 
-// Shows the window application-modally and returns once it is closed (or gone). Main thread only.
+// Shows the window application-modally, centred and whole on the screen, and returns once it is
+// closed (or gone). Main thread only.
 void runApplicationModal(QWidget& window);
 
-// runApplicationModal, then ApplicationServices::postMasterDataChanges once.
+// The application's menu bar put on the window, runApplicationModal, then
+// ApplicationServices::postMasterDataChanges once.
 void runMasterWindow(ApplicationServices& services, QWidget& window);
 
 }  // namespace tarvo

@@ -113,6 +113,20 @@ void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,
         fittedGeometry(wanted, frameMargins(), minimum, screen->availableGeometry()));
 }
 
+void centreWindowOnScreen(QWidget& window, int leastWidth) {
+    if (!window.testAttribute(Qt::WA_Resized)) {
+        window.adjustSize();
+    }
+    QScreen* screen = screenFor(nullptr);
+    if (!screen) {
+        return;
+    }
+    QRect wanted(QPoint(), QSize(std::max(window.width(), leastWidth), window.height()));
+    wanted.moveCenter(screen->availableGeometry().center());
+    window.setGeometry(fittedGeometry(wanted, frameMargins(), smallestSizeOf(window),
+                                      screen->availableGeometry()));
+}
+
 void refitShownWindow(QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen || !window.isVisible()) {

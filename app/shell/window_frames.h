@@ -38,6 +38,10 @@ QRect fittedGeometry(const QRect& wanted, const QMargins& margins, const QSize& 
 // the screen it will be on.
 void restoreWindowFrame(QWidget& window, const QString& key, int leastWidth,
                         kestrin::UserDefaults& defaults);
+// Main thread only. Gives a window not yet shown its own size (its layout's, unless it was sized;
+// at least `leastWidth` wide) centred on the screen, fitted to the screen's room: a window of no
+// kind (a master window).
+void centreWindowOnScreen(QWidget& window, int leastWidth = 0);
 // Once shown, with the window system's frame around it: moves and narrows the window again when
 // that frame reaches outside its screen's room.
 void refitShownWindow(QWidget& window);

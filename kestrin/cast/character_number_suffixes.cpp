@@ -6,25 +6,44 @@
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/records/character.h"
 
 namespace kestrin {
 
-QString characterNumberWithSuffix(const QString& number, const QString& oldSuffix,
-                                  const QString& newSuffix) {
-    if (!number.endsWith(oldSuffix)) {
+namespace {
+
+// Letters and the marks that combine with them.
+bool isLetter(QChar c) {
+    return c.isLetter() || c.isMark();
+}
+
+// Whether the text starts with a whole number (after white space, with an optional sign).
+bool startsWithWholeNumber(QStringView text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace()) {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        ++i;
+    }
+    return i < text.size() && text[i] >= u'0' && text[i] <= u'9';
+}
+
+}  // namespace
+
+QString characterNumberWithSuffix(const QString& number, const QString& newSuffix) {
+    QStringView inner(number);
+    while (!inner.isEmpty() && isLetter(inner.front())) {
+        inner = inner.sliced(1);
+    }
+    while (!inner.isEmpty() && isLetter(inner.back())) {
+        inner.chop(1);
+    }
+    if (!startsWithWholeNumber(inner)) {
         return number;
     }
-    const QString digits = number.left(number.size() - oldSuffix.size());
-    if (digits.isEmpty()) {
-        return number;
-    }
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            return number;
-        }
-    }
-    return digits + newSuffix;
+    return QString::number(longLongValue(inner)) + newSuffix;
 }
 
 bool carrySuffixIntoCharacterNumbers(Production& production, UnitOfWork& work,
@@ -36,8 +55,7 @@ bool carrySuffixIntoCharacterNumbers(Production& production, UnitOfWork& work,
     RetainedRecords<Character> characters(production);
     retainCharactersForCharacterTypeUUID(production, characters.list(), characterTypeUUID);
     for (const auto& character : characters) {
-        const QString number =
-            characterNumberWithSuffix(character->characterNumber(), oldSuffix, newSuffix);
+        const QString number = characterNumberWithSuffix(character->characterNumber(), newSuffix);
         if (number == character->characterNumber()) {
             continue;
         }

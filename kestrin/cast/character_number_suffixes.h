@@ -1,6 +1,6 @@
-// A character type's new suffix carried into its characters' numbers: a number made of digits
-// and the old suffix ("100X") takes the new one ("100S"); any other number ("EXTRA", "5A" while
-// the old suffix is "") stays as it is.
+// A character type's new suffix carried into its characters' numbers: a number that holds a whole
+// number within its letters becomes that number followed by the new suffix ("100X" and "100AX"
+// become "100S"); a number of letters only, or none, stays as it is ("EXTRA").
 
 #pragma once
 
@@ -11,14 +11,14 @@
 
 namespace kestrin {
 
-// The number with the new suffix, or the number itself when it is not digits followed by the old
-// suffix.
-QString characterNumberWithSuffix(const QString& number, const QString& oldSuffix,
-                                  const QString& newSuffix);
+// "%lld%s" of the whole number that starts the text once its letters are trimmed from both ends,
+// and the new suffix; the number itself when nothing is left, or what is left starts with no whole
+// number ("#5": no number to keep).
+QString characterNumberWithSuffix(const QString& number, const QString& newSuffix);
 
-// Renumbers the live characters of the type in the unit, each character whose number changes
-// saved and announced after commit (TRCharacterChangedNotification, its key in the user info).
-// False when the unit is not whole.
+// When the suffix changed, renumbers the live characters of the type in the unit, each character
+// whose number changes saved and announced after commit (TRCharacterChangedNotification, its key
+// in the user info). False when the unit is not whole.
 bool carrySuffixIntoCharacterNumbers(Production& production, UnitOfWork& work,
                                      const QString& characterTypeUUID, const QString& oldSuffix,
                                      const QString& newSuffix);

@@ -2,6 +2,8 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 
+#include <memory>
+
 namespace tarvo {
 
 AlertViewController* ShownAlert::replace(AlertViewController* alert) {
@@ -17,8 +19,20 @@ AlertViewController* ShownAlert::showMessage(const QString& name, const QString&
                                              std::function<void(qint64 button)> answer,
                                              QWidget* control) {
     dismiss();
-    m_alert =
-        AlertViewController::showMessageInPopover(name, title, message, std::move(answer), control);
+    // Its button takes this alert away first, then the answer acts.
+    auto shown = std::make_shared<QPointer<AlertViewController>>();
+    m_alert = AlertViewController::showMessageInPopover(
+        name, title, message,
+        [shown, answer = std::move(answer)](qint64 button) {
+            if (*shown) {
+                (*shown)->dismiss();
+            }
+            if (answer) {
+                answer(button);
+            }
+        },
+        control);
+    *shown = m_alert;
     return m_alert;
 }
 

@@ -18,7 +18,7 @@ public:
     // Takes the shown alert away and keeps `alert`, already shown by its caller.
     AlertViewController* replace(AlertViewController* alert);
     // A one-button ("OK") alert in a popover beside `control`, in place of the shown one; its
-    // click goes to `answer` (may be empty).
+    // click takes it away, then goes to `answer` (may be empty).
     AlertViewController* showMessage(const QString& name, const QString& title,
                                      const QString& message,
                                      std::function<void(qint64 button)> answer, QWidget* control);

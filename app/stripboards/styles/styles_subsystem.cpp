@@ -24,6 +24,9 @@ namespace {
 
 using stripboards::Tr;
 
+// A production's strip styles and strip colours windows carry the document's name alone.
+constexpr char kDocumentNameTitle[] = "%1";
+
 // The window is the caller's: it stays while the modal run lasts.
 void keepForTheRun(QWidget& window, const QString& title) {
     window.setWindowTitle(title);
@@ -45,7 +48,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripStylesMenuClicked"),
         singleWindowRoute("StripStyles", "stripStylesWindowController",
-                          "StripStylesWindowController", Tr::tr("%1 - Strip Styles")));
+                          "StripStylesWindowController", QLatin1String(kDocumentNameTitle)));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -70,7 +73,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
     shell.commands.addWindowCommand(
         QStringLiteral("stripColorsMenuClicked"),
         singleWindowRoute("StripColors", "stripColorsWindowController",
-                          "StripColorsWindowController", Tr::tr("%1 - Strip Colors")),
+                          "StripColorsWindowController", QLatin1String(kDocumentNameTitle)),
         true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
@@ -81,6 +84,7 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             window.refreshView();
             // The only master window whose close hands nothing on.
             keepForTheRun(window, Tr::tr("Default Strip Colors"));
+            services.mainMenu().attachMenuBar(&window);
             runApplicationModal(window);
         });
 

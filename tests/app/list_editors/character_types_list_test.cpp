@@ -1,12 +1,15 @@
 // The character types list on real production and master files: a new suffix carried into the
 // numbers of the type's characters in the type's own unit of work, the built-in type that a
-// production never deletes, drags left to the file owner, the starting number refused at 0 and
-// the starting episode character number stored as the window closes.
+// production never deletes, drags left to the file owner, the sheet's refusals in their order and
+// with their texts in each mode (a master list's deleted titles stay taken), the master list's
+// delete question, and the starting episode character number stored as the window closes.
 
 #include "app/list_editors/add_edit_list_entry_view_controller.h"
 #include "app/list_editors/character_type_payload_editor.h"
 #include "app/list_editors/character_types_kind.h"
 #include "app/list_editors/list_editor_window_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/crew/current_user.h"
@@ -20,8 +23,11 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 
 namespace tarvo {
 namespace {
@@ -61,7 +67,7 @@ struct CharacterTypesFixture {
     test::MasterFile master;
 };
 
-TEST(CharacterTypesList, ANewSuffixChangesOnlyNumbersOfDigitsAndTheOldSuffix) {
+TEST(CharacterTypesList, ANewSuffixChangesTheNumbersOfTheTypesLiveCharacters) {
     const struct {
         const char* key;
         const char* title;
@@ -71,8 +77,9 @@ TEST(CharacterTypesList, ANewSuffixChangesOnlyNumbersOfDigitsAndTheOldSuffix) {
     } cases[] = {
         {"extras", "Extras", type(100, "S"),
          "c100=100S c101=101S c5=5 c5a=5A extra=EXTRA gone=102X", 2},
-        {"plain", "Plain", type(1, "X"), "c100=100X c101=101X c5=5X c5a=5A extra=EXTRA gone=102X",
-         1},
+        // Any letters around the number give way to the new suffix.
+        {"plain", "Plain", type(1, "X"), "c100=100X c101=101X c5=5X c5a=5X extra=EXTRA gone=102X",
+         2},
         // A new starting number alone renumbers nobody.
         {"extras", "Extras", type(200, "X"),
          "c100=100X c101=101X c5=5 c5a=5A extra=EXTRA gone=102X", 0},
@@ -129,6 +136,108 @@ TEST(CharacterTypesList, TheBuiltInTypeIsNeverDeletedInAProductionAndOnlyTheOwne
     EXPECT_EQ(list.payloadRefusal(), QStringLiteral("The starting number cannot be 0."));
 }
 
+TEST(CharacterTypesList, TheSheetRefusesABlankTitleThenAZeroNumberThenATakenTitleInEachMode) {
+    const struct {
+        bool master;
+        const char* title;
+        const char* number;
+        const char* alertTitle;  // null: saved
+        const char* message;
+    } cases[] = {
+        {false, "", "0", "Save Character Type", "The title cannot be blank."},
+        {false, "Extras", "0", "Save Character Type", "The starting number cannot be 0."},
+        {false, "Extras", "5", "Save Character Type", "This type already exists."},
+        // A deleted production type gives its title up; letters after the number are dropped.
+        {false, "Gone", "12abc", nullptr, "12"},
+        {false, "extras", "3", nullptr, "3"},
+        {true, "", "abc", "Save Character Type", "The title cannot be blank."},
+        {true, "Extras", "abc", "Save Character Type", "The starting number cannot be 0."},
+        {true, "Extras", "5", "Save Master Character Type", "This type already exists."},
+        {true, "Retired", "5", "Save Master Character Type", "This type already exists."},
+        {true, "Kids", "-5", nullptr, "-5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + (c.master ? " master" : " production"));
+        CharacterTypesFixture f;
+        f.file.execute(
+            "INSERT INTO tblCharacterType (CharacterTypeUUID, Title, FirstNumber, SortOrder, "
+            "DeletedFlag) VALUES ('gone', 'Gone', 1, 22, 1)");
+        f.master.execute(
+            "INSERT INTO tblMasterCharacterType (MasterCharacterTypeUUID, TarvoSystemUserUUID, "
+            "Title, FirstNumber, SortOrder, DeletedFlag) VALUES ('m-extras', 'u1', 'Extras', 100, "
+            "20, 0), ('m-retired', 'u1', 'Retired', 1, 21, 1)");
+        ListEditorWindowController window(characterTypesKind(),
+                                          c.master ? nullptr : &f.file.production(),
+                                          &f.master.masterData(), QStringLiteral("u1"), c.master);
+        window.refreshView();
+        window.show();
+        ListEditorViewController* content = window.contentViewController();
+        content->addEntry();
+        ASSERT_TRUE(content->sheet());
+        auto* editor = qobject_cast<CharacterTypePayloadEditor*>(content->sheet()->payloadEditor());
+        ASSERT_TRUE(editor);
+        content->sheet()->tfTitle()->setText(QString::fromUtf8(c.title));
+        editor->tfNumber()->setText(QLatin1String(c.number));
+        content->sheet()->save();
+        if (!c.alertTitle) {
+            EXPECT_FALSE(content->sheet());
+            const char* stored =
+                c.master ? "SELECT FirstNumber FROM tblMasterCharacterType WHERE Title = ?"
+                         : "SELECT FirstNumber FROM tblCharacterType WHERE Title = ? AND "
+                           "DeletedFlag = 0";
+            EXPECT_EQ(QString::number(
+                          c.master ? f.master.queryInteger(stored, {QString::fromUtf8(c.title)})
+                                   : f.file.queryInteger(stored, {QString::fromUtf8(c.title)})),
+                      QLatin1String(c.message));
+            continue;
+        }
+        // Refused: the sheet stays open with what was typed.
+        ASSERT_TRUE(content->sheet());
+        ASSERT_TRUE(content->popover());
+        auto* alert = qobject_cast<AlertViewController*>(content->popover()->contentWidget());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), QLatin1String(c.alertTitle));
+        EXPECT_EQ(alert->message(), QLatin1String(c.message));
+        EXPECT_EQ(content->sheet()->tfTitle()->text(), QString::fromUtf8(c.title));
+    }
+}
+
+TEST(CharacterTypesList, TheMasterListAsksToDeleteAMasterCharacterType) {
+    for (const bool master : {false, true}) {
+        SCOPED_TRACE(master);
+        CharacterTypesFixture f;
+        f.master.execute(
+            "INSERT INTO tblMasterCharacterType (MasterCharacterTypeUUID, TarvoSystemUserUUID, "
+            "Title, FirstNumber, SortOrder, DeletedFlag) VALUES ('m-kids', 'u1', 'Kids', 1, 20, "
+            "0)");
+        f.file.execute(
+            "INSERT INTO tblCharacterType (CharacterTypeUUID, Title, FirstNumber, SortOrder, "
+            "DeletedFlag) VALUES ('kids', 'Kids', 1, 22, 0)");
+        ListEditorWindowController window(characterTypesKind(),
+                                          master ? nullptr : &f.file.production(),
+                                          &f.master.masterData(), QStringLiteral("u1"), master);
+        window.refreshView();
+        window.show();
+        ListEditorViewController* content = window.contentViewController();
+        const int row =
+            content->list().rowOf(master ? QStringLiteral("m-kids") : QStringLiteral("kids"));
+        ASSERT_GE(row, 0);
+        content->tableView()->selectionModel()->select(content->model().index(row),
+                                                       QItemSelectionModel::ClearAndSelect);
+        ASSERT_TRUE(content->cmdDelete()->isVisible());
+        content->cmdDelete()->click();
+        ASSERT_TRUE(content->popover());
+        auto* alert = qobject_cast<AlertViewController*>(content->popover()->contentWidget());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), master ? QStringLiteral("Delete Master Character Type")
+                                         : QStringLiteral("Delete Character Type"));
+        EXPECT_EQ(
+            alert->message(),
+            master ? QStringLiteral("Are you sure you want to delete this master character type?")
+                   : QStringLiteral("Are you sure you want to delete this character type?"));
+    }
+}
+
 TEST(CharacterTypesList, TheStartingEpisodeNumberIsStoredAsTheWindowClosesAndZeroStoresThirty) {
     const struct {
         const char* typed;
@@ -169,6 +278,8 @@ TEST(CharacterTypesList, TheSheetReadsTheStartingNumberWholeAndTheSuffixAsTyped)
     EXPECT_EQ(adding.payload(), type(-5, " b"));
     editor->tfNumber()->setText(QStringLiteral("abc"));
     EXPECT_EQ(adding.payload(), type(0, " b"));
+    editor->tfNumber()->setText(QStringLiteral(" 12abc"));
+    EXPECT_EQ(adding.payload(), type(12, " b"));
     AddEditListEntryViewController masterEditing(kind, true, false, QStringLiteral("Extras"),
                                                  type(100, "X"));
     EXPECT_EQ(masterEditing.lblTitle()->text(), QStringLiteral("Edit Master Character Type"));

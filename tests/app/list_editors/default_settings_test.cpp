@@ -1,8 +1,11 @@
 // The default-settings window on real production and master files: the seeded settings as shown,
 // switches that read exactly "Y", the hours read in the user's locale and refused out of range,
-// the owner's department and title, a strip type picked, and the window in both modes.
+// the owner's department and title, a strip type picked, the location maps' addresses, and the
+// window in both modes, standing whole on a laptop's screen.
 
 #include "app/list_editors/default_settings_window_controller.h"
+#include "app/locations/location_maps.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/settings/master_settings.h"
@@ -19,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace tarvo {
 namespace {
@@ -197,6 +201,35 @@ TEST(DefaultSettings,
     }
 }
 
+TEST(DefaultSettings, TheMapAddressesShowTheirDefaultsAndStoreOnlyAWebAddress) {
+    SettingsFixture f(true);
+    QLineEdit* map = f.view.tfWebMapAddress();
+    QLineEdit* lookup = f.view.tfAddressLookup();
+    EXPECT_EQ(map->text(), QStringLiteral("https://www.openstreetmap.org/directions?to="));
+    EXPECT_EQ(lookup->text(), QStringLiteral("https://nominatim.openstreetmap.org/search"));
+    const auto edit = [](QLineEdit* field, const QString& text) {
+        field->setText(text);
+        Q_EMIT field->editingFinished();
+    };
+    edit(map, QStringLiteral(" https://maps.example.test "));
+    EXPECT_EQ(webMapAddressSetting(), QStringLiteral("https://maps.example.test"));
+    EXPECT_EQ(map->text(), QStringLiteral("https://maps.example.test"));
+    // No web address: refused and told, the stored one shown again.
+    edit(lookup, QStringLiteral("nominatim"));
+    EXPECT_EQ(addressLookupSetting(), QStringLiteral("https://nominatim.openstreetmap.org/search"));
+    EXPECT_EQ(lookup->text(), addressLookupSetting());
+    auto* alert = f.view.findChild<AlertViewController*>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(),
+              QStringLiteral("“nominatim” is no web address (http or https) that the map buttons "
+                             "can use."));
+    // Emptied: the default again.
+    edit(map, QString());
+    EXPECT_EQ(webMapAddressSetting(),
+              QStringLiteral("https://www.openstreetmap.org/directions?to="));
+    EXPECT_EQ(map->text(), webMapAddressSetting());
+}
+
 TEST(DefaultSettingsWindowController, ShowsBothModes) {
     for (const bool masterMode : {false, true}) {
         test::ProductionFile file;
@@ -207,6 +240,10 @@ TEST(DefaultSettingsWindowController, ShowsBothModes) {
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.contentViewController()->refreshView();
         window.show();
+        // The whole window stands on a laptop's screen.
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_LE(window.frameGeometry().height(), screen.height());
+        EXPECT_LE(window.frameGeometry().width(), screen.width());
         test::saveScreenshot(&window, masterMode
                                           ? QStringLiteral("list_editors/default_settings_master")
                                           : QStringLiteral("list_editors/default_settings"));

@@ -1,6 +1,7 @@
 // The list editors' menu items: a Lists item opens the production's one window of that list and
-// a second use brings it forward; a Master item runs a master window application-modally, titled
-// by the opener; the default settings run modally in both modes.
+// a second use brings it forward; the production's strip colours and styles windows carry the
+// document's name; a Master item runs a master window application-modally, titled by the opener;
+// the default settings run modally in both modes.
 
 #include "app/list_editors/default_settings_window_controller.h"
 #include "app/list_editors/list_editor_window_controller.h"
@@ -94,6 +95,20 @@ TEST(ListEditorRoutes, EachListsItemOpensOneWindowOfItsListAndASecondUseBringsIt
         ASSERT_TRUE(chooseFromMenuBar(main, kListsMenu, QLatin1String(item.outlet)));
         EXPECT_EQ(windowOf(), window);
         EXPECT_EQ(openWindowCount<ListEditorWindowController>(*document), opened);
+    }
+}
+
+TEST(ListEditorRoutes, TheStripColoursAndStylesWindowsOfAProductionCarryTheDocumentsName) {
+    ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Summer.tarvo"));
+    ASSERT_NE(document, nullptr);
+    for (const char* outlet : {"menuPreferencesStripColors", "menuStripStyles"}) {
+        SCOPED_TRACE(outlet);
+        const int before = int(document->windowControllers().size());
+        ASSERT_TRUE(chooseFromMenuBar(document->mainWindow(), kListsMenu, QLatin1String(outlet)));
+        ASSERT_TRUE(
+            waitFor([&] { return int(document->windowControllers().size()) == before + 1; }));
+        EXPECT_EQ(document->windowControllers().last()->windowTitle(), QStringLiteral("Summer"));
     }
 }
 

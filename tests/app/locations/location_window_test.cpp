@@ -1,7 +1,8 @@
 // The location editor and the locations windows of a real document, driven through their fields,
 // boxes and buttons: a blank name keeps the window open, the saved-list box copies a new location
 // with its files under the same keys (not when a saved name differs only in case), the map buttons
-// send the whole address as the one daddr value or are disabled without a service, a saved
+// look their place up first and open it with the whole address as the one daddr value, or tell
+// an address that is missing or unknown (a saved location's buttons use its own address), a saved
 // location's permit and country are stored at once, a user who may not change the location gets
 // nothing stored, and the routes bring one window per location forward.
 
@@ -9,7 +10,9 @@
 #include "app/common/location_window_route.h"
 #include "app/common/strip_window_route.h"
 #include "app/locations/location_availability_pane.h"
+#include "app/locations/location_maps.h"
 #include "app/locations/locations_window.h"
+#include "app/locations/multi_line_field.h"
 #include "app/locations/set_window.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/app_controller.h"
@@ -29,6 +32,8 @@
 #include "kestrin/records/strip_scene.h"
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/http_listener.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
@@ -40,12 +45,15 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QUrlQuery>
 #include <algorithm>
 
 namespace tarvo::test {
@@ -79,7 +87,9 @@ protected:
         storeDefault(kWebMapBaseURLKey, QStringLiteral("https://maps.example.test"));
     }
     void TearDown() override {
-        storeDefault(kWebMapBaseURLKey, QString());
+        // Back to the defaults.
+        storeWebMapAddressSetting(QString());
+        storeAddressLookupSetting(QString());
         if (document) {
             document->closeAllWindows();
         }
@@ -163,43 +173,84 @@ TEST_F(LocationEditor, ASavedNameDifferingInCaseCopiesNothing) {
               0);
 }
 
-TEST_F(LocationEditor, TheMapButtonsSendTheWholeAddressAsOneDestination) {
-    LocationWindow window(shell.app(), document);
-    window.setLocation(location);
+TEST_F(LocationEditor, TheMapButtonsOpenTheirPlaceOnceTheLookupFindsItAndTellAnUnknownOne) {
+    QFile found(QStringLiteral(TARVO_TEST_DATA_DIR "/app/locations/address_lookup_found.json"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    const QByteArray place = found.readAll();
+    HttpListener lookup({HttpListener::reply(200, place), HttpListener::reply(200, place),
+                         HttpListener::reply(200, QByteArrayLiteral("[]")),
+                         HttpListener::reply(200, place)});
+    storeDefault(kAddressLookupURLKey,
+                 QStringLiteral("http://127.0.0.1:%1/search").arg(lookup.port()));
+    auto* window = new LocationWindow(shell.app(), document);
+    window->setLocation(location);
+    QStringList opened;
+    window->setUrlOpener(
+        [&opened](const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); });
+    window->show();
+    type(*window, "Address1", QStringLiteral("1 Main St, A&B #2"));
+    type(*window, "NavigationLocation", QStringLiteral("60.45,22.27"));
+    const auto asked = [&lookup](int request) {
+        const QByteArray head = lookup.requests().value(request);
+        const QUrl target(QString::fromLatin1(head.split(' ').value(1)));
+        return QUrlQuery(target).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
+    };
+    // The web map goes to the address as written, the directions to the place found for the
+    // navigation text; each is looked up first.
+    QTest::mouseClick(window->mapButton(LocationWindow::ShowOnWebMap), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&opened] { return opened.size() == 1; }));
+    EXPECT_EQ(opened.last(),
+              QStringLiteral("https://maps.example.test/?daddr=1+Main+St%2C+A%26B+%232"));
+    EXPECT_EQ(asked(0), QStringLiteral("1 Main St, A&B #2"));
+    QTest::mouseClick(window->mapButton(LocationWindow::ShowOnMap), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&opened] { return opened.size() == 2; }));
+    EXPECT_EQ(opened.last(),
+              QStringLiteral("https://maps.example.test/?daddr=60.4518126%2C22.2666302"));
+    EXPECT_EQ(asked(1), QStringLiteral("60.45,22.27"));
+
+    // An address the lookup does not know is told, and nothing opens.
+    auto* parking = qobject_cast<MultiLineField*>(window->field("ParkingAddress"));
+    ASSERT_TRUE(parking);
+    parking->setFocus();
+    parking->setPlainText(QStringLiteral("Nowhere 999"));
+    QTest::mouseClick(window->mapButton(LocationWindow::ShowParkingOnWebMap), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([window] { return window->currentAlert() != nullptr; }));
+    EXPECT_EQ(window->currentAlert()->message(),
+              QStringLiteral("The address “Nowhere 999” was not found."));
+    EXPECT_EQ(asked(2), QStringLiteral("Nowhere 999"));
+    // No subway stop: told at once, nothing asked.
+    QTest::mouseClick(window->mapButton(LocationWindow::ShowSubwayOnWebMap), Qt::LeftButton);
+    ASSERT_TRUE(window->currentAlert());
+    EXPECT_EQ(window->currentAlert()->message(),
+              QStringLiteral("There is no address to show on the map."));
+    saveScreenshot(window, QStringLiteral("locations/map_address_unknown"));
+    window->currentAlert()->button(1)->click();
+    ASSERT_TRUE(waitFor([window] { return !window->currentAlert(); }));
+    // A window closed while its lookup runs still opens the map.
+    window->mapButton(LocationWindow::ShowOnWebMap)->click();
+    window->close();
+    ASSERT_TRUE(waitFor([&opened] { return opened.size() == 3; }));
+    EXPECT_EQ(lookup.requests().size(), 4);
+}
+
+TEST_F(LocationEditor, ASavedLocationsMapButtonsUseItsOwnAddress) {
+    QFile found(QStringLiteral(TARVO_TEST_DATA_DIR "/app/locations/address_lookup_found.json"));
+    ASSERT_TRUE(found.open(QIODevice::ReadOnly));
+    HttpListener lookup({HttpListener::reply(200, found.readAll())});
+    storeDefault(kAddressLookupURLKey,
+                 QStringLiteral("http://127.0.0.1:%1/search").arg(lookup.port()));
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved && changeLocationColumn(saved, "NearestHospital",
+                                              QStringLiteral("Kiinamyllynkatu 4")));
+    LocationWindow window(shell.app(), nullptr);
+    window.setMasterLocation(saved);
     QStringList opened;
     window.setUrlOpener([&opened](const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); });
     window.show();
-    type(window, "Address1", QStringLiteral("1 Main St, A&B #2"));
-    type(window, "NavigationLocation", QStringLiteral("60.45,22.27"));
-    const struct {
-        LocationWindow::MapButton button;
-        QString expected;  // empty: nothing opens
-    } cases[] = {
-        {LocationWindow::ShowOnWebMap,
-         QStringLiteral("https://maps.example.test/?daddr=1+Main+St%2C+A%26B+%232")},
-        {LocationWindow::ShowOnMap,
-         QStringLiteral("https://maps.example.test/?daddr=60.45%2C22.27")},
-        {LocationWindow::ShowSubwayOnWebMap, QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.expected.toStdString());
-        opened.clear();
-        QTest::mouseClick(window.mapButton(c.button), Qt::LeftButton);
-        EXPECT_EQ(opened, c.expected.isEmpty() ? QStringList() : QStringList{c.expected});
-    }
-    const QUrl one = webMapAddress(QStringLiteral("https://maps.example.test/"),
-                                   QStringLiteral("Käpylä  + tie"));
-    EXPECT_EQ(one.toString(QUrl::FullyEncoded).toStdString(),
-              "https://maps.example.test/?daddr=K%C3%A4pyl%C3%A4++%2B+tie");
-
-    storeDefault(kWebMapBaseURLKey, QString());
-    LocationWindow without(shell.app(), document);
-    without.setLocation(location);
-    for (int button = 0; button < LocationWindow::kMapButtons; ++button) {
-        QPushButton* push = without.mapButton(static_cast<LocationWindow::MapButton>(button));
-        EXPECT_FALSE(push->isEnabled());
-        EXPECT_FALSE(push->toolTip().isEmpty());
-    }
+    QTest::mouseClick(window.mapButton(LocationWindow::ShowHospitalOnWebMap), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&opened] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened,
+              QStringList{QStringLiteral("https://maps.example.test/?daddr=Kiinamyllynkatu+4")});
 }
 
 TEST_F(LocationEditor, ASavedLocationsPermitAndCountryAreStoredAtOnce) {
@@ -338,6 +389,44 @@ TEST_F(LocationEditor, TheRoutesBringOneWindowPerLocationForward) {
     auto* list = openWindowsOf<LocationsWindow>(*document).front();
     list->content()->editRow(0);
     EXPECT_EQ(openWindowCount<LocationWindow>(*document), 1);
+}
+
+TEST_F(LocationEditor, ASavedLocationPickedInAProductionOpensOneDocumentWindowOfItsOwn) {
+    auto saved = addMasterLocationForUser(*master, QStringLiteral("u1"));
+    ASSERT_TRUE(saved && changeLocationColumn(saved, "LocationName", QStringLiteral("Harbour")));
+    // A production location's window beside it stays apart.
+    ASSERT_TRUE(document->openWindow(locationWindowRoute(location->key())) == RouteResult::Opened);
+    LocationsView picker(production, master);
+    picker.setEditorOpener([this](const kestrin::RecordPtr& record, bool adding) {
+        return openLocationEditor(shell.app(), document, record, adding);
+    });
+    picker.lockChanged();
+    const auto& rows = picker.locations();
+    const auto at = std::find_if(rows.begin(), rows.end(), [&saved](const RecordPtr& row) {
+        return row->key() == saved->key();
+    });
+    ASSERT_NE(at, rows.end());
+    const int row = int(at - rows.begin());
+    picker.show();
+    // The row's edit button opens its window and picks nothing.
+    QListView* list = picker.tvLocations();
+    const QPoint edit =
+        LocationRowDelegate::editButtonRect(list->visualRect(list->model()->index(row, 0)))
+            .center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, edit);
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
+    picker.editRow(row);
+    EXPECT_EQ(document->openWindow(savedLocationWindowRoute(saved->key())), RouteResult::Reused);
+    const auto windows = openWindowsOf<LocationWindow>(*document);
+    ASSERT_EQ(windows.size(), 2u);
+    LocationWindow* shown = windows.front()->masterLocation() ? windows.front() : windows.back();
+    ASSERT_TRUE(shown->masterLocation());
+    EXPECT_EQ(shown->masterLocation()->key(), saved->key());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Harbour"));
+    EXPECT_EQ(shown->windowModality(), Qt::NonModal);
+    type(*shown, "LocationName", QStringLiteral("Old Harbour"));
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Shoot - Saved Location - Old Harbour"));
+    saveScreenshot(shown, QStringLiteral("locations/saved-location-document-window"));
 }
 
 TEST_F(LocationEditor, TheStripWindowsPickerAddsALocationThroughItsEditorAndPicksIt) {

@@ -1,15 +1,19 @@
-// Each master window of the Master menu, chosen from the menu bar, runs application-modally until
-// it is closed and then hands the master changes on once through the application's hook; the
-// default strip colours hand nothing on.
+// Each master window of the Master menu, chosen from the menu bar, runs application-modally, with
+// the whole of the application's menu bar and whole on the screen, until it is closed and then
+// hands the master changes on once through the application's hook; the default strip colours hand
+// nothing on.
 
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/main_menu.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -17,10 +21,13 @@
 namespace tarvo::test {
 namespace {
 
-// What closing the window of `title` saw: whether it was there, application-modal.
+// What closing the window of `title` saw: whether it was there, application-modal, with the
+// application's menu bar (and wide enough for it), whole on its screen.
 struct ClosedWindow {
     bool found = false;
     bool applicationModal = false;
+    bool menuBar = false;
+    bool onScreen = false;
 };
 
 // Closes the shown window titled `title` as soon as the modal run has shown it.
@@ -40,6 +47,10 @@ void closeWhenShown(const QString& title, ClosedWindow& closed) {
             if (window->isVisible() && window->windowTitle() == title) {
                 closed.found = true;
                 closed.applicationModal = window->windowModality() == Qt::ApplicationModal;
+                const QMenuBar* bar = MainMenu::menuBarOf(window);
+                closed.menuBar = bar && window->width() >= bar->sizeHint().width();
+                closed.onScreen =
+                    window->screen()->availableGeometry().contains(window->frameGeometry());
                 window->close();
                 poll->deleteLater();
                 return;
@@ -80,6 +91,8 @@ TEST(MasterWindowHandOff, EveryMasterWindowHandsItsChangesOnOnceWhenItHasClosed)
         // The menu item returns once the window has closed.
         EXPECT_TRUE(closed.found);
         EXPECT_TRUE(closed.applicationModal);
+        EXPECT_TRUE(closed.menuBar);
+        EXPECT_TRUE(closed.onScreen);
         EXPECT_EQ(shell.masterDataChangesPosted() - before, window.posts);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,5 +1,5 @@
-// A character type's new suffix in its characters' numbers: only a number of digits followed by
-// the old suffix takes the new one.
+// A character type's new suffix in its characters' numbers: the whole number within a number's
+// letters takes the new suffix; letters alone, or a number starting with no whole number, stay.
 
 #include "kestrin/cast/character_number_suffixes.h"
 
@@ -8,23 +8,22 @@
 namespace kestrin {
 namespace {
 
-TEST(CharacterNumberSuffixes, OnlyDigitsFollowedByTheOldSuffixTakeTheNewOne) {
+TEST(CharacterNumberSuffixes, TheWholeNumberWithinTheLettersTakesTheNewSuffix) {
     const struct {
         const char* number;
-        const char* oldSuffix;
         const char* newSuffix;
         const char* result;
     } cases[] = {
-        {"100X", "X", "S", "100S"}, {"EXTRA", "X", "S", "EXTRA"}, {"5", "", "X", "5X"},
-        {"5A", "", "X", "5A"},      {"5A", "A", "", "5"},         {"X", "X", "S", "X"},
-        {"", "", "X", ""},          {"1x", "X", "S", "1x"},       {"12AB", "AB", "C", "12C"},
-        {"1.5X", "X", "S", "1.5X"},
+        {"100X", "S", "100S"}, {"101AX", "S", "101S"}, {"EXTRA", "S", "EXTRA"}, {"5", "X", "5X"},
+        {"5A", "X", "5X"},     {"5A", "", "5"},        {"X", "S", "X"},         {"", "X", ""},
+        {"1x", "S", "1S"},     {"12AB", "C", "12C"},   {"1.5X", "S", "1S"},     {"007X", "S", "7S"},
+        {" -3X", "S", "-3S"},  {"X100", "S", "100S"},  {"#5X", "S", "#5X"},     {"Ä9Ö", "B", "9B"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
-        EXPECT_EQ(characterNumberWithSuffix(QLatin1String(c.number), QLatin1String(c.oldSuffix),
-                                            QLatin1String(c.newSuffix)),
-                  QLatin1String(c.result));
+        EXPECT_EQ(
+            characterNumberWithSuffix(QString::fromUtf8(c.number), QLatin1String(c.newSuffix)),
+            QString::fromUtf8(c.result));
     }
 }
 
