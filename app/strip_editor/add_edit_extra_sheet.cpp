@@ -208,6 +208,11 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
     if (next && next != m_cmbExtraType->lineEdit() && isAncestorOf(next)) {
         next->activateWindow();
         next->setFocus(Qt::OtherFocusReason);
+        // As a Tab into it leaves it, so that what is typed next replaces the field's text; a
+        // click into it places the cursor afterwards.
+        if (auto* field = qobject_cast<QLineEdit*>(next.data())) {
+            field->selectAll();
+        }
     }
 }
 
