@@ -173,6 +173,7 @@ void ScenesWindow::showSceneHeaderFields() {
     }
     m_tfEighths->setText(QString::number(scene.scriptedEighths()));
     m_tfPages->setText(kestrin::stringWithPages(scene.scriptedEighths()));
+    m_tfPages->home(false);  // the whole pages first, should the text ever be wider than the box
 }
 
 void ScenesWindow::refreshScript() {
@@ -249,6 +250,7 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         switch (changeScriptedEighths(*m_production, m_scene, eighths, true)) {
             case SceneWrite::Saved:
                 m_tfPages->setText(kestrin::stringWithPages(eighths));
+                m_tfPages->home(false);
                 break;
             case SceneWrite::Failed:
                 sceneNotSaved();

@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -50,6 +52,20 @@ QFrame* indicator(QWidget* parent, const QString& tip, const char* color) {
         QStringLiteral("background: %1; border-radius: 7px;").arg(QString::fromLatin1(color)));
     box->hide();
     return box;
+}
+
+// The width at which the field shows all of `text`, as the style lays a line edit out.
+int lineEditWidthForText(const QLineEdit& field, const QString& text) {
+    constexpr int kInnerMargin = 2;  // the line edit's own margin on each side of its text
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    const QMargins margins = field.textMargins();
+    const QFontMetrics metrics = field.fontMetrics();
+    const QSize contents(
+        metrics.horizontalAdvance(text) + 2 * kInnerMargin + margins.left() + margins.right(),
+        metrics.height());
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
 }
 
 QLineEdit* searchField(QWidget* parent, const QString& placeholder) {
@@ -228,6 +244,9 @@ QWidget* ScenesWindow::buildDetailBox() {
     fields->addWidget(m_lblScriptPage, 1, 3, 1, 3);
     m_tfEighths = new QLineEdit(m_bxSceneDetail);
     m_tfPages = new QLineEdit(m_bxSceneDetail);
+    // Wide enough for a long scene's "999 7/8": the grid would otherwise leave it a few
+    // characters, and a narrow box shows the end of "5 1/8" as "1/8".
+    m_tfPages->setMinimumWidth(lineEditWidthForText(*m_tfPages, QStringLiteral("999 7/8")));
     m_tfScriptDay = new QLineEdit(m_bxSceneDetail);
     fields->addWidget(new QLabel(tr("Eighths:"), m_bxSceneDetail), 2, 0);
     fields->addWidget(m_tfEighths, 2, 1);
@@ -241,6 +260,12 @@ QWidget* ScenesWindow::buildDetailBox() {
     m_cmbAct = new QComboBox(m_bxSceneDetail);
     m_cmbAct->setEditable(true);
     m_cmbAct->setInsertPolicy(QComboBox::NoInsert);
+    // The longest DAY/NIGHT title or act of the list never widens the window; the list shows each
+    // whole.
+    for (QComboBox* box : {m_cmbDayNight, m_cmbAct}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(6);
+    }
     fields->addWidget(new QLabel(tr("Day/Night:"), m_bxSceneDetail), 3, 0);
     fields->addWidget(m_cmbDayNight, 3, 1, 1, 2);
     fields->addWidget(new QLabel(tr("Act:"), m_bxSceneDetail), 3, 3);

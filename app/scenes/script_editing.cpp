@@ -5,6 +5,7 @@
 #include "app/common/production_lists.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/day_night.h"
@@ -95,9 +96,11 @@ kestrin::ScriptPartPtr ScriptEditingSession::partForUUID(const QString& scriptPa
 }
 
 int ScriptEditingSession::characterIndexForPart(const ScriptPart& part) const {
-    const QString name = kestrin::characterOnly(part);
+    // An import names a character with straight quotation marks where its cue may have typographic
+    // ones.
+    const QString name = kestrin::straightenedQuotes(kestrin::characterOnly(part));
     for (size_t index = 0; index < m_characters.size(); ++index) {
-        if (m_characters[index]->characterName() == name) {
+        if (kestrin::straightenedQuotes(m_characters[index]->characterName()) == name) {
             return static_cast<int>(index);
         }
     }

@@ -6,10 +6,12 @@
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/add_strip_form.h"
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -60,6 +62,11 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
     m_cmdCancel = buttonRow.cancel;
     m_cmdSave = buttonRow.save;
+    // A click on them leaves the focus where it is: a typed extra type then ends its editing in
+    // save(), whose question the click waits for, rather than on the way to the button, where the
+    // question took the click.
+    m_cmdCancel->setFocusPolicy(Qt::TabFocus);
+    m_cmdSave->setFocusPolicy(Qt::TabFocus);
     layout->addLayout(buttonRow.layout);
     if (method == Add) {
         m_lblHeading->setText(tr("Add Strip Extras"));
@@ -108,6 +115,13 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
     resize(420, 220);
 }
 
+AddEditExtraSheet::~AddEditExtraSheet() {
+    // A field that has the focus ends its editing as it goes, after this sheet's part is gone.
+    for (QLineEdit* field : {m_cmbExtraType->lineEdit(), m_tfPrepHours, m_tfPrepMinutes}) {
+        field->disconnect(this);
+    }
+}
+
 QDialog* AddEditExtraSheet::presentAsSheet(QWidget* window) {
     return SheetHost::presentAsSheet(this, window);
 }
@@ -141,6 +155,10 @@ void AddEditExtraSheet::prepEditingEnded() {
 }
 
 void AddEditExtraSheet::extraTypeEditingEnded() {
+    // The question's own window takes the focus, which ends the editing once more.
+    if (m_asking) {
+        return;
+    }
     const QString text = m_cmbExtraType->currentText();
     const int exact = [&] {
         for (size_t index = 0; index < m_extraTypes.size(); ++index) {
@@ -159,13 +177,14 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
     m_cmdSave->setEnabled(false);
     m_cmdCancel->setEnabled(false);
     m_dontClose = true;
-    if (m_question && m_question(this)) {
+    // The field the user went to, given the focus back once answered.
+    const QPointer<QWidget> next = QApplication::focusWidget();
+    m_asking = true;
+    const bool add = m_question && m_question(this);
+    m_asking = false;
+    if (add) {
         // The new type is stored at once; it stays even if the sheet is cancelled.
-        auto type = std::make_shared<kestrin::ExtraType>();
-        type->setProductionUUID(m_production.productionUUID());
-        type->setTitle(text);
-        if (type->insertIntoDatabase(m_production, true)) {
-            kestrin::addInsertedRecord(m_production, type);
+        if (const kestrin::ExtraTypePtr type = kestrin::addExtraType(m_production, text)) {
             m_extraTypes.push_back(type);
             sortByTitle(m_extraTypes);
             reloadTypes();
@@ -186,6 +205,15 @@ void AddEditExtraSheet::extraTypeEditingEnded() {
     }
     m_cmdSave->setEnabled(true);
     m_cmdCancel->setEnabled(true);
+    if (next && next != m_cmbExtraType->lineEdit() && isAncestorOf(next)) {
+        next->activateWindow();
+        next->setFocus(Qt::OtherFocusReason);
+        // As a Tab into it leaves it, so that what is typed next replaces the field's text; a
+        // click into it places the cursor afterwards.
+        if (auto* field = qobject_cast<QLineEdit*>(next.data())) {
+            field->selectAll();
+        }
+    }
 }
 
 void AddEditExtraSheet::showMessage(const QString& name, const QString& message, QWidget* anchor,
@@ -234,11 +262,6 @@ void AddEditExtraSheet::save() {
     m_stripExtra->setQuantityRequired(kestrin::longLongValue(m_tfNumberRequired->text()));
     m_stripExtra->setPrepMinutes(minutesOfFields(m_tfPrepHours->text(), m_tfPrepMinutes->text()));
     m_stripExtra->setNotes(m_tfNotes->text());
-    if (!m_stripExtra->key().isEmpty() && !m_stripExtra->save()) {
-        showMessage(QStringLiteral("messageOnly"), tr("The strip extra could not be saved."),
-                    m_tfNumberRequired);
-        return;
-    }
     if (m_delegate) {
         m_delegate->addEditExtraViewWantsToSave(this);
     }

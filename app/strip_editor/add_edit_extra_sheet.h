@@ -30,7 +30,7 @@ class AddEditExtraViewDelegate {
 public:
     virtual ~AddEditExtraViewDelegate() = default;
     virtual void addEditExtraViewWantsToCancel(AddEditExtraSheet* sheet) = 0;
-    // The sheet's stripExtra() holds the fields; an existing one is saved already.
+    // The sheet's stripExtra() holds the fields, new or edited; the opener writes it.
     virtual void addEditExtraViewWantsToSave(AddEditExtraSheet* sheet) = 0;
 };
 
@@ -48,6 +48,7 @@ public:
                       const kestrin::StripExtraPtr& stripExtra,
                       const kestrin::RecordList<kestrin::StripExtra>& currentExtras = {},
                       QWidget* parent = nullptr);
+    ~AddEditExtraSheet() override;
 
     void setDelegate(AddEditExtraViewDelegate* delegate) { m_delegate = delegate; }
     // Replaces the application-modal question (tests answer it themselves).
@@ -68,6 +69,7 @@ public:
     QLineEdit* tfNumberRequired() const { return m_tfNumberRequired; }
     QLineEdit* tfPrepHours() const { return m_tfPrepHours; }
     QLineEdit* tfPrepMinutes() const { return m_tfPrepMinutes; }
+    QPushButton* cmdSave() const { return m_cmdSave; }
     AlertViewController* currentAlert() const { return m_alert.data(); }
 
 private:
@@ -92,6 +94,8 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QPointer<AlertViewController> m_alert;
     bool m_dontClose = false;
+    // While the new-type question is open: the ends of editing it causes ask nothing.
+    bool m_asking = false;
 };
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_record.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -35,8 +36,8 @@ QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
     if (role == TickedRole) {
         return strip->selected();
     }
-    if (role == ScenesRole) {
-        // A deleted strip's scene links went with it.
+    if (role == HeadingRole) {
+        // The heading of the strip's first scene; a deleted strip's scene links went with it.
         kestrin::RetainedRecords<kestrin::StripScene> links(*m_production);
         if (strip->deletedFlag() != 0) {
             kestrin::retainDeletedStripScenesForStripUUID(*m_production, links.list(),
@@ -44,14 +45,13 @@ QVariant DeletedStripsModel::data(const QModelIndex& index, int role) const {
         } else {
             kestrin::retainStripScenesForStripUUID(*m_production, links.list(), strip->stripUUID());
         }
-        QStringList numbers;
-        for (const auto& link : links) {
-            if (const auto scene =
-                    kestrin::getRecordForUUID<kestrin::Scene>(*m_production, link->sceneUUID())) {
-                numbers.append(scene->sceneNumber());
-            }
+        if (links.empty()) {
+            return QString();
         }
-        return numbers.join(QStringLiteral(", "));
+        kestrin::sortWithComparison(links.list(), kestrin::sortBySceneSortOrder);
+        const auto scene =
+            kestrin::getRecordForUUID<kestrin::Scene>(*m_production, links.front()->sceneUUID());
+        return scene ? kestrin::sceneHeading(*scene) : strip_editor::Tr::tr("Missing");
     }
     return QVariant();
 }
@@ -67,12 +67,14 @@ void DeletedStripDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         painter->setPen(option.palette.text().color());
     }
     const QRect text = option.rect.adjusted(22, 0, -4, 0);
+    // Strips of scenes without numbers have no title: the heading still tells them apart.
+    const QString title = index.data().toString();
+    const QString heading = index.data(DeletedStripsModel::HeadingRole).toString();
+    const QString shown = title.isEmpty() || heading.isEmpty()
+                              ? title + heading
+                              : strip_editor::Tr::tr("%1    %2").arg(title, heading);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(
-                          strip_editor::Tr::tr("%1    Scenes: %2")
-                              .arg(index.data().toString(),
-                                   index.data(DeletedStripsModel::ScenesRole).toString()),
-                          Qt::ElideRight, text.width()));
+                      painter->fontMetrics().elidedText(shown, Qt::ElideRight, text.width()));
     painter->restore();
 }
 
@@ -84,9 +86,10 @@ QSize DeletedStripDelegate::sizeHint(const QStyleOptionViewItem& option,
 SelectStripSheet::SelectStripSheet(kestrin::Production& production, QWidget* parent)
     : QWidget(parent), m_production(production) {
     setObjectName(QStringLiteral("selectStripSheet"));
-    setWindowTitle(tr("Recover Deleted Strips"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Choose the deleted strips to bring back:"), this));
+    m_lblPrompt = new QLabel(this);
+    layout->addWidget(m_lblPrompt);
+    showModeTexts();
     m_model.setProduction(&production);
     m_tvStrips = new QListView(this);
     m_tvStrips->setModel(&m_model);
@@ -97,12 +100,33 @@ SelectStripSheet::SelectStripSheet(kestrin::Production& production, QWidget* par
     const auto buttonRow = SheetButtonRow::make(this, tr("Save"));
     layout->addLayout(buttonRow.layout);
     buttonRow.connectTo(this, &SelectStripSheet::cancel, &SelectStripSheet::save);
+    // The sheet that carries it takes its size from the layout: wide enough for a heading.
+    setMinimumSize(460, 300);
     resize(460, 380);
 }
 
 SelectStripSheet::~SelectStripSheet() {
     m_model.setRecords(nullptr);
     kestrin::releaseRecords(m_production, m_strips, false);
+}
+
+void SelectStripSheet::setSameSet(const QString& sameAsStripUUID, const QString& extraTypeUUID) {
+    m_sameAsStripUUID = sameAsStripUUID;
+    m_extraTypeUUID = extraTypeUUID;
+    showModeTexts();
+}
+
+void SelectStripSheet::showModeTexts() {
+    if (m_sameAsStripUUID.isEmpty()) {
+        setWindowTitle(tr("Recover Deleted Strips"));
+        m_lblPrompt->setText(tr("Choose the deleted strips to bring back:"));
+    } else {
+        setWindowTitle(tr("Add Extras to Strips at the Same Set"));
+        m_lblPrompt->setText(
+            tr("These strips share a set with this strip and have no extras of this type. "
+               "The ticked ones get the same extras:"));
+        m_lblPrompt->setWordWrap(true);
+    }
 }
 
 void SelectStripSheet::refreshView() {

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class QDialog;
+class QLabel;
 class QListView;
 class QPushButton;
 
@@ -29,10 +30,11 @@ public:
         SelectStripSheet* sheet, const kestrin::RecordList<kestrin::Strip>& strips) = 0;
 };
 
-// The picker's rows: the strip's title, the numbers of the scenes it carried, and its tick.
+// The picker's rows: the strip's title, the heading of its first scene (of the scene links it
+// carried, for a deleted strip), and its tick.
 class DeletedStripsModel : public RecordRowsModel<kestrin::Strip> {
 public:
-    enum Role { ScenesRole = Qt::UserRole + 1, TickedRole };
+    enum Role { HeadingRole = Qt::UserRole + 1, TickedRole };
     explicit DeletedStripsModel(QObject* parent = nullptr);
     void setProduction(kestrin::Production* production) { m_production = production; }
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -60,11 +62,8 @@ public:
 
     void setDelegate(SelectStripViewDelegate* delegate) { m_delegate = delegate; }
     // Instead of the deleted strips: the other strips sharing a set with the strip that lack the
-    // extra type, to copy a new extra to.
-    void setSameSet(const QString& sameAsStripUUID, const QString& extraTypeUUID) {
-        m_sameAsStripUUID = sameAsStripUUID;
-        m_extraTypeUUID = extraTypeUUID;
-    }
+    // extra type, to copy a new extra to; the window's title and prompt say so.
+    void setSameSet(const QString& sameAsStripUUID, const QString& extraTypeUUID);
     const QString& extraTypeUUID() const { return m_extraTypeUUID; }
     // Lists the deleted strips, none ticked; or the strips of the same set, all ticked.
     void refreshView();
@@ -77,12 +76,16 @@ public:
 
     const kestrin::RecordList<kestrin::Strip>& strips() const { return m_strips; }
     QListView* tvStrips() const { return m_tvStrips; }
+    QLabel* lblPrompt() const { return m_lblPrompt; }
 
 private:
+    void showModeTexts();
+
     kestrin::Production& m_production;
     kestrin::RecordList<kestrin::Strip> m_strips;
     DeletedStripsModel m_model;
     QListView* m_tvStrips = nullptr;
+    QLabel* m_lblPrompt = nullptr;
     SelectStripViewDelegate* m_delegate = nullptr;
     QString m_sameAsStripUUID;
     QString m_extraTypeUUID;

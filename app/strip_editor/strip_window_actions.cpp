@@ -16,16 +16,16 @@
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window.h"
 #include "brannock/views/select_date_view_controller.h"
+#include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/date_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/scenes/strip_edits.h"
-#include "kestrin/strips/strip_editor_notifications.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
@@ -326,12 +326,11 @@ void StripWindow::saveStripExtra(const kestrin::StripExtraPtr& stripExtra) {
     if (!m_strip || !stripExtra) {
         return;
     }
-    if (stripExtra->key().isEmpty()) {
-        stripExtra->setStripUUID(m_stripUUID);
-        if (!stripExtra->insertIntoDatabase(m_production, true)) {
-            writeFailed(this);
-            return;
-        }
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::saveStripExtra(m_production, m_strip, stripExtra, work) || !work.commit()) {
+        work.rollback();
+        writeFailed(this);
+        return;
     }
     // Copies take the values of this extra, whether new or edited.
     m_stripExtraToCopy.emplace();
@@ -342,9 +341,6 @@ void StripWindow::saveStripExtra(const kestrin::StripExtraPtr& stripExtra) {
     if (m_breakdownPane) {
         m_breakdownPane->refreshDepartmentElements();
     }
-    postStripChanged();
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRExtrasRolesChangedNotification));
     const QString type = stripExtra->extraTypeUUID();
     QTimer::singleShot(0, this, [this, type] { checkForOtherStripsWithSameExtraTypeUUID(type); });
 }

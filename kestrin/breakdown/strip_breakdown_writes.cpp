@@ -208,6 +208,24 @@ bool removeStripDepartment(Production& production, const StripPtr& strip,
     return true;
 }
 
+bool saveStripExtra(Production& /*production*/, const StripPtr& strip, const StripExtraPtr& extra,
+                    UnitOfWork& work) {
+    if (!strip || !extra) {
+        return work.check(false);
+    }
+    if (extra->key().isEmpty()) {
+        extra->setStripUUID(strip->stripUUID());
+        if (!work.insert(extra)) {
+            return false;
+        }
+    } else if (!work.save(extra)) {
+        return false;
+    }
+    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.postAfterCommit(QString::fromLatin1(TRExtrasRolesChangedNotification));
+    return true;
+}
+
 bool removeStripExtra(Production& production, const StripPtr& strip, const StripExtraPtr& extra,
                       UnitOfWork& work) {
     if (!strip || !extra || !work.check(deleteStripExtra(production, *extra), {extra})) {

@@ -1,8 +1,8 @@
 // Writes of a strip's breakdown and of an element's place in it: sections added or removed, one
-// strip's breakdown copied onto another, a character or an extra taken off a strip, an element row
-// edited with its element, an element renamed, elements linked, and an element's default
-// department carried onto the strips that hold it. Each runs in the caller's unit of work; the
-// notifications follow its commit.
+// strip's breakdown copied onto another, a character taken off a strip, an extra written to or
+// taken off a strip, an element row edited with its element, an element renamed, elements linked,
+// and an element's default department carried onto the strips that hold it. Each runs in the
+// caller's unit of work; the notifications follow its commit.
 
 #pragma once
 
@@ -74,6 +74,10 @@ bool removeCharacterFromStrip(Production& production, const StripPtr& strip,
 // under one delete group. Announces the strip and its sections.
 bool removeStripDepartment(Production& production, const StripPtr& strip,
                            const StripDepartmentPtr& section, UnitOfWork& work);
+// Writes the strip's extra as the user gave it: a new one (no key yet) is inserted on the strip, an
+// edited one saved. Announces the strip and the extras' roles.
+bool saveStripExtra(Production& production, const StripPtr& strip, const StripExtraPtr& extra,
+                    UnitOfWork& work);
 // Deletes the strip's extra row and, when no placed strip needs its extra type any more, the
 // actors booked as that type on shoot days. Announces the strip and the extras' roles.
 bool removeStripExtra(Production& production, const StripPtr& strip, const StripExtraPtr& extra,

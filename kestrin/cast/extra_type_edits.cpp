@@ -26,6 +26,19 @@ ExtraTypeTitleChange changeExtraTypeTitle(Production& production, const ExtraTyp
                : ExtraTypeTitleChange::Failed;
 }
 
+ExtraTypePtr addExtraType(Production& production, const QString& title) {
+    auto extraType = std::make_shared<ExtraType>();
+    extraType->setProductionUUID(production.productionUUID());
+    extraType->setTitle(title);
+    UnitOfWork work(production);
+    if (!work.insert(extraType) || !work.commit()) {
+        work.rollback();
+        return nullptr;
+    }
+    addInsertedRecord(production, extraType);
+    return extraType;
+}
+
 bool changeExtraType(Production& production, const ExtraTypePtr& extraType,
                      const std::function<void(ExtraType&)>& change, bool announce) {
     if (!extraType) {

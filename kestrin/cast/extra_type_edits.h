@@ -1,6 +1,7 @@
 // The writes of the extra-type editor: a new title, refused while any other live extra type has
 // it, and a change of the description or the recurring flag; each saved in one unit of work, the
-// title and description announced after commit with TRExtraTypeChangedNotification.
+// title and description announced after commit with TRExtraTypeChangedNotification. Also the new
+// extra type a user types where one is chosen.
 
 #pragma once
 
@@ -16,6 +17,9 @@ enum class ExtraTypeTitleChange { Saved, TakenByAnother, Failed };
 // The title in upper case; every live extra type of that title is looked at, not the first only.
 ExtraTypeTitleChange changeExtraTypeTitle(Production& production, const ExtraTypePtr& extraType,
                                           const QString& title);
+// A new extra type of the production with the title as given, in its own unit of work; the cache
+// holds it (one use, the caller's) once it is stored. None when the write failed.
+ExtraTypePtr addExtraType(Production& production, const QString& title);
 // Runs `change` and saves; `announce` posts the change. False, the record as the file holds it,
 // when the write failed.
 bool changeExtraType(Production& production, const ExtraTypePtr& extraType,

@@ -4,6 +4,7 @@
 #include "kestrin/continuity/camera_line_part_repository.h"
 #include "kestrin/continuity/dialog_change_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
@@ -20,13 +21,6 @@ namespace {
 
 const FinderText kScriptPartsForScene(
     "SELECT ScriptPartUUID FROM tblScriptPart WHERE SceneUUID = ? AND DeletedFlag = 0");
-// A cue with an extension is the name, a blank and "("; the name is escaped so that a "%" or
-// "_" in it matches itself.
-const FinderText kDialogueParagraphsForCharacter(
-    "SELECT COUNT(ScriptPartUUID) FROM tblScriptPart INNER JOIN tblScene on "
-    "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE (Character = ? OR Character LIKE ? "
-    "ESCAPE '\\') AND tblScene.CurrentVersionFlag = 1 AND tblScene.DeletedFlag = 0 AND "
-    "tblScriptPart.DeletedFlag = 0");
 // Parts without a cue (most of a script) are grouped only when ?1 is 1: only the empty name counts
 // them.
 const FinderText kDialogueParagraphsByCue(
@@ -44,9 +38,9 @@ QString asciiLowered(QString text) {
     return text;
 }
 
-// What the LIKE pattern of the single count matches: a cue whose head up to a " (" is the name,
-// ASCII letters in either case. Adds the cue's paragraphs to each such name, the names keyed by
-// their ASCII-lowered forms; a cue with several " (" heads each of them.
+// A cue with an extension: its head up to a " (" is the name, ASCII letters in either case. Adds
+// the cue's paragraphs to each such name, the names keyed by their ASCII-lowered forms; a cue with
+// several " (" heads each of them.
 void countCueExtensions(const QString& cue, qint64 paragraphs,
                         const QMultiHash<QString, QString>& namesByLowered,
                         QHash<QString, qint64>& counts) {
@@ -108,9 +102,9 @@ void retainScriptPartsForSceneUUID(Production& production, RecordList<ScriptPart
 }
 
 qint64 totalDialogueParagraphsForCharacter(Production& production, const QString& name) {
-    const QString withExtension = escapedForLike(name) + QStringLiteral(" (%");
-    return integerForQuery(production, kDialogueParagraphsForCharacter, {name, withExtension})
-        .value_or(0);
+    const std::optional<QHash<QString, qint64>> counts =
+        totalDialogueParagraphsForCharacters(production, {name});
+    return counts ? counts->value(name) : 0;
 }
 
 std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
@@ -128,20 +122,27 @@ std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
     if (result != SQLITE_DONE) {
         return std::nullopt;
     }
-    // One pass over the cues: a cue is the name itself, or the name with an extension.
+    // One pass over the cues: a cue is the name itself, or the name with an extension. Quotation
+    // marks are compared straightened on both sides: the import names a character from the cue
+    // "YXOW’U" as YXOW'U, and the script keeps the cue as it was written.
     QHash<QString, qint64> counts;
+    QMultiHash<QString, QString> namesByStraightened;
     QMultiHash<QString, QString> namesByLowered;
     for (const QString& name : names) {
         if (!counts.contains(name)) {
             counts.insert(name, 0);
-            namesByLowered.insert(asciiLowered(name), name);
+            const QString straightened = straightenedQuotes(name);
+            namesByStraightened.insert(straightened, name);
+            namesByLowered.insert(asciiLowered(straightened), name);
         }
     }
     for (const auto& [cue, paragraphs] : cues) {
-        if (const auto exact = counts.find(cue); exact != counts.end()) {
-            *exact += paragraphs;
+        const QString straightened = straightenedQuotes(cue);
+        const auto [first, last] = namesByStraightened.equal_range(straightened);
+        for (auto name = first; name != last; ++name) {
+            counts[name.value()] += paragraphs;
         }
-        countCueExtensions(cue, paragraphs, namesByLowered, counts);
+        countCueExtensions(straightened, paragraphs, namesByLowered, counts);
     }
     return counts;
 }

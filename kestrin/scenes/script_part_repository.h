@@ -33,7 +33,9 @@ QString modifier(const ScriptPart& part);
 void retainScriptPartsForSceneUUID(Production& production, RecordList<ScriptPart>& list,
                                    const QString& sceneUUID);
 // Live parts of live current scenes whose cue is the name or the name followed by " (" and an
-// extension (the extension match ignores the case of ASCII letters); 0 when the query fails.
+// extension (the extension match ignores the case of ASCII letters); quotation marks count as
+// their straight forms on both sides (straightenedQuotes), as the names an import makes have
+// them. 0 when the query fails.
 qint64 totalDialogueParagraphsForCharacter(Production& production, const QString& name);
 // The same count for each of the names, read in one grouped query over the cues (for lists that
 // need the count of every character); nothing when the query fails.

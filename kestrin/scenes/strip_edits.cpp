@@ -11,6 +11,7 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/search_text.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/character_element_department.h"
@@ -123,9 +124,14 @@ bool storeSceneStripCast(Production& production, const Scene& scene, const Strip
         if (!paragraph || !isDialoguePartType(paragraph->partType())) {
             continue;
         }
-        // The cue's extension ("(V.O.)", "(CONT'D)") is not part of the character's name.
-        const auto character =
-            characterForNameInScene(production, scene, characterOnly(*paragraph));
+        // The cue's extension ("(V.O.)", "(CONT'D)") is not part of the character's name, and an
+        // import names a character with straight quotation marks where the cue may have
+        // typographic ones.
+        const QString name = characterOnly(*paragraph);
+        auto character = characterForNameInScene(production, scene, name);
+        if (!character && straightenedQuotes(name) != name) {
+            character = characterForNameInScene(production, scene, straightenedQuotes(name));
+        }
         if (character &&
             !addStripCharacter(strip.stripUUID(), character->characterUUID(), onStrip, work)) {
             return false;

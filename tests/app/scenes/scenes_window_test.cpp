@@ -23,6 +23,7 @@
 #include "app/shell/document_controller.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/records/episode.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
@@ -563,6 +564,28 @@ TEST_F(ScenesWindowTest, ALongHeadingNeverWidensTheWindow) {
     ASSERT_TRUE(window->lblSceneHeading()->text().contains(QString(400, QLatin1Char('W'))));
     EXPECT_EQ(window->minimumSizeHint().width(), narrowest);
     EXPECT_EQ(window->width(), width);
+}
+
+// The detail's grid gives the Pages box little room in a narrow window; the eighths text of a long
+// scene still shows whole ("5 1/8", never its end "1/8").
+TEST_F(ScenesWindowTest, ThePagesBoxShowsALongScenesWholeLength) {
+    const auto scene =
+        kestrin::getRecordForUUID<kestrin::Scene>(data.production(), QStringLiteral("e3-11"));
+    ASSERT_TRUE(scene);
+    scene->setScriptedEighths(41);
+    ASSERT_TRUE(scene->save());
+    window->show();
+    window->resize(window->minimumSizeHint());
+    window->refreshCurrentScenes();
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    const QLineEdit* pages = window->tfPages();
+    ASSERT_EQ(pages->text(), QStringLiteral("5 1/8"));
+    EXPECT_LE(
+        pages->fontMetrics().horizontalAdvance(pages->text()),
+        pages->contentsRect().width() - pages->textMargins().left() - pages->textMargins().right());
+    EXPECT_EQ(pages->cursorPosition(), 0);
 }
 
 TEST_F(ScenesWindowTest, EachSceneRowIsAsTallAsItsWrappedHeading) {

@@ -81,6 +81,18 @@ TEST_F(ScriptEditingTest, SavedParagraphsAreCheckedInOrderAndKeepTheCueExtension
     EXPECT_TRUE(session.changesToScript());
 }
 
+// The import names the character of the cue O’NEIL (a typographic apostrophe) O'NEIL.
+TEST_F(ScriptEditingTest, TheCharacterOfACueIsFoundWhateverItsQuotationMarks) {
+    test::insertCharacter(data.file, QStringLiteral("oneil"), QStringLiteral("2"),
+                          QStringLiteral("O'NEIL"));
+    ScriptEditingSession session(data.production());
+    kestrin::ScriptPart part;
+    part.setCharacter(QStringLiteral("O\u2019NEIL (CONT'D)"));
+    EXPECT_EQ(session.characterIndexForPart(part), 1);
+    part.setCharacter(QStringLiteral("ONEIL"));
+    EXPECT_EQ(session.characterIndexForPart(part), -1);
+}
+
 TEST_F(ScriptEditingTest, NewParagraphsFollowTheLastAndMovesExchangeStoredOrders) {
     ScriptEditingSession session(data.production());
     ASSERT_TRUE(session.loadScene(scenes, QStringLiteral("s")));

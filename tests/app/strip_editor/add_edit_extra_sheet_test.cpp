@@ -1,5 +1,6 @@
 // The strip extra sheet over a real production file: the types offered, typed types in upper
-// case and the new-type question, preparation time, and the refusals of Save.
+// case and the new-type question, preparation time, and the refusals of Save; a click on Save
+// while a new type is typed asks once and saves.
 
 #include "app/strip_editor/add_edit_extra_sheet.h"
 #include "support/files/breakdown_test_file.h"
@@ -91,6 +92,36 @@ TEST(AddEditExtraSheetTest, OffersOtherTypesAndChecksBeforeSaving) {
     EXPECT_EQ(extra->prepMinutes(), 195);
     EXPECT_EQ(extra->quantityRequired(), -2);
     EXPECT_TRUE(extra->key().isEmpty());  // the opener inserts a new extra
+}
+
+// The question's window takes the focus, which ends the editing of the type once more; a click on
+// Save leaves the focus in the type, so that its one question comes from Save and the click saves.
+TEST(AddEditExtraSheetTest, SaveWhileANewTypeIsTypedAsksOnceAndSavesInTheSameClick) {
+    test::BreakdownTestFile file;
+    const auto strip = file.addStrip(QStringLiteral("1"));
+    auto extra = std::make_shared<kestrin::StripExtra>();
+    extra->setStripUUID(strip->stripUUID());
+    AddEditExtraSheet sheet(file.production(), AddEditExtraSheet::Add, extra);
+    SavedExtras opener;
+    sheet.setDelegate(&opener);
+    sheet.show();
+    sheet.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&sheet));
+    sheet.cmbExtraType()->lineEdit()->setFocus();
+    QTest::keyClicks(sheet.cmbExtraType()->lineEdit(), QStringLiteral("monks"));
+    sheet.tfNumberRequired()->setText(QStringLiteral("12"));
+    int asked = 0;
+    sheet.setNewTypeQuestion([&](AddEditExtraSheet* asking) {
+        ++asked;
+        asking->extraTypeEditingEnded();
+        return true;
+    });
+    QTest::mouseClick(sheet.cmdSave(), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblExtraType WHERE Title = 'MONKS'"), 1);
+    EXPECT_EQ(opener.saved, 1);
+    EXPECT_EQ(extra->quantityRequired(), 12);
+    EXPECT_FALSE(extra->extraTypeUUID().isEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -108,6 +109,23 @@ TEST_F(SceneStripAddingTest, ASecondMainStripMakesTheFirstPartOneAndIsAnnouncedO
     EXPECT_EQ(
         f.count("SELECT FullPartialType FROM tblStrip WHERE StripUUID = ?", {link->stripUUID()}),
         1);
+}
+
+// The import names the character of the cue O’NEIL (a typographic apostrophe) O'NEIL.
+TEST_F(SceneStripAddingTest, APartialStripOfASpeechCastsItsSpeakerWhateverTheQuotationMarks) {
+    tarvo::test::insertCharacter(f.file(), QStringLiteral("oneil"), QStringLiteral("3"),
+                                 QStringLiteral("O'NEIL"));
+    tarvo::test::insertScriptPart(f.file(), QStringLiteral("speech"), sceneUUID, 1, kPartDialogue,
+                                  QStringLiteral("Hello."), QStringLiteral("O\u2019NEIL (V.O.)"));
+    auto part = std::make_shared<StripScriptPart>();
+    part->setScriptPartUUID(QStringLiteral("speech"));
+    values.isPartial = true;
+    const auto link = add({part});
+    ASSERT_TRUE(link);
+    EXPECT_EQ(f.file().queryText("SELECT GROUP_CONCAT(CharacterUUID) FROM tblStripCharacter "
+                                 "WHERE StripUUID = ?",
+                                 {link->stripUUID()}),
+              QStringLiteral("oneil"));
 }
 
 TEST_F(SceneStripAddingTest, AWriteRefusedPartWayChangesNothingInFileOrMemory) {

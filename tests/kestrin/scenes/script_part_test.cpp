@@ -171,6 +171,30 @@ TEST_F(ScriptPartFileTest, DialogueCountOfACharacter) {
     }
 }
 
+// An import names the character of the cue YXOW’U ZAQOR (a typographic apostrophe) YXOW'U ZAQOR;
+// the script keeps the cue as written, and the count still finds it, both ways and with extensions.
+TEST_F(ScriptPartFileTest, DialogueCountComparesQuotationMarksStraightened) {
+    scene("s", 1);
+    const QString cues[] = {QStringLiteral("YXOW\u2019U ZAQOR"), QStringLiteral("YXOW'U ZAQOR"),
+                            QStringLiteral("YXOW\u2018U ZAQOR (V.O.)"),
+                            QStringLiteral("\u201cDOC\u201d"), QStringLiteral("YXOWU ZAQOR")};
+    qint64 order = 1;
+    for (const QString& cue : cues) {
+        tarvo::test::insertScriptPart(file, QStringLiteral("q%1").arg(order), QStringLiteral("s"),
+                                      order, kPartDialogue, QStringLiteral("Text"), cue);
+        ++order;
+    }
+    const QStringList names{"YXOW'U ZAQOR", "YXOW\u2019U ZAQOR", "\"DOC\"", "YXOWU ZAQOR"};
+    const qint64 expected[] = {3, 3, 1, 1};
+    const auto grouped = totalDialogueParagraphsForCharacters(file.production(), names);
+    ASSERT_TRUE(grouped);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(grouped->value(names[i]), expected[i]) << names[i].toStdString();
+        EXPECT_EQ(totalDialogueParagraphsForCharacter(file.production(), names[i]), expected[i])
+            << names[i].toStdString();
+    }
+}
+
 TEST_F(ScriptPartFileTest, DeleteOfAParagraphTakesWhatPointsAtIt) {
     SchedulingDatabaseTables::createInitialOskelarTables(file.database());
     scene("s", 1);
