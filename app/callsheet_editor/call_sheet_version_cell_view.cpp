@@ -2,12 +2,14 @@
 
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 
+#include "kestrin/callsheet/call_sheet_status.h"
+#include "kestrin/core/unit_of_work.h"
+
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
-#include "kestrin/callsheet/call_sheet_status.h"
 
 namespace tarvo {
 
@@ -35,7 +37,17 @@ void CallSheetVersionCellView::setCallSheet(const kestrin::CallSheetPtr& callShe
         return;
     }
     m_lblVersion->setText(label);
-    m_light = CallSheetApprovals::versionLight(m_production, callSheet->callSheetUUID());
+    kestrin::UnitOfWork work(m_production);
+    m_statusStored =
+        kestrin::refreshCallSheetStatus(m_production, callSheet, work) && work.commit();
+    if (!m_statusStored) {
+        work.rollback();
+    }
+    // A status that could not be stored is shown as its approvals give it all the same.
+    m_light = CallSheetApprovals::lightForStatus(
+        m_statusStored
+            ? callSheet->callSheetStatus()
+            : kestrin::callSheetStatusForCallSheetUUID(m_production, callSheet->callSheetUUID()));
     showLight(callSheet->attachmentUUID());
 }
 
@@ -46,10 +58,16 @@ void CallSheetVersionCellView::setProductionReportVersion(
         return;
     }
     m_lblVersion->setText(version->version());
-    m_light = kestrin::isProductionReportVersionApprovedForVersionUUID(
-                  m_production, version->productionReportVersionUUID())
-                  ? CallSheetApprovals::Light::Approved
-                  : CallSheetApprovals::Light::Pending;
+    kestrin::UnitOfWork work(m_production);
+    m_statusStored =
+        kestrin::refreshProductionReportVersionStatus(m_production, version, work) && work.commit();
+    if (!m_statusStored) {
+        work.rollback();
+    }
+    m_light = CallSheetApprovals::lightForStatus(
+        m_statusStored ? version->productionReportStatus()
+                       : kestrin::productionReportVersionStatusForVersionUUID(
+                             m_production, version->productionReportVersionUUID()));
     showLight(version->attachmentUUID());
 }
 

@@ -41,6 +41,10 @@ public:
     // their master participant.
     AddEditNoteSheet(kestrin::MasterData& masterData, const QString& tarvoSystemUserUUID,
                      const kestrin::MasterNotePtr& note, QWidget* parent = nullptr);
+    // The note of an approval of a call-sheet or production report version, `notes` its text: the
+    // approver (`approverUUID`, a participant) as its owner, no date and no private box.
+    AddEditNoteSheet(kestrin::Production& production, const QString& approverUUID,
+                     const QString& notes, QWidget* parent = nullptr);
 
     void setDelegate(AddEditNoteViewDelegate* delegate) { m_delegate = delegate; }
     QDialog* presentAsSheet(QWidget* window);
