@@ -43,15 +43,17 @@ CallSheetApprovalCellView::CallSheetApprovalCellView(kestrin::Production& produc
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
+    // Caption and person, then who approved and when; the state and the buttons on the right.
     grid->addWidget(addLabel("lblApproverNameLabel"), 0, 0);
     grid->addWidget(addLabel("lblApproverName"), 0, 1);
-    grid->addWidget(addLabel("lblApprovalState"), 0, 2);
+    grid->addWidget(addLabel("lblApprovalState"), 0, 2, Qt::AlignRight);
     grid->addWidget(addLabel("lblApprovedByLabel"), 1, 0);
     grid->addWidget(addLabel("lblApprovedBy"), 1, 1);
     grid->addWidget(addLabel("lblApprovedDateTimeLabel"), 2, 0);
     grid->addWidget(addLabel("lblApprovedDateTime"), 2, 1);
-    grid->addWidget(addLabel("lblNotes"), 3, 0, 1, 3);
+    grid->addWidget(addLabel("lblNotes"), 3, 0, 1, 4);
     grid->setColumnStretch(1, 1);
+    label(QStringLiteral("lblApproverName"))->setWordWrap(true);
     QFont bold = label(QStringLiteral("lblApproverNameLabel"))->font();
     bold.setBold(true);
     label(QStringLiteral("lblApproverNameLabel"))->setFont(bold);
@@ -65,8 +67,8 @@ CallSheetApprovalCellView::CallSheetApprovalCellView(kestrin::Production& produc
     m_cmdAddNotes->setObjectName(QStringLiteral("cmdAddNotes"));
     m_cmdApprove->hide();
     m_cmdAddNotes->hide();
-    grid->addWidget(m_cmdApprove, 0, 3);
-    grid->addWidget(m_cmdAddNotes, 1, 3);
+    grid->addWidget(m_cmdApprove, 1, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(m_cmdAddNotes, 2, 2, 1, 2, Qt::AlignRight);
     connect(m_cmdApprove, &QPushButton::clicked, this, &CallSheetApprovalCellView::approve);
     connect(m_cmdAddNotes, &QPushButton::clicked, this, &CallSheetApprovalCellView::addNotes);
 }
@@ -193,8 +195,7 @@ void CallSheetApprovalCellView::setUnitParticipant(
                     "lblApprovedDateTimeLabel", "lblApprovedDateTime"},
                    false);
     } else {
-        state->setText(hasPDF ? Tr::tr("Waiting for approval")
-                              : Tr::tr("Waiting for the PDF to approve"));
+        state->setText(hasPDF ? Tr::tr("Waiting for approval") : Tr::tr("Waiting for the PDF"));
         state->setStyleSheet(QStringLiteral("color: #9a6a00;"));
         label(QStringLiteral("lblApprovedBy"))->setText(QString());
         label(QStringLiteral("lblApprovedDateTime"))->setText(QString());

@@ -154,6 +154,8 @@ void CallSheetVersionViewController::buildView() {
     const QString title = kestrin::localizedString(
         m_productionReportVersion ? "Production Report Version" : "Call Sheet Version");
     setWindowTitle(title);
+    // Wide enough for an approval row's person, state and buttons side by side.
+    setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
     m_title = new QLabel(m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
     layout->addWidget(m_title);
@@ -172,6 +174,7 @@ void CallSheetVersionViewController::buildView() {
     form->addRow(kestrin::localizedString("Date:"), m_date);
     m_notes = new QPlainTextEdit(m_record->versionNotes(), this);
     m_notes->installEventFilter(this);
+    m_notes->setMaximumHeight(110);
     form->addRow(kestrin::localizedString("Notes:"), m_notes);
     m_color = new QPushButton(this);
     m_color->setFixedWidth(60);
@@ -190,6 +193,7 @@ void CallSheetVersionViewController::buildView() {
     m_approvals = new QListWidget(this);
     m_approvals->setSelectionMode(QAbstractItemView::NoSelection);
     m_approvals->setWordWrap(true);
+    m_approvals->setMinimumHeight(180);
     layout->addWidget(m_approvals);
 
     auto* buttons = new QHBoxLayout;
@@ -480,6 +484,8 @@ void CallSheetVersionViewController::generateNow() {
         if (!error.isEmpty() && m_hooks.tell) {
             m_hooks.tell(title, error);
         }
+        // A first PDF lets the rows offer approval.
+        reloadApprovals();
         refreshButtons();
         return;
     }

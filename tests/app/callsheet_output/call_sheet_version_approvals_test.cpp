@@ -258,16 +258,26 @@ TEST_F(CallSheetVersionApprovalsTest, TheApproverApprovesAProductionReportVersio
         fixture.production(), fixture.add<ProductionReportVersion>([&](auto& row) {
             row.setProductionReportUUID(report);
             row.setVersion(QStringLiteral("A"));
-            row.setAttachmentUUID(pdf);
         }));
+    auto withReport = hooks();
+    // Stands for the printed report: the version gets its PDF.
+    withReport.generateProductionReport = [&](const ProductionReportVersionPtr& printed) {
+        printed->setAttachmentUUID(pdf);
+        EXPECT_TRUE(printed->save());
+        return QString();
+    };
     CallSheetVersionViewController sheet(fixture.production(), version, {fixture.mainUnitUUID},
-                                         QStringLiteral("Production Report - 3/3/25"), 1, hooks());
+                                         QStringLiteral("Production Report - 3/3/25"), 1,
+                                         withReport);
     sheet.show();
     // The approvers of the report's units; reviewers approve no production report.
     ASSERT_EQ(sheet.approvalsTable()->count(), 1);
     CallSheetApprovalCellView* mine = rowOf(sheet, approver);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(fixture.load<ProductionReportVersion>(version->key())->productionReportStatus(), 0);
+    EXPECT_FALSE(mine->cmdApprove()->isVisible());
+    sheet.generatePDF();
+    mine = rowOf(sheet, approver);
     ASSERT_TRUE(mine->cmdApprove()->isVisible());
     {
         // Cancelled: nothing is recorded.
