@@ -13,6 +13,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QLabel;
 class QPushButton;

@@ -272,12 +272,10 @@ void CallSheetVersionViewController::refreshStatus() {
                             ? kestrin::refreshCallSheetStatus(m_production, m_callSheet, work)
                             : kestrin::refreshProductionReportVersionStatus(
                                   m_production, m_productionReportVersion, work);
+    // Nothing is told: Distribute is offered from the approvals themselves, Generate and Distribute
+    // store the status again with what they write, and a read-only file takes nothing.
     if (!stored || !work.commit()) {
         work.rollback();
-        if (m_hooks.tell) {
-            m_hooks.tell(windowTitle(),
-                         kestrin::localizedString("The version's status could not be saved."));
-        }
     }
 }
 

@@ -125,7 +125,7 @@ private:
                                    qint64 numberInList, Hooks hooks, QWidget* parent);
     void buildView();
     void reloadApprovals();
-    // Stores the version's status as its approvals give it; tells when it can't be written.
+    // Stores the version's status as its approvals give it, where the file takes it.
     void refreshStatus();
     void refreshButtons();
     void openNoteSheet(const QString& approverUUID, const QString& notes);
