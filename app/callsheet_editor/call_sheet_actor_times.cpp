@@ -3,10 +3,10 @@
 
 #include "app/callsheet_editor/call_sheet_actor_times.h"
 
-#include "app/callsheet_editor/call_sheet_permission.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/callsheet/actor_times_save.h"
+#include "kestrin/callsheet/call_sheet_permission.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/string_utilities.h"

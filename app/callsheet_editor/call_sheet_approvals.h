@@ -1,11 +1,8 @@
-// What the version and approval rows of a call sheet read and write: the version's light, from
-// the call-sheet data's one answer on approval; the approval record a person's row shows; and
-// the version's PDF written for viewing under a safe name in a private temporary folder.
+// What the version rows of call sheets and production reports show: the version's light, from
+// its stored status; and the version's PDF written for viewing under a safe name in a private
+// temporary folder.
 
 #pragma once
-
-#include "kestrin/records/call_sheet.h"
-#include "kestrin/records/call_sheet_approval.h"
 
 #include <QString>
 
@@ -19,18 +16,9 @@ class CallSheetApprovals {
 public:
     enum class Light { Approved, Pending };
 
-    // Approved (green) when every approver of the version's unit has approved it, also when the
-    // unit has none; Pending (yellow) otherwise. Reads only.
-    static Light versionLight(kestrin::Production& production, const QString& callSheetUUID);
-
-    // The approval record of the person for the version: of several (rows made on two
-    // machines) an approved one; with none, one is inserted and cached. Null when that insert
-    // failed.
-    static kestrin::CallSheetApprovalPtr approvalForParticipant(kestrin::Production& production,
-                                                                const QString& callSheetUUID,
-                                                                const QString& participantUUID);
-    // Records the approval by the current user now.
-    static bool approve(kestrin::Production& production, kestrin::CallSheetApproval& approval);
+    // Approved (green) for a version whose status says every approver approved it
+    // (call_sheet_status.h), Pending (yellow) for one still waiting.
+    static Light lightForStatus(qint64 status);
 
     // The last component of a stored file name (backslashes read as separators), made safe to
     // write: no separators, never "." or "..", `fallback` when nothing is left.

@@ -4,7 +4,6 @@
 #include "app/callsheet_editor/call_sheet_day_state.h"
 
 #include "app/callsheet_editor/call_sheet_call_times.h"
-#include "app/callsheet_editor/call_sheet_permission.h"
 #include "app/callsheet_editor/tr.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -12,6 +11,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
+#include "kestrin/callsheet/call_sheet_permission.h"
 #include "kestrin/callsheet/call_sheet_regeneration.h"
 #include "kestrin/callsheet/call_sheet_repository.h"
 #include "kestrin/core/date_display_texts.h"

@@ -2,12 +2,16 @@
 
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/callsheet/call_sheet_status.h"
+#include "kestrin/core/unit_of_work.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
-#include "kestrin/callsheet/call_sheet_status.h"
 
 namespace tarvo {
 
@@ -35,7 +39,17 @@ void CallSheetVersionCellView::setCallSheet(const kestrin::CallSheetPtr& callShe
         return;
     }
     m_lblVersion->setText(label);
-    m_light = CallSheetApprovals::versionLight(m_production, callSheet->callSheetUUID());
+    kestrin::UnitOfWork work(m_production);
+    m_statusStored =
+        kestrin::refreshCallSheetStatus(m_production, callSheet, work) && work.commit();
+    if (!m_statusStored) {
+        work.rollback();
+    }
+    // A status that could not be stored is shown as its approvals give it all the same.
+    m_light = CallSheetApprovals::lightForStatus(
+        m_statusStored
+            ? callSheet->callSheetStatus()
+            : kestrin::callSheetStatusForCallSheetUUID(m_production, callSheet->callSheetUUID()));
     showLight(callSheet->attachmentUUID());
 }
 
@@ -46,10 +60,16 @@ void CallSheetVersionCellView::setProductionReportVersion(
         return;
     }
     m_lblVersion->setText(version->version());
-    m_light = kestrin::isProductionReportVersionApprovedForVersionUUID(
-                  m_production, version->productionReportVersionUUID())
-                  ? CallSheetApprovals::Light::Approved
-                  : CallSheetApprovals::Light::Pending;
+    kestrin::UnitOfWork work(m_production);
+    m_statusStored =
+        kestrin::refreshProductionReportVersionStatus(m_production, version, work) && work.commit();
+    if (!m_statusStored) {
+        work.rollback();
+    }
+    m_light = CallSheetApprovals::lightForStatus(
+        m_statusStored ? version->productionReportStatus()
+                       : kestrin::productionReportVersionStatusForVersionUUID(
+                             m_production, version->productionReportVersionUUID()));
     showLight(version->attachmentUUID());
 }
 
@@ -71,8 +91,13 @@ QString CallSheetVersionCellView::viewPDF() {
     }
     const QString path =
         CallSheetApprovals::writeAttachmentForViewing(m_production, attachmentUUID);
-    if (!path.isEmpty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!path.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        // No viewer is set up: the user learns where the file is.
+        AlertViewController::showMessageInPopover(
+            AlertViewController::kMessageOnly, tr("View PDF"),
+            tr("No program is set up to open this file. It is saved as:\n%1")
+                .arg(QDir::toNativeSeparators(path)),
+            nullptr, m_cmdShowPDF);
     }
     return path;
 }

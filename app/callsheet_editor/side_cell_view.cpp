@@ -2,10 +2,10 @@
 
 #include "app/callsheet_editor/side_cell_view.h"
 
-#include "app/callsheet_editor/call_sheet_permission.h"
 #include "app/callsheet_editor/sides_log_texts.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "kestrin/callsheet/call_sheet_permission.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/single_save.h"

@@ -10,6 +10,7 @@
 #include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/platform/localized_strings.h"
@@ -74,19 +75,24 @@ QString CallSheetDistribution::savePDFToFile(kestrin::Production& production,
     return path;
 }
 
-CallSheetDistribution::Outcome CallSheetDistribution::distribute(kestrin::Production& production,
-                                                                 kestrin::CallSheet& callSheet,
-                                                                 const QString& callSheetTitle,
-                                                                 const Hooks& hooks) {
+CallSheetDistribution::Outcome CallSheetDistribution::distribute(
+    kestrin::Production& production, const kestrin::CallSheetPtr& callSheetPtr,
+    const QString& callSheetTitle, const Hooks& hooks) {
     Outcome outcome;
+    if (!callSheetPtr) {
+        return outcome;
+    }
+    kestrin::CallSheet& callSheet = *callSheetPtr;
     const QString title = kestrin::localizedString(kTitle);
     const auto tell = [&](const QString& text) {
         if (hooks.showMessage) {
             hooks.showMessage(title, text);
         }
     };
-    if (!kestrin::markCallSheetDistributed(production, callSheet)) {
-        tell(kestrin::localizedString("The call sheet could not be marked as distributed."));
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::refreshCallSheetStatus(production, callSheetPtr, work) || !work.commit()) {
+        work.rollback();
+        tell(kestrin::localizedString("The call sheet's status could not be saved."));
         return outcome;
     }
     const QString dayUUID = callSheet.stripBoardDayUUID();

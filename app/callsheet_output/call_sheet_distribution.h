@@ -1,4 +1,5 @@
-// Distribute on the version sheet of an approved call sheet: marks the version distributed, tells
+// Distribute on the version sheet of an approved call sheet: stores the version's status as its
+// approvals give it (the companion file says it), tells
 // the user how many paper copies, e-mails and companion-app users there are, opens the PDF for
 // printing, prepares one e-mail to every e-mail recipient, prints the distribution list and, for
 // companion-app users, writes the call-sheet file and hands it to the upload. What it shows, opens
@@ -61,8 +62,9 @@ public:
     static QString message(qint64 paper, qint64 email, qint64 app);
 
     // `callSheetTitle`: the heading of the call-sheet window, used in the subject and the list.
-    static Outcome distribute(kestrin::Production& production, kestrin::CallSheet& callSheet,
-                              const QString& callSheetTitle, const Hooks& hooks);
+    static Outcome distribute(kestrin::Production& production,
+                              const kestrin::CallSheetPtr& callSheet, const QString& callSheetTitle,
+                              const Hooks& hooks);
 
     // Writes the version's PDF attachment under its own file name into the report folder; the
     // path, or empty when the version has no PDF or it could not be written.

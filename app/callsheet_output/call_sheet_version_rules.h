@@ -22,7 +22,6 @@ public:
     static constexpr qint64 kReviewerRole = 6;
     static constexpr qint64 kNotApproved = kestrin::kCallSheetStatusPreliminary;
     static constexpr qint64 kApproved = kestrin::kCallSheetStatusApproved;
-    static constexpr qint64 kDistributed = kestrin::kCallSheetStatusDistributed;
     static constexpr qreal kNoteWidth = 400.0;
     static constexpr qreal kNoteFontSize = 13.0;
 

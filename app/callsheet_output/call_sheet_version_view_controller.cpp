@@ -1,32 +1,33 @@
-// The call-sheet version sheet: its fields, approvals list and buttons.
+// The call-sheet version sheet: its fields, approval rows and buttons.
 
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
 
 #include "app/callsheet_output/call_sheet_upload.h"
 #include "app/callsheet_output/call_sheet_version_rules.h"
 #include "app/callsheet_output/report_call_sheet.h"
+#include "app/reports/report_pipeline.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/report_names.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/password_confirmation.h"
 #include "brannock/scripting/mail_hand_off.h"
 #include "brannock/views/color_text.h"
+#include "kestrin/callsheet/call_sheet_status.h"
+#include "kestrin/callsheet/version_approval_writes.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/crew/participant_record.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/attachment.h"
-#include "kestrin/records/department_participant_title.h"
-#include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
 
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -62,9 +63,7 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
     hooks.tell = [&services](const QString& title, const QString& message) {
         services.showMessage(title, message);
     };
-    hooks.openFile = [](const QString& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    };
+    hooks.openFile = [&services](const QString& path) { ReportPipeline::show(services, path); };
     hooks.chooseColor = [](const QColor& current) {
         return QColorDialog::getColor(current, nullptr, QString(), QColorDialog::ShowAlphaChannel);
     };
@@ -84,6 +83,15 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
     };
     hooks.distribution.documentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    hooks.verifyAccount = [&services] {
+        bool windowMissing = false;
+        const bool verified = confirmPasswordWithLogInWindow(services, &windowMissing).has_value();
+        if (windowMissing) {
+            services.showMessage(kestrin::localizedString("Tarvo Account"),
+                                 kestrin::localizedString("Tarvo can't show its log-in window."));
+        }
+        return verified ? 1 : 0;
+    };
     return hooks;
 }
 
@@ -118,6 +126,7 @@ CallSheetVersionViewController::CallSheetVersionViewController(
     m_unitUUID = unitUUID;
     buildView();
     reloadApprovals();
+    refreshStatus();
     refreshButtons();
 }
 
@@ -131,15 +140,22 @@ CallSheetVersionViewController::CallSheetVersionViewController(
     m_unitUUIDs = unitUUIDs;
     buildView();
     reloadApprovals();
+    refreshStatus();
     refreshButtons();
 }
 
-CallSheetVersionViewController::~CallSheetVersionViewController() = default;
+CallSheetVersionViewController::~CallSheetVersionViewController() {
+    if (m_noteSheet) {
+        m_noteSheet->setDelegate(nullptr);
+    }
+}
 
 void CallSheetVersionViewController::buildView() {
     const QString title = kestrin::localizedString(
         m_productionReportVersion ? "Production Report Version" : "Call Sheet Version");
     setWindowTitle(title);
+    // Wide enough for an approval row's person, state and buttons side by side.
+    setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
     m_title = new QLabel(m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
     layout->addWidget(m_title);
@@ -158,6 +174,7 @@ void CallSheetVersionViewController::buildView() {
     form->addRow(kestrin::localizedString("Date:"), m_date);
     m_notes = new QPlainTextEdit(m_record->versionNotes(), this);
     m_notes->installEventFilter(this);
+    m_notes->setMaximumHeight(110);
     form->addRow(kestrin::localizedString("Notes:"), m_notes);
     m_color = new QPushButton(this);
     m_color->setFixedWidth(60);
@@ -176,6 +193,7 @@ void CallSheetVersionViewController::buildView() {
     m_approvals = new QListWidget(this);
     m_approvals->setSelectionMode(QAbstractItemView::NoSelection);
     m_approvals->setWordWrap(true);
+    m_approvals->setMinimumHeight(180);
     layout->addWidget(m_approvals);
 
     auto* buttons = new QHBoxLayout;
@@ -217,19 +235,47 @@ void CallSheetVersionViewController::reloadApprovals() {
     } else {
         CallSheetVersionRules::retainApprovalRows(m_production, rows.list(), m_unitUUID);
     }
+    const int width = std::max(400, m_approvals->viewport()->width());
     for (const auto& row : rows) {
-        const auto person =
-            kestrin::getRecordForUUID<kestrin::Participant>(m_production, row->participantUUID());
-        const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
-            m_production, row->departmentParticipantTitleUUID());
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1  %2").arg(title ? title->title() : QString(),
-                                         person ? kestrin::fullName(*person) : QString()),
-            m_approvals);
-        item->setSizeHint(QSize(0, m_callSheet
-                                       ? int(CallSheetVersionRules::rowHeight(
-                                             m_production, *m_callSheet, *row, kStandardRowHeight))
-                                       : kStandardRowHeight));
+        auto* cell = new CallSheetApprovalCellView(m_production);
+        if (m_callSheet) {
+            cell->setCallSheet(m_callSheet);
+            cell->setUnitUUID(m_unitUUID);
+        } else {
+            cell->setProductionReportVersion(m_productionReportVersion);
+            cell->setUnitUUID(row->unitUUID());
+        }
+        cell->setDelegate(this);
+        cell->setVerifier(m_hooks.verifyAccount);
+        cell->setUnitParticipant(row);
+        const int cellHeight =
+            cell->hasHeightForWidth() ? cell->heightForWidth(width) : cell->sizeHint().height();
+        auto* item = new QListWidgetItem(m_approvals);
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setSizeHint(QSize(
+            0, m_callSheet ? std::max(cellHeight,
+                                      int(CallSheetVersionRules::rowHeight(
+                                          m_production, *m_callSheet, *row, kStandardRowHeight)))
+                           : cellHeight));
+        m_approvals->setItemWidget(item, cell);
+    }
+}
+
+CallSheetApprovalCellView* CallSheetVersionViewController::approvalCell(int row) const {
+    QListWidgetItem* item = m_approvals->item(row);
+    return item ? qobject_cast<CallSheetApprovalCellView*>(m_approvals->itemWidget(item)) : nullptr;
+}
+
+void CallSheetVersionViewController::refreshStatus() {
+    kestrin::UnitOfWork work(m_production);
+    const bool stored = m_callSheet
+                            ? kestrin::refreshCallSheetStatus(m_production, m_callSheet, work)
+                            : kestrin::refreshProductionReportVersionStatus(
+                                  m_production, m_productionReportVersion, work);
+    // Nothing is told: Distribute is offered from the approvals themselves, Generate and Distribute
+    // store the status again with what they write, and a read-only file takes nothing.
+    if (!stored || !work.commit()) {
+        work.rollback();
     }
 }
 
@@ -247,6 +293,111 @@ void CallSheetVersionViewController::refreshButtons() {
         m_pdf->setIcon(QIcon(thumbnail));
         m_pdf->setIconSize(thumbnail.size().boundedTo(QSize(80, 80)));
     }
+}
+
+void CallSheetVersionViewController::callSheetApprovalCellApprovedCallSheetVersion(
+    CallSheetApprovalCellView* cell) {
+    Q_UNUSED(cell);
+    refreshStatus();
+    refreshButtons();
+    if (!m_callSheet || m_callSheet->callSheetStatus() != kestrin::kCallSheetStatusApproved ||
+        m_record->attachmentUUID().isEmpty() || !m_hooks.ask) {
+        return;
+    }
+    // The stored PDF was printed before the last approval: it still reads PRELIMINARY. Asked once
+    // the row's click is over, since generating fills the rows again.
+    QTimer::singleShot(0, this, [this] {
+        if (m_busy) {
+            return;
+        }
+        m_busy = true;
+        if (m_hooks.ask(generateTitle(), kestrin::localizedString(
+                                             "The call sheet is approved. Generate its PDF "
+                                             "again, so that it no longer reads PRELIMINARY?"))) {
+            generateNow();
+        }
+        m_busy = false;
+    });
+}
+
+void CallSheetVersionViewController::callSheetApprovalCellApprovedProductionReportVersion(
+    CallSheetApprovalCellView* cell) {
+    Q_UNUSED(cell);
+    refreshStatus();
+    refreshButtons();
+}
+
+void CallSheetVersionViewController::callSheetApprovalCellCouldNotSaveApproval(
+    CallSheetApprovalCellView* cell) {
+    Q_UNUSED(cell);
+    if (m_hooks.tell) {
+        m_hooks.tell(windowTitle(), kestrin::localizedString("The approval could not be saved."));
+    }
+}
+
+void CallSheetVersionViewController::callSheetApprovalCellWantsToEditNoteForCallSheetApproval(
+    CallSheetApprovalCellView* cell, const kestrin::CallSheetApprovalPtr& approval) {
+    Q_UNUSED(cell);
+    if (!approval || m_noteSheet) {
+        return;
+    }
+    m_noteCallSheetApproval = approval;
+    m_noteProductionReportVersionApproval.reset();
+    openNoteSheet(approval->participantUUID(), approval->notes());
+}
+
+void CallSheetVersionViewController::
+    callSheetApprovalCellWantsToEditNoteForProductionReportVersionApproval(
+        CallSheetApprovalCellView* cell,
+        const kestrin::ProductionReportVersionApprovalPtr& approval) {
+    Q_UNUSED(cell);
+    if (!approval || m_noteSheet) {
+        return;
+    }
+    m_noteProductionReportVersionApproval = approval;
+    m_noteCallSheetApproval.reset();
+    openNoteSheet(approval->participantUUID(), approval->notes());
+}
+
+void CallSheetVersionViewController::openNoteSheet(const QString& approverUUID,
+                                                   const QString& notes) {
+    auto* sheet = new AddEditNoteSheet(m_production, approverUUID, notes);
+    sheet->setDelegate(this);
+    m_noteSheet = sheet;
+    sheet->presentAsSheet(this);
+}
+
+void CallSheetVersionViewController::addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) {
+    sheet->dismiss();
+    m_noteCallSheetApproval.reset();
+    m_noteProductionReportVersionApproval.reset();
+}
+
+void CallSheetVersionViewController::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
+    const QString text = sheet->noteText();
+    kestrin::UnitOfWork work(m_production);
+    bool written = false;
+    if (m_noteCallSheetApproval) {
+        written = kestrin::setCallSheetApprovalNotes(
+            m_production, m_noteCallSheetApproval->callSheetApprovalUUID(), text, work);
+    } else if (m_noteProductionReportVersionApproval) {
+        written = kestrin::setProductionReportVersionApprovalNotes(
+            m_production,
+            m_noteProductionReportVersionApproval->productionReportVersionApprovalUUID(), text,
+            work);
+    }
+    if (!written || !work.commit()) {
+        work.rollback();
+        // The sheet stays open with what was typed.
+        if (m_hooks.tell) {
+            m_hooks.tell(windowTitle(), kestrin::localizedString("The note could not be saved."));
+        }
+        return;
+    }
+    sheet->dismiss();
+    m_noteCallSheetApproval.reset();
+    m_noteProductionReportVersionApproval.reset();
+    reloadApprovals();
 }
 
 void CallSheetVersionViewController::saveVersion() {
@@ -331,6 +482,8 @@ void CallSheetVersionViewController::generateNow() {
         if (!error.isEmpty() && m_hooks.tell) {
             m_hooks.tell(title, error);
         }
+        // A first PDF lets the rows offer approval.
+        reloadApprovals();
         refreshButtons();
         return;
     }
@@ -364,7 +517,7 @@ void CallSheetVersionViewController::distribute() {
     }
     saveVersion();
     saveNotes();
-    CallSheetDistribution::distribute(m_production, *m_callSheet, m_callSheetTitle,
+    CallSheetDistribution::distribute(m_production, m_callSheet, m_callSheetTitle,
                                       m_hooks.distribution);
     refreshButtons();
 }

@@ -6,13 +6,16 @@
 
 #pragma once
 
+#include "app/callsheet_output/call_sheet_approval_cell_view.h"
 #include "app/callsheet_output/call_sheet_distribution.h"
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
 #include "app/callsheet_output/version_sheet_record.h"
+#include "app/notes_views/add_edit_note_sheet.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/production_report_version.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -27,7 +30,9 @@ namespace tarvo {
 class ApplicationServices;
 
 // Main thread only.
-class CallSheetVersionViewController : public QWidget {
+class CallSheetVersionViewController : public QWidget,
+                                       public CallSheetApprovalCellDelegate,
+                                       public AddEditNoteViewDelegate {
     Q_OBJECT
 
 public:
@@ -46,6 +51,9 @@ public:
         // stored, empty when it was or the user cancelled.
         std::function<QString(const kestrin::ProductionReportVersionPtr& version)>
             generateProductionReport;
+        // The logged-in account's password confirmed through the Tarvo System before an approval
+        // is recorded: 1 verified, 0 cancelled (a refused password is told where it was typed).
+        CallSheetApprovalCellView::Verifier verifyAccount;
     };
 
     // The hooks of the running application: its alerts, viewer, page set-up and mail program.
@@ -80,10 +88,28 @@ public:
     QLineEdit* versionField() const { return m_version; }
     QPlainTextEdit* notesView() const { return m_notes; }
     QListWidget* approvalsTable() const { return m_approvals; }
+    // The approval row of the table's row, or null.
+    CallSheetApprovalCellView* approvalCell(int row) const;
+    // The note sheet of an approval while it is open, or null.
+    AddEditNoteSheet* noteSheet() const { return m_noteSheet; }
     QPushButton* generateButton() const { return m_generate; }
     QPushButton* distributeButton() const { return m_distribute; }
     QPushButton* pdfButton() const { return m_pdf; }
     QPushButton* cancelButton() const { return m_cancel; }
+
+    // The approval rows' reports.
+    void callSheetApprovalCellApprovedCallSheetVersion(CallSheetApprovalCellView* cell) override;
+    void callSheetApprovalCellApprovedProductionReportVersion(
+        CallSheetApprovalCellView* cell) override;
+    void callSheetApprovalCellWantsToEditNoteForCallSheetApproval(
+        CallSheetApprovalCellView* cell, const kestrin::CallSheetApprovalPtr& approval) override;
+    void callSheetApprovalCellWantsToEditNoteForProductionReportVersionApproval(
+        CallSheetApprovalCellView* cell,
+        const kestrin::ProductionReportVersionApprovalPtr& approval) override;
+    void callSheetApprovalCellCouldNotSaveApproval(CallSheetApprovalCellView* cell) override;
+    // The approval note sheet's answers.
+    void addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) override;
+    void addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) override;
 
 Q_SIGNALS:
     void callSheetVersionViewWantsToBeDone();
@@ -99,7 +125,10 @@ private:
                                    qint64 numberInList, Hooks hooks, QWidget* parent);
     void buildView();
     void reloadApprovals();
+    // Stores the version's status as its approvals give it, where the file takes it.
+    void refreshStatus();
     void refreshButtons();
+    void openNoteSheet(const QString& approverUUID, const QString& notes);
     void saveVersion();
     void saveNotes();
     // The Generate alert's title for this sheet's kind of version.
@@ -117,6 +146,10 @@ private:
     qint64 m_numberInList = 0;
     Hooks m_hooks;
     bool m_busy = false;
+    // The approval whose note the note sheet edits (one of the two).
+    kestrin::CallSheetApprovalPtr m_noteCallSheetApproval;
+    kestrin::ProductionReportVersionApprovalPtr m_noteProductionReportVersionApproval;
+    QPointer<AddEditNoteSheet> m_noteSheet;
 
     QLabel* m_title = nullptr;
     QLineEdit* m_version = nullptr;

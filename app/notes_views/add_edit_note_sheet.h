@@ -77,6 +77,10 @@ public:
     // their master participant. Loaded.
     AddEditNoteSheet(kestrin::MasterData& masterData, const QString& tarvoSystemUserUUID,
                      const kestrin::MasterNotePtr& note, QWidget* parent = nullptr);
+    // The note of an approval of a call-sheet or production report version, `notes` its text: the
+    // approver (`approverUUID`, a participant) as its owner, no date and no private box.
+    AddEditNoteSheet(kestrin::Production& production, const QString& approverUUID,
+                     const QString& notes, QWidget* parent = nullptr);
 
     // The approver's name of an approval and the current user of a new note come from it.
     void setProduction(kestrin::Production* production) { m_production = production; }

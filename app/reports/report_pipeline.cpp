@@ -13,7 +13,9 @@
 #include "kestrin/core/repository.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QPrinter>
 #include <QTimer>
@@ -53,12 +55,21 @@ void ReportPipeline::setOpener(Opener opener) {
     openerSlot() = std::move(opener);
 }
 
-void ReportPipeline::open(const QString& path) {
+bool ReportPipeline::open(const QString& path) {
     if (const Opener& opener = openerSlot()) {
         opener(path);
-        return;
+        return true;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void ReportPipeline::show(ApplicationServices& services, const QString& path) {
+    if (!open(path)) {
+        services.showMessage(QFileInfo(path).fileName(),
+                             QObject::tr("No program is set up to open this file. It is saved "
+                                         "as:\n%1")
+                                 .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,
@@ -96,7 +107,7 @@ QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,
         services.showMessage(run.fileName, failed);
         return {};
     }
-    QTimer::singleShot(kOpenDelayMilliseconds, [target] { open(target); });
+    QTimer::singleShot(kOpenDelayMilliseconds, [&services, target] { show(services, target); });
     return target;
 }
 

@@ -1,7 +1,7 @@
 // How every report action turns a report view into a PDF the user sees: keep the shared print
 // information, fetch the report's page settings (the user confirms paper and margins), make the
 // view, print it to its file in the run's report folder, put the print information back and open
-// the file a tenth of a second later.
+// the file a tenth of a second later (or say where it is, when no program opens it).
 
 #pragma once
 
@@ -42,8 +42,10 @@ public:
 
     // The opener in use; an empty one restores the default viewer.
     static void setOpener(Opener opener);
-    // Shows a finished file through the opener in use.
-    static void open(const QString& path);
+    // Shows a finished file through the opener in use; whether a program took it.
+    static bool open(const QString& path);
+    // The same, telling the user where the file is when no program took it (no viewer is set).
+    static void show(ApplicationServices& services, const QString& path);
 };
 
 }  // namespace tarvo

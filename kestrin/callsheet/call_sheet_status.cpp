@@ -37,11 +37,6 @@ const FinderText kReportApproversWithoutApproval(TARVO_APPROVERS_WITHOUT_APPROVA
 
 #undef TARVO_APPROVERS_WITHOUT_APPROVAL
 
-bool saveStatus(CallSheet& callSheet, qint64 status) {
-    callSheet.setCallSheetStatus(status);
-    return callSheet.save();
-}
-
 }  // namespace
 
 bool isCallSheetApprovedForCallSheetUUID(Production& production, const QString& callSheetUUID) {
@@ -55,20 +50,24 @@ bool isCallSheetApprovedForCallSheetUUID(Production& production, const QString& 
     return missing && *missing == 0;
 }
 
-bool refreshCallSheetStatus(Production& production, CallSheet& callSheet) {
-    if (!isCallSheetApprovedForCallSheetUUID(production, callSheet.callSheetUUID())) {
-        return saveStatus(callSheet, kCallSheetStatusPreliminary);
-    }
-    return saveStatus(callSheet, callSheet.callSheetStatus() == kCallSheetStatusDistributed
-                                     ? kCallSheetStatusDistributed
-                                     : kCallSheetStatusApproved);
+qint64 callSheetStatusForCallSheetUUID(Production& production, const QString& callSheetUUID) {
+    return isCallSheetApprovedForCallSheetUUID(production, callSheetUUID)
+               ? kCallSheetStatusApproved
+               : kCallSheetStatusPreliminary;
 }
 
-bool markCallSheetDistributed(Production& production, CallSheet& callSheet) {
-    return saveStatus(callSheet,
-                      isCallSheetApprovedForCallSheetUUID(production, callSheet.callSheetUUID())
-                          ? kCallSheetStatusDistributed
-                          : kCallSheetStatusPreliminary);
+bool refreshCallSheetStatus(Production& production, const CallSheetPtr& callSheet,
+                            UnitOfWork& unitOfWork) {
+    if (!callSheet) {
+        return false;
+    }
+    const qint64 status = callSheetStatusForCallSheetUUID(production, callSheet->callSheetUUID());
+    if (callSheet->callSheetStatus() == status) {
+        return unitOfWork.ok();
+    }
+    unitOfWork.touch(callSheet);
+    callSheet->setCallSheetStatus(status);
+    return unitOfWork.save(callSheet);
 }
 
 bool isProductionReportVersionApprovedForVersionUUID(Production& production,
@@ -82,13 +81,27 @@ bool isProductionReportVersionApprovedForVersionUUID(Production& production,
     return missing && *missing == 0;
 }
 
+qint64 productionReportVersionStatusForVersionUUID(Production& production,
+                                                   const QString& productionReportVersionUUID) {
+    return isProductionReportVersionApprovedForVersionUUID(production, productionReportVersionUUID)
+               ? kCallSheetStatusApproved
+               : kCallSheetStatusPreliminary;
+}
+
 bool refreshProductionReportVersionStatus(Production& production,
-                                          ProductionReportVersion& version) {
-    version.setProductionReportStatus(isProductionReportVersionApprovedForVersionUUID(
-                                          production, version.productionReportVersionUUID())
-                                          ? kCallSheetStatusApproved
-                                          : kCallSheetStatusPreliminary);
-    return version.save();
+                                          const ProductionReportVersionPtr& version,
+                                          UnitOfWork& unitOfWork) {
+    if (!version) {
+        return false;
+    }
+    const qint64 status = productionReportVersionStatusForVersionUUID(
+        production, version->productionReportVersionUUID());
+    if (version->productionReportStatus() == status) {
+        return unitOfWork.ok();
+    }
+    unitOfWork.touch(version);
+    version->setProductionReportStatus(status);
+    return unitOfWork.save(version);
 }
 
 }  // namespace kestrin

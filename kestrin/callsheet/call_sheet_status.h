@@ -1,15 +1,16 @@
 // The one meaning of a call-sheet version's CallSheetStatus, decided from its approvals: 0 until
 // every call-sheet approver of the version's unit has approved it (a unit without approvers
-// approves at once), then 1, and 2 once the approved version was distributed. Printed and
-// exported call sheets say "PRELIMINARY" for 0 and "APPROVED" for any other value; the version
-// list and the version sheet write the column through these functions alone.
+// approves at once), then 2. Printed and exported call sheets say "PRELIMINARY" for 0 and
+// "APPROVED" for any other value; a 1 that an older file holds reads as approved until the version
+// is shown again, which stores its status anew. Distributing a version leaves its status as it is.
 //
 // A production report version's ProductionReportStatus has the same meaning over the units of its
-// report's live days (a report is never distributed, so it stays at 0 or 1).
+// report's live days.
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/production_report_version.h"
 
@@ -18,8 +19,7 @@
 namespace kestrin {
 
 inline constexpr qint64 kCallSheetStatusPreliminary = 0;
-inline constexpr qint64 kCallSheetStatusApproved = 1;
-inline constexpr qint64 kCallSheetStatusDistributed = 2;
+inline constexpr qint64 kCallSheetStatusApproved = 2;
 
 // Every participant who holds a live call-sheet approver role through a live membership of the
 // version's unit has a live approval row of the version with ApprovedByUUID set; a pending row
@@ -27,20 +27,23 @@ inline constexpr qint64 kCallSheetStatusDistributed = 2;
 // the database can't answer.
 bool isCallSheetApprovedForCallSheetUUID(Production& production, const QString& callSheetUUID);
 
-// Brings the version's status in line with its approvals (0 when not approved; 1, or 2 when it
-// was distributed already, when approved) and saves it; gives whether the row holds the status.
-bool refreshCallSheetStatus(Production& production, CallSheet& callSheet);
-// After a distribution: 2 for an approved version; an unapproved one keeps 0. Saves it; gives
-// whether the row holds the status.
-bool markCallSheetDistributed(Production& production, CallSheet& callSheet);
+// The status the version's approvals give: kCallSheetStatusApproved or
+// kCallSheetStatusPreliminary.
+qint64 callSheetStatusForCallSheetUUID(Production& production, const QString& callSheetUUID);
+// Stores that status on the version when it holds another; the unit is still whole.
+bool refreshCallSheetStatus(Production& production, const CallSheetPtr& callSheet,
+                            UnitOfWork& unitOfWork);
 
 // Every approver (as for call sheets) of every unit of the report's live days has a live approval
 // of the version with ApprovedByUUID set; each approver counts once. No for an unknown version and
 // when the database can't answer.
 bool isProductionReportVersionApprovedForVersionUUID(Production& production,
                                                      const QString& productionReportVersionUUID);
-// Brings the version's status in line with its approvals (0 or 1) and saves it; gives whether the
-// row holds the status.
-bool refreshProductionReportVersionStatus(Production& production, ProductionReportVersion& version);
+// The same two for a production report version.
+qint64 productionReportVersionStatusForVersionUUID(Production& production,
+                                                   const QString& productionReportVersionUUID);
+bool refreshProductionReportVersionStatus(Production& production,
+                                          const ProductionReportVersionPtr& version,
+                                          UnitOfWork& unitOfWork);
 
 }  // namespace kestrin

@@ -1,5 +1,6 @@
 #include "kestrin/callsheet/generated_pdf_store.h"
 
+#include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -58,7 +59,8 @@ bool storeProductionReportPdf(Production& production, const ProductionReportVers
     }
     work.touch(version);
     version->setAttachmentUUID(stored);
-    version->setProductionReportStatus(approved ? 1 : 0);
+    version->setProductionReportStatus(approved ? kCallSheetStatusApproved
+                                                : kCallSheetStatusPreliminary);
     return work.save(version);
 }
 

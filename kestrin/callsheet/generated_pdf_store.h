@@ -27,7 +27,8 @@ QString storeFileAsEntityAttachment(Production& production, const QString& entit
 // and its rollback puts the version back as the file holds it.
 bool storeCallSheetPdf(Production& production, const CallSheetPtr& callSheet, const QString& path,
                        const QByteArray& bytes, qint64 status, UnitOfWork& work);
-// The production report version's PDF, approved (status 1) or not (0).
+// The production report version's PDF, and its status: approved or preliminary
+// (call_sheet_status.h).
 bool storeProductionReportPdf(Production& production, const ProductionReportVersionPtr& version,
                               const QString& path, const QByteArray& bytes, bool approved,
                               UnitOfWork& work);

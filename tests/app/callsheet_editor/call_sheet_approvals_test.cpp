@@ -1,10 +1,10 @@
-// Version lights and approval rows on a real file: the light from the approvals without a
-// write, one approval record per person however often the row is shown, the approved one of two,
-// and the PDF written under a safe name away from Documents.
+// Version lights and approval rows on a real file: the light and the stored status from the
+// approvals, one approval record per person however often the row is shown, the approved one of
+// two, and the PDF written under a safe name away from Documents.
 
 #include "app/callsheet_editor/call_sheet_approvals.h"
-#include "app/callsheet_editor/call_sheet_approval_cell_view.h"
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
+#include "app/callsheet_output/call_sheet_approval_cell_view.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -59,9 +59,9 @@ TEST(CallSheetApprovalsTest, TheLightIsGreenWithoutApproversAndYellowWhileOneWai
     const auto callSheet =
         kestrin::getRecordForUUID<kestrin::CallSheet>(fixture.production(), fixture.version);
     CallSheetVersionCellView cell(fixture.production());
-    const qint64 before = fixture.status();
     cell.setCallSheet(callSheet, QStringLiteral("Version 1"));
     EXPECT_EQ(cell.light(), CallSheetApprovals::Light::Approved);
+    EXPECT_EQ(fixture.status(), 2);
     EXPECT_TRUE(cell.cmdShowPDF()->isHidden());
 
     fixture.addApprover(QStringLiteral("ann"));
@@ -70,13 +70,13 @@ TEST(CallSheetApprovalsTest, TheLightIsGreenWithoutApproversAndYellowWhileOneWai
     fixture.addApproval(QStringLiteral("a-bo"), QStringLiteral("bo"), QString());
     cell.setCallSheet(callSheet, QStringLiteral("Version 1"));
     EXPECT_EQ(cell.light(), CallSheetApprovals::Light::Pending);
+    EXPECT_EQ(fixture.status(), 0);
     fixture.file().execute(
         "UPDATE tblCallSheetApproval SET ApprovedByUUID = 'bo' WHERE CallSheetApprovalUUID = "
         "'a-bo'");
     cell.setCallSheet(callSheet, QStringLiteral("Version 1"));
     EXPECT_EQ(cell.light(), CallSheetApprovals::Light::Approved);
-    // Filling rows wrote nothing.
-    EXPECT_EQ(fixture.status(), before);
+    EXPECT_EQ(fixture.status(), 2);
 }
 
 TEST(CallSheetApprovalsTest, ARowShownTwiceInsertsOneRecordAndShowsTheApprovedOfTwo) {

@@ -141,7 +141,7 @@ protected:
 TEST_F(CallSheetDistributionTest, TwoPaperCopiesAndOneEmail) {
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
     const auto outcome =
-        CallSheetDistribution::distribute(fixture.production(), *sheet, "Day 3", hooks());
+        CallSheetDistribution::distribute(fixture.production(), sheet, "Day 3", hooks());
 
     EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->callSheetStatus(), 2);
     ASSERT_FALSE(shown.isEmpty());
@@ -182,7 +182,7 @@ TEST_F(CallSheetDistributionTest, CompanionAppUsersGetTheFileHandedToTheUpload) 
     call(appUser);
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
     const auto outcome =
-        CallSheetDistribution::distribute(fixture.production(), *sheet, "Day 3", hooks());
+        CallSheetDistribution::distribute(fixture.production(), sheet, "Day 3", hooks());
     EXPECT_EQ(outcome.app, 1);
     EXPECT_TRUE(list.contains("Tarvo App - 1"));
     ASSERT_EQ(uploaded.size(), 1);
@@ -203,7 +203,7 @@ TEST_F(CallSheetDistributionTest, CancelledListEndsBeforeTheFile) {
     withCancel.printList = [](const auto&) { return QString(); };
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
     const auto outcome =
-        CallSheetDistribution::distribute(fixture.production(), *sheet, "Day 3", withCancel);
+        CallSheetDistribution::distribute(fixture.production(), sheet, "Day 3", withCancel);
     EXPECT_TRUE(uploaded.isEmpty());
     EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->callSheetStatus(), 2);
     QFile::remove(emlPath);

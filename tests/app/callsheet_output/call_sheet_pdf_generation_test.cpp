@@ -139,7 +139,8 @@ TEST_F(CallSheetPdfGenerationTest, AnApproverWhoHasNotApprovedLeavesTheVersionUn
 TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus) {
     ASSERT_TRUE(generate(2).stored);
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
-    sheet->setCallSheetStatus(CallSheetVersionRules::kDistributed);
+    // A status the approvals would not give (an older file's 1).
+    sheet->setCallSheetStatus(1);
     ASSERT_TRUE(sheet->save());
     const QString attachmentUUID = sheet->attachmentUUID();
     const auto before = getObject(*fixture.load<Attachment>(attachmentUUID));
@@ -149,7 +150,7 @@ TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus
     EXPECT_FALSE(failed.error.isEmpty());
     sheet = fixture.load<CallSheet>(callSheetUUID);
     EXPECT_EQ(sheet->attachmentUUID(), attachmentUUID);
-    EXPECT_EQ(sheet->callSheetStatus(), CallSheetVersionRules::kDistributed);
+    EXPECT_EQ(sheet->callSheetStatus(), 1);
     EXPECT_EQ(getObject(*fixture.load<Attachment>(attachmentUUID)), before);
 }
 

@@ -1,5 +1,6 @@
 // A production report's versions on a real file: the version sheet's approvers of every unit of
-// the report, the version row's light, and Generate storing the joined PDF with its status.
+// the report, the version row's light and stored status, and Generate storing the joined PDF with
+// its status.
 
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
 
@@ -95,29 +97,35 @@ TEST_F(ProductionReportVersionsTest, TheSheetListsTheApproversOfEveryUnitOfTheRe
     sheet.show();
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Production Report Version"));
     ASSERT_EQ(sheet.approvalsTable()->count(), 2);
-    EXPECT_TRUE(sheet.approvalsTable()->item(0)->text().contains(QStringLiteral("Approver")));
+    ASSERT_NE(sheet.approvalCell(0), nullptr);
+    EXPECT_EQ(sheet.approvalCell(0)->label(QStringLiteral("lblApproverNameLabel"))->text(),
+              QStringLiteral("Approver:"));
     EXPECT_FALSE(sheet.distributeButton()->isVisible());
     EXPECT_FALSE(sheet.cancelButton()->isVisible());
     const Screenshot shot = saveScreenshot(&sheet, QStringLiteral("production_report_version"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Production Report - 3/4/25")));
 }
 
-TEST_F(ProductionReportVersionsTest,
-       TheRowIsPendingUntilEveryUnitsApproverApprovedAndWritesNothing) {
+TEST_F(ProductionReportVersionsTest, TheRowIsPendingUntilEveryUnitsApproverApprovedAndStoresIt) {
+    const auto stored = [&] {
+        return f.file().queryInteger(
+            "SELECT ProductionReportStatus FROM "
+            "tblProductionReportVersion WHERE "
+            "ProductionReportVersionUUID = ?",
+            {version->key()});
+    };
     CallSheetVersionCellView row(production());
     row.setProductionReportVersion(version);
     EXPECT_EQ(row.light(), CallSheetApprovals::Light::Pending);
+    EXPECT_EQ(stored(), 0);
     approve(mainApprover);
     row.setProductionReportVersion(version);
     EXPECT_EQ(row.light(), CallSheetApprovals::Light::Pending);
     approve(secondApprover);
     row.setProductionReportVersion(version);
     EXPECT_EQ(row.light(), CallSheetApprovals::Light::Approved);
-    EXPECT_EQ(f.file().queryInteger("SELECT ProductionReportStatus FROM "
-                                    "tblProductionReportVersion WHERE "
-                                    "ProductionReportVersionUUID = ?",
-                                    {version->key()}),
-              0);
+    EXPECT_TRUE(row.statusStored());
+    EXPECT_EQ(stored(), 2);
 }
 
 TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfItsApprovals) {
@@ -134,7 +142,7 @@ TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfIt
 
     approve(secondApprover);
     ASSERT_EQ(generate(), QString());
-    EXPECT_EQ(version->productionReportStatus(), 1);
+    EXPECT_EQ(version->productionReportStatus(), 2);
     EXPECT_EQ(version->attachmentUUID(), attachmentUUID);
     EXPECT_EQ(liveCount("tblAttachment"), 1);
 }

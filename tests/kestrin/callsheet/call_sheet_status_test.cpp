@@ -1,5 +1,5 @@
 // The approval state of a call-sheet version: approved only once every approver of its unit has
-// given an approval, and the status the version list and the version sheet write from that.
+// given an approval, and the status the version list and the version sheet store from that.
 
 #include "call_sheet_fixture.h"
 
@@ -26,6 +26,10 @@ protected:
         return fixture.file().queryInteger(
             "SELECT CallSheetStatus FROM tblCallSheet WHERE CallSheetUUID = 'v1'");
     }
+    bool refresh() {
+        UnitOfWork work(production);
+        return refreshCallSheetStatus(production, version, work) && work.commit();
+    }
 
     CallSheetFixture fixture;
     Production& production = fixture.production();
@@ -40,23 +44,20 @@ TEST_F(CallSheetStatusTest, APendingApprovalApprovesNothing) {
     fixture.addApproval("row", "v1", "p1");
 
     EXPECT_FALSE(isCallSheetApprovedForCallSheetUUID(production, "v1"));
-    EXPECT_TRUE(refreshCallSheetStatus(production, *version));
-    EXPECT_EQ(storedStatus(), kCallSheetStatusPreliminary);
-    // Distributing an unapproved version leaves it preliminary.
-    EXPECT_TRUE(markCallSheetDistributed(production, *version));
+    // A status an older file holds (1) is stored anew as the approvals give it.
+    fixture.file().execute(
+        "UPDATE tblCallSheet SET CallSheetStatus = 1 WHERE CallSheetUUID = 'v1'");
+    version->loadFromPrimaryKey("v1", production);
+    EXPECT_TRUE(refresh());
     EXPECT_EQ(storedStatus(), kCallSheetStatusPreliminary);
 
     fixture.file().execute(
         "UPDATE tblCallSheetApproval SET ApprovedByUUID = 'owner' WHERE "
         "CallSheetApprovalUUID = 'row'");
     EXPECT_TRUE(isCallSheetApprovedForCallSheetUUID(production, "v1"));
-    EXPECT_TRUE(refreshCallSheetStatus(production, *version));
+    EXPECT_TRUE(refresh());
     EXPECT_EQ(storedStatus(), kCallSheetStatusApproved);
-    EXPECT_TRUE(markCallSheetDistributed(production, *version));
-    EXPECT_EQ(storedStatus(), kCallSheetStatusDistributed);
-    // Showing the version again keeps it distributed.
-    EXPECT_TRUE(refreshCallSheetStatus(production, *version));
-    EXPECT_EQ(storedStatus(), kCallSheetStatusDistributed);
+    EXPECT_EQ(version->callSheetStatus(), 2);
 }
 
 TEST_F(CallSheetStatusTest, EveryApproverOfTheUnitMustHaveApproved) {
@@ -82,7 +83,7 @@ TEST_F(CallSheetStatusTest, AUnitWithoutApproversApprovesAtOnce) {
     fixture.addMembership("reviewer", "p2");
     fixture.addRole("reviewer", kUnitRoleCallSheetReviewer);
     EXPECT_TRUE(isCallSheetApprovedForCallSheetUUID(production, "v1"));
-    EXPECT_TRUE(refreshCallSheetStatus(production, *version));
+    EXPECT_TRUE(refresh());
     EXPECT_EQ(storedStatus(), kCallSheetStatusApproved);
     // A version of no known unit is never approved.
     EXPECT_FALSE(isCallSheetApprovedForCallSheetUUID(production, "nothing"));

@@ -182,7 +182,11 @@ TEST_F(ProductionReportTest, AVersionIsApprovedOnceEveryApproverOfItsUnitsApprov
     approve(mainApprover);
     approve(secondApprover, false);  // pending
     EXPECT_FALSE(approved());
-    ASSERT_TRUE(refreshProductionReportVersionStatus(f.production(), *version));
+    const auto refresh = [&] {
+        UnitOfWork work(f.production());
+        return refreshProductionReportVersionStatus(f.production(), version, work) && work.commit();
+    };
+    ASSERT_TRUE(refresh());
     EXPECT_EQ(
         f.file().queryInteger("SELECT ProductionReportStatus FROM tblProductionReportVersion WHERE "
                               "ProductionReportVersionUUID = ?",
@@ -190,8 +194,8 @@ TEST_F(ProductionReportTest, AVersionIsApprovedOnceEveryApproverOfItsUnitsApprov
         0);
     approve(secondApprover);
     EXPECT_TRUE(approved());
-    ASSERT_TRUE(refreshProductionReportVersionStatus(f.production(), *version));
-    EXPECT_EQ(version->productionReportStatus(), 1);
+    ASSERT_TRUE(refresh());
+    EXPECT_EQ(version->productionReportStatus(), kCallSheetStatusApproved);
     // An unknown version, and a query that fails, are not approved.
     EXPECT_FALSE(isProductionReportVersionApprovedForVersionUUID(f.production(), "none"));
     f.file().execute("DROP TABLE tblProductionReportVersionApproval");

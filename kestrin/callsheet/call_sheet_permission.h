@@ -6,14 +6,12 @@
 #include <QString>
 
 namespace kestrin {
-class Production;
-}
 
-namespace tarvo {
+class Production;
 
 // Whether the production's current user may manage the call sheets of `unitUUID`.
-bool canManageCallSheetForUnitUUID(kestrin::Production& production, const QString& unitUUID);
+bool canManageCallSheetForUnitUUID(Production& production, const QString& unitUUID);
 // Whether the current user may change pay bumps on the call sheets of `unitUUID`.
-bool canChangeBumpsForUnitUUID(kestrin::Production& production, const QString& unitUUID);
+bool canChangeBumpsForUnitUUID(Production& production, const QString& unitUUID);
 
-}  // namespace tarvo
+}  // namespace kestrin
