@@ -18,6 +18,11 @@ SheetButtonRow SheetButtonRow::make(QWidget* sheet, const QString& saveText, Opt
         row.save = new QPushButton(saveText, sheet);
     }
     row.save->setDefault(options.testFlag(SaveIsDefault));
+    // A sheet is put into its dialog after its buttons are made, so Cancel, left auto-default,
+    // would take Return from the save button the first time it has the focus.
+    if (options.testFlag(SaveIsDefault)) {
+        row.cancel->setAutoDefault(false);
+    }
     row.save->setEnabled(!options.testFlag(SaveStartsDisabled));
     row.layout = new QHBoxLayout;
     row.layout->addStretch(1);

@@ -4,8 +4,12 @@
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <gtest/gtest.h>
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace tarvo {
@@ -69,6 +73,28 @@ TEST(SheetButtonRowTest, ClicksCallTheSheetsFunctions) {
     EXPECT_EQ(sheet.saves, 2);
     EXPECT_EQ(sheet.cancels, 1);
     delete row.layout;
+}
+
+// A sheet is made first and put into its dialog afterwards; once Cancel has had the focus, Return
+// in a field must still save what was typed, not cancel it.
+TEST(SheetButtonRowTest, ReturnInAFieldSavesAfterCancelHadTheFocus) {
+    auto* sheet = new ClickCounter;
+    auto* field = new QLineEdit(sheet);
+    const SheetButtonRow row =
+        SheetButtonRow::make(sheet, QStringLiteral("Save"), SheetButtonRow::SaveIsDefault);
+    row.connectTo(sheet, &ClickCounter::cancel, &ClickCounter::save);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(field);
+    layout->addLayout(row.layout);
+    QDialog dialog;
+    auto* dialogLayout = new QVBoxLayout(&dialog);
+    dialogLayout->addWidget(sheet);
+    dialog.show();
+    row.cancel->setFocus();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(sheet->saves, 1);
+    EXPECT_EQ(sheet->cancels, 0);
 }
 
 }  // namespace
