@@ -144,11 +144,7 @@ CallSheetVersionViewController::CallSheetVersionViewController(
     refreshButtons();
 }
 
-CallSheetVersionViewController::~CallSheetVersionViewController() {
-    if (m_noteSheet) {
-        m_noteSheet->setDelegate(nullptr);
-    }
-}
+CallSheetVersionViewController::~CallSheetVersionViewController() = default;
 
 void CallSheetVersionViewController::buildView() {
     const QString title = kestrin::localizedString(
@@ -338,12 +334,9 @@ void CallSheetVersionViewController::callSheetApprovalCellCouldNotSaveApproval(
 void CallSheetVersionViewController::callSheetApprovalCellWantsToEditNoteForCallSheetApproval(
     CallSheetApprovalCellView* cell, const kestrin::CallSheetApprovalPtr& approval) {
     Q_UNUSED(cell);
-    if (!approval || m_noteSheet) {
-        return;
+    if (approval) {
+        openNoteSheet({NoteKind::CallSheetApproval, approval->callSheetApprovalUUID()});
     }
-    m_noteCallSheetApproval = approval;
-    m_noteProductionReportVersionApproval.reset();
-    openNoteSheet(approval->participantUUID(), approval->notes());
 }
 
 void CallSheetVersionViewController::
@@ -351,53 +344,20 @@ void CallSheetVersionViewController::
         CallSheetApprovalCellView* cell,
         const kestrin::ProductionReportVersionApprovalPtr& approval) {
     Q_UNUSED(cell);
-    if (!approval || m_noteSheet) {
+    if (approval) {
+        openNoteSheet({NoteKind::ProductionReportVersionApproval,
+                       approval->productionReportVersionApprovalUUID()});
+    }
+}
+
+void CallSheetVersionViewController::openNoteSheet(const NoteSheetTarget& target) {
+    if (m_noteEditor) {
         return;
     }
-    m_noteProductionReportVersionApproval = approval;
-    m_noteCallSheetApproval.reset();
-    openNoteSheet(approval->participantUUID(), approval->notes());
-}
-
-void CallSheetVersionViewController::openNoteSheet(const QString& approverUUID,
-                                                   const QString& notes) {
-    auto* sheet = new AddEditNoteSheet(m_production, approverUUID, notes);
-    sheet->setDelegate(this);
-    m_noteSheet = sheet;
-    sheet->presentAsSheet(this);
-}
-
-void CallSheetVersionViewController::addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) {
-    sheet->dismiss();
-    m_noteCallSheetApproval.reset();
-    m_noteProductionReportVersionApproval.reset();
-}
-
-void CallSheetVersionViewController::addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) {
-    const QString text = sheet->noteText();
-    kestrin::UnitOfWork work(m_production);
-    bool written = false;
-    if (m_noteCallSheetApproval) {
-        written = kestrin::setCallSheetApprovalNotes(
-            m_production, m_noteCallSheetApproval->callSheetApprovalUUID(), text, work);
-    } else if (m_noteProductionReportVersionApproval) {
-        written = kestrin::setProductionReportVersionApprovalNotes(
-            m_production,
-            m_noteProductionReportVersionApproval->productionReportVersionApprovalUUID(), text,
-            work);
+    m_noteEditor = NoteSheetEditor::open(m_production, target, this);
+    if (m_noteEditor) {
+        connect(m_noteEditor, &NoteSheetEditor::saved, this, [this] { reloadApprovals(); });
     }
-    if (!written || !work.commit()) {
-        work.rollback();
-        // The sheet stays open with what was typed.
-        if (m_hooks.tell) {
-            m_hooks.tell(windowTitle(), kestrin::localizedString("The note could not be saved."));
-        }
-        return;
-    }
-    sheet->dismiss();
-    m_noteCallSheetApproval.reset();
-    m_noteProductionReportVersionApproval.reset();
-    reloadApprovals();
 }
 
 void CallSheetVersionViewController::saveVersion() {

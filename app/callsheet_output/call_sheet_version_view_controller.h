@@ -11,6 +11,7 @@
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
 #include "app/callsheet_output/version_sheet_record.h"
 #include "app/notes_views/add_edit_note_sheet.h"
+#include "app/notes_views/note_sheet_editor.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/production_report_version.h"
@@ -30,9 +31,7 @@ namespace tarvo {
 class ApplicationServices;
 
 // Main thread only.
-class CallSheetVersionViewController : public QWidget,
-                                       public CallSheetApprovalCellDelegate,
-                                       public AddEditNoteViewDelegate {
+class CallSheetVersionViewController : public QWidget, public CallSheetApprovalCellDelegate {
     Q_OBJECT
 
 public:
@@ -91,7 +90,7 @@ public:
     // The approval row of the table's row, or null.
     CallSheetApprovalCellView* approvalCell(int row) const;
     // The note sheet of an approval while it is open, or null.
-    AddEditNoteSheet* noteSheet() const { return m_noteSheet; }
+    AddEditNoteSheet* noteSheet() const { return m_noteEditor ? m_noteEditor->sheet() : nullptr; }
     QPushButton* generateButton() const { return m_generate; }
     QPushButton* distributeButton() const { return m_distribute; }
     QPushButton* pdfButton() const { return m_pdf; }
@@ -107,9 +106,6 @@ public:
         CallSheetApprovalCellView* cell,
         const kestrin::ProductionReportVersionApprovalPtr& approval) override;
     void callSheetApprovalCellCouldNotSaveApproval(CallSheetApprovalCellView* cell) override;
-    // The approval note sheet's answers.
-    void addEditNoteViewWantsToCancel(AddEditNoteSheet* sheet) override;
-    void addEditNoteViewWantsToSave(AddEditNoteSheet* sheet) override;
 
 Q_SIGNALS:
     void callSheetVersionViewWantsToBeDone();
@@ -128,7 +124,7 @@ private:
     // Stores the version's status as its approvals give it, where the file takes it.
     void refreshStatus();
     void refreshButtons();
-    void openNoteSheet(const QString& approverUUID, const QString& notes);
+    void openNoteSheet(const NoteSheetTarget& target);
     void saveVersion();
     void saveNotes();
     // The Generate alert's title for this sheet's kind of version.
@@ -146,10 +142,8 @@ private:
     qint64 m_numberInList = 0;
     Hooks m_hooks;
     bool m_busy = false;
-    // The approval whose note the note sheet edits (one of the two).
-    kestrin::CallSheetApprovalPtr m_noteCallSheetApproval;
-    kestrin::ProductionReportVersionApprovalPtr m_noteProductionReportVersionApproval;
-    QPointer<AddEditNoteSheet> m_noteSheet;
+    // The note sheet of an approval while it is open.
+    QPointer<NoteSheetEditor> m_noteEditor;
 
     QLabel* m_title = nullptr;
     QLineEdit* m_version = nullptr;

@@ -169,10 +169,14 @@ AddEditNoteSheet::Shown AddEditNoteSheet::picked() const {
                  addOrEdit(m_castNote->callSheetCastNoteUUID(), tr("Add Cast Note"),
                            tr("Edit Cast Note")),
                  m_castNote->notes());
-    } else if (m_approval) {
-        shown.kind = NoteKind::CallSheetApproval;
-        shown.text = m_approval->notes();
-        shown.owner = participantName(m_production, m_approval->participantUUID());
+    } else if (m_approval || m_reportApproval) {
+        // The approver owns the note; it has no date and is never private.
+        shown.kind =
+            m_approval ? NoteKind::CallSheetApproval : NoteKind::ProductionReportVersionApproval;
+        shown.text = m_approval ? m_approval->notes() : m_reportApproval->notes();
+        shown.owner =
+            participantName(m_production, m_approval ? m_approval->participantUUID()
+                                                     : m_reportApproval->participantUUID());
         shown.dateShown = false;
         shown.privateShown = false;
     } else if (m_headerNote) {

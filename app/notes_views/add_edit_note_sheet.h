@@ -2,9 +2,9 @@
 // text of the record it is given with, as the kind calls for, the note's owner, its creation date
 // and whether it is private: a production note on any record, a saved (master) note, a call-sheet
 // footnote, section note (transportation, production, scene, cast), header or footer note, or an
-// approver's note on a call-sheet version. The sheet writes nothing: its opener reads the text and
-// the private box back, writes the record and dismisses it (NoteSheetEditor does that for an
-// opener that keeps no list of its own).
+// approver's note on a call-sheet or production report version. The sheet writes nothing: its
+// opener reads the text and the private box back, writes the record and dismisses it
+// (NoteSheetEditor does that for an opener that keeps no list of its own).
 
 #pragma once
 
@@ -19,6 +19,7 @@
 #include "kestrin/records/call_sheet_transportation_note.h"
 #include "kestrin/records/master_note.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/production_report_version_approval.h"
 
 #include <QString>
 #include <QWidget>
@@ -44,6 +45,7 @@ enum class NoteKind {
     SceneNote,
     CallSheetCastNote,
     CallSheetApproval,
+    ProductionReportVersionApproval,
     CallSheetHeaderNote,
     CallSheetFooterNote,
     // No record: a new note of the production's current user.
@@ -77,10 +79,6 @@ public:
     // their master participant. Loaded.
     AddEditNoteSheet(kestrin::MasterData& masterData, const QString& tarvoSystemUserUUID,
                      const kestrin::MasterNotePtr& note, QWidget* parent = nullptr);
-    // The note of an approval of a call-sheet or production report version, `notes` its text: the
-    // approver (`approverUUID`, a participant) as its owner, no date and no private box.
-    AddEditNoteSheet(kestrin::Production& production, const QString& approverUUID,
-                     const QString& notes, QWidget* parent = nullptr);
 
     // The approver's name of an approval and the current user of a new note come from it.
     void setProduction(kestrin::Production* production) { m_production = production; }
@@ -100,6 +98,10 @@ public:
     void setCallSheetCastNote(const kestrin::CallSheetCastNotePtr& note) { m_castNote = note; }
     void setCallSheetApproval(const kestrin::CallSheetApprovalPtr& approval) {
         m_approval = approval;
+    }
+    void setProductionReportVersionApproval(
+        const kestrin::ProductionReportVersionApprovalPtr& approval) {
+        m_reportApproval = approval;
     }
     void setCallSheetHeaderNote(const kestrin::CallSheetHeaderNotePtr& note) {
         m_headerNote = note;
@@ -128,6 +130,9 @@ public:
     const kestrin::CallSheetSceneNotePtr& sceneNote() const { return m_sceneNote; }
     const kestrin::CallSheetCastNotePtr& callSheetCastNote() const { return m_castNote; }
     const kestrin::CallSheetApprovalPtr& callSheetApproval() const { return m_approval; }
+    const kestrin::ProductionReportVersionApprovalPtr& productionReportVersionApproval() const {
+        return m_reportApproval;
+    }
     const kestrin::CallSheetHeaderNotePtr& callSheetHeaderNote() const { return m_headerNote; }
     const kestrin::CallSheetFooterNotePtr& callSheetFooterNote() const { return m_footerNote; }
 
@@ -170,6 +175,7 @@ private:
     kestrin::CallSheetSceneNotePtr m_sceneNote;
     kestrin::CallSheetCastNotePtr m_castNote;
     kestrin::CallSheetApprovalPtr m_approval;
+    kestrin::ProductionReportVersionApprovalPtr m_reportApproval;
     kestrin::CallSheetHeaderNotePtr m_headerNote;
     kestrin::CallSheetFooterNotePtr m_footerNote;
     NoteKind m_kind = NoteKind::NewNote;

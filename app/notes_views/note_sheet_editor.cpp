@@ -140,6 +140,13 @@ bool NoteSheetEditor::giveRecord() {
                 sheet->setCallSheetApproval(approval);
                 break;
             }
+            case NoteKind::ProductionReportVersionApproval: {
+                const auto approval = liveRecord<kestrin::ProductionReportVersionApproval>(
+                    production, m_target.ownerKey);
+                found = approval != nullptr;
+                sheet->setProductionReportVersionApproval(approval);
+                break;
+            }
             case NoteKind::CallSheetHeaderNote:
                 sheet->setCallSheetHeaderNote(
                     recordToEdit<kestrin::CallSheetHeaderNote>(production, key, found));
@@ -217,6 +224,11 @@ QString NoteSheetEditor::write() {
             });
         case NoteKind::CallSheetApproval: {
             const auto& approval = m_sheet->callSheetApproval();
+            return kestrin::changeNotesText(production, approval, text) ? approval->key()
+                                                                        : QString();
+        }
+        case NoteKind::ProductionReportVersionApproval: {
+            const auto& approval = m_sheet->productionReportVersionApproval();
             return kestrin::changeNotesText(production, approval, text) ? approval->key()
                                                                         : QString();
         }

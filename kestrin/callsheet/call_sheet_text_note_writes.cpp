@@ -90,5 +90,7 @@ template bool changeNotesText(Production&, const CallSheetProductionNotePtr&, co
 template bool changeNotesText(Production&, const CallSheetHeaderNotePtr&, const QString&);
 template bool changeNotesText(Production&, const CallSheetFooterNotePtr&, const QString&);
 template bool changeNotesText(Production&, const CallSheetApprovalPtr&, const QString&);
+template bool changeNotesText(Production&, const ProductionReportVersionApprovalPtr&,
+                              const QString&);
 
 }  // namespace kestrin

@@ -14,6 +14,7 @@
 #include "kestrin/records/call_sheet_production_note.h"
 #include "kestrin/records/call_sheet_scene_note.h"
 #include "kestrin/records/call_sheet_transportation_note.h"
+#include "kestrin/records/production_report_version_approval.h"
 
 #include <QString>
 #include <memory>
@@ -42,8 +43,8 @@ CallSheetFooterNotePtr addCallSheetFooterNote(Production& production,
                                               const QString& text);
 
 // Stores the text as the record's Notes; false, the record as the file holds it, when the write
-// failed or there is no record. R is one of the six note records above or CallSheetApproval (the
-// approver's note on the version).
+// failed or there is no record. R is one of the six note records above, CallSheetApproval or
+// ProductionReportVersionApproval (the approver's note on the version).
 template <class R>
 bool changeNotesText(Production& production, const std::shared_ptr<R>& record, const QString& text);
 

@@ -102,19 +102,6 @@ bool approve(Production& production, const QString& approvalUUID, const QString&
            ApprovalKind<Approval>::refreshStatus(production, *approval, unitOfWork);
 }
 
-template <class Approval>
-bool setNotes(Production& production, const QString& approvalUUID, const QString& notes,
-              UnitOfWork& unitOfWork) {
-    const auto approval =
-        approvalUUID.isEmpty() ? nullptr : getRecordForUUID<Approval>(production, approvalUUID);
-    if (!approval) {
-        return false;
-    }
-    unitOfWork.touch(approval);
-    approval->setNotes(notes);
-    return unitOfWork.save(approval);
-}
-
 }  // namespace
 
 CallSheetApprovalPtr callSheetApprovalForParticipant(Production& production,
@@ -143,18 +130,6 @@ bool approveProductionReportVersion(Production& production,
                                     UnitOfWork& unitOfWork) {
     return approve<ProductionReportVersionApproval>(production, productionReportVersionApprovalUUID,
                                                     approvedByUUID, when, unitOfWork);
-}
-
-bool setCallSheetApprovalNotes(Production& production, const QString& callSheetApprovalUUID,
-                               const QString& notes, UnitOfWork& unitOfWork) {
-    return setNotes<CallSheetApproval>(production, callSheetApprovalUUID, notes, unitOfWork);
-}
-
-bool setProductionReportVersionApprovalNotes(Production& production,
-                                             const QString& productionReportVersionApprovalUUID,
-                                             const QString& notes, UnitOfWork& unitOfWork) {
-    return setNotes<ProductionReportVersionApproval>(
-        production, productionReportVersionApprovalUUID, notes, unitOfWork);
 }
 
 }  // namespace kestrin

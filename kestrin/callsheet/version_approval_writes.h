@@ -1,6 +1,7 @@
 // The writes of a version's approval rows, for call-sheet versions and production report versions
 // alike: the approval record of the person a row shows (made the first time the row is shown), an
-// approval given once the user confirmed their log-in, and the approval's note. An approval stores
+// approval given once the user confirmed their log-in (its note is written by changeNotesText,
+// call_sheet_text_note_writes.h). An approval stores
 // the version's status (call_sheet_status.h) in the same unit of work.
 
 #pragma once
@@ -38,12 +39,5 @@ bool approveProductionReportVersion(Production& production,
                                     const QString& productionReportVersionApprovalUUID,
                                     const QString& approvedByUUID, const QDateTime& when,
                                     UnitOfWork& unitOfWork);
-
-// The approval's note.
-bool setCallSheetApprovalNotes(Production& production, const QString& callSheetApprovalUUID,
-                               const QString& notes, UnitOfWork& unitOfWork);
-bool setProductionReportVersionApprovalNotes(Production& production,
-                                             const QString& productionReportVersionApprovalUUID,
-                                             const QString& notes, UnitOfWork& unitOfWork);
 
 }  // namespace kestrin
