@@ -1,5 +1,6 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 
+#include "app/calendar_views/typed_date_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
@@ -20,10 +21,8 @@ BlockedDateSheet::BlockedDateSheet(kestrin::CalendarDateBlockedPtr edited, QWidg
     : QWidget(parent), m_form(std::move(edited), QDate::currentDate()) {
     setWindowTitle(m_form.sheetTitle());
     m_tfDescription = new QLineEdit(this);
-    m_dpFirstDay = new QDateEdit(this);
-    m_dpFirstDay->setCalendarPopup(true);
-    m_dpLastDay = new QDateEdit(this);
-    m_dpLastDay->setCalendarPopup(true);
+    m_dpFirstDay = new TypedDateEdit(this);
+    m_dpLastDay = new TypedDateEdit(this);
     // Editing changes one record: only its date is taken.
     m_dpLastDay->setVisible(!m_form.isEditing());
     m_chkEntireDay = new QCheckBox(tr("Entire Day"), this);

@@ -439,6 +439,34 @@ bool CalendarEditor::savePhase(const CalendarPhasePtr& phase, qint64 totalCalend
     return true;
 }
 
+RecordList<CalendarPhase> CalendarEditor::phasesStartingBeforeEndOf(
+    const CalendarPhasePtr& phase) const {
+    return phase ? calendarPhasesStartingBeforeEndOf(m_production, phase->calendarPhaseUUID())
+                 : RecordList<CalendarPhase>();
+}
+
+bool CalendarEditor::movePhasesAfter(const CalendarPhasePtr& phase) {
+    if (!m_calendar || !phase) {
+        return false;
+    }
+    QStringList moved;
+    kestrin::UnitOfWork work(m_production);
+    bool written = moveCalendarPhasesAfter(m_production, phase->calendarPhaseUUID(), work, moved);
+    for (qsizetype at = 0; written && at < moved.size(); ++at) {
+        written = recountStripBoardsOfCalendar(m_production, m_calendar->calendarUUID(), moved[at],
+                                               QString(), work);
+    }
+    if (!written || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    if (m_unitCalendar) {
+        const UnitCalendarPtr main = m_unitCalendar;
+        setUnitCalendar(main);
+    }
+    return true;
+}
+
 bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
     if (!m_unitCalendar || !unit) {
         return false;

@@ -143,6 +143,14 @@ public:
     // A new phase gets a main period for every unit spanning `totalCalendarDays`; an edited one
     // moves the shown unit's periods with its start and ends the last on its last day.
     bool savePhase(const kestrin::CalendarPhasePtr& phase, qint64 totalCalendarDays);
+    // The later calendar phases (in production-phase order) that start on or before the phase's
+    // last day, which a saved start or length may leave them in.
+    kestrin::RecordList<kestrin::CalendarPhase> phasesStartingBeforeEndOf(
+        const kestrin::CalendarPhasePtr& phase) const;
+    // Moves them, and those they then run into, to follow one another after the phase, every
+    // unit's periods with them; the calendar's boards in each moved phase are recounted in the
+    // same unit of work.
+    bool movePhasesAfter(const kestrin::CalendarPhasePtr& phase);
     // Replaces the shown unit's main period and blocked dates by copies of the unit's.
     bool copyUnitSettings(const kestrin::UnitPtr& unit);
     // A weekday box of a period row; `weekday` 0 Sunday to 6 Saturday. In the change's unit of

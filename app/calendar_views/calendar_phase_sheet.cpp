@@ -1,5 +1,6 @@
 #include "app/calendar_views/calendar_phase_sheet.h"
 
+#include "app/calendar_views/typed_date_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
@@ -28,10 +29,8 @@ CalendarPhaseSheet::CalendarPhaseSheet(kestrin::Production& production,
     m_lblDuration = new QLabel(this);
     m_tfDuration = new QLineEdit(this);
     m_tfWeekDays = new QLineEdit(this);
-    m_dpStartDate = new QDateEdit(this);
-    m_dpStartDate->setCalendarPopup(true);
-    m_dpEndDate = new QDateEdit(this);
-    m_dpEndDate->setCalendarPopup(true);
+    m_dpStartDate = new TypedDateEdit(this);
+    m_dpEndDate = new TypedDateEdit(this);
     m_tfBudget = new QLineEdit(this);
     const auto buttonRow = SheetButtonRow::make(
         this, tr("Save"), SheetButtonRow::SaveIsDefault | SheetButtonRow::SaveFocusedBeforeCancel);

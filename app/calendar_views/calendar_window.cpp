@@ -503,9 +503,13 @@ QWidget* CalendarWindow::openPhaseSheet(const CalendarPhasePtr& edited) {
         SheetHost::dismissSheet(sheet);
         if (!m_editor.savePhase(phase, totalCalendarDays)) {
             showFailure();
+            showPhases();
+            showSettings();
+            return;
         }
         showPhases();
         showSettings();
+        askToMoveLaterPhases(phase);
     };
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);
@@ -538,6 +542,51 @@ QWidget* CalendarWindow::openBlockedDateSheet(const CalendarDateBlockedPtr& edit
     sheet->cancelled = [sheet] { SheetHost::dismissSheet(sheet); };
     SheetHost::presentAsSheet(sheet, this);
     return sheet;
+}
+
+void CalendarWindow::askToMoveLaterPhases(const CalendarPhasePtr& phase) {
+    const RecordList<CalendarPhase> later = m_editor.phasesStartingBeforeEndOf(phase);
+    const int row = m_editor.rowOfPhaseUUID(phase->phaseUUID());
+    if (later.empty() || row < 0) {
+        return;
+    }
+    const auto titleOf = [this](const CalendarPhase& calendarPhase) {
+        const PhasePtr production = getPhaseForUUID(m_production, calendarPhase.phaseUUID());
+        return production ? production->title() : QString();
+    };
+    QStringList titles;
+    for (const auto& each : later) {
+        titles.append(titleOf(*each));
+    }
+    const QLocale locale;
+    const QDate lastDay = lastDayOfCalendarPhase(m_production, *phase);
+    const QString message =
+        (titles.size() == 1
+             ? tr("%1 starts before %2 ends on %3. Move it to start the day after?")
+             : tr("%1 start before %2 ends on %3. Move them to follow it, one after the other?"))
+            .arg(locale.createSeparatedList(titles), titleOf(*phase),
+                 locale.toString(lastDay, QLocale::ShortFormat));
+    auto* alert = new AlertViewController(QStringLiteral("moveLaterPhases"), tr("Calendar Phases"),
+                                          message, tr("No"), tr("Yes"), QString(), 2, 0);
+    alert->setAnswer(answerWhileAlive(this, [this, phase](qint64 button) {
+        if (m_popover) {
+            m_popover->close();
+        }
+        if (button != 2) {
+            return;
+        }
+        if (!m_editor.movePhasesAfter(phase)) {
+            showFailure();
+        }
+        showPhases();
+        showSettings();
+    }));
+    m_popover = alert->showInPopoverRelativeToRect(
+        m_tvPhases->visualRect(m_tvPhases->model()->index(row, 0)), m_tvPhases->viewport());
+}
+
+AlertViewController* CalendarWindow::popoverAlert() const {
+    return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
 }
 
 void CalendarWindow::askToDelete(const QString& name, const QString& title, const QString& message,

@@ -25,6 +25,8 @@ class QTableView;
 
 namespace tarvo {
 
+class AlertViewController;
+
 class Document;
 class Popover;
 
@@ -68,6 +70,11 @@ public:
     QWidget* openPhaseSheet(const kestrin::CalendarPhasePtr& edited);
     QWidget* openPeriodSheet(const kestrin::UnitCalendarPtr& edited);
     QWidget* openBlockedDateSheet(const kestrin::CalendarDateBlockedPtr& edited);
+    // After a phase was saved: when later phases now start before it ends, asks beside its row
+    // whether they should follow it; "Yes" moves them. Nothing is asked otherwise.
+    void askToMoveLaterPhases(const kestrin::CalendarPhasePtr& phase);
+    // The question shown in the window's popover, or null.
+    AlertViewController* popoverAlert() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/calendar_views/working_days_period_sheet.h"
 
+#include "app/calendar_views/typed_date_edit.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QCheckBox>
@@ -19,10 +20,8 @@ WorkingDaysPeriodSheet::WorkingDaysPeriodSheet(
     QWidget* parent)
     : QWidget(parent), m_form(std::move(edited), shownPeriods, QDate::currentDate()) {
     setWindowTitle(m_form.sheetTitle());
-    m_dpFrom = new QDateEdit(this);
-    m_dpFrom->setCalendarPopup(true);
-    m_dpTo = new QDateEdit(this);
-    m_dpTo->setCalendarPopup(true);
+    m_dpFrom = new TypedDateEdit(this);
+    m_dpTo = new TypedDateEdit(this);
     auto* days = new QHBoxLayout;
     const QLocale locale;
     for (int weekday = 0; weekday < 7; ++weekday) {

@@ -48,6 +48,9 @@ StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& productio
     m_notesEditing->cmdAddNote()->setText(tr("Add Note"));
     m_notesEditing->cmdDeleteNote()->setText(tr("Delete Note"));
     m_notesPage = m_notesEditing->notesPage();
+    // A board keeps notes only: the pane's attachments page, a child of the window in no tab,
+    // would otherwise show its "Add" button over the header.
+    m_notesEditing->attachmentsPage()->hide();
 
     m_approvalsPage = new QWidget(owner);
     m_tvApprovals = new QListView(m_approvalsPage);

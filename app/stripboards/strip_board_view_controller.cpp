@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -462,7 +463,23 @@ void StripBoardViewController::calendarChosen(int row) {
     if (!m_board) {
         return;
     }
+    // A question still open about an earlier row gives way to this one.
+    if (AlertViewController* earlier = popoverAlert();
+        earlier && earlier->alertName() == kChangeCalendarAlert) {
+        earlier->setNoButtonClickedAction(0);
+        closePopover();
+    }
     m_chosenCalendarRow = row;
+    // Asked once the selector's list has closed: the list's own closing (its last mouse event,
+    // its window giving the focus back) must not close the question before it is seen.
+    QTimer::singleShot(0, this, [this, row] {
+        if (m_board && m_chosenCalendarRow == row) {
+            askCalendarQuestion();
+        }
+    });
+}
+
+void StripBoardViewController::askCalendarQuestion() {
     const QString message =
         m_board->calendarUUID().isEmpty()
             ? tr("Are you sure you want to change the calendar? This could affect day breaks.")
@@ -476,6 +493,15 @@ void StripBoardViewController::calendarChosen(int row) {
         answerCalendar(button);
     }));
     m_popover = alert->showInPopover(m_cmbCalendar);
+    // Closed without a click (a click elsewhere): answered "No", so the selector goes back.
+    const QPointer<AlertViewController> asked(alert);
+    connect(m_popover, &Popover::closed, this, [this, asked] {
+        if (asked && asked->noButtonClickedAction() != 0) {
+            const qint64 button = asked->noButtonClickedAction();
+            asked->setNoButtonClickedAction(0);
+            answerCalendar(button);
+        }
+    });
 }
 
 void StripBoardViewController::answerCalendar(qint64 button) {

@@ -132,7 +132,9 @@ public:
     // The title field's edit ended.
     void titleEditingEnded();
     void activeChanged(bool active);
-    // Asks before the board moves to the calendar of the row (0: none); see answerCalendar.
+    // Asks before the board moves to the calendar of the row (0: none), once the selector's list
+    // has closed (on the next pass of the event loop); see answerCalendar. A question closed
+    // without an answer counts as "No".
     void calendarChosen(int row);
     void viewCalendar();
     // Asks before the copy; "Yes" copies in the background.
@@ -180,6 +182,7 @@ private:
     // "<title> Stripboard", the kind said once.
     QString headingForBoard() const;
     void closePopover();
+    void askCalendarQuestion();
     void answerCalendar(qint64 button);
     void answerCopy(qint64 button);
     void putCalendarBack();

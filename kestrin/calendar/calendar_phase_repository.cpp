@@ -9,6 +9,8 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/number_formatter.h"
 
+#include <algorithm>
+
 namespace kestrin {
 
 namespace {
@@ -105,6 +107,13 @@ qint64 totalShootDays(Production& production, const CalendarPhase& calendarPhase
         return durationDays;
     }
     return calendar.spanForWorkingDays(start, durationDays).days;
+}
+
+QDate lastDayOfCalendarPhase(Production& production, const CalendarPhase& calendarPhase) {
+    const QDate start = calendarDayFromString(calendarPhase.startDate());
+    return start.isValid()
+               ? start.addDays(std::max<qint64>(totalShootDays(production, calendarPhase), 1) - 1)
+               : QDate();
 }
 
 bool deleteCalendarPhaseWithCalendarPhaseUUID(Production& production,

@@ -9,6 +9,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/calendar_phase.h"
 
+#include <QDate>
 #include <QString>
 
 namespace kestrin {
@@ -43,6 +44,9 @@ QString budgetAmount(const CalendarPhase& calendarPhase);
 // or StartDate doesn't read (every day counts). When no working day can follow (every weekday
 // off with an open end) the span ends at the last working day found.
 qint64 totalShootDays(Production& production, const CalendarPhase& calendarPhase);
+// The phase's last day: day totalShootDays (at least 1) from StartDate; invalid when StartDate
+// doesn't read.
+QDate lastDayOfCalendarPhase(Production& production, const CalendarPhase& calendarPhase);
 
 // Soft-deletes the calendar phase with its unit calendars and their blocked dates under the
 // group. Gives whether every delete was written.

@@ -1,6 +1,7 @@
 // Tests of the calendar window offscreen on a real file: a phase selected shows the first unit's
 // periods and blocked dates, a weekday box writes its period at once, deleting a period through
-// the confirmation, another user's hidden controls, and a screenshot with a unit shown.
+// the confirmation, another user's hidden controls, a later phase moved after the saved one when
+// the user agrees, and a screenshot with a unit shown.
 
 #include "app/calendar_views/calendar_window.h"
 #include "app/calendar_views/blocked_date_sheet.h"
@@ -12,6 +13,9 @@
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "calendar_views_fixture.h"
+#include "kestrin/calendar/calendar_phase_repository.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/calendar_phase.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -263,6 +267,43 @@ TEST(BlockedDateSheetTest, TheEntireDayBoxRulesTheTimesAndTheirPickers) {
     EXPECT_EQ(BlockedDateForm::timeText(*handed.front()),
               QStringLiteral("From %1 to end of day")
                   .arg(SelectTimeViewController::shortTimeString(QTime(9, 0))));
+}
+
+TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneMovesItOnlyWhenTheUserSaysSo) {
+    const QString wrap = f.addCalendarPhase(f.calendarUUID, f.addPhase(QStringLiteral("Wrap"), 99),
+                                            QStringLiteral("03/05/2025"), 2);
+    auto window = open();
+    const auto production = [&] {
+        return kestrin::getRecordForUUID<kestrin::CalendarPhase>(f.production(),
+                                                                 f.fixturePhaseUUID());
+    };
+    const auto wrapStart = [&] {
+        return f.text(
+            "SELECT substr(StartDate, 1, 10) FROM tblCalendarPhase WHERE "
+            "CalendarPhaseUUID = ?",
+            {wrap});
+    };
+    for (const qint64 answer : {1, 2}) {
+        auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(production()));
+        ASSERT_TRUE(sheet);
+        sheet->save();
+        AlertViewController* asked = window->popoverAlert();
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->alertName(), QStringLiteral("moveLaterPhases"));
+        EXPECT_TRUE(asked->message().startsWith(QStringLiteral("Wrap starts before Production")))
+            << asked->message().toStdString();
+        asked->button(answer)->click();
+        QApplication::processEvents();
+        if (answer == 1) {
+            EXPECT_EQ(wrapStart(), QStringLiteral("2025-03-05"));
+        }
+    }
+    const QDate lastDay = kestrin::lastDayOfCalendarPhase(f.production(), *production());
+    EXPECT_EQ(wrapStart(), lastDay.addDays(1).toString(QStringLiteral("yyyy-MM-dd")));
+    // Nothing runs into another any more: saving again asks nothing.
+    auto* again = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(production()));
+    again->save();
+    EXPECT_EQ(window->popoverAlert(), nullptr);
 }
 
 }  // namespace

@@ -228,8 +228,10 @@ void MainRoadWalkTest::addCalendarAndChooseItForTheBoard() {
     // The board's calendar box lists it; choosing it asks first.
     QComboBox* box = board->cmbCalendar();
     ASSERT_TRUE(waitFor([&] { return box->findText(kCalendar) > 0; }));
+    // As a click on the board's window would: the question is a popup of the active window.
+    ASSERT_TRUE(bringInFront(board->window()));
     box->setCurrentIndex(box->findText(kCalendar));
-    ASSERT_NE(board->popoverAlert(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return board->popoverAlert() != nullptr; }));
     board->popoverAlert()->button(2)->click();
     ASSERT_TRUE(
         waitFor([&] { return !firstText("SELECT CalendarUUID FROM tblStripBoard").isEmpty(); }));

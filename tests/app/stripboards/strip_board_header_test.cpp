@@ -1,6 +1,7 @@
 // Tests of the stripboard window's header and board commands on real files: who manages a board,
 // the selector of an inactive board, the rename that ignores a change of letter case, the
-// calendar taken off a board with its days renumbered, the text export's lines and quoting, and
+// calendar taken off a board with its days renumbered, a calendar chosen (or its question left
+// unanswered) with the days it dates, the text export's lines and quoting, and
 // the background copy that makes an active "<title> Copy".
 
 #include "app/stripboards/strip_board_header.h"
@@ -11,11 +12,13 @@
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/strip_board_view_controller.h"
 #include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/app/temporary_home.h"
@@ -323,20 +326,89 @@ TEST_F(StripBoardHeaderTest, TheCalendarQuestionAnsweredNoPutsTheSelectorBackAnd
     const int shown = window.cmbCalendar()->currentIndex();
     ASSERT_GT(shown, 0);
     window.cmbCalendar()->setCurrentIndex(0);
-    ASSERT_NE(window.popoverAlert(), nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return window.popoverAlert() != nullptr; }));
     EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("changeCalendar"));
     window.popoverAlert()->button(1)->click();
     EXPECT_EQ(window.cmbCalendar()->currentIndex(), shown);
     EXPECT_EQ(board(f.boardA)->calendarUUID(), f.calendarUUID);
 
     window.cmbCalendar()->setCurrentIndex(0);
-    ASSERT_NE(window.popoverAlert(), nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return window.popoverAlert() != nullptr; }));
     window.popoverAlert()->button(2)->click();
     EXPECT_EQ(f.file().queryText("SELECT CalendarUUID FROM tblStripBoard WHERE StripBoardUUID = ?",
                                  {f.boardA}),
               QString());
     EXPECT_FALSE(window.cmdViewCalendar()->isVisible());
     window.close();
+}
+
+TEST_F(StripBoardHeaderTest, AChosenCalendarIsStoredAndDatesTheDaysAndAnUnansweredQuestionNot) {
+    // Working Monday to Friday through the phase, which starts on Monday 03/03/2025.
+    test::insertRow<UnitCalendar>(f.production(), [&](UnitCalendar& period) {
+        period.setUnitUUID(f.mainUnitUUID);
+        period.setCalendarPhaseUUID(
+            f.file().queryText("SELECT CalendarPhaseUUID FROM "
+                               "tblCalendarPhase WHERE CalendarUUID = ?",
+                               {f.calendarUUID}));
+        period.setFromDate(QStringLiteral("03/03/2025"));
+        period.setToDate(QStringLiteral("03/28/2025"));
+        period.setMainUnitCalendarFlag(1);
+        for (const auto weekday : {&UnitCalendar::setMondayFlag, &UnitCalendar::setTuesdayFlag,
+                                   &UnitCalendar::setWednesdayFlag, &UnitCalendar::setThursdayFlag,
+                                   &UnitCalendar::setFridayFlag}) {
+            (period.*weekday)(1);
+        }
+    });
+    const QString first = f.addDay(f.boardA, 1);
+    ASSERT_TRUE(StripBoardHeader::changeCalendar(f.production(), board(f.boardA), QString()));
+    const auto storedCalendar = [&] {
+        return f.file().queryText("SELECT CalendarUUID FROM tblStripBoard WHERE StripBoardUUID = ?",
+                                  {f.boardA});
+    };
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    ASSERT_EQ(window.cmbCalendar()->currentText(), QString());
+
+    // Closed by a click elsewhere: the selector goes back and nothing is stored.
+    window.cmbCalendar()->setCurrentIndex(1);
+    ASSERT_TRUE(test::waitFor([&] { return window.popoverAlert() != nullptr; }));
+    window.popoverAlert()->parentPopover()->close();
+    EXPECT_EQ(window.cmbCalendar()->currentText(), QString());
+    EXPECT_EQ(storedCalendar(), QString());
+    EXPECT_FALSE(dateForStripBoardDayUUID(f.production(), first).isValid());
+
+    window.cmbCalendar()->setCurrentIndex(1);
+    ASSERT_TRUE(test::waitFor([&] { return window.popoverAlert() != nullptr; }));
+    window.popoverAlert()->button(2)->click();
+    EXPECT_EQ(storedCalendar(), f.calendarUUID);
+    EXPECT_EQ(dateForStripBoardDayUUID(f.production(), first), QDate(2025, 3, 3));
+    // 20 working days from Monday to Friday span 26 days; the first Saturday is a day off.
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE DeletedFlag = 0 AND "
+                      "StripBoardUUID = ?",
+                      {f.boardA}),
+              26);
+    EXPECT_EQ(f.count("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE DeletedFlag = 0 "
+                      "AND StripBoardUUID = ? AND PhaseDayNumber = 6",
+                      {f.boardA}),
+              0);
+    EXPECT_TRUE(window.cmdViewCalendar()->isVisible());
+    window.close();
+
+    // The board is shown on its calendar when it is opened again.
+    StripBoardViewController reopened(f.production());
+    reopened.setStripBoard(board(f.boardA));
+    EXPECT_EQ(reopened.cmbCalendar()->currentIndex(), 1);
+}
+
+TEST_F(StripBoardHeaderTest, NoButtonOutsideTheLayoutShowsOverTheHeader) {
+    StripBoardViewController window(f.production());
+    window.setStripBoard(board(f.boardA));
+    window.show();
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isVisible() && button->text() == QStringLiteral("Add"))
+            << "a stray \"Add\" button at " << button->mapTo(&window, QPoint()).y();
+    }
 }
 
 }  // namespace
