@@ -3,7 +3,9 @@
 // Draft reader and written into a new production file by the import job, against a bare
 // QXmlStreamReader pass over the same bytes plus the same number of rows, table by table, written
 // by bare prepared inserts in one transaction, in the same run. Goal: within 4 times the bare work
-// on every fixture (and under a second).
+// on every fixture (and under a second). Beside them, made in memory, scripts of 1,000 and 10,000
+// numbered scenes each at a set of its own: within 4 times the bare work too, and linear (the
+// time per scene at 10,000 at most about that at 1,000).
 
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
@@ -182,6 +184,38 @@ void BareReadAndInserts(benchmark::State& state, Fixture* fixture) {
     }
 }
 
+// A Final Draft script of `scenes` numbered scenes, each at a set of its own, with an action line
+// and a speech of one of a few characters; its pages locked every eight scenes.
+QByteArray distinctSetsScript(int scenes) {
+    QByteArray script =
+        "<?xml version='1.0' encoding='utf-8'?>\n<FinalDraft DocumentType=\"Script\" "
+        "Template=\"No\" Version=\"4\">\n  <Content>\n";
+    QByteArray pages = "  <LockedPages>\n";
+    qsizetype position = 0;
+    for (int scene = 1; scene <= scenes; ++scene) {
+        if (scene % 8 == 1) {
+            pages += QByteArray("    <LockedPage PageNumber=\"") +
+                     QByteArray::number(scene / 8 + 1) + "\" Position=\"" +
+                     QByteArray::number(position) + "\" />\n";
+        }
+        const QByteArray number = QByteArray::number(scene);
+        const QByteArray heading = "INT. SET NUMBER " + number + " - DAY";
+        const QByteArray action = "Somebody walks into set number " + number + " and looks around.";
+        const QByteArray cue = "PERSON " + QByteArray::number(scene % 12 + 1);
+        const QByteArray speech = "This is what scene " + number + " says.";
+        script += "    <Paragraph Type=\"Scene Heading\" Number=\"" + number + "\">\n      <Text>" +
+                  heading + "</Text>\n    </Paragraph>\n";
+        script += "    <Paragraph Type=\"Action\">\n      <Text>" + action +
+                  "</Text>\n    </Paragraph>\n";
+        script += "    <Paragraph Type=\"Character\">\n      <Text>" + cue +
+                  "</Text>\n    </Paragraph>\n";
+        script += "    <Paragraph Type=\"Dialogue\">\n      <Text>" + speech +
+                  "</Text>\n    </Paragraph>\n";
+        position += heading.size() + action.size() + cue.size() + speech.size() + 4;
+    }
+    return script + "  </Content>\n" + pages + "  </LockedPages>\n</FinalDraft>\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,6 +251,35 @@ int main(int argc, char** argv) {
         ratios.emplace_back(kFixtures[index].label, kFixtures[index].import, kFixtures[index].bare,
                             4.0);
     }
+    // Scripts of scenes at distinct sets, made here: their import is measured once per size.
+    const struct {
+        int scenes;
+        const char* import;
+        const char* bare;
+        const char* label;
+    } kDistinctSets[] = {
+        {1000, "ReadAndImportDistinctSets1000", "BareDistinctSets1000",
+         "Script import (read and write) / bare XML pass and inserts, 1,000 distinct sets"},
+        {10000, "ReadAndImportDistinctSets10000", "BareDistinctSets10000",
+         "Script import (read and write) / bare XML pass and inserts, 10,000 distinct sets"},
+    };
+    std::vector<Fixture> distinctSets(std::size(kDistinctSets));
+    for (std::size_t index = 0; index < std::size(kDistinctSets); ++index) {
+        distinctSets[index].script = distinctSetsScript(kDistinctSets[index].scenes);
+        Fixture* fixture = &distinctSets[index];
+        const int iterations = kDistinctSets[index].scenes > 1000 ? 1 : 3;
+        benchmark::RegisterBenchmark(kDistinctSets[index].import, ReadAndImport, fixture)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+        benchmark::RegisterBenchmark(kDistinctSets[index].bare, BareReadAndInserts, fixture)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(iterations);
+        ratios.emplace_back(kDistinctSets[index].label, kDistinctSets[index].import,
+                            kDistinctSets[index].bare, 4.0);
+    }
+    // Linear from 1,000: ten times the scenes in at most about ten times the time.
+    ratios.emplace_back("Script import, 10,000 distinct sets / 1,000 distinct sets (linear at 10x)",
+                        "ReadAndImportDistinctSets10000", "ReadAndImportDistinctSets1000", 10.0);
     QTemporaryDir folder;
     g_folder = &folder;
     tarvo::bench::runAndPrintRatios(argc, argv, ratios);
