@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -109,17 +110,24 @@ void ReadAndImport(benchmark::State& state, Fixture* fixture) {
         }
         state.ResumeTiming();
 
+        QElapsedTimer phase;
+        phase.start();
         auto reader =
             brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(fixture->script);
         reader->main();
+        const qint64 readNanoseconds = phase.nsecsElapsed();
         auto job = std::make_shared<brannock::ImportParsedScript>(
             brannock::PDFParsedScript::withResults(
                 reader->scenes(), reader->scriptParts(), reader->pdfElements(),
                 reader->originalPagesCount(), reader->endOfActPages()),
             request);
         job->main();
+        const qint64 importNanoseconds = phase.nsecsElapsed() - readNanoseconds;
 
         state.PauseTiming();
+        // The two parts apart, in milliseconds: the reader's and the import job's.
+        state.counters["read_ms"] = double(readNanoseconds) / 1e6;
+        state.counters["import_ms"] = double(importNanoseconds) / 1e6;
         if (job->result().outcome != brannock::ScriptImportResult::Outcome::Imported) {
             state.SkipWithError("the import failed");
         }

@@ -119,8 +119,11 @@ private:
         const qint64 hasHeading = scene.hasHeading;
         m_sceneID = scene.sceneID;
         m_script.appendScene(std::move(scene));
-        // Parts made before the first scene belong to it.
+        // Parts made before the first scene belong to it (later ones are made in their scene).
         for (ScriptImportScriptPart& part : m_script.m_scriptParts) {
+            if (m_sceneCount > 1) {
+                break;
+            }
             if (part.sceneID == 0) {
                 part.sceneID = m_sceneID;
             }
