@@ -176,6 +176,13 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     test::LocaleGuard english("en_US");
     ExtrasPaneFixture extras;
     extras.addNote("n1", "x", 1, "Bring coats");
+    // A strip of a scene without a number has no title and adds none to the crowd's strips.
+    const QString untitled = extras.fixture.addStrip(QString())->key();
+    extras.fixture.place(untitled, extras.day, 6);
+    extras.file().execute(
+        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired, "
+        "DeletedFlag) VALUES ('se6', ?, 'crowd', 0, 0)",
+        {untitled});
     extras.show();
     QAbstractItemModelTester tester(extras.model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
