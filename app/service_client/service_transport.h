@@ -7,9 +7,11 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/tarv_soap_request.h"
@@ -71,6 +73,23 @@ public:
 // in-process service's own account, whose grants are signed for it), or else the blob storage
 // setting of `defaults`.
 QUrl blobStorageAddress(const ServiceTransport& transport, const kestrin::UserDefaults& defaults);
+
+// The service host value for what a user gave as the Tarvo System to talk to: "local" for the
+// built-in service (nothing, "local" or "Built-in", in any case), otherwise the server's address as
+// "http://host[:port][/path]" or "https://..." (a bare host is taken as https). Nullopt for
+// anything else: another scheme, no host, a user name or password, a query or a fragment.
+std::optional<QString> serviceHostForChoice(const QString& given);
+// What the log-in window shows for a stored service host value: "Built-in" or the address.
+QString serviceChoiceText(const QString& host);
+// The built-in service's name in the log-in window and on the command line.
+inline constexpr char kBuiltInServiceChoice[] = "Built-in";
+
+// The "--service URL" (or "--service=URL") of a command line, taken out of `arguments`.
+struct ServiceArgument {
+    bool given = false;
+    std::optional<QString> host;  // the service host value; nullopt when given but no address
+};
+ServiceArgument takeServiceArgument(QStringList& arguments);
 
 // Registers the defaults of the keys above (service host "local", utilities host empty).
 void registerServiceTransportDefaults(kestrin::UserDefaults& defaults);

@@ -130,6 +130,19 @@ AccountClient& AppController::accountClient() {
     return *m_accountClient;
 }
 
+QString AppController::serviceHost() const {
+    return storedDefault(TRServiceHostSetting);
+}
+
+void AppController::setServiceHost(const QString& host) {
+    if (host == serviceHost() && m_transport) {
+        return;
+    }
+    storeDefault(TRServiceHostSetting, host);
+    setTransport(makeServiceTransport(defaults()));
+    testForInternetConnection();
+}
+
 void AppController::setTransport(std::unique_ptr<ServiceTransport> transport) {
     m_accountClient.reset();
     m_transport = std::move(transport);

@@ -102,6 +102,8 @@ public:
 
     ServiceTransport& transport();
     AccountClient& accountClient() override;
+    QString serviceHost() const override;
+    void setServiceHost(const QString& host) override;
     // Replaces the service transport (tests; a server of their own).
     void setTransport(std::unique_ptr<ServiceTransport> transport);
     MainMenu& mainMenu() override { return *m_mainMenu; }

@@ -77,8 +77,11 @@ ChangeLogResult addRow(sqlite3* database, ChangeLogKind kind, const QString& cha
     if (result == SQLITE_READONLY) {
         return ChangeLogResult::Failed;
     }
-    if (result == SQLITE_CONSTRAINT && production) {
-        return ChangeLogResult::RowAdded;  // an identical unsent row is already there
+    // Only the unique index's refusal means that an identical unsent row is already there; a
+    // trigger's or a check's refusal is a failure like any other.
+    if (result == SQLITE_CONSTRAINT && production &&
+        sqlite3_extended_errcode(database) == SQLITE_CONSTRAINT_UNIQUE) {
+        return ChangeLogResult::RowAdded;
     }
     if (result != SQLITE_DONE) {
         logError(database, "Error: %1");

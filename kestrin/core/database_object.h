@@ -38,7 +38,9 @@ public:
 
     // Whether writes go to the change log: the object's published date is not empty.
     virtual bool isPublished() const = 0;
-    virtual void logTableChange(const QString& changeType, const QString& tableName,
+    // Records one change in the change log; false (logged) when its row could not be written, and
+    // the write it belongs to must not be kept.
+    virtual bool logTableChange(const QString& changeType, const QString& tableName,
                                 const QString& recordID, const QString& columnName,
                                 const QString& deleteGroupUUID) = 0;
 

@@ -252,6 +252,41 @@ TEST_F(AccountWindowsTest, TheDeviceSecretOfALogInStaysOutOfTheHomesFiles) {
     EXPECT_TRUE(server.stopAndReadLog().contains(QLatin1String("logout answered \"SUCCESS\"")));
 }
 
+// The window shows which Tarvo System it talks to; a server's address is taken only when it is
+// one, and the chosen service is stored and asked from then on.
+TEST_F(AccountWindowsTest, TheLogInWindowTalksToTheChosenService) {
+    useLocalService();
+    TarvoSystemLoginWindow window(app());
+    window.show();
+    EXPECT_EQ(window.cbService()->currentText(), QStringLiteral("Built-in"));
+    EXPECT_FALSE(window.tfServiceAddress()->isEnabled());
+    window.tfLogin()->setText(QStringLiteral("aino"));
+    window.tfPassword()->setText(QString::fromLatin1(kPassword));
+
+    window.cbService()->setCurrentIndex(1);
+    window.tfServiceAddress()->setText(QStringLiteral("ftp://tarvo.example.com"));
+    window.login();
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_TRUE(window.currentAlert()->message().contains(QStringLiteral("server's address")));
+    EXPECT_EQ(app().serviceHost(), QStringLiteral("local"));
+
+    test::LogCapture log;
+    const QString nobody = addressWhereNothingListens();
+    window.tfServiceAddress()->setText(nobody + QStringLiteral("/"));
+    window.login();
+    EXPECT_EQ(app().serviceHost(), nobody);
+    EXPECT_EQ(app().transport().configuration().serviceURL, QUrl(nobody));
+    EXPECT_TRUE(window.lblService()->text().contains(nobody));
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_TRUE(
+        window.currentAlert()->message().contains(QStringLiteral("can't reach the Tarvo System")));
+
+    window.cbService()->setCurrentIndex(0);
+    window.createNewAccount();
+    EXPECT_EQ(app().serviceHost(), QStringLiteral("local"));
+    EXPECT_EQ(window.result(), LoginWindowInterface::kResultCreateAccount);
+}
+
 TEST_F(AccountWindowsTest, CreatingAnAccountWhereNobodyListensIsTold) {
     useNobodyListening();
     test::LogCapture log;
