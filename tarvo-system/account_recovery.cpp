@@ -60,8 +60,8 @@ QString AccountRecovery::outboxFolder(const QString& databasePath) {
     return MailOutbox::folderFor(databasePath);
 }
 
-bool AccountRecovery::createTable() {
-    return m_store.isOpen() && m_store.serviceDatabase().run(kCreateTemporaryPasswordTable).ok;
+bool AccountRecovery::createTable(ServiceDatabase& database) {
+    return database.run(kCreateTemporaryPasswordTable).ok;
 }
 
 // SUCCESS|secret question
@@ -98,7 +98,7 @@ QString AccountRecovery::forgotPassword(const Values& values) {
         return wrongAnswer();
     }
     m_throttle.noteSuccess(key);
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The password could not be reset."));
     }
@@ -133,7 +133,7 @@ QString AccountRecovery::forgotPassword(const Values& values) {
 }
 
 bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QString& password) {
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return false;
     }
     const ServiceResult select = m_store.serviceDatabase().run(
@@ -152,7 +152,7 @@ bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QS
 }
 
 bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return false;
     }
     return m_store.serviceDatabase()

@@ -15,6 +15,8 @@
 
 namespace tarvo::system {
 
+class ServiceDatabase;
+
 class AccountStore;
 class LoginThrottle;
 
@@ -47,8 +49,10 @@ public:
     // Forgets the account's temporary password (its password was changed).
     bool forgetTemporaryPassword(const QString& userUUID);
 
+    // Its table (made with the service's schema, service_schema.h).
+    static bool createTable(ServiceDatabase& database);
+
 private:
-    bool createTable();
     bool mail(const QString& to, const QString& subject, const QString& body);
 
     AccountStore& m_store;

@@ -315,7 +315,7 @@ protected:
         const ServiceResult count = database->run(
             "SELECT (SELECT COUNT(*) FROM tblSharedBatch) + "
             "(SELECT COUNT(*) FROM tblSharedBatchStoredBlob) + (SELECT COUNT(*) FROM "
-            "tblSharedCopy)");
+            "tblStoredCopy)");
         return count.ok && !count.rows.isEmpty() ? count.rows.front().integer(0) : -1;
     }
 

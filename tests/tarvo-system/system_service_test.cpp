@@ -24,11 +24,13 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/application_version.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_result_element.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/account_recovery.h"
+#include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/soap_request_reader.h"
 
 namespace tarvo::system {
@@ -444,8 +446,21 @@ TEST_F(SystemServiceTest, DeviceSecretsAreKeptOnlyAsHashes) {
 TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
     const RequestDictionary values{{k(kestrin::OSKELARProduct), "TARVO"},
                                    {k(kestrin::OSKELARPlatform), "2"}};
-    const QStringList none = call(SoapOperationId::checkForAppUpdates, values);
-    EXPECT_TRUE(none.join(u'|').contains(QLatin1String("Failure")));
+    // Unconfigured: this build's own version, which the application of the same build takes as
+    // current.
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values),
+              (QStringList{"SUCCESS", QString::fromLatin1(kestrin::kTarvoVersion)}));
+
+    // The configuration's line, read at each check.
+    const QString configuration = serviceConfigurationPath(databasePath());
+    {
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        file.write("# the version users must have\ncurrentApplicationVersion = 3.0.2\n");
+    }
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "3.0.2"}));
+    ASSERT_TRUE(QFile::remove(configuration));
 
     open({.databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = "2.4.1"});
     EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "2.4.1"}));
