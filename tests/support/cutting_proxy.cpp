@@ -63,6 +63,13 @@ void CuttingProxy::accept() {
         connect(client, &QTcpSocket::disconnected, this, [this, link] { close(link, false); });
         connect(link->target, &QTcpSocket::disconnected, this,
                 [this, link] { close(link, false); });
+        // A target that is not listening (it died) refuses the client too.
+        connect(link->target, &QTcpSocket::errorOccurred, this,
+                [this, link](QAbstractSocket::SocketError error) {
+                    if (error == QAbstractSocket::ConnectionRefusedError) {
+                        close(link, true);
+                    }
+                });
         link->target->connectToHost(m_target.host(), quint16(m_target.port()));
     }
 }
