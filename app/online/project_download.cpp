@@ -82,7 +82,7 @@ bool ProjectDownload::start(const QString& productionUUID, const QString& target
 void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
     if (answer.failed) {
         fail(answer.text.isEmpty() || answer.reason.isEmpty() ? Tr::tr("Unknown Error")
-                                                              : answer.reason);
+                                                              : answer.told());
         return;
     }
     const QStringList values = answer.values();
