@@ -9,6 +9,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -122,7 +123,18 @@ bool SystemServer::start(QString* problem) {
         *problem = QStringLiteral("Cannot listen: %1").arg(m_server->errorString());
         return false;
     }
-    m_service->setServerAddress(address());
+    // A server listening on every address is reached by its machine's name.
+    QString reached = address();
+    const QHostAddress& listening = m_options.listenAddress;
+    if (listening == QHostAddress(QHostAddress::AnyIPv4) ||
+        listening == QHostAddress(QHostAddress::AnyIPv6) ||
+        listening == QHostAddress(QHostAddress::Any)) {
+        reached = QStringLiteral("%1://%2:%3")
+                      .arg(m_options.usesTls() ? QStringLiteral("https") : QStringLiteral("http"),
+                           QSysInfo::machineHostName())
+                      .arg(port());
+    }
+    m_service->setServerAddress(reached);
     return true;
 }
 

@@ -189,6 +189,18 @@ std::optional<SharedCopy> SharedBatches::currentCopy(const QString& productionUU
     return SharedCopy{row.text(0), row.text(1), row.integer(2)};
 }
 
+std::optional<SharedCopy> SharedBatches::copyKeptOnDisk(const QString& productionUUID) {
+    // Only a database of an earlier version has the table.
+    const ServiceResult found = m_database.run(
+        "SELECT FilePath, ContainerName, BatchNumber FROM tblSharedCopy WHERE ProductionUUID = ?",
+        {productionUUID.toLower()});
+    if (!found.ok || found.rows.isEmpty()) {
+        return std::nullopt;
+    }
+    const ServiceRow& row = found.rows.front();
+    return SharedCopy{row.text(0), row.text(1), row.integer(2)};
+}
+
 std::optional<std::vector<StoredBatch>> SharedBatches::updatesFor(const QString& productionUUID,
                                                                   qint64 afterNumber,
                                                                   const QString& userUUID) {

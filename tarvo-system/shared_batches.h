@@ -77,6 +77,9 @@ public:
     // Makes the file its current copy, caught up to the copy's batch number; `replaced` as above.
     bool keepCopy(const QString& productionUUID, const SharedCopy& copy, QString* replaced);
     std::optional<SharedCopy> currentCopy(const QString& productionUUID);
+    // A copy an earlier version kept in a server's own folder (tblSharedCopy), with the path as
+    // `blobName`; nothing when there is none.
+    std::optional<SharedCopy> copyKeptOnDisk(const QString& productionUUID);
 
     // The update batches after `afterNumber` that another account than `userUUID` sent, in order
     // of number; nothing when they could not be read.

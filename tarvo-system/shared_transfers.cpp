@@ -24,6 +24,7 @@
 #include "tarvo-system/shared_batches.h"
 #include "tarvo-system/shared_copies.h"
 #include "tarvo-system/sharing_store.h"
+#include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
@@ -513,6 +514,28 @@ QString SharedTransfers::doneDownloading(const Transfer& transfer) {
     return transferSuccess();
 }
 
+std::optional<SharedCopy> SharedTransfers::moveCopyKeptOnDisk(const Transfer& transfer) {
+    const std::optional<SharedCopy> kept = transfer.batches.copyKeptOnDisk(transfer.productionUUID);
+    if (!kept) {
+        return std::nullopt;
+    }
+    QFile file(kept->blobName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    const BlobStoreAccess& storage = transfer.containers.storage();
+    const QString copies = copiesContainer(transfer.productionUUID);
+    SharedCopy moved{QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(), kept->container,
+                     kept->batchNumber};
+    if (!storage.keepContainer(copies) || !storage.putBlob(copies, moved.blobName, bytes) ||
+        !transfer.batches.keepCopy(transfer.productionUUID, moved, nullptr)) {
+        return std::nullopt;
+    }
+    qCInfo(lcTarvoSystem) << "a production's copy moved from the server's folder to blob storage";
+    return moved;
+}
+
 QString SharedTransfers::requestProjectFile(const Transfer& transfer) {
     const QString container = transfer.value(kestrin::TRSOAPContainerName);
     // Handed out even when there is nothing to fetch: the client's clean-up names it all the same.
@@ -520,7 +543,10 @@ QString SharedTransfers::requestProjectFile(const Transfer& transfer) {
             container, transfer.productionUUID, transfer.userUUID, TransferStep::Download)) {
         return *refusal;
     }
-    const std::optional<SharedCopy> copy = transfer.batches.currentCopy(transfer.productionUUID);
+    std::optional<SharedCopy> copy = transfer.batches.currentCopy(transfer.productionUUID);
+    if (!copy) {
+        copy = moveCopyKeptOnDisk(transfer);
+    }
     if (!copy) {
         return transferSuccess({QLatin1String(kNothingToFetch)});
     }

@@ -84,6 +84,9 @@ private:
                                 const QString& userUUID, SharedBatches& batches);
     QString doneDownloading(const Transfer& transfer);
     QString requestProjectFile(const Transfer& transfer);
+    // The copy an earlier version kept in a server's own folder, moved into blob storage as the
+    // production's current copy; nothing when there is none this server can read.
+    std::optional<SharedCopy> moveCopyKeptOnDisk(const Transfer& transfer);
 
     SharingStore& m_sharing;
     ServiceDatabase& m_database;
