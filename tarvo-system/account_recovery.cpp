@@ -53,8 +53,12 @@ QString wrongAnswer() {
 }  // namespace
 
 AccountRecovery::AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox,
-                                 QDateTime now)
-    : m_store(store), m_throttle(throttle), m_outbox(std::move(outbox)), m_now(std::move(now)) {}
+                                 QDateTime now, QString mailCommand)
+    : m_store(store),
+      m_throttle(throttle),
+      m_outbox(std::move(outbox)),
+      m_now(std::move(now)),
+      m_mailCommand(std::move(mailCommand)) {}
 
 QString AccountRecovery::outboxFolder(const QString& databasePath) {
     return MailOutbox::folderFor(databasePath);
@@ -161,7 +165,7 @@ bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
 }
 
 bool AccountRecovery::mail(const QString& to, const QString& subject, const QString& body) {
-    return MailOutbox(m_outbox, m_now).send(to, subject, body);
+    return MailOutbox(m_outbox, m_now, m_mailCommand).send(to, subject, body);
 }
 
 }  // namespace tarvo::system

@@ -33,7 +33,9 @@ public:
     static constexpr std::chrono::minutes kTemporaryPasswordLifetime{60};
 
     // `outbox` is the folder mail is written to; `now` the time of the request.
-    AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox, QDateTime now);
+    // `mailCommand`, when given, takes the mail instead of the outbox (MailOutbox).
+    AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox, QDateTime now,
+                    QString mailCommand = {});
 
     // The outbox of the service whose file is `databasePath`: "outbox" beside it.
     static QString outboxFolder(const QString& databasePath);
@@ -59,6 +61,7 @@ private:
     LoginThrottle& m_throttle;
     QString m_outbox;
     QDateTime m_now;
+    QString m_mailCommand;
 };
 
 }  // namespace tarvo::system

@@ -388,7 +388,8 @@ MailOutbox SystemService::outbox() const {
 
 AccountRecovery SystemService::recovery() {
     return AccountRecovery(*m_store, m_throttle,
-                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime());
+                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime(),
+                           settings().mailCommand);
 }
 
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values,
