@@ -8,6 +8,7 @@
 #include "kestrin/core/image_scaler.h"
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/text_measuring.h"
+#include "kestrin/online/application_version.h"
 #include "kestrin/platform/user_defaults.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvo"));
     QApplication::setApplicationName(QStringLiteral("Tarvo"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kestrin::kTarvoVersion));
     QApplication::setWindowIcon(QIcon(QString::fromLatin1(tarvo::kApplicationIconPath)));
     // Thumbnails and scaled photos are drawn by Brannock's scaler from here on.
     kestrin::setImageScaler(&brannock::thumbnailImageWithSize);

@@ -89,6 +89,7 @@ HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
     m_request.method = requestLine[0];
     const qsizetype query = requestLine[1].indexOf('?');
     m_request.path = query < 0 ? requestLine[1] : requestLine[1].left(query);
+    m_request.query = query < 0 ? QByteArray() : requestLine[1].mid(query + 1);
     bool hasLength = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];

@@ -12,7 +12,8 @@ namespace tarvo::system {
 
 struct HttpRequest {
     QByteArray method;
-    QByteArray path;  // the request target without its query
+    QByteArray path;   // the request target without its query
+    QByteArray query;  // what follows its "?", still encoded
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
 };

@@ -1,4 +1,5 @@
-// tarvo-system-server: runs one of its commands (queue-master-changes, master_change_command.h),
+// tarvo-system-server: runs one of its commands (queue-master-changes, master_change_command.h;
+// accept-invitation, invitation_command.h),
 // or reads its command line, starts the service and prints the address it answers at ("Listening
 // on http://127.0.0.1:8080") on its standard output; SIGTERM or SIGINT stops it, and it says
 // "Stopped." once its database is closed. Its log goes to the standard error and names operations
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "tarvo-system-server/invitation_command.h"
 #include "tarvo-system-server/master_change_command.h"
 #include "tarvo-system-server/server_options.h"
 #include "tarvo-system-server/stop_signals.h"
@@ -19,6 +21,9 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     if (tarvo::system::isQueueMasterChangesCommand(QCoreApplication::arguments())) {
         return tarvo::system::runQueueMasterChanges(QCoreApplication::arguments(), out, err);
+    }
+    if (tarvo::system::isAcceptInvitationCommand(QCoreApplication::arguments())) {
+        return tarvo::system::runAcceptInvitation(QCoreApplication::arguments(), out, err);
     }
     const tarvo::system::ServerOptionsReading reading =
         tarvo::system::readServerOptions(QCoreApplication::arguments());

@@ -9,12 +9,15 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
 #include "tarvo-system-server/http_request_reader.h"
+#include "tarvo-system-server/invitation_page.h"
+#include "tarvo-system/invitation_codes.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
 
@@ -120,6 +123,18 @@ bool SystemServer::start(QString* problem) {
         *problem = QStringLiteral("Cannot listen: %1").arg(m_server->errorString());
         return false;
     }
+    // A server listening on every address is reached by its machine's name.
+    QString reached = address();
+    const QHostAddress& listening = m_options.listenAddress;
+    if (listening == QHostAddress(QHostAddress::AnyIPv4) ||
+        listening == QHostAddress(QHostAddress::AnyIPv6) ||
+        listening == QHostAddress(QHostAddress::Any)) {
+        reached = QStringLiteral("%1://%2:%3")
+                      .arg(m_options.usesTls() ? QStringLiteral("https") : QStringLiteral("http"),
+                           QSysInfo::machineHostName())
+                      .arg(port());
+    }
+    m_service->setServerAddress(reached);
     return true;
 }
 
@@ -167,19 +182,32 @@ void SystemServer::read(QTcpSocket* socket, HttpRequestReader& reader) {
         case HttpRequestReader::State::Complete:
             break;
     }
-    if (reader.request().method != "POST") {
+    const HttpRequest& request = reader.request();
+    // The invitation page, for a browser.
+    if (request.path == kInvitationPagePath) {
+        answerOnServiceThread(socket, [this, request] {
+            return answerInvitationPage(*m_service, request, m_options.usesTls());
+        });
+        return;
+    }
+    if (request.method != "POST") {
         answer(socket, httpResponse(405, {}, {}));
         return;
     }
-    // Answered on the service thread; the reply goes back to the socket on this thread, if it is
-    // still open.
+    answerOnServiceThread(socket, [this, request] {
+        const SystemReply reply =
+            m_service->handle(QString::fromUtf8(request.path), request.body, request.headers);
+        return httpResponse(reply.httpStatus, "application/soap+xml; charset=utf-8", reply.body);
+    });
+}
+
+// Answered on the service thread; the reply goes back to the socket on this thread, if it is
+// still open.
+void SystemServer::answerOnServiceThread(QTcpSocket* socket, std::function<QByteArray()> respond) {
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
-        [this, target = QPointer<QTcpSocket>(socket), request = reader.request()] {
-            const SystemReply reply =
-                m_service->handle(QString::fromUtf8(request.path), request.body, request.headers);
-            const QByteArray response =
-                httpResponse(reply.httpStatus, "application/soap+xml; charset=utf-8", reply.body);
+        [this, target = QPointer<QTcpSocket>(socket), respond = std::move(respond)] {
+            const QByteArray response = respond();
             QMetaObject::invokeMethod(
                 this,
                 [this, target, response] {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "tarvo-system-server/server_options.h"
@@ -40,6 +41,8 @@ private:
     void accept(QTcpSocket* socket);
     void read(QTcpSocket* socket, HttpRequestReader& reader);
     void answer(QTcpSocket* socket, const QByteArray& response);
+    // Runs `respond` on the service's thread and answers the socket with what it gives.
+    void answerOnServiceThread(QTcpSocket* socket, std::function<QByteArray()> respond);
 
     ServerOptions m_options;
     std::unique_ptr<QThread> m_serviceThread;

@@ -53,15 +53,19 @@ QString wrongAnswer() {
 }  // namespace
 
 AccountRecovery::AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox,
-                                 QDateTime now)
-    : m_store(store), m_throttle(throttle), m_outbox(std::move(outbox)), m_now(std::move(now)) {}
+                                 QDateTime now, QString mailCommand)
+    : m_store(store),
+      m_throttle(throttle),
+      m_outbox(std::move(outbox)),
+      m_now(std::move(now)),
+      m_mailCommand(std::move(mailCommand)) {}
 
 QString AccountRecovery::outboxFolder(const QString& databasePath) {
     return MailOutbox::folderFor(databasePath);
 }
 
-bool AccountRecovery::createTable() {
-    return m_store.isOpen() && m_store.serviceDatabase().run(kCreateTemporaryPasswordTable).ok;
+bool AccountRecovery::createTable(ServiceDatabase& database) {
+    return database.run(kCreateTemporaryPasswordTable).ok;
 }
 
 // SUCCESS|secret question
@@ -98,7 +102,7 @@ QString AccountRecovery::forgotPassword(const Values& values) {
         return wrongAnswer();
     }
     m_throttle.noteSuccess(key);
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The password could not be reset."));
     }
@@ -133,7 +137,7 @@ QString AccountRecovery::forgotPassword(const Values& values) {
 }
 
 bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QString& password) {
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return false;
     }
     const ServiceResult select = m_store.serviceDatabase().run(
@@ -152,7 +156,7 @@ bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QS
 }
 
 bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return false;
     }
     return m_store.serviceDatabase()
@@ -161,7 +165,7 @@ bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
 }
 
 bool AccountRecovery::mail(const QString& to, const QString& subject, const QString& body) {
-    return MailOutbox(m_outbox, m_now).send(to, subject, body);
+    return MailOutbox(m_outbox, m_now, m_mailCommand).send(to, subject, body);
 }
 
 }  // namespace tarvo::system

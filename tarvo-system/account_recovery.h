@@ -15,6 +15,8 @@
 
 namespace tarvo::system {
 
+class ServiceDatabase;
+
 class AccountStore;
 class LoginThrottle;
 
@@ -31,7 +33,9 @@ public:
     static constexpr std::chrono::minutes kTemporaryPasswordLifetime{60};
 
     // `outbox` is the folder mail is written to; `now` the time of the request.
-    AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox, QDateTime now);
+    // `mailCommand`, when given, takes the mail instead of the outbox (MailOutbox).
+    AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox, QDateTime now,
+                    QString mailCommand = {});
 
     // The outbox of the service whose file is `databasePath`: "outbox" beside it.
     static QString outboxFolder(const QString& databasePath);
@@ -47,14 +51,17 @@ public:
     // Forgets the account's temporary password (its password was changed).
     bool forgetTemporaryPassword(const QString& userUUID);
 
+    // Its table (made with the service's schema, service_schema.h).
+    static bool createTable(ServiceDatabase& database);
+
 private:
-    bool createTable();
     bool mail(const QString& to, const QString& subject, const QString& body);
 
     AccountStore& m_store;
     LoginThrottle& m_throttle;
     QString m_outbox;
     QDateTime m_now;
+    QString m_mailCommand;
 };
 
 }  // namespace tarvo::system

@@ -7,7 +7,9 @@
 
 #include <QCryptographicHash>
 
+#include "tarvo-system/random_secret.h"
 #include "tarvo-system/service_database.h"
+#include "tarvo-system/service_schema.h"
 
 namespace tarvo::system {
 
@@ -55,10 +57,7 @@ QString secretHash(const QString& deviceSecret) {
 }
 
 QString newDeviceSecret() {
-    QByteArray bytes(32, Qt::Uninitialized);
-    randombytes_buf(bytes.data(), static_cast<size_t>(bytes.size()));
-    return QString::fromLatin1(
-        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return randomSecret(32);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ AccountStore::AccountStore(const QString& path) : AccountStore(openServiceDataba
 
 AccountStore::AccountStore(std::unique_ptr<ServiceDatabase> database)
     : m_database(std::move(database)) {
-    if (!createTables()) {
+    if (!m_database->isOpen() || !prepareServiceSchema(*m_database)) {
         m_database.reset();
     }
 }
@@ -86,16 +85,13 @@ bool AccountStore::isOpen() const {
     return m_database != nullptr && m_database->isOpen();
 }
 
-bool AccountStore::createTables() {
-    if (!m_database->isOpen()) {
-        return false;
-    }
-    if (!runEach(*m_database, accountTables(m_database->kind()))) {
+bool AccountStore::createTables(ServiceDatabase& database) {
+    if (!runEach(database, accountTables(database.kind()))) {
         return false;
     }
     // The file's version of its account tables.
-    return m_database->kind() != ServiceDatabase::Kind::SQLite ||
-           m_database->run("PRAGMA user_version = 2").ok;
+    return database.kind() != ServiceDatabase::Kind::SQLite ||
+           database.run("PRAGMA user_version = 2").ok;
 }
 
 namespace {

@@ -88,8 +88,10 @@ public:
     bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
                           qint64 status);
 
+    // Its tables (made with the service's schema, service_schema.h).
+    static bool createTables(ServiceDatabase& database);
+
 private:
-    bool createTables();
     std::optional<StoredAccount> accountWhere(const char* column, const QString& value);
 
     std::unique_ptr<ServiceDatabase> m_database;

@@ -37,8 +37,8 @@ QString nowText() {
 CallSheetUploadAnswers::CallSheetUploadAnswers(SharingStore& sharing, ServiceDatabase& database)
     : m_sharing(sharing), m_database(database) {}
 
-bool CallSheetUploadAnswers::createTable() {
-    return m_database.run(kCreateTable).ok;
+bool CallSheetUploadAnswers::createTable(ServiceDatabase& database) {
+    return database.run(kCreateTable).ok;
 }
 
 QString CallSheetUploadAnswers::prepare(const Values& values, const QString& userUUID,
@@ -53,10 +53,6 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
     if (!storage || !storage->isComplete() || !storage->endpointAllowed()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("Blob storage is not available."));
-    }
-    if (!createTable()) {
-        return failureAnswer(kErrorServiceFailure,
-                             QStringLiteral("The upload could not be stored."));
     }
     if (!m_database
              .run("INSERT INTO tblCallSheetUpload (ContainerName, ProductionUUID, "
@@ -102,10 +98,6 @@ QString CallSheetUploadAnswers::uploaded(const Values& values) {
             return failureAnswer(kErrorInvalidValue,
                                  QStringLiteral("The attachments list is malformed."));
         }
-    }
-    if (!createTable()) {
-        return failureAnswer(kErrorServiceFailure,
-                             QStringLiteral("The upload could not be stored."));
     }
     const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
     const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();

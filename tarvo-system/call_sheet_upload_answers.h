@@ -31,9 +31,10 @@ public:
     // account it was granted to still participates in the production.
     QString uploaded(const Values& values);
 
-private:
-    bool createTable();
+    // Its table (made with the service's schema, service_schema.h).
+    static bool createTable(ServiceDatabase& database);
 
+private:
     SharingStore& m_sharing;
     ServiceDatabase& m_database;
 };

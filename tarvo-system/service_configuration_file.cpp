@@ -21,6 +21,10 @@ constexpr char kAccountKey[] = "blobAccountKey";
 constexpr char kEndpoint[] = "blobEndpoint";
 constexpr char kGrantMinutes[] = "blobGrantMinutes";
 constexpr char kPostgresConnection[] = "postgresConnection";
+constexpr char kCurrentApplicationVersion[] = "currentApplicationVersion";
+constexpr char kPublicAddress[] = "publicAddress";
+constexpr char kMailCommand[] = "mailCommand";
+constexpr char kInvitationValidDays[] = "invitationValidDays";
 
 constexpr QFileDevice::Permissions kOthersPermissions =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
@@ -94,6 +98,30 @@ std::optional<QString> readDatabaseConnection(const QString& configurationPath) 
         return std::nullopt;
     }
     return connection;
+}
+
+ServiceSettings readServiceSettings(const QString& configurationPath) {
+    ServiceSettings settings;
+    const std::optional<QHash<QString, QString>> read = readConfiguration(configurationPath);
+    if (!read) {
+        return settings;
+    }
+    const auto value = [&read](const char* key) { return read->value(QString::fromLatin1(key)); };
+    settings.currentApplicationVersion = value(kCurrentApplicationVersion);
+    settings.publicAddress = value(kPublicAddress);
+    while (settings.publicAddress.endsWith(u'/')) {
+        settings.publicAddress.chop(1);
+    }
+    settings.mailCommand = value(kMailCommand);
+    bool given = false;
+    const int days = value(kInvitationValidDays).toInt(&given);
+    if (given && days > 0) {
+        settings.invitationValidDays = days;
+    } else if (!value(kInvitationValidDays).isEmpty()) {
+        qCWarning(lcTarvoSystem) << "Error: invitationValidDays is no whole number of days above 0;"
+                                    " invitations last 14 days";
+    }
+    return settings;
 }
 
 bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings) {

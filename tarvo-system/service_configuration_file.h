@@ -8,6 +8,10 @@
 //   blobEndpoint = https://<account>.blob.core.windows.net
 //   blobGrantMinutes = 60
 //   postgresConnection = host=<server> port=5432 dbname=<database> user=<user> password=<password>
+//   currentApplicationVersion = 1.0.0
+//   publicAddress = https://tarvo.example.com:8443
+//   mailCommand = /usr/sbin/sendmail -t -i
+//   invitationValidDays = 14
 // Without postgresConnection the service keeps its tables in its SQLite file.
 
 #pragma once
@@ -29,6 +33,21 @@ std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurat
 // The PostgreSQL connection settings of the configuration file (libpq's "name=value" list);
 // nothing when there is none or others than its owner may read the file (logged, without them).
 std::optional<QString> readDatabaseConnection(const QString& configurationPath);
+
+// The service's other settings, each with its default when the file does not give it.
+struct ServiceSettings {
+    // The newest application version the update check names; empty: the service's own build's.
+    QString currentApplicationVersion;
+    // The address users reach the server at, as the links of its mails name it; empty: the
+    // address it listens at.
+    QString publicAddress;
+    // A sendmail-compatible program and its arguments, run without a shell with each message on
+    // its standard input; empty: messages go to the outbox.
+    QString mailCommand;
+    // How long an invitation's acceptance code may be used.
+    int invitationValidDays = 14;
+};
+ServiceSettings readServiceSettings(const QString& configurationPath);
 
 // Writes the account into the configuration file, made its owner's only before the first byte.
 bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings);

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "kestrin/online/application_version.h"
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/platform/standard_folders.h"
@@ -146,9 +147,6 @@ SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock
     m_store = std::make_unique<AccountStore>(m_options.databasePath);
     if (m_store->isOpen()) {
         m_sharing = std::make_unique<SharingStore>(m_store->serviceDatabase());
-        if (!m_sharing->createTables()) {
-            m_sharing.reset();
-        }
     }
     if (!isReady()) {
         qCWarning(lcTarvoSystem) << "the service's database could not be opened";
@@ -228,6 +226,138 @@ bool SystemService::acceptInvitation(const QString& productionUUID, const QStrin
     return isReady() && m_sharing->accept(productionUUID, participantText, userUUID);
 }
 
+InvitationView SystemService::viewOf(const InvitationCode& code) {
+    InvitationView view;
+    view.state = code.state;
+    if (code.state == InvitationCode::State::Unknown) {
+        return view;
+    }
+    const std::optional<Invitation> invited =
+        m_sharing->openInvitation(code.productionUUID, code.participantUUID);
+    // A removed participant's code lapsed with the removal.
+    if (!invited) {
+        view.state = InvitationCode::State::Expired;
+        return view;
+    }
+    view.productionName = invited->productionName;
+    view.inviteeName = (invited->firstName + u' ' + invited->lastName).trimmed();
+    if (const std::optional<StoredAccount> inviter =
+            m_store->accountForUserUUID(code.inviterUserUUID)) {
+        view.inviterName = (inviter->firstName + u' ' + inviter->lastName).trimmed();
+        if (view.inviterName.isEmpty()) {
+            view.inviterName = inviter->login;
+        }
+    }
+    return view;
+}
+
+InvitationView SystemService::invitation(const QString& code) {
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return {};
+    }
+    return viewOf(InvitationCodes(m_store->serviceDatabase()).find(code, wallTime()));
+}
+
+InvitationAcceptance SystemService::acceptAs(const QString& code, const QString& userUUID) {
+    InvitationCodes codes(m_store->serviceDatabase());
+    const InvitationCode found = codes.find(code, wallTime());
+    InvitationAcceptance acceptance;
+    acceptance.invitation = viewOf(found);
+    if (acceptance.invitation.state != InvitationCode::State::Open) {
+        acceptance.outcome = InvitationAcceptance::Outcome::NotOpen;
+        return acceptance;
+    }
+    // The code is taken first, so that of two servers answering the same code at once only one
+    // records the acceptance.
+    if (!codes.use(code, userUUID, wallTime())) {
+        acceptance.outcome = InvitationAcceptance::Outcome::NotOpen;
+        acceptance.invitation.state = InvitationCode::State::Used;
+        return acceptance;
+    }
+    if (!m_sharing->accept(found.productionUUID, found.participantUUID, userUUID)) {
+        codes.reopen(code);
+        acceptance.message = QStringLiteral("The acceptance could not be recorded.");
+        return acceptance;
+    }
+    qCInfo(lcTarvoSystem) << "an invitation was accepted";
+    acceptance.outcome = InvitationAcceptance::Outcome::Accepted;
+    acceptance.invitation.state = InvitationCode::State::Used;
+    return acceptance;
+}
+
+namespace {
+
+InvitationAcceptance refusedAcceptance(const QString& answer, InvitationView view) {
+    InvitationAcceptance refused;
+    refused.outcome = InvitationAcceptance::Outcome::Refused;
+    refused.message = answer.section(QLatin1Char(kSeparator), 2);
+    refused.invitation = std::move(view);
+    return refused;
+}
+
+}  // namespace
+
+std::optional<InvitationAcceptance> SystemService::unlessOpen(const QString& code,
+                                                              InvitationView* open) {
+    if (!isReady()) {
+        return InvitationAcceptance{};
+    }
+    *open = viewOf(InvitationCodes(m_store->serviceDatabase()).find(code, wallTime()));
+    if (open->state != InvitationCode::State::Open) {
+        return InvitationAcceptance{InvitationAcceptance::Outcome::NotOpen, QString(), *open};
+    }
+    return std::nullopt;
+}
+
+InvitationAcceptance SystemService::acceptWithLogIn(const QString& code, const QString& login,
+                                                    const QString& password) {
+    QMutexLocker locker(&m_mutex);
+    InvitationView view;
+    // An unknown or used code asks for no password.
+    if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
+        return *closed;
+    }
+    const Verification verified =
+        verifiedAccount({{QString::fromLatin1(kestrin::TRSOAPLogin), login},
+                         {QString::fromLatin1(kestrin::TRSOAPPassword), password}});
+    if (!verified.account) {
+        return refusedAcceptance(verified.refusal, view);
+    }
+    return acceptAs(code, verified.account->userUUID);
+}
+
+InvitationAcceptance SystemService::acceptWithNewAccount(const QString& code,
+                                                         const Values& accountValues) {
+    QMutexLocker locker(&m_mutex);
+    InvitationView view;
+    if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
+        return *closed;
+    }
+    const QString added = addAccount(accountValues);
+    if (!added.startsWith(QLatin1String("SUCCESS"))) {
+        return refusedAcceptance(added, view);
+    }
+    const QString user = added.section(QLatin1Char(kSeparator), 1, 1);
+    // The account's first device is the page's, which keeps none.
+    m_store->removeDevice(user, added.section(QLatin1Char(kSeparator), 2, 2));
+    return acceptAs(code, user);
+}
+
+InvitationAcceptance SystemService::acceptForLogin(const QString& code, const QString& login) {
+    QMutexLocker locker(&m_mutex);
+    InvitationView view;
+    if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
+        return *closed;
+    }
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    if (!account) {
+        return {InvitationAcceptance::Outcome::Refused, QStringLiteral("There is no such account."),
+                view};
+    }
+    return acceptAs(code, account->userUUID);
+}
+
 bool SystemService::noteContactDataChanged(const QString& userUUID) {
     QMutexLocker locker(&m_mutex);
     return isReady() && m_sharing->contactChanged(userUUID);
@@ -238,13 +368,28 @@ void SystemService::setClock(WallClock clock) {
     m_clock = std::move(clock);
 }
 
+void SystemService::setServerAddress(const QString& address) {
+    QMutexLocker locker(&m_mutex);
+    m_serverAddress = address;
+}
+
 QDateTime SystemService::wallTime() const {
     return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
+ServiceSettings SystemService::settings() const {
+    return readServiceSettings(serviceConfigurationPath(m_options.databasePath));
+}
+
+MailOutbox SystemService::outbox() const {
+    return MailOutbox(MailOutbox::folderFor(m_options.databasePath), wallTime(),
+                      settings().mailCommand);
+}
+
 AccountRecovery SystemService::recovery() {
     return AccountRecovery(*m_store, m_throttle,
-                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime());
+                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime(),
+                           settings().mailCommand);
 }
 
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values,
@@ -304,9 +449,7 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::userForgotPassword:
             return recovery().forgotPassword(values);
         case SoapOperationId::sendNotification:
-            return answerSendNotification(values, callerOf(values, caller), *m_sharing,
-                                          MailOutbox(MailOutbox::folderFor(m_options.databasePath),
-                                                     QDateTime::currentDateTimeUtc()));
+            return answerSendNotification(values, callerOf(values, caller), *m_sharing, outbox());
         case SoapOperationId::getProjectsList:
             return ProjectListAnswers(*m_sharing)
                 .list(values, callerOf(values, caller), QByteArrayView(m_options.scramblerKey));
@@ -369,8 +512,7 @@ QString SystemService::sharedTransfer(SoapOperationId id, const Values& values,
             return unknownDevice();
         }
     }
-    return SharedTransfers(*m_sharing, m_store->serviceDatabase(), blobStoreSettings(),
-                           sharedCopiesFolder(m_options.databasePath), wallTime())
+    return SharedTransfers(*m_sharing, m_store->serviceDatabase(), blobStoreSettings(), wallTime())
         .answer(id, values, user);
 }
 
@@ -498,12 +640,18 @@ QString SystemService::logout(const Values& values, const Caller& caller) {
 // SUCCESS|latest version
 QString SystemService::checkForAppUpdates(const Values& values) {
     if (answerValue(values, kestrin::OSKELARProduct)
-                .compare(QLatin1String("TARVO"), Qt::CaseInsensitive) != 0 ||
-        m_options.latestApplicationVersion.isEmpty()) {
+            .compare(QLatin1String("TARVO"), Qt::CaseInsensitive) != 0) {
         return failureAnswer(kErrorNoVersion,
                              QStringLiteral("No version is known for this product."));
     }
-    return success({m_options.latestApplicationVersion});
+    QString version = m_options.latestApplicationVersion;
+    if (version.isEmpty()) {
+        version = settings().currentApplicationVersion;
+    }
+    if (version.isEmpty()) {
+        version = QString::fromLatin1(kestrin::kTarvoVersion);
+    }
+    return success({version});
 }
 
 // SUCCESS|data-sharing status
@@ -575,6 +723,10 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
     }
     switch (m_sharing->invite(invitation)) {
         case SharingStore::InviteResult::Invited:
+            if (!mailInvitation(invitation)) {
+                return failureAnswer(kErrorServiceFailure,
+                                     QStringLiteral("The invitation mail could not be sent."));
+            }
             return success();
         case SharingStore::InviteResult::AlreadySharing:
             return failureAnswer(kErrorAlreadySharing,
@@ -584,6 +736,58 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
     }
     return failureAnswer(kErrorServiceFailure,
                          QStringLiteral("The invitation could not be stored."));
+}
+
+bool SystemService::mailInvitation(const Invitation& invitation) {
+    const ServiceSettings configured = settings();
+    const QString code =
+        InvitationCodes(m_store->serviceDatabase())
+            .issue(invitation.productionUUID, invitation.participantUUID,
+                   invitation.inviterUserUUID, configured.invitationValidDays, wallTime());
+    if (code.isEmpty()) {
+        return false;
+    }
+    InvitationCode issued;
+    issued.state = InvitationCode::State::Open;
+    issued.productionUUID = invitation.productionUUID;
+    issued.participantUUID = invitation.participantUUID;
+    issued.inviterUserUUID = invitation.inviterUserUUID;
+    const InvitationView view = viewOf(issued);
+    const QString production =
+        view.productionName.isEmpty() ? QStringLiteral("a production") : view.productionName;
+    const QString inviter =
+        view.inviterName.isEmpty() ? QStringLiteral("A Tarvo user") : view.inviterName;
+    const QString page =
+        configured.publicAddress.isEmpty() ? m_serverAddress : configured.publicAddress;
+    const QString expires = wallTime()
+                                .toUTC()
+                                .addDays(configured.invitationValidDays)
+                                .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QString body = QStringLiteral(
+                       "Hello %1,\n\n%2 invites you to share the production \"%3\" "
+                       "through the Tarvo System.\n\n")
+                       .arg(view.inviteeName.isEmpty() ? invitation.emailAddress : view.inviteeName,
+                            inviter, production);
+    if (!page.isEmpty()) {
+        body += QStringLiteral(
+                    "To accept, open this link in your web browser, then log in with "
+                    "your Tarvo System account or create one:\n\n%1%2?code=%3\n\n")
+                    .arg(page, QLatin1String(kInvitationPagePath), code);
+    } else {
+        body += QStringLiteral(
+                    "To accept, ask the administrator of your Tarvo System to run:\n\n"
+                    "tarvo-system-server accept-invitation --code %1 --user "
+                    "<your Tarvo System login>\n\n")
+                    .arg(code);
+    }
+    body += QStringLiteral(
+                "The invitation can be accepted once, until %1 (UTC). Then open Tarvo, "
+                "log in with the same account and download the production from My "
+                "Productions once %2 has sent you a copy.\n")
+                .arg(expires, inviter);
+    return outbox().send(invitation.emailAddress,
+                         QStringLiteral("Invitation to share \"%1\" in Tarvo").arg(production),
+                         body);
 }
 
 // SUCCESS|participant|account|participant|account...; SUCCESS| for none
@@ -649,6 +853,9 @@ QString SystemService::removeFromSharing(const Values& values, const Caller& cal
     switch (m_sharing->remove(answerValue(values, kestrin::TRSOAPProductionUUID),
                               answerValue(values, kestrin::TRSOAPParticipantUUID))) {
         case SharingStore::RemoveResult::Removed:
+            InvitationCodes(m_store->serviceDatabase())
+                .lapse(answerValue(values, kestrin::TRSOAPProductionUUID),
+                       answerValue(values, kestrin::TRSOAPParticipantUUID), wallTime());
             return success();
         case SharingStore::RemoveResult::Unknown:
             return failureAnswer(
@@ -692,6 +899,7 @@ QString SystemService::cancelSharing(const Values& values) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The data sharing could not be cancelled."));
     }
+    InvitationCodes(m_store->serviceDatabase()).lapse(production, QString(), wallTime());
     return success();
 }
 

@@ -18,12 +18,16 @@
 #include "kestrin/online/tarv_soap_request.h"
 #include "tarvo-system/account_recovery.h"
 #include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/invitation_codes.h"
 #include "tarvo-system/login_throttle.h"
 
 namespace tarvo::system {
 
 class AccountStore;
+class MailOutbox;
 class SharingStore;
+struct Invitation;
+struct ServiceSettings;
 struct StoredAccount;
 
 // Error codes of FAILURE replies. -60024 and -60067 are the ones the account window names.
@@ -56,8 +60,26 @@ struct SystemServiceOptions {
     QString databasePath;
     // Scrambler key shared with the clients; empty: the scrambler's default key.
     QByteArray scramblerKey;
-    // The latest application version the update check offers; empty: the check answers Failure.
+    // The latest application version the update check offers; empty: the configuration's
+    // currentApplicationVersion, else this build's own version.
     QString latestApplicationVersion;
+};
+
+// An invitation as its acceptance code shows it.
+struct InvitationView {
+    InvitationCode::State state = InvitationCode::State::Unknown;
+    QString productionName;
+    QString inviterName;
+    QString inviteeName;
+};
+
+// What came of an acceptance by code.
+struct InvitationAcceptance {
+    enum class Outcome { Accepted, Refused, NotOpen, Failed };
+    Outcome outcome = Outcome::Failed;
+    // Why it was refused (a failed log-in, an account that could not be made) or failed.
+    QString message;
+    InvitationView invitation;
 };
 
 // An HTTP-like answer: 200 with a result element for every request of a known operation
@@ -119,9 +141,26 @@ public:
                           const QString& userUUID);
     bool noteContactDataChanged(const QString& userUUID);
 
+    // The invitee's side through the invitation's acceptance code (invitation page, or the
+    // administrator's command): what the code is; its acceptance by the account of the login and
+    // password (throttled as every log-in); by a new account made of `accountValues` (the keys
+    // of an account's creation); by the account of the login alone, for an administrator. A used,
+    // expired or unknown code changes nothing.
+    InvitationView invitation(const QString& code);
+    InvitationAcceptance acceptWithLogIn(const QString& code, const QString& login,
+                                         const QString& password);
+    InvitationAcceptance acceptWithNewAccount(const QString& code,
+                                              const QHash<QString, QString>& accountValues);
+    InvitationAcceptance acceptForLogin(const QString& code, const QString& login);
+
     // The wall-clock time the service's records read (a temporary password's expiry); the system
     // clock until set.
     void setClock(WallClock clock);
+    // The address of the server that answers for this service ("http://host:port"), whose
+    // invitation page the invitation mails link to unless the configuration names a
+    // publicAddress. Without either, the mails carry the acceptance code for an administrator's
+    // command.
+    void setServerAddress(const QString& address);
 
 private:
     // Who sent a request: the secret of its logged-in device, from its header.
@@ -138,6 +177,14 @@ private:
     QString checkForAppUpdates(const QHash<QString, QString>& values);
     QString sharingStatus(const QHash<QString, QString>& values, const Caller& caller);
     QString inviteParticipant(const QHash<QString, QString>& values, const Caller& caller);
+    // Makes the invitation's code and mails it to the invitee; false when either failed.
+    bool mailInvitation(const Invitation& invitation);
+    InvitationView viewOf(const InvitationCode& code);
+    // The answer for a code that accepts nothing (or a service that is not ready); nothing for an
+    // open code, whose view `open` receives.
+    std::optional<InvitationAcceptance> unlessOpen(const QString& code, InvitationView* open);
+    // Accepts the open code for the account, the code used in the same step.
+    InvitationAcceptance acceptAs(const QString& code, const QString& userUUID);
     QString acceptedInvitations(const QHash<QString, QString>& values, const Caller& caller);
     QString updatedContacts(const QHash<QString, QString>& values, const Caller& caller);
     // The copy's owner reports who of the accepted now holds a copy; the copies keep their
@@ -176,10 +223,15 @@ private:
     std::shared_ptr<Sleeper> m_loginWait;
     QMutex m_mutex;
     WallClock m_clock;
+    QString m_serverAddress;
     // The time by the service's clock (setClock).
     QDateTime wallTime() const;
     // The forgotten-password answers, on the request's time.
     AccountRecovery recovery();
+    // The settings of the service's configuration file, as it stands now.
+    ServiceSettings settings() const;
+    // Where the service's mail goes (the outbox, or the configured mail command).
+    MailOutbox outbox() const;
 };
 
 }  // namespace tarvo::system

@@ -77,7 +77,7 @@ void SharingJob::startDownload(qint64 lastUploadedBatch) {
 void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
                                  const QString& container, const QString& blobName) {
     if (answer.failed) {
-        downloadFailed(answer.reason);
+        downloadFailed(answer.told());
         return;
     }
     const QStringList values = answer.values();
@@ -182,9 +182,9 @@ void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const
              m_ui.dismissProgress();
              if (answer.failed) {
                  m_ui.alert(Tr::tr("Download Updates"),
-                            Tr::tr("Unable to finalize server cleanup but your file has been "
-                                   "successfully downloaded. Please contact %1")
-                                .arg(supportAddress()),
+                            failedStepMessage(Tr::tr("Unable to finalize server cleanup but your "
+                                                     "file has been successfully downloaded."),
+                                              Tr::tr("Server cleanup"), answer.told()),
                             SharingAlertPlace::Publish, QString());
              } else if (applied > 0 && !m_uploadCopyAfterDownload) {
                  m_ui.alert(Tr::tr("Download Updates"),
@@ -227,7 +227,7 @@ void SharingJob::startCopyUpload() {
                  copyUploadEnded(answer.text);
                  return;
              }
-             putFiles(m_container, *query, {m_blobName}, [this](bool stored) {
+             putFiles(answer, m_container, *query, {m_blobName}, [this](bool stored) {
                  if (!stored) {
                      // The grant's text holds the access query: it goes nowhere else.
                      copyUploadEnded(QString());

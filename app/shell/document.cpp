@@ -202,9 +202,8 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         setReportMenuTicks();
         ensureDefaultEpisode();
         rebindTemporaryUser();
-        // This process holds the file alone, so rows in flight belong to a job that ended with
-        // its process: they go with the next publish (logged when they can't be returned).
-        kestrin::returnRowsLeftInFlight(*m_production);
+        // Rows in flight stay so: the next publish sends their batch again under its own UUID,
+        // which the service may have stored before the job ended with its process.
     }
     setCurrentUserForCurrentProduction();
     if (!m_production->currentUser()) {

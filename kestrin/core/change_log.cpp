@@ -257,6 +257,33 @@ bool returnAbandonedChangeLogRows(sqlite3* database) {
            transaction.commit();
 }
 
+std::optional<InFlightBatch> inFlightChangeLogBatch(sqlite3* database) {
+    Statement select;
+    if (!select.prepare(database,
+                        "SELECT BatchUUID FROM tblDataChangeLog WHERE ServerBatchID=?1 ORDER BY "
+                        "DataChangeLogID LIMIT 1")) {
+        logError(database, "Error: %1");
+        return std::nullopt;
+    }
+    select.bindInteger(1, kInFlightServerBatchID);
+    const int result = select.step();
+    if (result == SQLITE_DONE) {
+        return InFlightBatch{};
+    }
+    if (result != SQLITE_ROW) {
+        logError(database, "Error: %1");
+        return std::nullopt;
+    }
+    InFlightBatch batch{select.columnText(0), {}};
+    std::optional<std::vector<ChangeLogRow>> rows =
+        changeLogRowsOfBatch(database, batch.batchUUID, kInFlightServerBatchID);
+    if (!rows) {
+        return std::nullopt;
+    }
+    batch.rows = std::move(*rows);
+    return batch;
+}
+
 bool clearChangeLog(sqlite3* database) {
     return writeOutcome(database, executeStatement(database, "DELETE FROM tblDataChangeLog")) ==
            WriteOutcome::Written;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
 #include <chrono>
@@ -24,11 +25,15 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/application_version.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_result_element.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "service_calls.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/account_recovery.h"
+#include "tarvo-system/mail_outbox.h"
+#include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/soap_request_reader.h"
 
 namespace tarvo::system {
@@ -444,8 +449,21 @@ TEST_F(SystemServiceTest, DeviceSecretsAreKeptOnlyAsHashes) {
 TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
     const RequestDictionary values{{k(kestrin::OSKELARProduct), "TARVO"},
                                    {k(kestrin::OSKELARPlatform), "2"}};
-    const QStringList none = call(SoapOperationId::checkForAppUpdates, values);
-    EXPECT_TRUE(none.join(u'|').contains(QLatin1String("Failure")));
+    // Unconfigured: this build's own version, which the application of the same build takes as
+    // current.
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values),
+              (QStringList{"SUCCESS", QString::fromLatin1(kestrin::kTarvoVersion)}));
+
+    // The configuration's line, read at each check.
+    const QString configuration = serviceConfigurationPath(databasePath());
+    {
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        file.write("# the version users must have\ncurrentApplicationVersion = 3.0.2\n");
+    }
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "3.0.2"}));
+    ASSERT_TRUE(QFile::remove(configuration));
 
     open({.databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = "2.4.1"});
     EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "2.4.1"}));
@@ -1240,6 +1258,158 @@ TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesO
                   .value(0),
               "SUCCESS");
     EXPECT_EQ(list(member, member.deviceID), (QStringList{"SUCCESS", "No Projects"}));
+}
+
+// The messages of the service's outbox, oldest first.
+QStringList outboxMessages(const QString& databasePath) {
+    const QDir outbox(MailOutbox::folderFor(databasePath));
+    QStringList messages;
+    for (const QString& name :
+         outbox.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
+        QFile mail(outbox.filePath(name));
+        EXPECT_TRUE(mail.open(QIODevice::ReadOnly));
+        messages << QString::fromUtf8(mail.readAll());
+    }
+    return messages;
+}
+
+// The acceptance code of an invitation mail of a service with no server page: the administrator's
+// command names it.
+QString mailedCode(const QString& message) {
+    return QRegularExpression(QStringLiteral("--code (\\S+) --user")).match(message).captured(1);
+}
+
+// Each invitation mails its invitee a code of its own, kept only hashed, which accepts once for
+// the account that logs in with it, and lapses when it expires, when the participant is invited
+// again or removed; an unknown, used or lapsed code changes nothing.
+TEST_F(SystemServiceTest, AnInvitationsCodeAcceptsOnceForTheAccountThatLogsIn) {
+    const Account owner = signUp("owner");
+    const Account invitee = signUp("invitee");
+    const QString production = QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001");
+    const QString participants[] = {QStringLiteral("cccccccc-0000-0000-0000-000000000001"),
+                                    QStringLiteral("cccccccc-0000-0000-0000-000000000002"),
+                                    QStringLiteral("cccccccc-0000-0000-0000-000000000003")};
+    // The code of each invitation's mail, read as it is sent.
+    QStringList mails;
+    const auto invite = [&](const QString& participant) {
+        EXPECT_EQ(call(SoapOperationId::inviteParticipant,
+                       invitation(owner, production, participant), owner.deviceID),
+                  QStringList{"SUCCESS"});
+        const QStringList all = outboxMessages(databasePath());
+        for (const QString& mail : all) {
+            if (!mails.contains(mail)) {
+                mails << mail;
+                return mailedCode(mail);
+            }
+        }
+        return QString();
+    };
+    const QString code = invite(participants[0]);
+    const QString second = invite(participants[1]);
+    const QString third = invite(participants[2]);
+    EXPECT_TRUE(
+        mails[0].startsWith(QStringLiteral("To: pia@example.com\nSubject: Invitation to "
+                                           "share \"Talvi\" in Tarvo\n")))
+        << mails[0].toStdString();
+    EXPECT_TRUE(
+        mails[0].contains(QStringLiteral("Aino Virtanen invites you to share the "
+                                         "production \"Talvi\"")))
+        << mails[0].toStdString();
+    ASSERT_GE(code.size(), 30) << mails[0].toStdString();
+    EXPECT_NE(second, code);
+
+    const InvitationView open = m_service->invitation(code);
+    EXPECT_EQ(open.state, InvitationCode::State::Open);
+    EXPECT_EQ(open.productionName, QStringLiteral("Talvi"));
+    EXPECT_EQ(open.inviterName, QStringLiteral("Aino Virtanen"));
+    EXPECT_EQ(open.inviteeName, QStringLiteral("Pia Pending"));
+    EXPECT_EQ(m_service->invitation(code + u'x').state, InvitationCode::State::Unknown);
+
+    // A wrong password accepts nothing; the right one accepts, once.
+    const InvitationAcceptance wrong =
+        m_service->acceptWithLogIn(code, invitee.login, QStringLiteral("not-it"));
+    EXPECT_EQ(wrong.outcome, InvitationAcceptance::Outcome::Refused);
+    EXPECT_EQ(wrong.message, QStringLiteral("Log in failed."));
+    passTheLongestDelay();
+    EXPECT_EQ(m_service->acceptWithLogIn(code, invitee.login, invitee.password).outcome,
+              InvitationAcceptance::Outcome::Accepted);
+    const InvitationAcceptance again =
+        m_service->acceptWithLogIn(code, invitee.login, invitee.password);
+    EXPECT_EQ(again.outcome, InvitationAcceptance::Outcome::NotOpen);
+    EXPECT_EQ(again.invitation.state, InvitationCode::State::Used);
+    // The owner's check finds the one acceptance.
+    EXPECT_EQ(call(SoapOperationId::checkForAcceptedInvitations,
+                   test::filledRequest(
+                       SoapOperationId::checkForAcceptedInvitations,
+                       {{k(kestrin::TRSOAPProductionUUID), production},
+                        {k(kestrin::TRSOAPTarvoSystemUserUUID), owner.userUUID},
+                        {k(kestrin::TRSOAPLastAcceptedInvitationsUTCDate), "2000-01-01 00:00:00"}}),
+                   owner.deviceID),
+              (QStringList{"SUCCESS", participants[0], invitee.userUUID}));
+
+    // Lapsed: past its days; by a new invitation of the same participant; by a removal.
+    m_service->setClock([] { return QDateTime::currentDateTimeUtc().addDays(15); });
+    EXPECT_EQ(m_service->invitation(second).state, InvitationCode::State::Expired);
+    EXPECT_EQ(m_service->acceptForLogin(second, invitee.login).outcome,
+              InvitationAcceptance::Outcome::NotOpen);
+    m_service->setClock({});
+    EXPECT_EQ(m_service->invitation(second).state, InvitationCode::State::Open);
+    const QString renewed = invite(participants[1]);
+    EXPECT_EQ(m_service->invitation(second).state, InvitationCode::State::Expired);
+    EXPECT_EQ(m_service->invitation(renewed).state, InvitationCode::State::Open);
+    ASSERT_EQ(call(SoapOperationId::removeParticipantFromDataSharing,
+                   {{k(kestrin::TRSOAPProductionUUID), production},
+                    {k(kestrin::TRSOAPParticipantUUID), participants[2]},
+                    {k(kestrin::TRSOAPRemoveDataSharingOption), "6"}},
+                   owner.deviceID),
+              QStringList{"SUCCESS"});
+    EXPECT_EQ(m_service->acceptForLogin(third, invitee.login).outcome,
+              InvitationAcceptance::Outcome::NotOpen);
+
+    // The database holds no code.
+    m_service.reset();
+    QFile file(databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const QString& mail : mails) {
+        EXPECT_FALSE(bytes.contains(mailedCode(mail).toUtf8()));
+    }
+}
+
+// With a mail command configured, the message goes to its standard input, the program run
+// without a shell, and not to the outbox; a command that fails fails the invitation.
+TEST_F(SystemServiceTest, AMailCommandTakesTheInvitationOnItsStandardInput) {
+    const Account owner = signUp("owner");
+    const QString sent = m_folder.filePath(QStringLiteral("sent mail.eml"));
+    const QString configuration = serviceConfigurationPath(databasePath());
+    const auto configure = [&](const QString& command) {
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        file.write((QStringLiteral("mailCommand = ") + command + u'\n').toUtf8());
+    };
+    // The quoted path keeps its space and its ";" is no command of a shell.
+    configure(QStringLiteral("/usr/bin/tee \"%1\"").arg(sent));
+    ASSERT_EQ(call(SoapOperationId::inviteParticipant,
+                   invitation(owner, QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001"),
+                              QStringLiteral("cccccccc-0000-0000-0000-000000000001")),
+                   owner.deviceID),
+              QStringList{"SUCCESS"});
+    QFile mail(sent);
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mail.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("To: pia@example.com\n"))) << text.toStdString();
+    EXPECT_FALSE(mailedCode(text).isEmpty());
+    EXPECT_TRUE(outboxMessages(databasePath()).isEmpty());
+
+    configure(QStringLiteral("/bin/false"));
+    const QStringList failed =
+        call(SoapOperationId::inviteParticipant,
+             invitation(owner, QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001"),
+                        QStringLiteral("cccccccc-0000-0000-0000-000000000002")),
+             owner.deviceID);
+    EXPECT_EQ(failed.value(0), QStringLiteral("Failure"));
+    EXPECT_EQ(failed.value(2), QStringLiteral("The invitation mail could not be sent."));
 }
 
 }  // namespace
