@@ -30,6 +30,12 @@ constexpr QFileDevice::Permissions kOthersPermissions =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 
+// Written only at the program's start, before any thread reads it.
+QString& programConfigurationPath() {
+    static QString path;
+    return path;
+}
+
 QHash<QString, QString> readValues(QFile& file) {
     QHash<QString, QString> values;
     while (!file.atEnd()) {
@@ -64,9 +70,16 @@ std::optional<QHash<QString, QString>> readConfiguration(const QString& configur
 }  // namespace
 
 QString serviceConfigurationPath(const QString& databasePath) {
+    if (!programConfigurationPath().isEmpty()) {
+        return programConfigurationPath();
+    }
     return QFileInfo(databasePath)
         .absoluteDir()
         .filePath(QString::fromLatin1(kConfigurationFileName));
+}
+
+void setProgramConfigurationPath(const QString& path) {
+    programConfigurationPath() = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
 std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurationPath) {

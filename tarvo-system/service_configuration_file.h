@@ -23,8 +23,14 @@
 
 namespace tarvo::system {
 
-// "tarvo-system.conf" in the folder of the service's database file.
+// "tarvo-system.conf" in the folder of the service's database file, or the program's own file
+// when one is set.
 QString serviceConfigurationPath(const QString& databasePath);
+
+// The server program's configuration file, read in place of the one beside its database (an
+// installed program's in its system configuration folder, or the one its command line names);
+// empty: beside the database. Set once at start, before any service is made.
+void setProgramConfigurationPath(const QString& path);
 
 // The blob account of the configuration file; nothing when there is no file, when it names no
 // complete account, or when others than its owner may read it (logged, without the key).

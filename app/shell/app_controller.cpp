@@ -17,6 +17,7 @@
 #include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/network_probe.h"
+#include "app/shell/running_instance.h"
 #include "app/shell/start_window.h"
 #include "app/shell/subsystems.h"
 #include "brannock/toolkit/toolkit.h"
@@ -36,7 +37,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
@@ -152,11 +152,7 @@ void AppController::setTransport(std::unique_ptr<ServiceTransport> transport) {
 
 void AppController::applicationDidFinishLaunching(const QStringList& arguments) {
     qCInfo(lcTarvo) << "start-up begins";
-    for (const QString& argument : arguments.mid(1)) {
-        if (!Document::typeForPath(argument).isEmpty()) {
-            m_launchPaths.append(QFileInfo(argument).absoluteFilePath());
-        }
-    }
+    m_launchPaths.append(productionPathsOfArguments(arguments));
     m_mainMenu->item(QStringLiteral("menuFNew"))->setText(tr("New Stand-Alone Production"));
     testForInternetConnection();
     // An earlier version kept the device's identifier here, in clear; the service no longer knows
@@ -348,8 +344,35 @@ void AppController::renewUnreadableDeviceSecret() {
 void AppController::openArgumentsOfLaunch() {
     const QStringList paths = m_launchPaths;
     m_launchPaths.clear();
+    m_launchPathsOpened = true;
     for (const QString& path : paths) {
         m_documentController->openDocumentWithPath(path);
+    }
+}
+
+void AppController::openFilesOfAnotherLaunch(const QStringList& paths) {
+    if (m_state == StartupState::Terminated) {
+        return;
+    }
+    if (!m_launchPathsOpened) {
+        m_launchPaths.append(paths);
+        return;
+    }
+    QWidget* front = nullptr;
+    for (const QString& path : paths) {
+        Document* document = m_documentController->openDocumentWithPath(path);
+        if (document && !front) {
+            front = document->mainWindow();
+        }
+    }
+    if (!front) {
+        const Document* current = m_documentController->currentDocument();
+        front = current ? current->mainWindow() : m_startWindow.data();
+    }
+    if (front) {
+        front->show();
+        front->raise();
+        front->activateWindow();
     }
 }
 

@@ -126,6 +126,10 @@ public:
     void getUserContactInfoFromServer();
     void setMenusFromMasterSettings() override;
     void reopenFileWithFileName(const QString& path);
+    // The production files another launch handed over (RunningInstance): opened as File > Open
+    // opens them once start-up is ready, the first's window brought to the front; none brings the
+    // window in front forward.
+    void openFilesOfAnotherLaunch(const QStringList& paths);
 
     // --- menus and account commands -----------------------------------------------------------
     bool validateMenuItem(QAction* item);
@@ -190,6 +194,7 @@ private:
     QString m_password;
     qint64 m_startingNewProjectOfType = 1;
     QStringList m_launchPaths;
+    bool m_launchPathsOpened = false;  // later paths open at once
 
     std::unique_ptr<kestrin::MasterData> m_masterData;
     std::unique_ptr<ServiceTransport> m_transport;
