@@ -4,6 +4,32 @@
 
 namespace kestrin {
 
+namespace {
+
+// The two version tables name these columns alike.
+template <class R>
+int versionColumnOf(VersionTextColumn column) {
+    switch (column) {
+        case VersionTextColumn::Version:
+            return R::kVersion;
+        case VersionTextColumn::VersionNotes:
+            return R::kVersionNotes;
+        case VersionTextColumn::VersionColor:
+            return R::kVersionColor;
+    }
+    return R::kVersion;
+}
+
+template <class R>
+bool setVersionTextOf(Production& production, const std::shared_ptr<R>& version,
+                      VersionTextColumn column, const QString& value) {
+    return writeRecordChangeAlone(production, version, [&](R& record) {
+        return record.setTextAt(versionColumnOf<R>(column), value);
+    });
+}
+
+}  // namespace
+
 CallSheetPtr addCallSheetVersion(Production& production, const QString& stripBoardDayUUID,
                                  const QString& versionDateTime, const QString& versionColor) {
     auto callSheet = std::make_shared<CallSheet>();
@@ -16,6 +42,16 @@ CallSheetPtr addCallSheetVersion(Production& production, const QString& stripBoa
 bool takeBackNewCallSheetVersion(Production& production, const CallSheetPtr& callSheet) {
     return inUnitOfItsOwn(production,
                           [&](UnitOfWork& work) { return work.softDelete(callSheet, QString()); });
+}
+
+bool setVersionText(Production& production, const CallSheetPtr& version, VersionTextColumn column,
+                    const QString& value) {
+    return setVersionTextOf(production, version, column, value);
+}
+
+bool setVersionText(Production& production, const ProductionReportVersionPtr& version,
+                    VersionTextColumn column, const QString& value) {
+    return setVersionTextOf(production, version, column, value);
 }
 
 }  // namespace kestrin
