@@ -257,8 +257,7 @@ void CallSheetParticipantsViewController::secondTimeColumnChosen(int index) {
     if (m_skipIt || !stripBoardDay() || index < 0) {
         return;
     }
-    stripBoardDay()->setSecondTimeColumn(index - 1);
-    saveEdit(stripBoardDay());
+    saveDayInteger(kestrin::StripBoardDay::kSecondTimeColumn, index - 1);
 }
 
 void CallSheetParticipantsViewController::secondTimeTitleEdited() {
@@ -266,8 +265,7 @@ void CallSheetParticipantsViewController::secondTimeTitleEdited() {
         stripBoardDay()->secondTimeColumnTitle() == m_tfSecondCallTimeTitle->text()) {
         return;
     }
-    stripBoardDay()->setSecondTimeColumnTitle(m_tfSecondCallTimeTitle->text());
-    saveEdit(stripBoardDay());
+    saveDayText(kestrin::StripBoardDay::kSecondTimeColumnTitle, m_tfSecondCallTimeTitle->text());
 }
 
 void CallSheetParticipantsViewController::editCallSheetParticipant(int row) {

@@ -3,6 +3,7 @@
 #include "app/callsheet_editor/panes/scheduled_transportation_model.h"
 
 #include "app/callsheet_panels/transportation_row_delegate.h"
+#include "kestrin/daily_schedule/day_transportation_edits.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 
 namespace tarvo {
@@ -32,20 +33,18 @@ void ScheduledTransportationModel::cleanHouse() {
 }
 
 int ScheduledTransportationModel::addLine(const QString& time) {
-    auto line = std::make_shared<kestrin::ScheduledTransportation>();
-    line->setStripBoardDayUUID(m_stripBoardDayUUID);
-    line->setTime(time);
-    if (!line->insertIntoDatabase(*m_production, true)) {
+    const QString key = kestrin::addGeneralTransportation(*m_production, m_stripBoardDayUUID, time);
+    if (key.isEmpty()) {
         return -1;
     }
     refresh(m_stripBoardDayUUID);
-    return rowOf(line->scheduledTransportationUUID());
+    return rowOf(key);
 }
 
 int ScheduledTransportationModel::deleteLine(const QString& scheduledTransportationUUID) {
     const int row = rowOf(scheduledTransportationUUID);
     const auto line = lineAt(row);
-    if (!line || !line->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (!line || !kestrin::deleteGeneralTransportation(*m_production, line)) {
         return -1;
     }
     beginRemoveRows(QModelIndex(), row, row);
