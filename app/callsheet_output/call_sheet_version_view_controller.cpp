@@ -441,11 +441,16 @@ QString CallSheetVersionViewController::generateTitle() const {
 void CallSheetVersionViewController::generateNow() {
     const QString title = generateTitle();
     if (m_productionReportVersion) {
-        const QString error = m_hooks.generateProductionReport
-                                  ? m_hooks.generateProductionReport(m_productionReportVersion)
-                                  : QString();
-        if (!error.isEmpty() && m_hooks.tell) {
-            m_hooks.tell(title, error);
+        const ProductionReportPdfAssembly::Result result =
+            m_hooks.generateProductionReport
+                ? m_hooks.generateProductionReport(m_productionReportVersion)
+                : ProductionReportPdfAssembly::Result();
+        if (!result.error.isEmpty() && m_hooks.tell) {
+            m_hooks.tell(title, result.error);
+        }
+        // Shown as the printed call sheet is, or where it is saved told when no program opens it.
+        if (!result.path.isEmpty() && m_hooks.openFile) {
+            m_hooks.openFile(result.path);
         }
         // A first PDF lets the rows offer approval.
         reloadApprovals();

@@ -61,6 +61,16 @@ QString headingForKind(qint64 kind) {
     }
 }
 
+// Selects the entry of exactly that text, added at the end when the box has none.
+void selectOffering(QComboBox* box, const QString& text) {
+    int index = box->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
+}
+
 void paintWell(QPushButton* well, const QColor& color) {
     well->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;")
                             .arg(color.name(QColor::HexArgb)));
@@ -180,11 +190,13 @@ void CallSheetNoteViewController::load() {
     m_cmbSize->setCurrentIndex(-1);
     if (m_note) {
         m_txtNote->setPlainText(m_note->note());
+        // The note's own font and size are offered where the lists lack them (a size typed in,
+        // a font of another computer), so it shows as it was typed and a save keeps them.
         if (!m_note->fontName().isEmpty()) {
-            m_cmbFont->setCurrentIndex(m_cmbFont->findText(m_note->fontName(), Qt::MatchExactly));
+            selectOffering(m_cmbFont, m_note->fontName());
         }
         if (m_note->fontSize() > 0) {
-            m_cmbSize->setCurrentIndex(m_cmbSize->findText(QString::number(m_note->fontSize())));
+            selectOffering(m_cmbSize, QString::number(m_note->fontSize()));
         }
         m_colors[BorderWell] = brannock::colorFromColorString(m_note->borderColor());
         m_colors[BackgroundWell] = brannock::colorFromColorString(m_note->backgroundColor());

@@ -256,13 +256,24 @@ TEST(CallSheetExtrasPane, AGroupShowsItsReportAndLeaveTimesAndStoresWhatIsTyped)
         EXPECT_EQ(extras.storedReadyTime("g1"),
                   *c.ready ? QLatin1String(c.ready) + QStringLiteral(":00") : QString());
     }
-    // A text that is no time keeps the stored time and brings up the "Time" alert.
+    // A text that is no time keeps the stored time and the computed times, brings up the "Time"
+    // alert and stays in the field as typed, until a time is typed there.
     ExtrasPaneFixture extras;
     extras.show();
+    const QString reportTime =
+        extras.groupCell("g1", ExtrasRowsModel::ReportTimeColumn).data().toString();
     EXPECT_FALSE(extras.model()->setData(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn),
                                          QStringLiteral("soon"), Qt::EditRole));
     EXPECT_EQ(extras.storedReadyTime("g1"), QStringLiteral("07:00:00"));
     EXPECT_TRUE(extras.pane.timePopover());
+    EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn).data().toString(),
+              QStringLiteral("soon"));
+    EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReportTimeColumn).data().toString(),
+              reportTime);
+    ASSERT_TRUE(extras.model()->setData(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn),
+                                        QStringLiteral("07:00"), Qt::EditRole));
+    EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn).data().toString(),
+              QStringLiteral("7:00 AM"));
     // The place is chosen from the list; the note is stored as typed.
     ASSERT_TRUE(extras.model()->setData(
         extras.groupCell("g1", ExtrasRowsModel::ReportPickupPointColumn),
