@@ -11,7 +11,8 @@ option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
 option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
 option(TARVO_UNITY_BUILD "Compile the sources of a target in batches (the test run turns it on)" OFF)
-option(TARVO_HEADER_CHECK "Add the target header_check, which compiles every header alone" ON)
+option(TARVO_HEADER_CHECK "Add header_check, compiling each header alone (the test run turns it on)"
+       OFF)
 set(TARVO_TEST_SHARDS 0 CACHE STRING
     "Run each test executable as this many processes sharing its tests (0: each test on its own)")
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
@@ -279,12 +280,21 @@ function(_tarvo_header_check targets)
                                                          CXX_COMPILER_LAUNCHER ${launcher})
         _tarvo_compile_like(${check_target} ${target} ${TARVO_COMPILE_PROPERTIES}
                             TARVO_STAGED_INCLUDES)
+        # The target's precompiled header, or one like it of the check's own when the target
+        # compiles too few batches to have one (a working build's target has it) and the check
+        # has headers enough to repay it: a header compiles in a third of the time over one.
         get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
         get_target_property(own_headers ${target} PRECOMPILE_HEADERS)
+        get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        list(LENGTH checks check_count)
         if(reused)
             target_precompile_headers(${check_target} REUSE_FROM ${reused})
         elseif(own_headers)
             target_precompile_headers(${check_target} REUSE_FROM ${target})
+        elseif(TARVO_PRECOMPILED_HEADERS AND NOT disabled
+               AND NOT check_count LESS 8)
+            _tarvo_pch_headers(${target} headers)
+            target_precompile_headers(${check_target} PRIVATE ${headers})
         endif()
         add_dependencies(header_check ${check_target})
     endforeach()
