@@ -108,6 +108,8 @@ enum class ReturnedBatches { This, All };
 // whether every batch goes back), merged with the rows logged since; runs inside the caller's
 // transaction.
 bool returnInFlightRows(sqlite3* database, const QString& batchUUID, ReturnedBatches which) {
+    Q_ASSERT_X(!sqlite3_get_autocommit(database), "returnInFlightRows",
+               "the rows go back inside the caller's transaction");
     // A returned row whose change was logged again since gives way to the newer row.
     constexpr const char* kDropTwins =
         "DELETE FROM tblDataChangeLog WHERE ServerBatchID=?2 AND (?3 OR BatchUUID=?1) AND EXISTS "

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_result_element.h"

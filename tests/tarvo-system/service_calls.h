@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/online/tarv_soap_request.h"
 #include "tarvo-system/blob_store_access.h"
