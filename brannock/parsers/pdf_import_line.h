@@ -4,10 +4,19 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
 
 namespace brannock {
 
 enum class PDFOrder { Ascending, Descending };
+
+// Where a piece joined into a run began: the index of its first character in the run's text,
+// and its x.
+struct PDFPieceStart {
+    qint32 at = 0;
+    float x = 0;
+};
 
 struct PDFImportLine {
     QString text;
@@ -15,6 +24,15 @@ struct PDFImportLine {
     float y = 0;
     float width = 0;   // the advance of its glyphs along the row; 0 when unknown
     float height = 0;  // its font size on the page; 0 when unknown
+    // Pieces joined into the run (PDFRunBuilder): those that began within its first
+    // kOpeningPieces characters, and the last that began a word gap after the text before it,
+    // so that the survey can part a scene number from a heading it was printed close to.
+    static constexpr std::size_t kOpeningPieces = 12;
+    std::array<PDFPieceStart, kOpeningPieces> openingPieces{};
+    std::uint8_t openingPieceCount = 0;
+    PDFPieceStart lastWord{};  // at 0: none
+    // Parted from the run before it by the survey: a word of its own however near it stands.
+    bool parted = false;
 
     // Runs less than 2 points apart in y share a row, ordered by x; otherwise the higher run
     // comes first. Never answers "equal" and is not transitive across the band, so sort with

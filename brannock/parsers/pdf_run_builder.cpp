@@ -302,8 +302,17 @@ void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {
             const float gap = run.x - (last.x + last.width);
             if (last.width > 0 && std::fabs(run.y - last.y) < 2.0f && gap >= kOverlap * size &&
                 gap <= kWordGap * size) {
-                if (gap > kMeeting * size) {
+                const bool wordGap = gap > kMeeting * size;
+                if (wordGap) {
                     last.text += u' ';
+                }
+                const PDFPieceStart start{static_cast<qint32>(last.text.size()), run.x};
+                if (last.text.size() <= qsizetype(PDFImportLine::kOpeningPieces) &&
+                    last.openingPieceCount < PDFImportLine::kOpeningPieces) {
+                    last.openingPieces[last.openingPieceCount++] = start;
+                }
+                if (wordGap) {
+                    last.lastWord = start;
                 }
                 last.text += run.text;
                 last.width = std::max(last.width, run.x + run.width - last.x);
