@@ -122,10 +122,10 @@ void PDFRunBuilder::show(const PDFCodeObject& record, QString& waterMark,
     if (!text.isEmpty() && (turnedText || turnedPage)) {
         // Rotated or skewed text is a stamp across the page, not script text, whichever
         // operator shows it.
-        if (waterMark.isEmpty()) {
-            waterMark = text;
-        } else if (!waterMark.contains(text)) {
-            waterMark += u' ' + text;
+        QString stamp = text;
+        stamp.remove(QChar(kUnreadableCharacter));
+        if (!stamp.isEmpty() && !waterMark.contains(stamp)) {
+            waterMark += waterMark.isEmpty() ? stamp : u' ' + stamp;
         }
     } else if (!text.isEmpty()) {
         double x = 0;
@@ -249,7 +249,8 @@ void PDFRunBuilder::endPage() {
     m_text.rise = 0;
 }
 
-bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
+bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs,
+                                 std::size_t* unreadableCharacters) {
     kestrin::mergeSort(runs, [](const PDFImportLine& b, const PDFImportLine& a) {
         return b.sortyx(a) == PDFOrder::Ascending;
     });
@@ -270,10 +271,50 @@ bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     }
     runs = std::move(cleaned);
     joinPieces(runs);
-    for (PDFImportLine& run : runs) {
-        run.text = logicalTextOrder(run.text);
+    // Codes without text stood in their places while pieces joined; now they go, each alone.
+    std::size_t characters = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        PDFImportLine& run = runs[i];
+        if (run.text.contains(QChar(kUnreadableCharacter))) {
+            unreadable += dropUnreadableCharacters(run);
+            if (trimWhiteSpaceAndLineBreaks(run.text).isEmpty()) {
+                continue;
+            }
+        }
+        const QString ordered = logicalTextOrder(run.text);
+        if (ordered != run.text) {
+            run.text = ordered;
+            run.openingPieceCount = 0;  // the pieces no longer stand where they began
+            run.lastWord = PDFPieceStart{};
+        }
+        characters += static_cast<std::size_t>(run.text.size());
+        if (kept != i) {
+            runs[kept] = std::move(run);
+        }
+        ++kept;
     }
-    return unreadable < kUnreadableRuns || unreadable <= runs.size();
+    runs.resize(kept);
+    if (unreadableCharacters) {
+        *unreadableCharacters = unreadable;
+    }
+    return unreadable < kUnreadableRuns || characters > 0;
+}
+
+std::size_t PDFRunBuilder::dropUnreadableCharacters(PDFImportLine& run) {
+    // Each start moves back by the characters dropped before it.
+    const auto moved = [&run](PDFPieceStart& start) {
+        start.at -= static_cast<qint32>(run.text.left(start.at).count(QChar(kUnreadableCharacter)));
+    };
+    for (std::uint8_t i = 0; i < run.openingPieceCount; ++i) {
+        moved(run.openingPieces[i]);
+    }
+    if (run.lastWord.at > 0) {
+        moved(run.lastWord);
+    }
+    const qsizetype before = run.text.size();
+    run.text.remove(QChar(kUnreadableCharacter));
+    return static_cast<std::size_t>(before - run.text.size());
 }
 
 void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {

@@ -54,10 +54,12 @@ QString withoutPeriod(QString text) {
 
 }  // namespace
 
-void PDFScriptPages::addPage(std::vector<PDFImportLine> runs, QSizeF paperSize) {
+void PDFScriptPages::addPage(std::vector<PDFImportLine> runs, QSizeF paperSize,
+                             std::size_t unreadableCharacters) {
     PDFScriptPage page;
     page.runs = std::move(runs);
     page.paperSize = paperSize;
+    page.unreadableCharacters = unreadableCharacters;
     m_pages.push_back(std::move(page));
 }
 

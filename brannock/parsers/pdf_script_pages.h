@@ -57,13 +57,15 @@ struct PDFScriptPage {
     QSizeF paperSize;
     QString label;  // the printed page number without its period; empty when there is none
     std::vector<PDFHeadingRow> headingRows;  // numbered scripts only, top to bottom
+    std::size_t unreadableCharacters = 0;    // left out of its runs (PDFRunBuilder)
 };
 
 class PDFScriptPages {
 public:
     explicit PDFScriptPages(const ScriptWords& words);
 
-    void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize);
+    void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize,
+                 std::size_t unreadableCharacters = 0);
     // Once, after the last page was added.
     void survey();
 
