@@ -46,6 +46,9 @@ const char* const kSpeeches[] = {
     "Somebody find the switch.", "Where is everybody?", "Mind your backs!",     "That was not me.",
     "Call the doctor, now.",     "Keep them back.",     "It always does that.", "We made it.",
     "Another one coming.",       "Let it ring."};
+const char* const kExits[] = {"They hurry on down the hall.", "Somebody follows them.",
+                              "The corridor is empty now.", "A trolley blocks the way.",
+                              "Nobody looks back."};
 const char* const kCues[] = {"NURSE",  "DR. OKAFOR", "MAYA",    "LEO", "ROSA",
                              "PORTER", "CHEN",       "BEATRIZ", "SAM", "IVO"};
 
@@ -119,8 +122,8 @@ ScreenplayPrint runningHeaderPrint() {
         addScene(printed.rows, line, QString::number(page),
                  "INT. WARD " + QString::number(page) + " - NIGHT",
                  static_cast<std::size_t>(page - 1));
-        printed.rows.push_back(
-            row(line, Kind::Action, "They hurry on to ward " + QString::number(page + 1) + u'.'));
+        // Each page's last action its own, not a text of one shape at one place on every page.
+        printed.rows.push_back(row(line, Kind::Action, kExits[page - 1]));
         printed.rows.push_back(row(line + 2, Kind::Transition, "(CONTINUED)"));
         printed.rows.push_back(row(52, Kind::Left, "Blue Rev. 10.11.10"));
         print.pages.push_back(std::move(printed));
@@ -228,7 +231,7 @@ TEST(PDFScriptLayouts, RunningHeadersAndContinuedBandsAreNoScript) {
               QStringList({"INT. WARD 1 - NIGHT", "INT. WARD 2 - NIGHT", "INT. WARD 3 - NIGHT",
                            "INT. WARD 4 - NIGHT", "INT. WARD 5 - NIGHT"}));
     EXPECT_EQ(textsOfType(*script, kPartDialogue).size(), 9);
-    EXPECT_EQ(textsOfType(*script, kPartAction).size(), 10);
+    EXPECT_EQ(textsOfType(*script, kPartAction).size(), 14);
     ASSERT_EQ(script->scenes().size(), 5u);
     for (const ScriptImportScriptPart& part : script->scriptParts()) {
         EXPECT_FALSE(part.scriptText.contains("FINAL SCRIPT")) << part.scriptText.toStdString();
