@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <array>
-#include <cstdint>
 
 namespace brannock {
 
@@ -24,12 +23,12 @@ struct PDFImportLine {
     float y = 0;
     float width = 0;   // the advance of its glyphs along the row; 0 when unknown
     float height = 0;  // its font size on the page; 0 when unknown
-    // Pieces joined into the run (PDFRunBuilder): those that began within its first
-    // kOpeningPieces characters, and the last that began a word gap after the text before it,
-    // so that the survey can part a scene number from a heading it was printed close to.
+    // Where pieces joined into the run began (PDFRunBuilder), so that the survey can part a
+    // scene number from a heading it was printed close to: the x of the piece that began at each
+    // of the run's first kOpeningPieces characters (0: none began there), and the last piece that
+    // began a word gap after the text before it.
     static constexpr std::size_t kOpeningPieces = 12;
-    std::array<PDFPieceStart, kOpeningPieces> openingPieces{};
-    std::uint8_t openingPieceCount = 0;
+    std::array<float, kOpeningPieces> pieceStarts{};
     PDFPieceStart lastWord{};  // at 0: none
     // Parted from the run before it by the survey: a word of its own however near it stands.
     bool parted = false;

@@ -285,7 +285,7 @@ bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs,
         const QString ordered = logicalTextOrder(run.text);
         if (ordered != run.text) {
             run.text = ordered;
-            run.openingPieceCount = 0;  // the pieces no longer stand where they began
+            run.pieceStarts.fill(0);  // the pieces no longer stand where they began
             run.lastWord = PDFPieceStart{};
         }
         characters += static_cast<std::size_t>(run.text.size());
@@ -302,18 +302,23 @@ bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs,
 }
 
 std::size_t PDFRunBuilder::dropUnreadableCharacters(PDFImportLine& run) {
-    // Each start moves back by the characters dropped before it.
-    const auto moved = [&run](PDFPieceStart& start) {
-        start.at -= static_cast<qint32>(run.text.left(start.at).count(QChar(kUnreadableCharacter)));
+    // Each piece start moves back by the characters dropped before it.
+    const QChar unreadable(kUnreadableCharacter);
+    const auto droppedBefore = [&run, unreadable](qsizetype at) {
+        return static_cast<qint32>(QStringView(run.text).left(at).count(unreadable));
     };
-    for (std::uint8_t i = 0; i < run.openingPieceCount; ++i) {
-        moved(run.openingPieces[i]);
+    std::array<float, PDFImportLine::kOpeningPieces> starts{};
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        if (run.pieceStarts[i] != 0) {
+            starts[std::size_t(qsizetype(i) - droppedBefore(qsizetype(i)))] = run.pieceStarts[i];
+        }
     }
+    run.pieceStarts = starts;
     if (run.lastWord.at > 0) {
-        moved(run.lastWord);
+        run.lastWord.at -= droppedBefore(run.lastWord.at);
     }
     const qsizetype before = run.text.size();
-    run.text.remove(QChar(kUnreadableCharacter));
+    run.text.remove(unreadable);
     return static_cast<std::size_t>(before - run.text.size());
 }
 
@@ -347,13 +352,12 @@ void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {
                 if (wordGap) {
                     last.text += u' ';
                 }
-                const PDFPieceStart start{static_cast<qint32>(last.text.size()), run.x};
-                if (last.text.size() <= qsizetype(PDFImportLine::kOpeningPieces) &&
-                    last.openingPieceCount < PDFImportLine::kOpeningPieces) {
-                    last.openingPieces[last.openingPieceCount++] = start;
+                const qsizetype at = last.text.size();
+                if (at < qsizetype(PDFImportLine::kOpeningPieces)) {
+                    last.pieceStarts[std::size_t(at)] = run.x;
                 }
                 if (wordGap) {
-                    last.lastWord = start;
+                    last.lastWord = PDFPieceStart{static_cast<qint32>(at), run.x};
                 }
                 last.text += run.text;
                 last.width = std::max(last.width, run.x + run.width - last.x);

@@ -21,6 +21,8 @@ constexpr double kCharacterEstimate = 7.052;
 constexpr float kDefaultPaperWidth = 612;
 constexpr std::size_t kNumberingPages = 3;
 constexpr std::size_t kMostTitlePages = 4;
+// A continued band is a mark between two scene numbers, with its page count: no longer than this.
+constexpr qsizetype kLongestContinuedRow = 2 * kLongestSceneNumber + 24;
 // Text set this much larger or smaller than the script's own size is a stamp, not script.
 constexpr float kLargestScriptSize = 1.8F;
 constexpr float kSmallestScriptSize = 0.5F;
@@ -192,8 +194,12 @@ void PDFScriptPages::dropContinuedRows(PDFScriptPage& page) const {
     std::vector<bool> dropped(page.runs.size(), false);
     for (const Row& row : rowsOf(page.runs)) {
         const std::vector<Word> words = wordsOf(page.runs, row);
+        const QString text = textOf(words, 0, words.size());
+        if (text.size() > kLongestContinuedRow) {
+            continue;
+        }
         // The scene numbers around the mark, in runs of their own or joined to it.
-        QStringList tokens = textOf(words, 0, words.size()).split(u' ', Qt::SkipEmptyParts);
+        QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
         if (tokens.size() >= 2 && isSceneNumberShaped(tokens.front())) {
             if (tokens.size() >= 3 && tokens.back() == tokens.front()) {
                 tokens.removeLast();

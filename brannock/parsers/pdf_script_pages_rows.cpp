@@ -18,8 +18,10 @@ namespace {
 // this far from the heading column (as the heading rows are found).
 constexpr float kNumberColumnReach = 30;
 constexpr float kHeadingColumnReach = 10;
-// A row of furniture holds words, not only numbers.
+// A row of furniture holds words, not only numbers, and stands among the first or last rows of
+// its page, in the margins a header, a stamp or a footer takes.
 constexpr int kFurnitureLetters = 2;
+constexpr std::size_t kFurnitureRows = 4;
 
 bool opensWithPlacePrefix(QStringView text) {
     return intExtPrefixLength(text.trimmed(), {}) > 0;
@@ -65,20 +67,28 @@ size_t qHash(const FurnitureSpot& spot, size_t seed = 0) {
 std::optional<PDFPieceStart> PDFScriptPages::numberPart(const std::vector<PDFImportLine>& runs,
                                                         const Row& row, bool atColumns) const {
     const PDFImportLine& first = runs[row.begin];
-    const QString& last = runs[row.end - 1].text;
-    for (std::uint8_t i = 0; i < first.openingPieceCount; ++i) {
-        const PDFPieceStart& start = first.openingPieces[i];
-        const QString number = trimWhiteSpace(QStringView(first.text).left(start.at));
+    if (atColumns && std::fabs(first.x - m_sceneNumberColumn) > kNumberColumnReach) {
+        return std::nullopt;
+    }
+    const QStringView last = runs[row.end - 1].text;
+    const qsizetype count = std::min(first.text.size(), qsizetype(PDFImportLine::kOpeningPieces));
+    for (qsizetype at = 1; at < count; ++at) {
+        const float x = first.pieceStarts[std::size_t(at)];
+        if (x == 0) {
+            continue;
+        }
+        const QStringView number = QStringView(first.text).left(at).trimmed();
         if (!isSceneNumberShaped(number)) {
             continue;
         }
+        const PDFPieceStart start{static_cast<qint32>(at), x};
         if (atColumns) {
-            if (std::fabs(first.x - m_sceneNumberColumn) <= kNumberColumnReach &&
-                std::fabs(start.x - m_headingColumn) <= kHeadingColumnReach) {
+            if (std::fabs(x - m_headingColumn) <= kHeadingColumnReach) {
                 return start;
             }
-        } else if (opensWithPlacePrefix(QStringView(first.text).mid(start.at)) || last == number ||
-                   last.endsWith(u' ' + number)) {
+        } else if (opensWithPlacePrefix(QStringView(first.text).mid(at)) || last == number ||
+                   (last.endsWith(number) && last.size() > number.size() &&
+                    last[last.size() - number.size() - 1] == u' ')) {
             return start;
         }
     }
@@ -170,10 +180,16 @@ void PDFScriptPages::dropFurniture() {
     for (std::size_t index = 0; index < pages; ++index) {
         const PDFScriptPage& page = m_pages[index];
         QSet<FurnitureSpot> seen;
-        for (const Row& row : rowsOf(page.runs)) {
+        const std::vector<Row> rows = rowsOf(page.runs);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Row& row = rows[r];
+            FurnitureSpot spot;
+            if (r >= kFurnitureRows && r + kFurnitureRows < rows.size()) {
+                spots[index].push_back(std::move(spot));
+                continue;
+            }
             const std::vector<Word> words = wordsOf(page.runs, row);
             const QString text = textOf(words, 0, words.size());
-            FurnitureSpot spot;
             // A heading repeated at a page's top continues its scene; the line loop tells.
             if (letterCount(text) >= kFurnitureLetters && !beginsWithHeading(words)) {
                 spot = FurnitureSpot{withDigitsMasked(text), std::lround(page.runs[row.begin].x),
