@@ -3,10 +3,11 @@
 //
 //   continued rows  rows that only say CONTINUED, (CONTINUED), (MORE) or (CONT'D) (scene
 //                   numbers around them allowed) are dropped
-//   page furniture  a row that stands at one place on at least three pages and half of the
-//                   pages read with one text, its digits aside (a running header or footer with
-//                   its page number, a revision stamp), is dropped wherever it stands so; a
-//                   number ending it that changes from page to page is the page's label
+//   page furniture  a row among the first or last four of its page that stands at one place
+//                   on at least three pages and half of the pages read with one text, its digits
+//                   aside (a running header or footer with its page number, a revision stamp,
+//                   under or over one another), is dropped on every page it stands so; a number
+//                   ending it that changes from page to page is the page's label
 //   watermark       a run repeated at one spot with one text on at least three pages and half
 //                   of the pages read is a stamp, not script, and is dropped everywhere
 //   off-size text   a run set more than 1.8 times larger or less than half as large as the
