@@ -230,19 +230,23 @@ int main(int argc, char** argv) {
         const char* bare;  // nothing: no baseline
         const char* label;
         int iterations;
+        int repetitions;  // the generated scripts' growth is taken from their medians
     } kFixtures[] = {
         {"fdx_vikings-scrambled_v4_dual-dialogue.fdx", 0, "ReadAndImportFeature", "BareFeature",
-         "Script import (read and write) / bare XML pass and inserts, feature", 20},
+         "Script import (read and write) / bare XML pass and inserts, feature", 20, 1},
         {"fdx_vikings-scrambled_many-numbered-scenes.fdx", 0, "ReadAndImportManyScenes",
          "BareManyScenes",
-         "Script import (read and write) / bare XML pass and inserts, 413 numbered scenes", 20},
-        {nullptr, 1000, "ReadAndImport1000Scenes", nullptr, nullptr, 5},
-        {nullptr, 2000, "ReadAndImport2000Scenes", nullptr, nullptr, 3},
-        {nullptr, 4000, "ReadAndImport4000Scenes", nullptr, nullptr, 3},
+         "Script import (read and write) / bare XML pass and inserts, 413 numbered scenes", 20, 1},
+        {nullptr, 1000, "ReadAndImport1000Scenes", "Bare1000Scenes",
+         "Script import (read and write) / bare XML pass and inserts, 1,000 scenes, a time of day "
+         "each",
+         5, 3},
+        {nullptr, 2000, "ReadAndImport2000Scenes", nullptr, nullptr, 3, 3},
+        {nullptr, 4000, "ReadAndImport4000Scenes", nullptr, nullptr, 3, 3},
         {nullptr, 8000, "ReadAndImport8000Scenes", "Bare8000Scenes",
          "Script import (read and write) / bare XML pass and inserts, 8,000 scenes, a time of day "
          "each",
-         3},
+         3, 3},
     };
     std::vector<Fixture> fixtures(std::size(kFixtures));
     std::vector<tarvo::bench::Ratio> ratios;
@@ -260,17 +264,21 @@ int main(int argc, char** argv) {
         Fixture* fixture = &fixtures[index];
         benchmark::RegisterBenchmark(entry.import, ReadAndImport, fixture)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(entry.iterations);
+            ->Iterations(entry.iterations)
+            ->Repetitions(entry.repetitions);
         if (entry.bare) {
             benchmark::RegisterBenchmark(entry.bare, BareReadAndInserts, fixture)
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(entry.iterations);
+                ->Iterations(entry.iterations)
+                ->Repetitions(entry.repetitions);
             ratios.emplace_back(entry.label, entry.import, entry.bare, 4.0);
         }
     }
     const std::vector<tarvo::bench::Growth> growths = {
         {"Script import time from 1,000 to 8,000 scenes", "ReadAndImport1000Scenes",
          "ReadAndImport8000Scenes", 8.0, 1.1},
+        {"Bare XML pass and inserts from 1,000 to 8,000 scenes", "Bare1000Scenes", "Bare8000Scenes",
+         8.0, 1.1},
         {"Script import time from 1,000 to 2,000 scenes", "ReadAndImport1000Scenes",
          "ReadAndImport2000Scenes", 2.0, 1.1},
         {"Script import time from 4,000 to 8,000 scenes", "ReadAndImport4000Scenes",
