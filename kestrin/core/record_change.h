@@ -1,0 +1,32 @@
+// One record changed in memory and written in the caller's unit of work, the shape of every edit a
+// window asks of the data layer: the record is touched before it changes, so a rollback puts it
+// back as the file holds it, then saved through the unit. Operations of the domain folders build
+// their edits on it; the change itself is theirs.
+
+#pragma once
+
+#include "kestrin/core/unit_of_work.h"
+
+#include <memory>
+
+namespace kestrin {
+
+// False (the unit doomed) without a record or when the save failed. A change that leaves the
+// record clean writes nothing.
+template <class R, class Change>
+bool changeAndSave(UnitOfWork& work, const std::shared_ptr<R>& record, Change&& change) {
+    if (!record) {
+        return work.check(false);
+    }
+    work.touch(record);
+    change(*record);
+    return work.save(record);
+}
+
+// The soft delete of one record alone (empty delete group); false without a record.
+template <class R>
+bool softDeleteOne(UnitOfWork& work, const std::shared_ptr<R>& record) {
+    return record ? work.softDelete(record) : work.check(false);
+}
+
+}  // namespace kestrin
