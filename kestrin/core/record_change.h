@@ -8,6 +8,7 @@
 #include "kestrin/core/unit_of_work.h"
 
 #include <memory>
+#include <utility>
 
 namespace kestrin {
 
@@ -21,6 +22,14 @@ bool changeAndSave(UnitOfWork& work, const std::shared_ptr<R>& record, Change&& 
     work.touch(record);
     change(*record);
     return work.save(record);
+}
+
+// The same for a record the caller holds by reference, which outlives the unit: the unit is
+// handed a pointer that does not own it.
+template <class R, class Change>
+bool changeAndSaveHeld(UnitOfWork& work, R& record, Change&& change) {
+    return changeAndSave(work, std::shared_ptr<R>(std::shared_ptr<R>(), &record),
+                         std::forward<Change>(change));
 }
 
 // The soft delete of one record alone (empty delete group); false without a record.
