@@ -32,6 +32,21 @@ bool changeAndSaveHeld(UnitOfWork& work, R& record, Change&& change) {
                          std::forward<Change>(change));
 }
 
+// The same as a unit of work of its own on the record's file: the operation that makes its own
+// unit. False without a file, or when the write failed (the record holds what the file holds).
+template <class R, class Change>
+bool changeHeldAlone(R& record, Change&& change) {
+    if (!record.owner()) {
+        return false;
+    }
+    UnitOfWork work(*record.owner());
+    if (!changeAndSaveHeld(work, record, std::forward<Change>(change)) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
+}
+
 // The soft delete of one record alone (empty delete group); false without a record.
 template <class R>
 bool softDeleteOne(UnitOfWork& work, const std::shared_ptr<R>& record) {

@@ -13,28 +13,10 @@
 
 namespace kestrin {
 
-namespace person_sharing {
-
-// One change of the person in a unit of work of its own; false without a file.
-template <class Person, class Change>
-bool changeAlone(Person& person, Change&& change) {
-    if (!person.owner()) {
-        return false;
-    }
-    UnitOfWork work(*person.owner());
-    if (!changeAndSaveHeld(work, person, std::forward<Change>(change)) || !work.commit()) {
-        work.rollback();
-        return false;
-    }
-    return true;
-}
-
-}  // namespace person_sharing
-
 // The state of the person's invitation; the date it was sent when one is given.
 template <class Person>
 bool setInvitationState(Person& person, qint64 status, const QString& sentDate) {
-    return person_sharing::changeAlone(person, [&](Person& record) {
+    return changeHeldAlone(person, [&](Person& record) {
         record.setDataSharingStatus(status);
         if (!sentDate.isEmpty()) {
             record.setInvitationSentDate(sentDate);
@@ -45,7 +27,7 @@ bool setInvitationState(Person& person, qint64 status, const QString& sentDate) 
 // An accepted invitation: accepted `today`, linked to the account in lower case.
 template <class Person>
 bool setInvitationAccepted(Person& person, const QString& today, const QString& account) {
-    return person_sharing::changeAlone(person, [&](Person& record) {
+    return changeHeldAlone(person, [&](Person& record) {
         record.setDataSharingStatus(kDataSharingAccepted);
         record.setInvitationAcceptedDate(today);
         record.setTarvoSystemUserUUID(account.toLower());
@@ -59,7 +41,7 @@ bool applyAccountContactFields(Person& person, const QStringList& f) {
     if (f.size() < 21) {
         return false;
     }
-    return person_sharing::changeAlone(person, [&](Person& record) {
+    return changeHeldAlone(person, [&](Person& record) {
         record.setFirstName(f.at(4));
         record.setLastName(f.at(5));
         record.setPhone(f.at(6));
