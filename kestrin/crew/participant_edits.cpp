@@ -3,6 +3,7 @@
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/core/record_change.h"
 #include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -91,6 +92,18 @@ bool attachMasterPhotoToPerson(UnitOfWork& work, const MasterAttachmentPtr& phot
                                const QString& entityUUID) {
     return changeAndSave(work, photo,
                          [&](MasterAttachment& record) { record.setEntityUUID(entityUUID); });
+}
+
+bool bindParticipantToUser(UnitOfWork& work, const ParticipantPtr& participant, const QString& user,
+                           const MasterParticipant* master) {
+    return changeAndSave(work, participant, [&](Participant& record) {
+        const QString key = record.participantUUID();
+        record.setTarvoSystemUserUUID(user);
+        if (master) {
+            copyFromMasterParticipant(record, *master);
+        }
+        record.setParticipantUUID(key);
+    });
 }
 
 bool insertParticipant(UnitOfWork& work, const ParticipantPtr& participant) {

@@ -51,6 +51,12 @@ bool attachPhotoToPerson(UnitOfWork& work, const AttachmentPtr& photo, const QSt
 bool attachMasterPhotoToPerson(UnitOfWork& work, const MasterAttachmentPtr& photo,
                                const QString& entityUUID);
 
+// The participant a temporary account was given takes the permanent account `user`, and the
+// names, address and contact of the user's saved participant when there is one (its own key
+// kept).
+bool bindParticipantToUser(UnitOfWork& work, const ParticipantPtr& participant, const QString& user,
+                           const MasterParticipant* master);
+
 // Inserts the new participant (a new key) or saved participant (a new key when generateID).
 bool insertParticipant(UnitOfWork& work, const ParticipantPtr& participant);
 bool insertMasterParticipant(UnitOfWork& work, const MasterParticipantPtr& participant,
