@@ -42,7 +42,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/unit_participant.h"
-#include "kestrin/scenes/episode_additions.h"
+#include "kestrin/scenes/episode_writes.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
 #include "kestrin/settings/production_settings.h"

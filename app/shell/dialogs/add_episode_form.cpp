@@ -5,8 +5,8 @@
 #include "app/shell/tr.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/scenes/episode_additions.h"
 #include "kestrin/scenes/episode_repository.h"
+#include "kestrin/scenes/episode_writes.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/records/participant.h"
-#include "kestrin/scenes/episode_additions.h"
+#include "kestrin/scenes/episode_writes.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>

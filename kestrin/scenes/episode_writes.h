@@ -1,7 +1,8 @@
-// New episodes of a series: the one the add-episode sheet makes, and the first episode of a file
-// that has none yet (made when the file opens), which takes the script revisions and characters
-// the file holds. Each runs in the caller's unit of work; records it changes are touched first, so
-// a rollback puts them back as the file holds them.
+// Episodes of a series: the new one the add-episode sheet makes, the first episode of a file that
+// has none yet (made when the file opens), which takes the script revisions and characters the
+// file holds, and whether an episode's strips are listed among the unscheduled ones. Each runs in
+// the caller's unit of work; records it changes are touched first, so a rollback puts them back as
+// the file holds them.
 
 #pragma once
 
@@ -26,5 +27,8 @@ EpisodePtr addEpisode(Production& production, UnitOfWork& work, const QString& n
 // Without any episode, episode "1" of the main unit (sort order 1) with every script revision and
 // character moved into it; true with nothing to do.
 bool addDefaultEpisodeWhenNone(Production& production, UnitOfWork& work);
+
+// Whether the unscheduled strips panel lists the episode's strips.
+bool setEpisodeShowsUnscheduledStrips(UnitOfWork& work, const EpisodePtr& episode, bool shown);
 
 }  // namespace kestrin

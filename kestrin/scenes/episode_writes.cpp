@@ -1,4 +1,4 @@
-#include "kestrin/scenes/episode_additions.h"
+#include "kestrin/scenes/episode_writes.h"
 
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/record_change.h"
@@ -75,6 +75,12 @@ bool addDefaultEpisodeWhenNone(Production& production, UnitOfWork& work) {
     return work.insert(episode) &&
            moveAllIntoEpisode<ScriptRevision>(production, work, episode->episodeUUID()) &&
            moveAllIntoEpisode<Character>(production, work, episode->episodeUUID());
+}
+
+bool setEpisodeShowsUnscheduledStrips(UnitOfWork& work, const EpisodePtr& episode, bool shown) {
+    return changeAndSave(work, episode, [&](Episode& record) {
+        record.setShowUnscheduledStripsFlag(shown ? 1 : 0);
+    });
 }
 
 }  // namespace kestrin
