@@ -1,7 +1,7 @@
-// An editor's change of the record it shows, as one user action: a new record (not stored yet)
-// takes the change in memory, for the insert that stores it later; a stored one has it written by
-// a kestrin operation in a unit of work on the record's own file, which puts the record back as
-// the file holds it when the write fails. Main thread only.
+// An editor's write as one user action: one or more kestrin operations in a unit of work of its
+// own on the record's file, and the change of the record an editor shows, which a new record (not
+// stored yet) takes in memory for the insert that stores it later. A write that fails puts the
+// records it touched back as the file holds them. Main thread only.
 
 #pragma once
 
@@ -12,6 +12,21 @@
 #include <memory>
 
 namespace tarvo {
+
+// Runs `write` in a unit of work on `owner` and commits it; false, rolled back, when a write or
+// the commit failed or there is no owner.
+inline bool writeAlone(kestrin::DatabaseObject* owner,
+                       const std::function<bool(kestrin::UnitOfWork&)>& write) {
+    if (!owner) {
+        return false;
+    }
+    kestrin::UnitOfWork work(*owner);
+    if (!write(work) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
+}
 
 // `operation` is an edit of the record's owner folder taking (work, record, change). False, the
 // record as stored, when the write failed or a stored record has no owner here.
@@ -25,15 +40,8 @@ bool editShownRecord(kestrin::DatabaseObject* owner, const std::shared_ptr<R>& r
         change(*record);
         return true;
     }
-    if (!owner) {
-        return false;
-    }
-    kestrin::UnitOfWork work(*owner);
-    if (!operation(work, record, change) || !work.commit()) {
-        work.rollback();
-        return false;
-    }
-    return true;
+    return writeAlone(owner,
+                      [&](kestrin::UnitOfWork& work) { return operation(work, record, change); });
 }
 
 }  // namespace tarvo

@@ -31,17 +31,6 @@ namespace tarvo {
 
 namespace {
 
-// One write of the save as a unit of work of its own; false when it was not kept.
-bool writtenAlone(kestrin::DatabaseObject& owner,
-                  const std::function<bool(kestrin::UnitOfWork&)>& write) {
-    kestrin::UnitOfWork work(owner);
-    if (!write(work) || !work.commit()) {
-        work.rollback();
-        return false;
-    }
-    return true;
-}
-
 // The largest side of a saved participant's photo: the production setting's default, as no
 // production is open to read it from.
 constexpr int kDefaultPhotoDimension = 512;
@@ -520,7 +509,7 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
             return SaveResult::TitleMissing;
         }
         if (!isStored() && m_production) {
-            if (!writtenAlone(*m_production, [&](kestrin::UnitOfWork& work) {
+            if (!writeAlone(m_production, [&](kestrin::UnitOfWork& work) {
                     return kestrin::insertParticipant(work, m_participant);
                 })) {
                 return SaveResult::WriteFailed;
@@ -529,7 +518,7 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
             // without them when they fail, and the user is told.
             bool followersWritten = true;
             if (m_droppedAttachment) {
-                followersWritten = writtenAlone(*m_production, [&](kestrin::UnitOfWork& work) {
+                followersWritten = writeAlone(m_production, [&](kestrin::UnitOfWork& work) {
                     return kestrin::attachPhotoToPerson(work, m_droppedAttachment,
                                                         m_participant->participantUUID());
                 });
@@ -554,13 +543,13 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
         return SaveResult::Saved;
     }
     if (m_master && !isStored() && m_masterData) {
-        if (!writtenAlone(*m_masterData, [&](kestrin::UnitOfWork& work) {
+        if (!writeAlone(m_masterData, [&](kestrin::UnitOfWork& work) {
                 return kestrin::insertMasterParticipant(work, m_master, true);
             })) {
             return SaveResult::WriteFailed;
         }
         if (m_droppedMasterAttachment) {
-            const bool attached = writtenAlone(*m_masterData, [&](kestrin::UnitOfWork& work) {
+            const bool attached = writeAlone(m_masterData, [&](kestrin::UnitOfWork& work) {
                 return kestrin::attachMasterPhotoToPerson(work, m_droppedMasterAttachment,
                                                           m_master->masterParticipantUUID());
             });
