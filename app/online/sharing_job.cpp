@@ -20,6 +20,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/downloaded_batch.h"
 #include "kestrin/sharing/first_publish.h"
 #include "kestrin/sharing/publish_batch.h"
 #include "kestrin/sharing/sharing_snapshot.h"
@@ -174,8 +175,10 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
                      firstPublishFailed(parsed.told());
                      return;
                  }
-                 m_production.setLastDataSharingBatchIDDownloaded(batch);
-                 if (!m_production.save()) {
+                 kestrin::UnitOfWork unit(m_production);
+                 if (!kestrin::storeLastDownloadedBatch(m_production, unit, batch) ||
+                     !unit.commit()) {
+                     unit.rollback();
                      firstPublishFailed(Tr::tr("the batch number could not be stored"));
                      return;
                  }

@@ -9,10 +9,12 @@
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/sharing/change_apply.h"
 #include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/downloaded_batch.h"
 #include "kestrin/sharing/sharing_notifications.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "kestrin/sharing/transfer_folder.h"
@@ -83,8 +85,10 @@ void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
     const QStringList values = answer.values();
     if (values.value(0) == QLatin1String(kNothingToDownload)) {
         if (lastUploadedBatch > m_production.lastDataSharingBatchIDDownloaded()) {
-            m_production.setLastDataSharingBatchIDDownloaded(lastUploadedBatch);
-            if (!m_production.save()) {
+            kestrin::UnitOfWork unit(m_production);
+            if (!kestrin::storeLastDownloadedBatch(m_production, unit, lastUploadedBatch) ||
+                !unit.commit()) {
+                unit.rollback();
                 downloadFailed(Tr::tr("the batch number could not be stored"));
                 return;
             }

@@ -23,7 +23,8 @@
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/master_participant.h"
@@ -454,19 +455,25 @@ void AppController::getUserContactInfoFromServer() {
         return;
     }
     const AccountDetails& details = result.details;
-    participant->setFirstName(details.firstName);
-    participant->setLastName(details.lastName);
-    participant->setPhone(details.phone);
-    participant->setEmailAddress(details.email);
-    participant->setAddress1(details.address1);
-    participant->setAddress2(details.address2);
-    participant->setAddress3(details.address3);
-    participant->setCity(details.city);
-    participant->setState(details.state);
-    participant->setPostalCode(details.postalCode);
-    participant->setMasterCountryUUID(details.masterCountryUUID);
-    participant->setDataMethod(details.dataMethod.toLongLong());
-    if (!kestrin::saveAlone(*master, participant)) {
+    kestrin::UnitOfWork work(*master);
+    if (!kestrin::changeMasterParticipant(work, participant,
+                                          [&](kestrin::MasterParticipant& person) {
+                                              person.setFirstName(details.firstName);
+                                              person.setLastName(details.lastName);
+                                              person.setPhone(details.phone);
+                                              person.setEmailAddress(details.email);
+                                              person.setAddress1(details.address1);
+                                              person.setAddress2(details.address2);
+                                              person.setAddress3(details.address3);
+                                              person.setCity(details.city);
+                                              person.setState(details.state);
+                                              person.setPostalCode(details.postalCode);
+                                              person.setMasterCountryUUID(
+                                                  details.masterCountryUUID);
+                                              person.setDataMethod(details.dataMethod.toLongLong());
+                                          }) ||
+        !work.commit()) {
+        work.rollback();
         qCWarning(lcTarvo).noquote() << "The account details could not be saved.";
     }
 }

@@ -85,4 +85,30 @@ bool insertAndCacheAlone(DatabaseObject& owner, const std::shared_ptr<R>& record
     return true;
 }
 
+// writeRecordChange for a record the caller holds by reference, which outlives the unit: the unit
+// is handed a pointer that does not own it.
+template <class R, class Change>
+bool changeAndSaveHeld(UnitOfWork& work, R& record, Change&& change) {
+    return writeRecordChange(work, std::shared_ptr<R>(std::shared_ptr<R>(), &record),
+                             std::forward<Change>(change));
+}
+
+// The same as a unit of work of its own on the record's file: the operation that makes its own
+// unit. False without a file, or when the write failed (the record holds what the file holds).
+template <class R, class Change>
+bool changeHeldAlone(R& record, Change&& change) {
+    if (!record.owner()) {
+        return false;
+    }
+    return inUnitOfItsOwn(*record.owner(), [&](UnitOfWork& work) {
+        return changeAndSaveHeld(work, record, std::forward<Change>(change));
+    });
+}
+
+// The soft delete of one record alone (empty delete group); false without a record.
+template <class R>
+bool softDeleteOne(UnitOfWork& work, const std::shared_ptr<R>& record) {
+    return record ? work.softDelete(record) : work.check(false);
+}
+
 }  // namespace kestrin
