@@ -1414,3 +1414,51 @@ TEST_F(SystemServiceTest, AMailCommandTakesTheInvitationOnItsStandardInput) {
 
 }  // namespace
 }  // namespace tarvo::system
+
+namespace tarvo::system {
+namespace {
+
+// A device's secret ends after its idle time and after its age, however often it is used; the
+// password renews it. A new password ends the account's other devices' secrets.
+TEST_F(SystemServiceTest, DeviceSecretsExpireAndThePasswordRenewsThem) {
+    QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
+    m_service->setClock([&now] { return now; });
+    const Account aino = signUp("aino");
+    const auto projects = [this, &aino](const QString& device) {
+        return call(SoapOperationId::getProjectsList,
+                    {{k(kestrin::TRSOAPTarvoSystemUserUUID), aino.userUUID}}, device)
+            .value(1);
+    };
+    EXPECT_NE(projects(aino.deviceID), kErrorUnknownDevice);
+    // Used every 29 days it lasts until its 180 days are up.
+    for (int days = 29; days < 180; days += 29) {
+        now = now.addDays(29);
+        EXPECT_NE(projects(aino.deviceID), kErrorUnknownDevice) << days;
+    }
+    now = now.addDays(29);
+    EXPECT_EQ(projects(aino.deviceID), kErrorUnknownDevice);
+    const QStringList renewed = logIn("aino", aino.password, aino.deviceID);
+    ASSERT_EQ(renewed.value(0), "SUCCESS");
+    EXPECT_NE(renewed.value(2), aino.deviceID);
+    EXPECT_NE(projects(renewed.value(2)), kErrorUnknownDevice);
+    // Unused for 31 days it ends.
+    now = now.addDays(31);
+    EXPECT_EQ(projects(renewed.value(2)), kErrorUnknownDevice);
+
+    const QString first = logIn("aino", aino.password).value(2);
+    const QString second = logIn("aino", aino.password).value(2);
+    RequestDictionary change = newAccount("aino", aino.password, "aino@example.com");
+    change.insert(k(kestrin::TRSOAPTarvoSystemUserUUID), aino.userUUID);
+    change.insert(k(kestrin::TRSOAPNewPassword), QStringLiteral("uusi-salasana-9"));
+    change.insert(k(kestrin::TRSOAPSecretHintResponse), QString());
+    ASSERT_EQ(call(SoapOperationId::updateTarvoSystemAccountInfo, change, first).value(0),
+              "SUCCESS");
+    EXPECT_NE(projects(first), kErrorUnknownDevice);
+    EXPECT_EQ(projects(second), kErrorUnknownDevice);
+    EXPECT_EQ(m_service->removeExpiredDeviceSecrets(), 0);
+    now = now.addDays(31);
+    EXPECT_EQ(m_service->removeExpiredDeviceSecrets(), 1);
+}
+
+}  // namespace
+}  // namespace tarvo::system
