@@ -201,7 +201,7 @@ Page acceptedPage(const InvitationView& view, const QString& login) {
             QString()};
 }
 
-Page accept(SystemService& service, const HttpRequest& request) {
+Page accept(SystemService& service, const HttpRequest& request, const QString& clientAddress) {
     const QHash<QString, QString> fields = formFields(request.body);
     const QString code = fields.value(QStringLiteral("code"));
     if (!sameToken(fields.value(QStringLiteral("token")), cookieToken(request))) {
@@ -225,7 +225,8 @@ Page accept(SystemService& service, const HttpRequest& request) {
                    {key(kestrin::TRSOAPEmailAddress), fields.value(QStringLiteral("email"))}});
     } else {
         login = fields.value(QStringLiteral("login")).trimmed();
-        acceptance = service.acceptWithLogIn(code, login, fields.value(QStringLiteral("password")));
+        acceptance = service.acceptWithLogIn(code, login, fields.value(QStringLiteral("password")),
+                                             clientAddress);
     }
     switch (acceptance.outcome) {
         case InvitationAcceptance::Outcome::Accepted:
@@ -251,7 +252,27 @@ Page accept(SystemService& service, const HttpRequest& request) {
 
 }  // namespace
 
-QByteArray answerInvitationPage(SystemService& service, const HttpRequest& request, bool secure) {
+RequestPreparation prepareInvitationPage(SystemService& service, const HttpRequest& request,
+                                         const QString& clientAddress) {
+    RequestPreparation prepared;
+    if (request.method != "POST") {
+        return prepared;
+    }
+    const QHash<QString, QString> fields = formFields(request.body);
+    if (!sameToken(fields.value(QStringLiteral("token")), cookieToken(request))) {
+        return prepared;
+    }
+    if (fields.value(QStringLiteral("form")) == QLatin1String("create")) {
+        prepared.work.hashes.append({fields.value(QStringLiteral("newPassword")), QByteArray()});
+        return prepared;
+    }
+    return service.prepareLogIn(fields.value(QStringLiteral("login")).trimmed(),
+                                fields.value(QStringLiteral("password")), clientAddress);
+}
+
+QByteArray answerInvitationPage(SystemService& service, const HttpRequest& request, bool secure,
+                                const QString& clientAddress, PasswordWork* done) {
+    const PasswordWork::Use use(done);
     if (request.method == "GET") {
         const QString code = QUrlQuery(QString::fromLatin1(request.query))
                                  .queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
@@ -262,7 +283,7 @@ QByteArray answerInvitationPage(SystemService& service, const HttpRequest& reque
                         secure);
     }
     if (request.method == "POST") {
-        return response(accept(service, request), secure);
+        return response(accept(service, request, clientAddress), secure);
     }
     return response({405, QStringLiteral("Not allowed"), QString(), QString()}, secure);
 }

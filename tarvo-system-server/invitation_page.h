@@ -11,15 +11,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include "tarvo-system-server/http_request_reader.h"
 
 namespace tarvo::system {
 
 class SystemService;
+struct PasswordWork;
+struct RequestPreparation;
 
 // The response to a request for the invitation page; `secure` when it came over TLS (the cookie
-// is then kept to TLS).
-QByteArray answerInvitationPage(SystemService& service, const HttpRequest& request, bool secure);
+// is then kept to TLS). A log-in of its form counts for `clientAddress`; `done` holds the form's
+// password work made beforehand (prepareInvitationPage), when it was.
+QByteArray answerInvitationPage(SystemService& service, const HttpRequest& request, bool secure,
+                                const QString& clientAddress = QStringLiteral("local"),
+                                PasswordWork* done = nullptr);
+// What the page's request needs before its answer: the form's log-in check or new password's
+// hash, or its client's wait after failed log-ins.
+RequestPreparation prepareInvitationPage(SystemService& service, const HttpRequest& request,
+                                         const QString& clientAddress);
 
 }  // namespace tarvo::system

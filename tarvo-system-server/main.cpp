@@ -2,9 +2,10 @@
 // accept-invitation, invitation_command.h),
 // or reads its command line, starts the service and prints the address it answers at ("Listening
 // on http://127.0.0.1:8080") on its standard output; SIGTERM or SIGINT stops it, and it says
-// "Stopped." once its database is closed. Its log goes to the standard error and names operations
-// and results only. Installed, it and its commands read the service's configuration from the
-// system's configuration folder (/etc/tarvo-system/tarvo-system.conf for the packages) unless
+// "Stopped." once its database is closed. Its log goes to the standard error (and the file
+// --log-file names), a line each with its time, client and request (operator_log.h), and names
+// operations and results only. Installed, it and its commands read the service's configuration from
+// the system's configuration folder (/etc/tarvo-system/tarvo-system.conf for the packages) unless
 // --configuration names another file.
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include "kestrin/platform/install_layout.h"
 #include "tarvo-system-server/invitation_command.h"
 #include "tarvo-system-server/master_change_command.h"
+#include "tarvo-system-server/operator_log.h"
 #include "tarvo-system-server/server_options.h"
 #include "tarvo-system-server/stop_signals.h"
 #include "tarvo-system-server/system_server.h"
@@ -62,6 +64,11 @@ int main(int argc, char* argv[]) {
     }
     if (!reading.options->configurationPath.isEmpty()) {
         tarvo::system::setProgramConfigurationPath(reading.options->configurationPath);
+    }
+    if (QString problem;
+        !tarvo::system::installOperatorLog(reading.options->logFilePath, &problem)) {
+        err << problem << Qt::endl;
+        return 2;
     }
     tarvo::system::quitOnStopSignals(application);
     int code = 0;

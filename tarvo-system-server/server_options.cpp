@@ -28,6 +28,10 @@ const QCommandLineOption kPortOption(QStringLiteral("port"),
 const QCommandLineOption kCertificateOption(QStringLiteral("certificate"),
                                             QStringLiteral("The TLS certificate chain (PEM)."),
                                             QStringLiteral("path"));
+const QCommandLineOption kLogFileOption(
+    QStringLiteral("log-file"),
+    QStringLiteral("A file the log is appended to, besides the standard error."),
+    QStringLiteral("path"));
 const QCommandLineOption kKeyOption(QStringLiteral("key"),
                                     QStringLiteral("The TLS private key (PEM)."),
                                     QStringLiteral("path"));
@@ -39,7 +43,7 @@ void describe(QCommandLineParser& parser) {
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({kDatabaseOption, kConfigurationOption, kListenOption, kPortOption,
-                       kCertificateOption, kKeyOption});
+                       kCertificateOption, kKeyOption, kLogFileOption});
 }
 
 ServerOptionsReading refused(const QString& problem) {
@@ -79,6 +83,7 @@ ServerOptionsReading readServerOptions(const QStringList& arguments) {
         }
         options.port = static_cast<quint16>(port);
     }
+    options.logFilePath = parser.value(kLogFileOption);
     options.certificatePath = parser.value(kCertificateOption);
     options.keyPath = parser.value(kKeyOption);
     if (options.certificatePath.isEmpty() != options.keyPath.isEmpty()) {

@@ -19,6 +19,8 @@ struct ServerOptions {
     QHostAddress listenAddress = QHostAddress(QHostAddress::LocalHost);
     // 0: any free port (the program prints the one it took).
     quint16 port = 0;
+    // A file the log is appended to besides the standard error; empty: none.
+    QString logFilePath;
     // PEM files; both or neither.
     QString certificatePath;
     QString keyPath;
@@ -36,7 +38,8 @@ struct ServerOptionsReading {
 };
 
 // Reads the program's arguments (the program name first): --database PATH, --configuration PATH,
-// --listen ADDRESS, --port PORT, --certificate PEM, --key PEM, or --help or --version alone.
+// --listen ADDRESS, --port PORT, --certificate PEM, --key PEM, --log-file PATH, or --help or
+// --version alone.
 // Refuses an address beyond loopback without a certificate and key, one of the two without the
 // other, and values that are no address or port.
 ServerOptionsReading readServerOptions(const QStringList& arguments);

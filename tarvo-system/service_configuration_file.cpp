@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #include "tarvo-system/owner_only_files.h"
 #include "tarvo-system/system_logging.h"
@@ -134,6 +135,43 @@ ServiceSettings readServiceSettings(const QString& configurationPath) {
         qCWarning(lcTarvoSystem) << "Error: invitationValidDays is no whole number of days above 0;"
                                     " invitations last 14 days";
     }
+    // Whole numbers above 0 (or 0 where it means "the default"); anything else is told and the
+    // default kept.
+    const auto number = [&value](const char* name, int& setting, int least) {
+        const QString text = value(name);
+        if (text.isEmpty()) {
+            return;
+        }
+        bool ok = false;
+        const int whole = text.toInt(&ok);
+        if (ok && whole >= least) {
+            setting = whole;
+        } else {
+            qCWarning(lcTarvoSystem).nospace()
+                << "Error: " << name << " is no whole number of at least " << least
+                << "; the default " << setting << " is used";
+        }
+    };
+    number("passwordWorkers", settings.passwordWorkers, 0);
+    number("passwordQueue", settings.passwordQueue, 0);
+    number("passwordHashMemoryMiB", settings.passwordHashMemoryMiB, 1);
+    number("passwordHashPasses", settings.passwordHashPasses, 1);
+    LogInPolicy& policy = settings.logInPolicy;
+    int first = int(policy.firstWait.count());
+    int longest = int(policy.longestWait.count());
+    int memory = int(policy.memory.count());
+    number("failedLogInFirstWaitMilliseconds", first, 1);
+    number("failedLogInLongestWaitMilliseconds", longest, 1);
+    number("failedLogInAddressBudget", policy.addressBudget, 0);
+    number("failedLogInLoginUnderAttack", policy.loginUnderAttack, 0);
+    number("failedLogInMemoryMinutes", memory, 1);
+    policy.firstWait = std::chrono::milliseconds{first};
+    policy.longestWait = std::chrono::milliseconds{std::max(longest, first)};
+    policy.memory = std::chrono::minutes{memory};
+    number("deviceSecretIdleDays", settings.deviceSecretIdleDays, 1);
+    number("deviceSecretLifetimeDays", settings.deviceSecretLifetimeDays, 1);
+    number("maximumConnections", settings.maximumConnections, 1);
+    number("maximumBufferedMiB", settings.maximumBufferedMiB, 1);
     return settings;
 }
 

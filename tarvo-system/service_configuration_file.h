@@ -12,6 +12,19 @@
 //   publicAddress = https://tarvo.example.com:8443
 //   mailCommand = /usr/sbin/sendmail -t -i
 //   invitationValidDays = 14
+//   passwordWorkers = 4                        (0 or absent: the machine's cores; at least 2)
+//   passwordQueue = 64
+//   passwordHashMemoryMiB = 64
+//   passwordHashPasses = 2
+//   failedLogInFirstWaitMilliseconds = 250
+//   failedLogInLongestWaitMilliseconds = 8000
+//   failedLogInAddressBudget = 20
+//   failedLogInLoginUnderAttack = 20
+//   failedLogInMemoryMinutes = 60
+//   deviceSecretIdleDays = 30
+//   deviceSecretLifetimeDays = 180
+//   maximumConnections = 256
+//   maximumBufferedMiB = 64
 // Without postgresConnection the service keeps its tables in its SQLite file.
 
 #pragma once
@@ -20,6 +33,7 @@
 #include <optional>
 
 #include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/log_in_failures.h"
 
 namespace tarvo::system {
 
@@ -52,6 +66,20 @@ struct ServiceSettings {
     QString mailCommand;
     // How long an invitation's acceptance code may be used.
     int invitationValidDays = 14;
+    // The server's password hashing: its threads (0: the machine's cores), how many log-ins may
+    // wait for them, and the cost of each new hash.
+    int passwordWorkers = 0;
+    int passwordQueue = 64;
+    int passwordHashMemoryMiB = 64;
+    int passwordHashPasses = 2;
+    // The waits after failed log-ins (log_in_failures.h).
+    LogInPolicy logInPolicy;
+    // A device's secret ends after this long unused, and this long after its log-in.
+    int deviceSecretIdleDays = 30;
+    int deviceSecretLifetimeDays = 180;
+    // The server's open connections, and the bytes of request bodies it holds over all of them.
+    int maximumConnections = 256;
+    int maximumBufferedMiB = 64;
 };
 ServiceSettings readServiceSettings(const QString& configurationPath);
 

@@ -13,7 +13,7 @@
 //   updateDataSharingParticipantName     owner, participant's account
 //   checkParticipantDataSharingStatus    live participants, the participant's account
 //   prepareToUploadCallSheet             live participants (login and password)
-//   callSheetUploaded                    the grant's live participant (its grant)
+//   callSheetUploaded                    the grant's live participant (its grant and device)
 //   removeProjectFromDataSharing         the owner (login and password)
 //   prepareToPublish, prepareToSendUpdate,
 //   prepareToUploadNewCopyOfFile,
@@ -136,11 +136,10 @@ struct SystemService::Verification {
     QString refusal;
 };
 
-SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock,
-                             std::shared_ptr<Sleeper> loginWait)
+SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock)
     : m_options(std::move(options)),
-      m_throttle(std::move(loginClock)),
-      m_loginWait(std::move(loginWait)) {
+      m_loginClock(std::move(loginClock)),
+      m_clientAddress(QStringLiteral("local")) {
     if (m_options.databasePath.isEmpty()) {
         m_options.databasePath = prepareServiceDatabase(kestrin::dataFolder());
     }
@@ -151,8 +150,6 @@ SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock
     if (!isReady()) {
         qCWarning(lcTarvoSystem) << "the service's database could not be opened";
     }
-    // The first unknown login then costs no more than any other.
-    PasswordHasher::prepareStandIn();
 }
 
 SystemService::~SystemService() = default;
@@ -171,34 +168,39 @@ std::optional<BlobStoreSettings> SystemService::blobStoreSettings() const {
 
 SystemReply SystemService::handle(const QString& path, const QByteArray& body,
                                   const QList<kestrin::TarvSOAPRequest::Header>& headers) {
+    return handle(path, body, headers, QStringLiteral("local"), nullptr);
+}
+
+SystemReply SystemService::handle(const QString& path, const QByteArray& body,
+                                  const QList<kestrin::TarvSOAPRequest::Header>& headers,
+                                  const QString& clientAddress, PasswordWork* done) {
     const std::optional<kestrin::SoapService> service = serviceForPath(path);
     if (!service) {
         qCInfo(lcTarvoSystem) << "request refused: unknown service path";
-        return {404, soapFaultReply(QStringLiteral("There is no service at this address."))};
+        return {404, soapFaultReply(QStringLiteral("There is no service at this address.")),
+                QStringLiteral("-"), QStringLiteral("404")};
     }
     const QByteArrayView key(m_options.scramblerKey);
     const SoapRequestReading reading = readSoapRequest(*service, body, key);
     switch (reading.status) {
         case SoapRequestReading::Status::NotRecognised:
             qCInfo(lcTarvoSystem) << "request refused:" << reading.problem;
-            return {400, soapFaultReply(QStringLiteral("The request could not be read: ") +
-                                        reading.problem + u'.')};
+            return {400,
+                    soapFaultReply(QStringLiteral("The request could not be read: ") +
+                                   reading.problem + u'.'),
+                    QStringLiteral("-"), QStringLiteral("400")};
         case SoapRequestReading::Status::BadValues:
             qCInfo(lcTarvoSystem) << "request refused:" << reading.operation->name
                                   << reading.problem;
-            return {200, soapResultReply(*reading.operation,
-                                         failureAnswer(kErrorMalformedRequest,
-                                                       QStringLiteral("The request is malformed.")),
-                                         key)};
+            return {200,
+                    soapResultReply(*reading.operation,
+                                    failureAnswer(kErrorMalformedRequest,
+                                                  QStringLiteral("The request is malformed.")),
+                                    key),
+                    QString::fromLatin1(reading.operation->name),
+                    QString::fromLatin1(kErrorMalformedRequest)};
         case SoapRequestReading::Status::Read:
             break;
-    }
-    if (m_loginWait && checksPassword(reading.operation->id)) {
-        const std::chrono::milliseconds left =
-            m_throttle.remainingDelay(loginKey(answerValue(reading.values, kestrin::TRSOAPLogin)));
-        if (left.count() > 0) {
-            m_loginWait->sleep(left);
-        }
     }
     Caller caller;
     for (const kestrin::TarvSOAPRequest::Header& header : headers) {
@@ -208,10 +210,144 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body,
         }
     }
     QMutexLocker locker(&m_mutex);
+    m_clientAddress = clientAddress;
+    noteDeviceTimes();
+    const PasswordWork::Use use(done);
     const QString result = answer(*reading.operation, reading.values, caller);
-    qCInfo(lcTarvoSystem) << reading.operation->name << "answered"
-                          << result.section(QLatin1Char(kSeparator), 0, 0);
-    return {200, soapResultReply(*reading.operation, result, key)};
+    m_clientAddress = QStringLiteral("local");
+    const QString outcome = result.section(QLatin1Char(kSeparator), 0, 0);
+    qCInfo(lcTarvoSystem) << reading.operation->name << "answered" << outcome;
+    return {200, soapResultReply(*reading.operation, result, key),
+            QString::fromLatin1(reading.operation->name),
+            outcome.compare(QLatin1String("Failure"), Qt::CaseInsensitive) == 0
+                ? result.section(QLatin1Char(kSeparator), 1, 1)
+                : outcome};
+}
+
+SystemReply SystemService::busyReply(const QString& path, const QByteArray& body) {
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    const QByteArrayView key(m_options.scramblerKey);
+    const SoapRequestReading reading =
+        service ? readSoapRequest(*service, body, key) : SoapRequestReading{};
+    if (!service || reading.status == SoapRequestReading::Status::NotRecognised ||
+        reading.operation == nullptr) {
+        return {503, soapFaultReply(QStringLiteral("The Tarvo System is busy.")),
+                QStringLiteral("-"), QStringLiteral("503")};
+    }
+    return {200,
+            soapResultReply(*reading.operation,
+                            failureAnswer(kErrorServiceBusy,
+                                          QStringLiteral("The Tarvo System is busy. Try again in "
+                                                         "a moment.")),
+                            key),
+            QString::fromLatin1(reading.operation->name), QString::fromLatin1(kErrorServiceBusy)};
+}
+
+qint64 SystemService::logInNow() const {
+    if (m_loginClock) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   m_loginClock().time_since_epoch())
+            .count();
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+LogInFailures SystemService::failures() {
+    return LogInFailures(m_store->serviceDatabase(), settings().logInPolicy, logInNow());
+}
+
+void SystemService::noteDeviceTimes() {
+    const ServiceSettings configured = settings();
+    constexpr qint64 kDay = 24LL * 3600 * 1000;
+    m_store->setDeviceLifetimes({wallTime().toMSecsSinceEpoch(),
+                                 configured.deviceSecretIdleDays * kDay,
+                                 configured.deviceSecretLifetimeDays * kDay});
+}
+
+void SystemService::addLogInChecks(const QString& login, const QString& password,
+                                   PasswordWork& work) {
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    if (!account) {
+        work.checks.append({QByteArray(), password});
+        return;
+    }
+    work.checks.append({account->passwordHash, password});
+    const QByteArray temporary = recovery().temporaryPasswordHash(account->userUUID);
+    if (!temporary.isEmpty()) {
+        work.checks.append({temporary, password});
+    }
+}
+
+RequestPreparation SystemService::prepare(const QString& path, const QByteArray& body,
+                                          const QString& clientAddress) {
+    RequestPreparation prepared;
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    if (!service) {
+        return prepared;
+    }
+    const SoapRequestReading reading =
+        readSoapRequest(*service, body, QByteArrayView(m_options.scramblerKey));
+    if (reading.status != SoapRequestReading::Status::Read) {
+        return prepared;
+    }
+    const Values& values = reading.values;
+    const SoapOperationId id = reading.operation->id;
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return prepared;
+    }
+    PasswordWork& work = prepared.work;
+    if (checksPassword(id)) {
+        const QString login = answerValue(values, kestrin::TRSOAPLogin);
+        prepared.wait = failures().wait(clientAddress, loginKey(login));
+        if (prepared.wait.count() > 0) {
+            return prepared;
+        }
+        addLogInChecks(login, answerValue(values, kestrin::TRSOAPPassword), work);
+        if (id == SoapOperationId::updateTarvoSystemAccountInfo) {
+            for (const char* secret :
+                 {kestrin::TRSOAPNewPassword, kestrin::TRSOAPSecretHintResponse}) {
+                if (!answerValue(values, secret).isEmpty()) {
+                    work.hashes.append({answerValue(values, secret), QByteArray()});
+                }
+            }
+        }
+    } else if (id == SoapOperationId::addTarvoSystemAccount) {
+        for (const char* secret : {kestrin::TRSOAPPassword, kestrin::TRSOAPSecretHintResponse}) {
+            if (!answerValue(values, secret).isEmpty()) {
+                work.hashes.append({answerValue(values, secret), QByteArray()});
+            }
+        }
+    } else if (id == SoapOperationId::userForgotPassword) {
+        const std::optional<StoredAccount> account =
+            m_store->accountForLogin(answerValue(values, kestrin::TRTarvoSystemUserName));
+        const QString answer = answerValue(values, kestrin::TRTarvoSystemSecretAnswer);
+        work.checks.append({account ? account->secretAnswerHash : QByteArray(), answer});
+    }
+    return prepared;
+}
+
+RequestPreparation SystemService::prepareLogIn(const QString& login, const QString& password,
+                                               const QString& clientAddress) {
+    RequestPreparation prepared;
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return prepared;
+    }
+    prepared.wait = failures().wait(clientAddress, loginKey(login));
+    if (prepared.wait.count() == 0) {
+        addLogInChecks(login, password, prepared.work);
+    }
+    return prepared;
+}
+
+qint64 SystemService::removeExpiredDeviceSecrets() {
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return -1;
+    }
+    noteDeviceTimes();
+    return m_store->removeExpiredDevices();
 }
 
 bool SystemService::setSharingStatus(const QString& productionUUID, const QString& participantUUID,
@@ -311,16 +447,19 @@ std::optional<InvitationAcceptance> SystemService::unlessOpen(const QString& cod
 }
 
 InvitationAcceptance SystemService::acceptWithLogIn(const QString& code, const QString& login,
-                                                    const QString& password) {
+                                                    const QString& password,
+                                                    const QString& clientAddress) {
     QMutexLocker locker(&m_mutex);
     InvitationView view;
     // An unknown or used code asks for no password.
     if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
         return *closed;
     }
+    m_clientAddress = clientAddress;
     const Verification verified =
         verifiedAccount({{QString::fromLatin1(kestrin::TRSOAPLogin), login},
                          {QString::fromLatin1(kestrin::TRSOAPPassword), password}});
+    m_clientAddress = QStringLiteral("local");
     if (!verified.account) {
         return refusedAcceptance(verified.refusal, view);
     }
@@ -377,6 +516,10 @@ QDateTime SystemService::wallTime() const {
     return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
+ServiceSettings SystemService::configuredSettings() const {
+    return settings();
+}
+
 ServiceSettings SystemService::settings() const {
     return readServiceSettings(serviceConfigurationPath(m_options.databasePath));
 }
@@ -387,7 +530,7 @@ MailOutbox SystemService::outbox() const {
 }
 
 AccountRecovery SystemService::recovery() {
-    return AccountRecovery(*m_store, m_throttle,
+    return AccountRecovery(*m_store, failures(), m_clientAddress,
                            AccountRecovery::outboxFolder(m_options.databasePath), wallTime(),
                            settings().mailCommand);
 }
@@ -430,20 +573,15 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::prepareToUploadCallSheet:
             return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
-            return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase()).uploaded(values);
+            return callSheetUploaded(values, caller);
         case SoapOperationId::registerFileCreator:
             return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .registerFileCreator(values, callerOf(values, caller));
         case SoapOperationId::updateProjectLastScheduledDate:
             return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .updateLastScheduledDate(values, callerOf(values, caller));
-        case SoapOperationId::updateTarvoSystemAccountInfo: {
-            const Verification verified = verifiedAccount(values);
-            AccountRecovery recovering = recovery();
-            return verified.account ? AccountUpdateAnswers(*m_store, recovering)
-                                          .update(*verified.account, values)
-                                    : verified.refusal;
-        }
+        case SoapOperationId::updateTarvoSystemAccountInfo:
+            return updateAccount(values, caller);
         case SoapOperationId::getTarvoSystemUserHint:
             return recovery().secretQuestion(values);
         case SoapOperationId::userForgotPassword:
@@ -472,12 +610,16 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
 SystemService::Verification SystemService::verifiedAccount(const Values& values) {
     const QString login = answerValue(values, kestrin::TRSOAPLogin);
     const QString key = loginKey(login);
-    // Checked under the service's lock with the failure noted below, so that tries sent at once
-    // get one password check per delay between them.
-    if (const std::chrono::milliseconds left = m_throttle.remainingDelay(key); left.count() > 0) {
+    LogInFailures failed = failures();
+    // A try while its client waits is not checked. A server asked before its password work was
+    // done (prepare), so a result of that work is taken as it came.
+    const PasswordWork* work = PasswordWork::inUse();
+    const bool checkedBefore = work != nullptr && work->done;
+    if (const std::chrono::milliseconds left =
+            checkedBefore ? std::chrono::milliseconds{0} : failed.wait(m_clientAddress, key);
+        left.count() > 0) {
         qCInfo(lcTarvoSystem).nospace()
-            << "a log-in was refused unchecked: its login is closed for " << left.count()
-            << " ms more";
+            << "a log-in was refused unchecked: its client waits " << left.count() << " ms more";
         return {std::nullopt, loginClosed(left)};
     }
     const QString password = answerValue(values, kestrin::TRSOAPPassword);
@@ -490,10 +632,10 @@ SystemService::Verification SystemService::verifiedAccount(const Values& values)
         PasswordHasher::verifyAgainstNothing(password);
     }
     if (!verified) {
-        m_throttle.noteFailure(key);
+        failed.noteFailure(m_clientAddress, key);
         return {std::nullopt, logInFailed()};
     }
-    m_throttle.noteSuccess(key);
+    failed.noteSuccess(m_clientAddress, key);
     return {std::move(account), QString()};
 }
 
@@ -835,6 +977,11 @@ std::optional<QString> SystemService::refuseParticipantChange(const Values& valu
     if (user.isEmpty()) {
         return unknownDevice();
     }
+    // A non-member hears the same whether the participant exists or not.
+    if (!m_sharing->isMember(production, user) &&
+        !m_sharing->isParticipantAccount(production, participant, user, true)) {
+        return notSharingAnswer();
+    }
     if (!m_sharing->hasInvitation(production, participant)) {
         return failureAnswer(kErrorNoSharingRecord,
                              QStringLiteral("This participant does not share this production."));
@@ -917,6 +1064,26 @@ QString SystemService::prepareCallSheetUpload(const Values& values) {
     }
     return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase())
         .prepare(values, user, blobStoreSettings());
+}
+
+// SUCCESS; a new password ends the other devices' log-ins.
+QString SystemService::updateAccount(const Values& values, const Caller& caller) {
+    const Verification verified = verifiedAccount(values);
+    if (!verified.account) {
+        return verified.refusal;
+    }
+    AccountRecovery recovering = recovery();
+    return AccountUpdateAnswers(*m_store, recovering)
+        .update(*verified.account, values, caller.deviceSecret);
+}
+
+// Success. The uploader's device names it, as for every request without a password.
+QString SystemService::callSheetUploaded(const Values& values, const Caller& caller) {
+    const QString user = callerOf(values, caller);
+    if (user.isEmpty()) {
+        return unknownDevice();
+    }
+    return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase()).uploaded(values, user);
 }
 
 }  // namespace tarvo::system

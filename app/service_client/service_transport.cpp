@@ -3,6 +3,7 @@
 #include "app/service_client/service_transport.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QVariantMap>
 
 #include "app/service_client/https_transport.h"
@@ -12,7 +13,28 @@
 
 namespace tarvo {
 
+DeviceSecretRefusals& DeviceSecretRefusals::instance() {
+    static DeviceSecretRefusals refusals;
+    return refusals;
+}
+
+void DeviceSecretRefusals::noteReply(const QByteArray& replyBody) {
+    // The result element is the one whose name ends in "Result"; its text is scrambled.
+    const qsizetype end = replyBody.indexOf("Result>");
+    const qsizetype close = end < 0 ? -1 : replyBody.indexOf("</", end);
+    if (close < 0) {
+        return;
+    }
+    bool ok = false;
+    const QString text = kestrin::stringWithDecryption(
+        QString::fromUtf8(replyBody.mid(end + 7, close - end - 7)), {}, &ok);
+    if (ok && text.startsWith(QLatin1String("Failure|-60030"), Qt::CaseInsensitive)) {
+        QMetaObject::invokeMethod(this, &DeviceSecretRefusals::refused, Qt::QueuedConnection);
+    }
+}
+
 ServiceReply ServiceReply::success(QByteArray replyBody, int status) {
+    DeviceSecretRefusals::instance().noteReply(replyBody);
     ServiceReply reply;
     reply.ok = true;
     reply.body = std::move(replyBody);

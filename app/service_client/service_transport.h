@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,20 @@ struct ServiceReply {
 
     static ServiceReply success(QByteArray replyBody, int status = 200);
     static ServiceReply failure(QString message, int status = 0, QByteArray replyBody = {});
+};
+
+// Told whenever a reply refuses the device's secret (code -60030: the service does not know the
+// device, or its log-in expired), so the application can ask for the password once and renew it.
+// Main thread.
+class DeviceSecretRefusals : public QObject {
+    Q_OBJECT
+public:
+    static DeviceSecretRefusals& instance();
+    // Emits refused() after the current event when the reply body refuses the device.
+    void noteReply(const QByteArray& replyBody);
+
+Q_SIGNALS:
+    void refused();
 };
 
 class ServiceTransport {

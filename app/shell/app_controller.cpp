@@ -79,6 +79,16 @@ AppController::AppController(QObject* parent)
     // Nothing can be opened before start-up has finished.
     setFileItemsEnabled(false);
     connect(m_mainMenu.get(), &MainMenu::commandTriggered, this, &AppController::dispatchCommand);
+    // A secret the service no longer knows (expired) is renewed with the password, asked once.
+    connect(&DeviceSecretRefusals::instance(), &DeviceSecretRefusals::refused, this, [this] {
+        if (m_state != StartupState::Ready || m_currentUser.isEmpty() || m_loginWindow ||
+            m_quitting || m_renewingDeviceSecret) {
+            return;
+        }
+        m_renewingDeviceSecret = true;
+        qCInfo(lcTarvo) << "the service refused the device's secret; asking for the password";
+        showLoginWindow(LoginPurpose::RenewDeviceSecret);
+    });
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, &AppController::validateMenu);
     m_mainMenu->setRecentDocuments(m_documentController->recentDocumentPaths());
     connect(m_documentController.get(), &DocumentController::documentClosed, this, [this] {
@@ -225,6 +235,9 @@ void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
     }
     m_loginWindow = nullptr;
     if (purpose == LoginPurpose::RenewDeviceSecret) {
+        if (code == LoginWindowInterface::kResultLoggedIn) {
+            m_renewingDeviceSecret = false;
+        }
         // The verify-only log-in kept the new secret itself; cancelling leaves the user logged
         // in, and the next exchange that asks for the password (Publish) renews it.
         m_password.clear();

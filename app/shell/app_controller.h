@@ -206,6 +206,8 @@ private:
     std::unique_ptr<NetworkProbe> m_probe;
     std::function<void()> m_terminateHandler;
     bool m_quitting = false;  // from Quit until a production is kept open
+    // The password was asked for once since the service refused the device's secret.
+    bool m_renewingDeviceSecret = false;
     // While Quit waits for the answer about one production: its close and its refusal.
     QMetaObject::Connection m_quitOnClosed;
     QMetaObject::Connection m_quitOnDeclined;

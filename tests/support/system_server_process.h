@@ -30,6 +30,9 @@ public:
     void launch(const QStringList& arguments);
     bool waitUntilListening();
 
+    // The running program's process identifier; 0 when it does not run.
+    qint64 processId() const { return m_process.processId(); }
+
     // Ends the program at once (SIGKILL), as a machine that loses power; its log is kept.
     void kill();
 

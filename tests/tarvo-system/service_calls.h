@@ -36,4 +36,11 @@ QStringList answerFields(system::SystemService& service, kestrin::SoapOperationI
 QStringList answerFieldsFrom(const QString& serverAddress, kestrin::SoapOperationId id,
                              const kestrin::RequestDictionary& values, const QString& device = {});
 
+// The whole HTTP request the application's builders make for the operation, as a client writes it
+// on a connection of its own to a server on this machine.
+QByteArray httpRequestBytes(kestrin::SoapOperationId id, const kestrin::RequestDictionary& values,
+                            const QString& device = {});
+// The fields of the restored result in a reply body of the operation; empty when it holds none.
+QStringList replyFields(const QByteArray& body, kestrin::SoapOperationId id);
+
 }  // namespace tarvo::test

@@ -33,7 +33,7 @@
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
-#include "tarvo-system/login_throttle.h"
+#include "tarvo-system/log_in_failures.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
@@ -306,7 +306,7 @@ protected:
                     {{k(kestrin::TRSOAPContainerName), container}}, device);
     }
 
-    void passTheLoginDelay() { m_now += LoginThrottle::kMaximumDelay; }
+    void passTheLoginDelay() { m_now += LogInPolicy{}.longestWait; }
 
     // The rows of the service's batch tables, to show that a refusal stored nothing.
     qint64 storedRows() const {

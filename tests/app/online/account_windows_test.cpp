@@ -196,7 +196,7 @@ TEST_F(AccountWindowsTest, TheRightPasswordTooSoonAfterAWrongOneIsToldWhenToTryA
     EXPECT_FALSE(log.contains(QStringLiteral("wrong-guess")));
     EXPECT_FALSE(log.contains(QString::fromLatin1(kPassword)));
 
-    now += system::LoginThrottle::kFirstDelay;
+    now += system::LogInPolicy{}.firstWait;
     window.login();
     EXPECT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
     EXPECT_EQ(app().currentUserTarvoSystemUserUUID(), created.userUUID.toLower());
@@ -503,7 +503,7 @@ TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWind
     view->currentAlert()->alertPanelButtonClicked(1);
 
     // The right answer: the view leaves, its message stays readable in the log-in window.
-    now += system::LoginThrottle::kFirstDelay;
+    now += system::LogInPolicy{}.firstWait;
     view->cmdProceed()->click();
     EXPECT_FALSE(view->isVisible());
     ASSERT_NE(window.currentAlert(), nullptr);
