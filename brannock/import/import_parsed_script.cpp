@@ -14,6 +14,7 @@
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_setup.h"
 
 namespace brannock {
@@ -69,7 +70,7 @@ ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
     // from spilling pages to the file before the commit (reading them back again, and taking the
     // file's exclusive lock early, which holds up the windows' reads). Its failure costs time
     // only.
-    kestrin::executeStatement(connection.handle(), "PRAGMA cache_size = -65536");
+    kestrin::setProductionPageCache(connection.handle());
     const std::unique_ptr<kestrin::Production> production =
         kestrin::Production::openWithDatabase(connection.release());
     const ScriptImportResult::Outcome outcome = importInto(*production);

@@ -38,9 +38,7 @@ sqlite3* openConnection(const QString& path, Connection::Mode mode, QString* err
             QStringLiteral("The production file \"%1\" can't be opened: %2").arg(path, message));
         return nullptr;
     }
-    // A board's strips and an element's bookings at 2,000 strips outgrow SQLite's 2 MB default,
-    // so every read of them took the pages back from the system again.
-    executeStatement(connection.handle(), kProductionPageCacheSql);
+    setProductionPageCache(connection.handle());
     return connection.release();
 }
 
@@ -146,6 +144,13 @@ bool seedNewEpisodeFile(Production& episode, Production& series, const QString& 
     }
     SchedulingDatabaseTables::setupNewEpisode(episode, series);
     return work.ok();
+}
+
+void setProductionPageCache(sqlite3* database) {
+    // A board's strips and an element's bookings at 2,000 strips outgrow SQLite's 2 MB default,
+    // so every read of them took the pages back from the system again; so did an import's
+    // inserts into the indexes of a script of thousands of scenes.
+    executeStatement(database, kProductionPageCacheSql);
 }
 
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,
