@@ -78,10 +78,10 @@ QByteArray generatedScript(int scenes, bool setEach = false) {
         ++paragraphs;
     };
     for (int scene = 1; scene <= scenes; ++scene) {
-        paragraph(
-            "Scene Heading",
-            "INT. WARD " + QByteArray::number(setEach ? scene : scene % 40) + " - DAY " + QByteArray::number(scene),
-            scene);
+        paragraph("Scene Heading",
+                  "INT. WARD " + QByteArray::number(setEach ? scene : scene % 40) + " - DAY " +
+                      QByteArray::number(scene),
+                  scene);
         paragraph("Action", "Nurses hurry past bed " + QByteArray::number(scene) + ".");
         paragraph("Character", kNames[scene % 12]);
         paragraph("Dialogue", "That is the " + QByteArray::number(scene) + "th call tonight.");
