@@ -6,6 +6,8 @@
 // by bare prepared inserts in one transaction, in the same run. Goals: within 4 times the bare
 // work on every fixture (and the fixtures under a second), and time growing linearly with the
 // scenes from 1,000 to 8,000 (an exponent of at most 1.1).
+// Beside them, scripts of 1,000 and 10,000 numbered scenes each at a set of its own: within 4
+// times the bare work too, and linear from 1,000 to 10,000.
 
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
@@ -53,10 +56,10 @@ struct Fixture {
     QHash<QString, qint64> rowsAdded;
 };
 
-// A numbered Final Draft script of `scenes` scenes, each a heading with a set of forty and a time
-// of day of its own, an action, a cue of twelve and a speech; pages locked every 50 paragraphs at
-// the character positions Final Draft counts.
-QByteArray generatedScript(int scenes) {
+// A numbered Final Draft script of `scenes` scenes, each a heading with a set of forty (or one of
+// its own, `setEach`) and a time of day of its own, an action, a cue of twelve and a speech; pages
+// locked every 50 paragraphs at the character positions Final Draft counts.
+QByteArray generatedScript(int scenes, bool setEach = false) {
     static const char* const kNames[] = {"MAYA", "LEO",  "ROSA", "IVO",  "CHEN",   "SAM",
                                          "ANNA", "OMAR", "BEA",  "NIKO", "TEODOR", "LIV"};
     QByteArray content;
@@ -75,10 +78,10 @@ QByteArray generatedScript(int scenes) {
         ++paragraphs;
     };
     for (int scene = 1; scene <= scenes; ++scene) {
-        paragraph(
-            "Scene Heading",
-            "INT. WARD " + QByteArray::number(scene % 40) + " - DAY " + QByteArray::number(scene),
-            scene);
+        paragraph("Scene Heading",
+                  "INT. WARD " + QByteArray::number(setEach ? scene : scene % 40) + " - DAY " +
+                      QByteArray::number(scene),
+                  scene);
         paragraph("Action", "Nurses hurry past bed " + QByteArray::number(scene) + ".");
         paragraph("Character", kNames[scene % 12]);
         paragraph("Dialogue", "That is the " + QByteArray::number(scene) + "th call tonight.");
@@ -144,17 +147,24 @@ void ReadAndImport(benchmark::State& state, Fixture* fixture) {
         }
         state.ResumeTiming();
 
+        QElapsedTimer phase;
+        phase.start();
         auto reader =
             brannock::XMLParsedScript::withScriptDataOkayWithoutSceneNumbers(fixture->script);
         reader->main();
+        const qint64 readNanoseconds = phase.nsecsElapsed();
         auto job = std::make_shared<brannock::ImportParsedScript>(
             brannock::PDFParsedScript::withResults(
                 reader->scenes(), reader->scriptParts(), reader->pdfElements(),
                 reader->originalPagesCount(), reader->endOfActPages()),
             request);
         job->main();
+        const qint64 importNanoseconds = phase.nsecsElapsed() - readNanoseconds;
 
         state.PauseTiming();
+        // The two parts apart, in milliseconds: the reader's and the import job's.
+        state.counters["read_ms"] = double(readNanoseconds) / 1e6;
+        state.counters["import_ms"] = double(importNanoseconds) / 1e6;
         if (job->result().outcome != brannock::ScriptImportResult::Outcome::Imported) {
             state.SkipWithError("the import failed");
         }
@@ -231,6 +241,7 @@ int main(int argc, char** argv) {
         const char* label;
         int iterations;
         int repetitions;  // the generated scripts' growth is taken from their medians
+        bool setEach = false;
     } kFixtures[] = {
         {"fdx_vikings-scrambled_v4_dual-dialogue.fdx", 0, "ReadAndImportFeature", "BareFeature",
          "Script import (read and write) / bare XML pass and inserts, feature", 20, 1},
@@ -247,6 +258,12 @@ int main(int argc, char** argv) {
          "Script import (read and write) / bare XML pass and inserts, 8,000 scenes, a time of day "
          "each",
          3, 3},
+        {nullptr, 1000, "ReadAndImportDistinctSets1000", "BareDistinctSets1000",
+         "Script import (read and write) / bare XML pass and inserts, 1,000 distinct sets", 3, 1,
+         true},
+        {nullptr, 10000, "ReadAndImportDistinctSets10000", "BareDistinctSets10000",
+         "Script import (read and write) / bare XML pass and inserts, 10,000 distinct sets", 1, 1,
+         true},
     };
     std::vector<Fixture> fixtures(std::size(kFixtures));
     std::vector<tarvo::bench::Ratio> ratios;
@@ -259,7 +276,7 @@ int main(int argc, char** argv) {
             }
             fixtures[index].script = file.readAll();
         } else {
-            fixtures[index].script = generatedScript(entry.scenes);
+            fixtures[index].script = generatedScript(entry.scenes, entry.setEach);
         }
         Fixture* fixture = &fixtures[index];
         benchmark::RegisterBenchmark(entry.import, ReadAndImport, fixture)
@@ -283,6 +300,8 @@ int main(int argc, char** argv) {
          "ReadAndImport2000Scenes", 2.0, 1.1},
         {"Script import time from 4,000 to 8,000 scenes", "ReadAndImport4000Scenes",
          "ReadAndImport8000Scenes", 2.0, 1.1},
+        {"Script import time from 1,000 to 10,000 distinct sets", "ReadAndImportDistinctSets1000",
+         "ReadAndImportDistinctSets10000", 10.0, 1.1},
     };
     QTemporaryDir folder;
     g_folder = &folder;

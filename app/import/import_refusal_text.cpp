@@ -111,6 +111,45 @@ QString overlongTextMessage(const brannock::OverlongText& overlong) {
            u' ' + refusalText("The script was not imported, and the production is as it was.");
 }
 
+QString zipCapMessage(const QString& archivePath, const brannock::ZipExtractionResult& result,
+                      const brannock::ZipLimits& limits) {
+    using Reason = brannock::ZipRefusal::Reason;
+    for (const brannock::ZipRefusal& refusal : result.refusals) {
+        if (refusal.reason == Reason::ArchiveTooLarge || refusal.reason == Reason::TooManyEntries) {
+            return refusalText(
+                       "The zip archive \u201c%1\u201d holds more than Tarvo unpacks for "
+                       "an import, so nothing of it was imported.")
+                       .arg(QFileInfo(archivePath).fileName()) +
+                   u' ' + refusalSentence(refusal, limits);
+        }
+    }
+    return QString();
+}
+
+QString scriptLimitMessage(const brannock::ScriptLimitPassed& passed) {
+    using Kind = brannock::ScriptLimitPassed::Kind;
+    QString pattern;
+    switch (passed.kind) {
+        case Kind::Scenes:
+            pattern = refusalText(
+                "The script holds more than %1 scenes, the most a script may "
+                "hold.");
+            break;
+        case Kind::Paragraphs:
+            pattern = refusalText(
+                "The script holds more than %1 paragraphs (lines of a text "
+                "file), the most a script may hold.");
+            break;
+        case Kind::Characters:
+            pattern = refusalText(
+                "The script holds more than %1 characters of text, the most a "
+                "script may hold.");
+            break;
+    }
+    return pattern.arg(passed.limit) + u' ' +
+           refusalText("The script was not imported, and the production is as it was.");
+}
+
 QString zipRefusalMessage(const QString& archivePath, const brannock::ZipExtractionResult& result,
                           const brannock::ZipLimits& limits) {
     const QString archive = QFileInfo(archivePath).fileName();

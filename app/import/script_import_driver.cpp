@@ -220,10 +220,16 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
             m_unpackFolder->isValid()
                 ? brannock::ZipExtraction::extractArchive(path, m_unpackFolder->path(), m_zipLimits)
                 : brannock::ZipExtractionResult();
-        if (unpacked.lastExtractedPath.isEmpty()) {
-            m_host.showImportAlert(
-                text("Import Zipped Script"), zipRefusalMessage(path, unpacked, m_zipLimits),
-                QStringLiteral("Ok"), ScriptImportHost::AlertAnchor::ImportButton);
+        // An archive that passed a cap is refused whole, naming the cap: which of its entries
+        // would have been read is no longer the archive's to say.
+        const QString cap = zipCapMessage(path, unpacked, m_zipLimits);
+        if (unpacked.lastExtractedPath.isEmpty() || !cap.isEmpty()) {
+            m_host.showImportAlert(text("Import Zipped Script"),
+                                   unpacked.lastExtractedPath.isEmpty()
+                                       ? zipRefusalMessage(path, unpacked, m_zipLimits)
+                                       : cap,
+                                   QStringLiteral("Ok"),
+                                   ScriptImportHost::AlertAnchor::ImportButton);
             return;
         }
         m_selectedFileNameForImport = unpacked.lastExtractedPath;
@@ -482,6 +488,11 @@ void ScriptImportDriver::finalDraftFinished(const brannock::XMLParsedScript& rea
 }
 
 void ScriptImportDriver::plainTextFinished(const brannock::TextParsedScript& reader) {
+    if (reader.finishCode() == brannock::kTextTooLarge && reader.limitPassed()) {
+        showReaderAlert(text("Import Plain Text Script"), scriptLimitMessage(*reader.limitPassed()),
+                        ScriptImportHost::AlertAnchor::ImportButton);
+        return;
+    }
     if (reader.finishCode() != brannock::kTextFinishedOK) {
         showReaderAlert(text("Import Plain Text Script"),
                         text("\u201c%1\u201d does not hold plain text, so it cannot be read as a "
@@ -527,6 +538,22 @@ void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedSc
         case brannock::kPDFNoRoomForText:
             showReaderAlert(title, text("No text was able to be extracted from the pdf."), button);
             return;
+        case brannock::kPDFTooManyPages:
+            showReaderAlert(title,
+                            text("The pdf has more than %1 pages, the most Tarvo reads of one "
+                                 "file, so nothing was imported.")
+                                .arg(brannock::PDFDocument::kMaxPages),
+                            button);
+            return;
+        case brannock::kPDFTooMuchContent:
+            showReaderAlert(title,
+                            text("The pages of the pdf up to page %1 pass %2 MB of content once "
+                                 "uncompressed, the most Tarvo reads of one file, so nothing was "
+                                 "imported.")
+                                .arg(reader->tooLargePage())
+                                .arg(brannock::PDFDocument::kMaxDocumentContentBytes >> 20),
+                            button);
+            return;
         case brannock::kPDFPageTooLarge:
             showReaderAlert(title,
                             text("Page %1 of the pdf is too large to read: its content passes "
@@ -554,7 +581,14 @@ void ScriptImportDriver::finishImportFromPDFParsedScript(
                         ScriptImportHost::AlertAnchor::SelectedRow);
         return;
     }
-    // Every reader's script passes here before the preview: one too long to show is refused.
+    // Every reader's script passes here before the preview: one too large or too long to show
+    // is refused.
+    if (const auto passed =
+            brannock::firstScriptLimitPassed(script->scenes(), script->scriptParts())) {
+        showReaderAlert(text("Import Script"), scriptLimitMessage(*passed),
+                        ScriptImportHost::AlertAnchor::SelectedRow);
+        return;
+    }
     if (const auto overlong = brannock::firstOverlongText(*script)) {
         showReaderAlert(text("Import Script"), overlongTextMessage(*overlong),
                         ScriptImportHost::AlertAnchor::SelectedRow);

@@ -12,6 +12,7 @@
 #include "app/online/sharing_job.h"
 #include "app/scenes/scenes_sharing_ui.h"
 
+#include "app/common/column_text_limit.h"
 #include "app/common/reorder_list_view.h"
 #include "app/common/scene_script_view.h"
 #include "app/import/script_import_route.h"
@@ -34,9 +35,11 @@
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -94,6 +97,22 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
                                &kestrin::Production::subtitle);
         }
     });
+    // Each field takes the length its column allows; a longer text is refused and told.
+    const kestrin::TableDef* productionTable =
+        kestrin::catalogue::tableNamed(kestrin::DatabaseKind::Production, "tblProduction");
+    const std::pair<QLineEdit*, const char*> limitedFields[] = {{m_tfTitle, "Title"},
+                                                                {m_tfSubtitle, "Subtitle"}};
+    for (const auto& [field, column] : limitedFields) {
+        ColumnTextLimit::apply(field, *productionTable, column, [this, field](qsizetype limit) {
+            showAlert(QStringLiteral("messageOnly"), tr("Production"),
+                      ColumnTextLimit::refusalMessage(limit), tr("Ok"), QString(), field);
+        });
+    }
+    ColumnTextLimit::apply(
+        m_tfSceneNumber, kestrin::Scene::tableDef(), "SceneNumber", [this](qsizetype limit) {
+            showAlert(QStringLiteral("messageOnly"), tr("Scene"),
+                      ColumnTextLimit::refusalMessage(limit), tr("Ok"), QString(), m_tfSceneNumber);
+        });
     // Told once the type's editor has closed.
     m_charactersModel.setWriteRefused([this] {
         QMetaObject::invokeMethod(

@@ -369,6 +369,9 @@ private:
     void closeProduction();
     // The answers of the questions, each bound when its alert is shown.
     void sceneNumberChangeAnswered(qint64 button);
+    // Stores the number typed for the scene by the numbering rules, or says why it was refused;
+    // the field shows the stored number either way.
+    void storeSceneNumber();
     void refocusSceneNumber();
     void newDayNightAnswered(qint64 button);
     void omitIncludeAnswered(bool include, qint64 button);

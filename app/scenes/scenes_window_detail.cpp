@@ -219,8 +219,13 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
     if (field == m_tfSceneNumber) {
         const QString trimmed = m_tfSceneNumber->text().trimmed();
         m_tfSceneNumber->setText(trimmed);
-        if (m_tfSceneNumber->isReadOnly() ||
-            !kestrin::sceneNumberNeedsConfirmation(scene, trimmed) || m_popover) {
+        if (m_tfSceneNumber->isReadOnly() || trimmed == scene.sceneNumber() || m_popover) {
+            return;
+        }
+        if (!kestrin::sceneNumberNeedsConfirmation(scene, trimmed)) {
+            // A scene without a number takes the one typed, or the field says why not: never a
+            // number shown that was not stored.
+            storeSceneNumber();
             return;
         }
         showAlert(QStringLiteral("changeSceneNumber"), tr("Change Scene Number"),
@@ -363,6 +368,10 @@ void ScenesWindow::sceneNumberChangeAnswered(qint64 button) {
         refocusSceneNumber();
         return;
     }
+    storeSceneNumber();
+}
+
+void ScenesWindow::storeSceneNumber() {
     kestrin::UnitOfWork work(*m_production);
     auto change = kestrin::changeSceneNumber(*m_production, m_scene, m_tfSceneNumber->text(), work);
     if (change == kestrin::SceneNumberChange::Changed && !work.commit()) {
@@ -381,6 +390,10 @@ void ScenesWindow::sceneNumberChangeAnswered(qint64 button) {
             refreshStrips();
             break;
         case kestrin::SceneNumberChange::Failed:
+            refocusSceneNumber();
+            showAlert(QStringLiteral("sceneNumberNotSaved"), tr("Change Scene Number"),
+                      changeNotSavedMessage(m_tfSceneNumber), tr("Ok"), QString(), m_tfSceneNumber);
+            break;
         case kestrin::SceneNumberChange::Unchanged:
             refocusSceneNumber();
             break;

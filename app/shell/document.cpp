@@ -9,6 +9,8 @@
 #include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/shell/dialogs/progress_view_controller.h"
+#include "app/shell/dialogs/progress_window_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
@@ -20,12 +22,14 @@
 #include "kestrin/continuity/shot_look_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/database_copy.h"
+#include "kestrin/core/database_file_check.h"
 #include "kestrin/core/database_file_moves.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/write_refusal.h"
+#include "kestrin/core/write_wait.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_lookups.h"
@@ -52,15 +56,34 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
+#include <thread>
 
 namespace tarvo {
 
 namespace {
+
+// How long a file's full check runs before its progress is shown.
+constexpr qint64 kFullCheckQuietMilliseconds = 500;
+
+QString damagedFileMessage(const QString& fileName) {
+    return Document::tr(
+               "The production file “%1” is damaged and can't be opened. It was left as "
+               "it is; open a backup copy of it instead.")
+        .arg(fileName);
+}
+
+void logFailedCheck(const QString& path, const QString& detail) {
+    qCWarning(lcTarvo).noquote() << QStringLiteral(
+                                        "Error: the production file \"%1\" failed its check: %2")
+                                        .arg(path, detail);
+}
 
 // Whether the file can be written where it lies: the file and its folder (where SQLite keeps the
 // journal of a write) are writable, and neither is marked read-only. The mark is respected also
@@ -82,6 +105,9 @@ Document::Document(ApplicationServices& services, bool startingNewFile, QObject*
 
 Document::~Document() {
     m_closed = true;  // nothing is announced to the windows going below
+    m_fullCheckTimer.stop();
+    m_fullCheck.reset();
+    m_checkRefusal.reset();
     m_writeRefusal.reset();
     if (m_production) {
         m_production->closeDatabase();
@@ -97,6 +123,15 @@ QString Document::typeForPath(const QString& path) {
     return QFileInfo(path).suffix().compare(QLatin1String(kFileExtension), Qt::CaseInsensitive) == 0
                ? QString::fromLatin1(kDocumentType)
                : QString();
+}
+
+bool Document::holdsFile(const QString& path) const {
+    const kestrin::FileIdentity identity = kestrin::fileIdentity(path);
+    if (identity.isValid() && m_identity.isValid()) {
+        return identity == m_identity;
+    }
+    return !m_filePath.isEmpty() && (QFileInfo(path).absoluteFilePath() == m_filePath ||
+                                     kestrin::canonicalFilePath(path) == m_canonicalPath);
 }
 
 QString Document::baseFileName() const {
@@ -122,6 +157,8 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         return ReadResult::WrongType;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
+    m_canonicalPath = kestrin::canonicalFilePath(m_filePath);
+    m_identity = kestrin::fileIdentity(m_canonicalPath);
     const QString fileName = QFileInfo(path).fileName();
     const auto refuseMissing = [&] {
         return refuse(ReadResult::NotFound, tr("Open Production"),
@@ -153,8 +190,9 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
     if (!temporaryUser.isEmpty()) {
         candidates << temporaryUser;
     }
-    const kestrin::ProductionFileAccess access =
-        kestrin::inspectProductionFile(m_filePath, candidates);
+    // A file too large to be checked in full at once is checked before its first write.
+    const kestrin::ProductionFileAccess access = kestrin::inspectProductionFile(
+        m_canonicalPath, candidates, kestrin::FullCheck::BeforeFirstWrite);
     switch (access.state) {
         case kestrin::DatabaseFileState::Missing:  // gone since the look above
             return refuseMissing();
@@ -169,10 +207,7 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
                              "open it again.")
                               .arg(fileName, kestrin::rollbackJournalPath(fileName)));
         case kestrin::DatabaseFileState::Damaged:
-            return refuse(ReadResult::Damaged, tr("Open Production"),
-                          tr("The production file “%1” is damaged and can't be opened. It was "
-                             "left as it is; open a backup copy of it instead.")
-                              .arg(fileName));
+            return refuse(ReadResult::Damaged, tr("Open Production"), damagedFileMessage(fileName));
         case kestrin::DatabaseFileState::Sound:
             break;
     }
@@ -183,28 +218,45 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
 
     // A file open in another process (its lock file held) opens read-only here.
     QString holder;
-    m_readOnly = !isWritablePlace(m_filePath) || !takeFileLock(m_filePath, &holder);
+    // The lock is the file's own, so a second path to it (a link) finds it held too.
+    m_readOnly = !isWritablePlace(m_canonicalPath) || !takeFileLock(m_filePath, &holder);
     if (!holder.isEmpty()) {
         m_openElsewhereNote = tr("%1, so it is open read-only here: no change can be saved. Close "
                                  "it there, then open it again here to make changes.")
                                   .arg(holder);
     }
-    if (m_readOnly ? !openProductionReadOnly(m_filePath) : !openProduction(m_filePath)) {
+    // Nothing writes to the file before its full check has passed.
+    bool checkPending = access.fullCheckPending && !m_readOnly;
+    if (checkPending && access.upgradePending) {
+        QString detail;
+        const kestrin::DatabaseFileState checked = runFullCheckWaiting(&detail);
+        if (checked == kestrin::DatabaseFileState::Damaged) {
+            m_lock.reset();
+            return refuse(ReadResult::Damaged, tr("Open Production"), damagedFileMessage(fileName));
+        }
+        if (checked != kestrin::DatabaseFileState::Sound) {
+            m_lock.reset();
+            return refuse(ReadResult::Unreadable, tr("Open Production"),
+                          tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
+        }
+        checkPending = false;
+    }
+    const bool opened = m_readOnly     ? openProductionReadOnly(m_canonicalPath)
+                        : checkPending ? openProductionBeforeCheck(m_canonicalPath)
+                                       : openProduction(m_canonicalPath);
+    if (!opened) {
         m_lock.reset();
         return refuse(ReadResult::Unreadable, tr("Open Production"),
                       tr("The file “%1” can't be read as a Tarvo production.").arg(fileName));
     }
-    if (m_readOnly) {
-        // Opened as it is: no shot looks, default episode or rebinding is written into it.
-        qCInfo(lcTarvo).noquote() << "opened read-only:" << fileName;
-        setReportMenuTicks();
+    setReportMenuTicks();
+    if (m_readOnly || checkPending) {
+        // Opened as it is: no shot looks, default episode or rebinding is written into it (after
+        // the check, once it has passed).
+        qCInfo(lcTarvo).noquote() << (m_readOnly ? "opened read-only:" : "opened to be checked:")
+                                  << fileName;
     } else {
-        copyMasterShotLooks();
-        setReportMenuTicks();
-        ensureDefaultEpisode();
-        rebindTemporaryUser();
-        // Rows in flight stay so: the next publish sends their batch again under its own UUID,
-        // which the service may have stored before the job ended with its process.
+        writeOnOpen();
     }
     setCurrentUserForCurrentProduction();
     if (!m_production->currentUser()) {
@@ -223,7 +275,139 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
                           m_openElsewhereNote);
     }
+    if (checkPending) {
+        startFullCheck();
+    }
     return ReadResult::Opened;
+}
+
+void Document::writeOnOpen() {
+    copyMasterShotLooks();
+    ensureDefaultEpisode();
+    rebindTemporaryUser();
+    // Rows in flight stay so: the next publish sends their batch again under its own UUID, which
+    // the service may have stored before the job ended with its process.
+}
+
+kestrin::DatabaseFileState Document::runFullCheckWaiting(QString* detail) {
+    kestrin::BackgroundFileCheck check;
+    check.start(m_canonicalPath);
+    QElapsedTimer waited;
+    waited.start();
+    ProgressViewController* view = nullptr;
+    QPointer<ProgressWindowController> window;
+    const QString fileName = QFileInfo(m_filePath).fileName();
+    int shownPercent = -1;
+    while (!check.isFinished()) {
+        // Only the progress is drawn meanwhile: nothing the user does reaches the application.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (waited.elapsed() < kFullCheckQuietMilliseconds) {
+            continue;
+        }
+        const int percent = static_cast<int>(check.fraction() * 100);
+        const QString message =
+            tr("“%1” is checked before it is brought up to date: %2 %").arg(fileName).arg(percent);
+        if (!window) {
+            view = new ProgressViewController(AlertViewController::kMessageOnly,
+                                              tr("Open Production"), message);
+            window = new ProgressWindowController();
+            window->showProgressView(view);
+        } else if (percent != shownPercent) {
+            view->updateMessage(message);
+        }
+        shownPercent = percent;
+    }
+    if (window) {
+        ProgressWindowController::closeAndDelete(window, view);
+    }
+    if (detail) {
+        *detail = check.detail();
+    }
+    if (check.state() != kestrin::DatabaseFileState::Sound) {
+        logFailedCheck(m_canonicalPath, check.detail());
+    }
+    return check.state();
+}
+
+void Document::startFullCheck() {
+    m_fullCheck = std::make_unique<kestrin::BackgroundFileCheck>();
+    m_fullCheck->start(m_canonicalPath);
+    m_fullCheckTime.start();
+    m_fullCheckPercent = -1;
+    m_fullCheckTimer.setInterval(100);
+    connect(&m_fullCheckTimer, &QTimer::timeout, this, &Document::followFullCheck,
+            Qt::UniqueConnection);
+    m_fullCheckTimer.start();
+}
+
+void Document::followFullCheck() {
+    if (!m_fullCheck) {
+        m_fullCheckTimer.stop();
+        return;
+    }
+    if (!m_fullCheck->isFinished()) {
+        if (m_fullCheckTime.elapsed() >= kFullCheckQuietMilliseconds) {
+            const int percent = static_cast<int>(m_fullCheck->fraction() * 100);
+            if (percent != m_fullCheckPercent) {
+                m_fullCheckPercent = percent;
+                postReadOnlyNoteChanged();
+            }
+        }
+        return;
+    }
+    m_fullCheckTimer.stop();
+    const kestrin::DatabaseFileState state = m_fullCheck->state();
+    const QString detail = m_fullCheck->detail();
+    m_fullCheck.reset();
+    if (state == kestrin::DatabaseFileState::Sound) {
+        fullCheckPassed();
+        return;
+    }
+    logFailedCheck(m_canonicalPath, detail);
+    const QString fileName = QFileInfo(m_filePath).fileName();
+    if (state == kestrin::DatabaseFileState::Damaged) {
+        // Nothing was written to it: the windows go, and the file stays as it was.
+        showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
+                          damagedFileMessage(fileName));
+        close();
+        return;
+    }
+    m_uncheckedNote = tr("“%1” could not be checked to its end (%2), so it stays open "
+                         "read-only: no change can be saved. Open it again to check it again.")
+                          .arg(fileName, detail);
+    postReadOnlyChanged();
+}
+
+void Document::fullCheckPassed() {
+    m_checkRefusal.reset();
+    const kestrin::SchemaUpdateResult schema = kestrin::finishOpeningProductionFile(*m_production);
+    if (schema == kestrin::SchemaUpdateResult::StepFailed) {
+        qCWarning(lcTarvo).noquote()
+            << "the schema of" << m_canonicalPath << "could not be fully verified after its check";
+    }
+    writeOnOpen();
+    setCurrentUserForCurrentProduction();
+    qCInfo(lcTarvo).noquote() << "checked, now writable:" << QFileInfo(m_filePath).fileName();
+    postReadOnlyChanged();
+}
+
+void Document::postReadOnlyNoteChanged() {
+    if (!m_closed) {
+        kestrin::NotificationCenter::defaultCenter().post(
+            QString::fromLatin1(TRDocumentReadOnlyNoteChangedNotification), this);
+    }
+}
+
+bool Document::openProductionBeforeCheck(const QString& path) {
+    QString error;
+    m_production = kestrin::openProductionFileBeforeCheck(path, &error);
+    if (!m_production) {
+        return false;
+    }
+    m_checkRefusal = std::make_unique<kestrin::WriteRefusal>(m_production->database());
+    kestrin::useShortWriteWait(m_production->database());
+    return true;
 }
 
 bool Document::takeFileLock(const QString& path, QString* holderText) {
@@ -266,6 +450,12 @@ Document::ReadOnlyReason Document::readOnlyReason() const {
         return m_openElsewhereNote.isEmpty() ? ReadOnlyReason::FileNotWritable
                                              : ReadOnlyReason::OpenElsewhere;
     }
+    if (m_fullCheck) {
+        return ReadOnlyReason::Checking;
+    }
+    if (!m_uncheckedNote.isEmpty()) {
+        return ReadOnlyReason::Unchecked;
+    }
     return m_writingJobs > 0 ? ReadOnlyReason::WritingJob : ReadOnlyReason::None;
 }
 
@@ -281,6 +471,15 @@ QString Document::readOnlyNote() const {
             return m_openElsewhereNote;
         case ReadOnlyReason::WritingJob:
             return m_writingJobNote;
+        case ReadOnlyReason::Checking:
+            return m_fullCheckPercent < 0
+                       ? tr("“%1” is being checked before any change can be saved to it.")
+                             .arg(QFileInfo(m_filePath).fileName())
+                       : tr("“%1” is being checked before any change can be saved to it: %2 %")
+                             .arg(QFileInfo(m_filePath).fileName())
+                             .arg(m_fullCheckPercent);
+        case ReadOnlyReason::Unchecked:
+            return m_uncheckedNote;
     }
     return {};
 }
@@ -321,6 +520,9 @@ bool Document::openProductionReadOnly(const QString& path) {
         m_production->closeDatabase();
         m_production.reset();
     }
+    if (m_production) {
+        kestrin::useShortWriteWait(m_production->database());
+    }
     return m_production != nullptr;
 }
 
@@ -349,6 +551,8 @@ bool Document::openProduction(const QString& path) {
     if (!m_production) {
         return false;
     }
+    // A change made in a window is refused at once when another process holds the file locked.
+    kestrin::useShortWriteWait(m_production->database());
     const QString fileName = QFileInfo(path).fileName();
     if (schema == kestrin::SchemaUpdateResult::NewerThanProgram) {
         showDocumentAlert(AlertViewController::kMessageOnly, tr("Open Production"),
@@ -579,7 +783,18 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
         return false;
     }
     m_filePath = path;
-    if (!openProduction(path)) {
+    m_canonicalPath = kestrin::canonicalFilePath(path);
+    m_identity = kestrin::fileIdentity(m_canonicalPath);
+    // The new file is another file than the one the lock was taken on before it was built: its
+    // lock is taken again, on it.
+    QString newHolder;
+    if (!takeFileLock(path, &newHolder)) {
+        showDocumentAlert(
+            AlertViewController::kMessageOnly, tr("New Production"),
+            tr("%1. Close it there, then open it again here to make changes.").arg(newHolder));
+        return false;
+    }
+    if (!openProduction(m_canonicalPath)) {
         showDocumentAlert(AlertViewController::kMessageOnly, tr("New Production"),
                           tr("The new production could not be opened."));
         return false;
@@ -604,6 +819,7 @@ void Document::closeCurrentProductionDatabase() {
         return;
     }
     m_writeRefusal.reset();
+    m_checkRefusal.reset();
     const int result = m_production->closeDatabase();
     if (result != SQLITE_OK) {
         qCWarning(lcTarvo).noquote()
@@ -617,11 +833,12 @@ void Document::reopenCurrentProductionDatabase() {
         return;
     }
     kestrin::Connection connection;
-    if (!connection.open(m_filePath, m_readOnly ? kestrin::Connection::Mode::ReadOnly
-                                                : kestrin::Connection::Mode::ReadWrite)) {
+    if (!connection.open(m_canonicalPath, m_readOnly ? kestrin::Connection::Mode::ReadOnly
+                                                     : kestrin::Connection::Mode::ReadWrite)) {
         return;  // logged by the connection
     }
     m_production->setDatabase(connection.release());
+    kestrin::useShortWriteWait(m_production->database());
 }
 
 void Document::close() {
@@ -630,6 +847,8 @@ void Document::close() {
         return;
     }
     m_closed = true;
+    m_fullCheckTimer.stop();
+    m_fullCheck.reset();
     closeCurrentProductionDatabase();
     m_lock.reset();
     if (auto* window = dynamic_cast<ProductionWindow*>(mainWindow())) {

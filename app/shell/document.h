@@ -7,11 +7,14 @@
 #pragma once
 
 #include "app/shell/window_route.h"
+#include "kestrin/platform/file_lock.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 
 class QAction;
@@ -20,8 +23,8 @@ class QWidget;
 struct QMetaObject;
 
 namespace kestrin {
-class FileLock;
-struct FileLockHolder;
+class BackgroundFileCheck;
+enum class DatabaseFileState;
 class Production;
 class WriteRefusal;
 }  // namespace kestrin
@@ -34,6 +37,10 @@ class ApplicationServices;
 // opened; its windows show the state and readOnlyNote() again.
 inline constexpr char TRDocumentReadOnlyChangedNotification[] =
     "tarvoDocumentReadOnlyChangedNotification";
+// Posted (sender: the document) when the read-only note changed while the state stayed (the
+// progress of the file's check); the read-only bars show readOnlyNote() again.
+inline constexpr char TRDocumentReadOnlyNoteChangedNotification[] =
+    "tarvoDocumentReadOnlyNoteChangedNotification";
 
 // Main thread only; owned by the DocumentController. Owns the Production and the windows added to
 // it (the main window first); every window of the production goes through openWindow(), and every
@@ -66,8 +73,13 @@ public:
     // Opens an existing file. Everything that can refuse the file (missing, not a production,
     // damaged, the user no participant) is decided on a read-only connection before the first
     // write, so a refused file stays byte-identical. A file or folder that can't be written (or is
-    // marked read-only), or a file whose lock another live process holds (the user is told who),
-    // opens read-only: no schema step or set-up writes to it. A stale lock is taken over.
+    // marked read-only), or a file whose lock another live process holds through any path to it
+    // (the user is told who), opens read-only: no schema step or set-up writes to it. A stale lock
+    // is taken over. A file too large to be checked in full at once opens read-only while its
+    // full check runs in the background (its progress in the read-only bar); it becomes writable
+    // once the check has passed, and a damaged one is closed with a message, unwritten. A file
+    // the version ladder would upgrade has the full check first, its progress shown past half a
+    // second.
     ReadResult readFromPath(const QString& path, const QString& typeName);
     // Checks the user and builds the main window. False when the document has closed itself.
     bool makeWindowControllers();
@@ -103,13 +115,20 @@ public:
     kestrin::Production* currentProduction() const { return m_production.get(); }
     bool startingNewFile() const { return m_startingNewFile; }
     const QString& filePath() const { return m_filePath; }
+    // The file itself, whatever path or link it was opened by: every path to the same file is the
+    // same document.
+    const kestrin::FileIdentity& fileIdentity() const { return m_identity; }
+    // Whether `path` names the file of this document (by the file's identity when both exist).
+    bool holdsFile(const QString& path) const;
     QString baseFileName() const;
     // Why nothing may be written to the production now.
     enum class ReadOnlyReason {
         None,
         FileNotWritable,  // the file or its folder can't be written
         OpenElsewhere,    // another process has it open (its lock file)
-        WritingJob        // a job of this document writes to it on its own connection
+        WritingJob,       // a job of this document writes to it on its own connection
+        Checking,         // its full check runs before anything may write to it
+        Unchecked         // its full check could not be run to its end
     };
     ReadOnlyReason readOnlyReason() const;
     // True while nothing may be written to the production, for any reason.
@@ -186,6 +205,20 @@ private:
     void postReadOnlyChanged();
     bool openProduction(const QString& path);
     bool openProductionReadOnly(const QString& path);
+    // Opens the file for writing with every write refused until its full check has passed.
+    bool openProductionBeforeCheck(const QString& path);
+    // The full check run at once, before the version ladder writes; a window shows its progress
+    // past half a second. Answers the file's state (Sound when it passed).
+    kestrin::DatabaseFileState runFullCheckWaiting(QString* detail);
+    // The full check run in the background while the production is shown read-only.
+    void startFullCheck();
+    void followFullCheck();
+    void fullCheckPassed();
+    // What the open writes into a file it may write: the shot looks, the default episode, the
+    // temporary user's rebinding and the rows left in flight.
+    void writeOnOpen();
+    // Shows the note of each window's read-only bar again.
+    void postReadOnlyNoteChanged();
     // Tells the user that `what` can't be done in a production opened read-only.
     void refuseWriting(const QString& what);
     // Money written from now on under a locale without a currency shows the production's (that of
@@ -222,11 +255,21 @@ private:
     bool m_closed = false;
     bool m_readOnly = false;  // the file can't be written, or it is open elsewhere
     QString m_openElsewhereNote;
+    // The full check running before the first write; writes are refused on the connection
+    // (m_checkRefusal) and the windows are read-only until it has passed.
+    std::unique_ptr<kestrin::BackgroundFileCheck> m_fullCheck;
+    std::unique_ptr<kestrin::WriteRefusal> m_checkRefusal;
+    QTimer m_fullCheckTimer;
+    QElapsedTimer m_fullCheckTime;
+    int m_fullCheckPercent = -1;  // as the note shows it; -1 before half a second
+    QString m_uncheckedNote;      // why the check could not be run to its end
     int m_writingJobs = 0;
     QString m_writingJobNote;
     // Held while the production is open read-write; released when the document closes.
     std::unique_ptr<kestrin::FileLock> m_lock;
-    QString m_filePath;
+    QString m_filePath;       // as the user opened it (a link keeps its own name)
+    QString m_canonicalPath;  // the file itself, every link resolved: what SQLite opens
+    kestrin::FileIdentity m_identity;
     std::unique_ptr<kestrin::Production> m_production;
     // Held on the production's connection while m_writingJobs > 0; let go before it closes.
     std::unique_ptr<kestrin::WriteRefusal> m_writeRefusal;

@@ -26,9 +26,8 @@ DocumentController::~DocumentController() {
 }
 
 Document* DocumentController::documentForPath(const QString& path) const {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
     for (Document* document : m_documents) {
-        if (!document->isClosed() && document->filePath() == absolute) {
+        if (!document->isClosed() && document->holdsFile(path)) {
             return document;
         }
     }

@@ -58,9 +58,12 @@ ReadOnlyBar::ReadOnlyBar(const Document& document, QWidget* host)
     setStyleSheet(QStringLiteral(
         "QLabel#readOnlyBar { background: #fff4ce; color: #5c4400; padding: 6px 16px; }"));
     host->installEventFilter(this);
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(TRDocumentReadOnlyChangedNotification), &document,
-        [this](const kestrin::Notification&) { showState(); }, this);
+    for (const char* name :
+         {TRDocumentReadOnlyChangedNotification, TRDocumentReadOnlyNoteChangedNotification}) {
+        kestrin::NotificationCenter::defaultCenter().addObserver(
+            QString::fromLatin1(name), &document,
+            [this](const kestrin::Notification&) { showState(); }, this);
+    }
     showState();
 }
 

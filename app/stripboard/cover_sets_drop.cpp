@@ -1,36 +1,61 @@
 #include "app/stripboard/cover_sets_drop.h"
 
+#include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/cover_set_writes.h"
+#include "kestrin/strips/strip_repository.h"
+
+#include <functional>
 
 namespace tarvo {
 
-bool CoverSetsDrop::accepts(const QStringList& items) const {
+namespace {
+
+// Whether every item (those without ":" passed over) is a complete "ScheduledStrip" whose strip
+// `takes` (a scene strip not on the day), and there is one at least.
+bool everyScheduledStrip(const QStringList& items,
+                         const std::function<bool(const QString& stripUUID)>& takes) {
     bool any = false;
     for (const QString& text : items) {
         if (!StripboardItem::isItem(text)) {
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        if (item.kind() != StripboardItem::kScheduledStrip || !item.isComplete()) {
-            return false;
-        }
-        const QString stripUUID = item.recordUUID();
-        const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, stripUUID);
-        if (!strip || strip->stripType() == 3 ||
-            kestrin::getStripBoardDayStripForStripBoardDayUUIDStripUUID(
-                m_production, m_stripBoardDayUUID, stripUUID) ||
-            kestrin::stripUUIDIsInCoverSetsForStripBoardDayUUID(m_production, stripUUID,
-                                                                m_stripBoardDayUUID)) {
+        if (item.kind() != StripboardItem::kScheduledStrip || !item.isComplete() ||
+            !takes(item.recordUUID())) {
             return false;
         }
         any = true;
     }
     return any;
+}
+
+}  // namespace
+
+bool CoverSetsDrop::accepts(const QStringList& items) const {
+    return everyScheduledStrip(items, [this](const QString& stripUUID) {
+        const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, stripUUID);
+        return strip && strip->stripType() != kestrin::kNonSceneStrip &&
+               !kestrin::getStripBoardDayStripForStripBoardDayUUIDStripUUID(
+                   m_production, m_stripBoardDayUUID, stripUUID) &&
+               !kestrin::stripUUIDIsInCoverSetsForStripBoardDayUUID(m_production, stripUUID,
+                                                                    m_stripBoardDayUUID);
+    });
+}
+
+bool CoverSetsDrop::acceptsShown(const QStringList& items,
+                                 const StripBoardSchedule& schedule) const {
+    const ScheduledEntities& rows = schedule.entities();
+    return everyScheduledStrip(items, [&](const QString& stripUUID) {
+        const int row = rows.firstStripRow(stripUUID);
+        const kestrin::StripPtr strip = row >= 0 ? rows.stripAt(row) : nullptr;
+        return strip && strip->stripType() != kestrin::kNonSceneStrip &&
+               !schedule.links().find(m_stripBoardDayUUID, stripUUID);
+    });
 }
 
 bool CoverSetsDrop::record(const QStringList& items) {

@@ -12,6 +12,8 @@
 
 namespace tarvo {
 
+class StripBoardSchedule;
+
 // Main thread only.
 class CoverSetsDrop {
 public:
@@ -21,6 +23,10 @@ public:
     // Whether the dragged items may be dropped: every item (those without ":" passed over) is a
     // "ScheduledStrip" of a scene strip not placed on this day and not yet its cover set.
     bool accepts(const QStringList& items) const;
+    // The same judged from the schedule's rows in memory while a drag hovers, asking nothing of
+    // the file: every item is a "ScheduledStrip" of a scene strip the rows show, and not one of
+    // this day's. Whether it is a cover set of the day already is asked at the drop.
+    bool acceptsShown(const QStringList& items, const StripBoardSchedule& schedule) const;
     // Records each accepted item as the day's next cover set; nothing when any item is refused.
     // Answers whether the cover sets were written.
     bool record(const QStringList& items);

@@ -62,7 +62,8 @@ ScheduleDragOperation ScheduleDragSession::validateHandBack(const QStringList& i
     return ScheduleDragRules(m_schedule).validateHandBack(items, fromThisTable, sourceAllowsMove);
 }
 
-void ScheduleDragSession::handBack(const QStringList& items) {
+bool ScheduleDragSession::handBack(const QStringList& items) {
+    bool kept = true;
     for (const QString& text : items) {
         if (!StripboardItem::isItem(text)) {
             continue;
@@ -71,10 +72,12 @@ void ScheduleDragSession::handBack(const QStringList& items) {
         if ((item.kind() == StripboardItem::kScheduledStrip ||
              item.kind() == StripboardItem::kScheduledBanner) &&
             item.stripBoardUUID() == m_schedule.stripBoardUUID()) {
-            ScheduleReceiving(m_schedule)
-                .unscheduledViewFinishedReceivingStripUUID(item.recordUUID(), item.kind());
+            kept = ScheduleReceiving(m_schedule)
+                       .unscheduledViewFinishedReceivingStripUUID(item.recordUUID(), item.kind()) &&
+                   kept;
         }
     }
+    return kept;
 }
 
 }  // namespace tarvo

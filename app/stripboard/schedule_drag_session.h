@@ -35,12 +35,15 @@ public:
 
     ScheduleDragOperation validateDrop(const QStringList& items, int row, bool fromThisTable);
     // Performs the drop above `row`: a move when the drag began in the table, else a receipt.
+    // False when its writes were not kept (the file locked elsewhere, or a write refused): the
+    // rows then show the stored order again.
     bool acceptDrop(const QStringList& items, int row, bool fromThisTable);
 
     ScheduleDragOperation validateHandBack(const QStringList& items, bool fromThisTable,
                                            bool sourceAllowsMove) const;
-    // Takes each scheduled strip or banner of this board among the items off the board.
-    void handBack(const QStringList& items);
+    // Takes each scheduled strip or banner of this board among the items off the board. False
+    // when one of them could not be taken off (its writes were not kept).
+    bool handBack(const QStringList& items);
 
 private:
     StripBoardSchedule& m_schedule;

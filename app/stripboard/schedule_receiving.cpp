@@ -64,6 +64,9 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
         return false;
     }
     kestrin::UnitOfWork write(m_schedule.production());
+    if (!write.ok()) {
+        return false;  // the write lock could not be had: nothing was read or changed
+    }
     m_schedule.restoreOnRollback(write);
     RowInsertion insertion(m_schedule);
     int dropRow = row;
@@ -211,6 +214,9 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
     }
     kestrin::Production& production = m_schedule.production();
     kestrin::UnitOfWork work(production);
+    if (!work.ok()) {
+        return false;  // the write lock could not be had: nothing was read or changed
+    }
     m_schedule.restoreOnRollback(work);
     // Shown or not (a hidden day), the strip leaves this board.
     if (!kestrin::unplaceStrip(production, m_schedule.stripBoardUUID(), stripUUID, work)) {

@@ -48,6 +48,11 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
     }
 
     kestrin::UnitOfWork write(production);
+    if (!write.ok()) {
+        // The file's write lock could not be had: nothing was read or changed, and the rows
+        // still show the stored order.
+        return false;
+    }
     m_schedule.restoreOnRollback(write);
     ScheduledEntities& shown = m_schedule.entities();
     ScheduleLinks& links = m_schedule.links();

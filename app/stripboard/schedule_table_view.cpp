@@ -2,6 +2,7 @@
 
 #include "app/common/shown_rows_layout.h"
 
+#include "app/shell/read_only_bar.h"
 #include "app/stripboard/schedule_drag_session.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_delegate.h"
@@ -250,13 +251,21 @@ void ScheduleTableView::dragLeaveEvent(QDragLeaveEvent* event) {
 void ScheduleTableView::dropEvent(QDropEvent* event) {
     const int coverSetsRow = coverSetsButtonRowAt(event->position().toPoint());
     if (coverSetsRow >= 0 && m_coverSetsDrop) {
-        m_coverSetsDrop(coverSetsRow, StripboardPasteboard::strings(event->mimeData()), true);
+        if (!ReadOnlyBar::noteFor(this).isEmpty() ||
+            !m_coverSetsDrop(coverSetsRow, StripboardPasteboard::strings(event->mimeData()),
+                             true)) {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            Q_EMIT dropRefused();
+            return;
+        }
         event->setDropAction(Qt::MoveAction);
         event->accept();
         return;
     }
     const int row = dropRowAt(event->position().toPoint());
     m_dropRow = -1;
+    viewport()->update();
     const bool fromThisTable = event->source() == this;
     const QStringList items = StripboardPasteboard::strings(event->mimeData());
     const Qt::DropAction action = actionOf(m_session.validateDrop(items, row, fromThisTable));
@@ -264,7 +273,13 @@ void ScheduleTableView::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
-    m_session.acceptDrop(items, row, fromThisTable);
+    // A production that can't be written keeps its rows; the drop is refused, not dropped.
+    if (!ReadOnlyBar::noteFor(this).isEmpty() || !m_session.acceptDrop(items, row, fromThisTable)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        Q_EMIT dropRefused();
+        return;
+    }
     event->setDropAction(action);
     event->accept();
     Q_EMIT dropPerformed();

@@ -52,8 +52,11 @@ public:
 Q_SIGNALS:
     // A day was dragged while non-working days are hidden.
     void moveDayRefused();
-    // A drop was performed (whatever it wrote).
+    // A drop was performed and its writes kept.
     void dropPerformed();
+    // A drop was refused or its writes were not kept (the production read-only, its file locked
+    // elsewhere, a write refused): the rows show the stored order, and the user is to be told.
+    void dropRefused();
     // The button of a day row was clicked.
     void dayButtonClicked(int row);
     // The edit button of a day row was clicked.

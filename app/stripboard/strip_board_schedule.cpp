@@ -96,12 +96,6 @@ void StripBoardSchedule::setShowingNonWorkingDays(bool showing) {
     }
 }
 
-bool StripBoardSchedule::endOfDayRowsOn() const {
-    return kestrin::settingValueForKey(m_production,
-                                       QString::fromLatin1(kestrin::TRIncludeEndOfDayBanner)) ==
-           QLatin1String("Y");
-}
-
 kestrin::CalendarPhasePtr StripBoardSchedule::calendarPhase() const {
     if (!hasCalendar()) {
         return nullptr;
@@ -193,11 +187,17 @@ void StripBoardSchedule::refreshScheduledItems() {
         // goes before the views hear of the new rows.
         const kestrin::ReadSnapshot reading(m_production.database());
         m_permissions.reset(m_board);
+        // What a drag asks of the user's rights is read now, with the rows, and kept.
+        m_permissions.isPrivileged();
+        m_permissions.isDepartmentHead();
         // Every strip of the board read with its placements: the look-ups by key below then find
         // them cached.
         kestrin::RetainedRecords<Strip> boardStrips(m_production);
         m_placesGoneStrip = m_links.load(stripBoardUUID(), boardStrips.list());
-        const bool endOfDay = endOfDayRowsOn();
+        m_endOfDayRows = kestrin::settingValueForKey(
+                             m_production, QString::fromLatin1(kestrin::TRIncludeEndOfDayBanner)) ==
+                         QLatin1String("Y");
+        const bool endOfDay = m_endOfDayRows;
 
         // The head of the board: neither the visibility rule nor the sort applies.
         RecordList<StripBoardDayStrip> head = m_links.linksOnDay(stripBoardUUID());

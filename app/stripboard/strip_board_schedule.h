@@ -42,6 +42,7 @@ public:
     ScheduledEntities& entities() { return m_entities; }
     const ScheduledEntities& entities() const { return m_entities; }
     ScheduleLinks& links() { return m_links; }
+    const ScheduleLinks& links() const { return m_links; }
     SchedulePermissions& permissions() { return m_permissions; }
     ScheduleHost* host() const { return m_host; }
     void setHost(ScheduleHost* host) { m_host = host; }
@@ -60,8 +61,9 @@ public:
     QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
     void setToday(const QDate& date) { m_today = date; }
 
-    // Whether the production shows an end-of-day row after each day (its setting is "Y").
-    bool endOfDayRowsOn() const;
+    // Whether the rows show an end-of-day row after each day: the production's setting ("Y") as
+    // the last rebuild read it, so a drag asks nothing of the file.
+    bool endOfDayRowsOn() const { return m_endOfDayRows; }
     // The calendar phase of the board's calendar and phase; null without one.
     kestrin::CalendarPhasePtr calendarPhase() const;
 
@@ -142,6 +144,7 @@ private:
     bool m_rowsFollow = false;
     // Whether the last rebuild held a live placement of a strip gone from the file.
     bool m_placesGoneStrip = false;
+    bool m_endOfDayRows = false;  // the setting as the last rebuild read it
 };
 
 }  // namespace tarvo

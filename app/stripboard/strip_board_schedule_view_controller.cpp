@@ -6,7 +6,9 @@
 #include "app/common/search_field.h"
 #include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "app/shell/read_only_bar.h"
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/cover_sets_drop.h"
@@ -126,8 +128,11 @@ void StripBoardScheduleViewController::buildView() {
                ScheduleDragOperation::None;
     });
     connect(m_addStrips, &QPushButton::clicked, this, [this] { addStrips(); });
-    connect(m_addStrips, &DropButton::itemsDropped, this,
-            [this](const QStringList& items) { m_session->handBack(items); });
+    connect(m_addStrips, &DropButton::itemsDropped, this, [this](const QStringList& items) {
+        if (!ReadOnlyBar::noteFor(m_table).isEmpty() || !m_session->handBack(items)) {
+            tellDropNotSaved();
+        }
+    });
     connect(m_filterDays, &QToolButton::clicked, this, [this] { filterDays(); });
     connect(m_showHideNonWorkingDays, &QToolButton::clicked, this,
             [this] { showHideNonWorkingDays(); });
@@ -137,6 +142,8 @@ void StripBoardScheduleViewController::buildView() {
             [this] { applySelectionRules(); });
     connect(m_table, &ScheduleTableView::moveDayRefused, this,
             &StripBoardScheduleViewController::showMoveDayAlert);
+    connect(m_table, &ScheduleTableView::dropRefused, this,
+            &StripBoardScheduleViewController::tellDropNotSaved);
     connect(m_sortStrips, &QToolButton::clicked, this, [this] { sortStrips(); });
     connect(m_insertDayBreaks, &QToolButton::clicked, this, [this] { insertDayBreaks(); });
     m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
@@ -146,7 +153,11 @@ void StripBoardScheduleViewController::buildView() {
         }
         CoverSetsDrop drop(m_production, day->stripBoardDayUUID());
         if (!perform) {
-            return drop.accepts(items);
+            // Hovering asks nothing of the file: the rows in memory tell.
+            return drop.acceptsShown(items, *m_schedule);
+        }
+        if (!drop.accepts(items)) {
+            return true;  // a cover set of the day already, or no scene strip: nothing to record
         }
         const bool recorded = drop.record(items);
         if (recorded) {
@@ -541,6 +552,22 @@ void StripBoardScheduleViewController::stripChanged(const void* strip) {
 
 AlertViewController* StripBoardScheduleViewController::alert() const {
     return m_alert.data();
+}
+
+void StripBoardScheduleViewController::tellDropNotSaved() {
+    // Told once the drag is over: the drop's handler runs inside the drag's own event loop.
+    QTimer::singleShot(0, this, [this] {
+        if (m_alert) {
+            m_alert->dismiss();
+        }
+        m_alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Stripboard"),
+                                          changeNotSavedMessage(m_table), tr("Ok"), QString(),
+                                          QString(), 1, 1);
+        connect(m_alert, &AlertViewController::didClickButton, m_alert,
+                [](AlertViewController* shown, qint64) { shown->dismiss(); });
+        m_alert->showInPopover(m_table);
+        Q_EMIT dropRefusalShown();
+    });
 }
 
 void StripBoardScheduleViewController::showMoveDayAlert() {

@@ -174,6 +174,8 @@ Q_SIGNALS:
     void minimumWindowWidthChanged(int width);
     // A day was dragged while non-working days are hidden.
     void moveDayAlertRequested();
+    // The user was told that a drop could not be saved (its alert is shown).
+    void dropRefusalShown();
 
 private:
     void buildView();
@@ -183,6 +185,9 @@ private:
     void stripChanged(const void* strip);
     void redrawAll();
     void showMoveDayAlert();
+    // "The change could not be saved. Nothing was changed." (or why the production is read-only)
+    // over the table, once the drag is over.
+    void tellDropNotSaved();
     void showMessageAtRow(const QString& title, const QString& message, int row);
     // The answers to the Day Breaks questions (by the alert's name; `days` the run offered).
     void dayBreaksQuestionAnswered(const QString& name, qint64 days, qint64 button);

@@ -1,6 +1,7 @@
 #include "app/stripboards/add_strip_board_view_controller.h"
 
 #include "app/calendar_views/calendar_phase_choices.h"
+#include "app/common/column_text_limit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/calendar/calendar_repository.h"
@@ -8,6 +9,7 @@
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/records/strip_board.h"
 #include "kestrin/strips/scene_ordering.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tarvo {
 
@@ -58,6 +61,13 @@ AddStripBoardViewController::AddStripBoardViewController(Production& production,
     layout->addLayout(form);
     layout->addLayout(buttons);
     resize(460, 320);
+    // Each field takes the length its column allows; a longer text is refused and told here.
+    for (const auto& [field, column] :
+         {std::pair<QLineEdit*, const char*>{m_tfTitle, "Title"}, {m_tfNotes, "Notes"}}) {
+        ColumnTextLimit::apply(field, StripBoard::tableDef(), column, [this](qsizetype limit) {
+            m_lblStatus->setText(ColumnTextLimit::refusalMessage(limit));
+        });
+    }
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { save(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,4 +1,5 @@
 #include "app/stripboards/strip_board_view_controller.h"
+#include "app/common/column_text_limit.h"
 
 #include "app/calendar_views/calendar_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -161,6 +162,10 @@ void StripBoardViewController::buildHeader(QVBoxLayout* layout) {
         }
     });
     connect(m_tfTitle, &QLineEdit::editingFinished, this, [this] { titleEditingEnded(); });
+    ColumnTextLimit::apply(
+        m_tfTitle, kestrin::StripBoard::tableDef(), "Title", [this](qsizetype limit) {
+            showMessage(tr("Stripboard Title"), ColumnTextLimit::refusalMessage(limit), m_tfTitle);
+        });
     connect(m_chkActive, &QCheckBox::clicked, this, [this](bool on) { activeChanged(on); });
     connect(m_cmbCalendar, &QComboBox::currentIndexChanged, this, [this](int row) {
         if (!m_skipIt && row >= 0) {

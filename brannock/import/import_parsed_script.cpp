@@ -10,6 +10,7 @@
 #include "brannock/import/repeated_scene_numbers.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/platform/logging.h"
@@ -65,6 +66,10 @@ ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error: %1").arg(error);
         return ScriptImportResult::Outcome::Failed;
     }
+    // The whole script is written in one transaction: a page cache that holds it keeps SQLite
+    // from spilling pages to the file before the commit (reading them back again, and taking the
+    // file's exclusive lock early, which holds up the windows' reads). Its failure costs time
+    // only.
     kestrin::setProductionPageCache(connection.handle());
     const std::unique_ptr<kestrin::Production> production =
         kestrin::Production::openWithDatabase(connection.release());

@@ -244,7 +244,10 @@ bool SceneHeadingReader::takeSet(const QString& text, kestrin::Scene& scene) {
         scene.setSceneLocationUUID(QString());
         return true;
     }
-    const QString set = kestrin::sceneLocationUUIDForNewSceneLocationWithTitle(m_production, name);
+    if (!m_sets) {
+        m_sets = std::make_unique<kestrin::SceneLocationTitleIndex>(m_production);
+    }
+    const QString set = m_sets->sceneLocationUUIDForNewSceneLocationWithTitle(name);
     scene.setSceneLocationUUID(set);
     return !set.isEmpty();
 }

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character.h"
@@ -15,6 +16,7 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace brannock {
@@ -81,6 +83,8 @@ private:
     // DAY/NIGHT entries).
     QHash<QString, QString> m_characterUUIDOfName;
     std::optional<qint64> m_highestCharacterNumber;
+    // The sets by title, made at the first heading: a keyed look-up per heading.
+    std::unique_ptr<kestrin::SceneLocationTitleIndex> m_sets;
     // Likewise the DAY/NIGHT entry of each title (upper case) and the order the next new one
     // takes, read on the first heading with a time of day.
     QHash<QString, QString> m_dayNightUUIDOfTitle;

@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "brannock/parsers/pdf_capped_buffer.h"
@@ -110,7 +111,10 @@ std::optional<std::string> PDFDocument::pageContent(int page) const {
     // Each stream is decoded straight into the capped buffer (qpdf's own page pipe would first
     // join them all in memory, past any cap); a newline keeps a token from running on into the
     // next stream.
-    PDFCappedBuffer buffer(kMaxPageContentBytes);
+    const std::size_t left =
+        kMaxDocumentContentBytes - std::min(m_decodedBytes, kMaxDocumentContentBytes);
+    const bool documentCap = left < kMaxPageContentBytes;
+    PDFCappedBuffer buffer(std::min(kMaxPageContentBytes, left));
     try {
         QPDFPageObjectHelper helper = m_pages.at(static_cast<std::size_t>(page));
         QPDFObjectHandle contents = helper.getObjectHandle().getKey("/Contents");
@@ -131,8 +135,10 @@ std::optional<std::string> PDFDocument::pageContent(int page) const {
     }
     m_pdf->getWarnings();
     if (buffer.overflowed()) {
+        m_documentContentExhausted = documentCap;
         return std::nullopt;
     }
+    m_decodedBytes += buffer.data().size();
     return std::move(buffer.data());
 }
 

@@ -26,6 +26,11 @@ public:
     static constexpr qint64 kMaxFileBytes = kMaxScriptFileBytes;
     // A page's decoded content above this size is refused as hostile.
     static constexpr std::size_t kMaxPageContentBytes = std::size_t(64) << 20;
+    // What all pages of one file may decode to together: pages that share one large stream (or
+    // many pages of large ones) would otherwise inflate it again for each page without end.
+    static constexpr std::size_t kMaxDocumentContentBytes = std::size_t(256) << 20;
+    // The most pages read of one file (a season's scripts in one file hold some thousand).
+    static constexpr int kMaxPages = 5000;
 
     enum class OpenResult { Opened, NotAPDF, WrongPassword, Locked };
 
@@ -42,8 +47,12 @@ public:
     // The crop box (inherited, else the media box) as width and height; (0, 0) when unreadable.
     QSizeF cropBoxSize(int page) const;
     // The page's content streams decoded one after another, each line-ended; "" when unreadable,
-    // nothing when together they pass kMaxPageContentBytes (checked while each one inflates).
+    // nothing when together they pass kMaxPageContentBytes, or the pages decoded so far pass
+    // kMaxDocumentContentBytes with them (checked while each one inflates).
     std::optional<std::string> pageContent(int page) const;
+    // Whether the last refused page was refused because the file's pages together passed
+    // kMaxDocumentContentBytes.
+    bool documentContentExhausted() const { return m_documentContentExhausted; }
     // The fonts of the page's "Font" resources; nullptr when the page has none.
     std::shared_ptr<PDFFontCollection> fontCollection(int page, PDFFontCache& cache) const;
     // The /ActualText strings of the page's "Properties" resources (marked content), by name;
@@ -54,6 +63,9 @@ public:
 private:
     std::unique_ptr<QPDF> m_pdf;
     std::vector<QPDFPageObjectHelper> m_pages;
+    // What the pages read so far decoded to, together.
+    mutable std::size_t m_decodedBytes = 0;
+    mutable bool m_documentContentExhausted = false;
 };
 
 }  // namespace brannock

@@ -108,6 +108,10 @@ void PDFParsedScript::parsePDFFile() {
         reportFinished(kPDFNoPages);
         return;
     }
+    if (pages > PDFDocument::kMaxPages) {
+        reportFinished(kPDFTooManyPages);
+        return;
+    }
     PDFFontCache fonts;
     PDFTextRecorder recorder;
     PDFRunBuilder builder;
@@ -130,7 +134,8 @@ void PDFParsedScript::parsePDFFile() {
         const std::optional<std::string> content = document.pageContent(index);
         if (!content) {
             m_tooLargePage = index + 1;
-            reportFinished(kPDFPageTooLarge);
+            reportFinished(document.documentContentExhausted() ? kPDFTooMuchContent
+                                                               : kPDFPageTooLarge);
             return;
         }
         if (!PDFContentScanner::scan(*content, kMaxOperatorsPerPage, recorder) ||

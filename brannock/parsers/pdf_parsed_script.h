@@ -34,6 +34,10 @@ inline constexpr qint64 kPDFNoRoomForText = -10006;
 // A page whose decoded content passes its cap (PDFDocument::kMaxPageContentBytes); tooLargePage()
 // tells which.
 inline constexpr qint64 kPDFPageTooLarge = -10007;
+// More pages than PDFDocument::kMaxPages, or pages whose content together decodes past
+// PDFDocument::kMaxDocumentContentBytes: nothing is read further.
+inline constexpr qint64 kPDFTooManyPages = -10008;
+inline constexpr qint64 kPDFTooMuchContent = -10009;
 
 // How an exchange file read; the reader itself reports no finish code.
 enum class ExchangeFileOutcome { NotRead, Read, NoScenes, Damaged };

@@ -261,6 +261,18 @@ void TextParsedScript::main() {
         m_finishCode = kTextNotText;
         return;
     }
+    // What no script holds is refused before its pages are made: each line would be a paragraph.
+    using Kind = ScriptLimitPassed::Kind;
+    const qsizetype lines = text->count(u'\n') + 1;
+    if (lines > kMaxScriptParagraphs) {
+        m_limitPassed = ScriptLimitPassed{Kind::Paragraphs, lines, kMaxScriptParagraphs};
+    } else if (text->size() > kMaxScriptCharacters) {
+        m_limitPassed = ScriptLimitPassed{Kind::Characters, text->size(), kMaxScriptCharacters};
+    }
+    if (m_limitPassed) {
+        m_finishCode = kTextTooLarge;
+        return;
+    }
     const std::vector<Page> pages = splitPages(*text);
     const QString continuedWord = m_words.text(QStringLiteral("Continued")).toUpper();
     const Layout layout = measureLayout(pages, m_intExtTitles);
@@ -292,6 +304,12 @@ void TextParsedScript::main() {
         page.headingColumn = kActionX;
         page.actionColumn = kActionX;
         loop.readPage(page);
+        if (qsizetype(m_results.scenes.size()) > kMaxScriptScenes) {
+            m_limitPassed = ScriptLimitPassed{Kind::Scenes, qsizetype(m_results.scenes.size()),
+                                              kMaxScriptScenes};
+            m_finishCode = kTextTooLarge;
+            return;
+        }
     }
     loop.completeLayouts();
     m_finishCode = kTextFinishedOK;

@@ -6,7 +6,8 @@
 //
 // Pages end at form feeds, or every kLinesPerPage lines when the text has none. Pages before the
 // first scene heading (a title page) are skipped; a number alone at the top right of a page is its
-// page label.
+// page label. A text of more lines or characters than a script holds is refused before it is laid
+// out, and the reading stops at the scene past the limit of scenes.
 //
 // Thread and ownership: configured on the owner thread, run once on a queue's worker thread, read
 // after it has ended.
@@ -15,8 +16,10 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <optional>
 
 #include "brannock/parsers/pdf_parsed_script_results.h"
+#include "brannock/parsers/script_limits.h"
 #include "brannock/parsers/script_words.h"
 #include "kestrin/platform/operation_queue.h"
 
@@ -26,6 +29,9 @@ inline constexpr qint64 kTextFinishedOK = 101;
 // The bytes are no text: they hold NUL characters, or do not decode as the byte-order mark they
 // start with says. Without a mark, bytes that are no UTF-8 are read as Latin-1.
 inline constexpr qint64 kTextNotText = -10101;
+// The text holds more than a script can (script_limits.h): limitPassed() tells which limit. The
+// reader stops where it finds it, before laying out the rest.
+inline constexpr qint64 kTextTooLarge = -10102;
 
 class TextParsedScript : public kestrin::Operation {
 public:
@@ -42,6 +48,8 @@ public:
     // 0 until run.
     qint64 finishCode() const { return m_finishCode; }
     bool hasSceneNumbers() const { return m_hasSceneNumbers; }
+    // Set when it finished with kTextTooLarge.
+    const std::optional<ScriptLimitPassed>& limitPassed() const { return m_limitPassed; }
     const PDFParsedScriptResults& results() const { return m_results; }
 
 private:
@@ -51,6 +59,7 @@ private:
     PDFParsedScriptResults m_results;
     qint64 m_finishCode = 0;
     bool m_hasSceneNumbers = false;
+    std::optional<ScriptLimitPassed> m_limitPassed;
 };
 
 }  // namespace brannock

@@ -21,6 +21,7 @@
 #include "brannock/parsers/script_import_scene.h"
 #include "brannock/parsers/script_import_script_element.h"
 #include "brannock/parsers/script_import_script_part.h"
+#include "brannock/parsers/script_limits.h"
 #include "brannock/parsers/script_words.h"
 #include "brannock/parsers/xml_script_paragraph.h"
 #include "kestrin/platform/operation_queue.h"
@@ -38,7 +39,7 @@ inline constexpr qint64 kXMLTooLarge = -10005;
 
 // Caps far above any real script (a feature holds tens of thousands of elements, each with a
 // handful of attributes).
-inline constexpr qint64 kXMLMaxElements = 500000;
+inline constexpr qint64 kXMLMaxElements = kMaxScriptParagraphs;
 inline constexpr int kXMLMaxAttributesPerElement = 100;
 
 class XMLScriptOperation : public kestrin::Operation {

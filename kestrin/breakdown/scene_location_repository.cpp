@@ -36,7 +36,17 @@ SceneLocationPtr cachedSetWithTitle(Production& production, const QString& title
     return nullptr;
 }
 
-QString newSceneLocation(Production& production, const QString& title) {
+void sortCachedSets(Production& production) {
+    production.cache(SceneLocation::tableDef())
+        .sort([](const RecordPtr& first, const RecordPtr& second) {
+            return sortByTitle(static_cast<const SceneLocation&>(*first),
+                               static_cast<const SceneLocation&>(*second)) < 0;
+        });
+}
+
+// A new set, inserted and cached; the cache sorted again unless `sorted` is false (its caller
+// sorts it once later).
+QString newSceneLocation(Production& production, const QString& title, bool sorted = true) {
     auto set = std::make_shared<SceneLocation>();
     set->setProductionUUID(production.productionUUID());
     set->setTitle(title);
@@ -44,11 +54,9 @@ QString newSceneLocation(Production& production, const QString& title) {
         return QString();
     }
     addInsertedRecord(production, set);
-    production.cache(SceneLocation::tableDef())
-        .sort([](const RecordPtr& first, const RecordPtr& second) {
-            return sortByTitle(static_cast<const SceneLocation&>(*first),
-                               static_cast<const SceneLocation&>(*second)) < 0;
-        });
+    if (sorted) {
+        sortCachedSets(production);
+    }
     return set->key();
 }
 
@@ -116,6 +124,37 @@ QString titleForSceneLocationUUID(Production& production, const QString& sceneLo
 
 int sortByTitle(const SceneLocation& receiver, const SceneLocation& other) {
     return compareCaseInsensitive(receiver.title(), other.title());
+}
+
+SceneLocationTitleIndex::SceneLocationTitleIndex(Production& production)
+    : m_production(production) {
+    for (const RecordPtr& record : production.cache(SceneLocation::tableDef()).records()) {
+        // The first set of a title is the one a pass over the cache finds.
+        const QString title = static_cast<const SceneLocation&>(*record).title().toUpper();
+        if (!m_setUUIDOfTitle.contains(title)) {
+            m_setUUIDOfTitle.insert(title, record->key());
+        }
+    }
+}
+
+SceneLocationTitleIndex::~SceneLocationTitleIndex() {
+    if (m_added) {
+        sortCachedSets(m_production);
+    }
+}
+
+QString SceneLocationTitleIndex::sceneLocationUUIDForNewSceneLocationWithTitle(
+    const QString& title) {
+    const QString upper = title.toUpper();
+    if (const auto found = m_setUUIDOfTitle.constFind(upper); found != m_setUUIDOfTitle.cend()) {
+        return *found;
+    }
+    const QString made = newSceneLocation(m_production, title, false);
+    if (!made.isEmpty()) {
+        m_setUUIDOfTitle.insert(upper, made);
+        m_added = true;
+    }
+    return made;
 }
 
 }  // namespace kestrin

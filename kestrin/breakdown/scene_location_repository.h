@@ -46,4 +46,26 @@ QString titleForSceneLocationUUID(Production& production, const QString& sceneLo
 // The titles ignoring case; equal titles are the same.
 int sortByTitle(const SceneLocation& receiver, const SceneLocation& other);
 
+// The sets of a production by title, for a run that finds and makes many of them (a script
+// import): a map from each title in upper case to the first cached set that has it, built once,
+// so that each look-up is one keyed find rather than a pass over every set. Sets made through it
+// join the map and the cache, whose order by title is put back once, when the index goes. Only
+// for a run in which nothing else adds or renames the production's sets; the production
+// outlives the index.
+class SceneLocationTitleIndex {
+public:
+    explicit SceneLocationTitleIndex(Production& production);
+    ~SceneLocationTitleIndex();
+    SceneLocationTitleIndex(const SceneLocationTitleIndex&) = delete;
+    SceneLocationTitleIndex& operator=(const SceneLocationTitleIndex&) = delete;
+
+    // As sceneLocationUUIDForNewSceneLocationWithTitle.
+    QString sceneLocationUUIDForNewSceneLocationWithTitle(const QString& title);
+
+private:
+    Production& m_production;
+    QHash<QString, QString> m_setUUIDOfTitle;  // upper-case title to the set's key
+    bool m_added = false;
+};
+
 }  // namespace kestrin

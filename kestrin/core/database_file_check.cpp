@@ -5,6 +5,7 @@
 #include "kestrin/platform/logging.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace kestrin {
 
@@ -12,8 +13,33 @@ namespace {
 
 // One run of SQLite's check on a read-only connection. `hotJournal` is set when SQLite refused to
 // read because a hot journal needs rolling back, which a read-only connection can't do.
+// The check's progress as SQLite's progress handler sees it: the virtual machine's steps against
+// an estimate of what a file of its pages takes.
+struct ProgressState {
+    const CheckProgress* progress = nullptr;
+    double expectedCalls = 1;
+    double calls = 0;
+    bool stopped = false;
+};
+
+// How many virtual machine steps the handler is called after, and about how many calls the
+// integrity check makes for each page of the file (some 450 steps a page, measured on production
+// files of 2,000 and 8,000 strips, whose indexes hold most of their pages).
+constexpr int kStepsPerProgressCall = 1000;
+constexpr double kProgressCallsPerPage = 0.45;
+
+int reportProgress(void* context) {
+    auto* state = static_cast<ProgressState*>(context);
+    state->calls += 1;
+    if (!(*state->progress)(std::min(0.99, state->calls / state->expectedCalls))) {
+        state->stopped = true;
+        return 1;
+    }
+    return 0;
+}
+
 DatabaseFileState runCheck(const QString& path, IntegrityCheck depth, QString* detail,
-                           bool* hotJournal) {
+                           bool* hotJournal, const CheckProgress& progress) {
     Connection connection;
     QString error;
     if (!connection.open(path, Connection::Mode::ReadOnly, &error)) {
@@ -47,8 +73,22 @@ DatabaseFileState runCheck(const QString& path, IntegrityCheck depth, QString* d
         depth == IntegrityCheck::Full || QFileInfo(path).size() <= kFullCheckSizeLimit;
     if (full) {
         // A cache that holds a file of the size limit: the index look-ups then never read a page
-        // twice from the file. Its failure only costs time; the check below reports the file.
-        executeStatement(connection.handle(), "PRAGMA cache_size = -16384");
+        // twice from the file; a larger file gets a larger one while its check runs (a fifth
+        // less time at 150 MB). Its failure only costs time; the check below reports the file.
+        executeStatement(connection.handle(), QFileInfo(path).size() <= kFullCheckSizeLimit
+                                                  ? "PRAGMA cache_size = -16384"
+                                                  : "PRAGMA cache_size = -65536");
+    }
+    ProgressState state;
+    if (progress) {
+        state.progress = &progress;
+        Statement pages;
+        if (pages.prepare(connection.handle(), "PRAGMA page_count") && pages.step() == SQLITE_ROW) {
+            state.expectedCalls =
+                std::max(1.0, static_cast<double>(pages.columnInteger(0)) * kProgressCallsPerPage);
+        }
+        sqlite3_progress_handler(connection.handle(), kStepsPerProgressCall, &reportProgress,
+                                 &state);
     }
     // Both checks answer one row "ok", or rows that name what is wrong; a file that is not a
     // database fails to prepare or step with SQLITE_NOTADB.
@@ -65,8 +105,17 @@ DatabaseFileState runCheck(const QString& path, IntegrityCheck depth, QString* d
             findings += findings.isEmpty() ? line : QStringLiteral("; ") + line;
         }
     }
+    if (state.stopped) {
+        if (detail) {
+            *detail = QStringLiteral("interrupted");
+        }
+        return DatabaseFileState::Unreadable;
+    }
     if (result != SQLITE_DONE) {
         return failure(true);
+    }
+    if (progress) {
+        progress(1.0);
     }
     if (!findings.isEmpty()) {
         if (detail) {
@@ -96,7 +145,8 @@ bool rollBackHotJournal(const QString& path, QString* error) {
 
 }  // namespace
 
-DatabaseFileState checkDatabaseFile(const QString& path, QString* detail, IntegrityCheck depth) {
+DatabaseFileState checkDatabaseFile(const QString& path, QString* detail, IntegrityCheck depth,
+                                    const CheckProgress& progress) {
     const QFileInfo info(path);
     if (!info.exists()) {
         return DatabaseFileState::Missing;
@@ -105,7 +155,7 @@ DatabaseFileState checkDatabaseFile(const QString& path, QString* detail, Integr
         return DatabaseFileState::Unreadable;
     }
     bool hotJournal = false;
-    const DatabaseFileState state = runCheck(path, depth, detail, &hotJournal);
+    const DatabaseFileState state = runCheck(path, depth, detail, &hotJournal, progress);
     if (!hotJournal) {
         return state;
     }
@@ -125,8 +175,42 @@ DatabaseFileState checkDatabaseFile(const QString& path, QString* detail, Integr
                "write")
                .arg(path);
     hotJournal = false;
-    const DatabaseFileState checked = runCheck(path, depth, detail, &hotJournal);
+    const DatabaseFileState checked = runCheck(path, depth, detail, &hotJournal, progress);
     return hotJournal ? DatabaseFileState::Interrupted : checked;
+}
+
+BackgroundFileCheck::~BackgroundFileCheck() {
+    m_stop.store(true);
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void BackgroundFileCheck::start(const QString& path) {
+    m_thread = std::thread([this, path] {
+        QString detail;
+        const DatabaseFileState state =
+            checkDatabaseFile(path, &detail, IntegrityCheck::Full, [this](double fraction) {
+                m_fraction.store(fraction, std::memory_order_relaxed);
+                return !m_stop.load();
+            });
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_state = state;
+            m_detail = detail;
+        }
+        m_finished.store(true, std::memory_order_release);
+    });
+}
+
+DatabaseFileState BackgroundFileCheck::state() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_state;
+}
+
+QString BackgroundFileCheck::detail() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_detail;
 }
 
 }  // namespace kestrin

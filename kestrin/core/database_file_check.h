@@ -7,6 +7,10 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace kestrin {
 
@@ -21,7 +25,9 @@ enum class DatabaseFileState {
 };
 
 // How far the check reads. The integrity check also compares every index with its table, which
-// takes a while on a large file; the quick check covers the pages and records only.
+// takes a while on a large file; the quick check covers the pages and records only. A file is
+// written only once the integrity check has passed on it: a caller of BySize runs the full check
+// on a larger file before its first write (in the background, see the production's open).
 enum class IntegrityCheck {
     BySize,  // the integrity check up to kFullCheckSizeLimit, the quick check above it
     Full,    // the integrity check whatever the size
@@ -32,8 +38,43 @@ enum class IntegrityCheck {
 // busy machine: a file of this size takes well under a second.
 inline constexpr qint64 kFullCheckSizeLimit = 8LL * 1024 * 1024;
 
-// `detail` receives SQLite's words for an unreadable, interrupted or damaged file.
+// Told now and then, on the thread that runs the check, how far it is (an estimate from 0 to 1,
+// by the file's pages); answering false stops it, and the file then reads as Unreadable with
+// the detail "interrupted".
+using CheckProgress = std::function<bool(double fraction)>;
+
+// `detail` receives SQLite's words for an unreadable, interrupted or damaged file. Runs on any
+// thread, on connections of its own.
 DatabaseFileState checkDatabaseFile(const QString& path, QString* detail = nullptr,
-                                    IntegrityCheck depth = IntegrityCheck::BySize);
+                                    IntegrityCheck depth = IntegrityCheck::BySize,
+                                    const CheckProgress& progress = {});
+
+// The full check of one file run on a thread of its own, for an owner that goes on meanwhile and
+// asks now and then how far it is. Made, started and asked on the owner's thread; the object
+// stops the check and waits for its thread when it goes.
+class BackgroundFileCheck {
+public:
+    BackgroundFileCheck() = default;
+    ~BackgroundFileCheck();
+    BackgroundFileCheck(const BackgroundFileCheck&) = delete;
+    BackgroundFileCheck& operator=(const BackgroundFileCheck&) = delete;
+
+    void start(const QString& path);
+    bool isFinished() const { return m_finished.load(std::memory_order_acquire); }
+    // How far it is, from 0 to 1 (an estimate until it has finished).
+    double fraction() const { return m_fraction.load(std::memory_order_relaxed); }
+    // Valid once finished.
+    DatabaseFileState state() const;
+    QString detail() const;
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_stop{false};
+    std::atomic<double> m_fraction{0};
+    mutable std::mutex m_mutex;  // guards the answer while the thread writes it
+    DatabaseFileState m_state = DatabaseFileState::Unreadable;
+    QString m_detail;
+};
 
 }  // namespace kestrin

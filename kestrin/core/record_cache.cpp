@@ -34,7 +34,9 @@ void RecordCache::remove(const RecordPtr& record) {
         return;
     }
     m_records.erase(found.value());
-    m_index.erase(found);
+    // By key: erase(iterator) looks for the next entry, which in a table grown large and mostly
+    // emptied again passes every empty bucket, on each of an import's many look-ups.
+    m_index.remove(record->key());
 }
 
 void RecordCache::clear() {

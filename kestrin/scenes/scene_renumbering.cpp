@@ -49,10 +49,10 @@ bool sceneNumberNeedsConfirmation(const Scene& scene, const QString& text) {
 
 SceneNumberChange changeSceneNumber(Production& production, const ScenePtr& scene,
                                     const QString& text, UnitOfWork& work) {
-    if (!sceneNumberNeedsConfirmation(*scene, text)) {
+    if (text == scene->sceneNumber()) {
         return SceneNumberChange::Unchanged;
     }
-    if (sceneNumberInUseInEpisodeUUID(production, text, episodeUUID(*scene))) {
+    if (!text.isEmpty() && sceneNumberInUseInEpisodeUUID(production, text, episodeUUID(*scene))) {
         return SceneNumberChange::InUse;
     }
     const QString oldNumber = scene->sceneNumber();

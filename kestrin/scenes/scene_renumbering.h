@@ -18,16 +18,17 @@ QString renumberedStripTitle(const QString& title, const QString& oldNumber,
                              const QString& newNumber);
 
 enum class SceneNumberChange {
-    Unchanged,  // the stored number is empty or equals the text: nothing is asked or written
+    Unchanged,  // the text equals the stored number: nothing is written
     Changed,
     InUse,   // a current scene of the scene's episode has the number: nothing written
     Failed,  // a write failed: the unit is doomed (logged)
 };
-// Whether editing the number to `text` (trimmed already) needs the user's confirmation.
+// Whether editing the number to `text` (trimmed already) needs the user's confirmation: a stored
+// number is replaced. A scene without a number takes one without a question.
 bool sceneNumberNeedsConfirmation(const Scene& scene, const QString& text);
-// Renumbers the scene after the confirmation: refused when a current scene of the scene's own
-// episode has the number; otherwise the scene and the titles of the strips linked to it are saved
-// in the unit.
+// Gives the scene the number (after the confirmation where one is needed): refused when a current
+// scene of the scene's own episode has the number; otherwise the scene and the titles of the
+// strips linked to it (for a scene that had a number) are saved in the unit.
 SceneNumberChange changeSceneNumber(Production& production, const ScenePtr& scene,
                                     const QString& text, UnitOfWork& work);
 

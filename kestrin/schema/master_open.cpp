@@ -109,7 +109,8 @@ std::optional<QString> keepDamagedFileAside(const QString& location) {
 bool openExistingFile(MasterData& masterData, const QString& location, MasterOpenReport& report,
                       bool& moved) {
     QString detail;
-    const DatabaseFileState state = checkDatabaseFile(location, &detail);
+    // Written to at once by the open sequence: checked in full first, whatever its size.
+    const DatabaseFileState state = checkDatabaseFile(location, &detail, IntegrityCheck::Full);
     if (state == DatabaseFileState::Sound) {
         if (!masterData.openConnection(location)) {
             return false;

@@ -45,6 +45,29 @@ sqlite3* openConnection(const QString& path, Connection::Mode mode, QString* err
 bool hasProductionRow(sqlite3* database) {
     return schema::tableHasRows(database, "tblProduction").value_or(false);
 }
+
+// The connection of an existing file whose stored tables name their columns; null with a message
+// in `error` otherwise.
+sqlite3* openExistingFile(const QString& path, QString* error) {
+    if (!QFile::exists(path)) {
+        setError(error, QStringLiteral("The production file \"%1\" doesn't exist").arg(path));
+        return nullptr;
+    }
+    sqlite3* database = openConnection(path, Connection::Mode::ReadWrite, error);
+    if (!database) {
+        return nullptr;
+    }
+    // The verification adds what a table lacks: a name a flipped bit changed must stop it first.
+    const QStringList mismatches = storedSchemaMismatches(database);
+    if (!mismatches.isEmpty()) {
+        setError(error, QStringLiteral("The production file \"%1\" is damaged: %2")
+                            .arg(path, mismatches.join(QStringLiteral("; "))));
+        Connection::closeHandle(database);
+        return nullptr;
+    }
+    return database;
+}
+
 }  // namespace
 
 std::unique_ptr<Production> createNewProductionFile(const QString& path,
@@ -132,20 +155,8 @@ void setProductionPageCache(sqlite3* database) {
 
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,
                                                SchemaUpdateResult* schemaResult, QString* error) {
-    if (!QFile::exists(path)) {
-        setError(error, QStringLiteral("The production file \"%1\" doesn't exist").arg(path));
-        return nullptr;
-    }
-    sqlite3* database = openConnection(path, Connection::Mode::ReadWrite, error);
+    sqlite3* database = openExistingFile(path, error);
     if (!database) {
-        return nullptr;
-    }
-    // The verification adds what a table lacks: a name a flipped bit changed must stop it first.
-    const QStringList mismatches = storedSchemaMismatches(database);
-    if (!mismatches.isEmpty()) {
-        setError(error, QStringLiteral("The production file \"%1\" is damaged: %2")
-                            .arg(path, mismatches.join(QStringLiteral("; "))));
-        Connection::closeHandle(database);
         return nullptr;
     }
     const SchemaUpdateResult result = SchedulingDatabaseTables::prepareDatabaseForOpen(database);
@@ -162,6 +173,28 @@ std::unique_ptr<Production> openProductionFile(const QString& path, bool justLoo
         setupProductionForUse(*production);
     }
     return production;
+}
+
+std::unique_ptr<Production> openProductionFileBeforeCheck(const QString& path, QString* error) {
+    sqlite3* database = openExistingFile(path, error);
+    if (!database) {
+        return nullptr;
+    }
+    if (!hasProductionRow(database)) {
+        setError(error, QStringLiteral("The file \"%1\" holds no production").arg(path));
+        Connection::closeHandle(database);
+        return nullptr;
+    }
+    auto production = Production::openWithDatabase(database);
+    keepProductionLists(*production);
+    return production;
+}
+
+SchemaUpdateResult finishOpeningProductionFile(Production& production) {
+    const SchemaUpdateResult result =
+        SchedulingDatabaseTables::prepareDatabaseForOpen(production.database());
+    setupProductionForUse(production);
+    return result;
 }
 
 }  // namespace kestrin

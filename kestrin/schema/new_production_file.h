@@ -51,4 +51,14 @@ std::unique_ptr<Production> openProductionFile(const QString& path, bool justLoo
                                                SchemaUpdateResult* schemaResult = nullptr,
                                                QString* error = nullptr);
 
+// The open of a file at the current version that may not be written yet (its full check has
+// still to pass): the production row is read and the kept lists filled, and nothing is verified,
+// upgraded, set up or written. The caller keeps writes refused until
+// finishOpeningProductionFile has run. Null with a message in `error` as openProductionFile.
+std::unique_ptr<Production> openProductionFileBeforeCheck(const QString& path,
+                                                          QString* error = nullptr);
+// What openProductionFile does beyond the look, on a production opened by the above once its file
+// may be written: the verification, the version ladder and the set-up for use.
+SchemaUpdateResult finishOpeningProductionFile(Production& production);
+
 }  // namespace kestrin

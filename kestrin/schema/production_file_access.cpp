@@ -32,10 +32,12 @@ void logDamage(const QString& path, const QString& detail) {
 
 }  // namespace
 
-ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs) {
+ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs,
+                                           FullCheck fullCheck) {
     ProductionFileAccess access;
     QString detail;
-    access.state = checkDatabaseFile(path, &detail);
+    access.state = checkDatabaseFile(
+        path, &detail, fullCheck == FullCheck::Now ? IntegrityCheck::Full : IntegrityCheck::BySize);
     if (access.state == DatabaseFileState::Damaged && !hasDatabaseHeader(path)) {
         access.state = DatabaseFileState::Unreadable;  // not a database: no production at all
     } else if (access.state == DatabaseFileState::Damaged) {
@@ -63,17 +65,12 @@ ProductionFileAccess inspectProductionFile(const QString& path, const QStringLis
         access.state = DatabaseFileState::Unreadable;
         return access;
     }
-    // The version ladder is about to write: a file too large for the full check by size gets it
-    // now, before the first write of the upgrade.
-    if (SchedulingDatabaseTables::storedDatabaseVersion(connection.handle()) <
-            SchedulingDatabaseTables::kCurrentDatabaseVersion &&
-        QFileInfo(path).size() > kFullCheckSizeLimit) {
-        access.state = checkDatabaseFile(path, &detail, IntegrityCheck::Full);
-        if (access.state != DatabaseFileState::Sound) {
-            logDamage(path, detail);
-            return access;
-        }
-    }
+    access.upgradePending = SchedulingDatabaseTables::storedDatabaseVersion(connection.handle()) <
+                            SchedulingDatabaseTables::kCurrentDatabaseVersion;
+    // A file too large for the full check by size had the quick one: its caller runs the full
+    // one before the first write.
+    access.fullCheckPending =
+        fullCheck == FullCheck::BeforeFirstWrite && QFileInfo(path).size() > kFullCheckSizeLimit;
     for (const QString& uuid : userUUIDs) {
         if (uuid.isEmpty()) {
             continue;

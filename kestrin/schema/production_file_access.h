@@ -18,13 +18,25 @@ struct ProductionFileAccess {
     // file that is no SQLite database at all, or one without a production row; Damaged for a
     // database whose pages or indexes fail the check (a file cut short, a broken b-tree, an index
     // that disagrees with its table) or whose stored table texts no longer match the catalogue.
-    // A file too large for the full check by size gets it all the same when the version ladder
-    // is about to upgrade it. Interrupted: see DatabaseFileState.
+    // Interrupted: see DatabaseFileState.
     DatabaseFileState state = DatabaseFileState::Unreadable;
     bool participant = false;  // one of the users is an undeleted participant
+    // A sound file too large for the full check at once (kFullCheckSizeLimit), looked at with
+    // FullCheck::BeforeFirstWrite: it passed SQLite's quick check, and nothing may write to it
+    // before the full check (checkDatabaseFile with IntegrityCheck::Full) has passed too.
+    bool fullCheckPending = false;
+    // The version ladder has steps to run on the file when it opens for writing.
+    bool upgradePending = false;
+};
+
+// When the full check runs on a file above kFullCheckSizeLimit.
+enum class FullCheck {
+    Now,               // here, before the answer
+    BeforeFirstWrite,  // by the caller, before anything writes to the file (fullCheckPending)
 };
 
 // The users are online user UUIDs, compared without regard to case; empty ones are passed over.
-ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs);
+ProductionFileAccess inspectProductionFile(const QString& path, const QStringList& userUUIDs,
+                                           FullCheck fullCheck = FullCheck::Now);
 
 }  // namespace kestrin

@@ -69,6 +69,44 @@ std::optional<QSet<QString>> storedColumns(sqlite3* database, const char* table)
     return names;
 }
 
+// The step a file of `version` starts the ladder at: the last one numbered `version` or lower.
+// Every step before it has run on the file; none at all for a file below the first step.
+std::optional<int> startingStep(qint64 version) {
+    std::optional<int> start;
+    for (const upgrade::UpgradeOp& op : upgrade::ladder()) {
+        if (op.step <= version) {
+            start = op.step;
+        }
+    }
+    return start;
+}
+
+// Whether a step of the ladder after `step` replaces the table by the catalogue's layout, which
+// then decides what the table holds of the columns added before it.
+bool rebuiltAfter(int step, std::string_view table) {
+    const auto ladder = upgrade::ladder();
+    return std::any_of(ladder.begin(), ladder.end(), [&](const upgrade::UpgradeOp& rebuild) {
+        return rebuild.kind == upgrade::Op::Custom && rebuild.table && rebuild.table == table &&
+               rebuild.step > step;
+    });
+}
+
+// Whether a file of `version` must have the column: those of the created table, and in an older
+// file those the steps before its starting step added (unless a later step rebuilt the table).
+bool requiredAt(const ColumnDef& column, std::string_view table, bool current,
+                std::optional<int> start) {
+    if (column.origin == ColumnOrigin::Created) {
+        return true;
+    }
+    if (column.origin != ColumnOrigin::Upgrade) {
+        return false;
+    }
+    if (current) {
+        return true;
+    }
+    return start && column.upgradeStep < *start && !rebuiltAfter(column.upgradeStep, table);
+}
+
 }  // namespace
 
 QStringList storedSchemaMismatches(sqlite3* database) {
@@ -76,6 +114,7 @@ QStringList storedSchemaMismatches(sqlite3* database) {
     // A current file has every column of its tables: the ladder's last pass added what it lacked.
     const bool current = version >= SchedulingDatabaseTables::kCurrentDatabaseVersion;
     const bool newerThanProgram = version > SchedulingDatabaseTables::kCurrentDatabaseVersion;
+    const std::optional<int> start = startingStep(version);
     QStringList mismatches;
     for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
         if (table->creation == TableCreation::Continuity ||
@@ -89,8 +128,7 @@ QStringList storedSchemaMismatches(sqlite3* database) {
             continue;
         }
         for (const ColumnDef& column : table->fileColumns) {
-            const bool required = current && (column.origin == ColumnOrigin::Created ||
-                                              column.origin == ColumnOrigin::Upgrade);
+            const bool required = requiredAt(column, table->name, current, start);
             if (required && !stored->contains(QString::fromLatin1(column.name).toLower())) {
                 mismatches << QStringLiteral("%1 has no column %2")
                                   .arg(tableName, QString::fromLatin1(column.name));

@@ -11,11 +11,13 @@
 namespace kestrin {
 
 // What in the stored texts disagrees with the catalogue, for the tables the file holds: a name the
-// catalogue (or a step of the version ladder) doesn't know for that table, and, in a file at the
-// current version, a column of the created table or of an upgrade step that the text no longer
-// names. Tables that a step the file has yet to run rebuilds, and the continuity tables, are
-// passed over; a file newer than this program may hold names this program doesn't know. Empty
-// when the file matches. Reads only.
+// catalogue (or a step of the version ladder) doesn't know for that table, and a column the text
+// no longer names that a file of its version has: those of the created table, and those of the
+// upgrade steps before the one its version starts the ladder at (in a file at the current
+// version, of every step). So a file of any version is looked at before the first step of the
+// ladder writes to it. Tables that a step the file has yet to run rebuilds, and the continuity
+// tables, are passed over; a file newer than this program may hold names this program doesn't
+// know. Empty when the file matches. Reads only.
 QStringList storedSchemaMismatches(sqlite3* database);
 
 }  // namespace kestrin

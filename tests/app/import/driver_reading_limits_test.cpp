@@ -1,6 +1,7 @@
 // The driver over readers that refuse a file past their caps (a Final Draft or Screenwriter file
-// with too many attributes on one element, a PDF page whose content streams inflate past the cap)
-// and over a reading cut short by closing the window.
+// with too many attributes on one element, a PDF page whose content streams inflate past the cap,
+// a PDF whose pages together do, a script of more scenes or a text of more lines than a script
+// holds) and over a reading cut short by closing the window.
 
 #include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/script_fixtures.h"
@@ -91,6 +92,38 @@ TEST(DriverReadingLimits, FilesPastTheReadersCapsEndWithAnAlertAndWriteNothing) 
          "Import PDF",
          "Page 1 of the pdf is too large to read: its content passes 64 MB once uncompressed, so "
          "nothing was imported."},
+        // 400 pages sharing one stream of 60 MB of spaces: 24 GB if each page inflated it.
+        {"PDF of pages sharing one large stream", "shared.pdf",
+         [](const QString& path) {
+             return brannock::test::writeManyStreamPDF(
+                 path, std::string(std::size_t(60) << 20, ' '), 400, 1);
+         },
+         "Import PDF",
+         "The pages of the pdf up to page 5 pass 256 MB of content once uncompressed, the most "
+         "Tarvo reads of one file, so nothing was imported."},
+        {"Final Draft script of more scenes than a script holds", "many.fdx",
+         bytes(longFinalDraftScript(20001).replace(
+             "</Content>",
+             "</Content><LockedPages><LockedPage PageNumber=\"1\" Position=\"0\" />"
+             "</LockedPages>")),
+         "Import Script",
+         "The script holds more than 20000 scenes, the most a script may hold. The script was "
+         "not imported, and the production is as it was."},
+        // A million one-line scenes, each after a blank line.
+        {"plain text of a million scenes", "million.txt",
+         [](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly)) {
+                 return false;
+             }
+             for (int scene = 1; scene <= 1000000; ++scene) {
+                 file.write("INT. THE PLACES " + QByteArray::number(scene) + " - NIGHT\n\n");
+             }
+             return true;
+         },
+         "Import Plain Text Script",
+         "The script holds more than 500000 paragraphs (lines of a text file), the most a script "
+         "may hold. The script was not imported, and the production is as it was."},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.label);

@@ -84,6 +84,49 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
     }
 }
 
+// An archive whose entries pass a cap of the extraction (its size, or its count of entries) is
+// refused whole with the cap named, not read through the last entry it got to.
+TEST(ZipImport, AnArchivePastACapIsRefusedWholeNamingTheCap) {
+    constexpr qint64 kMB = qint64(1) << 20;
+    const QByteArray megabyte = "<FinalDraft>" + QByteArray(int(kMB) - 12, ' ');
+    QList<TestZipEntry> entries;
+    for (int entry = 1; entry <= 6; ++entry) {
+        entries.append({QStringLiteral("script%1.fdx").arg(entry), megabyte});
+    }
+    const struct {
+        const char* label;
+        brannock::ZipLimits limits;
+        const char* cap;
+    } cases[] = {
+        {"the archive's size",
+         {1000, 64 * kMB, 4 * kMB},
+         "Unpacking \u201cscript5.fdx\u201d took the archive past 4 MB, the most a whole archive "
+         "may unpack to."},
+        {"its entries",
+         {3, 64 * kMB, 64 * kMB},
+         "The archive holds more than 3 entries, the most one archive may hold; "
+         "\u201cscript4.fdx\u201d and the entries after it were not unpacked."},
+    };
+    for (const auto& archiveCase : cases) {
+        SCOPED_TRACE(archiveCase.label);
+        DriverSession session;
+        session.addRevision();
+        session.driver->setZipLimits(archiveCase.limits);
+        const QString before = session.file.snapshot();
+        const QString archive = session.file.folder().filePath(QStringLiteral("script.zip"));
+        ASSERT_TRUE(writeTestZip(archive, entries));
+        ASSERT_TRUE(session.importFile(archive));
+        ASSERT_EQ(session.host.alerts.size(), 1);
+        EXPECT_EQ(session.host.alerts[0].title, "Import Zipped Script");
+        EXPECT_EQ(session.host.alerts[0].message,
+                  QStringLiteral("The zip archive \u201cscript.zip\u201d holds more than Tarvo "
+                                 "unpacks for an import, so nothing of it was imported. ") +
+                      QString::fromUtf8(archiveCase.cap));
+        EXPECT_EQ(session.host.previews, 0);
+        EXPECT_EQ(session.file.snapshot(), before);
+    }
+}
+
 TEST(ZipImport, EachRefusedEntryIsNamedWithItsReason) {
     constexpr qint64 kMB = qint64(1) << 20;
     // Two megabytes of zeros pack into a few kilobytes.

@@ -78,10 +78,16 @@ TEST_F(SceneDetailRulesTest, NumberInUseInTheScenesOwnEpisodeIsRefused) {
     EXPECT_EQ(data.text("SELECT Title FROM tblStrip WHERE StripUUID = 'strip'"),
               QStringLiteral("13, 112"));
 
-    // A scene whose number is empty keeps it: nothing is asked.
+    // A scene without a number takes one without a question, by the same rule.
     data.file.execute("UPDATE tblScene SET SceneNumber = '' WHERE SceneUUID = 's14'");
     const auto unnumbered = kestrin::getRecordForUUID<Scene>(data.production(), "s14");
-    EXPECT_EQ(renumber(unnumbered, QStringLiteral("20")), kestrin::SceneNumberChange::Unchanged);
+    ASSERT_EQ(unnumbered->sceneNumber(), QString());
+    EXPECT_FALSE(kestrin::sceneNumberNeedsConfirmation(*unnumbered, QStringLiteral("20")));
+    EXPECT_EQ(renumber(unnumbered, QStringLiteral("13")), kestrin::SceneNumberChange::InUse);
+    EXPECT_EQ(renumber(unnumbered, QString()), kestrin::SceneNumberChange::Unchanged);
+    EXPECT_EQ(renumber(unnumbered, QStringLiteral("20")), kestrin::SceneNumberChange::Changed);
+    EXPECT_EQ(data.text("SELECT SceneNumber FROM tblScene WHERE SceneUUID = 's14'"),
+              QStringLiteral("20"));
 }
 
 TEST_F(SceneDetailRulesTest, PagesPassToTheOnlyStripButNotToParts) {

@@ -31,11 +31,14 @@
 #include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/file_hash.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/scenes_test_file.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -754,6 +757,77 @@ TEST_F(ScenesWindowTest, ARowNotYetInViewFollowsTheListsFont) {
     settle();
     ASSERT_GT(list->visualRect(farRow).top(), list->viewport()->height());
     EXPECT_GT(list->visualRect(farRow).height(), before);
+}
+
+// A scene without a number takes the number typed for it, and shows it again when it is picked
+// later; a number another scene of its episode has is refused beside the field, which then shows
+// the stored number (none): never a number shown that the file does not hold.
+TEST_F(ScenesWindowTest, ANumberTypedForAnUnnumberedSceneIsStoredOrRefusedWithAMessage) {
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto unnumbered = kestrin::getRecordForUUID<kestrin::Scene>(data.production(), "e3-11");
+    const auto other = kestrin::getRecordForUUID<kestrin::Scene>(data.production(), "e3-12");
+    ASSERT_TRUE(unnumbered && other);
+    unnumbered->setSceneNumber(QString());
+    ASSERT_TRUE(unnumbered->save());
+    const auto stored = [&] {
+        return data.file.queryText("SELECT SceneNumber FROM tblScene WHERE SceneUUID = 'e3-11'");
+    };
+    window->show();
+    window->setScene(unnumbered);
+    ASSERT_FALSE(window->tfSceneNumber()->isReadOnly());
+
+    type(window->tfSceneNumber(), QStringLiteral("12"));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(),
+              QStringLiteral("That scene number is already being used."));
+    EXPECT_EQ(window->tfSceneNumber()->text(), QString());
+    EXPECT_EQ(stored(), QString());
+    window->popoverAlert()->alertPanelButtonClicked(1);
+    ASSERT_TRUE(test::waitFor([&] { return window->popoverAlert() == nullptr; }));
+
+    type(window->tfSceneNumber(), QStringLiteral("13"));
+    EXPECT_EQ(window->popoverAlert(), nullptr);
+    EXPECT_EQ(stored(), QStringLiteral("13"));
+    window->setScene(other);
+    window->setScene(unnumbered);
+    EXPECT_EQ(window->tfSceneNumber()->text(), QStringLiteral("13"));
+}
+
+// The title takes the length its column allows: a paste of 100,000 characters is refused whole,
+// the field keeps its text and says why beside itself, and nothing of it reaches the file; a text
+// of exactly that length is taken.
+TEST_F(ScenesWindowTest, ATitleLongerThanItsColumnIsRefusedWholeAndTold) {
+    window->show();
+    QLineEdit* title = window->tfTitle();
+    title->selectAll();
+    QTest::keyClicks(title, QStringLiteral("Stored Title"));
+    QTest::keyClick(title, Qt::Key_Return);
+    const auto stored = [&] { return data.file.queryText("SELECT Title FROM tblProduction"); };
+    ASSERT_EQ(stored(), QStringLiteral("Stored Title"));
+
+    QApplication::clipboard()->setText(QString(100000, u'T'));
+    title->setFocus();
+    title->selectAll();
+    title->paste();
+    EXPECT_EQ(title->text(), QStringLiteral("Stored Title"));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->message(),
+              QStringLiteral("At most 100 characters fit in this field, so the longer text was "
+                             "not taken."));
+    window->popoverAlert()->alertPanelButtonClicked(1);
+    ASSERT_TRUE(test::waitFor([&] { return window->popoverAlert() == nullptr; }));
+    Q_EMIT title->editingFinished();
+    EXPECT_EQ(stored(), QStringLiteral("Stored Title"));
+
+    QApplication::clipboard()->setText(QString(100, u'T'));
+    title->selectAll();
+    title->paste();
+    QTest::keyClick(title, Qt::Key_Return);
+    EXPECT_EQ(stored(), QString(100, u'T'));
 }
 
 TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheStoredText) {

@@ -16,6 +16,7 @@
 #include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/core/database_file_check.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/file_lock.h"
@@ -33,6 +34,7 @@
 #include "support/unwritable_place.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +53,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace tarvo {
 namespace {
@@ -558,6 +562,115 @@ TEST_F(DocumentTest, AFileOpenElsewhereOpensReadOnlySaysWhoHasItAndIsNeverReplac
     qint64 stillHeldBy = 0;
     EXPECT_TRUE(other.getLockInfo(&stillHeldBy, &host, &program));
     EXPECT_EQ(stillHeldBy, pid);
+}
+
+// The file's lock is the file's own: a second document that opens it through a symbolic link
+// or a hard link in another folder opens it read-only and names who holds it, as through the
+// same path; its title typed there changes nothing of the file, and the one application brings
+// its own document forward for any path to the file.
+TEST_F(DocumentTest, EveryPathToAnOpenFileOpensItReadOnlyAndNamesItsHolder) {
+    const QString path = m_shell.makeProductionFile(QStringLiteral("Linked.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    const QDir elsewhere(pathFor(QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QDir().mkpath(elsewhere.path()));
+    const QString symbolic = elsewhere.filePath(QStringLiteral("Symbolic.tarvo"));
+    const QString hard = elsewhere.filePath(QStringLiteral("Hard.tarvo"));
+    ASSERT_TRUE(QFile::link(path, symbolic));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+
+    Document* holder = nullptr;
+    {
+        test::ModalAlertDriver driver;
+        holder = documents().openDocumentWithPath(path);
+        EXPECT_TRUE(driver.messages().isEmpty());
+    }
+    ASSERT_NE(holder, nullptr);
+    ASSERT_FALSE(holder->isReadOnly());
+    EXPECT_EQ(documents().openDocumentWithPath(symbolic), holder);
+    EXPECT_EQ(documents().openDocumentWithPath(hard), holder);
+    const QByteArray before = test::fileHash(path);
+
+    for (const QString& other : {symbolic, hard}) {
+        SCOPED_TRACE(other.toStdString());
+        const QString name = QFileInfo(other).fileName();
+        Document second(m_shell.app(), false);
+        {
+            test::ModalAlertDriver driver;
+            ASSERT_EQ(second.readFromPath(other, Document::typeForPath(other)),
+                      Document::ReadResult::Opened);
+            ASSERT_EQ(driver.messages().size(), 1);
+            EXPECT_TRUE(
+                driver.messages().front().startsWith(QStringLiteral("“%1” is open in ").arg(name)))
+                << driver.messages().front().toStdString();
+            EXPECT_TRUE(driver.messages().front().contains(
+                QStringLiteral("(process %1) on this computer, so it is open read-only here")
+                    .arg(QCoreApplication::applicationPid())))
+                << driver.messages().front().toStdString();
+        }
+        EXPECT_EQ(second.readOnlyReason(), Document::ReadOnlyReason::OpenElsewhere);
+        ASSERT_TRUE(second.makeWindowControllers());
+        auto* window = dynamic_cast<ScenesWindow*>(second.mainWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->tfTitle()->isReadOnly());
+        QTest::keyClicks(window->tfTitle(), QStringLiteral("Mine"));
+        Q_EMIT window->tfTitle()->editingFinished();
+        second.close();
+        EXPECT_EQ(test::fileHash(path), before);
+    }
+    holder->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+}
+
+// A file too large to be checked in full at once opens read-only while its full check runs, and
+// writable once it has passed; one whose index disagrees with its table (which SQLite's quick
+// check does not see) is closed with the message of a damaged file, byte-identical.
+TEST_F(DocumentTest, ALargeFileIsCheckedInFullBeforeItsFirstWriteAndADamagedOneStaysUnwritten) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "sound");
+        const QString path = m_shell.makeProductionFile(damaged ? QStringLiteral("Broken.tarvo")
+                                                                : QStringLiteral("Large.tarvo"));
+        ASSERT_FALSE(path.isEmpty());
+        // Grown past the size checked at once by notes deleted long ago.
+        executeOn(path,
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3500) "
+                  "INSERT INTO tblNote (NoteUUID, Note, DeletedFlag) SELECT lower(hex(randomblob("
+                  "16))), hex(randomblob(1200)), 1 FROM n");
+        ASSERT_GT(QFileInfo(path).size(), kestrin::kFullCheckSizeLimit);
+        if (damaged) {
+            const QString intExt = textIn(path, "SELECT IntExtUUID FROM tblIntExt LIMIT 1");
+            ASSERT_TRUE(test::flipBitInPrimaryKeyIndex(path, "tblIntExt", intExt));
+        }
+        const QByteArray before = test::fileHash(path);
+
+        test::ModalAlertDriver driver;
+        Document* document = documents().openDocumentWithPath(path);
+        ASSERT_NE(document, nullptr);
+        EXPECT_EQ(document->readOnlyReason(), Document::ReadOnlyReason::Checking);
+        auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->tfTitle()->isReadOnly());
+        EXPECT_TRUE(ReadOnlyBar::of(window)->text().contains(QStringLiteral("is being checked")));
+        EXPECT_EQ(test::fileHash(path), before);
+        const QPointer<Document> watched(document);
+        ASSERT_TRUE(test::waitFor(
+            [&] { return !watched || watched->isClosed() || !watched->isReadOnly(); }, 60000));
+        if (damaged) {
+            EXPECT_TRUE(!watched || watched->isClosed());
+            EXPECT_EQ(driver.messages(),
+                      QStringList{QStringLiteral("The production file “Broken.tarvo” is damaged "
+                                                 "and can't be opened. It was left as it is; "
+                                                 "open a backup copy of it instead.")});
+            EXPECT_EQ(test::fileHash(path), before);
+            ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+            continue;
+        }
+        EXPECT_TRUE(driver.messages().isEmpty());
+        EXPECT_EQ(document->readOnlyReason(), Document::ReadOnlyReason::None);
+        EXPECT_FALSE(window->tfTitle()->isReadOnly());
+        EXPECT_TRUE(ReadOnlyBar::of(window)->isHidden());
+        document->close();
+        ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    }
 }
 
 // Rows a publishing job left in flight when its process ended stay in flight, open here or

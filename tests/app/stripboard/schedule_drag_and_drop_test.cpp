@@ -7,11 +7,14 @@
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/received_strip_observer.h"
 #include "kestrin/calendar/strip_board_repository.h"
+#include "kestrin/core/write_wait.h"
 #include "schedule_fixture.h"
 #include "support/app/model_checking.h"
 #include "support/notification_spy.h"
+#include "support/statement_count.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QRandomGenerator>
 
 namespace tarvo {
@@ -347,6 +350,42 @@ TEST_F(ScheduleDragAndDropTest, AFailedWriteRollsTheDropBackAndRebuildsTheRows) 
     EXPECT_EQ(f.linkDay(a->key()), day1);
     EXPECT_EQ(ScheduleFixture::listing(*schedule), f.fileListing(board));
     EXPECT_EQ(schedule->linkForRow(1)->stripBoardDayUUID(), day1);
+}
+
+// Another process holds the file locked for its write: a drag over the table asks nothing of
+// the file, and the drop is refused at its first statement (the write lock the short write wait
+// gives up on) with the rows in the stored order; the file stays as it was.
+TEST_F(ScheduleDragAndDropTest, ADropAgainstAFileLockedElsewhereIsRefusedAtOnceWithTheStoredOrder) {
+    const auto schedule = f.open(board);
+    sqlite3* database = f.production().database();
+    kestrin::useShortWriteWait(database);  // as the document's connection does
+    const QStringList before = ScheduleFixture::listing(*schedule);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    ScheduleDragSession session(*schedule);
+    const QStringList strings = session.begin({1}).strings;
+    ASSERT_FALSE(strings.isEmpty());
+    {
+        test::StatementCount moving(database);
+        for (int row = 0; row <= schedule->entities().size(); ++row) {
+            session.validateDrop(strings, row, true);
+        }
+        EXPECT_EQ(moving.count(), 0);
+    }
+    ASSERT_EQ(session.validateDrop(strings, 6, true), Operation::Move);
+    {
+        test::StatementCount dropping(database);
+        EXPECT_FALSE(session.acceptDrop(strings, 6, true));
+        EXPECT_EQ(dropping.count(), 1);  // BEGIN IMMEDIATE, refused
+    }
+    session.end();
+    EXPECT_EQ(ScheduleFixture::listing(*schedule), before);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(f.fileListing(board), before);
+    EXPECT_EQ(f.linkDay(a->key()), day1);
 }
 
 TEST_F(ScheduleDragAndDropTest, RandomMovesLeaveTheRowsAsTheFileListsThem) {

@@ -22,6 +22,7 @@
 #include "kestrin/calendar/entity_availability_date_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/write_wait.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/note.h"
@@ -37,6 +38,8 @@
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QApplication>
 #include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -204,6 +207,49 @@ TEST_F(ScheduleViewTest, APaletteDayDroppedOnTheTableSplitsTheDay) {
     // Rebuilt from the file, the strip after the split day's end-of-day row stays after the new
     // day's.
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+    delete mime;
+}
+
+// A drop the file can't take (another process holds its write lock) is refused with the message
+// the fields give, over the table, and the rows stay as the file has them.
+TEST_F(ScheduleViewTest, ADropTheFileCantTakeSaysSoAndKeepsTheStoredRows) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    kestrin::useShortWriteWait(f.production().database());
+    ScheduleTableView& table = *view->tableView();
+    test::waitFor([&] { return table.visualRect(view->model()->index(3)).height() > 0; });
+    const QStringList before = ScheduleFixture::listing(view->schedule());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    bool told = false;
+    QObject::connect(view.get(), &StripBoardScheduleViewController::dropRefusalShown,
+                     [&told] { told = true; });
+    const QRect toDo = table.visualRect(view->model()->index(3));
+    auto* mime = new QMimeData;
+    mime->setText(QStringLiteral("StripBoardDay:%1:NewStripBoardDay").arg(boardKey));
+    const QPointF point(toDo.center().x(), toDo.top() + 3);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &enter);
+    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &move);
+    ASSERT_TRUE(move.isAccepted());
+    QDropEvent drop(point, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.viewport(), &drop);
+    EXPECT_FALSE(drop.isAccepted());
+    ASSERT_TRUE(test::waitFor([&] { return told; }));
+    auto* alert = view->findChild<AlertViewController*>();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        alert = alert ? alert : window->findChild<AlertViewController*>();
+    }
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), QStringLiteral("The change could not be saved. Nothing was "
+                                               "changed."));
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()), before);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(f.fileListing(boardKey), before);
     delete mime;
 }
 

@@ -511,6 +511,31 @@ TEST(PDFParsedScript, ContentBombsEndWithThePageTooLarge) {
     }
 }
 
+// A small file of many pages that share one large stream decodes it once per page: the pages
+// together stop at the file's cap with the page that passes it, and memory stays near one page's
+// cap; a file of more pages than are read is refused before any page is decoded.
+TEST(PDFParsedScript, PagesSharingAStreamStopAtTheFilesCapAndTooManyPagesAtTheirs) {
+    tarvo::test::TempFolder folder;
+    const QString shared = folder.filePath("shared.pdf");
+    const std::size_t stream = std::size_t(60) << 20;
+    ASSERT_TRUE(test::writeManyStreamPDF(shared, std::string(stream, ' '), 400, 1));
+    EXPECT_LT(QFile(shared).size(), 4 << 20);
+    const long before = peakResidentKilobytes();
+    const PDFRun run = parse(shared, 1);
+    EXPECT_EQ(run.delegate->codes, std::vector<qint64>{kPDFTooMuchContent});
+    // Four pages fit (with the line end each stream gets), the fifth passes the cap.
+    EXPECT_EQ(run.script->tooLargePage(),
+              qint64(PDFDocument::kMaxDocumentContentBytes / (stream + 1)) + 1);
+    EXPECT_TRUE(run.script->scenes().empty());
+    EXPECT_LT(peakResidentKilobytes() - before,
+              5 * static_cast<long>(PDFDocument::kMaxPageContentBytes >> 10));
+
+    const QString many = folder.filePath("many.pdf");
+    ASSERT_TRUE(test::writeManyStreamPDF(many, "BT /F1 12 Tf 108 700 Td (INT. KITCHEN - DAY) Tj ET",
+                                         PDFDocument::kMaxPages + 1, 1));
+    EXPECT_EQ(parse(many, 1).delegate->codes, std::vector<qint64>{kPDFTooManyPages});
+}
+
 TEST(PDFParsedScript, ContentStreamsOfAPageReadAsOne) {
     tarvo::test::TempFolder folder;
     const QString path = folder.filePath("three.pdf");

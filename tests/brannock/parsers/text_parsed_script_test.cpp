@@ -243,6 +243,40 @@ TEST(TextParsedScript, ContinuedMarksAreNoScriptAndALeftNumberAloneNumbersItsHea
     EXPECT_EQ(speeches, QStringList({"Hello, is anybody", "home?"}));
 }
 
+// A text of more paragraphs than a script holds (a million one-line scenes) is refused before
+// its pages are laid out; one within them but of more scenes stops at the scene past the limit,
+// the rest unread. Either says which limit it passed.
+TEST(TextParsedScript, ATextPastTheLimitsOfAScriptStopsThereAndSaysWhich) {
+    const auto scenesText = [](int scenes) {
+        QByteArray text;
+        for (int scene = 1; scene <= scenes; ++scene) {
+            text += "INT. THE PLACES " + QByteArray::number(scene) + " - NIGHT\n\n";
+        }
+        return text;
+    };
+    TextParsedScript million(scenesText(1000000));
+    million.main();
+    EXPECT_EQ(million.finishCode(), kTextTooLarge);
+    ASSERT_TRUE(million.limitPassed());
+    EXPECT_EQ(million.limitPassed()->kind, ScriptLimitPassed::Kind::Paragraphs);
+    EXPECT_EQ(million.limitPassed()->limit, kMaxScriptParagraphs);
+    EXPECT_TRUE(million.results().scenes.empty());
+
+    TextParsedScript many(scenesText(int(kMaxScriptScenes) + 500));
+    many.main();
+    EXPECT_EQ(many.finishCode(), kTextTooLarge);
+    ASSERT_TRUE(many.limitPassed());
+    EXPECT_EQ(many.limitPassed()->kind, ScriptLimitPassed::Kind::Scenes);
+    EXPECT_GT(many.results().scenes.size(), std::size_t(kMaxScriptScenes));
+    EXPECT_LT(many.results().scenes.size(), std::size_t(kMaxScriptScenes) + 500);
+
+    TextParsedScript within(scenesText(300));
+    within.main();
+    EXPECT_EQ(within.finishCode(), kTextFinishedOK);
+    EXPECT_FALSE(within.limitPassed());
+    EXPECT_EQ(within.results().scenes.size(), 300u);
+}
+
 TEST(TextParsedScript, SceneNumbersOfEveryShapeNumberTheirHeadings) {
     // The numbers a Final Draft file keeps: letters around the digits, hyphens, a full stop.
     const QStringList numbers = {"1", "101A", "A101AB", "I-1-A", "2-B", "12.1"};

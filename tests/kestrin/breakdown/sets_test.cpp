@@ -40,6 +40,28 @@ TEST(SetsTest, ANewTitleMakesOneSetThatKeepsItsFirstSpelling) {
               QStringLiteral("ATTIC"));
 }
 
+// The index an import finds its sets by answers as the look-up over the cache does (a title in
+// any case), makes a set for a new title once, and leaves the cache sorted by title when it goes.
+TEST(SetsTest, TheTitleIndexFindsAsTheCacheDoesAndSortsTheCacheOnceItGoes) {
+    BreakdownFixture f;
+    const QString kitchen =
+        sceneLocationUUIDForNewSceneLocationWithTitle(f.production(), QStringLiteral("Kitchen"));
+    QString attic;
+    {
+        SceneLocationTitleIndex index(f.production());
+        EXPECT_EQ(index.sceneLocationUUIDForNewSceneLocationWithTitle(QStringLiteral("kitchen")),
+                  kitchen);
+        attic = index.sceneLocationUUIDForNewSceneLocationWithTitle(QStringLiteral("ATTIC"));
+        ASSERT_FALSE(attic.isEmpty());
+        EXPECT_EQ(index.sceneLocationUUIDForNewSceneLocationWithTitle(QStringLiteral("Attic")),
+                  attic);
+        EXPECT_EQ(sceneLocationUUIDForTitle(f.production(), QStringLiteral("attic")), attic);
+    }
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblSceneLocation WHERE UPPER(Title) = 'ATTIC'"), 1);
+    const auto& cached = f.production().cache(SceneLocation::tableDef()).records();
+    EXPECT_EQ(cached.front()->key(), attic);
+}
+
 TEST(SetsTest, TitleTestsByTheDatabaseAndSceneCounts) {
     BreakdownFixture f;
     const QString upper = f.addSet(QStringLiteral("GARAGE"));

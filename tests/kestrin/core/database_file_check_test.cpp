@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,14 +24,14 @@ namespace kestrin {
 namespace {
 
 // A database of several pages, with an index over text rows.
-QString writeDatabase(const tarvo::test::TempFolder& folder) {
+QString writeDatabase(const tarvo::test::TempFolder& folder, int rows = 2000) {
     const QString path = folder.filePath(QStringLiteral("file.db"));
     Connection connection;
     EXPECT_TRUE(connection.open(path, Connection::Mode::ReadWriteCreate));
     executeStatement(connection.handle(), "CREATE TABLE t (v TEXT)");
     executeStatement(connection.handle(), "CREATE INDEX i ON t (v)");
     executeStatement(connection.handle(), "BEGIN");
-    for (int row = 0; row < 2000; ++row) {
+    for (int row = 0; row < rows; ++row) {
         Statement insert(connection.handle(), "INSERT INTO t VALUES (?)");
         insert.bindText(1,
                         QStringLiteral("row %1 of the file, long enough to fill pages").arg(row));
@@ -175,6 +177,38 @@ TEST(DatabaseFileCheck, AnIndexThatDisagreesWithItsTableIsDamaged) {
     EXPECT_EQ(checkDatabaseFile(path, &detail), DatabaseFileState::Damaged);
     EXPECT_TRUE(detail.contains(QStringLiteral("missing from index i"))) << detail.toStdString();
     EXPECT_EQ(checkDatabaseFile(path, &detail, IntegrityCheck::Full), DatabaseFileState::Damaged);
+    EXPECT_EQ(tarvo::test::fileHash(path), before);
+}
+
+// The full check on a thread of its own tells how far it is, as a fraction rising to 1, and its
+// answer; told to stop, the check stops and answers Unreadable "interrupted", the file unchanged.
+TEST(DatabaseFileCheck, TheFullCheckReportsItsProgressAndStopsWhenAsked) {
+    tarvo::test::TempFolder folder;
+    const QString path = writeDatabase(folder, 20000);
+    const QByteArray before = tarvo::test::fileHash(path);
+    std::vector<double> fractions;
+    EXPECT_EQ(checkDatabaseFile(path, nullptr, IntegrityCheck::Full,
+                                [&fractions](double fraction) {
+                                    fractions.push_back(fraction);
+                                    return true;
+                                }),
+              DatabaseFileState::Sound);
+    ASSERT_GE(fractions.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_EQ(fractions.back(), 1.0);
+
+    QString detail;
+    EXPECT_EQ(checkDatabaseFile(path, &detail, IntegrityCheck::Full, [](double) { return false; }),
+              DatabaseFileState::Unreadable);
+    EXPECT_EQ(detail, QStringLiteral("interrupted"));
+
+    BackgroundFileCheck check;
+    check.start(path);
+    while (!check.isFinished()) {
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(check.state(), DatabaseFileState::Sound);
+    EXPECT_EQ(check.fraction(), 1.0);
     EXPECT_EQ(tarvo::test::fileHash(path), before);
 }
 

@@ -1,12 +1,14 @@
-// Tests of the lock file beside an open file: taken and released, refused with its holder while a
-// live process holds it (another lock of this process, or a second process named in the file),
-// and taken over silently once the holding process has ended.
+// Tests of the lock of an open file: taken and released, refused with its holder while a live
+// process holds it (another lock of this process, or a second process named in the file) through
+// any path to the file (a symbolic or a hard link), and taken over silently once the holding
+// process has ended.
 
 #include "kestrin/platform/file_lock.h"
 
 #include "support/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -14,6 +16,8 @@
 #include <QSysInfo>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace kestrin;
 
@@ -119,6 +123,46 @@ TEST(FileLock, ASecondProcessHoldsItWhileItRunsAndLosesItOnceItHasEnded) {
     ASSERT_EQ(lockLines(path).value(0).toLongLong(), deadProcess);
     EXPECT_EQ(lock.take(), FileLock::Result::Taken);
     EXPECT_EQ(lockLines(path).value(0).toLongLong(), QCoreApplication::applicationPid());
+}
+
+// The lock is the file's, not its path's: a symbolic link and a hard link in another folder meet
+// it, and the holder is named through either; the lock on the open file holds on even when its
+// lock files are taken away by hand.
+TEST(FileLock, EveryPathToTheFileMeetsTheSameLock) {
+    tarvo::test::TempFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("here")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("there")));
+    const QString path = folder.writeFile(QStringLiteral("here/Pilot.tarvo"), "a production");
+    const QString symbolic = folder.filePath(QStringLiteral("there/Linked.tarvo"));
+    const QString hard = folder.filePath(QStringLiteral("there/Hard.tarvo"));
+    ASSERT_TRUE(QFile::link(path, symbolic));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    ASSERT_EQ(fileIdentity(symbolic), fileIdentity(path));
+    ASSERT_EQ(fileIdentity(hard), fileIdentity(path));
+    EXPECT_NE(canonicalFilePath(hard), canonicalFilePath(path));
+
+    FileLock holding(path);
+    ASSERT_EQ(holding.take(), FileLock::Result::Taken);
+    for (const QString& other : {symbolic, hard}) {
+        SCOPED_TRACE(other.toStdString());
+        FileLock second(other);
+        ASSERT_EQ(second.take(), FileLock::Result::HeldElsewhere);
+        EXPECT_EQ(second.holder().processId, QCoreApplication::applicationPid());
+        EXPECT_TRUE(second.holder().onThisComputer);
+        EXPECT_FALSE(second.isTaken());
+    }
+    // Both lock files gone, the open file is still held, by somebody it can no longer name.
+    ASSERT_TRUE(QFile::remove(FileLock::lockFilePath(path)));
+    ASSERT_TRUE(QFile::remove(FileLock::identityLockFilePath(fileIdentity(path))));
+    FileLock third(hard);
+    EXPECT_EQ(third.take(), FileLock::Result::HeldElsewhere);
+    EXPECT_EQ(third.holder().processId, 0);
+
+    holding.release();
+    for (const QString& other : {symbolic, hard}) {
+        FileLock after(other);
+        EXPECT_EQ(after.take(), FileLock::Result::Taken) << other.toStdString();
+    }
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST(ProductionFileAccess, TellsFilesApartAndFindsTheUserWithoutChangingThem) {
     EXPECT_EQ(hashOf(path), cut);
 }
 
-// The full check runs on a file up to the size limit, and on a larger one before the version
-// ladder writes to it.
+// The full check runs on a file up to the size limit at once; a larger one gets it at once too,
+// or, looked at for a write later, passes the quick check with its full check still to come.
 TEST(ProductionFileAccess, AKeyIndexThatDisagreesWithItsTableIsFoundBeforeAnyWrite) {
     tarvo::test::ProductionFile production;
     ASSERT_TRUE(production.isOpen());
@@ -88,8 +88,18 @@ TEST(ProductionFileAccess, AKeyIndexThatDisagreesWithItsTableIsFoundBeforeAnyWri
         ASSERT_EQ(grow.step(), SQLITE_DONE);
     }
     ASSERT_GT(QFile(path).size(), kFullCheckSizeLimit);
+    before = hashOf(path);
     EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
-              DatabaseFileState::Sound);
+              DatabaseFileState::Damaged);
+    const ProductionFileAccess later =
+        inspectProductionFile(path, {QStringLiteral("user-1")}, FullCheck::BeforeFirstWrite);
+    EXPECT_EQ(later.state, DatabaseFileState::Sound);
+    EXPECT_TRUE(later.fullCheckPending);
+    EXPECT_FALSE(later.upgradePending);
+    QString detail;
+    EXPECT_EQ(checkDatabaseFile(path, &detail, IntegrityCheck::Full), DatabaseFileState::Damaged);
+    EXPECT_TRUE(detail.contains(QStringLiteral("missing from index"))) << detail.toStdString();
+    EXPECT_EQ(hashOf(path), before);
     {
         Connection connection;
         ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
@@ -101,6 +111,8 @@ TEST(ProductionFileAccess, AKeyIndexThatDisagreesWithItsTableIsFoundBeforeAnyWri
     before = hashOf(path);
     EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
               DatabaseFileState::Damaged);
+    EXPECT_TRUE(inspectProductionFile(path, {QStringLiteral("user-1")}, FullCheck::BeforeFirstWrite)
+                    .upgradePending);
     EXPECT_EQ(hashOf(path), before);
 }
 

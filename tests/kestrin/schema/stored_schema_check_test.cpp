@@ -4,8 +4,10 @@
 
 #include "kestrin/schema/stored_schema_check.h"
 
+#include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
+#include "kestrin/schema/production_upgrade_data.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
 #include "support/file_damage.h"
@@ -73,16 +75,61 @@ TEST(StoredSchemaCheck, AFlippedBitInAColumnNameIsDamageThatNothingRepairs) {
     }
 }
 
-// Old files hold the layout of their version: columns of steps they have yet to run are missing
-// and a table a later step rebuilds keeps its older columns. A newer file may hold columns this
-// program doesn't know.
+// The step a file of `version` starts the ladder at.
+int startingStep(qint64 version) {
+    int start = 0;
+    for (const upgrade::UpgradeOp& op : upgrade::ladder()) {
+        if (op.step <= version) {
+            start = op.step;
+        }
+    }
+    return start;
+}
+
+// Makes the file one that the version ladder left at `version`: the tables and columns of the
+// steps from the one `version` starts at are taken out again (a column's indexes with it).
+void makeVersion(tarvo::test::ProductionFile& production, qint64 version) {
+    const int start = startingStep(version);
+    for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
+        const std::string name = table->name;
+        if (table->creation == TableCreation::Upgrade && table->creationStep >= start) {
+            production.execute(("DROP TABLE IF EXISTS " + name).c_str());
+            continue;
+        }
+        for (const ColumnDef& column : table->fileColumns) {
+            if (column.origin != ColumnOrigin::Upgrade || column.upgradeStep < start) {
+                continue;
+            }
+            tarvo::test::Connection db(production.path());
+            for (const QString& index : tarvo::test::indexNamesOfTable(db, table->name)) {
+                const QString sql = scalar(
+                    db, "SELECT sql FROM sqlite_master WHERE name = '" + index.toStdString() + "'");
+                if (sql.contains(QLatin1String(column.name))) {
+                    tarvo::test::exec(db, "DROP INDEX " + index.toStdString());
+                }
+            }
+            tarvo::test::exec(db, "ALTER TABLE " + name + " DROP COLUMN " + column.name);
+        }
+    }
+    production.execute(QStringLiteral("UPDATE tblSetting SET SettingValue = '%1' WHERE SettingKey "
+                                      "= 'tarvoProductionDatabaseVersion'")
+                           .arg(version)
+                           .toLatin1()
+                           .constData());
+}
+
+// Old files hold the layout of their version: the created tables, the columns of the steps they
+// have run, none of the steps they have yet to run, and a table a later step rebuilds keeps its
+// older columns. A newer file may hold columns this program doesn't know.
 TEST(StoredSchemaCheck, FilesOfEveryVersionMatchTheLayoutOfTheirVersion) {
     tarvo::test::TempFolder folder;
-    for (const char* name : {"production_v20.sql", "production_v76.sql"}) {
-        SCOPED_TRACE(name);
-        tarvo::test::Connection db(folder.filePath(QLatin1String(name)));
-        tarvo::test::exec(db, fixture(name));
-        EXPECT_TRUE(storedSchemaMismatches(db).isEmpty()) << joined(storedSchemaMismatches(db));
+    for (const qint64 version : {20, 76, 90}) {
+        SCOPED_TRACE(version);
+        tarvo::test::ProductionFile production;
+        ASSERT_TRUE(production.isOpen());
+        makeVersion(production, version);
+        EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
+            << joined(storedSchemaMismatches(production.database()));
     }
     {
         // The same tables called current: tblScheduledActor lacks what its rebuild gives it.
@@ -106,6 +153,39 @@ TEST(StoredSchemaCheck, FilesOfEveryVersionMatchTheLayoutOfTheirVersion) {
     production.execute("ALTER TABLE tblScene ADD COLUMN ColumnOfALaterVersion integer");
     EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
         << joined(storedSchemaMismatches(production.database()));
+}
+
+// A file of an older version whose last column was taken out of its stored text (through
+// writable_schema) lacks what the steps it has run gave it: it is damaged before the ladder could
+// add the column again, and nothing writes to it.
+TEST(StoredSchemaCheck, AnOlderFileMissingAColumnOfItsVersionIsDamagedBeforeAnyStep) {
+    tarvo::test::ProductionFile production;
+    ASSERT_TRUE(production.isOpen());
+    makeVersion(production, 90);
+    const QString lastColumn = production.queryText(
+        "SELECT name FROM pragma_table_info('tblStripBoardDayStrip') ORDER BY cid DESC LIMIT 1");
+    ASSERT_EQ(lastColumn, QStringLiteral("AfterEndOfDayBannerFlag"));
+    const QString stored =
+        production.queryText("SELECT sql FROM sqlite_master WHERE name = 'tblStripBoardDayStrip'");
+    const qsizetype cut = stored.lastIndexOf(QStringLiteral(", AfterEndOfDayBannerFlag"));
+    ASSERT_GT(cut, 0);
+    production.execute("PRAGMA writable_schema = ON");
+    production.execute("UPDATE sqlite_master SET sql = ? WHERE name = 'tblStripBoardDayStrip'",
+                       {stored.left(cut) + u')'});
+    production.close();
+    const QString path = production.path();
+    {
+        tarvo::test::Connection db(path);
+        EXPECT_EQ(scalar(db, "PRAGMA integrity_check"), QStringLiteral("ok"));
+        EXPECT_TRUE(storedSchemaMismatches(db).contains(
+            QStringLiteral("tblStripBoardDayStrip has no column AfterEndOfDayBannerFlag")))
+            << joined(storedSchemaMismatches(db));
+    }
+    const QByteArray before = tarvo::test::fileHash(path);
+    EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
+              DatabaseFileState::Damaged);
+    EXPECT_EQ(openProductionFile(path, false), nullptr);
+    EXPECT_EQ(tarvo::test::fileHash(path), before);
 }
 
 }  // namespace
