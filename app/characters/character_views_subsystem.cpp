@@ -39,9 +39,9 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
         locked ? Tr::tr("Are you sure you want to unlock the character numbers?")
                : Tr::tr("Are you sure you want to lock the character numbers?"),
         Tr::tr("Yes"), Tr::tr("No"), QString(), 1, 1);
-    const qint64 answer = services.showModalAlert(alert);
+    const AlertAnswer answer = services.showModalAlert(alert);
     delete alert;
-    if (answer != 1) {
+    if (answer != AlertAnswer::First) {
         return;
     }
     kestrin::UnitOfWork work(*production);

@@ -103,9 +103,9 @@ QString Document::baseFileName() const {
     return QFileInfo(m_filePath).completeBaseName();
 }
 
-qint64 Document::showDocumentAlert(const QString& name, const QString& title,
-                                   const QString& message, const QString& button1,
-                                   const QString& button2, qint64 defaultButton) {
+AlertAnswer Document::showDocumentAlert(const QString& name, const QString& title,
+                                        const QString& message, const QString& button1,
+                                        const QString& button2, qint64 defaultButton) {
     AlertViewController alert(name, title, message, button1, button2, QString(), defaultButton, 1);
     return alert.runModal(mainWindow());
 }
@@ -721,7 +721,7 @@ QString Document::sharingWithdrawn(const QString& status) {
     }
     const bool removeFile = status == QLatin1String("7");
     // The safe answer comes first and is the default, as in every question of the application.
-    const qint64 answer =
+    const AlertAnswer answer =
         removeFile
             ? showDocumentAlert(QStringLiteral("confirmRemoveFile"), tr("Data Sharing"),
                                 tr("This production has been removed from data sharing. Remove "
@@ -733,7 +733,7 @@ QString Document::sharingWithdrawn(const QString& status) {
                                    "be sent are discarded. A backup copy is kept beside it.")
                                     .arg(QFileInfo(m_filePath).fileName()),
                                 tr("Not Now"), tr("Make Unshared"), 1);
-    if (answer != 2 || m_closed || !m_production) {
+    if (answer != AlertAnswer::Second || m_closed || !m_production) {
         return {};
     }
     const QString backup = writeBackupCopy();

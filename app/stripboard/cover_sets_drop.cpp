@@ -6,6 +6,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/cover_set_writes.h"
+#include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
@@ -16,12 +17,12 @@ bool CoverSetsDrop::accepts(const QStringList& items) const {
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        if (item.kind() != StripboardItem::kScheduledStrip || !item.isComplete()) {
+        if (item.kind() != StripboardItem::Kind::ScheduledStrip || !item.isComplete()) {
             return false;
         }
         const QString stripUUID = item.recordUUID();
         const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, stripUUID);
-        if (!strip || strip->stripType() == 3 ||
+        if (!strip || strip->stripType() == kestrin::kNonSceneStrip ||
             kestrin::getStripBoardDayStripForStripBoardDayUUIDStripUUID(
                 m_production, m_stripBoardDayUUID, stripUUID) ||
             kestrin::stripUUIDIsInCoverSetsForStripBoardDayUUID(m_production, stripUUID,
