@@ -726,7 +726,7 @@ void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
         return;
     }
     if (m_document) {
-        m_document->closeWindow(QStringLiteral("CharacterWindowController"), m_characterUUID);
+        m_document->closeWindow(QString::fromLatin1(kCharacterWindow.className), m_characterUUID);
     } else {
         close();
     }

@@ -168,7 +168,8 @@ void CharactersWindow::deleteCharacter() {
 void CharactersWindow::deleteCharacterAnswered(AlertAnswer button) {
     const QString key = m_characterToDelete;
     if (deleteOnYes(
-            button, m_characterToDelete, m_document, QStringLiteral("CharacterWindowController"),
+            button, m_characterToDelete, m_document,
+            QString::fromLatin1(kCharacterWindow.className),
             [this](const QString& uuid) {
                 return kestrin::deleteCharacterUUID(m_production, uuid);
             },

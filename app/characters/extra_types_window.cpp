@@ -155,7 +155,8 @@ void ExtraTypesWindow::deleteExtraType() {
 void ExtraTypesWindow::deleteExtraTypeAnswered(AlertAnswer button) {
     const QString key = m_extraTypeToDelete;
     if (deleteOnYes(
-            button, m_extraTypeToDelete, m_document, QStringLiteral("ExtraTypeWindowController"),
+            button, m_extraTypeToDelete, m_document,
+            QString::fromLatin1(kExtraTypeWindow.className),
             [this](const QString& uuid) {
                 return kestrin::deleteExtraTypeUUID(m_production, uuid);
             },

@@ -15,6 +15,7 @@
 #include "app/shell/production_window.h"
 #include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
+#include "app/shell/window_route.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_repository.h"
@@ -475,8 +476,7 @@ bool Document::makeWindowControllers() {
             return false;
         }
     }
-    QWidget* window = m_services.windows().instantiate(
-        QStringLiteral("Document"), QStringLiteral("scenesWindowController"), this);
+    QWidget* window = m_services.windows().instantiate(kScenesWindow, this);
     if (!window) {
         close();
         return false;
@@ -591,8 +591,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     }
     // The new production's owner gives their names, department and title once, over the main
     // window (the crew views register the sheet).
-    if (QWidget* sheet = m_services.windows().instantiate(
-            QStringLiteral("Document"), QStringLiteral("selectOwnerDepartment"), this)) {
+    if (QWidget* sheet = m_services.windows().instantiate(kSelectOwnerDepartmentSheet, this)) {
         SheetHost::presentAsSheet(sheet, mainWindow());
     }
     m_services.documentController().noteNewRecentDocumentPath(path);
