@@ -141,8 +141,8 @@ void ActorDatesPane::deleteDate() {
     showEditorAlert(m_popover, this, m_tvDates, kDeleteDateAlert,
                     Tr::tr("Delete Availability Date"),
                     Tr::tr("Are you sure you want to delete the selected availability date?"),
-                    Tr::tr("No"), Tr::tr("Yes"), [this, window](qint64 button) {
-                        if (button == 2) {
+                    Tr::tr("No"), Tr::tr("Yes"), [this, window](AlertAnswer button) {
+                        if (button == AlertAnswer::Second) {
                             deleteAnswered(window);
                         }
                     });
@@ -168,7 +168,7 @@ void ActorDatesPane::deleteAnswered(const kestrin::EntityAvailabilityDatePtr& wi
 
 void ActorDatesPane::tell(const QString& title, const QString& message) {
     showEditorAlert(m_popover, this, m_tvDates, AlertViewController::kMessageOnly, title, message,
-                    Tr::tr("Ok"), QString(), [](qint64) {});
+                    Tr::tr("Ok"), QString(), [](AlertAnswer) {});
 }
 
 AlertViewController* ActorDatesPane::popoverAlert() const {

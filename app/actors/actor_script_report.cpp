@@ -82,7 +82,7 @@ ActorScriptOutcome ActorScriptReport::reportScriptForActor(kestrin::Production& 
         auto* alert = new AlertViewController(AlertViewController::kMessageOnly,
                                               Tr::tr("Actor Script"), messageFor(outcome),
                                               QStringLiteral("Ok"), QString(), QString(), 1, 1);
-        alert->setAnswer([alert](qint64) { alert->dismiss(); });
+        alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
         if (rect.isValid()) {
             alert->showInPopoverRelativeToRect(rect, anchor);
         } else {

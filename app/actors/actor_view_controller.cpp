@@ -398,7 +398,7 @@ void ActorViewController::shareProjectDataChanged() {
     std::optional<QString> option;
     if (click == EditorClick::Ask) {
         // A window closed without a click answers 0, which sends nothing.
-        const qint64 button =
+        const AlertAnswer button =
             m_questions->askSharingQuestion(question, EditorQuestions::SharingPerson::Actor);
         option = sharingQuestionAnswered(question, button, status);
     }
@@ -819,7 +819,7 @@ void ActorViewController::clearPhotoAsked() {
     }
     showAlert(kClearHeadShotAlert, Tr::tr("Clear Actor Photo"),
               Tr::tr("Are you sure you want to remove the photo?"), Tr::tr("No"), Tr::tr("Yes"),
-              m_imgHeadShot);
+              m_imgHeadShot, [this](AlertAnswer answer) { clearPhotoAnswered(answer); });
 }
 
 AlertViewController* ActorViewController::popoverAlert() const {
@@ -828,15 +828,14 @@ AlertViewController* ActorViewController::popoverAlert() const {
 
 void ActorViewController::showAlert(const QString& name, const QString& title,
                                     const QString& message, const QString& button1,
-                                    const QString& button2, QWidget* at) {
+                                    const QString& button2, QWidget* at,
+                                    std::function<void(AlertAnswer answer)> answered) {
     showEditorAlert(m_popover, this, at, name, title, message, button1, button2,
-                    [this, name](qint64 button) { alertAnswered(name, button); });
+                    std::move(answered));
 }
 
-void ActorViewController::alertAnswered(const QString& name, qint64 button) {
-    if (name == kSelectFirstNameAlert) {
-        m_tfFirstName->setFocus();
-    } else if (name == kClearHeadShotAlert && button == 2) {
+void ActorViewController::clearPhotoAnswered(AlertAnswer answer) {
+    if (answer == AlertAnswer::Second) {
         setHeadShotUUID(QString());
         postPhotoChanged();
     }
@@ -870,7 +869,8 @@ void ActorViewController::nextActor() {
 bool ActorViewController::windowShouldClose() {
     if (m_tfFirstName->text().isEmpty() && m_tfLastName->text().isEmpty()) {
         showAlert(kSelectFirstNameAlert, Tr::tr("Actor"), Tr::tr("The actor name cannot be blank."),
-                  Tr::tr("Ok"), QString(), m_tfFirstName);
+                  Tr::tr("Ok"), QString(), m_tfFirstName,
+                  [this](AlertAnswer) { m_tfFirstName->setFocus(); });
         return false;
     }
     if (m_addingAsNewActor && m_actor && m_masterData && m_chkAddToSavedList->isChecked()) {

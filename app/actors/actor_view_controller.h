@@ -8,6 +8,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -156,9 +158,11 @@ private:
     // The picker's day (none: erased) becomes the contract date.
     void contractDateChosen(const std::optional<QDate>& date);
     void removeActorFromDataSharing(const QString& option);
+    // `answered` (may be empty) acts on the click.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2, QWidget* at);
-    void alertAnswered(const QString& name, qint64 button);
+                   const QString& button1, const QString& button2, QWidget* at,
+                   std::function<void(AlertAnswer answer)> answered = {});
+    void clearPhotoAnswered(AlertAnswer answer);
 
     kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;

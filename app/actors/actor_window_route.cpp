@@ -4,9 +4,7 @@ namespace tarvo {
 
 WindowRoute actorWindowRoute(const QString& actorUUID, bool showMissingEmailMessage) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Actor");
-    route.identifier = QStringLiteral("actorWindowController");
-    route.className = QStringLiteral("ActorWindowController");
+    route.setWindow(kActorWindow);
     route.key = actorUUID;
     route.arguments = {{QLatin1String(kActorUUIDArgument), actorUUID},
                        {QLatin1String(kShowMissingEmailMessageArgument), showMissingEmailMessage}};

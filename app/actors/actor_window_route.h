@@ -7,6 +7,13 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kActorsWindow{"Actors", "actorsWindowController",
+                                                "ActorsWindowController"};
+inline constexpr WindowIdentifier kActorWindow{"Actor", "actorWindowController",
+                                               "ActorWindowController"};
+inline constexpr WindowIdentifier kExtrasCastingWindow{
+    "ExtrasCasting", "extrasCastingWindowController", "ExtrasCastingWindowController"};
+
 inline constexpr char kActorUUIDArgument[] = "actorUUID";
 inline constexpr char kShowMissingEmailMessageArgument[] = "showMissingEmailMessage";
 

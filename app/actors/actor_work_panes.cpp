@@ -201,7 +201,7 @@ void ActorWorkPanes::selectCharacterViewWantsToSaveSelectedCharacters(
         showEditorAlert(m_popover, m_owner, m_tvCharacterRoles, AlertViewController::kMessageOnly,
                         Tr::tr("Add Character Role"),
                         Tr::tr("The roles could not be added. Nothing was changed."), Tr::tr("Ok"),
-                        QString(), [](qint64) {});
+                        QString(), [](AlertAnswer) {});
     }
     refreshRoles();
     refreshStrips();
@@ -216,8 +216,8 @@ void ActorWorkPanes::deleteCharacterRole() {
     showEditorAlert(m_popover, m_owner, m_tvCharacterRoles, kDeleteCharacterRoleAlert,
                     Tr::tr("Delete Character Role"),
                     Tr::tr("Are you sure you want to remove this actor from this role?"),
-                    Tr::tr("No"), Tr::tr("Yes"), [this, key](qint64 button) {
-                        if (button != 2) {
+                    Tr::tr("No"), Tr::tr("Yes"), [this, key](AlertAnswer button) {
+                        if (button != AlertAnswer::Second) {
                             return;
                         }
                         // The role asked about, whatever the list shows now.

@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include "app/actors/extra_type_window_route.h"
 #include "app/actors/tr.h"
 
 namespace tarvo {
@@ -173,60 +174,54 @@ Command castScriptsCommand(ApplicationServices& services) {
 
 void registerActors(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(
-        QStringLiteral("Actors"), QStringLiteral("actorsWindowController"),
-        [&services](Document* document) { return newActorsWindow(services, document); });
-    shell.windows.registerFactory(
-        QStringLiteral("Actor"), QStringLiteral("actorWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            auto* editor = new ActorViewController(production, services.masterData());
-            editor->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
-            // A removal's reply reaches the document, which outlives the window.
-            editor->setSharingService(&services.accountClient().transport(), document);
-            QObject::connect(
-                editor, &ActorViewController::openStripAsked, editor,
-                [document](const QString& strip, const QStringList& strips, const QString& title) {
-                    document->openWindow(stripWindowRoute(strip, strips, title));
-                });
-            QObject::connect(
-                editor, &ActorViewController::openCharacterAsked, editor,
-                [document](const QString& character, const QStringList& characters,
-                           const QString& title) {
-                    document->openWindow(characterWindowRoute(character, characters, title));
-                });
-            QObject::connect(editor, &ActorViewController::openLocationAsked, editor,
-                             [document](const QString& location) {
-                                 document->openWindow(locationWindowRoute(location));
-                             });
-            return editor;
-        });
-    shell.windows.registerFactory(
-        QStringLiteral("ExtraType"), QStringLiteral("extraTypeWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            auto* editor = new ExtraTypeViewController(*production, document->baseFileName());
-            QObject::connect(
-                editor, &ExtraTypeViewController::openStripAsked, editor,
-                [document](const QString& strip, const QStringList& strips, const QString& title) {
-                    document->openWindow(stripWindowRoute(strip, strips, title));
-                });
-            QObject::connect(editor, &ExtraTypeViewController::openActorAsked, editor,
-                             [document](const QString& actorUUID) {
-                                 document->openWindow(actorWindowRoute(actorUUID, false));
-                             });
-            return editor;
-        });
-    shell.commands.addWindowCommand(
-        QStringLiteral("actorsMenuClicked"),
-        singleWindowRoute("Actors", "actorsWindowController", "ActorsWindowController",
-                          Tr::tr("%1 - Actors")));
+    shell.windows.registerFactory(kActorsWindow, [&services](Document* document) {
+        return newActorsWindow(services, document);
+    });
+    shell.windows.registerFactory(kActorWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* editor = new ActorViewController(production, services.masterData());
+        editor->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
+        // A removal's reply reaches the document, which outlives the window.
+        editor->setSharingService(&services.accountClient().transport(), document);
+        QObject::connect(
+            editor, &ActorViewController::openStripAsked, editor,
+            [document](const QString& strip, const QStringList& strips, const QString& title) {
+                document->openWindow(stripWindowRoute(strip, strips, title));
+            });
+        QObject::connect(
+            editor, &ActorViewController::openCharacterAsked, editor,
+            [document](const QString& character, const QStringList& characters,
+                       const QString& title) {
+                document->openWindow(characterWindowRoute(character, characters, title));
+            });
+        QObject::connect(editor, &ActorViewController::openLocationAsked, editor,
+                         [document](const QString& location) {
+                             document->openWindow(locationWindowRoute(location));
+                         });
+        return editor;
+    });
+    shell.windows.registerFactory(kExtraTypeWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* editor = new ExtraTypeViewController(*production, document->baseFileName());
+        QObject::connect(
+            editor, &ExtraTypeViewController::openStripAsked, editor,
+            [document](const QString& strip, const QStringList& strips, const QString& title) {
+                document->openWindow(stripWindowRoute(strip, strips, title));
+            });
+        QObject::connect(editor, &ExtraTypeViewController::openActorAsked, editor,
+                         [document](const QString& actorUUID) {
+                             document->openWindow(actorWindowRoute(actorUUID, false));
+                         });
+        return editor;
+    });
+    shell.commands.addWindowCommand(QStringLiteral("actorsMenuClicked"),
+                                    singleWindowRoute(kActorsWindow, Tr::tr("%1 - Actors")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuActorsClicked"),
         [&services](const QString&) { openSavedActors(services); });

@@ -312,11 +312,11 @@ void ActorsViewController::deleteSelected() {
     auto* alert = new AlertViewController(kDeleteActorAlert, tr("Delete Actor"),
                                           tr("Are you sure you want to delete this actor?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setAnswer(answerWhileAlive(this, [this, key](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, key](AlertAnswer button) {
         if (m_popover) {
             m_popover->close();
         }
-        if (button != 2) {
+        if (button != AlertAnswer::Second) {
             return;
         }
         // The record asked about, whatever is selected now; in use by then, it stays.

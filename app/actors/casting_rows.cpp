@@ -111,11 +111,11 @@ QList<qint64> countedDays(kestrin::Production& production, const kestrin::StripB
 // A strip's colours on the stripboard, worked out for a row: the table's for a scene strip's pair,
 // the kind's defaults for a strip that follows them, else its own. The shared strip is not changed.
 ColorScheme rowColors(kestrin::Production& production, const kestrin::Strip& strip) {
-    if (strip.stripType() == 1) {
+    if (strip.stripType() == kestrin::kSceneStrip) {
         return ScheduleColors::sceneStripScheme(production, strip);
     }
     if (strip.usingDefaultColorsFlag() == 1) {
-        return ScheduleColors::settingScheme(production, strip.stripType() == 2
+        return ScheduleColors::settingScheme(production, strip.stripType() == kestrin::kBannerStrip
                                                              ? ScheduleColors::Set::Banner
                                                              : ScheduleColors::Set::NonScene);
     }
@@ -192,7 +192,7 @@ CastingRow CastingRows::stripRow(kestrin::Production& production, kestrin::Strip
         row.caution = message;
     }
     setScheme(row, rowColors(production, strip));
-    if (strip.stripType() == 1) {
+    if (strip.stripType() == kestrin::kSceneStrip) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(
             production, sortedStripScenes(production, strip.stripUUID(), recovering));
         if (!scenes.list().empty()) {

@@ -12,6 +12,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
@@ -36,7 +37,7 @@ CharacterStripRowText CharacterStripRowText::forPlacement(
         return text;
     }
     text.title = strip->title();
-    if (strip->stripType() == 1) {
+    if (strip->stripType() == kestrin::kSceneStrip) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), strip->stripUUID());
         const QString heading = kestrin::stripSceneHeadingShort(production, *strip);

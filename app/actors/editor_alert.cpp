@@ -7,18 +7,20 @@ namespace tarvo {
 
 void showEditorAlert(QPointer<Popover>& popover, QWidget* owner, QWidget* at, const QString& name,
                      const QString& title, const QString& message, const QString& button1,
-                     const QString& button2, std::function<void(qint64 button)> answered) {
+                     const QString& button2, std::function<void(AlertAnswer button)> answered) {
     if (popover) {
         popover->close();
     }
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1);
     alert->setAnswer(
-        answerWhileAlive(owner, [&popover, answered = std::move(answered)](qint64 button) {
+        answerWhileAlive(owner, [&popover, answered = std::move(answered)](AlertAnswer button) {
             if (popover) {
                 popover->close();
             }
-            answered(button);
+            if (answered) {
+                answered(button);
+            }
         }));
     popover = alert->showInPopover(at);
 }

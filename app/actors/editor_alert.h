@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
+
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -17,6 +19,6 @@ class Popover;
 // `at`, keeping its popover in `popover`; `answered` runs while `owner` lives.
 void showEditorAlert(QPointer<Popover>& popover, QWidget* owner, QWidget* at, const QString& name,
                      const QString& title, const QString& message, const QString& button1,
-                     const QString& button2, std::function<void(qint64 button)> answered);
+                     const QString& button2, std::function<void(AlertAnswer button)> answered);
 
 }  // namespace tarvo

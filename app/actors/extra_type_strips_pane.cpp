@@ -12,6 +12,7 @@
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QListView>
 #include <QVBoxLayout>
@@ -111,7 +112,7 @@ void ExtraTypeStripsPane::openStrip(int row) {
     }
     const auto kindOf = [this](const QString& stripUUID) {
         const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, stripUUID);
-        return strip && strip->stripType() == 1;
+        return strip && strip->stripType() == kestrin::kSceneStrip;
     };
     const QString opened = m_stripExtras[static_cast<size_t>(row)]->stripUUID();
     const bool scene = kindOf(opened);

@@ -181,7 +181,7 @@ void ExtraTypeViewController::titleEdited() {
         case kestrin::ExtraTypeTitleChange::TakenByAnother:
             showAlert(kSelectTitleAlert, Tr::tr("Change Extra Type Name"),
                       Tr::tr("%1 is already used by another extra type").arg(typed), Tr::tr("Ok"),
-                      QString());
+                      QString(), [this](AlertAnswer) { m_tfTitle->setFocus(); });
             m_tfTitle->setText(m_extraType->title());
             return;
         case kestrin::ExtraTypeTitleChange::Failed:
@@ -226,17 +226,18 @@ AlertViewController* ExtraTypeViewController::popoverAlert() const {
 
 void ExtraTypeViewController::showAlert(const QString& name, const QString& title,
                                         const QString& message, const QString& button1,
-                                        const QString& button2) {
+                                        const QString& button2,
+                                        std::function<void(AlertAnswer answer)> answered) {
     showEditorAlert(m_popover, this, m_tfTitle, name, title, message, button1, button2,
-                    [this, name](qint64 button) { alertAnswered(name, button); });
+                    std::move(answered));
 }
 
-void ExtraTypeViewController::alertAnswered(const QString& name, qint64 button) {
-    if (name == kSelectTitleAlert || (name == kDeleteExtraTypeAlert && button != 2)) {
+void ExtraTypeViewController::deleteBlankAnswered(AlertAnswer answer) {
+    if (answer != AlertAnswer::Second) {
         m_tfTitle->setFocus();
         return;
     }
-    if (name != kDeleteExtraTypeAlert || !m_extraType) {
+    if (!m_extraType) {
         return;
     }
     const QString key = m_extraTypeUUID;
@@ -260,7 +261,7 @@ bool ExtraTypeViewController::windowShouldClose() {
     }
     showAlert(kDeleteExtraTypeAlert, Tr::tr("Blank Title"),
               Tr::tr("The title is blank. Did you just want to delete this extra?"), Tr::tr("No"),
-              Tr::tr("Yes"));
+              Tr::tr("Yes"), [this](AlertAnswer answer) { deleteBlankAnswered(answer); });
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/extra_type.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -84,9 +86,11 @@ private:
     void titleEdited();
     void descriptionEdited();
     void recurringClicked();
+    // `answered` acts on the click.
     void showAlert(const QString& name, const QString& title, const QString& message,
-                   const QString& button1, const QString& button2);
-    void alertAnswered(const QString& name, qint64 button);
+                   const QString& button1, const QString& button2,
+                   std::function<void(AlertAnswer answer)> answered);
+    void deleteBlankAnswered(AlertAnswer answer);
 
     kestrin::Production& m_production;
     QString m_baseFileName;

@@ -5,9 +5,7 @@ namespace tarvo {
 WindowRoute extraTypeWindowRoute(const QString& extraTypeUUID, const QStringList& extraTypeUUIDs,
                                  const QString& extrasFrom) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("ExtraType");
-    route.identifier = QStringLiteral("extraTypeWindowController");
-    route.className = QStringLiteral("ExtraTypeWindowController");
+    route.setWindow(kExtraTypeWindow);
     route.key = extraTypeUUID;
     route.listTitle = extrasFrom;
     route.matchListTitle = true;

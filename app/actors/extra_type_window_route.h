@@ -9,6 +9,9 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kExtraTypeWindow{"ExtraType", "extraTypeWindowController",
+                                                   "ExtraTypeWindowController"};
+
 inline constexpr char kExtraTypeUUIDArgument[] = "extraTypeUUID";
 inline constexpr char kExtraTypeUUIDsArgument[] = "extraTypeUUIDs";
 inline constexpr char kExtrasFromArgument[] = "title";

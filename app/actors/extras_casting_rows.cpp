@@ -26,6 +26,7 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
 
@@ -92,7 +93,7 @@ Entry typeRow(kestrin::Production& production, const QString& dayUUID,
                             ExtrasCastingRows::extraTypeHeight(strips));
     for (const kestrin::ExtrasCastStrip& strip : castType.strips) {
         QString line = strip.title;
-        if (strip.stripType == 1) {
+        if (strip.stripType == kestrin::kSceneStrip) {
             // A scene strip's line carries its scene heading.
             if (const auto placement = kestrin::getRecordForUUID<kestrin::StripBoardDayStrip>(
                     production, strip.stripBoardDayStripUUID)) {

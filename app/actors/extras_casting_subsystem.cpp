@@ -56,13 +56,12 @@ QWidget* newExtrasCastingWindow(ApplicationServices& services, Document* documen
 
 void registerExtrasCasting(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(
-        QStringLiteral("ExtrasCasting"), QStringLiteral("extrasCastingWindowController"),
-        [&services](Document* document) { return newExtrasCastingWindow(services, document); });
+    shell.windows.registerFactory(kExtrasCastingWindow, [&services](Document* document) {
+        return newExtrasCastingWindow(services, document);
+    });
     shell.commands.addWindowCommand(
         QStringLiteral("extrasMenuClicked"),
-        singleWindowRoute("ExtrasCasting", "extrasCastingWindowController",
-                          "ExtrasCastingWindowController", Tr::tr("%1 - Extras Casting")));
+        singleWindowRoute(kExtrasCastingWindow, Tr::tr("%1 - Extras Casting")));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "kestrin/daily_schedule/extras_casting.h"
 #include "kestrin/records/additional_crew.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -377,17 +378,18 @@ AlertViewController* ExtrasCastingViewController::popoverAlert() const {
 
 void ExtrasCastingViewController::showQuestion(int row, const QString& name, const QString& title,
                                                const QString& message, const QString& button3,
-                                               std::function<void(qint64)> answered) {
+                                               std::function<void(AlertAnswer)> answered) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert = new AlertViewController(name, title, message, tr("No"), tr("Yes"), button3, 1, 1);
-    alert->setAnswer(answerWhileAlive(this, [this, answered = std::move(answered)](qint64 button) {
-        if (m_popover) {
-            m_popover->close();
-        }
-        answered(button);
-    }));
+    alert->setAnswer(
+        answerWhileAlive(this, [this, answered = std::move(answered)](AlertAnswer button) {
+            if (m_popover) {
+                m_popover->close();
+            }
+            answered(button);
+        }));
     QRect rect = m_tvCast->visualRect(m_castModel->index(row));
     rect = QRect(rect.left(), rect.center().y(), rect.width(), 1);
     m_popover = alert->showInPopoverRelativeToRect(rect, m_tvCast->viewport());
@@ -402,8 +404,8 @@ void ExtrasCastingViewController::askAboutType(int row, const QString& name, con
     const auto& entry = m_castRows[static_cast<size_t>(row)];
     const TypeKeys keys{entry.stripBoardDayUUID, entry.extraTypeUUID};
     showQuestion(row, name, title, message, QString(),
-                 [this, keys, onYes = std::move(onYes)](qint64 button) {
-                     if (button == 2) {
+                 [this, keys, onYes = std::move(onYes)](AlertAnswer button) {
+                     if (button == AlertAnswer::Second) {
                          onYes(keys);
                          refreshCast();
                          refreshNeeded();
@@ -439,10 +441,11 @@ void ExtrasCastingViewController::askRemoveActor(int row) {
     showQuestion(row, kRemoveActorAlert, tr("Remove Actor"),
                  tr("Are you sure you want to remove the selected actor from this strip extra? "
                     "You may also remove this actor from other linked strip extras."),
-                 tr("Linked Extras"), [this, booking](qint64 button) {
-                     if (button == 2 || button == 3) {
+                 tr("Linked Extras"), [this, booking](AlertAnswer button) {
+                     if (button == AlertAnswer::Second || button == AlertAnswer::Third) {
                          // Day and type come from the booking itself.
-                         kestrin::removeExtraTypeActorBooking(m_production, booking, button == 3);
+                         kestrin::removeExtraTypeActorBooking(m_production, booking,
+                                                              button == AlertAnswer::Third);
                          refreshCast();
                          refreshNeeded();
                      }
@@ -514,8 +517,8 @@ void ExtrasCastingViewController::askDeleteAdditionalCrew(int row) {
     const QString crew = m_castRows[static_cast<size_t>(row)].key;
     showQuestion(row, kDeleteAdditionalCrewAlert, tr("Delete Additional Crew"),
                  tr("Are you sure you want to delete this additional crew?"), QString(),
-                 [this, crew](qint64 button) {
-                     if (button == 2) {
+                 [this, crew](AlertAnswer button) {
+                     if (button == AlertAnswer::Second) {
                          kestrin::deleteAdditionalCrewUUID(m_production, crew);
                          refreshCast();
                      }
@@ -569,7 +572,7 @@ void ExtrasCastingViewController::openStripOfRow(int row, int line) {
             strips.append(entry.stripUUIDs[at]);
         }
     }
-    m_openers.strip(entry.stripUUIDs[line], stripType == 1, strips,
+    m_openers.strip(entry.stripUUIDs[line], stripType == kestrin::kSceneStrip, strips,
                     tr("Extra Type: %1").arg(shownCastRow(static_cast<size_t>(row)).title),
                     m_selectedStripBoard->stripBoardUUID());
 }

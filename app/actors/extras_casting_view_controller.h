@@ -11,6 +11,7 @@
 #include "app/actors/actors_view_controller.h"
 #include "app/actors/casting_rows_model.h"
 #include "app/actors/extras_casting_rows.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/additional_crew_editor_sheet.h"
 #include "kestrin/core/master_data.h"
@@ -137,7 +138,7 @@ private:
     void askAboutType(int row, const QString& name, const QString& title, const QString& message,
                       std::function<void(const TypeKeys&)> onYes);
     void showQuestion(int row, const QString& name, const QString& title, const QString& message,
-                      const QString& button3, std::function<void(qint64)> answered);
+                      const QString& button3, std::function<void(AlertAnswer)> answered);
     void closePicker();
     AddEditAdditionalCrewSheet* openCrewSheet(const kestrin::AdditionalCrewPtr& crew);
     void actorSAGChanged(const kestrin::Notification& notification);

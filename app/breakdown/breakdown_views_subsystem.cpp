@@ -13,18 +13,17 @@
 
 #include <QCoreApplication>
 #include "app/breakdown/tr.h"
+#include "app/common/elements_window_route.h"
 
 namespace tarvo {
 
 namespace {
 
 void registerBreakdownViews(ShellRegistrar& shell) {
-    shell.windows.registerFactory(
-        QStringLiteral("Elements"), QStringLiteral("elementsWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ElementsWindow(*production, document) : nullptr;
-        });
+    shell.windows.registerFactory(kElementsWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new ElementsWindow(*production, document) : nullptr;
+    });
     shell.commands.addWindowCommand(QStringLiteral("elementsMenuClicked"), elementsWindowRoute());
     shell.menu.declare({MenuGroup::ProductionBreakdown, 10, "menuElements", "elementsMenuClicked",
                         breakdown::Tr::tr("Elements")});

@@ -10,6 +10,7 @@
 #include "app/common/strip_window_route.h"
 #include "app/common/text_sized_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
@@ -393,13 +394,13 @@ void ElementsWindow::showAlert(const QString& name, const QString& title, const 
                                std::function<void()> onYes) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1);
-    alert->setAnswer(
-        [alert, window = QPointer<ElementsWindow>(this), onYes = std::move(onYes)](qint64 button) {
-            alert->dismiss();
-            if (button == 2 && window && onYes) {
-                onYes();
-            }
-        });
+    alert->setAnswer([alert, window = QPointer<ElementsWindow>(this),
+                      onYes = std::move(onYes)](AlertAnswer button) {
+        alert->dismiss();
+        if (button == AlertAnswer::Second && window && onYes) {
+            onYes();
+        }
+    });
     m_shownAlert.replace(alert);
     alert->showInPopover(anchor);
 }

@@ -418,9 +418,9 @@ void StripBreakdownPaneWidget::confirmRemoval(int row, const QString& name, cons
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setAnswer([alert, pane = QPointer<StripBreakdownPaneWidget>(this), kind = entry.kind,
-                      key = entry.key()](qint64 button) {
+                      key = entry.key()](AlertAnswer button) {
         alert->dismiss();
-        if (pane && button == 2 && !key.isEmpty()) {
+        if (pane && button == AlertAnswer::Second && !key.isEmpty()) {
             pane->removeRow(kind, key);
         }
     });

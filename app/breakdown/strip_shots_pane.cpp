@@ -163,9 +163,9 @@ void StripShotsPaneWidget::deleteShot() {
                                           tr("Are you sure you want to delete this shot?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setAnswer([alert, pane = QPointer<StripShotsPaneWidget>(this),
-                      row = selected.first().row()](qint64 button) {
+                      row = selected.first().row()](AlertAnswer button) {
         alert->dismiss();
-        if (pane && button == 2) {
+        if (pane && button == AlertAnswer::Second) {
             pane->deleteShotAt(row);
         }
     });

@@ -24,6 +24,7 @@
 #include "kestrin/strips/strip_colors.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QCoreApplication>
@@ -265,8 +266,8 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
     row.stripType = strip->stripType();
     // A scene strip takes the production's colours of its interior/exterior and time of day; a
     // banner or a non-scene strip carries its own.
-    const bool ownColors = row.stripType != 1;
-    if (row.stripType == 1) {
+    const bool ownColors = row.stripType != kestrin::kSceneStrip;
+    if (row.stripType == kestrin::kSceneStrip) {
         QString text = strip->title() +
                        QStringLiteral("-%1").arg(stripSceneHeadingShort(m_production, *strip));
         RetainedRecords<StripScene> scenes(m_production);
@@ -275,7 +276,7 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
             text = QStringLiteral("%1 *").arg(text);
         }
         row.text = text;
-    } else if (row.stripType == 2) {
+    } else if (row.stripType == kestrin::kBannerStrip) {
         row.text = strip->title();
     } else {
         row.text = strip->title() + QLatin1Char('\n') + timeLineOf(*strip);
@@ -308,8 +309,10 @@ bool CalendarDayPane::isGroupRow(int row) const {
 
 int CalendarDayPane::rowHeightFactor(int row) const {
     const CalendarDayPaneRow* found = rowAt(row);
-    return found && found->kind == CalendarDayPaneRow::Kind::Placement && found->stripType == 3 ? 2
-                                                                                                : 1;
+    return found && found->kind == CalendarDayPaneRow::Kind::Placement &&
+                   found->stripType == kestrin::kNonSceneStrip
+               ? 2
+               : 1;
 }
 
 bool CalendarDayPane::canSelectRow(int row, const QList<int>& selectedRows) const {
@@ -338,14 +341,15 @@ CalendarOpenRequest CalendarDayPane::openRequestForRow(int row) const {
         request.kind = CalendarOpenRequest::Kind::StripBoard;
         return request;
     }
-    if (found->stripType == 2) {
+    if (found->stripType == kestrin::kBannerStrip) {
         return request;
     }
     request.kind = CalendarOpenRequest::Kind::Strip;
     request.stripUUID = found->placement->stripUUID();
-    request.sceneStrip = found->stripType == 1;
+    request.sceneStrip = found->stripType == kestrin::kSceneStrip;
     for (const CalendarDayPaneRow& other : m_items) {
-        const bool sameKind = request.sceneStrip ? other.stripType == 1 : other.stripType == 3;
+        const bool sameKind = request.sceneStrip ? other.stripType == kestrin::kSceneStrip
+                                                 : other.stripType == kestrin::kNonSceneStrip;
         if (other.kind == CalendarDayPaneRow::Kind::Placement && sameKind &&
             other.stripBoardUUID == found->stripBoardUUID) {
             request.stripsList.append(other.placement->stripUUID());
@@ -385,7 +389,8 @@ QString CalendarDayPane::dragTextForRow(int row) const {
         return QString();
     }
     const CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
-    return CalendarDragItem::placementText(found.stripType == 2, found.stripBoardUUID,
+    return CalendarDragItem::placementText(found.stripType == kestrin::kBannerStrip,
+                                           found.stripBoardUUID,
                                            found.placement->stripBoardDayStripUUID(), row, m_date);
 }
 

@@ -5,25 +5,22 @@
 namespace tarvo {
 
 WindowRoute calendarsRoute() {
-    return singleWindowRoute("Calendars", "calendarsWindowController", "CalendarsWindowController");
+    return singleWindowRoute(kCalendarsWindow);
 }
 
 WindowRoute calendarRoute(const QString& calendarUUID) {
-    WindowRoute route =
-        singleWindowRoute("Calendar", "calendarWindowController", "CalendarWindowController");
+    WindowRoute route = singleWindowRoute(kCalendarWindow);
     route.key = calendarUUID;
     route.arguments.insert(QString::fromLatin1(kCalendarUUIDArgument), calendarUUID);
     return route;
 }
 
 WindowRoute masterCalendarRoute() {
-    return singleWindowRoute("StripboardCalendar", "stripboardCalendarWindowController",
-                             "StripboardCalendarWindowController");
+    return singleWindowRoute(kStripboardCalendarWindow);
 }
 
 WindowRoute stripBoardRoute(const QString& stripBoardUUID) {
-    WindowRoute route =
-        singleWindowRoute("Stripboard", "stripBoardWindowController", "StripBoardWindowController");
+    WindowRoute route = singleWindowRoute(kStripBoardWindow);
     route.key = stripBoardUUID;
     route.arguments.insert(QStringLiteral("stripBoardUUID"), stripBoardUUID);
     return route;

@@ -11,6 +11,16 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kCalendarsWindow{"Calendars", "calendarsWindowController",
+                                                   "CalendarsWindowController"};
+inline constexpr WindowIdentifier kCalendarWindow{"Calendar", "calendarWindowController",
+                                                  "CalendarWindowController"};
+inline constexpr WindowIdentifier kStripboardCalendarWindow{"StripboardCalendar",
+                                                            "stripboardCalendarWindowController",
+                                                            "StripboardCalendarWindowController"};
+inline constexpr WindowIdentifier kStripBoardWindow{"Stripboard", "stripBoardWindowController",
+                                                    "StripBoardWindowController"};
+
 class Document;
 
 // The route argument keys read by the calendar windows.

@@ -21,25 +21,19 @@ namespace {
 using calendar_views::Tr;
 
 void registerCalendarViews(ShellRegistrar& shell) {
-    shell.windows.registerFactory(
-        QStringLiteral("Calendars"), QStringLiteral("calendarsWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new CalendarsWindow(*production, document) : nullptr;
-        });
+    shell.windows.registerFactory(kCalendarsWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new CalendarsWindow(*production, document) : nullptr;
+    });
     shell.commands.addWindowCommand(QStringLiteral("calendarsMenuClicked"), calendarsRoute());
-    shell.windows.registerFactory(
-        QStringLiteral("Calendar"), QStringLiteral("calendarWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new CalendarWindow(*production, document) : nullptr;
-        });
-    shell.windows.registerFactory(
-        QStringLiteral("StripboardCalendar"), QStringLiteral("stripboardCalendarWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new StripboardCalendarWindow(*production, document) : nullptr;
-        });
+    shell.windows.registerFactory(kCalendarWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new CalendarWindow(*production, document) : nullptr;
+    });
+    shell.windows.registerFactory(kStripboardCalendarWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new StripboardCalendarWindow(*production, document) : nullptr;
+    });
     shell.commands.addWindowCommand(QStringLiteral("openMasterCalendar"), masterCalendarRoute());
     shell.menu.declareAll({
         {MenuGroup::ProductionSchedule, 30, "menuMasterCalendar", "openMasterCalendar",

@@ -568,11 +568,11 @@ void CalendarWindow::askToMoveLaterPhases(const CalendarPhasePtr& phase) {
                  locale.toString(lastDay, QLocale::ShortFormat));
     auto* alert = new AlertViewController(QStringLiteral("moveLaterPhases"), tr("Calendar Phases"),
                                           message, tr("No"), tr("Yes"), QString(), 2, 0);
-    alert->setAnswer(answerWhileAlive(this, [this, phase](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, phase](AlertAnswer button) {
         if (m_popover) {
             m_popover->close();
         }
-        if (button != 2) {
+        if (button != AlertAnswer::Second) {
             return;
         }
         if (!m_editor.movePhasesAfter(phase)) {
@@ -596,17 +596,18 @@ void CalendarWindow::askToDelete(const QString& name, const QString& title, cons
     }
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(
-        this, [this, remove = std::move(remove)](qint64 button) { answerDelete(button, remove); }));
+    alert->setAnswer(answerWhileAlive(this, [this, remove = std::move(remove)](AlertAnswer button) {
+        answerDelete(button, remove);
+    }));
     m_popover = alert->showInPopoverRelativeToRect(table->visualRect(table->model()->index(row, 0)),
                                                    table->viewport());
 }
 
-void CalendarWindow::answerDelete(qint64 button, const std::function<bool()>& remove) {
+void CalendarWindow::answerDelete(AlertAnswer button, const std::function<bool()>& remove) {
     if (m_popover) {
         m_popover->close();
     }
-    if (button == 2 && !remove()) {
+    if (button == AlertAnswer::Second && !remove()) {
         showFailure();
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/calendar_views/calendar_editor.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -88,7 +89,7 @@ private:
     // Asks beside the row; "Yes" runs `remove`, which answers whether the record went.
     void askToDelete(const QString& name, const QString& title, const QString& message,
                      QTableView* table, int row, std::function<bool()> remove);
-    void answerDelete(qint64 button, const std::function<bool()>& remove);
+    void answerDelete(AlertAnswer button, const std::function<bool()>& remove);
     void weekdayClicked(int row, int weekday, bool on);
     void copyUnitClicked();
     void showFailure();

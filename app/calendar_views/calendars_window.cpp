@@ -188,7 +188,7 @@ void CalendarsWindow::deleteCalendar() {
         new AlertViewController(kDeleteCalendarAlert, tr("Delete Calendar"),
                                 tr("Are you sure you want to delete the selected Calendar?"),
                                 tr("No"), tr("Yes"), QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(this, [this](qint64 button) { answerDelete(button); }));
+    alert->setAnswer(answerWhileAlive(this, [this](AlertAnswer button) { answerDelete(button); }));
     m_popover = alert->showInPopoverRelativeToRect(
         m_tvCalendars->visualRect(m_model->index(row, 0)), m_tvCalendars->viewport());
 }
@@ -204,11 +204,11 @@ bool CalendarsWindow::confirmDelete() {
     return true;
 }
 
-void CalendarsWindow::answerDelete(qint64 button) {
+void CalendarsWindow::answerDelete(AlertAnswer button) {
     if (m_popover) {
         m_popover->close();
     }
-    if (button == 2) {
+    if (button == AlertAnswer::Second) {
         confirmDelete();
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/calendar_views/calendars_list.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -60,7 +61,7 @@ protected:
 private:
     void openAddSheet();
     void showFailure();
-    void answerDelete(qint64 button);
+    void answerDelete(AlertAnswer button);
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;

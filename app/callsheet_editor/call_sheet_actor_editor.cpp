@@ -83,7 +83,7 @@ void CallSheetActorEditor::showSaveAlert(const QString& name, const QString& mes
     auto* alert = new AlertViewController(name, tr("Save Actor Times"), message, tr("Ok"),
                                           QString(), QString(), 1, 1);
     alert->setAnswer([alert, forget = CallSheetTimeField::emptySlot(this, m_popover),
-                      focus = QPointer<QWidget>(focusOnAnswer)](qint64) {
+                      focus = QPointer<QWidget>(focusOnAnswer)](AlertAnswer) {
         alert->dismiss();
         forget();
         if (focus) {
@@ -114,16 +114,17 @@ void CallSheetActorEditor::deleteBump() {
     auto* alert = new AlertViewController(QStringLiteral("deleteBump"), tr("Delete Bump"),
                                           tr("Are you sure you want to delete this bump?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setAnswer([alert, editor = QPointer<CallSheetActorEditor>(this),
-                      bumpUUID = m_times->bumps()[size_t(row)]->entityBumpUUID()](qint64 button) {
-        alert->dismiss();
-        if (editor) {
-            editor->m_popover.clear();
-            if (button == 2 && editor->m_times->removeBump(bumpUUID)) {
-                editor->reloadBumps();
+    alert->setAnswer(
+        [alert, editor = QPointer<CallSheetActorEditor>(this),
+         bumpUUID = m_times->bumps()[size_t(row)]->entityBumpUUID()](AlertAnswer button) {
+            alert->dismiss();
+            if (editor) {
+                editor->m_popover.clear();
+                if (button == AlertAnswer::Second && editor->m_times->removeBump(bumpUUID)) {
+                    editor->reloadBumps();
+                }
             }
-        }
-    });
+        });
     m_popover = alert->showInPopover(m_tvBumps);
 }
 

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include "app/callsheet_editor/tr.h"
+#include "app/common/call_sheet_window_route.h"
 
 namespace tarvo {
 
@@ -21,17 +22,15 @@ namespace {
 using callsheet_editor::Tr;
 
 void registerCallSheetEditor(ShellRegistrar& shell) {
-    shell.windows.registerFactory(
-        QStringLiteral("CallSheet"), QStringLiteral("callSheetWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            auto* window = new CallSheetWindowController(*production, document);
-            window->contentViewController()->setSendNotification(sendNotificationOpener(document));
-            return window;
-        });
+    shell.windows.registerFactory(kCallSheetWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* window = new CallSheetWindowController(*production, document);
+        window->contentViewController()->setSendNotification(sendNotificationOpener(document));
+        return window;
+    });
     // The logo window runs modally and closes when its run ends.
     shell.commands.addProductionCommand(
         QStringLiteral("callSheetLogo"),

@@ -122,12 +122,13 @@ void CallSheetSetCallTimeViewController::setTime() {
     auto* alert = new AlertViewController(
         AlertViewController::kMessageOnly, tr("Save Departmental Call Time"),
         tr("Please select a time."), tr("Ok"), QString(), QString(), 1, 0);
-    alert->setAnswer([alert, sheet = QPointer<CallSheetSetCallTimeViewController>(this)](qint64) {
-        alert->dismiss();
-        if (sheet) {
-            sheet->m_popover.clear();
-        }
-    });
+    alert->setAnswer(
+        [alert, sheet = QPointer<CallSheetSetCallTimeViewController>(this)](AlertAnswer) {
+            alert->dismiss();
+            if (sheet) {
+                sheet->m_popover.clear();
+            }
+        });
     m_popover = alert->showInPopover(m_tfTime);
 }
 

@@ -11,6 +11,7 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/location.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QPainter>
@@ -51,14 +52,14 @@ void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
     const bool dated = board && !board->calendarUUID().isEmpty();
     StripRowSchemes schemes;
     for (const kestrin::StripPtr& strip : strips) {
-        const QString date = dated && strip->stripType() != 2
+        const QString date = dated && strip->stripType() != kestrin::kBannerStrip
                                  ? kestrin::scheduledDateForStripUUIDInStripBoardUUID(
                                        production, strip->stripUUID(), board->stripBoardUUID())
                                  : QString();
         ScheduleRowLook look =
             compactStripLook(production, board, *strip, schemes.of(production, *strip), date);
         // Scene and non-scene strips open in the strip window; a banner has nothing to open.
-        look.openButton = strip->stripType() != 2;
+        look.openButton = strip->stripType() != kestrin::kBannerStrip;
         m_looks.push_back(std::move(look));
         m_stripTypes.push_back(strip->stripType());
     }

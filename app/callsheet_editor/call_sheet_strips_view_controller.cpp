@@ -9,6 +9,7 @@
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "kestrin/core/production.h"
 #include "kestrin/strips/strip_board_day_strips.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QListView>
 #include <QMouseEvent>
@@ -106,7 +107,8 @@ AlertViewController* CallSheetStripsViewController::showCautions(int row) {
 QStringList CallSheetStripsViewController::stepThroughStripUUIDs() const {
     QStringList keys;
     for (const auto& strip : strips()) {
-        if (strip->stripType() == 1 || strip->stripType() == 3) {
+        if (strip->stripType() == kestrin::kSceneStrip ||
+            strip->stripType() == kestrin::kNonSceneStrip) {
             keys << strip->stripUUID();
         }
     }
@@ -124,15 +126,15 @@ bool CallSheetStripsViewController::openStrip(int row) {
         return false;
     }
     const kestrin::StripPtr& strip = strips()[size_t(row)];
-    if (strip->stripType() == 2) {
+    if (strip->stripType() == kestrin::kBannerStrip) {
         return false;
     }
     Document* document =
         callSheetViewController() ? callSheetViewController()->document() : nullptr;
     if (document) {
-        document->openWindow(boardStripWindowRoute(strip->stripUUID(), strip->stripType() == 1,
-                                                   stepThroughStripUUIDs(), stepThroughTitle(),
-                                                   stripBoardDay()->stripBoardUUID()));
+        document->openWindow(boardStripWindowRoute(
+            strip->stripUUID(), strip->stripType() == kestrin::kSceneStrip, stepThroughStripUUIDs(),
+            stepThroughTitle(), stripBoardDay()->stripBoardUUID()));
     }
     return true;
 }

@@ -777,13 +777,13 @@ void CallSheetViewController::deleteVersionConfirmed(const QString& callSheetUUI
 AlertViewController::Answer CallSheetViewController::answerOnYes(AlertViewController* alert,
                                                                  std::function<void()> onYes) {
     return [alert, view = QPointer<CallSheetViewController>(this),
-            onYes = std::move(onYes)](qint64 button) {
+            onYes = std::move(onYes)](AlertAnswer button) {
         alert->dismiss();
         if (!view) {
             return;
         }
         view->m_popover.clear();
-        if (button == 2 && onYes) {
+        if (button == AlertAnswer::Second && onYes) {
             onYes();
         }
     };
@@ -805,7 +805,7 @@ void CallSheetViewController::showMessage(const QString& title, const QString& m
     closePopover();
     AlertViewController* alert = AlertViewController::showMessageInPopover(
         AlertViewController::kMessageOnly, title, message,
-        [view = QPointer<CallSheetViewController>(this)](qint64) {
+        [view = QPointer<CallSheetViewController>(this)](AlertAnswer) {
             if (view) {
                 view->closePopover();
             }

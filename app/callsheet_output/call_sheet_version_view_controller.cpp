@@ -55,9 +55,9 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
         auto* alert = new AlertViewController(QStringLiteral("generatePDF"), title, message,
                                               kestrin::localizedString("Yes"),
                                               kestrin::localizedString("No"), QString(), 1, 0);
-        const qint64 button = services.showModalAlert(alert);
+        const AlertAnswer button = services.showModalAlert(alert);
         alert->deleteLater();
-        return button == 1;
+        return button == AlertAnswer::First;
     };
     hooks.tell = [&services](const QString& title, const QString& message) {
         services.showMessage(title, message);

@@ -12,6 +12,7 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_department_element_repository.h"
+#include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
@@ -110,7 +111,7 @@ bool CallSheetElementRows::stripList(int row, CallSheetElementStripList* list) c
     }
     const CallSheetElementRow* element = at(first - 1);
     list->stripUUID = clicked->strip->stripUUID();
-    list->sceneStrip = clicked->strip->stripType() == 1;
+    list->sceneStrip = clicked->strip->stripType() == kestrin::kSceneStrip;
     list->title = callsheet_panels::Tr::tr("Call Sheet Element: %1")
                       .arg(element ? element->element->title() : QString());
     list->stripUUIDs.clear();

@@ -102,7 +102,7 @@ void CallSheetExtraTypeSetCallTimeViewController::showSaveAlert(const QString& n
     closePopover();
     auto* alert = new AlertViewController(name, tr("Save Extras Call Time"), message, tr("Ok"),
                                           QString(), QString(), 1, 0, this);
-    alert->setAnswer([alert, anchor = QPointer<QWidget>(anchor)](qint64) {
+    alert->setAnswer([alert, anchor = QPointer<QWidget>(anchor)](AlertAnswer) {
         alert->dismiss();
         if (anchor) {
             anchor->setFocus();

@@ -229,10 +229,10 @@ void CallSheetExtrasViewController::addTimeGroup(const ExtrasRow& header) {
 void CallSheetExtrasViewController::ask(const QString& name, const QString& title,
                                         const QString& message, const QString& button1,
                                         const QString& button2, int row, bool middle,
-                                        std::function<void(qint64 button)> answer) {
+                                        std::function<void(AlertAnswer button)> answer) {
     m_alert.dismiss();
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1, 1);
-    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
+    alert->setAnswer([alert, answer = std::move(answer)](AlertAnswer button) {
         alert->dismiss();
         answer(button);
     });
@@ -247,8 +247,8 @@ void CallSheetExtrasViewController::askToRemoveTimeGroup(int row) {
     const QString group = m_rows->at(row)->group->scheduledExtraTimeUUID();
     ask(QStringLiteral("deleteTimeGroup"), tr("Remove Time Group"),
         tr("Are you sure you want to remove this time group?"), tr("Yes"), tr("No"), row, false,
-        [pane = QPointer<CallSheetExtrasViewController>(this), group](qint64 button) {
-            if (!pane || button != 1) {
+        [pane = QPointer<CallSheetExtrasViewController>(this), group](AlertAnswer button) {
+            if (!pane || button != AlertAnswer::First) {
                 return;
             }
             const kestrin::ExtrasEdit result =
@@ -264,8 +264,8 @@ void CallSheetExtrasViewController::askToDeleteNote(int row) {
     const QString note = m_rows->at(row)->note->noteUUID();
     ask(QStringLiteral("deleteNote"), tr("Delete Note"),
         tr("Are you sure you want to delete this note?"), tr("No"), tr("Yes"), row, true,
-        [pane = QPointer<CallSheetExtrasViewController>(this), note](qint64 button) {
-            if (!pane || button != 2) {
+        [pane = QPointer<CallSheetExtrasViewController>(this), note](AlertAnswer button) {
+            if (!pane || button != AlertAnswer::Second) {
                 return;
             }
             if (!kestrin::deleteNoteWithNoteUUID(*pane->currentProduction(), note)) {
@@ -280,7 +280,7 @@ void CallSheetExtrasViewController::showMessage(const QString& title, const QStr
     m_alert.dismiss();
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
                                           tr("OK"), QString(), QString(), 1, 1);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
     alert->showInPopoverRelativeToRect(m_tvExtras->visualRect(index), m_tvExtras->viewport());
     m_alert.replace(alert);
 }

@@ -75,7 +75,7 @@ private:
     // A question about a row, anchored to the strip 1 point high at `y` within it.
     void ask(const QString& name, const QString& title, const QString& message,
              const QString& button1, const QString& button2, int row, bool middle,
-             std::function<void(qint64 button)> answer);
+             std::function<void(AlertAnswer button)> answer);
     void showMessage(const QString& title, const QString& message, const QModelIndex& index);
 
     QTableView* m_tvExtras = nullptr;

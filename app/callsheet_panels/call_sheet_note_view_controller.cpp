@@ -299,14 +299,14 @@ void CallSheetNoteViewController::enableSave() {
 void CallSheetNoteViewController::showAlert(const QString& name, const QString& title,
                                             const QString& message, const QString& button1,
                                             const QString& button2,
-                                            std::function<void(qint64 button)> answer) {
+                                            std::function<void(AlertAnswer button)> answer) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
     alert->setAnswer([alert, view = QPointer<CallSheetNoteViewController>(this),
-                      answer = std::move(answer)](qint64 button) {
+                      answer = std::move(answer)](AlertAnswer button) {
         alert->dismiss();
         if (view) {
             answer(button);
@@ -318,7 +318,7 @@ void CallSheetNoteViewController::showAlert(const QString& name, const QString& 
 void CallSheetNoteViewController::save() {
     if (m_callSheetNoteType == 8 && m_cmbItem->currentIndex() < 0) {
         showAlert(kSelectOnSiteItem, tr("Save On Site Item"), tr("Please select the Item."),
-                  tr("Ok"), QString(), [this](qint64) { m_cmbItem->setFocus(); });
+                  tr("Ok"), QString(), [this](AlertAnswer) { m_cmbItem->setFocus(); });
         return;
     }
     if (!m_note) {
@@ -357,11 +357,11 @@ void CallSheetNoteViewController::itemEditingFinished() {
     m_cmbItem->setEditText(typed);
     showAlert(kAddItem, tr("On-Site Item"),
               tr("%1 is not in the list. Do you want to add it?").arg(typed), tr("Yes"), tr("No"),
-              [this, typed](qint64 button) { addItemAnswered(button, typed); });
+              [this, typed](AlertAnswer button) { addItemAnswered(button, typed); });
 }
 
-void CallSheetNoteViewController::addItemAnswered(qint64 button, const QString& typed) {
-    if (button != 1) {
+void CallSheetNoteViewController::addItemAnswered(AlertAnswer button, const QString& typed) {
+    if (button != AlertAnswer::First) {
         m_cmbItem->setCurrentIndex(-1);
         m_cmbItem->setEditText(QString());
         m_cmbItem->setFocus();

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet_note.h"
@@ -83,10 +84,10 @@ private:
     // `answer` with the button while the view lives.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2,
-                   std::function<void(qint64 button)> answer);
+                   std::function<void(AlertAnswer button)> answer);
     // The answer to adding the typed item: "Yes" (button 1) adds and selects it, "No" empties
     // the box.
-    void addItemAnswered(qint64 button, const QString& typed);
+    void addItemAnswered(AlertAnswer button, const QString& typed);
 
     kestrin::Production* m_production;
     kestrin::NotePtr m_note;

@@ -354,10 +354,10 @@ void CallSheetParticipantsViewController::confirm(const QString& name, const QSt
                                                   const QString& message, const QString& button1,
                                                   const QString& button2, int row,
                                                   qint64 noButtonClickedAction, bool atBottom,
-                                                  std::function<void(qint64 button)> answer) {
+                                                  std::function<void(AlertAnswer button)> answer) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           noButtonClickedAction, this);
-    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
+    alert->setAnswer([alert, answer = std::move(answer)](AlertAnswer button) {
         alert->dismiss();
         answer(button);
     });
@@ -372,15 +372,16 @@ void CallSheetParticipantsViewController::confirmRemoval(int row) {
     const QString key = m_rows->at(row)->member->scheduledDepartmentParticipantUUID();
     confirm(kDeleteAdditionalCrew, tr("Remove Participant"),
             tr("Are you sure you want to remove this participant from the schedule?"), tr("No"),
-            tr("Yes"), row, 1, false, [this, key](qint64 button) { removalAnswered(key, button); });
+            tr("Yes"), row, 1, false,
+            [this, key](AlertAnswer button) { removalAnswered(key, button); });
     m_alert.alert()->setObject(key);
 }
 
 void CallSheetParticipantsViewController::confirmNoteDelete(int row) {
     const QString key = m_rows->at(row)->note->noteUUID();
     confirm(kDeleteNote, tr("Delete Note"), tr("Are you sure you want to delete this note?"),
-            tr("No"), tr("Yes"), row, 1, false, [this, key](qint64 button) {
-                if (button == 2 && currentProduction()) {
+            tr("No"), tr("Yes"), row, 1, false, [this, key](AlertAnswer button) {
+                if (button == AlertAnswer::Second && currentProduction()) {
                     rowDeleteAnswered(kestrin::deleteCrewPaneNote(*currentProduction(), key));
                 }
             });
@@ -421,9 +422,9 @@ void CallSheetParticipantsViewController::rowDeleteAnswered(kestrin::CrewPaneRow
 }
 
 void CallSheetParticipantsViewController::removalAnswered(
-    const QString& scheduledDepartmentParticipantUUID, qint64 button) {
+    const QString& scheduledDepartmentParticipantUUID, AlertAnswer button) {
     kestrin::Production* production = currentProduction();
-    if (button != 2 || !production) {
+    if (button != AlertAnswer::Second || !production) {
         return;
     }
     if (!kestrin::deleteScheduledDepartmentParticipantUUID(*production,

@@ -93,14 +93,14 @@ private:
     void confirm(const QString& name, const QString& title, const QString& message,
                  const QString& button1, const QString& button2, int row,
                  qint64 noButtonClickedAction, bool atBottom,
-                 std::function<void(qint64 button)> answer);
+                 std::function<void(AlertAnswer button)> answer);
     void confirmRemoval(int row);
     void confirmNoteDelete(int row);
     void confirmTransportationDelete(int row);
     // Offers to add the typed transportation type of a transport line; the answer acts on it.
     void offerTransportationType(const QModelIndex& index, const QString& title);
     void rowDeleteAnswered(kestrin::CrewPaneRowDelete result);
-    void removalAnswered(const QString& scheduledDepartmentParticipantUUID, qint64 button);
+    void removalAnswered(const QString& scheduledDepartmentParticipantUUID, AlertAnswer button);
     void openNoteEditor(const kestrin::NotePtr& note, bool additionalCrewNote);
     void newNote(const QString& entityUUID, bool additionalCrewNote);
     void openAdditionalCrewEditor(const kestrin::ScheduledDepartmentAdditionalCrewPtr& line);

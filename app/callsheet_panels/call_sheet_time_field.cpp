@@ -80,7 +80,7 @@ Popover* CallSheetTimeField::showInvalidTimeMessage(QWidget* field, AfterDismiss
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Time"),
                                           Tr::tr("You have entered an invalid time."), Tr::tr("OK"),
                                           QString(), QString(), 1, 1);
-    alert->setAnswer([alert, afterDismiss = std::move(afterDismiss)](qint64) {
+    alert->setAnswer([alert, afterDismiss = std::move(afterDismiss)](AlertAnswer) {
         alert->dismiss();
         if (afterDismiss) {
             afterDismiss();

@@ -156,14 +156,14 @@ void DepartmentalItemViewController::enableSave() {
 void DepartmentalItemViewController::showAlert(
     const QString& name, const QString& title, const QString& message, const QString& button1,
     const QString& button2, QWidget* anchor,
-    void (DepartmentalItemViewController::*answer)(qint64 button)) {
+    void (DepartmentalItemViewController::*answer)(AlertAnswer button)) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
     alert->setAnswer(
-        [alert, view = QPointer<DepartmentalItemViewController>(this), answer](qint64 button) {
+        [alert, view = QPointer<DepartmentalItemViewController>(this), answer](AlertAnswer button) {
             alert->dismiss();
             if (view) {
                 (view->*answer)(button);
@@ -252,12 +252,12 @@ void DepartmentalItemViewController::cancel() {
     }
 }
 
-void DepartmentalItemViewController::selectItemAnswered(qint64) {
+void DepartmentalItemViewController::selectItemAnswered(AlertAnswer) {
     m_tfItem->setFocus();
 }
 
-void DepartmentalItemViewController::newEquipmentAnswered(qint64 button) {
-    if (button != 2) {
+void DepartmentalItemViewController::newEquipmentAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::Second) {
         m_cmbItem->setEditText(QString());
         return;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/common/pick_list_model.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_delegate.h"
 #include "kestrin/core/production.h"
@@ -75,10 +76,10 @@ private:
     // `answer` with the button while the view lives.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor,
-                   void (DepartmentalItemViewController::*answer)(qint64 button));
-    void selectItemAnswered(qint64 button);
+                   void (DepartmentalItemViewController::*answer)(AlertAnswer button));
+    void selectItemAnswered(AlertAnswer button);
     // "Yes" (button 2) adds the typed equipment to the list and selects it; "No" empties the box.
-    void newEquipmentAnswered(qint64 button);
+    void newEquipmentAnswered(AlertAnswer button);
 
     kestrin::Production* m_production;
     kestrin::ScheduledDepartmentItemPtr m_item;

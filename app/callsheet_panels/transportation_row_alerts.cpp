@@ -28,8 +28,8 @@ AlertViewController* ask(AlertViewController* alert, QWidget* host, QWidget* vie
         }
     };
     // The answer comes before the close, whose "No" then finds nothing to do.
-    alert->setAnswer([alert, answerOnce](qint64 button) {
-        answerOnce(button == 1);
+    alert->setAnswer([alert, answerOnce](AlertAnswer button) {
+        answerOnce(button == AlertAnswer::First);
         alert->dismiss();
     });
     Popover* popover = alert->showInPopoverRelativeToRect(anchor, view);

@@ -96,7 +96,7 @@ void AddCharacterSheet::save() {
         }
         auto* alert = new AlertViewController(alertName, tr("Save Character"), message, button,
                                               QString(), QString(), 1, 0, this);
-        alert->setAnswer(answerWhileAlive(this, [this, alert, alertName](qint64) {
+        alert->setAnswer(answerWhileAlive(this, [this, alert, alertName](AlertAnswer) {
             alert->dismiss();
             if (alertName == QLatin1String("selectNumber")) {
                 m_tfNumber->setFocus();

@@ -7,9 +7,7 @@ namespace tarvo {
 
 WindowRoute charactersWindowRoute() {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Characters");
-    route.identifier = QStringLiteral("charactersWindowController");
-    route.className = QStringLiteral("CharactersWindowController");
+    route.setWindow(kCharactersWindow);
     route.title = characters::Tr::tr("%1 - Characters");
     return route;
 }

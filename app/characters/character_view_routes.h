@@ -4,8 +4,14 @@
 #pragma once
 
 #include "app/common/character_window_route.h"
+#include "app/shell/window_route.h"
 
 namespace tarvo {
+
+inline constexpr WindowIdentifier kCharactersWindow{"Characters", "charactersWindowController",
+                                                    "CharactersWindowController"};
+inline constexpr WindowIdentifier kExtraTypesWindow{"ExtraTypes", "extraTypesWindowController",
+                                                    "ExtraTypesWindowController"};
 
 WindowRoute charactersWindowRoute();
 

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include "app/characters/tr.h"
+#include "app/common/character_window_route.h"
 
 namespace tarvo {
 
@@ -39,9 +40,9 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
         locked ? Tr::tr("Are you sure you want to unlock the character numbers?")
                : Tr::tr("Are you sure you want to lock the character numbers?"),
         Tr::tr("Yes"), Tr::tr("No"), QString(), 1, 1);
-    const qint64 answer = services.showModalAlert(alert);
+    const AlertAnswer answer = services.showModalAlert(alert);
     delete alert;
-    if (answer != 1) {
+    if (answer != AlertAnswer::First) {
         return;
     }
     kestrin::UnitOfWork work(*production);
@@ -55,30 +56,22 @@ void lockCharacterNumbersClicked(ApplicationServices& services, Document& docume
 
 void registerCharacterViews(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(
-        QStringLiteral("Characters"), QStringLiteral("charactersWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new CharactersWindow(*production, document) : nullptr;
-        });
-    shell.windows.registerFactory(
-        QStringLiteral("Character"), QStringLiteral("characterWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new CharacterWindow(*production, document) : nullptr;
-        });
+    shell.windows.registerFactory(kCharactersWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new CharactersWindow(*production, document) : nullptr;
+    });
+    shell.windows.registerFactory(kCharacterWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new CharacterWindow(*production, document) : nullptr;
+    });
     shell.commands.addWindowCommand(QStringLiteral("charactersMenuClicked"),
                                     charactersWindowRoute());
-    shell.windows.registerFactory(
-        QStringLiteral("ExtraTypes"), QStringLiteral("extraTypesWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new ExtraTypesWindow(*production, document) : nullptr;
-        });
+    shell.windows.registerFactory(kExtraTypesWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new ExtraTypesWindow(*production, document) : nullptr;
+    });
     WindowRoute extras;
-    extras.storyboard = QStringLiteral("ExtraTypes");
-    extras.identifier = QStringLiteral("extraTypesWindowController");
-    extras.className = QStringLiteral("ExtraTypesWindowController");
+    extras.setWindow(kExtraTypesWindow);
     extras.title = Tr::tr("%1 - Extras");
     shell.commands.addWindowCommand(QStringLiteral("extraTypesMenuClicked"), extras);
 

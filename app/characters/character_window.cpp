@@ -495,10 +495,10 @@ void CharacterWindow::post(const char* notification, bool withCharacter) {
 
 void CharacterWindow::openAlert(const QString& name, const QString& title, const QString& message,
                                 const QString& button1, const QString& button2, QWidget* at,
-                                void (CharacterWindow::*answer)(qint64 button)) {
+                                void (CharacterWindow::*answer)(AlertAnswer button)) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           button2.isEmpty() ? 0 : 1, this);
-    alert->setAnswer([alert, window = QPointer<CharacterWindow>(this), answer](qint64 button) {
+    alert->setAnswer([alert, window = QPointer<CharacterWindow>(this), answer](AlertAnswer button) {
         alert->dismiss();
         if (window && window->m_editing) {
             (window->*answer)(button);
@@ -726,7 +726,7 @@ void CharacterWindow::mergeInto(const kestrin::CharacterPtr& kept) {
         return;
     }
     if (m_document) {
-        m_document->closeWindow(QStringLiteral("CharacterWindowController"), m_characterUUID);
+        m_document->closeWindow(QString::fromLatin1(kCharacterWindow.className), m_characterUUID);
     } else {
         close();
     }
@@ -742,7 +742,7 @@ void CharacterWindow::askToDelete(QListWidget* list, const QString& alert, const
     m_recordToDelete = items.front()->data(kKeyRole).toString();
     askAtRow(
         alert, title, message,
-        [window = QPointer<CharacterWindow>(this), alert](qint64 button) {
+        [window = QPointer<CharacterWindow>(this), alert](AlertAnswer button) {
             if (window && window->m_editing) {
                 window->deleteAnswered(alert, button);
             }
@@ -773,9 +773,9 @@ void CharacterWindow::nextCharacter() {
     }
 }
 
-void CharacterWindow::deleteAnswered(const QString& alert, qint64 button) {
+void CharacterWindow::deleteAnswered(const QString& alert, AlertAnswer button) {
     const QString key = std::exchange(m_recordToDelete, QString());
-    if (button == 2 && !key.isEmpty()) {
+    if (button == AlertAnswer::Second && !key.isEmpty()) {
         if (!deleteRecord(alert, key)) {
             showMessage(Tr::tr("Delete"), Tr::tr("The item could not be deleted."));
         }
@@ -784,28 +784,28 @@ void CharacterWindow::deleteAnswered(const QString& alert, qint64 button) {
     }
 }
 
-void CharacterWindow::swapNumbersAnswered(qint64 button) {
+void CharacterWindow::swapNumbersAnswered(AlertAnswer button) {
     const auto other = m_editing->clashingCharacter();
-    if (button == 2 && other && m_editing->swapNumbers(m_number->text())) {
+    if (button == AlertAnswer::Second && other && m_editing->swapNumbers(m_number->text())) {
         setTitle();
     } else {
         m_number->setText(m_character->characterNumber());
     }
 }
 
-void CharacterWindow::nameClashAnswered(qint64) {
+void CharacterWindow::nameClashAnswered(AlertAnswer) {
     m_name->setFocus();
 }
 
-void CharacterWindow::removeActorAnswered(qint64 button) {
-    if (button == 2 && m_editing->removeActor()) {
+void CharacterWindow::removeActorAnswered(AlertAnswer button) {
+    if (button == AlertAnswer::Second && m_editing->removeActor()) {
         m_actor->clear();
         post(kestrin::TRCharacterChangedNotification);
     }
 }
 
-void CharacterWindow::mergeAnswered(qint64 button) {
-    if (button != 2) {
+void CharacterWindow::mergeAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::Second) {
         return;
     }
     auto* picker = new SelectMergeCharacterDialog(m_production, m_character, this);

@@ -114,14 +114,14 @@ private:
     // `answer` with the button.
     void openAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* at,
-                   void (CharacterWindow::*answer)(qint64 button));
+                   void (CharacterWindow::*answer)(AlertAnswer button));
     // The answers of the questions, each for its own alert.
-    void swapNumbersAnswered(qint64 button);
-    void nameClashAnswered(qint64 button);
-    void removeActorAnswered(qint64 button);
-    void mergeAnswered(qint64 button);
+    void swapNumbersAnswered(AlertAnswer button);
+    void nameClashAnswered(AlertAnswer button);
+    void removeActorAnswered(AlertAnswer button);
+    void mergeAnswered(AlertAnswer button);
     // "Yes" (button 2) deletes the record the delete question named `alert` was asked about.
-    void deleteAnswered(const QString& alert, qint64 button);
+    void deleteAnswered(const QString& alert, AlertAnswer button);
     void post(const char* notification, bool withCharacter = true);
     void showMessage(const QString& title, const QString& message);
     void askToDelete(QListWidget* list, const QString& alert, const QString& title,

@@ -45,12 +45,12 @@ void showWindowMessage(Document* document, const QString& title, const QString& 
 }
 
 void askAtRow(const QString& name, const QString& title, const QString& message,
-              std::function<void(qint64 button)> answer, QAbstractItemView* view,
+              std::function<void(AlertAnswer button)> answer, QAbstractItemView* view,
               const QModelIndex& row) {
     auto* alert =
         new AlertViewController(name, title, message, characters::Tr::tr("No"),
                                 characters::Tr::tr("Yes"), QString(), 1, 1, view->window());
-    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
+    alert->setAnswer([alert, answer = std::move(answer)](AlertAnswer button) {
         alert->dismiss();
         if (answer) {
             answer(button);
@@ -61,11 +61,11 @@ void askAtRow(const QString& name, const QString& title, const QString& message,
                                        view->viewport());
 }
 
-bool deleteOnYes(qint64 button, QString& pendingKey, Document* document, const QString& windowClass,
-                 const std::function<bool(const QString& key)>& remove, const QString& title,
-                 const QString& failure) {
+bool deleteOnYes(AlertAnswer button, QString& pendingKey, Document* document,
+                 const QString& windowClass, const std::function<bool(const QString& key)>& remove,
+                 const QString& title, const QString& failure) {
     const QString key = std::exchange(pendingKey, QString());
-    if (button != 2 || key.isEmpty()) {
+    if (button != AlertAnswer::Second || key.isEmpty()) {
         return false;
     }
     if (document) {

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
+
 #include <QModelIndex>
 #include <QString>
 #include <functional>
@@ -26,13 +28,13 @@ void showWindowMessage(Document* document, const QString& title, const QString& 
 // A "No"/"Yes" question named `name` beside the middle of the row; a click dismisses it, then
 // calls `answer` with the button.
 void askAtRow(const QString& name, const QString& title, const QString& message,
-              std::function<void(qint64 button)> answer, QAbstractItemView* view,
+              std::function<void(AlertAnswer button)> answer, QAbstractItemView* view,
               const QModelIndex& row);
 // The answer to a delete question about `pendingKey` (emptied here, whatever the answer): on
 // "Yes" (button 2) closes the record's own window (of class `windowClass`) and runs `remove`; a
 // failed delete shows `title` with `failure`. Whether the record was deleted.
-bool deleteOnYes(qint64 button, QString& pendingKey, Document* document, const QString& windowClass,
-                 const std::function<bool(const QString& key)>& remove, const QString& title,
-                 const QString& failure);
+bool deleteOnYes(AlertAnswer button, QString& pendingKey, Document* document,
+                 const QString& windowClass, const std::function<bool(const QString& key)>& remove,
+                 const QString& title, const QString& failure);
 
 }  // namespace tarvo

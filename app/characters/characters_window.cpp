@@ -157,7 +157,7 @@ void CharactersWindow::deleteCharacter() {
     askAtRow(
         QString::fromLatin1(kDeleteCharacterAlert), Tr::tr("Delete Character"),
         Tr::tr("Are you sure you want to delete this character?"),
-        [window = QPointer<CharactersWindow>(this)](qint64 button) {
+        [window = QPointer<CharactersWindow>(this)](AlertAnswer button) {
             if (window) {
                 window->deleteCharacterAnswered(button);
             }
@@ -165,10 +165,11 @@ void CharactersWindow::deleteCharacter() {
         m_list, m_list->currentIndex());
 }
 
-void CharactersWindow::deleteCharacterAnswered(qint64 button) {
+void CharactersWindow::deleteCharacterAnswered(AlertAnswer button) {
     const QString key = m_characterToDelete;
     if (deleteOnYes(
-            button, m_characterToDelete, m_document, QStringLiteral("CharacterWindowController"),
+            button, m_characterToDelete, m_document,
+            QString::fromLatin1(kCharacterWindow.className),
             [this](const QString& uuid) {
                 return kestrin::deleteCharacterUUID(m_production, uuid);
             },

@@ -8,6 +8,7 @@
 #include "app/characters/add_character_sheet.h"
 #include "app/characters/character_rows.h"
 #include "app/characters/characters_model.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -72,7 +73,7 @@ protected:
 
 private:
     // The answer to the delete question: "Yes" (button 2) deletes the record asked about.
-    void deleteCharacterAnswered(qint64 button);
+    void deleteCharacterAnswered(AlertAnswer button);
     void searchEnded();
     void openCharacterUUID(const QString& characterUUID, const QStringList& list);
     void showMessage(const QString& title, const QString& message);

@@ -144,7 +144,7 @@ void ExtraTypesWindow::deleteExtraType() {
         QString::fromLatin1(kDeleteExtraTypeAlert), Tr::tr("Delete Extra Type"),
         Tr::tr("Are you sure you want to delete this extra type?\n\nThe extra will be "
                "removed from all strips as well."),
-        [window = QPointer<ExtraTypesWindow>(this)](qint64 button) {
+        [window = QPointer<ExtraTypesWindow>(this)](AlertAnswer button) {
             if (window) {
                 window->deleteExtraTypeAnswered(button);
             }
@@ -152,10 +152,11 @@ void ExtraTypesWindow::deleteExtraType() {
         m_list, current);
 }
 
-void ExtraTypesWindow::deleteExtraTypeAnswered(qint64 button) {
+void ExtraTypesWindow::deleteExtraTypeAnswered(AlertAnswer button) {
     const QString key = m_extraTypeToDelete;
     if (deleteOnYes(
-            button, m_extraTypeToDelete, m_document, QStringLiteral("ExtraTypeWindowController"),
+            button, m_extraTypeToDelete, m_document,
+            QString::fromLatin1(kExtraTypeWindow.className),
             [this](const QString& uuid) {
                 return kestrin::deleteExtraTypeUUID(m_production, uuid);
             },

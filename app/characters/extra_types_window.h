@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/characters/extra_types_model.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -48,7 +49,7 @@ protected:
 
 private:
     // The answer to the delete question: "Yes" (button 2) deletes the record asked about.
-    void deleteExtraTypeAnswered(qint64 button);
+    void deleteExtraTypeAnswered(AlertAnswer button);
     void openExtraType(const QString& extraTypeUUID);
     void showMessage(const QString& title, const QString& message);
 

@@ -51,18 +51,19 @@ void SelectMergeCharacterDialog::choose(int row) {
                                 Tr::tr("Are you sure you want to merge %1 with %2?")
                                     .arg(m_except->characterName(), m_chosen->characterName()),
                                 Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 1, this);
-    alert->setAnswer([alert, dialog = QPointer<SelectMergeCharacterDialog>(this)](qint64 button) {
-        alert->dismiss();
-        if (dialog) {
-            dialog->mergeAnswered(button);
-        }
-    });
+    alert->setAnswer(
+        [alert, dialog = QPointer<SelectMergeCharacterDialog>(this)](AlertAnswer button) {
+            alert->dismiss();
+            if (dialog) {
+                dialog->mergeAnswered(button);
+            }
+        });
     alert->showInPopoverRelativeToRect(m_list->visualRect(m_model->index(row)), m_list->viewport());
 }
 
-void SelectMergeCharacterDialog::mergeAnswered(qint64 button) {
+void SelectMergeCharacterDialog::mergeAnswered(AlertAnswer button) {
     const kestrin::CharacterPtr chosen = std::exchange(m_chosen, nullptr);
-    if (button != 2 || !chosen) {
+    if (button != AlertAnswer::Second || !chosen) {
         return;
     }
     accept();

@@ -6,6 +6,7 @@
 
 #include "app/characters/character_rows.h"
 #include "app/characters/characters_model.h"
+#include "app/shell/dialogs/alert_answer.h"
 
 #include <QDialog>
 #include <memory>
@@ -31,7 +32,7 @@ Q_SIGNALS:
 
 private:
     // The answer to the merge question: "Yes" (button 2) hands the chosen character over.
-    void mergeAnswered(qint64 button);
+    void mergeAnswered(AlertAnswer button);
 
     kestrin::CharacterPtr m_except;
     CharacterRows m_rows;

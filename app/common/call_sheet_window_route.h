@@ -8,6 +8,9 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kCallSheetWindow{"CallSheet", "callSheetWindowController",
+                                                   "CallSheetWindowController"};
+
 // The keys of the call-sheet window's route arguments.
 inline const QString kCallSheetRouteDayUUIDKey = QStringLiteral("stripBoardDayUUID");
 inline const QString kCallSheetProductionTabKey = QStringLiteral("selectProductionTab");
@@ -15,9 +18,7 @@ inline const QString kCallSheetProductionTabKey = QStringLiteral("selectProducti
 // An open window of the same day is brought forward and keeps its tab.
 inline WindowRoute callSheetRouteForStripBoardDay(const QString& stripBoardDayUUID) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("CallSheet");
-    route.identifier = QStringLiteral("callSheetWindowController");
-    route.className = QStringLiteral("CallSheetWindowController");
+    route.setWindow(kCallSheetWindow);
     route.key = stripBoardDayUUID;
     route.arguments.insert(kCallSheetRouteDayUUIDKey, stripBoardDayUUID);
     return route;

@@ -5,9 +5,7 @@ namespace tarvo {
 WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
                                  const QString& title) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Character");
-    route.identifier = QStringLiteral("characterWindowController");
-    route.className = QStringLiteral("CharacterWindowController");
+    route.setWindow(kCharacterWindow);
     route.key = characterUUID;
     route.listTitle = title;
     route.matchListTitle = true;

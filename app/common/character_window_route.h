@@ -10,6 +10,9 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kCharacterWindow{"Character", "characterWindowController",
+                                                   "CharacterWindowController"};
+
 inline constexpr char kEditorCharacterUUIDArgument[] = "characterUUID";
 inline constexpr char kEditorCharacterUUIDsArgument[] = "characterUUIDs";
 inline constexpr char kEditorListTitleArgument[] = "title";

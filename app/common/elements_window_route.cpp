@@ -8,9 +8,7 @@ namespace tarvo {
 
 WindowRoute elementsWindowRoute(const QString& elementUUID) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Elements");
-    route.identifier = QStringLiteral("elementsWindowController");
-    route.className = QStringLiteral("ElementsWindowController");
+    route.setWindow(kElementsWindow);
     route.title = common::Tr::tr("%1 - Elements");
     route.handToOpenWindow = true;
     if (!elementUUID.isEmpty()) {

@@ -8,6 +8,9 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kElementsWindow{"Elements", "elementsWindowController",
+                                                  "ElementsWindowController"};
+
 // The key of the element the window selects.
 inline const QString kElementsRouteElementUUIDKey = QStringLiteral("elementUUID");
 

@@ -4,9 +4,7 @@ namespace tarvo {
 
 WindowRoute locationWindowRoute(const QString& locationUUID) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Location");
-    route.identifier = QStringLiteral("locationWindowController");
-    route.className = QStringLiteral("LocationWindowController");
+    route.setWindow(kLocationWindow);
     route.key = locationUUID;
     route.arguments = {{QStringLiteral("locationUUID"), locationUUID}};
     return route;

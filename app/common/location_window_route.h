@@ -7,6 +7,9 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kLocationWindow{"Location", "locationWindowController",
+                                                  "LocationWindowController"};
+
 WindowRoute locationWindowRoute(const QString& locationUUID);
 // A saved location's window of a production: one per saved location, apart from the production
 // location of the same key (a location copied from a saved one keeps its key).

@@ -5,6 +5,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_colors.h"
+#include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
@@ -143,11 +144,12 @@ ColorScheme ScheduleColors::componentsScheme(const std::array<qint64, 4>& strip,
 }
 
 ColorScheme ScheduleColors::rowScheme(kestrin::Production& production, kestrin::Strip& strip) {
-    if (strip.stripType() == 1) {
+    if (strip.stripType() == kestrin::kSceneStrip) {
         return sceneStripScheme(production, strip);
     }
-    takeDefaultsWhenFollowing(production, strip,
-                              strip.stripType() == 2 ? Set::Banner : Set::NonScene);
+    takeDefaultsWhenFollowing(
+        production, strip,
+        strip.stripType() == kestrin::kBannerStrip ? Set::Banner : Set::NonScene);
     return stripScheme(strip);
 }
 
@@ -200,7 +202,7 @@ void ScheduleColors::setStripColor(kestrin::Strip& strip, Part part, const QColo
 }
 
 ColorScheme StripRowSchemes::of(kestrin::Production& production, kestrin::Strip& strip) {
-    if (strip.stripType() != 1) {
+    if (strip.stripType() != kestrin::kSceneStrip) {
         return ScheduleColors::rowScheme(production, strip);
     }
     return sceneScheme(production, strip);

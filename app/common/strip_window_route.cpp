@@ -15,9 +15,7 @@ constexpr char kSourceStripBoardUUIDArgument[] = "sourceStripBoardUUID";
 WindowRoute stripWindowRoute(const QString& stripUUID, const QStringList& stripUUIDs,
                              const QString& title) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Strip");
-    route.identifier = QStringLiteral("stripWindowController");
-    route.className = QStringLiteral("StripWindowController");
+    route.setWindow(kStripWindow);
     route.key = stripUUID;
     route.listTitle = title;
     route.arguments = {{QLatin1String(kStripUUIDArgument), stripUUID},
@@ -31,7 +29,7 @@ WindowRoute boardStripWindowRoute(const QString& stripUUID, bool sceneStrip,
                                   const QString& sourceStripBoardUUID) {
     WindowRoute route = stripWindowRoute(stripUUID, stripUUIDs, title);
     if (sceneStrip) {
-        route.identifier = QStringLiteral("sceneStripWindowController");
+        route.identifier = QString::fromLatin1(kSceneStripWindow.identifier);
     }
     route.matchListTitle = true;
     route.arguments.insert(QLatin1String(kSceneStripArgument), sceneStrip);

@@ -10,6 +10,11 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kStripWindow{"Strip", "stripWindowController",
+                                               "StripWindowController"};
+inline constexpr WindowIdentifier kSceneStripWindow{"Strip", "sceneStripWindowController",
+                                                    "StripWindowController"};
+
 // What the strip window is opened on.
 struct StripWindowOpening {
     QString stripUUID;

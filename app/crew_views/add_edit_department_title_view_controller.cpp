@@ -149,7 +149,7 @@ void AddEditDepartmentTitleViewController::save() {
         auto* alert = new AlertViewController(QStringLiteral("selectTitle"), result.title,
                                               result.message, tr("Ok"), QString(), QString(), 1, 0);
         alert->setAnswer(
-            [alert, view = QPointer<AddEditDepartmentTitleViewController>(this)](qint64) {
+            [alert, view = QPointer<AddEditDepartmentTitleViewController>(this)](AlertAnswer) {
                 alert->dismiss();
                 if (view) {
                     view->m_popover = nullptr;

@@ -153,7 +153,7 @@ void AddEditDepartmentViewController::save() {
         QLineEdit* field =
             result.alertName == QStringLiteral("enterPhrase") ? m_tfPhrase : m_tfTitle;
         alert->setAnswer(
-            [alert, view = QPointer<AddEditDepartmentViewController>(this), field](qint64) {
+            [alert, view = QPointer<AddEditDepartmentViewController>(this), field](AlertAnswer) {
                 alert->dismiss();
                 if (view) {
                     view->m_popover = nullptr;

@@ -21,6 +21,7 @@
 #include "kestrin/core/production.h"
 
 #include <QPointer>
+#include "app/crew_views/crew_windows.h"
 #include "app/crew_views/tr.h"
 
 namespace tarvo {
@@ -37,34 +38,29 @@ kestrin::UnitPtr mainUnit(kestrin::Production& production) {
 
 void registerCrewViews(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(
-        QStringLiteral("Participants"), QStringLiteral("participantsWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            auto* window = new ParticipantsWindow(production, services.masterData(), false, nullptr,
-                                                  &services.accountClient().transport());
-            window->setServices(&services);
-            window->setSendNotification(sendNotificationOpener(document));
-            return window;
-        });
-    shell.windows.registerFactory(
-        QStringLiteral("Units"), QStringLiteral("unitsWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            auto* window = new UnitsWindow(*production, nullptr, services.masterData(), &services);
-            window->setSendNotification(sendNotificationOpener(document));
-            return window;
-        });
+    shell.windows.registerFactory(kParticipantsWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* window = new ParticipantsWindow(production, services.masterData(), false, nullptr,
+                                              &services.accountClient().transport());
+        window->setServices(&services);
+        window->setSendNotification(sendNotificationOpener(document));
+        return window;
+    });
+    shell.windows.registerFactory(kUnitsWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* window = new UnitsWindow(*production, nullptr, services.masterData(), &services);
+        window->setSendNotification(sendNotificationOpener(document));
+        return window;
+    });
     // The owner sheet of a new production, shown once over its main window.
     shell.windows.registerFactory(
-        QStringLiteral("Document"), QStringLiteral("selectOwnerDepartment"),
-        [&services](Document* document) -> QWidget* {
+        kSelectOwnerDepartmentSheet, [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
             if (!production) {
                 return nullptr;
@@ -112,12 +108,9 @@ void registerCrewViews(ShellRegistrar& shell) {
     });
     shell.commands.addWindowCommand(
         QStringLiteral("participantsMenuClicked"),
-        singleWindowRoute("Participants", "participantsWindowController",
-                          "ParticipantsWindowController", Tr::tr("%1 - Production/Crew")));
-    shell.commands.addWindowCommand(
-        QStringLiteral("unitsMenuClicked"),
-        singleWindowRoute("Units", "unitsWindowController", "UnitsWindowController",
-                          Tr::tr("%1 - Units")));
+        singleWindowRoute(kParticipantsWindow, Tr::tr("%1 - Production/Crew")));
+    shell.commands.addWindowCommand(QStringLiteral("unitsMenuClicked"),
+                                    singleWindowRoute(kUnitsWindow, Tr::tr("%1 - Units")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuParticipantsClicked"), [&services](const QString&) {
             ParticipantsWindow window(nullptr, services.masterData(), true, nullptr,

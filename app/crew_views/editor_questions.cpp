@@ -56,15 +56,15 @@ void EditorQuestions::askYesNoQuestion(EditorQuestion question, QWidget* anchor,
                                           QString(), 1, 0, m_sheet);
     QObject::connect(
         alert, &AlertViewController::didClickButton, m_sheet,
-        [this, answered = std::move(answered)](AlertViewController* clicked, qint64 button) {
+        [this, answered = std::move(answered)](AlertViewController* clicked, AlertAnswer button) {
             clicked->dismiss();
             m_popover = nullptr;
-            answered(button == 2);
+            answered(button == AlertAnswer::Second);
         });
     m_popover = alert->showInPopover(anchor);
 }
 
-qint64 EditorQuestions::askSharingQuestion(EditorQuestion question, SharingPerson person) {
+AlertAnswer EditorQuestions::askSharingQuestion(EditorQuestion question, SharingPerson person) {
     const QString title = Tr::tr("Cancel Data Sharing");
     const QString remove =
         Tr::tr("Are you sure you want to remove this participant from data sharing?");
@@ -109,7 +109,7 @@ qint64 EditorQuestions::askSharingQuestion(EditorQuestion question, SharingPerso
             buttons[1] = Tr::tr("No");
             break;
         default:
-            return 0;
+            return AlertAnswer::None;
     }
     if (actor && question != EditorQuestion::CancelInvitation) {
         name = QStringLiteral("logOut");
@@ -125,7 +125,7 @@ void EditorQuestions::showMessage(const QString& title, const QString& message, 
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
                                           Tr::tr("Ok"), QString(), QString(), 1, 0, m_sheet);
     QObject::connect(alert, &AlertViewController::didClickButton, m_sheet,
-                     [this](AlertViewController* clicked, qint64) {
+                     [this](AlertViewController* clicked, AlertAnswer) {
                          clicked->dismiss();
                          m_popover = nullptr;
                      });

@@ -30,10 +30,10 @@ public:
                           std::function<void(bool yes)> answered);
     // Whose data sharing is asked about: a crew member's, or an actor's (its own texts).
     enum class SharingPerson { Participant, Actor };
-    // The data-sharing question, application-modal: the clicked button's number (0 when the
-    // window was closed without a click).
-    qint64 askSharingQuestion(EditorQuestion question,
-                              SharingPerson person = SharingPerson::Participant);
+    // The data-sharing question, application-modal: the clicked button (None when the window was
+    // closed without a click).
+    AlertAnswer askSharingQuestion(EditorQuestion question,
+                                   SharingPerson person = SharingPerson::Participant);
     // A one-button message beside `anchor`.
     void showMessage(const QString& title, const QString& message, QWidget* anchor);
     Popover* popover() const { return m_popover; }

@@ -37,7 +37,7 @@ public:
     void showSharingProgress(const QString&) override {}
     void updateSharingProgress(const QString&) override {}
     void closeSharingProgress() override {}
-    qint64 askIncludeUnAcceptedInvitees() override { return 0; }
+    AlertAnswer askIncludeUnAcceptedInvitees() override { return AlertAnswer::None; }
     void askUpdateContactInfo(const QString&, const QString&) override {}
     std::optional<std::pair<QString, QString>> confirmPassword() override { return std::nullopt; }
     void openOwnParticipantWithMissingEmailMessage() override {}

@@ -93,7 +93,7 @@ void OwnerDepartmentSheet::done() {
             problem->alertName == QLatin1String("selectFirstName")  ? m_tfFirstName
             : problem->alertName == QLatin1String("selectLastName") ? m_tfLastName
                                                                     : nullptr;
-        alert->setAnswer([alert, field](qint64) {
+        alert->setAnswer([alert, field](AlertAnswer) {
             alert->dismiss();
             if (field) {
                 field->setFocus();

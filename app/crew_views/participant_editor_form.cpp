@@ -407,7 +407,7 @@ EditorClick ParticipantEditorForm::shareProjectDataClicked() {
     return click;
 }
 
-std::optional<QString> ParticipantEditorForm::answerShareQuestion(qint64 button) {
+std::optional<QString> ParticipantEditorForm::answerShareQuestion(AlertAnswer button) {
     const EditorQuestion question = m_question;
     m_question = EditorQuestion::None;
     if (!m_participant) {

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
@@ -140,7 +141,7 @@ public:
     EditorClick shareProjectDataClicked();
     // The answer to a data-sharing question: the removal option to send ("0", "6" or "7"), or
     // none when nothing is to be sent (the box state then follows shareProjectDataChecked()).
-    std::optional<QString> answerShareQuestion(qint64 button);
+    std::optional<QString> answerShareQuestion(AlertAnswer button);
     EditorQuestion pendingQuestion() const { return m_question; }
     // A confirmed removal: status 0, saved.
     void removalConfirmed();

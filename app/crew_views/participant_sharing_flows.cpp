@@ -4,6 +4,7 @@
 #include "app/crew_views/tr.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
@@ -315,11 +316,11 @@ void ParticipantSharingFlows::inviteParticipants() {
     }
     bool includeUnAccepted = false;
     if (kestrin::anyInvitedNotAcceptedParticipants(production)) {
-        const qint64 answer = m_ui.askIncludeUnAcceptedInvitees();
-        if (answer != 1 && answer != 2) {
+        const AlertAnswer answer = m_ui.askIncludeUnAcceptedInvitees();
+        if (answer != AlertAnswer::First && answer != AlertAnswer::Second) {
             return;
         }
-        includeUnAccepted = answer == 2;
+        includeUnAccepted = answer == AlertAnswer::Second;
     }
     const std::vector<Invitee> candidates = invitees(includeUnAccepted);
     if (candidates.empty()) {

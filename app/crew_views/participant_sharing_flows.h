@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/crew_views/crew_service_client.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "kestrin/records/master_participant.h"
 #include "kestrin/records/participant.h"
 
@@ -42,7 +43,7 @@ public:
     virtual void updateSharingProgress(const QString& text) = 0;
     virtual void closeSharingProgress() = 0;
     // The application-modal reminder question: 1 "No", 2 "Yes", 3 "Cancel" (0: closed).
-    virtual qint64 askIncludeUnAcceptedInvitees() = 0;
+    virtual AlertAnswer askIncludeUnAcceptedInvitees() = 0;
     // The question after accepted invitations; "Yes" calls updateParticipantContactInfo().
     virtual void askUpdateContactInfo(const QString& title, const QString& message) = 0;
     // The verify-only log-in; the typed user name and password, or none when cancelled.

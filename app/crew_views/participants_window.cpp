@@ -191,7 +191,7 @@ void ParticipantsWindow::closeSharingProgress() {
     m_progress->hide();
 }
 
-qint64 ParticipantsWindow::askIncludeUnAcceptedInvitees() {
+AlertAnswer ParticipantsWindow::askIncludeUnAcceptedInvitees() {
     AlertViewController alert(
         QStringLiteral("includeUnAcceptedInvitees"), tr("Send Invitations"),
         tr("Would you like to include invited participants who have not accepted as a reminder?"),
@@ -365,8 +365,8 @@ void ParticipantsWindow::deleteParticipant() {
 }
 
 AlertViewController::Answer ParticipantsWindow::answerTo(
-    AlertViewController* alert, void (ParticipantsWindow::*answer)(qint64 button)) {
-    return [alert, window = QPointer<ParticipantsWindow>(this), answer](qint64 button) {
+    AlertViewController* alert, void (ParticipantsWindow::*answer)(AlertAnswer button)) {
+    return [alert, window = QPointer<ParticipantsWindow>(this), answer](AlertAnswer button) {
         alert->dismiss();
         if (window) {
             window->m_popover = nullptr;
@@ -375,14 +375,14 @@ AlertViewController::Answer ParticipantsWindow::answerTo(
     };
 }
 
-void ParticipantsWindow::updateContactInfoAnswered(qint64 button) {
-    if (button == 1 && m_flows) {
+void ParticipantsWindow::updateContactInfoAnswered(AlertAnswer button) {
+    if (button == AlertAnswer::First && m_flows) {
         m_flows->updateParticipantContactInfo();
     }
 }
 
-void ParticipantsWindow::deleteAnswered(qint64 button) {
-    if (button != 2) {
+void ParticipantsWindow::deleteAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::Second) {
         return;
     }
     const std::optional<QString> deleted = m_list.deleteRow(selectedRow());

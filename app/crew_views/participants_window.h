@@ -69,7 +69,7 @@ public:
     void showSharingProgress(const QString& title) override;
     void updateSharingProgress(const QString& text) override;
     void closeSharingProgress() override;
-    qint64 askIncludeUnAcceptedInvitees() override;
+    AlertAnswer askIncludeUnAcceptedInvitees() override;
     void askUpdateContactInfo(const QString& title, const QString& message) override;
     std::optional<std::pair<QString, QString>> confirmPassword() override;
     void openOwnParticipantWithMissingEmailMessage() override;
@@ -116,11 +116,11 @@ private:
     // An alert's answer: a click closes it and empties the popover slot, then calls `answer`
     // with the button while the window lives.
     AlertViewController::Answer answerTo(AlertViewController* alert,
-                                         void (ParticipantsWindow::*answer)(qint64 button));
+                                         void (ParticipantsWindow::*answer)(AlertAnswer button));
     // "Yes" (button 1) updates the participants' contact information.
-    void updateContactInfoAnswered(qint64 button);
+    void updateContactInfoAnswered(AlertAnswer button);
     // "Yes" (button 2) deletes the selected participant.
-    void deleteAnswered(qint64 button);
+    void deleteAnswered(AlertAnswer button);
     void updateButtons();
     QPushButton* buttonAt(Anchor anchor) const;
 

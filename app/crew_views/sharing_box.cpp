@@ -34,18 +34,20 @@ EditorClick sharingBoxClicked(qint64& status, bool acceptedAsksRemoval, EditorQu
     }
 }
 
-std::optional<QString> sharingQuestionAnswered(EditorQuestion question, qint64 button,
+std::optional<QString> sharingQuestionAnswered(EditorQuestion question, AlertAnswer button,
                                                qint64& status) {
     switch (question) {
         case EditorQuestion::CancelInvitation:
-            return button == 1 ? std::optional<QString>(QStringLiteral("0")) : std::nullopt;
+            return button == AlertAnswer::First ? std::optional<QString>(QStringLiteral("0"))
+                                                : std::nullopt;
         case EditorQuestion::RemoveSharing:
-            if (button == 1) {
+            if (button == AlertAnswer::First) {
                 return QStringLiteral("6");
             }
-            return button == 2 ? std::optional<QString>(QStringLiteral("7")) : std::nullopt;
+            return button == AlertAnswer::Second ? std::optional<QString>(QStringLiteral("7"))
+                                                 : std::nullopt;
         case EditorQuestion::IncludeAgain:
-            if (button == 1) {
+            if (button == AlertAnswer::First) {
                 status = kestrin::kDataSharingReinvitationPending;
             }
             return std::nullopt;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/crew_views/participant_editor_form.h"
+#include "app/shell/dialogs/alert_answer.h"
 
 #include <QString>
 #include <optional>
@@ -20,7 +21,7 @@ EditorClick sharingBoxClicked(qint64& status, bool acceptedAsksRemoval, EditorQu
 // The answer to the question (0, a window closed without a click, is no answer): the removal
 // option to send ("0", "6" or "7"), or none. "Yes" to including a removed person again marks
 // them for a new invitation (`status` changed; the caller stores it).
-std::optional<QString> sharingQuestionAnswered(EditorQuestion question, qint64 button,
+std::optional<QString> sharingQuestionAnswered(EditorQuestion question, AlertAnswer button,
                                                qint64& status);
 
 }  // namespace tarvo

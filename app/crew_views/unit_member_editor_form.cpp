@@ -413,7 +413,7 @@ EditorClick UnitMemberEditorForm::shareProjectDataClicked() {
     return click;
 }
 
-std::optional<QString> UnitMemberEditorForm::answerShareQuestion(qint64 button) {
+std::optional<QString> UnitMemberEditorForm::answerShareQuestion(AlertAnswer button) {
     const EditorQuestion question = m_question;
     m_question = EditorQuestion::None;
     const qint64 before = m_participant->dataSharingStatus();

@@ -8,6 +8,7 @@
 
 #include "app/crew_views/participant_editor_form.h"
 #include "app/crew_views/role_selection.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
@@ -89,7 +90,7 @@ public:
 
     EditorClick shareProjectDataClicked();
     EditorQuestion pendingQuestion() const { return m_question; }
-    std::optional<QString> answerShareQuestion(qint64 button);
+    std::optional<QString> answerShareQuestion(AlertAnswer button);
     void removalConfirmed();
 
     // --- save ---------------------------------------------------------------------------------

@@ -391,13 +391,13 @@ void UnitsWindow::removeCrew() {
 
 AlertViewController::Answer UnitsWindow::answerTo(AlertViewController* alert,
                                                   void (UnitsWindow::*onYes)()) {
-    return [alert, window = QPointer<UnitsWindow>(this), onYes](qint64 button) {
+    return [alert, window = QPointer<UnitsWindow>(this), onYes](AlertAnswer button) {
         alert->dismiss();
         if (!window) {
             return;
         }
         window->m_popover = nullptr;
-        if (button == 2 && onYes) {
+        if (button == AlertAnswer::Second && onYes) {
             (window->*onYes)();
         }
     };

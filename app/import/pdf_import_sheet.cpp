@@ -74,7 +74,7 @@ void PDFImportSheet::proceed() {
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, tr("PDF Page"),
                                           tr("The starting page number must be greater than 0."),
                                           tr("OK"), QString(), QString(), 1, 0);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
     alert->showInPopover(m_tfPage);
 }
 

@@ -296,7 +296,7 @@ void ScriptRevisionsWindow::showMessage(const QString& title, const QString& mes
     }
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message, button,
                                           QString(), QString(), 1, 0);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
     m_popover = alert->showInPopoverRelativeToRect(rect, view);
 }
 
@@ -314,22 +314,22 @@ void ScriptRevisionsWindow::deleteRevision() {
                                           tr("Are you sure you want to delete the revision?"),
                                           tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setAnswer(answerWhileAlive(
-        this, [this, alert](qint64 button) { answerDeleteRevision(alert, button); }));
+        this, [this, alert](AlertAnswer button) { answerDeleteRevision(alert, button); }));
     m_popover = alert->showInPopoverRelativeToRect(
         selectedRowRect(ScriptRevisionsModel::kTitleColumn), m_tvRevisions->viewport());
     // Closed without a click: the alert's no-click action (No) counts as clicked.
     const QPointer<AlertViewController> asked(alert);
     connect(m_popover, &Popover::closed, this, [this, asked] {
-        if (asked && asked->noButtonClickedAction() != 0) {
-            answerDeleteRevision(asked, asked->noButtonClickedAction());
+        if (asked && asked->noButtonClickedAnswer() != AlertAnswer::None) {
+            answerDeleteRevision(asked, asked->noButtonClickedAnswer());
         }
     });
 }
 
-void ScriptRevisionsWindow::answerDeleteRevision(AlertViewController* alert, qint64 button) {
+void ScriptRevisionsWindow::answerDeleteRevision(AlertViewController* alert, AlertAnswer button) {
     alert->setNoButtonClickedAction(0);
     alert->dismiss();
-    if (button == 2) {
+    if (button == AlertAnswer::Second) {
         deleteConfirmed();
     }
 }

@@ -10,6 +10,7 @@
 #include "app/import/script_import_host.h"
 #include "app/import/script_revisions_model.h"
 #include "app/import/script_revisions_rules.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
 
@@ -98,7 +99,7 @@ private:
                      QWidget* view, const QRect& rect);
     void showHelp(const QString& title, const QString& message, QWidget* anchor);
     // The delete question's answer; a close without a click answers its no-click action.
-    void answerDeleteRevision(AlertViewController* alert, qint64 button);
+    void answerDeleteRevision(AlertViewController* alert, AlertAnswer button);
     void deleteConfirmed();
     // The scenes window's refresh after a change of the script, on the next turn of events.
     void refreshPresenterLater();

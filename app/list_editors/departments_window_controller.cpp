@@ -2,6 +2,7 @@
 
 #include "app/list_editors/departments_window_controller.h"
 
+#include "app/list_editors/list_editor_windows.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/document.h"
@@ -30,21 +31,17 @@ DepartmentsWindowController::DepartmentsWindowController(kestrin::Production* pr
 
 void registerDepartmentsEditor(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(
-        QStringLiteral("Departments"), QStringLiteral("departmentsWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            return new DepartmentsWindowController(production, services.masterData(),
-                                                   services.currentUserTarvoSystemUserUUID(),
-                                                   false);
-        });
-    shell.commands.addWindowCommand(QStringLiteral("departmentsMenuClicked"),
-                                    singleWindowRoute("Departments", "departmentsWindowController",
-                                                      "DepartmentsWindowController",
-                                                      QStringLiteral("%1 - Departments/Titles")));
+    shell.windows.registerFactory(kDepartmentsWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        return new DepartmentsWindowController(production, services.masterData(),
+                                               services.currentUserTarvoSystemUserUUID(), false);
+    });
+    shell.commands.addWindowCommand(
+        QStringLiteral("departmentsMenuClicked"),
+        singleWindowRoute(kDepartmentsWindow, QStringLiteral("%1 - Departments/Titles")));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuDepartmentsClicked"), [&services](const QString&) {
             auto* window = new DepartmentsWindowController(

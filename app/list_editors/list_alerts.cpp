@@ -17,7 +17,7 @@ Popover* showListMessage(QWidget* owner, const QString& name, const QString& tit
     auto* alert = new AlertViewController(name, title, message, Tr::tr("Ok"), QString(), QString(),
                                           1, 0, owner);
     // Ok puts the cursor back where the correction goes.
-    alert->setAnswer([alert, field = QPointer<QWidget>(anchor)](qint64) {
+    alert->setAnswer([alert, field = QPointer<QWidget>(anchor)](AlertAnswer) {
         alert->dismiss();
         if (field) {
             field->setFocus();
@@ -30,9 +30,9 @@ Popover* askListDelete(QWidget* owner, QListView* table, int row, const QString&
                        const QString& title, const QString& message, std::function<void()> onYes) {
     auto* alert = new AlertViewController(name, title, message, Tr::tr("No"), Tr::tr("Yes"),
                                           QString(), 1, 1, owner);
-    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](qint64 button) {
+    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](AlertAnswer button) {
         alert->dismiss();
-        if (button == 2) {
+        if (button == AlertAnswer::Second) {
             onYes();
         }
     }));
@@ -45,9 +45,9 @@ Popover* askListQuestion(QWidget* owner, QWidget* anchor, const QString& name, c
                          const QString& message, std::function<void()> onYes) {
     auto* alert = new AlertViewController(name, title, message, Tr::tr("Yes"), Tr::tr("No"),
                                           QString(), 1, 2, owner);
-    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](qint64 button) {
+    alert->setAnswer(answerWhileAlive(owner, [alert, onYes = std::move(onYes)](AlertAnswer button) {
         alert->dismiss();
-        if (button == 1) {
+        if (button == AlertAnswer::First) {
             onYes();
         }
     }));

@@ -3,6 +3,7 @@
 #include "app/list_editors/sets_view_controller.h"
 
 #include "app/list_editors/editor_window.h"
+#include "app/list_editors/list_editor_windows.h"
 #include "app/list_editors/pick_list_model.h"
 #include "app/list_editors/title_row_delegate.h"
 #include "app/locations/set_window_route.h"
@@ -110,19 +111,15 @@ private:
 };
 
 void registerSets(ShellRegistrar& shell) {
-    shell.windows.registerFactory(QStringLiteral("Sets"), QStringLiteral("setsWindowController"),
-                                  [](Document* document) -> QWidget* {
-                                      kestrin::Production* production =
-                                          document ? document->currentProduction() : nullptr;
-                                      if (!production) {
-                                          return nullptr;
-                                      }
-                                      return new SetsWindowController(*production, document);
-                                  });
-    shell.commands.addWindowCommand(
-        QStringLiteral("sceneLocationsMenuClicked"),
-        singleWindowRoute("Sets", "setsWindowController", "SetsWindowController",
-                          QStringLiteral("%1 - Sets")));
+    shell.windows.registerFactory(kSetsWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        return new SetsWindowController(*production, document);
+    });
+    shell.commands.addWindowCommand(QStringLiteral("sceneLocationsMenuClicked"),
+                                    singleWindowRoute(kSetsWindow, QStringLiteral("%1 - Sets")));
 }
 
 }  // namespace

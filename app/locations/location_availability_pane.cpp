@@ -148,7 +148,7 @@ void LocationAvailabilityPane::askToDeleteDate() {
         QStringLiteral("deleteDate"), Tr::tr("Delete Availability Date"),
         Tr::tr("Are you sure you want to delete the selected availability date?"),
         QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1, this);
-    alert->setAnswer([this, alert, window](qint64 button) {
+    alert->setAnswer([this, alert, window](AlertAnswer button) {
         alert->dismiss();
         deleteAnswered(window, button);
     });
@@ -159,8 +159,8 @@ void LocationAvailabilityPane::askToDeleteDate() {
 }
 
 void LocationAvailabilityPane::deleteAnswered(const kestrin::EntityAvailabilityDatePtr& window,
-                                              qint64 button) {
-    if (button != 2 || !m_production) {
+                                              AlertAnswer button) {
+    if (button != AlertAnswer::Second || !m_production) {
         return;
     }
     if (!kestrin::deleteEntityAvailabilityDate(*m_production, window)) {

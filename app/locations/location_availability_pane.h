@@ -55,7 +55,7 @@ public:
 
 private:
     void configureButtons();
-    void deleteAnswered(const kestrin::EntityAvailabilityDatePtr& window, qint64 button);
+    void deleteAnswered(const kestrin::EntityAvailabilityDatePtr& window, AlertAnswer button);
 
     kestrin::Production* m_production = nullptr;
     QString m_locationUUID;

@@ -539,7 +539,7 @@ bool LocationWindow::windowShouldClose() {
     if (record() && name->text().isEmpty()) {
         m_shownAlert.showMessage(
             QStringLiteral("selectName"), Tr::tr("Location"),
-            Tr::tr("The location name cannot be blank."), [name](qint64) { name->setFocus(); },
+            Tr::tr("The location name cannot be blank."), [name](AlertAnswer) { name->setFocus(); },
             name);
         return false;
     }

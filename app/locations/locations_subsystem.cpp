@@ -2,10 +2,12 @@
 // a set's editor, the default attachments (the production's and the master ones), and the saved
 // locations of the Master menu in an application-modal window of no document.
 
+#include "app/common/location_window_route.h"
 #include "app/locations/default_attachments_window.h"
 #include "app/locations/location_window.h"
 #include "app/locations/locations_window.h"
 #include "app/locations/set_window.h"
+#include "app/locations/set_window_route.h"
 #include "app/locations/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -25,27 +27,18 @@ using locations::Tr;
 
 void registerLocations(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(QStringLiteral("Locations"),
-                                  QStringLiteral("locationsWindowController"),
-                                  [&services](Document* document) -> QWidget* {
-                                      return document && document->currentProduction()
-                                                 ? new LocationsWindow(services, document)
-                                                 : nullptr;
-                                  });
-    shell.windows.registerFactory(QStringLiteral("Location"),
-                                  QStringLiteral("locationWindowController"),
-                                  [&services](Document* document) -> QWidget* {
-                                      return new LocationWindow(services, document);
-                                  });
-    shell.windows.registerFactory(
-        QStringLiteral("Set"), QStringLiteral("setWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new SetWindow(*production, document) : nullptr;
-        });
-    WindowRoute locations =
-        singleWindowRoute("Locations", "locationsWindowController", "LocationsWindowController",
-                          Tr::tr("%1 - Locations"));
+    shell.windows.registerFactory(kLocationsWindow, [&services](Document* document) -> QWidget* {
+        return document && document->currentProduction() ? new LocationsWindow(services, document)
+                                                         : nullptr;
+    });
+    shell.windows.registerFactory(kLocationWindow, [&services](Document* document) -> QWidget* {
+        return new LocationWindow(services, document);
+    });
+    shell.windows.registerFactory(kSetWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new SetWindow(*production, document) : nullptr;
+    });
+    WindowRoute locations = singleWindowRoute(kLocationsWindow, Tr::tr("%1 - Locations"));
     shell.commands.addWindowCommand(QStringLiteral("locationsMenuClicked"), locations);
     shell.commands.addApplicationCommand(QStringLiteral("menuLocationsClicked"),
                                          [&services](const QString&) {
@@ -57,17 +50,13 @@ void registerLocations(ShellRegistrar& shell) {
                                              window->refreshView();
                                              runMasterWindow(services, *window);
                                          });
-    shell.windows.registerFactory(
-        QStringLiteral("DefaultAttachments"), QStringLiteral("defaultAttachmentsWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            return production ? new DefaultAttachmentsWindow(*production) : nullptr;
-        });
+    shell.windows.registerFactory(kDefaultAttachmentsWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        return production ? new DefaultAttachmentsWindow(*production) : nullptr;
+    });
     shell.commands.addWindowCommand(
         QStringLiteral("defaultAttachmentsMenuClicked"),
-        singleWindowRoute("DefaultAttachments", "defaultAttachmentsWindowController",
-                          "DefaultAttachmentsWindowController",
-                          Tr::tr("%1 - Default Attachments")));
+        singleWindowRoute(kDefaultAttachmentsWindow, Tr::tr("%1 - Default Attachments")));
     shell.commands.addApplicationCommand(QStringLiteral("menuDefaultAttachmentsClicked"),
                                          [&services](const QString&) {
                                              kestrin::MasterData* master = services.masterData();

@@ -430,7 +430,7 @@ void LocationsView::askToDelete() {
                                 tr("Are you sure you want to delete this location?"),
                                 QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1, this);
     // The answer acts on the record the question was asked about, whatever is selected then.
-    alert->setAnswer([this, alert, record](qint64 button) {
+    alert->setAnswer([this, alert, record](AlertAnswer button) {
         alert->dismiss();
         deleteAnswered(record, button);
     });
@@ -440,8 +440,8 @@ void LocationsView::askToDelete() {
     m_shownAlert.replace(alert);
 }
 
-void LocationsView::deleteAnswered(const kestrin::RecordPtr& record, qint64 button) {
-    if (button != 2) {
+void LocationsView::deleteAnswered(const kestrin::RecordPtr& record, AlertAnswer button) {
+    if (button != AlertAnswer::Second) {
         return;
     }
     bool deleted = false;

@@ -142,7 +142,7 @@ private:
     int selectedRow() const;
     int rowOfKey(const QString& key) const;
     bool mayDelete(const kestrin::Record& record) const;
-    void deleteAnswered(const kestrin::RecordPtr& record, qint64 button);
+    void deleteAnswered(const kestrin::RecordPtr& record, AlertAnswer button);
     void addedEditorClosed(const kestrin::RecordPtr& record);
     void giveBack(const kestrin::RecordList<kestrin::Record>& records, bool alsoDeleting);
     void tell(const QString& title, const QString& message);

@@ -256,13 +256,13 @@ void SetWindow::titleEdited() {
             m_shownAlert.showMessage(
                 QStringLiteral("selectTitle"), Tr::tr("Change Set Title"),
                 Tr::tr("%1 is already used for another set").arg(typed),
-                [this](qint64) { m_title->setFocus(); }, m_title);
+                [this](AlertAnswer) { m_title->setFocus(); }, m_title);
             return;
         case kestrin::SetRename::Failed:
             m_shownAlert.showMessage(
                 AlertViewController::kMessageOnly, Tr::tr("Change Set Title"),
                 Tr::tr("The change could not be saved. Nothing was changed."),
-                [this](qint64) { m_title->setFocus(); }, m_title);
+                [this](AlertAnswer) { m_title->setFocus(); }, m_title);
             m_title->setText(m_sceneLocation->title());
             return;
     }
@@ -334,7 +334,7 @@ void SetWindow::askToDeleteElement() {
         new AlertViewController(QStringLiteral("deleteSetElement"), Tr::tr("Delete Set Element"),
                                 Tr::tr("Are you sure you want to delete this set element?"),
                                 QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1, this);
-    alert->setAnswer([this, alert, rowUUID](qint64 button) {
+    alert->setAnswer([this, alert, rowUUID](AlertAnswer button) {
         alert->dismiss();
         deleteElementAnswered(rowUUID, button);
     });
@@ -344,8 +344,8 @@ void SetWindow::askToDeleteElement() {
     m_shownAlert.replace(alert);
 }
 
-void SetWindow::deleteElementAnswered(const QString& rowUUID, qint64 button) {
-    if (button != 2 || !m_sceneLocation) {
+void SetWindow::deleteElementAnswered(const QString& rowUUID, AlertAnswer button) {
+    if (button != AlertAnswer::Second || !m_sceneLocation) {
         return;
     }
     if (!kestrin::deleteSceneLocationElementDepartmentUUID(m_production, rowUUID)) {

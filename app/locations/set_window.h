@@ -79,7 +79,7 @@ private:
     void configureSetButtons();
     void setTitle();
     void stepBy(int step);
-    void deleteElementAnswered(const QString& rowUUID, qint64 button);
+    void deleteElementAnswered(const QString& rowUUID, AlertAnswer button);
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;

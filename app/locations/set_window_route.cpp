@@ -5,9 +5,7 @@ namespace tarvo {
 WindowRoute setWindowRoute(const QString& sceneLocationUUID, const QStringList& sceneLocations,
                            const QString& from) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Set");
-    route.identifier = QStringLiteral("setWindowController");
-    route.className = QStringLiteral("SetWindowController");
+    route.setWindow(kSetWindow);
     route.key = sceneLocationUUID;
     route.listTitle = from;
     route.matchListTitle = true;

@@ -9,6 +9,13 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kLocationsWindow{"Locations", "locationsWindowController",
+                                                   "LocationsWindowController"};
+inline constexpr WindowIdentifier kDefaultAttachmentsWindow{"DefaultAttachments",
+                                                            "defaultAttachmentsWindowController",
+                                                            "DefaultAttachmentsWindowController"};
+inline constexpr WindowIdentifier kSetWindow{"Set", "setWindowController", "SetWindowController"};
+
 // The route's argument names, read by the set window.
 inline constexpr char kSetArgumentSceneLocation[] = "sceneLocationUUID";
 inline constexpr char kSetArgumentSceneLocations[] = "sceneLocations";

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -115,7 +116,7 @@ void AddAttachmentSheet::selectFile() {
 void AddAttachmentSheet::save() {
     if (m_tfDescription->text().isEmpty()) {
         showMessage(kSelectDescription, tr("Save Attachment"),
-                    tr("The description cannot be blank."), m_tfDescription);
+                    tr("The description cannot be blank."), m_tfDescription, m_tfDescription);
         return;
     }
     if (m_tfFileName->text().isEmpty()) {
@@ -136,16 +137,17 @@ void AddAttachmentSheet::cancel() {
 }
 
 void AddAttachmentSheet::showMessage(const QString& name, const QString& title,
-                                     const QString& message, QWidget* at) {
+                                     const QString& message, QWidget* at, QWidget* focusOnAnswer) {
     m_lastMessage = name;
     auto* alert =
         new AlertViewController(name, title, message, tr("Ok"), QString(), QString(), 1, 0, this);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, name](qint64) {
-        alert->dismiss();
-        if (name == kSelectDescription) {
-            m_tfDescription->setFocus();
-        }
-    }));
+    alert->setAnswer(
+        answerWhileAlive(this, [alert, focus = QPointer<QWidget>(focusOnAnswer)](AlertAnswer) {
+            alert->dismiss();
+            if (focus) {
+                focus->setFocus();
+            }
+        }));
     alert->showInPopover(at);
 }
 

@@ -72,8 +72,9 @@ public:
     const QString& lastMessage() const { return m_lastMessage; }
 
 private:
-    void showMessage(const QString& name, const QString& title, const QString& message,
-                     QWidget* at);
+    // The click takes the alert away, then gives `focusOnAnswer` (may be null) the focus.
+    void showMessage(const QString& name, const QString& title, const QString& message, QWidget* at,
+                     QWidget* focusOnAnswer = nullptr);
     void displayEditingContentAlert();
     void build(const QString& description, const QString& fileName);
 

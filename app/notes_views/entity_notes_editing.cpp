@@ -679,11 +679,11 @@ void EntityNotesEditing::ask(const QString& name, const QString& title, const QS
     }
     auto* alert =
         new AlertViewController(name, title, text, Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(this, [this, onYes = std::move(onYes)](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, onYes = std::move(onYes)](AlertAnswer button) {
         if (m_popover) {
             m_popover->close();
         }
-        if (button == 2) {
+        if (button == AlertAnswer::Second) {
             onYes();
         }
     }));

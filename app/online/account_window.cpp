@@ -669,7 +669,7 @@ void TarvoSystemUserAccountWindow::showAlert(const QString& name, const QString&
                                              std::function<void()> then) {
     m_shownAlert.showMessage(name, title, message,
                              answerWhileAlive(this,
-                                              [this, then = std::move(then)](qint64) {
+                                              [this, then = std::move(then)](AlertAnswer) {
                                                   m_shownAlert.dismiss();
                                                   if (then) {
                                                       then();

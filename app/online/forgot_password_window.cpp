@@ -131,7 +131,7 @@ void TarvoSystemForgotPasswordWindow::showAlert(const QString& name, const QStri
                                                 const QString& message) {
     m_shownAlert.showMessage(name, title, message,
                              answerWhileAlive(this,
-                                              [this, name](qint64) {
+                                              [this, name](AlertAnswer) {
                                                   m_shownAlert.dismiss();
                                                   if (name == QLatin1String(kSelectSecretAnswer)) {
                                                       m_tfSecretAnswer->setFocus();

@@ -304,9 +304,9 @@ TarvoSystemForgotPasswordWindow* TarvoSystemLoginWindow::forgotPasswordWindow() 
 
 void TarvoSystemLoginWindow::showAlert(const QString& name, const QString& title,
                                        const QString& message, QWidget* anchor) {
-    m_shownAlert.showMessage(name, title, message,
-                             answerWhileAlive(this, [this](qint64) { m_shownAlert.dismiss(); }),
-                             anchor);
+    m_shownAlert.showMessage(
+        name, title, message,
+        answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }), anchor);
 }
 
 AlertViewController* TarvoSystemLoginWindow::currentAlert() const {

@@ -59,7 +59,7 @@ void logInOrOut(ApplicationServices& services) {
         QStringLiteral("logOut"), Tr::tr("Log Out"),
         Tr::tr("Are you sure you want to log out of the Tarvo System on this device?"),
         Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 1);
-    if (services.showModalAlert(&question) != 2) {
+    if (services.showModalAlert(&question) != AlertAnswer::Second) {
         return;
     }
     // The service's answer is not needed: the device logs out locally whatever it says.

@@ -108,7 +108,7 @@ void TarvoSystemProjectsWindow::showAlertAt(const QString& title, const QString&
                                             QWidget* anchor) {
     m_shownAlert.showMessage(AlertViewController::kMessageOnly, title, message,
                              answerWhileAlive(this,
-                                              [this](qint64) {
+                                              [this](AlertAnswer) {
                                                   m_shownAlert.dismiss();
                                                   done(0);
                                               }),

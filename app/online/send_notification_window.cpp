@@ -322,7 +322,7 @@ void SendNotificationViewController::sendAnswered(bool sent, const QString& deli
 void SendNotificationViewController::showAlert(const QString& name, const QString& message) {
     auto* alert = new AlertViewController(name, Tr::tr("Send Notification"), message, Tr::tr("Ok"),
                                           QString(), QString(), 1, 0, this);
-    alert->setAnswer([this, alert, name](qint64) {
+    alert->setAnswer([this, alert, name](AlertAnswer) {
         alert->dismiss();
         if (name == QLatin1String("notificationsSent")) {
             close();

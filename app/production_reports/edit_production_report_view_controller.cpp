@@ -275,7 +275,7 @@ void EditProductionReportViewController::chooseDate(const QDate& date) {
 
 void EditProductionReportViewController::showAlert(AlertViewController* alert, QWidget* anchor) {
     m_alert = alert;
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -341,9 +341,10 @@ void EditProductionReportViewController::deleteVersion() {
         Tr::tr("Are you sure you want to delete this production report version?"), Tr::tr("No"),
         Tr::tr("Yes"), QString(), 1, 1);
     m_alert = alert;
-    alert->setAnswer([this, alert, versionUUID](qint64 clicked) {
+    alert->setAnswer([this, alert, versionUUID](AlertAnswer clicked) {
         alert->dismiss();
-        if (clicked == 2 && kestrin::deleteProductionReportVersion(m_production, versionUUID)) {
+        if (clicked == AlertAnswer::Second &&
+            kestrin::deleteProductionReportVersion(m_production, versionUUID)) {
             reloadVersions();
             configureVersionButtons();
         }

@@ -5,6 +5,7 @@
 #include "app/production_reports/production_report_editor_rules.h"
 #include "app/production_reports/production_report_version_printing.h"
 #include "app/production_reports/production_reports_window.h"
+#include "app/production_reports/production_reports_windows.h"
 #include "app/production_reports/tr.h"
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
@@ -24,8 +25,7 @@ using production_reports::Tr;
 void registerProductionReports(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
     shell.windows.registerFactory(
-        QStringLiteral("ProductionReports"), QStringLiteral("productionReportsWindowController"),
-        [&services](Document* document) -> QWidget* {
+        kProductionReportsWindow, [&services](Document* document) -> QWidget* {
             kestrin::Production* production = document ? document->currentProduction() : nullptr;
             if (!production) {
                 return nullptr;
@@ -53,8 +53,7 @@ void registerProductionReports(ShellRegistrar& shell) {
          Tr::tr("Production Reports")},
     });
     Command reports = CommandRegistry::windowCommand(
-        singleWindowRoute("ProductionReports", "productionReportsWindowController",
-                          "ProductionReportsWindowController", Tr::tr("%1 - Production Reports")));
+        singleWindowRoute(kProductionReportsWindow, Tr::tr("%1 - Production Reports")));
     reports.validate = [&services](QAction*) {
         Document* document = services.documentController().currentDocument();
         kestrin::Production* production = document ? document->currentProduction() : nullptr;

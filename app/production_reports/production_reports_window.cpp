@@ -214,9 +214,9 @@ void ProductionReportsWindow::openCallSheet(int row) {
 void ProductionReportsWindow::confirm(AlertViewController* alert, int row,
                                       std::function<void()> confirmed) {
     m_alert = alert;
-    alert->setAnswer([alert, confirmed = std::move(confirmed)](qint64 clicked) {
+    alert->setAnswer([alert, confirmed = std::move(confirmed)](AlertAnswer clicked) {
         alert->dismiss();
-        if (clicked == 1) {
+        if (clicked == AlertAnswer::First) {
             confirmed();
         }
     });

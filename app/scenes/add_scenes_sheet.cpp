@@ -58,7 +58,7 @@ void AddScenesSheet::proceed() {
         count ? tr("Please enter the number of scenes to add.")
               : tr("Please enter the starting scene number, which includes only numbers."),
         tr("Ok"), QString(), QString(), 1, 0, this);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, count](qint64) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert, count](AlertAnswer) {
         alert->dismiss();
         (count ? m_tfNumberOfScenes : m_tfStartingSceneNumber)->setFocus();
     }));

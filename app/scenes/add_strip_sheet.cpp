@@ -235,10 +235,10 @@ void AddStripSheet::normalizeTimes(QLineEdit* hours, QLineEdit* minutes) {
 
 void AddStripSheet::showAlert(const QString& name, const QString& title, const QString& message,
                               const QString& button1, const QString& button2, QWidget* anchor,
-                              void (AddStripSheet::*act)(qint64 button)) {
+                              void (AddStripSheet::*act)(AlertAnswer button)) {
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, act](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert, act](AlertAnswer button) {
         alert->dismiss();
         m_popover.clear();
         if (act) {
@@ -289,8 +289,8 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
     }
 }
 
-void AddStripSheet::answerAddIntExt(qint64 button) {
-    const auto added = button == 1
+void AddStripSheet::answerAddIntExt(AlertAnswer button) {
+    const auto added = button == AlertAnswer::First
                            ? kestrin::addIntExt(m_production, m_cmbIntExt->currentText().toUpper())
                            : nullptr;
     const QString typed = m_cmbIntExt->currentText();
@@ -306,10 +306,11 @@ void AddStripSheet::answerAddIntExt(qint64 button) {
     }
 }
 
-void AddStripSheet::answerAddDayNight(qint64 button) {
+void AddStripSheet::answerAddDayNight(AlertAnswer button) {
     const auto added =
-        button == 1 ? kestrin::addDayNight(m_production, m_cmbDayNight->currentText().toUpper())
-                    : nullptr;
+        button == AlertAnswer::First
+            ? kestrin::addDayNight(m_production, m_cmbDayNight->currentText().toUpper())
+            : nullptr;
     const QString typed = m_cmbDayNight->currentText();
     fillCombo(m_cmbDayNight, keptList<kestrin::DayNight>(m_production),
               added ? added->key() : QString());
@@ -318,10 +319,11 @@ void AddStripSheet::answerAddDayNight(qint64 button) {
     }
 }
 
-void AddStripSheet::answerAddSet(qint64 button) {
+void AddStripSheet::answerAddSet(AlertAnswer button) {
     const QString key =
-        button == 1 ? kestrin::addSceneLocation(m_production, m_cmbSet->currentText().toUpper())
-                    : QString();
+        button == AlertAnswer::First
+            ? kestrin::addSceneLocation(m_production, m_cmbSet->currentText().toUpper())
+            : QString();
     const QString typed = m_cmbSet->currentText();
     fillCombo(m_cmbSet, keptList<kestrin::SceneLocation>(m_production), key);
     if (key.isEmpty()) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/scenes/scene_strips.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -82,11 +83,11 @@ private:
     // A click dismisses the alert, then `act` (if given) answers the clicked button.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor,
-                   void (AddStripSheet::*act)(qint64 button) = nullptr);
+                   void (AddStripSheet::*act)(AlertAnswer button) = nullptr);
     // "Yes" (1) adds the typed heading entry to its list; either answer refills the box.
-    void answerAddIntExt(qint64 button);
-    void answerAddDayNight(qint64 button);
-    void answerAddSet(qint64 button);
+    void answerAddIntExt(AlertAnswer button);
+    void answerAddDayNight(AlertAnswer button);
+    void answerAddSet(AlertAnswer button);
     QLineEdit* addTimePair(const QString& caption, QLineEdit** minutes, QGridLayout* grid, int row);
 
     kestrin::Production& m_production;

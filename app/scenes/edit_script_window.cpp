@@ -342,16 +342,17 @@ void EditScriptWindow::paragraphTypeSelected(int segment) {
 void EditScriptWindow::showMessage(const QString& name, const QString& title,
                                    const QString& message, const QString& button1,
                                    const QString& button2, QWidget* anchor,
-                                   std::function<void(qint64 button)> act) {
+                                   std::function<void(AlertAnswer button)> act) {
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, act = std::move(act)](qint64 button) {
-        alert->dismiss();
-        m_popover.clear();
-        if (act) {
-            act(button);
-        }
-    }));
+    alert->setAnswer(
+        answerWhileAlive(this, [this, alert, act = std::move(act)](AlertAnswer button) {
+            alert->dismiss();
+            m_popover.clear();
+            if (act) {
+                act(button);
+            }
+        }));
     m_popover = alert->showInPopover(anchor);
 }
 
@@ -399,7 +400,7 @@ void EditScriptWindow::addScriptPart() {
 void EditScriptWindow::deleteScriptPart() {
     showMessage(QStringLiteral("deleteScriptPart"), tr("Delete Paragraph"),
                 tr("Are you sure you want to delete this script paragraph?"), tr("Yes"), tr("No"),
-                m_vParagraph, [this](qint64 button) { answerDeleteScriptPart(button); });
+                m_vParagraph, [this](AlertAnswer button) { answerDeleteScriptPart(button); });
 }
 
 void EditScriptWindow::moveUp() {
@@ -488,30 +489,30 @@ void EditScriptWindow::headingEditingFinished(HeadingEntry entry) {
         case HeadingEntry::IntExt:
             showMessage(QStringLiteral("addIntExt"), tr("INT/EXT"),
                         tr("The INT/EXT you entered is not in the list. Do you want to add it?"),
-                        tr("Yes"), tr("No"), headingBox(entry), [this](qint64 button) {
+                        tr("Yes"), tr("No"), headingBox(entry), [this](AlertAnswer button) {
                             answerAddHeadingEntry(HeadingEntry::IntExt, button);
                         });
             break;
         case HeadingEntry::Set:
             showMessage(QStringLiteral("addSet"), tr("Set"),
                         tr("The Set you entered is not in the list. Do you want to add it?"),
-                        tr("Yes"), tr("No"), headingBox(entry), [this](qint64 button) {
+                        tr("Yes"), tr("No"), headingBox(entry), [this](AlertAnswer button) {
                             answerAddHeadingEntry(HeadingEntry::Set, button);
                         });
             break;
         case HeadingEntry::DayNight:
             showMessage(QStringLiteral("addDayNight"), tr("Day/Night"),
                         tr("The Day/Night you entered is not in the list. Do you want to add it?"),
-                        tr("Yes"), tr("No"), headingBox(entry), [this](qint64 button) {
+                        tr("Yes"), tr("No"), headingBox(entry), [this](AlertAnswer button) {
                             answerAddHeadingEntry(HeadingEntry::DayNight, button);
                         });
             break;
     }
 }
 
-void EditScriptWindow::answerAddHeadingEntry(HeadingEntry entry, qint64 button) {
-    const bool failed =
-        button == 1 && !m_session.addHeadingEntry(entry, headingBox(entry)->currentText());
+void EditScriptWindow::answerAddHeadingEntry(HeadingEntry entry, AlertAnswer button) {
+    const bool failed = button == AlertAnswer::First &&
+                        !m_session.addHeadingEntry(entry, headingBox(entry)->currentText());
     // Whatever the answer, the box shows the scene's entry again.
     m_skipIt = true;
     showHeadingEntries();
@@ -521,8 +522,9 @@ void EditScriptWindow::answerAddHeadingEntry(HeadingEntry entry, qint64 button) 
     }
 }
 
-void EditScriptWindow::answerDeleteScriptPart(qint64 button) {
-    if (button == 1 && m_editingScriptPart && m_session.deleteParagraph(m_editingScriptPart)) {
+void EditScriptWindow::answerDeleteScriptPart(AlertAnswer button) {
+    if (button == AlertAnswer::First && m_editingScriptPart &&
+        m_session.deleteParagraph(m_editingScriptPart)) {
         closePanel();
         m_cmdDeleteParagraph->hide();
         rebuildScriptView();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/scenes/script_editing.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -104,9 +105,9 @@ private:
     // Any click dismisses the alert, then `act` (if set) acts on the clicked button.
     void showMessage(const QString& name, const QString& title, const QString& message,
                      const QString& button1, const QString& button2, QWidget* anchor,
-                     std::function<void(qint64 button)> act = {});
-    void answerAddHeadingEntry(HeadingEntry entry, qint64 button);
-    void answerDeleteScriptPart(qint64 button);
+                     std::function<void(AlertAnswer button)> act = {});
+    void answerAddHeadingEntry(HeadingEntry entry, AlertAnswer button);
+    void answerDeleteScriptPart(AlertAnswer button);
 
     kestrin::Production& m_production;
     ScriptEditingSession m_session;

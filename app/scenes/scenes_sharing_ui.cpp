@@ -51,7 +51,7 @@ void ScenesSharingUi::closeSharingProgress() {
     m_progress.reset();
 }
 
-qint64 ScenesSharingUi::askIncludeUnAcceptedInvitees() {
+AlertAnswer ScenesSharingUi::askIncludeUnAcceptedInvitees() {
     AlertViewController question(
         AlertViewController::kMessageOnly, Tr::tr("Send Invitations"),
         Tr::tr("Would you like to include invited participants who have not accepted as a "

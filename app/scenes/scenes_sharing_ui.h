@@ -30,7 +30,7 @@ public:
     void showSharingProgress(const QString& title) override;
     void updateSharingProgress(const QString& text) override;
     void closeSharingProgress() override;
-    qint64 askIncludeUnAcceptedInvitees() override;
+    AlertAnswer askIncludeUnAcceptedInvitees() override;
     void askUpdateContactInfo(const QString& title, const QString& message) override;
     std::optional<std::pair<QString, QString>> confirmPassword() override;
     void openOwnParticipantWithMissingEmailMessage() override;

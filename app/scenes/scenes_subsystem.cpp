@@ -56,11 +56,9 @@ void addWindowItem(ShellRegistrar& shell, const QString& command, void (ScenesWi
 
 void registerScenesSubsystem(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(QStringLiteral("Document"),
-                                  QStringLiteral("scenesWindowController"),
-                                  [&services](Document* document) -> QWidget* {
-                                      return new ScenesWindow(services, document);
-                                  });
+    shell.windows.registerFactory(kScenesWindow, [&services](Document* document) -> QWidget* {
+        return new ScenesWindow(services, document);
+    });
 
     using G = MenuGroup;
     shell.menu.declareAll({

@@ -545,7 +545,7 @@ AlertViewController* ScenesWindow::showAlertAtRow(const QString& name, const QSt
 }
 
 AlertViewController::Answer ScenesWindow::dismissThen(AlertViewController* alert, Answer act) {
-    return answerWhileAlive(this, [alert, act = std::move(act)](qint64 button) {
+    return answerWhileAlive(this, [alert, act = std::move(act)](AlertAnswer button) {
         alert->dismiss();
         if (act) {
             act(button);
@@ -579,7 +579,7 @@ void ScenesWindow::saveProductionText(QLineEdit* field, kestrin::ProductionTextC
 
 void ScenesWindow::closeEvent(QCloseEvent* event) {
     closeProductionWindow(*this, event, m_document, m_production != nullptr, m_windowShouldClose,
-                          answerWhileAlive(this, [this](qint64 button) {
+                          answerWhileAlive(this, [this](AlertAnswer button) {
                               closeProductionWindowAnswered(*this, button, m_document,
                                                             m_windowShouldClose);
                           }));

@@ -368,21 +368,21 @@ private:
 
     void closeProduction();
     // The answers of the questions, each bound when its alert is shown.
-    void sceneNumberChangeAnswered(qint64 button);
+    void sceneNumberChangeAnswered(AlertAnswer button);
     // Stores the number typed for the scene by the numbering rules, or says why it was refused;
     // the field shows the stored number either way.
     void storeSceneNumber();
     void refocusSceneNumber();
-    void newDayNightAnswered(qint64 button);
-    void omitIncludeAnswered(bool include, qint64 button);
-    void newCharacterAnswered(qint64 button);
-    void removeCharacterAnswered(qint64 button);
-    void deleteStripAnswered(qint64 button);
-    void deleteNoteAnswered(qint64 button);
-    void deleteShotAnswered(qint64 button);
+    void newDayNightAnswered(AlertAnswer button);
+    void omitIncludeAnswered(bool include, AlertAnswer button);
+    void newCharacterAnswered(AlertAnswer button);
+    void removeCharacterAnswered(AlertAnswer button);
+    void deleteStripAnswered(AlertAnswer button);
+    void deleteNoteAnswered(AlertAnswer button);
+    void deleteShotAnswered(AlertAnswer button);
     kestrin::EpisodePtr chosenEpisode() const;
-    void episodeNumberChangeAnswered(qint64 button);
-    void deleteEpisodeAnswered(qint64 button);
+    void episodeNumberChangeAnswered(AlertAnswer button);
+    void deleteEpisodeAnswered(AlertAnswer button);
     void openNewEpisodeFile();
     void observeNotifications();
     // The title's read-only mark.

@@ -66,7 +66,7 @@ void ScenesWindow::addCharacter() {
                   series ? tr("Series Character") : tr("Yes"),
                   series ? tr("This Episode Only") : tr("No"), m_cmdAddCharacter,
                   series ? tr("Cancel") : QString(),
-                  [this](qint64 button) { newCharacterAnswered(button); });
+                  [this](AlertAnswer button) { newCharacterAnswered(button); });
         return;
     }
     const bool listed =
@@ -83,17 +83,17 @@ void ScenesWindow::addCharacter() {
     clearScriptSelections();
 }
 
-void ScenesWindow::newCharacterAnswered(qint64 button) {
+void ScenesWindow::newCharacterAnswered(AlertAnswer button) {
     if (!m_scene || !m_production) {
         return;
     }
     const bool series = m_production->productionType() == kestrin::kSeriesProductionType;
     std::optional<NewCharacterKind> kind;
-    if (!series && button == 1) {
+    if (!series && button == AlertAnswer::First) {
         kind = NewCharacterKind::SingleProduction;
-    } else if (series && button == 1) {
+    } else if (series && button == AlertAnswer::First) {
         kind = NewCharacterKind::SeriesWide;
-    } else if (series && button == 2) {
+    } else if (series && button == AlertAnswer::Second) {
         kind = NewCharacterKind::EpisodeOnly;
     }
     if (!kind) {
@@ -113,8 +113,8 @@ void ScenesWindow::newCharacterAnswered(qint64 button) {
     clearScriptSelections();
 }
 
-void ScenesWindow::removeCharacterAnswered(qint64 button) {
-    if (!m_scene || !m_production || button == 1) {
+void ScenesWindow::removeCharacterAnswered(AlertAnswer button) {
+    if (!m_scene || !m_production || button == AlertAnswer::First) {
         return;
     }
     const QModelIndexList rows = m_tvCharacters->selectionModel()->selectedRows();
@@ -139,7 +139,7 @@ void ScenesWindow::deleteCharacter() {
                       "character is linked to any of this scene's strips, the link will be "
                       "removed as well."),
                    tr("No"), tr("Yes"), m_tvCharacters, rows.front().row(),
-                   [this](qint64 button) { removeCharacterAnswered(button); });
+                   [this](AlertAnswer button) { removeCharacterAnswered(button); });
 }
 
 void ScenesWindow::openCharacterOfRow(int row) {

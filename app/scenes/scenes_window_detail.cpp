@@ -231,7 +231,7 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         showAlert(QStringLiteral("changeSceneNumber"), tr("Change Scene Number"),
                   tr("Are you sure you want to change the scene number?"), tr("No"), tr("Yes"),
                   m_tfSceneNumber, QString(),
-                  [this](qint64 button) { sceneNumberChangeAnswered(button); });
+                  [this](AlertAnswer button) { sceneNumberChangeAnswered(button); });
     } else if (field == m_tfScriptDay) {
         if (m_tfScriptDay->isReadOnly()) {
             return;
@@ -284,7 +284,7 @@ void ScenesWindow::detailFieldEditingFinished(QWidget* field) {
         } else if (!m_popover) {
             showAlert(QStringLiteral("addNewDayNight"), tr("Day/Night Not Found"),
                       tr("Do you want to add this day/night?"), tr("No"), tr("Yes"), m_cmbDayNight,
-                      QString(), [this](qint64 button) { newDayNightAnswered(button); });
+                      QString(), [this](AlertAnswer button) { newDayNightAnswered(button); });
         }
     } else if (field == m_cmbAct) {
         if (!m_cmbAct->isEnabled()) {
@@ -352,7 +352,7 @@ void ScenesWindow::omitIncludeScene() {
               included ? tr("Are you sure you want to omit this scene?")
                        : tr("Are you sure you want to un-omit this omitted scene?"),
               tr("No"), tr("Yes"), m_cmdOmitInclude, QString(),
-              [this, included](qint64 button) { omitIncludeAnswered(!included, button); });
+              [this, included](AlertAnswer button) { omitIncludeAnswered(!included, button); });
 }
 
 void ScenesWindow::refocusSceneNumber() {
@@ -360,11 +360,11 @@ void ScenesWindow::refocusSceneNumber() {
     QTimer::singleShot(0, m_tfSceneNumber, [field = m_tfSceneNumber] { field->setFocus(); });
 }
 
-void ScenesWindow::sceneNumberChangeAnswered(qint64 button) {
+void ScenesWindow::sceneNumberChangeAnswered(AlertAnswer button) {
     if (!m_scene || !m_production) {
         return;
     }
-    if (button == 1) {
+    if (button == AlertAnswer::First) {
         refocusSceneNumber();
         return;
     }
@@ -400,12 +400,12 @@ void ScenesWindow::storeSceneNumber() {
     }
 }
 
-void ScenesWindow::newDayNightAnswered(qint64 button) {
+void ScenesWindow::newDayNightAnswered(AlertAnswer button) {
     if (!m_scene || !m_production) {
         return;
     }
     bool failed = false;
-    if (button != 1) {
+    if (button != AlertAnswer::First) {
         failed = !addDayNightToScene(*m_production, m_scene, m_cmbDayNight->currentText());
         m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
         m_scenesModel.refreshRows();
@@ -418,8 +418,8 @@ void ScenesWindow::newDayNightAnswered(qint64 button) {
     }
 }
 
-void ScenesWindow::omitIncludeAnswered(bool include, qint64 button) {
-    if (!m_scene || !m_production || button != 2) {
+void ScenesWindow::omitIncludeAnswered(bool include, AlertAnswer button) {
+    if (!m_scene || !m_production || button != AlertAnswer::Second) {
         return;
     }
     if (!setSceneIncluded(*m_production, m_scene, include)) {

@@ -133,7 +133,7 @@ void ScenesWindow::episodeEditingFinished() {
     showAlert(QStringLiteral("changeEpisodeNumber"), tr("Episode Number"),
               tr("Are you sure you want to change the episode number?"), tr("Yes"), tr("No"),
               m_cmbEpisode, QString(),
-              [this](qint64 button) { episodeNumberChangeAnswered(button); });
+              [this](AlertAnswer button) { episodeNumberChangeAnswered(button); });
 }
 
 kestrin::EpisodePtr ScenesWindow::chosenEpisode() const {
@@ -143,12 +143,12 @@ kestrin::EpisodePtr ScenesWindow::chosenEpisode() const {
                : nullptr;
 }
 
-void ScenesWindow::episodeNumberChangeAnswered(qint64 button) {
+void ScenesWindow::episodeNumberChangeAnswered(AlertAnswer button) {
     const auto episode = chosenEpisode();
     if (!m_production || !episode) {
         return;
     }
-    if (button != 1) {
+    if (button != AlertAnswer::First) {
         m_cmbEpisode->setEditText(episode->episodeNumber());
         return;
     }
@@ -160,9 +160,9 @@ void ScenesWindow::episodeNumberChangeAnswered(qint64 button) {
     m_cmbEpisode->setItemText(m_cmbEpisode->currentIndex(), episode->episodeNumber());
 }
 
-void ScenesWindow::deleteEpisodeAnswered(qint64 button) {
+void ScenesWindow::deleteEpisodeAnswered(AlertAnswer button) {
     const auto episode = chosenEpisode();
-    if (!m_production || button != 2 || !episode) {
+    if (!m_production || button != AlertAnswer::Second || !episode) {
         return;
     }
     if (m_document) {
@@ -215,7 +215,8 @@ void ScenesWindow::deleteEpisode() {
     }
     showAlert(QStringLiteral("deleteEpisode"), tr("Delete Episode"),
               tr("Are you sure you want to delete this episode?"), tr("No"), tr("Yes"),
-              m_cmbEpisode, QString(), [this](qint64 button) { deleteEpisodeAnswered(button); });
+              m_cmbEpisode, QString(),
+              [this](AlertAnswer button) { deleteEpisodeAnswered(button); });
 }
 
 void ScenesWindow::newEpisodeClicked() {
@@ -227,8 +228,8 @@ void ScenesWindow::newEpisodeClicked() {
         tr("Have you identified all of your recurring characters, actors, elements, locations, "
            "units, and unit participants?"),
         tr("Yes"), tr("No"), QString(), 1, 0);
-    const qint64 answer = m_services.showModalAlert(question);
-    if (answer != 1) {
+    const AlertAnswer answer = m_services.showModalAlert(question);
+    if (answer != AlertAnswer::First) {
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -294,7 +295,7 @@ bool ScenesWindow::setupNewEpisodeWithFileName(const QString& path) {
               registered ? tr(kRegistrationTitle) : tr("New Episode"),
               registered ? registrationMessage : built, tr("Ok"), QString(),
               registered ? static_cast<QWidget*>(m_tfTitle) : anchor, QString(),
-              [this](qint64) { openNewEpisodeFile(); });
+              [this](AlertAnswer) { openNewEpisodeFile(); });
     return true;
 }
 
@@ -406,8 +407,8 @@ void ScenesWindow::tellProductionCompanyNotSaved() {
 void ScenesWindow::removeProductionCompany() {
     showAlert(QStringLiteral("removeProductionCompany"), tr("Remove Production Company"),
               tr("Are you sure you want to remove the Production Company?"), tr("No"), tr("Yes"),
-              m_tfProductionCompany, QString(), [this](qint64 button) {
-                  if (button == 2 && m_production) {
+              m_tfProductionCompany, QString(), [this](AlertAnswer button) {
+                  if (button == AlertAnswer::Second && m_production) {
                       if (!tarvo::removeProductionCompany(*m_production)) {
                           tellProductionCompanyNotSaved();
                       }

@@ -108,7 +108,7 @@ void ScenesWindow::deleteNote() {
     }
     showAlertAtRow(QStringLiteral("deleteNote"), tr("Delete Note"),
                    tr("Are you sure you want to delete this note?"), tr("No"), tr("Yes"), m_tvNotes,
-                   rows.front().row(), [this](qint64 button) { deleteNoteAnswered(button); });
+                   rows.front().row(), [this](AlertAnswer button) { deleteNoteAnswered(button); });
 }
 
 void ScenesWindow::refreshShotList() {
@@ -188,11 +188,11 @@ void ScenesWindow::deleteShot() {
     showAlertAtRow(QStringLiteral("deleteSceneShot"), tr("Delete Shot"),
                    tr("Are you sure you want to delete this shot?"), tr("No"), tr("Yes"),
                    m_tvShotList, rows.front().row(),
-                   [this](qint64 button) { deleteShotAnswered(button); });
+                   [this](AlertAnswer button) { deleteShotAnswered(button); });
 }
 
-void ScenesWindow::deleteNoteAnswered(qint64 button) {
-    if (button != 2 || !m_production) {
+void ScenesWindow::deleteNoteAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::Second || !m_production) {
         return;
     }
     const int row = firstSelectedRow(*m_tvNotes);
@@ -203,8 +203,8 @@ void ScenesWindow::deleteNoteAnswered(qint64 button) {
     }
 }
 
-void ScenesWindow::deleteShotAnswered(qint64 button) {
-    if (button != 2 || !m_production) {
+void ScenesWindow::deleteShotAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::Second || !m_production) {
         return;
     }
     const int row = firstSelectedRow(*m_tvShotList);

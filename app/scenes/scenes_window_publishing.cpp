@@ -101,7 +101,7 @@ void ScenesWindow::publish() {
     }
     AlertViewController question(AlertViewController::kMessageOnly, tr("Publish"), message,
                                  tr("Yes"), tr("No"), QString(), 1, 0);
-    if (m_services.showModalAlert(&question) != 1) {
+    if (m_services.showModalAlert(&question) != AlertAnswer::First) {
         return;
     }
     checkForNewVersionThenPublish();

@@ -65,8 +65,8 @@ void ScenesWindow::cancelDataSharingClicked() {
            "want to delete the file from the computer's of those with whom the file had been "
            "shared, click Cancel and Delete File."),
         tr("Do Not Cancel"), tr("Cancel Only"), tr("Cancel and Delete File"), 1, 1);
-    const qint64 answer = m_services.showModalAlert(&question);
-    if (answer != 2 && answer != 3) {
+    const AlertAnswer answer = m_services.showModalAlert(&question);
+    if (answer != AlertAnswer::Second && answer != AlertAnswer::Third) {
         return;
     }
     const std::optional<std::pair<QString, QString>> typed =
@@ -89,10 +89,10 @@ void ScenesWindow::cancelDataSharingClicked() {
         m_cancellation = std::make_unique<DataSharingCancellation>(
             m_services.accountClient().transport(), *m_production, std::move(ui));
     }
-    m_cancellation->cancel(
-        QString::fromLatin1(answer == 2 ? DataSharingCancellation::kCancelOnly
-                                        : DataSharingCancellation::kCancelAndDeleteFile),
-        typed->first, typed->second);
+    m_cancellation->cancel(QString::fromLatin1(answer == AlertAnswer::Second
+                                                   ? DataSharingCancellation::kCancelOnly
+                                                   : DataSharingCancellation::kCancelAndDeleteFile),
+                           typed->first, typed->second);
 }
 
 void ScenesWindow::resetForPublication() {
@@ -106,7 +106,7 @@ void ScenesWindow::resetForPublication() {
            "file with anyone else, their files will become obsolete and any changes they have "
            "made will be lost."),
         tr("YES"), tr("NO"), QString(), 2, 2);
-    if (m_services.showModalAlert(&question) != 1) {
+    if (m_services.showModalAlert(&question) != AlertAnswer::First) {
         return;
     }
     kestrin::UnitOfWork work(*m_production);

@@ -147,11 +147,11 @@ void ScenesWindow::deleteStrip() {
     showAlertAtRow(QStringLiteral("deleteStrip"), tr("Delete Strip"),
                    tr("Are you sure you want to delete the strip titled:\n%1").arg(strip->title()),
                    tr("No"), tr("Yes"), m_tvStrips, rows.front().row(),
-                   [this](qint64 button) { deleteStripAnswered(button); });
+                   [this](AlertAnswer button) { deleteStripAnswered(button); });
 }
 
-void ScenesWindow::deleteStripAnswered(qint64 button) {
-    if (button == 1 || !m_scene || !m_production) {
+void ScenesWindow::deleteStripAnswered(AlertAnswer button) {
+    if (button == AlertAnswer::First || !m_scene || !m_production) {
         return;
     }
     const QModelIndexList rows = m_tvStrips->selectionModel()->selectedRows();

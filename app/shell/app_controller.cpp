@@ -582,7 +582,7 @@ void AppController::updateCheckArrived(UpdateCheckSender sender, const UpdateChe
 
 // --- alerts and the end of the run ------------------------------------------------------------
 
-qint64 AppController::showModalAlert(AlertViewController* alert) {
+AlertAnswer AppController::showModalAlert(AlertViewController* alert) {
     alert->setIsModal(true);
     return alert->runModal(QApplication::activeWindow());
 }

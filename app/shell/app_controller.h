@@ -111,7 +111,7 @@ public:
     CommandRegistry& commands() override { return m_commands; }
     DocumentController& documentController() override { return *m_documentController; }
 
-    qint64 showModalAlert(AlertViewController* alert) override;
+    AlertAnswer showModalAlert(AlertViewController* alert) override;
     void showMessage(const QString& title, const QString& message) override;
     kestrin::MasterReportSettingPtr masterReportSettingForReport(const QString& reportName,
                                                                  const QString& fileName) override;

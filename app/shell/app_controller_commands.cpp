@@ -14,6 +14,7 @@
 #include "app/shell/main_menu.h"
 #include "app/shell/production_main_window.h"
 #include "app/shell/start_window.h"
+#include "app/shell/window_route.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/user_defaults.h"
 
@@ -78,9 +79,9 @@ void AppController::registerShellCommands() {
     declareShellItems();
 
     // The production's main window until the scenes subsystem registers its own in its place.
-    m_windows.registerFactory(
-        QStringLiteral("Document"), QStringLiteral("scenesWindowController"),
-        [](Document* document) -> QWidget* { return new ProductionMainWindow(document); });
+    m_windows.registerFactory(kScenesWindow, [](Document* document) -> QWidget* {
+        return new ProductionMainWindow(document);
+    });
 }
 
 void AppController::declareShellItems() {

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/named_colors.h"
 
 #include <QColor>
@@ -76,7 +77,7 @@ public:
 
     // --- messages and shared settings ---------------------------------------------------------
     // Runs `alert` application-modally and answers the clicked button (0: closed without one).
-    virtual qint64 showModalAlert(AlertViewController* alert) = 0;
+    virtual AlertAnswer showModalAlert(AlertViewController* alert) = 0;
     // An alert named "messageOnly" with one "OK" button, run application-modally.
     virtual void showMessage(const QString& title, const QString& message) = 0;
     // A report's page settings, after the user confirmed the page layout for printing to

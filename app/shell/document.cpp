@@ -17,6 +17,7 @@
 #include "app/shell/production_window.h"
 #include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
+#include "app/shell/window_route.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/continuity/shot_look_repository.h"
@@ -138,9 +139,9 @@ QString Document::baseFileName() const {
     return QFileInfo(m_filePath).completeBaseName();
 }
 
-qint64 Document::showDocumentAlert(const QString& name, const QString& title,
-                                   const QString& message, const QString& button1,
-                                   const QString& button2, qint64 defaultButton) {
+AlertAnswer Document::showDocumentAlert(const QString& name, const QString& title,
+                                        const QString& message, const QString& button1,
+                                        const QString& button2, qint64 defaultButton) {
     AlertViewController alert(name, title, message, button1, button2, QString(), defaultButton, 1);
     return alert.runModal(mainWindow());
 }
@@ -679,8 +680,7 @@ bool Document::makeWindowControllers() {
             return false;
         }
     }
-    QWidget* window = m_services.windows().instantiate(
-        QStringLiteral("Document"), QStringLiteral("scenesWindowController"), this);
+    QWidget* window = m_services.windows().instantiate(kScenesWindow, this);
     if (!window) {
         close();
         return false;
@@ -806,8 +806,7 @@ bool Document::createNewProductionFile(const QString& chosenPath, bool replaceCo
     }
     // The new production's owner gives their names, department and title once, over the main
     // window (the crew views register the sheet).
-    if (QWidget* sheet = m_services.windows().instantiate(
-            QStringLiteral("Document"), QStringLiteral("selectOwnerDepartment"), this)) {
+    if (QWidget* sheet = m_services.windows().instantiate(kSelectOwnerDepartmentSheet, this)) {
         SheetHost::presentAsSheet(sheet, mainWindow());
     }
     m_services.documentController().noteNewRecentDocumentPath(path);
@@ -940,7 +939,7 @@ QString Document::sharingWithdrawn(const QString& status) {
     }
     const bool removeFile = status == QLatin1String("7");
     // The safe answer comes first and is the default, as in every question of the application.
-    const qint64 answer =
+    const AlertAnswer answer =
         removeFile
             ? showDocumentAlert(QStringLiteral("confirmRemoveFile"), tr("Data Sharing"),
                                 tr("This production has been removed from data sharing. Remove "
@@ -952,7 +951,7 @@ QString Document::sharingWithdrawn(const QString& status) {
                                    "be sent are discarded. A backup copy is kept beside it.")
                                     .arg(QFileInfo(m_filePath).fileName()),
                                 tr("Not Now"), tr("Make Unshared"), 1);
-    if (answer != 2 || m_closed || !m_production) {
+    if (answer != AlertAnswer::Second || m_closed || !m_production) {
         return {};
     }
     const QString backup = writeBackupCopy();

@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/window_route.h"
 #include "kestrin/platform/file_lock.h"
 
@@ -228,9 +229,9 @@ private:
     void setReportMenuTicks();
     void ensureDefaultEpisode();
     void rebindTemporaryUser();
-    qint64 showDocumentAlert(const QString& name, const QString& title, const QString& message,
-                             const QString& button1 = tr("OK"), const QString& button2 = QString(),
-                             qint64 defaultButton = 1);
+    AlertAnswer showDocumentAlert(const QString& name, const QString& title, const QString& message,
+                                  const QString& button1 = tr("OK"),
+                                  const QString& button2 = QString(), qint64 defaultButton = 1);
     QString writeBackupCopy();
     void showUnavailableWindowMessage(const WindowRoute& route);
 

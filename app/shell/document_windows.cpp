@@ -230,7 +230,7 @@ void Document::showUnavailableWindowMessage(const WindowRoute& route) {
         QString(), QString(), 1, 1);
     alert->setObjectName(QStringLiteral("unavailableWindowAlert"));
     connect(alert, &AlertViewController::didClickButton, alert,
-            [alert](AlertViewController*, qint64) { alert->dismiss(); });
+            [alert](AlertViewController*, AlertAnswer) { alert->dismiss(); });
     // Over the window the request came from.
     if (QWidget* window = windowInFront(QWidget::staticMetaObject)) {
         alert->presentAsSheet(window);

@@ -13,7 +13,7 @@ namespace tarvo {
 
 void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* document,
                            bool hasProduction, bool& windowShouldClose,
-                           std::function<void(qint64 button)> answer) {
+                           std::function<void(AlertAnswer button)> answer) {
     if (windowShouldClose || !hasProduction) {
         event->accept();
         if (document && !document->isClosed()) {
@@ -28,7 +28,7 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
         new AlertViewController(QString::fromLatin1(kCloseProductionAlert), tr("Close Production"),
                                 tr("Are you sure you want to close this production?"), tr("No"),
                                 tr("Yes"), QString(), 1, 1);
-    alert->setAnswer([alert, answer = std::move(answer)](qint64 button) {
+    alert->setAnswer([alert, answer = std::move(answer)](AlertAnswer button) {
         alert->dismiss();
         if (answer) {
             answer(button);
@@ -37,9 +37,9 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
     alert->presentAsSheet(&window);
 }
 
-void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
+void closeProductionWindowAnswered(QWidget& window, AlertAnswer button, Document* document,
                                    bool& windowShouldClose) {
-    if (button != 2) {
+    if (button != AlertAnswer::Second) {
         if (document) {
             document->declineClose();
         }

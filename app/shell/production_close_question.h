@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -23,10 +25,10 @@ inline constexpr char kCloseProductionAlert[] = "CloseProject";
 // window; a click dismisses the sheet, then calls `answer` with the clicked button.
 void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* document,
                            bool hasProduction, bool& windowShouldClose,
-                           std::function<void(qint64 button)> answer);
+                           std::function<void(AlertAnswer button)> answer);
 // The window's answer to the question: Yes (button 2) closes every window of the document and
 // then the window itself; any other answer keeps them open and tells the document.
-void closeProductionWindowAnswered(QWidget& window, qint64 button, Document* document,
+void closeProductionWindowAnswered(QWidget& window, AlertAnswer button, Document* document,
                                    bool& windowShouldClose);
 
 }  // namespace tarvo

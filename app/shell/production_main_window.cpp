@@ -196,7 +196,7 @@ void ProductionMainWindow::clearDataSharingIndicators() {
 
 void ProductionMainWindow::closeEvent(QCloseEvent* event) {
     closeProductionWindow(*this, event, m_document, m_production != nullptr, m_windowShouldClose,
-                          answerWhileAlive(this, [this](qint64 button) {
+                          answerWhileAlive(this, [this](AlertAnswer button) {
                               closeProductionWindowAnswered(*this, button, m_document,
                                                             m_windowShouldClose);
                           }));

@@ -17,7 +17,8 @@ class WindowRegistry;
 // What a registration function works with; every reference outlives the run's windows. A
 // registration only records: factories and handlers may keep `services` and use it later, but
 // nothing of it is used while the registration runs. A window subsystem typically
-//   - registers its windows: windows.registerFactory("Stripboard", "stripBoardWindowController",
+//   - registers its windows under the identifiers its own headers declare (a WindowIdentifier,
+//     which its routes use too): windows.registerFactory(kStripBoardWindow,
 //     [&services](Document* document) { return new StripBoardWindow(services, *document); });
 //     each such window implements RoutedWindow;
 //   - registers the commands of the menu items it answers: commands.addWindowCommand(

@@ -5,9 +5,12 @@
 
 #pragma once
 
+#include "app/shell/window_route.h"
+
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -27,11 +30,19 @@ public:
     // place).
     void registerFactory(const QString& storyboard, const QString& identifier,
                          WindowFactory factory);
+    void registerFactory(const WindowIdentifier& window, WindowFactory factory) {
+        registerFactory(QString::fromLatin1(window.storyboard),
+                        QString::fromLatin1(window.identifier), std::move(factory));
+    }
     void unregisterFactory(const QString& storyboard, const QString& identifier);
     bool contains(const QString& storyboard, const QString& identifier) const;
     // A new window, or null when nothing is registered under the pair.
     QWidget* instantiate(const QString& storyboard, const QString& identifier,
                          Document* document) const;
+    QWidget* instantiate(const WindowIdentifier& window, Document* document) const {
+        return instantiate(QString::fromLatin1(window.storyboard),
+                           QString::fromLatin1(window.identifier), document);
+    }
 
 private:
     static QString keyOf(const QString& storyboard, const QString& identifier);

@@ -15,6 +15,22 @@ enum class RouteResult {
     Unavailable  // nothing usable is registered for the storyboard and identifier (user told)
 };
 
+// A window's place in the registry: the storyboard and controller identifier it is registered
+// under, and the lookup class an open one is recognised by. The folder that owns a window declares
+// its identifier in its own header; registration, routes and lookups use it.
+struct WindowIdentifier {
+    const char* storyboard;
+    const char* identifier;
+    const char* className;
+};
+
+// The production's main window (the shell's, replaced by the scenes window) and the new
+// production's owner sheet the crew views register.
+inline constexpr WindowIdentifier kScenesWindow{"Document", "scenesWindowController",
+                                                "ScenesWindowController"};
+inline constexpr WindowIdentifier kSelectOwnerDepartmentSheet{"Document", "selectOwnerDepartment",
+                                                              "SelectOwnerDepartment"};
+
 // An open window matches a route when its class is `className` and, for a record window, its key
 // equals `key` (and its list title equals `listTitle` when `matchListTitle` is set). A found window
 // keeps what it was opened with, unless `handToOpenWindow` asks to pass the arguments on to it.
@@ -31,6 +47,13 @@ struct WindowRoute {
     QVariantMap arguments;          // what the window is about, read by the window itself
     bool refresh = true;            // refresh a new window once it is shown
     QString frameKey;  // the user default keeping the window's frame; empty: its class's own
+
+    // Sets the storyboard, identifier and lookup class of `window`.
+    void setWindow(const WindowIdentifier& window) {
+        storyboard = QString::fromLatin1(window.storyboard);
+        identifier = QString::fromLatin1(window.identifier);
+        className = QString::fromLatin1(window.className);
+    }
 };
 
 // The route of a single-instance window (no record key), titled `title` when not empty.
@@ -42,6 +65,12 @@ inline WindowRoute singleWindowRoute(const char* storyboard, const char* identif
     route.className = QString::fromLatin1(className);
     route.title = title;
     return route;
+}
+
+// The route of the single-instance `window`, titled `title` when not empty.
+inline WindowRoute singleWindowRoute(const WindowIdentifier& window,
+                                     const QString& title = QString()) {
+    return singleWindowRoute(window.storyboard, window.identifier, window.className, title);
 }
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/add_edit_extra_sheet.h"
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -110,7 +111,7 @@ AddEditExtraSheet::AddEditExtraSheet(kestrin::Production& production, Method met
         AlertViewController alert(QStringLiteral("newExtraType"), tr("New Extra Type"),
                                   tr("This extra type is not in the list. Do you want to add it?"),
                                   tr("Yes"), tr("No"), QString(), 1, 0);
-        return alert.runModal(sheet) == 1;
+        return alert.runModal(sheet) == AlertAnswer::First;
     };
     resize(420, 220);
 }
@@ -224,7 +225,7 @@ void AddEditExtraSheet::showMessage(const QString& name, const QString& message,
     auto* alert = new AlertViewController(name, tr("Save Strip Extra"), message,
                                           QStringLiteral("Ok"), QString(), QString(), 1, 0);
     QPointer<QWidget> field = focusOnAnswer;
-    alert->setAnswer([alert, field](qint64) {
+    alert->setAnswer([alert, field](AlertAnswer) {
         alert->dismiss();
         if (field) {
             field->setFocus();

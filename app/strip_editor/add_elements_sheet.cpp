@@ -263,7 +263,7 @@ void AddElementsSheet::save() {
         auto* alert = new AlertViewController(AlertViewController::kMessageOnly,
                                               tr("Save Strip Element"), refusal->message,
                                               QStringLiteral("Ok"), QString(), QString(), 1, 0);
-        alert->setAnswer([alert](qint64) { alert->dismiss(); });
+        alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
         m_alert = alert;
         alert->showInPopover(refusal->atDepartments ? static_cast<QWidget*>(m_tvDepartments)
                                                     : m_tfElement);

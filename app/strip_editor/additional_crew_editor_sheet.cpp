@@ -155,17 +155,17 @@ void AddEditAdditionalCrewSheet::reloadTitles() {
     m_skipIt = false;
 }
 
-void AddEditAdditionalCrewSheet::showAlert(const QString& name, const QString& title,
-                                           const QString& message, const QString& button1,
-                                           const QString& button2, QWidget* anchor,
-                                           void (AddEditAdditionalCrewSheet::*answer)(qint64)) {
+void AddEditAdditionalCrewSheet::showAlert(
+    const QString& name, const QString& title, const QString& message, const QString& button1,
+    const QString& button2, QWidget* anchor,
+    void (AddEditAdditionalCrewSheet::*answer)(AlertAnswer)) {
     if (m_alert) {
         m_alert->dismiss();
     }
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           name == AlertViewController::kMessageOnly ? 0 : 1);
     alert->setAnswer(
-        [alert, sheet = QPointer<AddEditAdditionalCrewSheet>(this), answer](qint64 button) {
+        [alert, sheet = QPointer<AddEditAdditionalCrewSheet>(this), answer](AlertAnswer button) {
             alert->dismiss();
             if (sheet && answer) {
                 (sheet->*answer)(button);
@@ -211,28 +211,28 @@ void AddEditAdditionalCrewSheet::titleEditingEnded() {
     }
 }
 
-void AddEditAdditionalCrewSheet::overrideAnswered(qint64 button) {
-    if (button == 2) {
+void AddEditAdditionalCrewSheet::overrideAnswered(AlertAnswer button) {
+    if (button == AlertAnswer::Second) {
         m_form->acceptOverride();
     } else {
         m_tfNeeded->setText(QString::number(m_form->storedQuantity()));
     }
 }
 
-void AddEditAdditionalCrewSheet::newEquipmentAnswered(qint64 button) {
+void AddEditAdditionalCrewSheet::newEquipmentAnswered(AlertAnswer button) {
     addTypedOnYes(button, m_cmbDepartment, &AdditionalCrewEditorForm::addSpecialEquipment,
                   &AddEditAdditionalCrewSheet::reloadFirstList);
 }
 
-void AddEditAdditionalCrewSheet::newTitleAnswered(qint64 button) {
+void AddEditAdditionalCrewSheet::newTitleAnswered(AlertAnswer button) {
     addTypedOnYes(button, m_cmbTitle, &AdditionalCrewEditorForm::addTitle,
                   &AddEditAdditionalCrewSheet::reloadTitles);
 }
 
 void AddEditAdditionalCrewSheet::addTypedOnYes(
-    qint64 button, QComboBox* box, bool (AdditionalCrewEditorForm::*add)(const QString& title),
+    AlertAnswer button, QComboBox* box, bool (AdditionalCrewEditorForm::*add)(const QString& title),
     void (AddEditAdditionalCrewSheet::*reload)()) {
-    if (button == 2) {
+    if (button == AlertAnswer::Second) {
         ((*m_form).*add)(box->currentText());
         (this->*reload)();
     } else {

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/strip_editor/additional_crew_editor_form.h"
 
 #include <QPointer>
@@ -102,14 +103,14 @@ private:
     // `answer` (if given) with the button.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor,
-                   void (AddEditAdditionalCrewSheet::*answer)(qint64 button) = nullptr);
+                   void (AddEditAdditionalCrewSheet::*answer)(AlertAnswer button) = nullptr);
     // The answers of the questions: "Yes" (button 2) takes the typed value, "No" puts it back.
-    void overrideAnswered(qint64 button);
-    void newEquipmentAnswered(qint64 button);
-    void newTitleAnswered(qint64 button);
+    void overrideAnswered(AlertAnswer button);
+    void newEquipmentAnswered(AlertAnswer button);
+    void newTitleAnswered(AlertAnswer button);
     // "Yes" (button 2) adds the box's typed text through `add` and fills the lists again; any
     // other answer empties the box.
-    void addTypedOnYes(qint64 button, QComboBox* box,
+    void addTypedOnYes(AlertAnswer button, QComboBox* box,
                        bool (AdditionalCrewEditorForm::*add)(const QString& title),
                        void (AddEditAdditionalCrewSheet::*reload)());
 

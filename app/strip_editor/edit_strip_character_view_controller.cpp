@@ -93,10 +93,10 @@ void EditStripCharacterViewController::save() {
     // Ends the field being edited, as leaving it would.
     controlTextDidEndEditing();
     if (!m_form.save(m_tfPrepHours->text(), m_tfPrepMinutes->text(), m_tfNotes->text())) {
-        m_shownAlert.showMessage(AlertViewController::kMessageOnly, tr("Edit Strip Character"),
-                                 tr("The strip character could not be saved."),
-                                 answerWhileAlive(this, [this](qint64) { m_shownAlert.dismiss(); }),
-                                 m_cmdSave);
+        m_shownAlert.showMessage(
+            AlertViewController::kMessageOnly, tr("Edit Strip Character"),
+            tr("The strip character could not be saved."),
+            answerWhileAlive(this, [this](AlertAnswer) { m_shownAlert.dismiss(); }), m_cmdSave);
         return;
     }
     if (auto* opener = delegate()) {

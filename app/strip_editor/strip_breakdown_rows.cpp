@@ -8,6 +8,7 @@
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -91,7 +92,7 @@ StripRowColors ElementStripRowColors::of(const kestrin::Strip& strip) {
 }
 
 StripRowColors ElementStripRowColors::of(const kestrin::ElementStripValues& strip) {
-    if (strip.stripType == 1) {
+    if (strip.stripType == kestrin::kSceneStrip) {
         const QString pair = strip.intExtUUID + QLatin1Char('\n') + strip.dayNightUUID;
         auto found = m_pairs.constFind(pair);
         if (found == m_pairs.cend()) {

@@ -316,7 +316,7 @@ void StripCrewPane::writeFailed() {
     m_question = new AlertViewController(AlertViewController::kMessageOnly, tr("Strip"),
                                          changeNotSavedMessage(m_tvParticipants), tr("Ok"),
                                          QString(), QString(), 1, 0, this);
-    m_question->setAnswer([alert = m_question.data()](qint64) { alert->dismiss(); });
+    m_question->setAnswer([alert = m_question.data()](AlertAnswer) { alert->dismiss(); });
     m_question->showInPopover(m_tvParticipants);
 }
 
@@ -330,19 +330,21 @@ void StripCrewPane::deleteParticipants() {
         new AlertViewController(QStringLiteral("deleteParticipant"), tr("Delete Participant(s)"),
                                 tr("Are you sure you want to delete the selected participant(s)?"),
                                 tr("No"), tr("Yes"), QString(), 1, 0, this);
-    m_question->setAnswer(answerWhileAlive(this, [this, alert = m_question.data()](qint64 button) {
-        alert->dismiss();
-        answerQuestion(button);
-    }));
+    m_question->setAnswer(
+        answerWhileAlive(this, [this, alert = m_question.data()](AlertAnswer button) {
+            alert->dismiss();
+            answerQuestion(button);
+        }));
     const QRect row = m_tvParticipants->visualRect(m_model->index(rows.front()));
     m_question->showInPopoverRelativeToRect(QRect(row.left(), row.center().y(), row.width(), 1),
                                             m_tvParticipants->viewport());
 }
 
-void StripCrewPane::answerQuestion(qint64 button) {
+void StripCrewPane::answerQuestion(AlertAnswer button) {
     const std::vector<int> rows = m_deleting;
     m_deleting.clear();
-    if (button != 2 || !m_rows.mayDelete(rows, m_production.currentUser().get())) {
+    if (button != AlertAnswer::Second ||
+        !m_rows.mayDelete(rows, m_production.currentUser().get())) {
         return;
     }
     const bool written = m_rows.deleteBookings(rows);

@@ -80,7 +80,7 @@ public:
     // Chooses booking rows as clicks would (tests).
     void chooseRows(const std::vector<int>& rows);
     void deleteParticipants();
-    void answerQuestion(qint64 button);
+    void answerQuestion(AlertAnswer button);
 
     void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
     void stripPickListWantsToSave(StripPickListSheet* sheet,

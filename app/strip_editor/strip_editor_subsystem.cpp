@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <functional>
+#include "app/common/strip_window_route.h"
 #include "app/strip_editor/tr.h"
 
 namespace tarvo {
@@ -53,10 +54,8 @@ void registerStripEditor(ShellRegistrar& shell) {
         kestrin::Production* production = document ? document->currentProduction() : nullptr;
         return production ? new StripWindow(*production, document) : nullptr;
     };
-    shell.windows.registerFactory(QStringLiteral("Strip"),
-                                  QStringLiteral("sceneStripWindowController"), factory);
-    shell.windows.registerFactory(QStringLiteral("Strip"), QStringLiteral("stripWindowController"),
-                                  factory);
+    shell.windows.registerFactory(kSceneStripWindow, factory);
+    shell.windows.registerFactory(kStripWindow, factory);
     // A set's add-element sheet, given its set by the opener (SetElementSheet).
     shell.windows.registerFactory(
         QString::fromLatin1(kAddEntityElementStoryboard),

@@ -230,7 +230,7 @@ void StripPickListSheet::save() {
             new AlertViewController(AlertViewController::kMessageOnly, tr("Save Removed Scenes"),
                                     tr("You must have at least one scene linked to this strip."),
                                     tr("Ok"), QString(), QString(), 1, 0, this);
-        m_message->setAnswer([alert = m_message.data()](qint64) { alert->dismiss(); });
+        m_message->setAnswer([alert = m_message.data()](AlertAnswer) { alert->dismiss(); });
         m_message->showInPopover(m_cmdSave);
         return;
     }

@@ -5,6 +5,7 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
@@ -66,7 +67,7 @@ bool canManageStrip(kestrin::Production& production, const kestrin::Participant*
     if (!isMainStrip(strip)) {
         return false;
     }
-    if (strip.stripType() != 3) {
+    if (strip.stripType() != kestrin::kNonSceneStrip) {
         return holdsRoleOnStripBoards(production, *user, strip, {kUnitRoleScheduleOwner});
     }
     return holdsRoleOnStripBoards(production, *user, strip,

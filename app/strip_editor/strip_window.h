@@ -293,15 +293,15 @@ private:
                       const QString& button1, const QString& button2, QWidget* control,
                       AlertViewController::Answer answer = {});
     // The answers of the window's questions.
-    void phaseOrTypeAnswered(QComboBox* combo, qint64 button);
-    void removeLocationAnswered(qint64 button);
-    void copyStripAnswered(qint64 button);
+    void phaseOrTypeAnswered(QComboBox* combo, AlertAnswer button);
+    void removeLocationAnswered(AlertAnswer button);
+    void copyStripAnswered(AlertAnswer button);
     // Does the request on the open window of the board the window was opened from; false when
     // there is no such board or window, or it could not.
     bool askStripBoard(StripBoardRequest request);
-    void moveToBoneyardAnswered(qint64 button);
-    void addCharactersToSceneAnswered(qint64 button);
-    void addListValueAnswered(QComboBox* combo, qint64 button);
+    void moveToBoneyardAnswered(AlertAnswer button);
+    void addCharactersToSceneAnswered(AlertAnswer button);
+    void addListValueAnswered(QComboBox* combo, AlertAnswer button);
     void openPickList(int mode, const QStringList& alreadyThere = {});
     void showMessage(const QString& title, const QString& message, QWidget* control);
     // A write failed: say so and show the strip as it is stored.

@@ -74,7 +74,7 @@ void StripWindow::showQuestion(const QString& name, const QString& title, const 
     }
     m_question = new AlertViewController(name, title, message, button1, button2, QString(), 1, 0);
     m_question->setAnswer(
-        answerWhileAlive(this, [this, alert = m_question.data(), answer](qint64 button) {
+        answerWhileAlive(this, [this, alert = m_question.data(), answer](AlertAnswer button) {
             alert->dismiss();
             if (alert == m_question) {
                 m_question = nullptr;
@@ -104,14 +104,14 @@ void StripWindow::copyStrip() {
     setFocus();
     showQuestion(QStringLiteral("copyStrip"), tr("Copy Strip"),
                  tr("Are you sure you want to duplicate this strip?"), tr("Yes"), tr("No"),
-                 m_cmdCopyStrip, [this](qint64 button) { copyStripAnswered(button); });
+                 m_cmdCopyStrip, [this](AlertAnswer button) { copyStripAnswered(button); });
 }
 
 void StripWindow::sendToBoneyard() {
     showQuestion(QStringLiteral("moveToBoneyard"), tr("Move to Boneyard"),
                  tr("Are you sure you want to move this strip to the boneyard?"), tr("Yes"),
                  tr("No"), m_cmdSendToBoneyard,
-                 [this](qint64 button) { moveToBoneyardAnswered(button); });
+                 [this](AlertAnswer button) { moveToBoneyardAnswered(button); });
 }
 
 void StripWindow::removeLocation() {
@@ -121,12 +121,12 @@ void StripWindow::removeLocation() {
     showQuestion(QStringLiteral("removeLocation"), tr("Remove Location"),
                  tr("Are you sure you want to remove the location from this strip?"), tr("No"),
                  tr("Yes"), m_tfLocation,
-                 [this](qint64 button) { removeLocationAnswered(button); });
+                 [this](AlertAnswer button) { removeLocationAnswered(button); });
 }
 
-void StripWindow::phaseOrTypeAnswered(QComboBox* combo, qint64 button) {
+void StripWindow::phaseOrTypeAnswered(QComboBox* combo, AlertAnswer button) {
     const int index = combo->currentIndex();
-    if (button != 2 || index < 0) {
+    if (button != AlertAnswer::Second || index < 0) {
         comboSetBack(combo);
         return;
     }
@@ -146,8 +146,8 @@ void StripWindow::phaseOrTypeAnswered(QComboBox* combo, qint64 button) {
     }
 }
 
-void StripWindow::removeLocationAnswered(qint64 button) {
-    if (button != 2) {
+void StripWindow::removeLocationAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::Second) {
         return;
     }
     if (!writeStrip([&](kestrin::UnitOfWork& work) {
@@ -160,8 +160,8 @@ void StripWindow::removeLocationAnswered(qint64 button) {
     showLocation();
 }
 
-void StripWindow::copyStripAnswered(qint64 button) {
-    if (button != 1) {
+void StripWindow::copyStripAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::First) {
         return;
     }
     // The open window of the board places the copy after its original, and this window shows it
@@ -182,8 +182,8 @@ void StripWindow::copyStripAnswered(qint64 button) {
     setStripUUID(copy->stripUUID());
 }
 
-void StripWindow::moveToBoneyardAnswered(qint64 button) {
-    if (button != 1 || m_sourceStripBoardUUID.isEmpty()) {
+void StripWindow::moveToBoneyardAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::First || m_sourceStripBoardUUID.isEmpty()) {
         return;
     }
     kestrin::UnitOfWork work(m_production);
@@ -197,10 +197,10 @@ void StripWindow::moveToBoneyardAnswered(qint64 button) {
     setStripUUID(m_stripsList.remove(m_stripUUID));
 }
 
-void StripWindow::addCharactersToSceneAnswered(qint64 button) {
+void StripWindow::addCharactersToSceneAnswered(AlertAnswer button) {
     const auto adding = m_addingCharacters;
     m_addingCharacters.clear();
-    if (button != 2) {
+    if (button != AlertAnswer::Second) {
         return;
     }
     kestrin::UnitOfWork work(m_production);
@@ -211,8 +211,8 @@ void StripWindow::addCharactersToSceneAnswered(qint64 button) {
     }
 }
 
-void StripWindow::addListValueAnswered(QComboBox* combo, qint64 button) {
-    if (button == 1) {
+void StripWindow::addListValueAnswered(QComboBox* combo, AlertAnswer button) {
+    if (button == AlertAnswer::First) {
         addTypedListValue(combo);
     } else {
         comboSetBack(combo);
@@ -225,7 +225,7 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
         return;
     }
     const bool missing =
-        m_strip->stripType() == 1 &&
+        m_strip->stripType() == kestrin::kSceneStrip &&
         kestrin::charactersMissingFromScenes(m_production, scenesForStrip(), characters);
     kestrin::UnitOfWork work(m_production);
     if (!kestrin::addCharactersToStrip(m_production, m_strip, characters, *user, work) ||
@@ -243,7 +243,7 @@ void StripWindow::addCharacters(const kestrin::RecordList<kestrin::Character>& c
                      tr("You are adding one or more characters that have not been added to the "
                         "scene. Would you like to add them to the scene?"),
                      tr("No"), tr("Yes"), this,
-                     [this](qint64 button) { addCharactersToSceneAnswered(button); });
+                     [this](AlertAnswer button) { addCharactersToSceneAnswered(button); });
     }
 }
 

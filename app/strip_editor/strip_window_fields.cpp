@@ -4,6 +4,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/record_lookup.h"
 #include "app/common/scene_script_view.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/add_strip_form.h"
 #include "app/strip_editor/strip_rights.h"
@@ -227,17 +228,17 @@ void StripWindow::listValueEdited(QComboBox* combo) {
         showQuestion(QStringLiteral("addIntExt"), tr("INT/EXT"),
                      tr("The INT/EXT you entered is not in the list. Do you want to add it?"),
                      tr("Yes"), tr("No"), combo,
-                     [this, combo](qint64 button) { addListValueAnswered(combo, button); });
+                     [this, combo](AlertAnswer button) { addListValueAnswered(combo, button); });
     } else if (combo == m_cmbSet) {
         showQuestion(QStringLiteral("addSet"), tr("Set"),
                      tr("The Set you entered is not in the list. Do you want to add it?"),
                      tr("Yes"), tr("No"), combo,
-                     [this, combo](qint64 button) { addListValueAnswered(combo, button); });
+                     [this, combo](AlertAnswer button) { addListValueAnswered(combo, button); });
     } else {
         showQuestion(QStringLiteral("addDayNight"), tr("Day/Night"),
                      tr("The Day/Night you entered is not in the list. Do you want to add it?"),
                      tr("Yes"), tr("No"), combo,
-                     [this, combo](qint64 button) { addListValueAnswered(combo, button); });
+                     [this, combo](AlertAnswer button) { addListValueAnswered(combo, button); });
     }
 }
 
@@ -268,7 +269,7 @@ void StripWindow::comboSelectionChanged(QComboBox* combo) {
                         "removed from all stripboards and will need to be added manually to any "
                         "stripboards for the new phase."),
                      tr("No"), tr("Yes"), combo,
-                     [this, combo](qint64 button) { phaseOrTypeAnswered(combo, button); });
+                     [this, combo](AlertAnswer button) { phaseOrTypeAnswered(combo, button); });
         return;
     }
     if (combo == m_cmbDepartmentGroup) {
@@ -276,7 +277,7 @@ void StripWindow::comboSelectionChanged(QComboBox* combo) {
                      tr("Are you sure you want to change this strip's type? The applicable "
                         "departments will be removed or added along with applicable elements."),
                      tr("No"), tr("Yes"), combo,
-                     [this, combo](qint64 button) { phaseOrTypeAnswered(combo, button); });
+                     [this, combo](AlertAnswer button) { phaseOrTypeAnswered(combo, button); });
         return;
     }
     if (combo == m_cmbIntExt) {

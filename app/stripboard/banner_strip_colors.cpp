@@ -3,6 +3,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/strips/banner_writes.h"
+#include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
@@ -14,7 +15,7 @@ bool BannerStripColors::applyPickedColor(kestrin::Strip& strip, ScheduleColors::
 
 bool BannerStripColors::followColorChange(kestrin::Production& production, kestrin::Strip& strip,
                                           const QString& changedUUID) {
-    if (strip.stripType() != 2 || changedUUID.isEmpty()) {
+    if (strip.stripType() != kestrin::kBannerStrip || changedUUID.isEmpty()) {
         return false;
     }
     if (changedUUID == strip.stripUUID()) {
@@ -29,7 +30,8 @@ bool BannerStripColors::followColorChange(kestrin::Production& production, kestr
 
 bool BannerStripColors::followTitleChange(kestrin::Production& production, kestrin::Strip& strip,
                                           const QString& bannerUUID) {
-    if (strip.stripType() != 2 || bannerUUID.isEmpty() || strip.bannerUUID() != bannerUUID) {
+    if (strip.stripType() != kestrin::kBannerStrip || bannerUUID.isEmpty() ||
+        strip.bannerUUID() != bannerUUID) {
         return false;
     }
     const auto banner = kestrin::getRecordForUUID<kestrin::Banner>(production, bannerUUID);

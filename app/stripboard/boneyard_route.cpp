@@ -15,9 +15,7 @@ using stripboard::Tr;
 
 WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& stripBoardTitle) {
     WindowRoute route;
-    route.storyboard = QStringLiteral("Unscheduled");
-    route.identifier = QStringLiteral("unscheduledWindowController");
-    route.className = QStringLiteral("UnscheduledWindowController");
+    route.setWindow(kUnscheduledWindow);
     route.key = stripBoardUUID;
     // "%1" is the file's name, filled in by the document.
     route.title = withoutRepeatedWords(

@@ -6,6 +6,9 @@
 
 namespace tarvo {
 
+inline constexpr WindowIdentifier kUnscheduledWindow{"Unscheduled", "unscheduledWindowController",
+                                                     "UnscheduledWindowController"};
+
 // The key of the boneyard route's argument that names the board.
 inline const QString kBoneyardRouteStripBoardUUIDKey = QStringLiteral("stripBoardUUID");
 

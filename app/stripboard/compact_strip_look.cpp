@@ -44,7 +44,7 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
     ScheduleRowLook look;
     look.title = strip.title();
     look.scheme = scheme;
-    if (strip.stripType() == 2) {
+    if (strip.stripType() == kestrin::kBannerStrip) {
         look.banner = true;
         look.detail = strip.description();
         if (strip.durationMinutes() != 0) {
@@ -55,7 +55,7 @@ ScheduleRowLook compactStripLook(kestrin::Production& production, const kestrin:
         return look;
     }
     look.height = ScheduleRowLooks::kSkinnyStripHeight;
-    const bool scene = strip.stripType() == 1;
+    const bool scene = strip.stripType() == kestrin::kSceneStrip;
     if (book) {
         look.cautions = stripRowCautions(*book, board, strip, scheduledDate, scene);
     } else {

@@ -25,7 +25,7 @@ bool everyScheduledStrip(const QStringList& items,
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        if (item.kind() != StripboardItem::kScheduledStrip || !item.isComplete() ||
+        if (item.kind() != StripboardItem::Kind::ScheduledStrip || !item.isComplete() ||
             !takes(item.recordUUID())) {
             return false;
         }

@@ -18,8 +18,9 @@ bool DropButton::onlyScheduledItems(const QStringList& items) {
         if (!StripboardItem::isItem(text)) {
             continue;
         }
-        const QString kind = StripboardItem::parse(text).kind();
-        if (kind != StripboardItem::kScheduledStrip && kind != StripboardItem::kScheduledBanner) {
+        const StripboardItem::Kind kind = StripboardItem::parse(text).kind();
+        if (kind != StripboardItem::Kind::ScheduledStrip &&
+            kind != StripboardItem::Kind::ScheduledBanner) {
             return false;
         }
         any = true;

@@ -108,7 +108,7 @@ bool EditBannerViewController::save() {
                                           tr("The title cannot be blank."), tr("Ok"), QString(),
                                           QString(), 1, 0);
         connect(m_alert, &AlertViewController::didClickButton, this,
-                [this](AlertViewController* shown, qint64) {
+                [this](AlertViewController* shown, AlertAnswer) {
                     shown->dismiss();
                     m_title->setFocus();
                 });

@@ -98,7 +98,7 @@ Operation ScheduleDragRules::validateWithinTable(const StripboardItem& item, int
     if (item.stripBoardUUID() != m_schedule.stripBoardUUID() || !item.isComplete()) {
         return Operation::None;
     }
-    if (item.kind() == StripboardItem::kStripboardDay) {
+    if (item.kind() == StripboardItem::Kind::ScheduledDay) {
         if (row >= list.size()) {
             return Operation::Move;
         }
@@ -113,7 +113,7 @@ Operation ScheduleDragRules::validateWithinTable(const StripboardItem& item, int
         }
         return Operation::Move;
     }
-    if (item.kind() == StripboardItem::kScheduledStrip) {
+    if (item.kind() == StripboardItem::Kind::ScheduledStrip) {
         if (list.nearestDayRowAbove(row) < 0) {
             return Operation::None;
         }
@@ -133,10 +133,10 @@ bool ScheduleDragRules::acceptsFromOutside(const StripboardItem& item, int row) 
     const bool endOfDay = m_schedule.endOfDayRowsOn();
     const int dayAbove = list.nearestDayRowAbove(row);
     if (item.stripBoardUUID() == m_schedule.stripBoardUUID()) {
-        if (item.kind() == StripboardItem::kUnscheduledStrip) {
+        if (item.kind() == StripboardItem::Kind::UnscheduledStrip) {
             return dayAbove >= 0 && !(endOfDay && endOfDayRowBetweenDayAndRow(row));
         }
-        if (item.kind() == StripboardItem::kNewStripBoardDay) {
+        if (item.kind() == StripboardItem::Kind::NewDay) {
             if (dayAbove < 0) {
                 // With no day above, a new day goes only above the first day, or at the end of a
                 // board that has none.
@@ -146,8 +146,8 @@ bool ScheduleDragRules::acceptsFromOutside(const StripboardItem& item, int row) 
         }
         return true;
     }
-    if (item.kind() != StripboardItem::kScheduledStrip &&
-        item.kind() != StripboardItem::kUnscheduledStrip) {
+    if (item.kind() != StripboardItem::Kind::ScheduledStrip &&
+        item.kind() != StripboardItem::Kind::UnscheduledStrip) {
         return false;
     }
     // A strip this board already holds, on any day, shown or hidden, is not taken twice.
@@ -196,8 +196,8 @@ Operation ScheduleDragRules::validateHandBack(const QStringList& items, bool fro
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        if ((item.kind() != StripboardItem::kScheduledStrip &&
-             item.kind() != StripboardItem::kScheduledBanner) ||
+        if ((item.kind() != StripboardItem::Kind::ScheduledStrip &&
+             item.kind() != StripboardItem::Kind::ScheduledBanner) ||
             item.stripBoardUUID() != m_schedule.stripBoardUUID() || !item.isComplete()) {
             return Operation::None;
         }

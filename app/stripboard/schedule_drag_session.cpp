@@ -69,11 +69,11 @@ bool ScheduleDragSession::handBack(const QStringList& items) {
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        if ((item.kind() == StripboardItem::kScheduledStrip ||
-             item.kind() == StripboardItem::kScheduledBanner) &&
+        if ((item.kind() == StripboardItem::Kind::ScheduledStrip ||
+             item.kind() == StripboardItem::Kind::ScheduledBanner) &&
             item.stripBoardUUID() == m_schedule.stripBoardUUID()) {
             kept = ScheduleReceiving(m_schedule)
-                       .unscheduledViewFinishedReceivingStripUUID(item.recordUUID(), item.kind()) &&
+                       .unscheduledViewFinishedReceivingStripUUID(item.recordUUID(), item.word()) &&
                    kept;
         }
     }

@@ -86,8 +86,9 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
         if (!item.isComplete()) {
             continue;
         }
-        const QString kind = item.kind();
-        if (kind == StripboardItem::kNewStripBoardDay) {
+        const StripboardItem::Kind itemKind = item.kind();
+        const QString kind = item.word();
+        if (itemKind == StripboardItem::Kind::NewDay) {
             if (item.recordUUID() == StripboardItem::kNewDayWord) {
                 const StripBoardDayPtr day = m_schedule.insertDayBreakAtRow(dropRow, write);
                 if (!day) {
@@ -105,7 +106,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                 dayInserted = true;
             }
             ++dropRow;
-        } else if (kind == StripboardItem::kUnscheduledBanner) {
+        } else if (itemKind == StripboardItem::Kind::UnscheduledBanner) {
             if (item.recordUUID() == StripboardItem::kNewEmptyBannerWord) {
                 const StripPtr banner = insertion.insertNewBannerAtRow(dropRow, write);
                 if (banner && host) {
@@ -121,7 +122,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
             }
             receivedBanners = true;
             ++dropRow;
-        } else if (kind == StripboardItem::kStandardBanner) {
+        } else if (itemKind == StripboardItem::Kind::StandardBanner) {
             const auto banner = kestrin::getRecordForUUID<kestrin::Banner>(m_schedule.production(),
                                                                            item.recordUUID());
             if (!banner) {
@@ -130,8 +131,8 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
             if (const StripPtr strip = bannerFromTemplate(m_schedule, *banner, write)) {
                 insertion.linkStripAtRow(strip, dropRow, write, ScheduledEntities::Use::Adopt);
             }
-        } else if (kind == StripboardItem::kUnscheduledStrip ||
-                   kind == StripboardItem::kScheduledStrip) {
+        } else if (itemKind == StripboardItem::Kind::UnscheduledStrip ||
+                   itemKind == StripboardItem::Kind::ScheduledStrip) {
             const QString word = item.recordUUID();
             if (word == StripboardItem::kNewSceneStripWord ||
                 word == StripboardItem::kNewNonSceneStripWord) {
@@ -164,7 +165,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                 write.postAfterCommit(
                     QString::fromLatin1(kestrin::TRStripBoardsChangedNotification), board);
                 if (item.stripBoardUUID() != board->stripBoardUUID() &&
-                    kind == StripboardItem::kScheduledStrip) {
+                    itemKind == StripboardItem::Kind::ScheduledStrip) {
                     write.postAfterCommit(
                         QString::fromLatin1(kestrin::TRStripBoardDoneReceivingStripNotification),
                         nullptr,

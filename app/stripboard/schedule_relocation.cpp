@@ -45,7 +45,7 @@ bool ScheduleRelocation::refusesStrips(const QStringList& entries, int selectedR
     }
     const bool holdsStrip = std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
         return StripboardItem::isItem(entry) &&
-               StripboardItem::parse(entry).kind() == StripboardItem::kScheduledStrip;
+               StripboardItem::parse(entry).kind() == StripboardItem::Kind::ScheduledStrip;
     });
     if (!holdsStrip) {
         return false;
@@ -80,12 +80,12 @@ bool ScheduleRelocation::insertSelectedItems(const QStringList& entries, int sel
         if (!item.isComplete()) {
             continue;
         }
-        if (item.kind() == StripboardItem::kStripboardDay) {
+        if (item.kind() == StripboardItem::Kind::ScheduledDay) {
             if (dayUUID.isEmpty()) {
                 dayUUID = item.recordUUID();
             }
-        } else if ((item.kind() == StripboardItem::kScheduledStrip ||
-                    item.kind() == StripboardItem::kScheduledBanner) &&
+        } else if ((item.kind() == StripboardItem::Kind::ScheduledStrip ||
+                    item.kind() == StripboardItem::Kind::ScheduledBanner) &&
                    rows.firstStripRow(item.recordUUID()) >= 0) {
             strips.append(item.recordUUID());
         }

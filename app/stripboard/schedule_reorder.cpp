@@ -31,13 +31,13 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
         if (!item.isComplete()) {
             continue;
         }
-        if (item.kind() == StripboardItem::kScheduledStrip ||
-            item.kind() == StripboardItem::kScheduledBanner) {
+        if (item.kind() == StripboardItem::Kind::ScheduledStrip ||
+            item.kind() == StripboardItem::Kind::ScheduledBanner) {
             if (rows.firstStripRow(item.recordUUID()) >= 0) {
                 strips.append(item.recordUUID());
             }
             trim = true;
-        } else if (item.kind() == StripboardItem::kStripboardDay) {
+        } else if (item.kind() == StripboardItem::Kind::ScheduledDay) {
             // One day per drag: a second day would move the block the first one left behind.
             if (dayUUID.isEmpty()) {
                 dayUUID = item.recordUUID();

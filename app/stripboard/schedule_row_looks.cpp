@@ -226,8 +226,8 @@ const kestrin::Strip* ScheduleRowLooks::stripOfRow(int row) const {
 
 bool ScheduleRowLooks::isStyledStrip(int row) const {
     const kestrin::Strip* strip = stripOfRow(row);
-    return strip && strip->stripType() != 2 && m_schedule.stripBoard() &&
-           (strip->stripType() == 1 ? m_hasSceneStyle : m_hasNonSceneStyle);
+    return strip && strip->stripType() != kestrin::kBannerStrip && m_schedule.stripBoard() &&
+           (strip->stripType() == kestrin::kSceneStrip ? m_hasSceneStyle : m_hasNonSceneStyle);
 }
 
 int ScheduleRowLooks::height(int row) {
@@ -235,7 +235,8 @@ int ScheduleRowLooks::height(int row) {
         return look(row).height;
     }
     const kestrin::Strip* strip = stripOfRow(row);
-    return strip && strip->stripType() != 2 ? kSkinnyStripHeight : kFixedRowHeight;
+    return strip && strip->stripType() != kestrin::kBannerStrip ? kSkinnyStripHeight
+                                                                : kFixedRowHeight;
 }
 
 int ScheduleRowLooks::shownHeight(int row) {
@@ -253,7 +254,7 @@ int ScheduleRowLooks::shownHeight(int row) {
         return *m_estimatedHeight;
     }
     const std::optional<StripFace>& face =
-        stripOfRow(row)->stripType() == 1 ? m_sceneFace : m_nonSceneFace;
+        stripOfRow(row)->stripType() == kestrin::kSceneStrip ? m_sceneFace : m_nonSceneFace;
     return face ? static_cast<int>(face->frame.height()) + 2 : kSkinnyStripHeight;
 }
 
@@ -333,25 +334,26 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
 ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     Production& production = m_schedule.production();
     const kestrin::StripBoardPtr& board = m_schedule.stripBoard();
-    const bool scene = strip->stripType() == 1;
+    const bool scene = strip->stripType() == kestrin::kSceneStrip;
     ColorScheme scheme;
     if (scene) {
         scheme = m_pairSchemes.of(production, *strip);
     } else {
         if (strip->usingDefaultColorsFlag() == 1) {
             ScheduleColors::copyComponents(
-                settingComponents(strip->stripType() == 2 ? ScheduleColors::Set::Banner
-                                                          : ScheduleColors::Set::NonScene),
+                settingComponents(strip->stripType() == kestrin::kBannerStrip
+                                      ? ScheduleColors::Set::Banner
+                                      : ScheduleColors::Set::NonScene),
                 *strip);
         }
         scheme = ScheduleColors::stripScheme(*strip);
     }
     const QString date =
-        board && !board->calendarUUID().isEmpty() && strip->stripType() != 2
+        board && !board->calendarUUID().isEmpty() && strip->stripType() != kestrin::kBannerStrip
             ? RowInsertion(m_schedule).scheduledSaveDateForStripUUID(strip->stripUUID())
             : QString();
-    const bool styled =
-        board && strip->stripType() != 2 && (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
+    const bool styled = board && strip->stripType() != kestrin::kBannerStrip &&
+                        (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
     if (!styled) {
         return compactStripLook(production, board.get(), *strip, scheme, date, &m_availability);
     }

@@ -2,6 +2,7 @@
 
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/strips/strip_repository.h"
 
 namespace tarvo {
 
@@ -48,7 +49,7 @@ int ScheduleSelectionRules::findSceneStrip(const QString& text) const {
     }
     const ScheduledEntities& rows = m_schedule.entities();
     for (int row = 0; row < rows.size(); ++row) {
-        if (rows.isStrip(row) && rows.stripAt(row)->stripType() == 1 &&
+        if (rows.isStrip(row) && rows.stripAt(row)->stripType() == kestrin::kSceneStrip &&
             kestrin::straightenedQuotes(rows.stripAt(row)->title())
                     .compare(wanted, Qt::CaseInsensitive) == 0) {
             return row;

@@ -19,7 +19,7 @@ AlertViewController* showSchedulingConflicts(const QString& cautions, const QRec
         new AlertViewController(AlertViewController::kMessageOnly, Tr::tr("Scheduling Conflicts"),
                                 cautions, Tr::tr("Ok"), QString(), QString(), 1, 0);
     QObject::connect(alert, &AlertViewController::didClickButton, alert,
-                     [](AlertViewController* shown, qint64) { shown->dismiss(); });
+                     [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
     alert->showInPopoverRelativeToRect(button, view);
     return alert;
 }

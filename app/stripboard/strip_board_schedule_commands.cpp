@@ -11,6 +11,7 @@
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -48,7 +49,7 @@ void StripBoardScheduleViewController::insertStrip(qint64 stripType) {
     const int row = selectedRow();
     if (ScheduleInsertCommands(*m_schedule).insertStrip(row, stripType) ==
         InsertRefusal::OutsideDay) {
-        if (stripType == 1) {
+        if (stripType == kestrin::kSceneStrip) {
             showMessageAtRow(tr("Add Strip"), tr("Strips must be added within a scheduled day."),
                              row);
         } else {

@@ -41,6 +41,11 @@ void StripBoardScheduleViewController::insertDayBreaks() {
             tr("Do you want to make a copy of the stripboard before removing the day breaks?"),
             QStringLiteral("Make a Copy"), QStringLiteral("No Copy"), QStringLiteral("Cancel"), 1,
             3);
+        connect(m_alert, &AlertViewController::didClickButton, this,
+                [this](AlertViewController* shown, AlertAnswer button) {
+                    shown->dismiss();
+                    clearDayBreaksAnswered(button);
+                });
     } else {
         const QString message =
             decision.kind == Kind::InsertDayBreaksOnly
@@ -64,40 +69,37 @@ void StripBoardScheduleViewController::insertDayBreaks() {
                                           QStringLiteral("Cancel"), QString(), 1, 2);
         // A board with a calendar runs to its phase's working days (0), one without to the count.
         m_alert->setObject(decision.kind == Kind::InsertDayBreaksOnly ? qint64(0) : decision.days);
+        connect(m_alert, &AlertViewController::didClickButton, this,
+                [this](AlertViewController* shown, AlertAnswer button) {
+                    shown->dismiss();
+                    insertDayBreaksAnswered(shown->object().toLongLong(), button);
+                });
     }
-    connect(m_alert, &AlertViewController::didClickButton, this,
-            [this](AlertViewController* shown, qint64 button) {
-                shown->dismiss();
-                dayBreaksQuestionAnswered(shown->alertName(), shown->object().toLongLong(), button);
-            });
     m_alert->showInPopover(m_insertDayBreaks);
 }
 
-void StripBoardScheduleViewController::dayBreaksQuestionAnswered(const QString& name, qint64 days,
-                                                                 qint64 button) {
-    if (name == kClearDayBreaks) {
-        clearDayBreaksAnswered(button);
-    } else if ((name == kInsertDayBreaksOnly || name == kInsert30DayBreaksOnly) && button == 1 &&
-               !DayBreakEstimate(*m_schedule).insertDayBreaksWithDays(days)) {
+void StripBoardScheduleViewController::insertDayBreaksAnswered(qint64 days, AlertAnswer button) {
+    if (button == AlertAnswer::First &&
+        !DayBreakEstimate(*m_schedule).insertDayBreaksWithDays(days)) {
         showDayBreaksFailed();
     }
 }
 
-void StripBoardScheduleViewController::clearDayBreaksAnswered(qint64 button) {
+void StripBoardScheduleViewController::clearDayBreaksAnswered(AlertAnswer button) {
     ScheduleCommands commands(*m_schedule);
-    if (button == 1) {
+    if (button == AlertAnswer::First) {
         if (commands.keepCopyOfBoard(tr("%1 Original")).isEmpty()) {
             showDayBreaksFailed();
             return;
         }
-    } else if (button == 2) {
+    } else if (button == AlertAnswer::Second) {
         AlertViewController sure(
             AlertViewController::kMessageOnly, tr("Remove Day Breaks"),
             tr("Are you really sure you want to remove all the day breaks without making a copy "
                "of the stripboard first?"),
             tr("No"), tr("Yes"), QString(), 1, 0);
         // Only "Yes" clears; "No" and a window closed without an answer keep the days.
-        if (sure.runModal(this) != 2) {
+        if (sure.runModal(this) != AlertAnswer::Second) {
             return;
         }
     } else {
@@ -113,7 +115,7 @@ void StripBoardScheduleViewController::showDayBreaksFailed() {
                                       tr("The day breaks were not changed."), tr("Ok"), QString(),
                                       QString(), 1, 1);
     connect(m_alert, &AlertViewController::didClickButton, m_alert,
-            [](AlertViewController* shown, qint64) { shown->dismiss(); });
+            [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
     m_alert->showInPopover(m_insertDayBreaks);
 }
 

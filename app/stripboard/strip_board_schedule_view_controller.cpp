@@ -30,6 +30,7 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -412,14 +413,14 @@ void StripBoardScheduleViewController::findStrip(const QString& text) {
 
 StripColorSelectorViewController* StripBoardScheduleViewController::selectColors(int row) {
     const kestrin::StripPtr strip = m_schedule->entities().stripAt(row);
-    if (!strip || strip->stripType() == 1) {
+    if (!strip || strip->stripType() == kestrin::kSceneStrip) {
         return nullptr;
     }
     auto* selector = new StripColorSelectorViewController(this);
     selector->setWindowFlags(Qt::Popup);
     selector->setAttribute(Qt::WA_DeleteOnClose);
-    selector->setHeading(strip->stripType() == 2 ? tr("Banner Color Selector")
-                                                 : tr("Strip Color Selector"));
+    selector->setHeading(strip->stripType() == kestrin::kBannerStrip ? tr("Banner Color Selector")
+                                                                     : tr("Strip Color Selector"));
     const ColorScheme scheme = ScheduleColors::stripScheme(*strip);
     selector->setColors(scheme.fill, scheme.border, scheme.text);
     const auto store = [this, strip](ScheduleColors::Part part, const QColor& color) {
@@ -488,9 +489,10 @@ void StripBoardScheduleViewController::rowDoubleClicked(int row) {
     if (rows.isDay(row)) {
         editDay(rows.dayAt(row));
     } else if (const kestrin::StripPtr strip = rows.stripAt(row); strip) {
-        if (strip->stripType() == 2) {
+        if (strip->stripType() == kestrin::kBannerStrip) {
             editBanner(strip);
-        } else if (strip->stripType() == 1 || strip->stripType() == 3) {
+        } else if (strip->stripType() == kestrin::kSceneStrip ||
+                   strip->stripType() == kestrin::kNonSceneStrip) {
             openStrip(strip->stripUUID());
         }
     }
@@ -577,7 +579,7 @@ void StripBoardScheduleViewController::showMoveDayAlert() {
             tr("Click this button to make the change."),
         tr("Ok"), QString(), QString(), 1, 1);
     connect(m_alert, &AlertViewController::didClickButton, m_alert,
-            [](AlertViewController* shown, qint64) { shown->dismiss(); });
+            [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
     m_alert->showInPopover(m_showHideNonWorkingDays);
     Q_EMIT moveDayAlertRequested();
 }
@@ -593,19 +595,19 @@ void StripBoardScheduleViewController::sortStrips() {
            "the 'To Be Scheduled' list. Do you want to make a copy of the stripboard first?"),
         tr("Yes"), tr("No"), tr("Cancel"), 1, 3);
     connect(m_alert, &AlertViewController::didClickButton, this,
-            [this](AlertViewController* shown, qint64 button) {
+            [this](AlertViewController* shown, AlertAnswer button) {
                 shown->dismiss();
                 sortQuestionAnswered(button);
             });
     m_alert->showInPopover(m_sortStrips);
 }
 
-void StripBoardScheduleViewController::sortQuestionAnswered(qint64 button) {
-    if (button != 1 && button != 2) {
+void StripBoardScheduleViewController::sortQuestionAnswered(AlertAnswer button) {
+    if (button != AlertAnswer::First && button != AlertAnswer::Second) {
         return;
     }
     ScheduleCommands commands(*m_schedule);
-    if (button == 1 && commands.keepCopyOfBoard(tr("%1 Original")).isEmpty()) {
+    if (button == AlertAnswer::First && commands.keepCopyOfBoard(tr("%1 Original")).isEmpty()) {
         return;
     }
     if (commands.prepareSort()) {
@@ -705,7 +707,7 @@ void StripBoardScheduleViewController::showMessageAtRow(const QString& title,
     m_alert = new AlertViewController(AlertViewController::kMessageOnly, title, message, tr("Ok"),
                                       QString(), QString(), 1, 1);
     connect(m_alert, &AlertViewController::didClickButton, m_alert,
-            [](AlertViewController* shown, qint64) { shown->dismiss(); });
+            [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
     const QRect cell = row >= 0 ? m_table->visualRect(m_model->index(row)) : QRect();
     m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
                                          m_table->viewport());
@@ -720,9 +722,9 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
                                       tr("No"), tr("Yes"), QString(), 1, 1);
     connect(
         m_alert, &AlertViewController::didClickButton, this,
-        [this](AlertViewController* shown, qint64 button) {
+        [this](AlertViewController* shown, AlertAnswer button) {
             shown->dismiss();
-            if (button == 2) {
+            if (button == AlertAnswer::Second) {
                 m_looks->forgetAll();
                 const int row = m_schedule->entities().firstDayRow(m_stripBoardDayUUIDToDelete);
                 if (!ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete) &&

@@ -7,6 +7,7 @@
 
 #include "app/calendar_views/edit_day_view_delegate.h"
 #include "app/common/edit_interceptor_view.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/window_route.h"
 #include "app/stripboard/schedule_host.h"
 #include "kestrin/core/production.h"
@@ -74,7 +75,7 @@ public:
     void sortStrips();
     // Answers the sort question: 1 keeps a copy, then clears the board and sorts; 2 clears and
     // sorts; 3 does nothing.
-    void sortQuestionAnswered(qint64 button);
+    void sortQuestionAnswered(AlertAnswer button);
     // Opens the sort sheet on the present levels; Sort applies its choice and rebuilds.
     StripSortViewController* openSortSheet();
     // The alert shown last (the sort question, the Move Day message); null when none.
@@ -189,10 +190,11 @@ private:
     // over the table, once the drag is over.
     void tellDropNotSaved();
     void showMessageAtRow(const QString& title, const QString& message, int row);
-    // The answers to the Day Breaks questions (by the alert's name; `days` the run offered).
-    void dayBreaksQuestionAnswered(const QString& name, qint64 days, qint64 button);
-    // 1 keeps a copy of the board, then clears its day breaks; 2 asks once more, then clears.
-    void clearDayBreaksAnswered(qint64 button);
+    // The answer to the Day Breaks offer of a run of `days` empty days: First inserts them.
+    void insertDayBreaksAnswered(qint64 days, AlertAnswer button);
+    // First keeps a copy of the board, then clears its day breaks; Second asks once more, then
+    // clears.
+    void clearDayBreaksAnswered(AlertAnswer button);
     void showDayBreaksFailed();
     int selectedRow() const;
 

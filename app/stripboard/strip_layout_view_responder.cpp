@@ -21,7 +21,7 @@ StripLayoutViewResponder::StripLayoutViewResponder(QWidget* parent) : QWidget(pa
 
 bool StripLayoutViewResponder::acceptsItems(const QStringList& items) {
     for (const QString& text : items) {
-        if (StripboardItem::isItem(text) && StripboardItem::parse(text).kind() == kStripFieldKind) {
+        if (StripboardItem::isItem(text) && StripboardItem::parse(text).word() == kStripFieldKind) {
             return true;
         }
     }
@@ -29,15 +29,15 @@ bool StripLayoutViewResponder::acceptsItems(const QStringList& items) {
 }
 
 StripField* StripLayoutViewResponder::dropField(const QString& text, const QPointF& point) {
-    const QStringList fields = text.split(QLatin1Char(':'));
-    if (fields.size() < 4 || fields[0] != kStripFieldKind) {
+    const StripboardItem item = StripboardItem::parse(text);
+    if (item.fieldCount() < 4 || item.word() != kStripFieldKind) {
         return nullptr;
     }
     auto* field = new StripField(this);
     field->setAllowDrag(false);
-    field->setStripFieldType(fields[1].toLongLong());
-    const float grabX = fields[2].toFloat();
-    const float grabY = fields[3].toFloat();
+    field->setStripFieldType(item.field(1).toLongLong());
+    const float grabX = item.field(2).toFloat();
+    const float grabY = item.field(3).toFloat();
     field->move(static_cast<int>(point.x() - grabX), static_cast<int>(point.y() - grabY));
     field->show();
     kestrin::NotificationCenter::defaultCenter().post(

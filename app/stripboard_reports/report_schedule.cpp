@@ -20,6 +20,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_ordering.h"
+#include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 
@@ -149,7 +150,8 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
             // and the description and the crew follow it; a timed strip's end time stands under
             // its start. The character list runs beside them from 2 points below the top, and
             // makes the row taller when it is the longer.
-            const bool timed = (strip.stripType() == 1 || strip.stripType() == 3) &&
+            const bool timed = (strip.stripType() == kestrin::kSceneStrip ||
+                                strip.stripType() == kestrin::kNonSceneStrip) &&
                                !strip.scheduledTime().isEmpty();
             const qreal times = timed ? kTitleLineHeight + 10 : 0.0;
             height = std::max({kTitleLineHeight + description + crew, times, characters + 2});
@@ -204,12 +206,12 @@ void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
     const qreal width = printableWidth();
     const qreal y = row.rect.y();
     const qreal h = row.rect.height();
-    if (strip.stripType() == 2) {
+    if (strip.stripType() == kestrin::kBannerStrip) {
         layout.addText(QRectF(left + 2, y + 2, width - 2, 12), strip.title(), boldFont(),
                        Qt::AlignHCenter);
         return;
     }
-    if (strip.stripType() != 1 && strip.stripType() != 3) {
+    if (strip.stripType() != kestrin::kSceneStrip && strip.stripType() != kestrin::kNonSceneStrip) {
         return;
     }
     if (!strip.scheduledTime().isEmpty()) {

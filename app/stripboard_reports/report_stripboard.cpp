@@ -156,10 +156,10 @@ void ReportStripboard::retainStyle(const QString& styleUUID,
 }
 
 const RecordList<StripStyleField>* ReportStripboard::styleFieldsForStrip(const Strip& strip) const {
-    if (strip.stripType() == 1 && m_sceneStyled) {
+    if (strip.stripType() == kestrin::kSceneStrip && m_sceneStyled) {
         return &m_sceneStyleFields.list();
     }
-    if (strip.stripType() == 3 && m_nonSceneStyled) {
+    if (strip.stripType() == kestrin::kNonSceneStrip && m_nonSceneStyled) {
         return &m_nonSceneStyleFields.list();
     }
     return nullptr;
@@ -460,7 +460,7 @@ qreal ReportStripboard::layOutStripRow(Row& row) const {
         row.face = filledStripFace(strip, *fields);
         return row.face->frame.height();
     }
-    if (strip.stripType() == 1 || strip.stripType() == 3) {
+    if (strip.stripType() == kestrin::kSceneStrip || strip.stripType() == kestrin::kNonSceneStrip) {
         return determineRowHeightForStrip(strip);
     }
     return kMarkerRowHeight;
@@ -468,20 +468,22 @@ qreal ReportStripboard::layOutStripRow(Row& row) const {
 
 void ReportStripboard::drawStripRow(ReportLayout& layout, const Row& row) const {
     const Strip& strip = *row.strip;
-    if (strip.stripType() == 2) {
+    if (strip.stripType() == kestrin::kBannerStrip) {
         const ColorScheme colors = m_useColor ? ScheduleColors::stripScheme(strip)
                                               : ColorScheme{Qt::black, Qt::black, Qt::white};
         drawMarkerRow(layout, row.rect, strip.title(), colors);
     } else if (row.face) {
         drawCustomStrip(layout, *row.face, row);
-    } else if (strip.stripType() == 1 || strip.stripType() == 3) {
+    } else if (strip.stripType() == kestrin::kSceneStrip ||
+               strip.stripType() == kestrin::kNonSceneStrip) {
         drawStrip(layout, row);
     }
 }
 
 ColorScheme ReportStripboard::stripColors(const Strip& strip) const {
-    return strip.stripType() == 1 ? m_sceneSchemes.sceneScheme(m_production, strip)
-                                  : ScheduleColors::stripScheme(strip);
+    return strip.stripType() == kestrin::kSceneStrip
+               ? m_sceneSchemes.sceneScheme(m_production, strip)
+               : ScheduleColors::stripScheme(strip);
 }
 
 QRectF ReportStripboard::drawRowBox(ReportLayout& layout, const QRectF& rect,
@@ -535,7 +537,7 @@ QString ReportStripboard::sceneHeading(const Strip& strip) const {
 
 void ReportStripboard::drawStrip(ReportLayout& layout, const Row& row) const {
     const Strip& strip = *row.strip;
-    const bool scene = strip.stripType() == 1;
+    const bool scene = strip.stripType() == kestrin::kSceneStrip;
     const ColorScheme colors =
         m_useColor ? stripColors(strip) : ColorScheme{Qt::white, Qt::black, Qt::black};
     const qreal y = row.rect.y();

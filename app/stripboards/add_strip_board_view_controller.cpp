@@ -194,7 +194,7 @@ NewStripBoardProblem AddStripBoardViewController::save() {
         AlertViewController* alert = AlertViewController::showMessageInPopover(
             AlertViewController::kMessageOnly, tr("Save Stripboard"),
             NewStripBoard::messageForProblem(problem),
-            answerWhileAlive(this, [this](qint64) { closeMessage(); }), control);
+            answerWhileAlive(this, [this](AlertAnswer) { closeMessage(); }), control);
         m_popover = alert ? alert->parentPopover() : nullptr;
     }
     control->setFocus();

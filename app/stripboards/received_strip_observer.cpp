@@ -23,12 +23,12 @@ ReceivedStripObserver::~ReceivedStripObserver() {
 
 void ReceivedStripObserver::receivedStrip(const QString& text) {
     const StripboardItem item = StripboardItem::parse(text);
-    if (item.kind() != StripboardItem::kReceivedStrip || !item.isComplete() ||
+    if (item.kind() != StripboardItem::Kind::ReceivedStrip || !item.isComplete() ||
         !m_schedule.stripBoard() || item.stripBoardUUID() != m_schedule.stripBoardUUID()) {
         return;
     }
     ScheduleReceiving(m_schedule)
-        .unscheduledViewFinishedReceivingStripUUID(item.recordUUID(), item.field(3));
+        .unscheduledViewFinishedReceivingStripUUID(item.recordUUID(), item.receivedKind());
 }
 
 }  // namespace tarvo

@@ -136,12 +136,12 @@ void StripBoardNotesApprovalsView::configureForCurrentUser() {
 void StripBoardNotesApprovalsView::ask(const QString& name, const QString& title,
                                        const QString& text, const QString& button1,
                                        const QString& button2, QListView* list, int row,
-                                       std::function<void(qint64 button)> act) {
+                                       std::function<void(AlertAnswer button)> act) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert = new AlertViewController(name, title, text, button1, button2, QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(this, [this, act = std::move(act)](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, act = std::move(act)](AlertAnswer button) {
         if (m_popover) {
             m_popover->close();
         }
@@ -171,9 +171,9 @@ void StripBoardNotesApprovalsView::deleteApproval() {
     const StripBoardApprovalPtr approval = m_lists.approvals()[static_cast<size_t>(row)];
     ask(kDeleteApprovalAlert, tr("Delete Approval"),
         tr("Are you sure you want to delete the selected Approval?"), tr("No"), tr("Yes"),
-        m_tvApprovals, row, [this, approval](qint64 button) {
+        m_tvApprovals, row, [this, approval](AlertAnswer button) {
             writeOnYes(
-                button == 2, [&] { return m_lists.deleteApproval(approval); },
+                button == AlertAnswer::Second, [&] { return m_lists.deleteApproval(approval); },
                 tr("Delete Approval"), tr("The approval could not be deleted."),
                 &StripBoardNotesApprovalsView::reloadApprovals);
         });
@@ -209,9 +209,9 @@ void StripBoardNotesApprovalsView::stripBoardApprovalCellWantsToApproveStripBoar
         tr("Are you sure you want to mark this stripboard as approved for this stripboard "
            "approver?"),
         tr("Yes"), tr("No"), m_tvApprovals, static_cast<int>(found - approvals.begin()),
-        [this, approval](qint64 button) {
+        [this, approval](AlertAnswer button) {
             writeOnYes(
-                button == 1,
+                button == AlertAnswer::First,
                 [&] {
                     return m_lists.approve(approval, StripBoardNotesApprovals::kManualApproval);
                 },

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboards/strip_board_notes_approvals.h"
 
@@ -82,7 +83,7 @@ private:
     // The question in a popover beside the row; a click closes it, then `act` answers.
     void ask(const QString& name, const QString& title, const QString& message,
              const QString& button1, const QString& button2, QListView* list, int row,
-             std::function<void(qint64 button)> act);
+             std::function<void(AlertAnswer button)> act);
     // The answer to a question: after a "Yes", runs `write` (telling a failure) and `reload`.
     void writeOnYes(bool yes, const std::function<bool()>& write, const QString& title,
                     const QString& failure, void (StripBoardNotesApprovalsView::*reload)());

@@ -16,6 +16,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/strips/location_record.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>
@@ -47,7 +48,8 @@ QString dayLabel(Production& production, const StripBoard& board, const StripBoa
 }
 
 QString endTime(const Strip& strip) {
-    if (strip.stripType() != 3 || strip.durationMinutes() <= 0 || strip.scheduledTime().isEmpty()) {
+    if (strip.stripType() != kestrin::kNonSceneStrip || strip.durationMinutes() <= 0 ||
+        strip.scheduledTime().isEmpty()) {
         return QString();
     }
     const QTime start = QTime::fromString(strip.scheduledTime(), QStringLiteral("HH:mm:ss"));
@@ -60,7 +62,7 @@ QString endTime(const Strip& strip) {
 
 QString stripLine(Production& production, const Strip& strip) {
     QStringList fields{strip.title(), strip.description()};
-    if (strip.stripType() == 1) {
+    if (strip.stripType() == kestrin::kSceneStrip) {
         fields << titleForKey<IntExt>(production, strip.intExtUUID())
                << (strip.sceneLocationUUID().isEmpty()
                        ? QString()

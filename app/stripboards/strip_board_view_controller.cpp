@@ -494,7 +494,7 @@ void StripBoardViewController::askCalendarQuestion() {
                  "pre-production days, those strips will be moved to the boneyard.");
     auto* alert = new AlertViewController(kChangeCalendarAlert, tr("Select Calendar"), message,
                                           tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setAnswer(answerWhileAlive(this, [this](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this](AlertAnswer button) {
         closePopover();
         answerCalendar(button);
     }));
@@ -502,18 +502,19 @@ void StripBoardViewController::askCalendarQuestion() {
     // Closed without a click (a click elsewhere): answered "No", so the selector goes back.
     const QPointer<AlertViewController> asked(alert);
     connect(m_popover, &Popover::closed, this, [this, asked] {
-        if (asked && asked->noButtonClickedAction() != 0) {
-            const qint64 button = asked->noButtonClickedAction();
+        if (asked && asked->noButtonClickedAnswer() != AlertAnswer::None) {
+            const AlertAnswer button = asked->noButtonClickedAnswer();
             asked->setNoButtonClickedAction(0);
             answerCalendar(button);
         }
     });
 }
 
-void StripBoardViewController::answerCalendar(qint64 button) {
+void StripBoardViewController::answerCalendar(AlertAnswer button) {
     const int row = m_chosenCalendarRow;
     m_chosenCalendarRow = -1;
-    if (button != 2 || !m_board || row < 0 || row > static_cast<int>(m_calendars.size())) {
+    if (button != AlertAnswer::Second || !m_board || row < 0 ||
+        row > static_cast<int>(m_calendars.size())) {
         putCalendarBack();
         return;
     }
@@ -555,7 +556,7 @@ void StripBoardViewController::copyStripBoard() {
     auto* alert = new AlertViewController(kCopyStripboardAlert, tr("Copy Stripboard"),
                                           tr("Are you sure you want to copy this stripboard?"),
                                           tr("Yes"), tr("No"), QString(), 1, 2);
-    alert->setAnswer(answerWhileAlive(this, [this](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this](AlertAnswer button) {
         closePopover();
         answerCopy(button);
     }));
@@ -572,8 +573,8 @@ AlertViewController* StripBoardViewController::popoverAlert() const {
     return m_popover ? qobject_cast<AlertViewController*>(m_popover->contentWidget()) : nullptr;
 }
 
-void StripBoardViewController::answerCopy(qint64 button) {
-    if (button != 1 || !m_board ||
+void StripBoardViewController::answerCopy(AlertAnswer button) {
+    if (button != AlertAnswer::First || !m_board ||
         m_pendingOperations.isInProgress(QString::fromLatin1(CopyStripBoard::kOperationName))) {
         return;
     }

@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_route.h"
 #include "app/shell/writing_job_mark.h"
@@ -183,8 +184,8 @@ private:
     QString headingForBoard() const;
     void closePopover();
     void askCalendarQuestion();
-    void answerCalendar(qint64 button);
-    void answerCopy(qint64 button);
+    void answerCalendar(AlertAnswer button);
+    void answerCopy(AlertAnswer button);
     void putCalendarBack();
     void showMessage(const QString& title, const QString& message, QWidget* control);
     void dismissProgress();

@@ -213,7 +213,7 @@ void StripBoardsViewController::deleteStripBoard() {
         new AlertViewController(kDeleteStripBoardAlert, tr("Delete Stripboard"),
                                 tr("Are you sure you want to delete the selected Stripboard?"),
                                 tr("No"), tr("Yes"), QString(), 1, 1);
-    alert->setAnswer(answerWhileAlive(this, [this, board](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, board](AlertAnswer button) {
         if (m_popover) {
             m_popover->close();
         }
@@ -224,8 +224,8 @@ void StripBoardsViewController::deleteStripBoard() {
         QRect(cell.left(), cell.center().y(), cell.width(), 1), m_tvStripBoards->viewport());
 }
 
-void StripBoardsViewController::answerDelete(qint64 button, const StripBoardPtr& board) {
-    if (button == 2 && m_list.rowOfStripBoardUUID(board->stripBoardUUID()) >= 0) {
+void StripBoardsViewController::answerDelete(AlertAnswer button, const StripBoardPtr& board) {
+    if (button == AlertAnswer::Second && m_list.rowOfStripBoardUUID(board->stripBoardUUID()) >= 0) {
         startDelete(board);
     }
 }

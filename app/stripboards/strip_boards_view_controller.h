@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/writing_job_mark.h"
 #include "app/stripboards/strip_boards_list.h"
@@ -91,7 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void answerDelete(qint64 button, const kestrin::StripBoardPtr& board);
+    void answerDelete(AlertAnswer button, const kestrin::StripBoardPtr& board);
     void startDelete(const kestrin::StripBoardPtr& board);
     void finishDelete(const std::shared_ptr<kestrin::DeleteStripBoard>& operation);
     void showMessage(const QString& title, const QString& message);

@@ -21,6 +21,7 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 
+#include "app/stripboards/stripboards_windows.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/repository.h"
@@ -163,50 +164,43 @@ void openActiveStripBoards(Document& document) {
 }
 
 void registerStripboardViews(ShellRegistrar& shell) {
-    shell.windows.registerFactory(
-        QStringLiteral("Stripboard"), QStringLiteral("stripBoardWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
+    shell.windows.registerFactory(kStripBoardWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* window = new StripBoardViewController(*production);
+        // The schedule opens the board's other windows (its boneyard) through the document.
+        const QPointer<Document> owner(document);
+        const auto opener = [owner](const WindowRoute& route) {
+            if (owner) {
+                owner->openWindow(route);
             }
-            auto* window = new StripBoardViewController(*production);
-            // The schedule opens the board's other windows (its boneyard) through the document.
-            const QPointer<Document> owner(document);
-            const auto opener = [owner](const WindowRoute& route) {
-                if (owner) {
-                    owner->openWindow(route);
-                }
-            };
-            window->scheduleViewController()->setRouteOpener(opener);
-            window->scheduleViewController()->setStripWindowRaiser(
-                [owner](const QString& stripUUID) {
-                    return owner && raiseStripWindow(*owner, stripUUID);
-                });
-            window->setRouteOpener(opener);
-            window->setServices(&document->services());
-            window->setDocumentName(document->baseFileName());
-            window->setDocument(document);
-            window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
-            return window;
+        };
+        window->scheduleViewController()->setRouteOpener(opener);
+        window->scheduleViewController()->setStripWindowRaiser([owner](const QString& stripUUID) {
+            return owner && raiseStripWindow(*owner, stripUUID);
         });
+        window->setRouteOpener(opener);
+        window->setServices(&document->services());
+        window->setDocumentName(document->baseFileName());
+        window->setDocument(document);
+        window->setAccountVerifier([owner] { return owner && verifyAccount(*owner); });
+        return window;
+    });
     StripWindow::setStripBoardInserter(insertStripOnOpenBoard);
     // The production's list of boards, from the Production menu's Stripboards item.
-    shell.windows.registerFactory(
-        QStringLiteral("Stripboards"), QStringLiteral("stripBoardsWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            auto* list = new StripBoardsViewController(*production, document);
-            list->setServices(&document->services());
-            return list;
-        });
+    shell.windows.registerFactory(kStripBoardsWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* list = new StripBoardsViewController(*production, document);
+        list->setServices(&document->services());
+        return list;
+    });
     WindowRoute stripBoards;
-    stripBoards.storyboard = QStringLiteral("Stripboards");
-    stripBoards.identifier = QStringLiteral("stripBoardsWindowController");
-    stripBoards.className = QStringLiteral("StripBoardsWindowController");
+    stripBoards.setWindow(kStripBoardsWindow);
     stripBoards.frameKey = StripBoardsViewController::kFrameDefault;
     shell.commands.addWindowCommand(QStringLiteral("stripboardsMenuClicked"), stripBoards);
     shell.commands.addProductionCommand(QStringLiteral("openActiveStripboardsClicked"),

@@ -136,7 +136,7 @@ void AddEditCallSheetCrewColorCodesViewController::showAlert(const QString& name
     }
     auto* alert = new AlertViewController(name, tr("Save Crew Color Code"), message, tr("Ok"),
                                           QString(), QString(), 1, 0, this);
-    alert->setAnswer([alert, focus = QPointer<QWidget>(focusOnAnswer)](qint64) {
+    alert->setAnswer([alert, focus = QPointer<QWidget>(focusOnAnswer)](AlertAnswer) {
         alert->dismiss();
         if (focus) {
             focus->setFocus();

@@ -162,7 +162,7 @@ void CallSheetDepartmentalItemsPane::deleteSelected() {
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
     // The answer acts on this item, whatever is selected by then.
     alert->setAnswer([alert, pane = QPointer<CallSheetDepartmentalItemsPane>(this),
-                      itemUUID = item->scheduledDepartmentItemUUID()](qint64 button) {
+                      itemUUID = item->scheduledDepartmentItemUUID()](AlertAnswer button) {
         alert->dismiss();
         if (pane) {
             pane->deleteAnswered(button, itemUUID);
@@ -173,8 +173,8 @@ void CallSheetDepartmentalItemsPane::deleteSelected() {
         QRect(cell.x(), cell.y() + cell.height() / 2, cell.width(), 1), m_table->viewport());
 }
 
-void CallSheetDepartmentalItemsPane::deleteAnswered(qint64 button, const QString& itemUUID) {
-    if (button == 2 && m_rows) {
+void CallSheetDepartmentalItemsPane::deleteAnswered(AlertAnswer button, const QString& itemUUID) {
+    if (button == AlertAnswer::Second && m_rows) {
         const int row = m_rows->deleteItem(itemUUID);
         if (row >= 0) {
             m_model->itemRemoved(row);

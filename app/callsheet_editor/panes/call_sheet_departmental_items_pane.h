@@ -9,6 +9,7 @@
 #include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/callsheet_panels/departmental_item_view_controller.h"
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -51,7 +52,7 @@ public:
 
 private:
     // The answer to the delete question about the item: "Yes" (button 2) deletes it.
-    void deleteAnswered(qint64 button, const QString& itemUUID);
+    void deleteAnswered(AlertAnswer button, const QString& itemUUID);
     int selectedRow() const;
 
     std::unique_ptr<DepartmentalItemRows> m_rows;

@@ -157,7 +157,7 @@ void CallSheetNoteListView::rowButtonClicked(const QModelIndex& index, const QSt
             auto* alert = AlertViewController::showMessageInPopover(
                 AlertViewController::kMessageOnly, tr("Call Sheet"), changeNotSavedMessage(this),
                 nullptr, this);
-            alert->setAnswer([alert](qint64) { alert->dismiss(); });
+            alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
             m_popover = alert->parentPopover();
         }
     }
@@ -176,7 +176,7 @@ void CallSheetNoteListView::deleteSelected() {
                                 tr("No"), tr("Yes"), QString(), 1, 1, this);
     // The answer acts on this note, whatever is selected by then.
     alert->setAnswer([alert, view = QPointer<CallSheetNoteListView>(this),
-                      noteUUID = note->callSheetNoteUUID()](qint64 button) {
+                      noteUUID = note->callSheetNoteUUID()](AlertAnswer button) {
         alert->dismiss();
         if (view) {
             view->deleteAnswered(button, noteUUID);
@@ -187,8 +187,8 @@ void CallSheetNoteListView::deleteSelected() {
         QRect(row.x(), row.y() + row.height() / 2, row.width(), 1), m_table->viewport());
 }
 
-void CallSheetNoteListView::deleteAnswered(qint64 button, const QString& noteUUID) {
-    if (button == 2) {
+void CallSheetNoteListView::deleteAnswered(AlertAnswer button, const QString& noteUUID) {
+    if (button == AlertAnswer::Second) {
         const int row = m_list.deleteNote(noteUUID);
         if (row >= 0) {
             m_model.noteRemoved(row);

@@ -9,6 +9,7 @@
 #include "app/callsheet_editor/panes/call_sheet_note_list_model.h"
 #include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
@@ -78,7 +79,7 @@ public:
 
 private:
     // The answer to the delete question about the note: "Yes" (button 2) deletes it.
-    void deleteAnswered(qint64 button, const QString& noteUUID);
+    void deleteAnswered(AlertAnswer button, const QString& noteUUID);
     int selectedRow() const;
     void openEditor(const kestrin::NotePtr& note);
 

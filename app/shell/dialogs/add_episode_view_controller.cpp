@@ -137,7 +137,7 @@ void AddEpisodeViewController::showRefusal(const QString& title, const QString& 
                                            QWidget* anchor) {
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
                                           tr("OK"), QString(), QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(this, [this, alert](qint64) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert](AlertAnswer) {
         alert->dismiss();
         m_popover = nullptr;
     }));

@@ -138,9 +138,9 @@ void AlertViewController::alertPanelButtonClicked(qint64 button) {
     // The answer may dismiss the host, which deletes this alert later, never at once.
     if (m_answer) {
         const Answer answer = m_answer;
-        answer(button);
+        answer(answerOfButton(button));
     }
-    Q_EMIT didClickButton(this, button);
+    Q_EMIT didClickButton(this, answerOfButton(button));
 }
 
 void AlertViewController::alertViewReceivedReturn() {
@@ -204,7 +204,11 @@ QDialog* AlertViewController::presentAsSheet(QWidget* window) {
     return sheet;
 }
 
-qint64 AlertViewController::runModal(QWidget* parent) {
+AlertAnswer AlertViewController::answerOfButton(qint64 button) {
+    return isButtonNumber(button) ? static_cast<AlertAnswer>(button) : AlertAnswer::None;
+}
+
+AlertAnswer AlertViewController::runModal(QWidget* parent) {
     setIsModal(true);
     // The modal window is no child of `parent`: a window that goes away while the alert runs
     // (deleted on a pass of the run's own loop) would delete the modal window, and this alert in
@@ -235,7 +239,7 @@ qint64 AlertViewController::runModal(QWidget* parent) {
     // Give the alert back to its caller before the window goes away.
     messageView->removeWidget(this);
     setParent(formerParent);
-    return isButtonNumber(result) ? result : 0;
+    return answerOfButton(result);
 }
 
 void AlertViewController::dismiss() {

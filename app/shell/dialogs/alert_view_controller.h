@@ -1,10 +1,11 @@
 // The one message and question dialog of the application: a title, a message and up to three
 // buttons numbered 1 to 3 by position. The alert gives its buttons no meaning; it reports the
-// clicked number to the answer its owner gave (popover and sheet forms) or as the result of a
-// modal run.
+// clicked button as an AlertAnswer to the answer its owner gave (popover and sheet forms) or as the
+// result of a modal run.
 
 #pragma once
 
+#include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/dialogs/popover.h"
 
 #include <QDialog>
@@ -32,14 +33,14 @@ namespace tarvo {
 //             the answer closes parentPopover() (or calls dismiss()) and then acts.
 //   sheet     presentAsSheet(window): a window-modal dialog (QDialog::open()); the answer
 //             calls dismiss().
-//   modal     runModal(parent): application-modal (QDialog::exec()); answers the clicked number
+//   modal     runModal(parent): application-modal (QDialog::exec()); returns the clicked button
 //             and never calls the answer.
 class AlertViewController : public QWidget {
     Q_OBJECT
 
 public:
-    // What the owner does with a click, given the clicked button's number (1-3).
-    using Answer = std::function<void(qint64 button)>;
+    // What the owner does with a click, given the clicked button.
+    using Answer = std::function<void(AlertAnswer answer)>;
 
     // Alerts that only inform carry this name and one button "OK".
     static inline const QString kMessageOnly = QStringLiteral("messageOnly");
@@ -78,10 +79,10 @@ public:
     // Shows the alert as a window-modal sheet of `window`'s top-level window (QDialog::open()).
     // Answers the sheet; it deletes itself once closed.
     QDialog* presentAsSheet(QWidget* window);
-    // Runs the alert application-modally in its own window (sets isModal()); answers the clicked
-    // button's number, or 0 when the window was closed without a click. The alert stays owned by
-    // the caller.
-    qint64 runModal(QWidget* parent = nullptr);
+    // Runs the alert application-modally in its own window (sets isModal()); returns the clicked
+    // button, or AlertAnswer::None when the window was closed without a click. The alert stays
+    // owned by the caller.
+    AlertAnswer runModal(QWidget* parent = nullptr);
     // Closes whatever hosts the alert (popover or sheet); the owner calls this from its answer
     // method. No effect when the alert is not shown.
     void dismiss();
@@ -95,6 +96,10 @@ public:
     bool isModal() const { return m_isModal; }
     void setIsModal(bool modal) { m_isModal = modal; }
     qint64 noButtonClickedAction() const { return m_noButtonClickedAction; }
+    // The answer the owner is to act on when the popover closed without a click (None for none).
+    AlertAnswer noButtonClickedAnswer() const { return answerOfButton(m_noButtonClickedAction); }
+    // The answer of button 1-3; None for any other number.
+    static AlertAnswer answerOfButton(qint64 button);
     void setNoButtonClickedAction(qint64 action) { m_noButtonClickedAction = action; }
     // The popover that shows the alert (set by showInPopover), or null.
     Popover* parentPopover() const { return m_parentPopover; }
@@ -116,7 +121,7 @@ public:
 
 Q_SIGNALS:
     // Emitted after the answer was called with a click (popover and sheet forms only).
-    void didClickButton(tarvo::AlertViewController* alert, qint64 button);
+    void didClickButton(tarvo::AlertViewController* alert, tarvo::AlertAnswer answer);
 
 protected:
     // Return clicks the default button; every other key, Escape included, is dropped.
@@ -138,12 +143,12 @@ private:
     QVariant m_object;
 };
 
-// An answer that runs `act(button)` only while `owner` lives, for alerts that may outlast it.
+// An answer that runs `act(answer)` only while `owner` lives, for alerts that may outlast it.
 template <typename Act>
 AlertViewController::Answer answerWhileAlive(const QObject* owner, Act act) {
-    return [guard = QPointer<const QObject>(owner), act = std::move(act)](qint64 button) {
+    return [guard = QPointer<const QObject>(owner), act = std::move(act)](AlertAnswer answer) {
         if (guard) {
-            act(button);
+            act(answer);
         }
     };
 }

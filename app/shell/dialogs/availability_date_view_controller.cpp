@@ -363,7 +363,7 @@ void AvailabilityDateViewController::showRefusal(const QString& message, QWidget
     auto* alert =
         new AlertViewController(AlertViewController::kMessageOnly, tr("Save Availability Date"),
                                 message, tr("OK"), QString(), QString(), 1, 0);
-    alert->setAnswer(answerWhileAlive(this, [this, alert](qint64) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert](AlertAnswer) {
         alert->dismiss();
         m_popover = nullptr;
     }));

@@ -30,7 +30,7 @@ void showStoredValue(QAbstractButton* box, bool checked) {
 AlertViewController* tellChangeNotSaved(ShownAlert& shown, const QString& title, QWidget* control) {
     AlertViewController* alert = shown.showMessage(
         AlertViewController::kMessageOnly, title, changeNotSavedMessage(control), nullptr, control);
-    alert->setAnswer([alert](qint64) { alert->dismiss(); });
+    alert->setAnswer([alert](AlertAnswer) { alert->dismiss(); });
     return alert;
 }
 

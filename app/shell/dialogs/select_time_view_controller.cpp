@@ -118,7 +118,7 @@ void SelectTimeViewController::save() {
         auto* alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Time"),
                                               tr("You have entered an invalid time."), tr("OK"),
                                               QString(), QString(), 1, 1);
-        alert->setAnswer(answerWhileAlive(this, [this, alert](qint64) {
+        alert->setAnswer(answerWhileAlive(this, [this, alert](AlertAnswer) {
             alert->dismiss();
             m_popover = nullptr;
         }));

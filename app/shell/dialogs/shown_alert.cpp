@@ -16,19 +16,19 @@ AlertViewController* ShownAlert::replace(AlertViewController* alert) {
 
 AlertViewController* ShownAlert::showMessage(const QString& name, const QString& title,
                                              const QString& message,
-                                             std::function<void(qint64 button)> answer,
+                                             std::function<void(AlertAnswer answer)> answer,
                                              QWidget* control) {
     dismiss();
     // Its button takes this alert away first, then the answer acts.
     auto shown = std::make_shared<QPointer<AlertViewController>>();
     m_alert = AlertViewController::showMessageInPopover(
         name, title, message,
-        [shown, answer = std::move(answer)](qint64 button) {
+        [shown, answer = std::move(answer)](AlertAnswer clicked) {
             if (*shown) {
                 (*shown)->dismiss();
             }
             if (answer) {
-                answer(button);
+                answer(clicked);
             }
         },
         control);

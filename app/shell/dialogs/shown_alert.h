@@ -21,7 +21,8 @@ public:
     // click takes it away, then goes to `answer` (may be empty).
     AlertViewController* showMessage(const QString& name, const QString& title,
                                      const QString& message,
-                                     std::function<void(qint64 button)> answer, QWidget* control);
+                                     std::function<void(AlertAnswer answer)> answer,
+                                     QWidget* control);
     // Closes the shown alert, if any; it stays valid until control returns to the event loop.
     void dismiss();
     AlertViewController* alert() const { return m_alert; }

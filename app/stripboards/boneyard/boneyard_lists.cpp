@@ -297,20 +297,20 @@ QString BoneyardLists::dragString(Table table, int row) const {
     switch (table) {
         case Table::StandardBanners:
             if (row < static_cast<int>(m_standardBanners.size())) {
-                return QStringLiteral("StandardBanner:%1:%2")
-                    .arg(boardUUID, m_standardBanners[static_cast<size_t>(row)]->bannerUUID());
+                return StripboardPasteboard::standardBanner(
+                    boardUUID, m_standardBanners[static_cast<size_t>(row)]->bannerUUID());
             }
             break;
         case Table::Banners:
             if (row < static_cast<int>(m_banners.size())) {
-                return QStringLiteral("UnscheduledStripBoardBanner:%1:%2")
-                    .arg(boardUUID, m_banners[static_cast<size_t>(row)]->stripUUID());
+                return StripboardPasteboard::unscheduledBanner(
+                    boardUUID, m_banners[static_cast<size_t>(row)]->stripUUID());
             }
             break;
         case Table::Strips:
             if (row < static_cast<int>(m_rows.size()) && m_rows[static_cast<size_t>(row)].strip) {
-                return QStringLiteral("UnscheduledStripBoardStrip:%1:%2")
-                    .arg(boardUUID, m_rows[static_cast<size_t>(row)].strip->stripUUID());
+                return StripboardPasteboard::unscheduledStrip(
+                    boardUUID, m_rows[static_cast<size_t>(row)].strip->stripUUID());
             }
             break;
     }
@@ -327,8 +327,8 @@ bool BoneyardLists::canDrop(Table table, const QStringList& items, bool betweenR
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        if ((item.kind() != StripboardItem::kScheduledStrip &&
-             item.kind() != StripboardItem::kScheduledBanner) ||
+        if ((item.kind() != StripboardItem::Kind::ScheduledStrip &&
+             item.kind() != StripboardItem::Kind::ScheduledBanner) ||
             item.stripBoardUUID() != m_board->stripBoardUUID()) {
             return false;
         }
@@ -348,12 +348,12 @@ QString BoneyardLists::takeDroppedItems(const QStringList& items) {
             continue;
         }
         const StripboardItem item = StripboardItem::parse(text);
-        const bool isStrip = item.kind() == StripboardItem::kScheduledStrip;
-        if ((!isStrip && item.kind() != StripboardItem::kScheduledBanner) ||
+        const bool isStrip = item.kind() == StripboardItem::Kind::ScheduledStrip;
+        if ((!isStrip && item.kind() != StripboardItem::Kind::ScheduledBanner) ||
             item.stripBoardUUID() != m_board->stripBoardUUID()) {
             continue;
         }
-        if (m_takeOff && !m_takeOff(item.recordUUID(), item.kind())) {
+        if (m_takeOff && !m_takeOff(item.recordUUID(), item.word())) {
             continue;
         }
         (isStrip ? strips : banners) = true;

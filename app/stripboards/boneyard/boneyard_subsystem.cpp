@@ -8,6 +8,7 @@
 #include "app/shell/document.h"
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
+#include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/schedule_receiving.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
@@ -60,23 +61,21 @@ void presentCoverSets(StripBoardScheduleViewController& schedule,
 
 void registerBoneyard(ShellRegistrar& shell) {
     StripBoardScheduleViewController::setCoverSetsPresenter(presentCoverSets);
-    shell.windows.registerFactory(
-        QStringLiteral("Unscheduled"), QStringLiteral("unscheduledWindowController"),
-        [](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
+    shell.windows.registerFactory(kUnscheduledWindow, [](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        auto* boneyard = new UnscheduledViewController(*production);
+        const QPointer<Document> owner(document);
+        const QPointer<UnscheduledViewController> self(boneyard);
+        boneyard->setRouteOpener([owner](const WindowRoute& route) {
+            if (owner) {
+                owner->openWindow(route);
             }
-            auto* boneyard = new UnscheduledViewController(*production);
-            const QPointer<Document> owner(document);
-            const QPointer<UnscheduledViewController> self(boneyard);
-            boneyard->setRouteOpener([owner](const WindowRoute& route) {
-                if (owner) {
-                    owner->openWindow(route);
-                }
-            });
-            boneyard->setTakeOff([owner, self, production](const QString& stripUUID,
-                                                           const QString& kind) {
+        });
+        boneyard->setTakeOff(
+            [owner, self, production](const QString& stripUUID, const QString& kind) {
                 if (!self || !self->stripBoard()) {
                     return false;
                 }
@@ -90,18 +89,18 @@ void registerBoneyard(ShellRegistrar& shell) {
                 return kestrin::moveStripToUnscheduledFromStripBoardUUID(*production, stripUUID,
                                                                          boardUUID);
             });
-            // Once it shows its board, the boneyard closes with that board's window.
-            QTimer::singleShot(0, boneyard, [owner, self] {
-                if (!owner || !self || !self->stripBoard()) {
-                    return;
-                }
-                if (StripBoardViewController* window =
-                        stripBoardWindow(*owner, self->stripBoard()->stripBoardUUID())) {
-                    QObject::connect(window, &QObject::destroyed, self, &QWidget::close);
-                }
-            });
-            return boneyard;
+        // Once it shows its board, the boneyard closes with that board's window.
+        QTimer::singleShot(0, boneyard, [owner, self] {
+            if (!owner || !self || !self->stripBoard()) {
+                return;
+            }
+            if (StripBoardViewController* window =
+                    stripBoardWindow(*owner, self->stripBoard()->stripBoardUUID())) {
+                QObject::connect(window, &QObject::destroyed, self, &QWidget::close);
+            }
         });
+        return boneyard;
+    });
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ bool CoverSetList::reorder(const QStringList& items, int dropRow) {
     for (const QString& text : items) {
         if (StripboardItem::isItem(text)) {
             const StripboardItem item = StripboardItem::parse(text);
-            if (item.kind() == kCoverStrip) {
+            if (item.word() == kCoverStrip) {
                 keys.append(item.field(1));
             }
         }

@@ -29,7 +29,7 @@ bool draggedRange(const QStringList& items, int* first, int* last) {
     bool any = false;
     for (const QString& text : items) {
         const StripboardItem item = StripboardItem::parse(text);
-        if (item.kind() != QLatin1String("CoverStrip")) {
+        if (item.word() != QLatin1String("CoverStrip")) {
             return false;
         }
         const int row = item.field(2).toInt();
@@ -170,7 +170,7 @@ void CoverSetsViewController::deleteCoverSetStrips() {
         kDeleteCoverSetStrips, Tr::tr("Remove Strips"),
         Tr::tr("Do you want to remove the selected strips from the Cover Sets?"),
         QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 2);
-    alert->setAnswer(answerWhileAlive(this, [this, alert](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert](AlertAnswer button) {
         alert->dismiss();
         answerRemoveStrips(button);
     }));
@@ -178,10 +178,10 @@ void CoverSetsViewController::deleteCoverSetStrips() {
     alert->showInPopover(m_delete);
 }
 
-void CoverSetsViewController::answerRemoveStrips(qint64 button) {
+void CoverSetsViewController::answerRemoveStrips(AlertAnswer button) {
     const auto records = std::move(m_toRemove);
     m_toRemove.clear();
-    if (button != 1) {
+    if (button != AlertAnswer::First) {
         return;
     }
     if (m_list.remove(records)) {

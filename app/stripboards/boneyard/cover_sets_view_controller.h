@@ -64,7 +64,7 @@ public:
 
 private:
     // "Yes" (1) removes the rows the question named.
-    void answerRemoveStrips(qint64 button);
+    void answerRemoveStrips(AlertAnswer button);
     void selectionChanged();
 
     CoverSetList m_list;

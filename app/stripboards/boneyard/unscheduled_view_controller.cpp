@@ -17,6 +17,7 @@
 #include "kestrin/scenes/episode_writes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -412,7 +413,7 @@ void UnscheduledViewController::askToDelete(Table table) {
         strips ? Tr::tr("Are you sure you want to delete the selected strips?")
                : Tr::tr("Are you sure you want to delete the selected banners?"),
         QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, table](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert, table](AlertAnswer button) {
         alert->dismiss();
         answerDelete(table, button);
     }));
@@ -428,8 +429,8 @@ void UnscheduledViewController::deleteBanners() {
     askToDelete(Table::Banners);
 }
 
-void UnscheduledViewController::answerDelete(Table table, qint64 button) {
-    if (button != 2) {
+void UnscheduledViewController::answerDelete(Table table, AlertAnswer button) {
+    if (button != AlertAnswer::Second) {
         m_toDelete.clear();
         return;
     }
@@ -448,7 +449,8 @@ void UnscheduledViewController::openStrip(int row) {
         return;
     }
     const kestrin::StripPtr& strip = m_lists.rows()[index].strip;
-    if (strip->stripType() != 1 && strip->stripType() != 3) {
+    if (strip->stripType() != kestrin::kSceneStrip &&
+        strip->stripType() != kestrin::kNonSceneStrip) {
         return;
     }
     m_routeOpener(stripWindowRoute(strip->stripUUID(), m_lists.stripsListFor(*strip),

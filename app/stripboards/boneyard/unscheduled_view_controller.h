@@ -84,7 +84,7 @@ private:
     void refreshLater(BoneyardLists::Change change);
     void askToDelete(BoneyardLists::Table table);
     // "Yes" (2) deletes the records the question named.
-    void answerDelete(BoneyardLists::Table table, qint64 button);
+    void answerDelete(BoneyardLists::Table table, AlertAnswer button);
 
     kestrin::Production& m_production;
     BoneyardLists m_lists;

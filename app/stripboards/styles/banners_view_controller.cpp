@@ -164,7 +164,7 @@ void BannersViewController::deleteBanner() {
         new AlertViewController(kDeleteBanner, Tr::tr("Delete Banner"),
                                 Tr::tr("Are you sure you want to delete this banner?"),
                                 QStringLiteral("No"), QStringLiteral("Yes"), QString(), 1, 1);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, bannerUUID](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert, bannerUUID](AlertAnswer button) {
         alert->dismiss();
         answerDelete(button, bannerUUID);
     }));
@@ -174,8 +174,8 @@ void BannersViewController::deleteBanner() {
         QRect(rowRect.left(), rowRect.center().y(), rowRect.width(), 1), m_table->viewport());
 }
 
-void BannersViewController::answerDelete(qint64 button, const QString& bannerUUID) {
-    if (button != 2 || bannerUUID.isEmpty()) {
+void BannersViewController::answerDelete(AlertAnswer button, const QString& bannerUUID) {
+    if (button != AlertAnswer::Second || bannerUUID.isEmpty()) {
         return;
     }
     if (m_list.deleteBanner(bannerUUID)) {

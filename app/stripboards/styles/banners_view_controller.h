@@ -55,7 +55,7 @@ private:
     EditBannerViewController* openEditor(int row);
     void configureDelete();
     // "Yes" (2) deletes the banner the question named.
-    void answerDelete(qint64 button, const QString& bannerUUID);
+    void answerDelete(AlertAnswer button, const QString& bannerUUID);
 
     BannerList m_list;
     QString m_userUUID;

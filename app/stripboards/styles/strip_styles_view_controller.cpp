@@ -733,14 +733,13 @@ void StripStylesViewController::deleteStyle() {
               QStringLiteral("Yes"), 1, m_delete, &StripStylesViewController::answerDeleteStyle);
 }
 
-void StripStylesViewController::showAlert(const QString& name, const QString& title,
-                                          const QString& message, const QString& button1,
-                                          const QString& button2, qint64 noClickAnswer,
-                                          QWidget* anchor,
-                                          void (StripStylesViewController::*act)(qint64 button)) {
+void StripStylesViewController::showAlert(
+    const QString& name, const QString& title, const QString& message, const QString& button1,
+    const QString& button2, qint64 noClickAnswer, QWidget* anchor,
+    void (StripStylesViewController::*act)(AlertAnswer button)) {
     auto* alert = new AlertViewController(name, title, message, button1, button2, QString(), 1,
                                           noClickAnswer);
-    alert->setAnswer(answerWhileAlive(this, [this, alert, act](qint64 button) {
+    alert->setAnswer(answerWhileAlive(this, [this, alert, act](AlertAnswer button) {
         alert->dismiss();
         if (act) {
             (this->*act)(button);
@@ -750,8 +749,8 @@ void StripStylesViewController::showAlert(const QString& name, const QString& ti
     alert->showInPopover(anchor);
 }
 
-void StripStylesViewController::answerDeleteStyle(qint64 button) {
-    if (button != 2 || !m_styleOpen) {
+void StripStylesViewController::answerDeleteStyle(AlertAnswer button) {
+    if (button != AlertAnswer::Second || !m_styleOpen) {
         return;
     }
     bool removed = false;

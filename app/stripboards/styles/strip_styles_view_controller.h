@@ -94,9 +94,9 @@ private:
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, qint64 noClickAnswer,
                    QWidget* anchor,
-                   void (StripStylesViewController::*act)(qint64 button) = nullptr);
+                   void (StripStylesViewController::*act)(AlertAnswer button) = nullptr);
     // "Yes" (2) removes the open style.
-    void answerDeleteStyle(qint64 button);
+    void answerDeleteStyle(AlertAnswer button);
     void fieldDraggedOut();
     void fieldLetGoOutside(qint64 type);
     void selectListed(const QString& key);

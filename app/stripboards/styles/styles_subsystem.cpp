@@ -16,6 +16,7 @@
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 
 #include <QCoreApplication>
+#include "app/stripboards/styles/styles_windows.h"
 #include "app/stripboards/tr.h"
 
 namespace tarvo {
@@ -35,20 +36,17 @@ void keepForTheRun(QWidget& window, const QString& title) {
 
 void registerStripStylesViews(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
-    shell.windows.registerFactory(
-        QStringLiteral("StripStyles"), QStringLiteral("stripStylesWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            return new StripStylesViewController(production, services.masterData(),
-                                                 services.currentUserTarvoSystemUserUUID());
-        });
+    shell.windows.registerFactory(kStripStylesWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        return new StripStylesViewController(production, services.masterData(),
+                                             services.currentUserTarvoSystemUserUUID());
+    });
     shell.commands.addWindowCommand(
         QStringLiteral("stripStylesMenuClicked"),
-        singleWindowRoute("StripStyles", "stripStylesWindowController",
-                          "StripStylesWindowController", QLatin1String(kDocumentNameTitle)));
+        singleWindowRoute(kStripStylesWindow, QLatin1String(kDocumentNameTitle)));
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripStylesClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -61,20 +59,16 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             runMasterWindow(services, window);
         });
 
-    shell.windows.registerFactory(
-        QStringLiteral("StripColors"), QStringLiteral("stripColorsWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            return new StripColorsViewController(production, services.masterData());
-        });
+    shell.windows.registerFactory(kStripColorsWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        return new StripColorsViewController(production, services.masterData());
+    });
     shell.commands.addWindowCommand(
         QStringLiteral("stripColorsMenuClicked"),
-        singleWindowRoute("StripColors", "stripColorsWindowController",
-                          "StripColorsWindowController", QLatin1String(kDocumentNameTitle)),
-        true);
+        singleWindowRoute(kStripColorsWindow, QLatin1String(kDocumentNameTitle)), true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuStripColorsClicked"), [&services](const QString&) {
             if (!services.masterData()) {
@@ -88,21 +82,17 @@ void registerStripStylesViews(ShellRegistrar& shell) {
             runApplicationModal(window);
         });
 
-    shell.windows.registerFactory(
-        QStringLiteral("Banners"), QStringLiteral("bannersWindowController"),
-        [&services](Document* document) -> QWidget* {
-            kestrin::Production* production = document ? document->currentProduction() : nullptr;
-            if (!production) {
-                return nullptr;
-            }
-            return new BannersViewController(production, services.masterData(),
-                                             services.currentUserTarvoSystemUserUUID());
-        });
-    shell.commands.addWindowCommand(
-        QStringLiteral("projectBanners"),
-        singleWindowRoute("Banners", "bannersWindowController", "BannersWindowController",
-                          Tr::tr("Project Banners")),
-        true);
+    shell.windows.registerFactory(kBannersWindow, [&services](Document* document) -> QWidget* {
+        kestrin::Production* production = document ? document->currentProduction() : nullptr;
+        if (!production) {
+            return nullptr;
+        }
+        return new BannersViewController(production, services.masterData(),
+                                         services.currentUserTarvoSystemUserUUID());
+    });
+    shell.commands.addWindowCommand(QStringLiteral("projectBanners"),
+                                    singleWindowRoute(kBannersWindow, Tr::tr("Project Banners")),
+                                    true);
     shell.commands.addApplicationCommand(
         QStringLiteral("menuBannersClicked"), [&services](const QString&) {
             if (!services.masterData()) {

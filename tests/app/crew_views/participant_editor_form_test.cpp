@@ -150,7 +150,7 @@ TEST_F(ParticipantEditorFormTest, SharingBoxQuestionsAndAnswers) {
         EXPECT_EQ(form.shareProjectDataClicked(), c.click);
         EXPECT_EQ(form.pendingQuestion(), c.question);
         if (c.click == EditorClick::Ask) {
-            EXPECT_EQ(form.answerShareQuestion(c.button), c.option);
+            EXPECT_EQ(form.answerShareQuestion(static_cast<AlertAnswer>(c.button)), c.option);
         }
         EXPECT_EQ(crew.count("SELECT DataSharingStatus FROM tblParticipant WHERE ParticipantUUID "
                              "= ?",

@@ -179,7 +179,7 @@ TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
         "SELECT InvitationSentDate FROM tblParticipant WHERE ParticipantUUID = ?";
     const QString invitedBefore = column(a, sentDate, invited);
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
-    ui.reminderAnswer = 1;
+    ui.reminderAnswer = AlertAnswer::First;
     flows.inviteParticipants();
     finish(flows);
     EXPECT_EQ(ui.remindersAsked, 1);
@@ -196,7 +196,7 @@ TEST_F(ParticipantSharingTest, NoToTheReminderInvitesOnlyThePendingPerson) {
     // "Cancel" sends nothing.
     const QString another =
         addPerson(a, QStringLiteral("ann"), kestrin::kDataSharingInvitationPending);
-    ui.reminderAnswer = 3;
+    ui.reminderAnswer = AlertAnswer::Third;
     flows.inviteParticipants();
     EXPECT_FALSE(flows.isRunning());
     EXPECT_EQ(status(a, another), kestrin::kDataSharingInvitationPending);
@@ -448,7 +448,7 @@ TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheService
     ASSERT_EQ(record->dataSharingStatus(), kestrin::kDataSharingInvited);
     ParticipantEditorForm form(&a.production(), nullptr, record, nullptr);
     ASSERT_EQ(form.shareProjectDataClicked(), EditorClick::Ask);
-    const std::optional<QString> option = form.answerShareQuestion(1);
+    const std::optional<QString> option = form.answerShareQuestion(AlertAnswer::First);
     ASSERT_EQ(option, QStringLiteral("0"));
 
     // No reply: nothing changes, and the user hears why.
@@ -541,7 +541,7 @@ TEST_F(ParticipantSharingTest,
     EXPECT_FALSE(window.progressLabel()->isVisible());
 
     test::ModalAlertDriver driver(2);
-    EXPECT_EQ(window.askIncludeUnAcceptedInvitees(), 2);
+    EXPECT_EQ(window.askIncludeUnAcceptedInvitees(), AlertAnswer::Second);
 }
 
 TEST_F(ParticipantSharingTest, TheContactUpdateQuestionStartsTheUpdateOnlyOnYes) {
@@ -702,7 +702,7 @@ TEST_F(ProductionInvitationsTest, ParticipantsAndActorsAreInvitedAndAnActorByIts
     const QString another = addActor(QStringLiteral("Aku"), QStringLiteral("aku@example.com"),
                                      kestrin::kDataSharingInvitationPending);
     ParticipantSharingFlows participantsOnly(transport, &a.production(), nullptr, ui);
-    ui.reminderAnswer = 1;
+    ui.reminderAnswer = AlertAnswer::First;
     participantsOnly.inviteParticipants();
     finish(participantsOnly);
     EXPECT_EQ(actorStatus(another), kestrin::kDataSharingInvitationPending);
@@ -753,7 +753,7 @@ TEST_F(ProductionInvitationsTest, TwoOperationsAtOnceKeepTheirRepliesApart) {
     ui.messages.clear();
     test::RecordingSharingUi windowUi;
     ParticipantSharingFlows participantsWindow(transport, &a.production(), nullptr, windowUi);
-    windowUi.reminderAnswer = 1;
+    windowUi.reminderAnswer = AlertAnswer::First;
 
     // The window's invitation and the production's check are under way together.
     participantsWindow.inviteParticipants();
@@ -826,7 +826,7 @@ TEST_F(ProductionInvitationsTest, AnAnswerThatSaysNeitherSuccessNorFailureChange
                                      kestrin::kDataSharingInvited);
     UnclearTransport unclear(transport);
     ParticipantSharingFlows flows(unclear, &a.production(), nullptr, ui, both);
-    ui.reminderAnswer = 1;
+    ui.reminderAnswer = AlertAnswer::First;
     flows.inviteParticipants();
     finish(flows);
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvitationPending);

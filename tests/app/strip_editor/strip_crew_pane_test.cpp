@@ -86,7 +86,7 @@ TEST_F(StripCrewPaneTest, RowsBookingAndDeleting) {
     pane.chooseRows({2, 3});
     EXPECT_TRUE(pane.cmdDeleteParticipant()->isHidden());
     pane.deleteParticipants();
-    pane.answerQuestion(2);
+    pane.answerQuestion(AlertAnswer::Second);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
                       "DeletedFlag = 0"),
               2);
@@ -94,13 +94,13 @@ TEST_F(StripCrewPaneTest, RowsBookingAndDeleting) {
     pane.chooseRows({3});
     EXPECT_FALSE(pane.cmdDeleteParticipant()->isHidden());
     pane.deleteParticipants();
-    pane.answerQuestion(1);  // No
+    pane.answerQuestion(AlertAnswer::First);  // No
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
                       "DeletedFlag = 0"),
               2);
     pane.chooseRows({2, 3});
     pane.deleteParticipants();
-    pane.answerQuestion(2);
+    pane.answerQuestion(AlertAnswer::Second);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
                       "DeletedFlag = 0"),
               0);

@@ -33,6 +33,7 @@
 #include "kestrin/records/unit.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_repository.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
@@ -809,7 +810,7 @@ TEST_F(ScheduleViewTest, ANamedStripsTextOfEachKindFollowsItsChange) {
         std::vector<int> strips;
         QStringList keys;
         for (int row = 0; row < rows.size(); ++row) {
-            if (rows.stripAt(row) && rows.stripAt(row)->stripType() == 1) {
+            if (rows.stripAt(row) && rows.stripAt(row)->stripType() == kestrin::kSceneStrip) {
                 strips.push_back(row);
                 keys.append(rows.stripAt(row)->stripUUID());
             }

@@ -131,7 +131,7 @@ TEST_F(StripBoardWindowTest, SortingABoardOfSeveralDaysAsksThenSortsOneDayByScen
     ASSERT_TRUE(view.alert());
     EXPECT_EQ(view.alert()->alertName(), "sortStrips");
 
-    view.sortQuestionAnswered(2);
+    view.sortQuestionAnswered(AlertAnswer::Second);
     EXPECT_EQ(view.schedule().entities().dayCount(), 1);
     StripSortViewController* sheet = view.findChild<StripSortViewController*>();
     ASSERT_TRUE(sheet);

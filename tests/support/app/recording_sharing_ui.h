@@ -20,7 +20,7 @@ public:
     void showSharingProgress(const QString&) override { ++progressShown; }
     void updateSharingProgress(const QString&) override {}
     void closeSharingProgress() override { ++progressClosed; }
-    qint64 askIncludeUnAcceptedInvitees() override {
+    AlertAnswer askIncludeUnAcceptedInvitees() override {
         ++remindersAsked;
         return reminderAnswer;
     }
@@ -39,7 +39,7 @@ public:
     int remindersAsked = 0;
     int missingEmail = 0;
     int refreshed = 0;
-    qint64 reminderAnswer = 1;
+    AlertAnswer reminderAnswer = AlertAnswer::First;
     std::optional<std::pair<QString, QString>> credentials;
     QObject context;
 };

@@ -30,8 +30,8 @@ struct Click {
 class ClickRecorder {
 public:
     void answer(AlertViewController* alert) {
-        alert->setAnswer([this, alert](qint64 button) {
-            clicks.push_back({alert, button, alert->alertName()});
+        alert->setAnswer([this, alert](AlertAnswer answer) {
+            clicks.push_back({alert, static_cast<qint64>(answer), alert->alertName()});
             if (dismissOnClick) {
                 alert->dismiss();
             }
@@ -148,13 +148,13 @@ TEST(AlertViewControllerTest, TheModalRunAnswersTheClickedNumberAndNeverCallsThe
         EXPECT_TRUE(alert.isVisible());
         alert.button(2)->click();
     });
-    EXPECT_EQ(alert.runModal(), 2);
+    EXPECT_EQ(alert.runModal(), AlertAnswer::Second);
     EXPECT_TRUE(alert.isModal());
     EXPECT_TRUE(recorder.clicks.empty());
     // The alert is the caller's again, and can run a second time.
     EXPECT_EQ(alert.parentWidget(), nullptr);
     QTimer::singleShot(0, &alert, [&] { pressKey(&alert, Qt::Key_Return); });
-    EXPECT_EQ(alert.runModal(), 2);
+    EXPECT_EQ(alert.runModal(), AlertAnswer::Second);
 }
 
 TEST(AlertViewControllerTest, AModalWindowClosedWithoutAClickAnswersZero) {
@@ -162,7 +162,7 @@ TEST(AlertViewControllerTest, AModalWindowClosedWithoutAClickAnswersZero) {
                               QStringLiteral("Message"), QStringLiteral("OK"), QString(), QString(),
                               1, 1);
     QTimer::singleShot(0, &alert, [&] { alert.window()->close(); });
-    EXPECT_EQ(alert.runModal(), 0);
+    EXPECT_EQ(alert.runModal(), AlertAnswer::None);
 }
 
 // A window deleted while a modal alert runs over it (its deletion waiting for the run's own
@@ -181,7 +181,7 @@ TEST(AlertViewControllerTest, AModalRunOutlivesTheWindowItIsShownOver) {
         EXPECT_TRUE(alert.isVisible());
         alert.button(1)->click();
     });
-    EXPECT_EQ(alert.runModal(window), 1);
+    EXPECT_EQ(alert.runModal(window), AlertAnswer::First);
     EXPECT_TRUE(watched.isNull());
     EXPECT_EQ(alert.parentWidget(), nullptr);
 }
