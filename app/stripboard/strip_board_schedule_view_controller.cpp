@@ -566,7 +566,7 @@ void StripBoardScheduleViewController::tellDropNotSaved() {
                                           changeNotSavedMessage(m_table), tr("Ok"), QString(),
                                           QString(), 1, 1);
         connect(m_alert, &AlertViewController::didClickButton, m_alert,
-                [](AlertViewController* shown, qint64) { shown->dismiss(); });
+                [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
         m_alert->showInPopover(m_table);
         Q_EMIT dropRefusalShown();
     });
