@@ -156,13 +156,16 @@ TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
                          }
                      });
     }
-    // The user's updates check, one after another while the flood lasts.
+    // The user's updates check, one after another while the flood lasts: how long each took,
+    // and when into the flood it was answered.
     QList<qint64> checks;
+    QList<qint64> answeredAt;
     std::function<void()> checkAgain = [&] {
         traffic.send(updatesCheck(user), QHostAddress::LocalHost,
                      [&](const test::RawAnswer& answer) {
                          EXPECT_TRUE(answer.answered);
                          checks.append(answer.milliseconds);
+                         answeredAt.append(flood.elapsed());
                          if (floodLeft > 0) {
                              QTimer::singleShot(20, &traffic, checkAgain);
                          }
@@ -192,8 +195,14 @@ TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     record("peak_resident_MiB", test::peakResidentMiB(server.processId()));
     EXPECT_GT(busy, 0);
     EXPECT_GT(failed, 0);
-    EXPECT_GE(checks.size(), 2);
-    EXPECT_LT(slowest, 200);
+    // The user is served while the flood is checked, not after it: several checks come back
+    // before the flood's last log-in is answered, and none waits anywhere near as long as the
+    // flood lasts (as one queued behind its hashes would). How fast is the benchmark's concern
+    // (bench/tarvo_system_log_in_bench.cpp).
+    const auto duringFlood = std::count_if(answeredAt.cbegin(), answeredAt.cend(),
+                                           [&](qint64 at) { return at < floodMilliseconds; });
+    EXPECT_GE(duringFlood, 2) << "the flood took " << floodMilliseconds << " ms";
+    EXPECT_LT(slowest, floodMilliseconds / 2) << "the flood took " << floodMilliseconds << " ms";
     expectOperatorLog(server.stopAndReadLog(), {user.password, user.deviceSecret});
 }
 

@@ -20,6 +20,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
 #include "blob-client/blob_address.h"
@@ -63,7 +64,10 @@ protected:
         account.lastName = QStringLiteral("Virtanen");
         account.email = QStringLiteral("aino@example.com");
         account.dataMethod = QStringLiteral("2");
-        ASSERT_TRUE(AccountClient(*m_transport).createAccount(account).succeeded());
+        const CreateAccountResult created = AccountClient(*m_transport).createAccount(account);
+        ASSERT_TRUE(created.succeeded());
+        // The device is logged in as the account, as after the log-in window.
+        DeviceSecret::store(created.deviceID);
         m_day = m_fixture.addShootDay(1);
         QFile file(m_filePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
