@@ -67,7 +67,8 @@ protected:
         const CreateAccountResult created = AccountClient(*m_transport).createAccount(account);
         ASSERT_TRUE(created.succeeded());
         // The device is logged in as the account, as after the log-in window.
-        DeviceSecret::store(created.deviceID);
+        m_deviceID = created.deviceID;
+        DeviceSecret::store(m_deviceID);
         m_day = m_fixture.addShootDay(1);
         QFile file(m_filePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -155,6 +156,7 @@ protected:
     system::BlobStoreSettings m_settings;
     std::unique_ptr<InProcessTransport> m_transport;
     QString m_day;
+    QString m_deviceID;
     QStringList m_messages;
 };
 
@@ -255,6 +257,8 @@ void expectUploadedAlert(const ModalAlertDriver& alerts) {
 // setting of the user defaults, for a service over the network, is not needed.
 TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothing) {
     ShellFixture shell;
+    // The shell's home starts without a device secret: the device is the account's again.
+    DeviceSecret::store(m_deviceID);
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
     ASSERT_TRUE(kestrin::UserDefaults::standard()
@@ -289,6 +293,8 @@ TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothin
 // user is in storage, whole.
 TEST_F(CallSheetUploadTest, DistributeWithTheLocalServiceUploadsTheCallSheet) {
     ShellFixture shell;
+    // The shell's home starts without a device secret: the device is the account's again.
+    DeviceSecret::store(m_deviceID);
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
     const QString storyboard = QString::fromLatin1(kLoginStoryboard);
