@@ -1,6 +1,7 @@
 // The size of the server's password pool: a configured number as it stands, else the machine's
 // cores within the memory the hashes may hold at once, and never under two threads; and the
-// budget as the configuration file gives it.
+// budget as the configuration file gives it. A pool whose threads are all at work holds only as
+// many jobs as may wait and refuses the next at once.
 
 #include "tarvo-system/password_work.h"
 
@@ -8,6 +9,8 @@
 
 #include <QFile>
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "support/temp_folder.h"
@@ -52,6 +55,54 @@ TEST(PasswordPoolTest, TheBudgetIsReadFromTheConfigurationFile) {
     file.write("passwordMemoryBudgetMiB = none\n");
     file.close();
     EXPECT_EQ(readServiceSettings(path).passwordMemoryBudgetMiB, 256);
+}
+
+TEST(PasswordPoolTest, AFullPoolRefusesTheNextJobAndServesTheOnesItTook) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+    int finished = 0;
+    bool release = false;
+    // Each job holds its thread until released.
+    const auto holding = [&](PasswordWork) {
+        std::unique_lock lock(mutex);
+        ++running;
+        changed.notify_all();
+        changed.wait(lock, [&] { return release; });
+        ++finished;
+        changed.notify_all();
+    };
+    const auto until = [&](const int& count, int value) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return count == value; });
+    };
+    const auto releaseAll = [&] {
+        const std::lock_guard lock(mutex);
+        release = true;
+        changed.notify_all();
+    };
+    {
+        PasswordPool pool(2, 1);
+        // Each job is on its thread before the next comes, so none of them waits.
+        bool taken = pool.submit({}, holding);
+        if (taken) {
+            until(running, 1);
+            taken = pool.submit({}, holding);
+        }
+        if (taken) {
+            until(running, 2);
+            taken = pool.submit({}, holding);
+        }
+        EXPECT_TRUE(taken);
+        EXPECT_FALSE(taken && pool.submit({}, holding));
+        releaseAll();
+        if (taken) {
+            until(finished, 3);
+            // Once it is free again it takes work.
+            EXPECT_TRUE(pool.submit({}, [](PasswordWork) {}));
+        }
+    }
+    EXPECT_EQ(finished, 3);
 }
 
 }  // namespace
