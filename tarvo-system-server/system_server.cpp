@@ -140,15 +140,18 @@ bool SystemServer::start(QString* problem) {
     m_settings = m_service->configuredSettings();
     PasswordHasher::setCost(quint64(m_settings.passwordHashMemoryMiB) * 1024 * 1024,
                             quint64(m_settings.passwordHashPasses));
-    m_pool = std::make_unique<PasswordPool>(PasswordPool::threadsFor(m_settings.passwordWorkers),
-                                            m_settings.passwordQueue);
+    m_pool = std::make_unique<PasswordPool>(
+        PasswordPool::threadsFor(m_settings.passwordWorkers, m_settings.passwordHashMemoryMiB,
+                                 m_settings.passwordMemoryBudgetMiB),
+        m_settings.passwordQueue);
     // The stand-in of unknown logins is made by the pool, before the first of them.
     m_pool->submit(PasswordWork{{{QByteArray(), QStringLiteral("start")}}, {}, false},
                    [](PasswordWork) {});
     qCInfo(lcTarvoSystem).nospace()
-        << "password checks run on " << m_pool->threadCount() << " threads, at most "
-        << m_settings.passwordQueue << " waiting; at most " << m_settings.maximumConnections
-        << " connections holding " << m_settings.maximumBufferedMiB << " MiB of requests";
+        << "password checks run on " << m_pool->threadCount() << " threads of "
+        << m_settings.passwordHashMemoryMiB << " MiB a hash, at most " << m_settings.passwordQueue
+        << " waiting; at most " << m_settings.maximumConnections << " connections holding "
+        << m_settings.maximumBufferedMiB << " MiB of requests";
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
         [this] {

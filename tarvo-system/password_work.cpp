@@ -84,9 +84,13 @@ PasswordPool::~PasswordPool() {
     }
 }
 
-int PasswordPool::threadsFor(int configured) {
+int PasswordPool::threadsFor(int configured, int hashMemoryMiB, int memoryBudgetMiB) {
+    if (configured > 0) {
+        return std::max(configured, 2);
+    }
     const int cores = int(std::thread::hardware_concurrency());
-    return std::max(configured > 0 ? configured : cores, 2);
+    const int held = memoryBudgetMiB / std::max(hashMemoryMiB, 1);
+    return std::max(std::min(cores, held), 2);
 }
 
 bool PasswordPool::submit(PasswordWork work, std::function<void(PasswordWork)> done) {

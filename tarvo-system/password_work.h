@@ -75,9 +75,10 @@ public:
 
     int threadCount() const { return int(m_threads.size()); }
 
-    // The pool size of the configuration: `configured` when above 0, else the machine's cores;
-    // at least 2 either way.
-    static int threadsFor(int configured);
+    // The pool size of the configuration: `configured` when above 0, else the machine's cores
+    // but no more than `memoryBudgetMiB` holds hashes of `hashMemoryMiB` at once (each hash
+    // holds its memory while it runs); at least 2 either way.
+    static int threadsFor(int configured, int hashMemoryMiB, int memoryBudgetMiB);
 
 private:
     struct Job {

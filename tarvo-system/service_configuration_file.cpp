@@ -153,6 +153,7 @@ ServiceSettings readServiceSettings(const QString& configurationPath) {
         }
     };
     number("passwordWorkers", settings.passwordWorkers, 0);
+    number("passwordMemoryBudgetMiB", settings.passwordMemoryBudgetMiB, 1);
     number("passwordQueue", settings.passwordQueue, 0);
     number("passwordHashMemoryMiB", settings.passwordHashMemoryMiB, 1);
     number("passwordHashPasses", settings.passwordHashPasses, 1);

@@ -12,7 +12,9 @@
 //   publicAddress = https://tarvo.example.com:8443
 //   mailCommand = /usr/sbin/sendmail -t -i
 //   invitationValidDays = 14
-//   passwordWorkers = 4                        (0 or absent: the machine's cores; at least 2)
+//   passwordWorkers = 4                        (0 or absent: the machine's cores, as many as
+//                                               passwordMemoryBudgetMiB holds; at least 2)
+//   passwordMemoryBudgetMiB = 256
 //   passwordQueue = 64
 //   passwordHashMemoryMiB = 64
 //   passwordHashPasses = 2
@@ -66,9 +68,11 @@ struct ServiceSettings {
     QString mailCommand;
     // How long an invitation's acceptance code may be used.
     int invitationValidDays = 14;
-    // The server's password hashing: its threads (0: the machine's cores), how many log-ins may
-    // wait for them, and the cost of each new hash.
+    // The server's password hashing: its threads (0: the machine's cores, as many as the memory
+    // budget holds hashes at once), how many log-ins may wait for them, and the cost of each new
+    // hash.
     int passwordWorkers = 0;
+    int passwordMemoryBudgetMiB = 256;
     int passwordQueue = 64;
     int passwordHashMemoryMiB = 64;
     int passwordHashPasses = 2;

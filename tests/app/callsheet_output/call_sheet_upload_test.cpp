@@ -20,6 +20,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
 #include "blob-client/blob_address.h"
@@ -63,7 +64,11 @@ protected:
         account.lastName = QStringLiteral("Virtanen");
         account.email = QStringLiteral("aino@example.com");
         account.dataMethod = QStringLiteral("2");
-        ASSERT_TRUE(AccountClient(*m_transport).createAccount(account).succeeded());
+        const CreateAccountResult created = AccountClient(*m_transport).createAccount(account);
+        ASSERT_TRUE(created.succeeded());
+        // The device is logged in as the account, as after the log-in window.
+        m_deviceID = created.deviceID;
+        DeviceSecret::store(m_deviceID);
         m_day = m_fixture.addShootDay(1);
         QFile file(m_filePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -151,6 +156,7 @@ protected:
     system::BlobStoreSettings m_settings;
     std::unique_ptr<InProcessTransport> m_transport;
     QString m_day;
+    QString m_deviceID;
     QStringList m_messages;
 };
 
@@ -251,6 +257,8 @@ void expectUploadedAlert(const ModalAlertDriver& alerts) {
 // setting of the user defaults, for a service over the network, is not needed.
 TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothing) {
     ShellFixture shell;
+    // The shell's home starts without a device secret: the device is the account's again.
+    DeviceSecret::store(m_deviceID);
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
     ASSERT_TRUE(kestrin::UserDefaults::standard()
@@ -285,6 +293,8 @@ TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothin
 // user is in storage, whole.
 TEST_F(CallSheetUploadTest, DistributeWithTheLocalServiceUploadsTheCallSheet) {
     ShellFixture shell;
+    // The shell's home starts without a device secret: the device is the account's again.
+    DeviceSecret::store(m_deviceID);
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
     const QString storyboard = QString::fromLatin1(kLoginStoryboard);

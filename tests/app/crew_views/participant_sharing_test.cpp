@@ -430,12 +430,25 @@ TEST_F(ParticipantSharingTest, RemovalFailureShowsItsReason) {
                   QStringLiteral("Unable to cancel data sharing due to:\n\n") + c.reason);
     }
 
-    // A participant the service never saw: its refusal is shown at the delete button.
+    // Before anything of the production was shared, the service holds nothing of it and its
+    // caller is no member: it is told no more than anyone else.
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
     flows.removeDeletedParticipantFromDataSharing(QStringLiteral("never-invited"));
     ASSERT_TRUE(test::waitFor([&]() { return !ui.messages.isEmpty(); }));
+    EXPECT_TRUE(ui.messages.front().endsWith(QStringLiteral("You do not share this production.")))
+        << ui.messages.front().toStdString();
+
+    // Its owner, once an invitation made it so, hears the truth at the delete button about a
+    // participant the service never saw.
+    addPerson(a, QStringLiteral("rey"), kestrin::kDataSharingInvitationPending);
+    flows.inviteParticipants();
+    finish(flows);
+    ui.messages.clear();
+    flows.removeDeletedParticipantFromDataSharing(QStringLiteral("never-invited"));
+    ASSERT_TRUE(test::waitFor([&]() { return !ui.messages.isEmpty(); }));
     EXPECT_TRUE(ui.messages.front().endsWith(
-        QStringLiteral("This participant does not share this production.")));
+        QStringLiteral("This participant does not share this production.")))
+        << ui.messages.front().toStdString();
 }
 
 TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheServiceRemoved) {

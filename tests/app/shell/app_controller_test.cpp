@@ -23,6 +23,7 @@
 
 #include <sqlite3.h>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -171,8 +172,9 @@ TEST(AppControllerTest, StoredUserSkipsTheLoginWindowInLowerCase) {
 }
 
 // An account on the in-process service, stored as the last run's user, whose device secret this
-// run cannot read (no secret store); the application then starts.
-QString startAsStoredUserWithoutASecret(AppController& app, const test::TemporaryHome& home) {
+// run cannot read (no secret store) unless `keepsItsSecret`; the application then starts.
+QString startAsStoredUserWithoutASecret(AppController& app, const test::TemporaryHome& home,
+                                        bool keepsItsSecret = false) {
     system::SystemServiceOptions options;
     options.databasePath = QDir(home.path()).filePath(QStringLiteral("service.db"));
     app.setTransport(std::make_unique<InProcessTransport>(options));
@@ -189,6 +191,9 @@ QString startAsStoredUserWithoutASecret(AppController& app, const test::Temporar
     kestrin::UserDefaults::standard().setString(QString::fromLatin1(TRTarvoSystemUserName),
                                                 details.login);
     DeviceSecret::resetForTesting();
+    if (keepsItsSecret) {
+        DeviceSecret::store(created.deviceID);
+    }
     app.applicationDidFinishLaunching({QStringLiteral("tarvo")});
     return created.userUUID;
 }
@@ -227,6 +232,59 @@ TEST(AppControllerTest, CancellingTheDeviceSecretsLogInKeepsTheUserAndTheRun) {
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserUUID)),
         user);
     EXPECT_TRUE(app.startWindow() && app.startWindow()->isVisible());
+}
+
+// The service refuses the device's secret once its log-in is too old (-60030): the password is
+// asked once, however many requests are refused meanwhile, and its log-in renews the secret.
+TEST(AppControllerTest, AnExpiredDeviceSecretAsksForThePasswordOnceAndIsRenewed) {
+    test::TemporaryHome home;
+    AppController app;
+    const QString user = startAsStoredUserWithoutASecret(app, home, true);
+    ASSERT_TRUE(test::waitFor(
+        [&] { return app.startupState() == AppController::StartupState::Ready; }, 20000));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(app.loginWindow(), nullptr);
+    const QString expired = DeviceSecret::current();
+    ASSERT_TRUE(app.accountClient().projectsList(user, expired).succeeded());
+
+    // Its log-in and last use lie beyond every age the service allows.
+    const QString service = QDir(home.path()).filePath(QStringLiteral("service.db"));
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(service).constData(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE tblDeviceLogIn SET LoggedInMS = 0, LastUsedMS = 0",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const ProjectsListResult refused = app.accountClient().projectsList(user, expired);
+    EXPECT_FALSE(refused.succeeded());
+    EXPECT_EQ(refused.errorCode, QStringLiteral("-60030"));
+    EXPECT_FALSE(app.accountClient().projectsList(user, expired).succeeded());
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    auto* login = qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow());
+    ASSERT_NE(login, nullptr);
+    EXPECT_TRUE(login->verifyOnly());
+    // A refusal while the password is asked asks for nothing more.
+    EXPECT_FALSE(app.accountClient().projectsList(user, expired).succeeded());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.loginWindow(), login);
+    int logInWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        logInWindows +=
+            qobject_cast<TarvoSystemLoginWindow*>(widget) != nullptr && widget->isVisible();
+    }
+    EXPECT_EQ(logInWindows, 1);
+
+    login->tfPassword()->setText(QStringLiteral("kuvaus-2026"));
+    login->cmdLogin()->click();
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() == nullptr; }));
+    const QString renewed = DeviceSecret::current();
+    EXPECT_FALSE(renewed.isEmpty());
+    EXPECT_NE(renewed, expired);
+    EXPECT_TRUE(app.accountClient().projectsList(user, renewed).succeeded());
+    EXPECT_EQ(app.currentUserTarvoSystemUserUUID(), user.toLower());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app.loginWindow(), nullptr);
 }
 
 TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
