@@ -323,7 +323,9 @@ void ReportProductionReport::addHeaderBlock(ProductionReportPage& page) const {
         return start.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(day, start);
     };
     rightRow("Date Started:", date(1, phaseStart), C - 6);
-    rightRow("Scheduled Finish:", date(m_phase ? m_phase->durationDays() : 0, phaseStart), C - 6);
+    // The finish is the day of the phase's last working day, not its count of days after the start.
+    rightRow("Scheduled Finish:",
+             date(m_phase ? kestrin::totalShootDays(data, *m_phase) : 0, phaseStart), C - 6);
     if (!m_day->projectedFinishDate().isEmpty()) {
         rightRow("Revised Finish:", date(1, m_day->projectedFinishDate()), C - 6);
     }

@@ -47,8 +47,9 @@ StripBoardCellTexts StripBoardCellView::textsForStripBoard(Production& productio
         if (const CalendarPhasePtr phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
                 production, board.calendarUUID(), board.phaseUUID())) {
             texts.from = localizedShortDateStringWithWeekdayForDays(1, phase->startDate());
-            texts.to = localizedShortDateStringWithWeekdayForDays(phase->durationDays(),
-                                                                  phase->startDate());
+            // The day of the phase's last working day, as the calendar window ends it.
+            texts.to = localizedShortDateStringWithWeekdayForDays(
+                totalShootDays(production, *phase), phase->startDate());
             texts.days = QString::number(phase->durationDays());
         }
     } else {

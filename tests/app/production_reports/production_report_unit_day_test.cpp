@@ -9,6 +9,7 @@
 #include "app/reports/report_test_support.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/core/bundled_fonts.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/call_sheet_production_note.h"
 #include "kestrin/records/call_sheet_scene_note.h"
@@ -71,6 +72,21 @@ TEST_F(ProductionReportUnitDayTest, ScheduleStatusOfTheDay) {
     EXPECT_NE(makeReport()->layout().findText("5 days behind schedule."), nullptr);
     setOnSchedule(31);
     EXPECT_NE(makeReport()->layout().findText(" More than 30 days ahead of schedule."), nullptr);
+}
+
+// The fixture's phase starts on Monday 3 March 2025 and plans 20 shoot days: on a Monday to
+// Friday calendar the last is Friday 28 March, not Saturday 22 March, 20 days from the start.
+TEST_F(ProductionReportUnitDayTest, TheScheduledFinishIsThePhasesLastWorkingDay) {
+    const QString phaseStart = QStringLiteral("03/03/2025");
+    const auto finish = [&](qint64 days) {
+        return kestrin::localizedShortDateStringForDays(days, phaseStart);
+    };
+    // Without a unit calendar every day is worked.
+    EXPECT_NE(makeReport()->layout().findText(finish(20)), nullptr);
+    f.addWeekdaysUnitCalendar(phaseStart, QStringLiteral("03/31/2025"));
+    const auto report = makeReport();
+    EXPECT_NE(report->layout().findText(finish(26)), nullptr);
+    EXPECT_EQ(report->layout().findText(finish(20)), nullptr);
 }
 
 TEST_F(ProductionReportUnitDayTest, APhoneWithoutFaxEndsInTheSlash) {

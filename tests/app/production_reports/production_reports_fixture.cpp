@@ -4,7 +4,6 @@
 #include "kestrin/records/production_report.h"
 #include "kestrin/records/production_report_day.h"
 #include "kestrin/records/unit.h"
-#include "kestrin/records/unit_calendar.h"
 
 namespace tarvo::test {
 
@@ -14,21 +13,7 @@ ProductionReportsFixture::ProductionReportsFixture() {
                      unit.setSortOrder(2);
                  })->key();
     boardC = f.addBoard(QStringLiteral("C"), secondUnit, f.calendarUUID);
-    const QString calendarPhase =
-        f.file().queryText("SELECT CalendarPhaseUUID FROM tblCalendarPhase LIMIT 1");
-    insertRow<kestrin::UnitCalendar>(production(), [&](kestrin::UnitCalendar& calendar) {
-        calendar.setUnitUUID(f.mainUnitUUID);
-        calendar.setCalendarPhaseUUID(calendarPhase);
-        EXPECT_TRUE(calendar.setFromDate(QStringLiteral("03/03/2025")));
-        EXPECT_TRUE(calendar.setToDate(QStringLiteral("03/31/2025")));
-        calendar.setMainUnitCalendarFlag(1);
-        for (auto weekday :
-             {&kestrin::UnitCalendar::setMondayFlag, &kestrin::UnitCalendar::setTuesdayFlag,
-              &kestrin::UnitCalendar::setWednesdayFlag, &kestrin::UnitCalendar::setThursdayFlag,
-              &kestrin::UnitCalendar::setFridayFlag}) {
-            (calendar.*weekday)(1);
-        }
-    });
+    f.addWeekdaysUnitCalendar(QStringLiteral("03/03/2025"), QStringLiteral("03/31/2025"));
 }
 
 QString ProductionReportsFixture::addReport(const QString& date) {

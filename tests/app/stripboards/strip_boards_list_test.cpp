@@ -12,6 +12,9 @@
 #include "app/stripboards/strip_boards_list_model.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 #include "kestrin/calendar/unit_repository.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_board.h"
 #include "kestrin/records/unit.h"
 #include "support/app/model_checking.h"
 #include "support/app/progress_watcher.h"
@@ -230,6 +233,22 @@ TEST_F(StripBoardsListTest, ANewBoardOnACalendarWithoutWorkingDaysStopsAtThePhas
                       {board->stripBoardUUID()}),
               20);
     EXPECT_EQ(activeFlag(board->stripBoardUUID()), 0);
+}
+
+// A board's row runs from the phase's first day to its last working day: the fixture's 20 shoot
+// days from Monday 3 March 2025 end on Friday 28 March on a Monday to Friday calendar.
+TEST_F(StripBoardsListTest, ABoardsRowEndsOnThePhasesLastWorkingDay) {
+    const QString phaseStart = QStringLiteral("03/03/2025");
+    const auto board = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(StripBoardCellView::textsForStripBoard(f.production(), *board).to,
+              localizedShortDateStringWithWeekdayForDays(20, phaseStart));
+    f.addWeekdaysUnitCalendar(phaseStart, QStringLiteral("03/31/2025"));
+    const StripBoardCellTexts texts =
+        StripBoardCellView::textsForStripBoard(f.production(), *board);
+    EXPECT_EQ(texts.from, localizedShortDateStringWithWeekdayForDays(1, phaseStart));
+    EXPECT_EQ(texts.to, localizedShortDateStringWithWeekdayForDays(26, phaseStart));
+    EXPECT_EQ(texts.days, QStringLiteral("20"));
 }
 
 TEST_F(StripBoardsListTest, TheSheetRefusesAMissingUnitWithOneMessage) {

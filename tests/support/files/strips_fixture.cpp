@@ -13,6 +13,7 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/records/unit_calendar.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
 
@@ -196,6 +197,27 @@ qint64 StripsFixture::deletedCount(const char* table) {
 
 qint64 StripsFixture::count(const char* sql, const QStringList& values) {
     return m_file.queryInteger(sql, values);
+}
+
+QString StripsFixture::addWeekdaysUnitCalendar(const QString& fromDate, const QString& toDate) {
+    const QString calendarPhase = m_file.queryText(
+        "SELECT CalendarPhaseUUID FROM tblCalendarPhase WHERE CalendarUUID = ?", {calendarUUID});
+    return insertRow<UnitCalendar>(
+               production(),
+               [&](UnitCalendar& calendar) {
+                   calendar.setUnitUUID(mainUnitUUID);
+                   calendar.setCalendarPhaseUUID(calendarPhase);
+                   EXPECT_TRUE(calendar.setFromDate(fromDate));
+                   EXPECT_TRUE(calendar.setToDate(toDate));
+                   calendar.setMainUnitCalendarFlag(1);
+                   for (auto weekday :
+                        {&UnitCalendar::setMondayFlag, &UnitCalendar::setTuesdayFlag,
+                         &UnitCalendar::setWednesdayFlag, &UnitCalendar::setThursdayFlag,
+                         &UnitCalendar::setFridayFlag}) {
+                       (calendar.*weekday)(1);
+                   }
+               })
+        ->key();
 }
 
 }  // namespace tarvo::test

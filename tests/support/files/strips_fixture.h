@@ -61,6 +61,9 @@ public:
                           const QString& departmentUUID, qint64 unitRoleType = 0,
                           bool addToAllStrips = false);
     QString addLocation(const QString& name, const QString& address1, const QString& city);
+    // The main unit's Monday to Friday working days of the calendar's phase, from and to the
+    // dates ("MM/dd/yyyy").
+    QString addWeekdaysUnitCalendar(const QString& fromDate, const QString& toDate);
     // The current user becomes this participant.
     void signInAs(const QString& participantUUID);
     void publish();
