@@ -8,6 +8,7 @@
 #include "app/online/project_download.h"
 #include "app/online/service_problem.h"
 #include "app/service_client/account_client.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/device_secret.h"
@@ -79,6 +80,24 @@ void TarvoSystemProjectsWindow::refreshProjectsList() {
         m_services.currentUserTarvoSystemUserUUID(), DeviceSecret::current());
     if (!result.succeeded()) {
         logServiceProblem("projects list", result);
+        if (result.errorCode == QLatin1String("-60030") && !m_waitingForRenewal) {
+            // The device's secret is being renewed with the password: the list is asked again
+            // once it is, and the refusal told if the password is not given.
+            m_waitingForRenewal = connect(
+                &DeviceSecretRefusals::instance(), &DeviceSecretRefusals::renewalEnded, this,
+                [this, result](bool renewed) {
+                    disconnect(m_waitingForRenewal);
+                    m_waitingForRenewal = {};
+                    if (renewed) {
+                        refreshProjectsList();
+                    } else {
+                        showAlert(tr("Unable to retrieve your projects list due to: %1")
+                                      .arg(result.errorMessage.isEmpty() ? result.errorCode
+                                                                         : result.errorMessage));
+                    }
+                });
+            return;
+        }
         showAlert(
             result.outcome == ServiceOutcome::Failure
                 ? tr("Unable to retrieve your projects list due to: %1")

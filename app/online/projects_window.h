@@ -72,6 +72,8 @@ private:
     ProjectDownload* m_download = nullptr;
     std::unique_ptr<ProgressSheet> m_progress;
     ShownAlert m_shownAlert;
+    // Set while a refused list waits for the device secret's renewal.
+    QMetaObject::Connection m_waitingForRenewal;
 };
 
 }  // namespace tarvo

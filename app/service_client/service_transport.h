@@ -59,9 +59,13 @@ public:
     static DeviceSecretRefusals& instance();
     // Emits refused() after the current event when the reply body refuses the device.
     void noteReply(const QByteArray& replyBody);
+    // Emits renewalEnded(): the password asked after a refusal renewed the secret, or was not
+    // given.
+    void noteRenewalEnded(bool renewed) { Q_EMIT renewalEnded(renewed); }
 
 Q_SIGNALS:
     void refused();
+    void renewalEnded(bool renewed);
 };
 
 class ServiceTransport {

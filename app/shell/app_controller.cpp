@@ -81,8 +81,12 @@ AppController::AppController(QObject* parent)
     connect(m_mainMenu.get(), &MainMenu::commandTriggered, this, &AppController::dispatchCommand);
     // A secret the service no longer knows (expired) is renewed with the password, asked once.
     connect(&DeviceSecretRefusals::instance(), &DeviceSecretRefusals::refused, this, [this] {
-        if (m_state != StartupState::Ready || m_currentUser.isEmpty() || m_loginWindow ||
-            m_quitting || m_renewingDeviceSecret) {
+        if (m_loginWindow) {
+            return;  // the log-in window's end tells how the renewal ended
+        }
+        if (m_state != StartupState::Ready || m_currentUser.isEmpty() || m_quitting ||
+            m_renewingDeviceSecret) {
+            DeviceSecretRefusals::instance().noteRenewalEnded(false);
             return;
         }
         m_renewingDeviceSecret = true;
@@ -210,6 +214,8 @@ void AppController::showLoginWindow(LoginPurpose purpose) {
         if (startupLoop) {
             terminate();
         } else if (purpose == LoginPurpose::RenewDeviceSecret) {
+            m_renewingDeviceSecret = false;
+            DeviceSecretRefusals::instance().noteRenewalEnded(false);
             openArgumentsOfLaunch();
         }
         return;
@@ -238,6 +244,8 @@ void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
         if (code == LoginWindowInterface::kResultLoggedIn) {
             m_renewingDeviceSecret = false;
         }
+        DeviceSecretRefusals::instance().noteRenewalEnded(code ==
+                                                          LoginWindowInterface::kResultLoggedIn);
         // The verify-only log-in kept the new secret itself; cancelling leaves the user logged
         // in, and the next exchange that asks for the password (Publish) renews it.
         m_password.clear();

@@ -4,6 +4,7 @@
 #include "app/shell/app_controller.h"
 #include "app/online/account_window.h"
 #include "app/online/login_window.h"
+#include "app/online/projects_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/application_defaults.h"
@@ -236,6 +237,17 @@ TEST(AppControllerTest, CancellingTheDeviceSecretsLogInKeepsTheUserAndTheRun) {
 
 // The service refuses the device's secret once its log-in is too old (-60030): the password is
 // asked once, however many requests are refused meanwhile, and its log-in renews the secret.
+// Puts every device log-in of the home's built-in service beyond every age the service allows.
+void expireDeviceSecrets(const test::TemporaryHome& home) {
+    const QString service = QDir(home.path()).filePath(QStringLiteral("service.db"));
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(service).constData(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE tblDeviceLogIn SET LoggedInMS = 0, LastUsedMS = 0",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+}
+
 TEST(AppControllerTest, AnExpiredDeviceSecretAsksForThePasswordOnceAndIsRenewed) {
     test::TemporaryHome home;
     AppController app;
@@ -247,14 +259,7 @@ TEST(AppControllerTest, AnExpiredDeviceSecretAsksForThePasswordOnceAndIsRenewed)
     const QString expired = DeviceSecret::current();
     ASSERT_TRUE(app.accountClient().projectsList(user, expired).succeeded());
 
-    // Its log-in and last use lie beyond every age the service allows.
-    const QString service = QDir(home.path()).filePath(QStringLiteral("service.db"));
-    sqlite3* database = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(service).constData(), &database), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(database, "UPDATE tblDeviceLogIn SET LoggedInMS = 0, LastUsedMS = 0",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(database);
+    expireDeviceSecrets(home);
 
     const ProjectsListResult refused = app.accountClient().projectsList(user, expired);
     EXPECT_FALSE(refused.succeeded());
@@ -285,6 +290,41 @@ TEST(AppControllerTest, AnExpiredDeviceSecretAsksForThePasswordOnceAndIsRenewed)
     EXPECT_EQ(app.currentUserTarvoSystemUserUUID(), user.toLower());
     QCoreApplication::processEvents();
     EXPECT_EQ(app.loginWindow(), nullptr);
+}
+
+TEST(AppControllerTest, AProjectsListRefusedForAnExpiredSecretIsAskedAgainOnceRenewed) {
+    test::TemporaryHome home;
+    AppController app;
+    startAsStoredUserWithoutASecret(app, home, true);
+    ASSERT_TRUE(test::waitFor(
+        [&] { return app.startupState() == AppController::StartupState::Ready; }, 20000));
+    QCoreApplication::processEvents();
+    expireDeviceSecrets(home);
+
+    TarvoSystemProjectsWindow window(app);
+    window.show();
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    EXPECT_EQ(window.currentAlert(), nullptr);
+    EXPECT_TRUE(window.lblStatus()->isVisibleTo(&window));
+    auto* login = qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow());
+    ASSERT_NE(login, nullptr);
+    login->tfPassword()->setText(QStringLiteral("kuvaus-2026"));
+    login->cmdLogin()->click();
+    // Asked again with the renewed secret: the account has nothing shared.
+    ASSERT_TRUE(test::waitFor([&] { return window.currentAlert() != nullptr; }));
+    EXPECT_EQ(window.currentAlert()->message(), QStringLiteral("You have no projects."));
+    window.currentAlert()->dismiss();
+
+    // Refused again with no password given: the refusal is told.
+    expireDeviceSecrets(home);
+    TarvoSystemProjectsWindow again(app);
+    again.show();
+    ASSERT_TRUE(test::waitFor([&] { return app.loginWindow() && app.loginWindow()->isVisible(); }));
+    qobject_cast<TarvoSystemLoginWindow*>(app.loginWindow())->cancel();
+    ASSERT_TRUE(test::waitFor([&] { return again.currentAlert() != nullptr; }));
+    EXPECT_TRUE(again.currentAlert()->message().startsWith(
+        QStringLiteral("Unable to retrieve your projects list due to: ")))
+        << again.currentAlert()->message().toStdString();
 }
 
 TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
