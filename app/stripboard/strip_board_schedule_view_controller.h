@@ -9,6 +9,7 @@
 #include "app/common/edit_interceptor_view.h"
 #include "app/shell/window_route.h"
 #include "app/stripboard/schedule_host.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
@@ -211,6 +212,7 @@ private:
     DragDropImageView* m_addSceneStrip = nullptr;
     DragDropImageView* m_addNonSceneStrip = nullptr;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    kestrin::ChangeConnections m_connections;
     EditInterceptorView* m_interceptor = nullptr;
     QStringList m_cutAndPasteItems;
     QString m_stripBoardDayUUIDToDelete;
