@@ -25,6 +25,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/strip_sort_view_controller.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
@@ -215,12 +216,14 @@ void StripBoardScheduleViewController::observe() {
         }));
     add(kestrin::TRAvailabilityChangedNotification,
         [this](const kestrin::Notification&) { refreshScheduledItems(); });
-    add(kestrin::TRStripboardChangedInCalendarNotification,
-        [this, ofThisBoard](const kestrin::Notification& notification) {
-            if (ofThisBoard(notification)) {
-                refreshScheduledItems();
-            }
-        });
+    m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
+                              &kestrin::CalendarChanges::stripboardChangedInCalendar, this,
+                              [this](const QString& stripBoardUUID) {
+                                  if (m_schedule->stripBoard() &&
+                                      stripBoardUUID == m_schedule->stripBoardUUID()) {
+                                      refreshScheduledItems();
+                                  }
+                              }));
     add(kestrin::TRStripSelectedNotification, [this](const kestrin::Notification& notification) {
         const QStringList parts =
             notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardStripKey))

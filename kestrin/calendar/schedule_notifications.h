@@ -27,9 +27,7 @@ inline constexpr char TRStripBoardActiveChangedNotification[] =
 // A strip was chosen elsewhere; userInfo[kStripBoardStripKey] holds "<board>|<strip>".
 inline constexpr char TRStripSelectedNotification[] = "tarvoStripSelectedNotification";
 inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
-// The calendar day pane moved a strip of a board; userInfo[kStripBoardUUIDKey] holds the board.
-inline constexpr char TRStripboardChangedInCalendarNotification[] =
-    "tarvoStripboardChangedInCalendarNotification";
+// The key under which a notification's userInfo names its board.
 inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
 // Availability dates of an actor or a location changed.
 inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
