@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
 
 namespace kestrin {
@@ -19,6 +20,9 @@ Q_SIGNALS:
     // "tarvoStripsDeletedNotification": the strips with these keys were deleted; lists of scenes
     // and strips load again.
     void stripsDeleted(const QStringList& stripUUIDs);
+    // "tarvoStripTitleChangedNotification": the strip's title changed; an open editor of it shows
+    // the new one.
+    void stripTitleChanged(const QString& stripUUID);
 };
 
 }  // namespace kestrin

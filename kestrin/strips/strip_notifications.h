@@ -24,8 +24,6 @@ inline constexpr char TRStripRemovedForSceneNotification[] =
 inline constexpr char kSceneUUIDKey[] = "sceneUUID";
 // The key under which a notification's userInfo names its strip (text).
 inline constexpr char kStripUUIDKey[] = "stripUUID";
-// A strip's title changed; userInfo[kStripUUIDKey] holds its key.
-inline constexpr char TRStripTitleChangedNotification[] = "tarvoStripTitleChangedNotification";
 // A strip's continuity day changed; userInfo[kStripUUIDKey] holds its key.
 inline constexpr char TRStripContinuityDayChangedNotification[] =
     "tarvoStripContinuityDayChangedNotification";
