@@ -62,33 +62,26 @@ void UnitOfWork::onRollback(std::function<void()> restore) {
     m_restores.push_back(std::move(restore));
 }
 
-struct UnitOfWork::Posted final : Announcement {
-    Posted(const QString& posted, std::shared_ptr<const void> from, const QVariantMap& info)
-        : name(posted), sender(std::move(from)), userInfo(info) {}
-    bool sameAs(const Announcement& other) const override {
-        const auto* same = dynamic_cast<const Posted*>(&other);
-        return same && same->name == name && same->sender == sender && same->userInfo == userInfo;
-    }
-    void deliver() const override {
-        NotificationCenter::defaultCenter().post(name, sender.get(), userInfo);
-    }
-    QString name;
-    std::shared_ptr<const void> sender;
-    QVariantMap userInfo;
-};
-
 void UnitOfWork::postAfterCommit(const QString& name, std::shared_ptr<const void> sender,
                                  const QVariantMap& userInfo) {
-    announce(std::make_unique<Posted>(name, std::move(sender), userInfo));
+    const bool waiting =
+        std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+            return pending.name == name && pending.sender == sender && pending.userInfo == userInfo;
+        });
+    if (!waiting) {
+        m_pending.push_back(Pending{name, std::move(sender), userInfo});
+    }
 }
 
-void UnitOfWork::announce(std::unique_ptr<Announcement> announcement) {
-    const bool waiting = std::any_of(m_pending.begin(), m_pending.end(),
-                                     [&](const std::unique_ptr<Announcement>& pending) {
-                                         return pending->sameAs(*announcement);
-                                     });
+void UnitOfWork::announce(std::shared_ptr<const Announcement> announcement) {
+    const bool waiting =
+        std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+            return pending.announcement && pending.announcement->sameAs(*announcement);
+        });
     if (!waiting) {
-        m_pending.push_back(std::move(announcement));
+        Pending typed;
+        typed.announcement = std::move(announcement);
+        m_pending.push_back(std::move(typed));
     }
 }
 
@@ -99,10 +92,15 @@ bool UnitOfWork::commit() {
     // A file that cannot be written opens no transaction; its writes were refused one by one.
     if (m_ok && (!m_transaction.isOpen() || m_transaction.commit())) {
         m_finished = true;
-        const std::vector<std::unique_ptr<Announcement>> pending = std::move(m_pending);
+        const std::vector<Pending> pending = std::move(m_pending);
         m_pending.clear();
-        for (const auto& announcement : pending) {
-            announcement->deliver();
+        for (const Pending& notification : pending) {
+            if (notification.announcement) {
+                notification.announcement->deliver();
+                continue;
+            }
+            NotificationCenter::defaultCenter().post(notification.name, notification.sender.get(),
+                                                     notification.userInfo);
         }
         return true;
     }

@@ -64,7 +64,7 @@ public:
     // posts above; nothing is emitted if the unit rolls back.
     template <typename Events, typename... Params, typename... Args>
     void emitAfterCommit(void (Events::*signal)(Params...), Args&&... args) {
-        auto announcement = std::make_unique<SignalAnnouncement<Events, Params...>>(
+        auto announcement = std::make_shared<const SignalAnnouncement<Events, Params...>>(
             &m_owner.changes<Events>(), signal, std::forward<Args>(args)...);
         announce(std::move(announcement));
     }
@@ -87,13 +87,12 @@ private:
         RecordPtr record;
         Record::StoredValues stored;
     };
-    // One change waiting for the commit: a post of the notification centre or a typed signal.
+    // A typed change event waiting for the commit.
     struct Announcement {
         virtual ~Announcement() = default;
         virtual bool sameAs(const Announcement& other) const = 0;
         virtual void deliver() const = 0;
     };
-    struct Posted;
     template <typename Events, typename... Params>
     struct SignalAnnouncement final : Announcement {
         template <typename... Args>
@@ -111,9 +110,17 @@ private:
         void (Events::*signal)(Params...);
         std::tuple<std::decay_t<Params>...> arguments;
     };
+    // One change waiting for the commit: a post of the notification centre (by its name) or a
+    // typed change event.
+    struct Pending {
+        QString name;
+        std::shared_ptr<const void> sender;
+        QVariantMap userInfo;
+        std::shared_ptr<const Announcement> announcement = nullptr;
+    };
 
     // Keeps the announcement unless the same one waits already.
-    void announce(std::unique_ptr<Announcement> announcement);
+    void announce(std::shared_ptr<const Announcement> announcement);
     void restore();
 
     DatabaseObject& m_owner;
@@ -122,7 +129,7 @@ private:
     // The records of m_touched, for the test whether one is touched already.
     std::unordered_set<const Record*> m_touchedRecords;
     std::vector<Inserted> m_inserted;
-    std::vector<std::unique_ptr<Announcement>> m_pending;
+    std::vector<Pending> m_pending;
     std::vector<std::function<void()>> m_restores;
     bool m_ok = true;
     bool m_finished = false;
