@@ -5,10 +5,9 @@
 #include "app/common/drag_reorder.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_day_placements.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
@@ -115,9 +114,9 @@ CalendarDayPane::~CalendarDayPane() {
 
 void CalendarDayPane::observe() {
     auto& center = NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(TRCalendarDayReceivedItemNotification), nullptr,
-        [this](const Notification& notification) { stripsMoved(notification); }));
+    m_changes.add(QObject::connect(&m_production.changes<CalendarChanges>(),
+                                   &CalendarChanges::calendarDayReceivedItem,
+                                   [this](const QDate& fromDate) { stripsMoved(fromDate); }));
     m_observers.push_back(center.addObserver(
         QString::fromLatin1(TRStripChangedNotification), nullptr,
         [this](const Notification& notification) { stripChanged(notification); }));
@@ -128,6 +127,7 @@ void CalendarDayPane::stopObserving() {
         NotificationCenter::defaultCenter().removeObserver(token);
     }
     m_observers.clear();
+    m_changes.clear();
 }
 
 void CalendarDayPane::setMonthView(DraggingCustomViewDelegate* monthView, qint64 cellIndex) {
@@ -635,9 +635,8 @@ bool CalendarDayPane::performDragReorder(const QList<CalendarDragItem>& items, i
     return true;
 }
 
-void CalendarDayPane::stripsMoved(const Notification& notification) {
-    if (notification.userInfo.value(QString::fromLatin1(kCalendarDateKey)).toString() ==
-        stringFromCalendarDay(m_date)) {
+void CalendarDayPane::stripsMoved(const QDate& fromDate) {
+    if (fromDate == m_date) {
         refreshView();
     }
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/calendar_views/calendar_drag_item.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
@@ -132,7 +133,7 @@ private:
     void observe();
     bool holdUse(const kestrin::RecordPtr& record);
     void fillLook(CalendarDayPaneRow& row) const;
-    void stripsMoved(const kestrin::Notification& notification);
+    void stripsMoved(const QDate& fromDate);
     void stripChanged(const kestrin::Notification& notification);
     // The board of the row just above a proposed drop row decides; `boardUUID` is the drag's.
     bool rowAboveAllows(int proposedRow, const QString& boardUUID, bool unitRowLooksBelow) const;
@@ -157,6 +158,7 @@ private:
     int m_dragFirst = -1;
     int m_dragCount = 0;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -42,6 +42,7 @@
 #include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QAction>
@@ -262,9 +263,9 @@ void ScenesWindow::observeNotifications() {
     center.addObserver(
         text(kestrin::TRLocationChangedNotification), nullptr,
         [this](const kestrin::Notification&) { showProductionCompany(); }, this);
-    center.addObserver(
-        text(kestrin::TRStripsDeletedNotification), nullptr,
-        [this](const kestrin::Notification&) { refreshCurrentScenes(); }, this);
+    m_changeConnections.add(connect(&m_production->changes<kestrin::StripChanges>(),
+                                    &kestrin::StripChanges::stripsDeleted, this,
+                                    [this] { refreshCurrentScenes(); }));
     // A strip taken off the shown scene reloads its strips like one added to it.
     for (const char* name :
          {kestrin::TRStripAddedForSceneNotification, kestrin::TRStripRemovedForSceneNotification}) {
@@ -398,6 +399,7 @@ void ScenesWindow::closeProduction() {
     m_sharingJob.reset();
     m_progress.reset();
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changeConnections.clear();
     setScene(nullptr);
     m_scenesModel.setScenes(nullptr, nullptr);
     m_charactersModel.setRecords(nullptr);

@@ -35,6 +35,7 @@
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/add_edit_scene_shot_sheet.h"
 #include "app/strip_editor/select_strip_sheet.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production_row_edits.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
@@ -454,6 +455,7 @@ private:
     QStringList m_acts;
     std::unique_ptr<QTimer> m_dataUpdatesTimer;
     std::unique_ptr<DataSharingCancellation> m_cancellation;
+    kestrin::ChangeConnections m_changeConnections;
     // The invitation commands' window side outlives their exchanges, which speak to it.
     std::unique_ptr<ScenesSharingUi> m_invitationUi;
     std::unique_ptr<ParticipantSharingFlows> m_invitations;

@@ -40,6 +40,7 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/strips/location_record.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_highlights.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
@@ -375,12 +376,13 @@ void StripWindow::observe() {
     const auto add = [this, &center](const char* name, kestrin::NotificationCenter::Handler h) {
         m_tokens.append(center.addObserver(QString::fromLatin1(name), nullptr, std::move(h), this));
     };
-    add(kestrin::TRStripTitleChangedNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
-                           m_stripUUID) {
-            m_tfTitle->setText(m_strip->title());
-        }
-    });
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::stripTitleChanged, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  m_tfTitle->setText(m_strip->title());
+                              }
+                          }));
     add(kestrin::TRStripContinuityDayChangedNotification, [this](const kestrin::Notification& n) {
         if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
                            m_stripUUID) {
@@ -941,6 +943,7 @@ void StripWindow::cleanHouse() {
         center.removeObserver(token);
     }
     m_tokens.clear();
+    m_changes.clear();
     dropPane();
     if (m_strip) {
         kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::Strip>{m_strip}, false);

@@ -20,6 +20,7 @@
 #include "app/strip_editor/strip_header_rules.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "brannock/views/select_date_view_delegate.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"
@@ -351,6 +352,7 @@ private:
         false;  // the script view waits for the section to be shown
     QPointer<AlertViewController> m_question;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    kestrin::ChangeConnections m_changes;
 
     // The shown tab's pane (only it holds records), or null.
     StripBreakdownPane* m_breakdownPane = nullptr;

@@ -4,13 +4,13 @@
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_crew_assignment.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_placements.h"
+#include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_duplication.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -69,7 +69,7 @@ StripPtr RowInsertion::insertNewBannerAtRow(int row, kestrin::UnitOfWork& write)
         return nullptr;
     }
     rows.insert(row, ScheduledEntity::forStrip(banner), ScheduledEntities::Use::Adopt);
-    write.postAfterCommit(QString::fromLatin1(kestrin::TRBannerAddedNotification));
+    write.emitAfterCommit(&kestrin::BannerChanges::bannerAdded);
     return banner;
 }
 

@@ -10,6 +10,7 @@
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/banner.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_placements.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
@@ -183,12 +184,12 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
     }
 
     if (receivedItems) {
-        write.postAfterCommit(
-            QString::fromLatin1(kestrin::TRStripBoardDoneReceivingItemsNotification), board);
+        write.emitAfterCommit(&kestrin::StripBoardChanges::stripBoardDoneReceivingItems,
+                              board->stripBoardUUID());
     }
     if (receivedBanners) {
-        write.postAfterCommit(
-            QString::fromLatin1(kestrin::TRStripBoardDoneReceivingBannersNotification), board);
+        write.emitAfterCommit(&kestrin::StripBoardChanges::stripBoardDoneReceivingBanners,
+                              board->stripBoardUUID());
     }
     if (!write.commit()) {
         return false;

@@ -1,7 +1,6 @@
 #include "app/stripboard/strip_board_schedule.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
@@ -9,10 +8,10 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_day_break.h"
 
 #include <QHash>
@@ -34,19 +33,18 @@ StripBoardSchedule::StripBoardSchedule(kestrin::Production& production)
       m_links(production),
       m_permissions(production) {
     // The moves of the data layer announce themselves: every schedule of the board reads it again.
-    m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRStripBoardScheduleChangedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            if (m_board && !m_rowsFollow &&
-                notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
-                        .toString() == stripBoardUUID()) {
-                refreshScheduledItems();
-            }
-        });
+    m_observer =
+        QObject::connect(&production.changes<kestrin::StripBoardChanges>(),
+                         &kestrin::StripBoardChanges::stripBoardScheduleChanged,
+                         [this](const QString& changedBoardUUID) {
+                             if (m_board && !m_rowsFollow && changedBoardUUID == stripBoardUUID()) {
+                                 refreshScheduledItems();
+                             }
+                         });
 }
 
 StripBoardSchedule::~StripBoardSchedule() {
-    kestrin::NotificationCenter::defaultCenter().removeObserver(m_observer);
+    QObject::disconnect(m_observer);
 }
 
 void StripBoardSchedule::setStripBoard(const kestrin::StripBoardPtr& board) {

@@ -18,6 +18,7 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include <QDate>
+#include <QMetaObject>
 #include <QString>
 #include <optional>
 
@@ -140,7 +141,7 @@ private:
     ScheduleHost* m_host = nullptr;
     StripSortLevels m_sortLevels;
     QDate m_today;
-    quint64 m_observer = 0;
+    QMetaObject::Connection m_observer;
     bool m_rowsFollow = false;
     // Whether the last rebuild held a live placement of a strip gone from the file.
     bool m_placesGoneStrip = false;

@@ -27,8 +27,12 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/strip_sort_view_controller.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/strips/banner_changes.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -39,6 +43,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -210,25 +215,27 @@ void StripBoardScheduleViewController::observe() {
     };
     add(kestrin::TRStripChangedNotification,
         [this](const kestrin::Notification& notification) { stripChanged(notification.sender); });
-    add(kestrin::TRStripsDeletedNotification, [this](const kestrin::Notification& notification) {
-        const QVariant keys =
-            notification.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDsKey));
-        bool listed = !keys.isValid();
-        for (const QString& key : keys.toStringList()) {
-            listed = listed || m_schedule->entities().firstStripRow(key) >= 0;
-        }
-        if (listed) {
-            refreshScheduledItems();
-        }
-    });
-    add(kestrin::TRAvailabilityChangedNotification,
-        [this](const kestrin::Notification&) { refreshScheduledItems(); });
-    add(kestrin::TRStripboardChangedInCalendarNotification,
-        [this, ofThisBoard](const kestrin::Notification& notification) {
-            if (ofThisBoard(notification)) {
+    m_connections.add(connect(
+        &m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripsDeleted, this,
+        [this](const QStringList& stripUUIDs) {
+            const bool listed =
+                std::any_of(stripUUIDs.begin(), stripUUIDs.end(), [this](const QString& key) {
+                    return m_schedule->entities().firstStripRow(key) >= 0;
+                });
+            if (listed) {
                 refreshScheduledItems();
             }
-        });
+        }));
+    add(kestrin::TRAvailabilityChangedNotification,
+        [this](const kestrin::Notification&) { refreshScheduledItems(); });
+    m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
+                              &kestrin::CalendarChanges::stripboardChangedInCalendar, this,
+                              [this](const QString& stripBoardUUID) {
+                                  if (m_schedule->stripBoard() &&
+                                      stripBoardUUID == m_schedule->stripBoardUUID()) {
+                                      refreshScheduledItems();
+                                  }
+                              }));
     add(kestrin::TRStripSelectedNotification, [this](const kestrin::Notification& notification) {
         const QStringList parts =
             notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardStripKey))
@@ -267,32 +274,28 @@ void StripBoardScheduleViewController::observe() {
     }
     // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
     // banner strip follows once.
-    add(kestrin::TRBannerOrNonSceneStripColorChangedNotification,
-        [this](const kestrin::Notification& notification) {
-            const QString changed =
-                notification.userInfo.value(QString::fromLatin1(kestrin::kColorOwnerUUIDKey))
-                    .toString();
+    auto& banners = m_production.changes<kestrin::BannerChanges>();
+    m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged,
+                              this, [this](const QString& colorOwnerUUID) {
+                                  for (const ScheduledEntity& entity :
+                                       m_schedule->entities().rows()) {
+                                      if (entity.isStrip()) {
+                                          BannerStripColors::followColorChange(
+                                              m_production, *entity.strip(), colorOwnerUUID);
+                                      }
+                                  }
+                                  redrawAll();
+                              }));
+    m_connections.add(connect(
+        &banners, &kestrin::BannerChanges::bannerTitleChanged, this,
+        [this](const QString& bannerUUID) {
             for (const ScheduledEntity& entity : m_schedule->entities().rows()) {
                 if (entity.isStrip()) {
-                    BannerStripColors::followColorChange(m_production, *entity.strip(), changed);
+                    BannerStripColors::followTitleChange(m_production, *entity.strip(), bannerUUID);
                 }
             }
             redrawAll();
-        });
-    add(kestrin::TRStripTitleChangedNotification,
-        [this](const kestrin::Notification& notification) {
-            const QString banner =
-                notification.userInfo.value(QStringLiteral("bannerUUID")).toString();
-            if (banner.isEmpty()) {
-                return;
-            }
-            for (const ScheduledEntity& entity : m_schedule->entities().rows()) {
-                if (entity.isStrip()) {
-                    BannerStripColors::followTitleChange(m_production, *entity.strip(), banner);
-                }
-            }
-            redrawAll();
-        });
+        }));
 }
 
 void StripBoardScheduleViewController::stopObserving() {
@@ -300,6 +303,7 @@ void StripBoardScheduleViewController::stopObserving() {
         kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
     m_tokens.clear();
+    m_connections.clear();
 }
 
 void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPtr& board) {

@@ -10,6 +10,7 @@
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/window_route.h"
 #include "app/stripboard/schedule_host.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
@@ -218,6 +219,7 @@ private:
     DragDropImageView* m_addSceneStrip = nullptr;
     DragDropImageView* m_addNonSceneStrip = nullptr;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    kestrin::ChangeConnections m_connections;
     EditInterceptorView* m_interceptor = nullptr;
     QStringList m_cutAndPasteItems;
     QString m_stripBoardDayUUIDToDelete;

@@ -1,7 +1,6 @@
 #include "kestrin/calendar/calendar_day_placements.h"
 
-#include "kestrin/calendar/calendar_notifications.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
@@ -77,13 +76,10 @@ bool placeOnDay(Production& production, const QString& stripBoardDayUUID,
     }
     if (received) {
         if (fromDate.isValid()) {
-            unitOfWork.postAfterCommit(
-                QString::fromLatin1(TRCalendarDayReceivedItemNotification), nullptr,
-                {{QString::fromLatin1(kCalendarDateKey), stringFromCalendarDay(fromDate)}});
+            unitOfWork.emitAfterCommit(&CalendarChanges::calendarDayReceivedItem, fromDate);
         }
-        unitOfWork.postAfterCommit(
-            QString::fromLatin1(TRStripboardChangedInCalendarNotification), nullptr,
-            {{QString::fromLatin1(kStripBoardUUIDKey), day->stripBoardUUID()}});
+        unitOfWork.emitAfterCommit(&CalendarChanges::stripboardChangedInCalendar,
+                                   day->stripBoardUUID());
     }
     return true;
 }

@@ -34,8 +34,9 @@ std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
     Production& production, const QDate& date, const QString& stripBoardUUID = QString());
 
 // Puts the placements on the shoot day and numbers them 1, 2, 3 ... in the order given. When one
-// came from another day, announced with TRStripboardChangedInCalendarNotification (the day's board)
-// and, for a valid `fromDate`, TRCalendarDayReceivedItemNotification (that date), after commit.
+// came from another day, announced with CalendarChanges::stripboardChangedInCalendar (the day's
+// board) and, for a valid `fromDate`, CalendarChanges::calendarDayReceivedItem (that date), after
+// commit.
 bool placeOnDay(Production& production, const QString& stripBoardDayUUID,
                 const QStringList& stripBoardDayStripUUIDs, const QDate& fromDate,
                 UnitOfWork& unitOfWork);

@@ -19,10 +19,5 @@ inline constexpr char kUnitUUIDKey[] = "unitUUID";
 inline constexpr char TRUnitAddedNotification[] = "tarvoUnitAddedNotification";
 inline constexpr char TRUnitDeletedNotification[] = "tarvoUnitDeletedNotification";
 inline constexpr char TRUnitTitleChangedNotification[] = "tarvoUnitTitleChangedNotification";
-// A day pane of the stripboard calendar took a strip from another date; userInfo[kCalendarDateKey]
-// holds the source pane's date as "MM/dd/yyyy", whose pane rebuilds.
-inline constexpr char TRCalendarDayReceivedItemNotification[] =
-    "tarvoCalendarDayReceivedItemNotification";
-inline constexpr char kCalendarDateKey[] = "calendarDate";
 
 }  // namespace kestrin

@@ -1,25 +1,18 @@
 // Names of the notifications that the stripboard views post and observe around a board's
-// schedule (strips received and taken off, banners added, colours and calendars changed), with the
-// userInfo keys they carry. The board-level TRStripBoardsChangedNotification is in
-// strip_board_repository.h, the strip-level ones in kestrin/strips/strip_notifications.h.
+// schedule (strips received and taken off, colours and calendars changed), with the userInfo keys
+// they carry; banners announce theirs in kestrin/strips/banner_changes.h. The board-level
+// TRStripBoardsChangedNotification is in strip_board_repository.h, the strip-level ones in
+// kestrin/strips/strip_notifications.h.
 
 #pragma once
 
 namespace kestrin {
 
-// A board took items from the palette or the boneyard; the sender is the StripBoard. The boneyard
-// of that board removes the rows that were dragged out of it.
-inline constexpr char TRStripBoardDoneReceivingItemsNotification[] =
-    "tarvoStripBoardDoneReceivingItemsNotification";
-inline constexpr char TRStripBoardDoneReceivingBannersNotification[] =
-    "tarvoStripBoardDoneReceivingBannersNotification";
 // A board scheduled a strip dragged from another board; userInfo[kReceivedStripKey] holds
 // "ReceivedStrip:<source board>:<strip>:<kind>", on which the source board takes the strip off.
 inline constexpr char TRStripBoardDoneReceivingStripNotification[] =
     "tarvoStripBoardDoneReceivingStripNotification";
 inline constexpr char kReceivedStripKey[] = "receivedStrip";
-// A banner strip was made on a board.
-inline constexpr char TRBannerAddedNotification[] = "tarvoBannerAddedNotification";
 // A new scene strip waits for its scenes; userInfo[kStripUUIDKey] holds its key.
 inline constexpr char TRSelectScenesForStripNotification[] =
     "tarvoSelectScenesForStripNotification";
@@ -34,14 +27,7 @@ inline constexpr char TRStripBoardActiveChangedNotification[] =
 // A strip was chosen elsewhere; userInfo[kStripBoardStripKey] holds "<board>|<strip>".
 inline constexpr char TRStripSelectedNotification[] = "tarvoStripSelectedNotification";
 inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
-// Strips or days of a board moved, were placed or taken off (kestrin/stripboards/); there is no
-// sender and userInfo[kStripBoardUUIDKey] holds the board's key. Schedules of the board read it
-// again.
-inline constexpr char TRStripBoardScheduleChangedNotification[] =
-    "tarvoStripBoardScheduleChangedNotification";
-// The calendar day pane moved a strip of a board; userInfo[kStripBoardUUIDKey] holds the board.
-inline constexpr char TRStripboardChangedInCalendarNotification[] =
-    "tarvoStripboardChangedInCalendarNotification";
+// The key under which a notification's userInfo names its board.
 inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
 // Availability dates of an actor or a location changed.
 inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
@@ -49,11 +35,6 @@ inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityCh
 inline constexpr char TRCalendarAddedNotification[] = "tarvoCalendarAddedNotification";
 inline constexpr char TRCalendarChangedNotification[] = "tarvoCalendarChangedNotification";
 inline constexpr char kCalendarUUIDKey[] = "calendarUUID";
-// The colours of a banner or non-scene strip, or of a banner template, changed;
-// userInfo[kColorOwnerUUIDKey] holds the strip's or the template's key.
-inline constexpr char TRBannerOrNonSceneStripColorChangedNotification[] =
-    "tarvoBannerOrNonSceneStripColorChangedNotification";
-inline constexpr char kColorOwnerUUIDKey[] = "colorOwnerUUID";
 // The production's default colours of a row kind changed.
 inline constexpr char TRProductionBannerColorChangedNotification[] =
     "tarvoProductionBannerColorChangedNotification";
@@ -66,7 +47,5 @@ inline constexpr char TRProductionBlockedColorChangedNotification[] =
 // Every cover set of a day was deleted; userInfo[kStripBoardDayUUIDKey] holds the day.
 inline constexpr char TRAllCoverSetsDeletedNotification[] = "tarvoAllCoverSetsDeletedNotification";
 inline constexpr char kStripBoardDayUUIDKey[] = "stripBoardDayUUID";
-// Strips were deleted; userInfo[kStripUUIDsKey] holds their keys (a list of texts).
-inline constexpr char kStripUUIDsKey[] = "stripUUIDs";
 
 }  // namespace kestrin

@@ -11,8 +11,10 @@
 
 #include <sqlite3.h>
 #include <QByteArray>
+#include <QObject>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -79,6 +81,18 @@ public:
         }
         return *static_cast<Memo*>(kept.get());
     }
+    // The typed change events of one data folder for this file (a QObject with the folder's
+    // signals, e.g. BannerChanges): made on first use and kept as long as the object, so windows
+    // stay connected across cleanHouse. Operations emit them through UnitOfWork::emitAfterCommit.
+    template <typename Events>
+    Events& changes() {
+        static_assert(std::is_base_of_v<QObject, Events>, "change events are a QObject");
+        std::unique_ptr<QObject>& kept = m_changes[std::type_index(typeid(Events))];
+        if (!kept) {
+            kept = std::make_unique<Events>();
+        }
+        return *static_cast<Events*>(kept.get());
+    }
     // Empties every record cache and drops the memos; records that callers hold stay valid but
     // leave the caches.
     virtual void removeAllObjects();
@@ -111,6 +125,7 @@ private:
     QThread* m_ownerThread = nullptr;
     std::unordered_map<const char*, Statement> m_keptStatements;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_memos;
+    std::unordered_map<std::type_index, std::unique_ptr<QObject>> m_changes;
     bool m_isDirty = false;
     qint64 m_userCount = 0;
     std::vector<std::unique_ptr<TableState>> m_tables;  // by TableDef::catalogueIndex

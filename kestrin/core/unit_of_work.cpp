@@ -85,6 +85,18 @@ void UnitOfWork::postAfterCommit(const QString& name, std::shared_ptr<const void
     }
 }
 
+void UnitOfWork::announce(std::shared_ptr<const Announcement> announcement) {
+    const bool waiting =
+        std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
+            return pending.announcement && pending.announcement->sameAs(*announcement);
+        });
+    if (!waiting) {
+        Pending typed;
+        typed.announcement = std::move(announcement);
+        m_pending.push_back(std::move(typed));
+    }
+}
+
 bool UnitOfWork::commit() {
     if (m_finished) {
         return m_ok;
@@ -95,6 +107,10 @@ bool UnitOfWork::commit() {
         const std::vector<Pending> pending = std::move(m_pending);
         m_pending.clear();
         for (const Pending& notification : pending) {
+            if (notification.announcement) {
+                notification.announcement->deliver();
+                continue;
+            }
             NotificationCenter::defaultCenter().post(notification.name, notification.sender.get(),
                                                      notification.userInfo);
         }

@@ -9,6 +9,7 @@
 
 #pragma once
 
+#include "kestrin/core/database_object.h"
 #include "kestrin/core/record.h"
 #include "kestrin/core/transaction.h"
 
@@ -16,12 +17,13 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
-
-class DatabaseObject;
 
 class UnitOfWork {
 public:
@@ -57,6 +59,15 @@ public:
     // alive until then. Nothing is posted if the unit rolls back.
     void postAfterCommit(const QString& name, std::shared_ptr<const void> sender = nullptr,
                          const QVariantMap& userInfo = QVariantMap());
+    // A typed change event of the owner's folder events (owner().changes<Events>()), emitted
+    // after commit once for each distinct signal and arguments, in the order asked with the
+    // posts above; nothing is emitted if the unit rolls back.
+    template <typename Events, typename... Params, typename... Args>
+    void emitAfterCommit(void (Events::*signal)(Params...), Args&&... args) {
+        auto announcement = std::make_shared<const SignalAnnouncement<Events, Params...>>(
+            &m_owner.changes<Events>(), signal, std::forward<Args>(args)...);
+        announce(std::move(announcement));
+    }
 
     // Commits and posts the waiting notifications; when a write or the commit failed, rolls back
     // and puts the touched records back. Answers whether the action was kept. Only the first call
@@ -76,12 +87,40 @@ private:
         RecordPtr record;
         Record::StoredValues stored;
     };
+    // A typed change event waiting for the commit.
+    struct Announcement {
+        virtual ~Announcement() = default;
+        virtual bool sameAs(const Announcement& other) const = 0;
+        virtual void deliver() const = 0;
+    };
+    template <typename Events, typename... Params>
+    struct SignalAnnouncement final : Announcement {
+        template <typename... Args>
+        SignalAnnouncement(Events* to, void (Events::*emitted)(Params...), Args&&... values)
+            : events(to), signal(emitted), arguments(std::forward<Args>(values)...) {}
+        bool sameAs(const Announcement& other) const override {
+            const auto* same = dynamic_cast<const SignalAnnouncement*>(&other);
+            return same && same->events == events && same->signal == signal &&
+                   same->arguments == arguments;
+        }
+        void deliver() const override {
+            std::apply([this](const auto&... values) { (events->*signal)(values...); }, arguments);
+        }
+        Events* events;
+        void (Events::*signal)(Params...);
+        std::tuple<std::decay_t<Params>...> arguments;
+    };
+    // One change waiting for the commit: a post of the notification centre (by its name) or a
+    // typed change event.
     struct Pending {
         QString name;
         std::shared_ptr<const void> sender;
         QVariantMap userInfo;
+        std::shared_ptr<const Announcement> announcement = nullptr;
     };
 
+    // Keeps the announcement unless the same one waits already.
+    void announce(std::shared_ptr<const Announcement> announcement);
     void restore();
     // Debug builds: no write or announcement reaches a unit once it committed.
     void assertNotCommitted() const;

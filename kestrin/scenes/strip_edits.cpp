@@ -32,6 +32,7 @@
 #include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_board_day_strip_deletion.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
@@ -198,8 +199,7 @@ bool addScenesToStrip(Production& production, const StripPtr& strip,
     if (!work.save(strip)) {
         return false;
     }
-    work.postAfterCommit(latin(TRStripTitleChangedNotification), strip,
-                         {{latin(kStripUUIDKey), strip->stripUUID()}});
+    work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
     work.postAfterCommit(latin(TRStripChangedNotification), strip);
     return true;
 }
@@ -223,8 +223,7 @@ bool linkStripToScenes(Production& production, const StripPtr& strip,
             return false;
         }
     }
-    work.postAfterCommit(latin(TRStripTitleChangedNotification), strip,
-                         {{latin(kStripUUIDKey), strip->stripUUID()}});
+    work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
     return true;
 }
 

@@ -64,7 +64,7 @@ bool addScenesToStrip(Production& production, const StripPtr& strip,
 // "<title>, <number> pt" when `partPattern` (the strip's title held "pt" before the first link).
 QString titleLinkedToScene(const QString& title, const QString& sceneNumber, bool partPattern);
 // Links the strip to each scene (the next part number of the scene's links) and titles it;
-// TRStripTitleChangedNotification follows the commit.
+// StripChanges::stripTitleChanged follows the commit.
 bool linkStripToScenes(Production& production, const StripPtr& strip,
                        const RecordList<Scene>& scenes, UnitOfWork& work);
 // Takes the scenes off the strip (its title and heading stay).

@@ -1,5 +1,5 @@
 // A stripboard's one day cut into shoot days by the strips' durations, in data terms, written
-// through the caller's unit of work and announced with TRStripBoardScheduleChangedNotification
+// through the caller's unit of work and announced with StripBoardChanges::stripBoardScheduleChanged
 // once the unit commits.
 
 #pragma once

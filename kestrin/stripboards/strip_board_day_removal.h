@@ -1,7 +1,7 @@
 // Day breaks taken off a stripboard in data terms: a day leaves the board and its strips join
 // another day (or the head of the board), or several days merge into one, with the banners
 // taken off first before a sort. Each writes through the caller's unit of work and announces
-// itself with TRStripBoardScheduleChangedNotification once the unit commits.
+// itself with StripBoardChanges::stripBoardScheduleChanged once the unit commits.
 
 #pragma once
 

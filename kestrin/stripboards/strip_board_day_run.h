@@ -1,6 +1,6 @@
 // A run of empty shoot days made ahead of a stripboard's strips, in data terms, written through
-// the caller's unit of work and announced with TRStripBoardScheduleChangedNotification once the
-// unit commits; and whether a worked day can still come for the board.
+// the caller's unit of work and announced with StripBoardChanges::stripBoardScheduleChanged once
+// the unit commits; and whether a worked day can still come for the board.
 
 #pragma once
 

@@ -1,7 +1,6 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
@@ -11,12 +10,13 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/strips/strip_board_day_deletion.h"
 #include "kestrin/strips/strip_board_strips.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_deletion.h"
 #include "kestrin/strips/strip_duplication.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include <QHash>
@@ -145,11 +145,9 @@ private:
     QHash<QString, Day> m_byDay;
 };
 
-// Posts the board's done-receiving notification with the board as sender once the unit commits.
-void announceDoneReceiving(Production& production, const QString& stripBoardUUID,
-                           UnitOfWork& unitOfWork) {
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardDoneReceivingItemsNotification),
-                               getRecordForUUID<StripBoard>(production, stripBoardUUID));
+// Announces that the board is done receiving once the unit commits.
+void announceDoneReceiving(const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardDoneReceivingItems, stripBoardUUID);
 }
 
 }  // namespace
@@ -169,9 +167,7 @@ RecordList<StripBoardDayStrip> inShownOrder(const RecordList<StripBoardDayStrip>
 
 void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork) {
     // Named by its key alone, so that several operations of one unit announce the board once.
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardScheduleChangedNotification),
-                               nullptr,
-                               {{QString::fromLatin1(kStripBoardUUIDKey), stripBoardUUID}});
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardScheduleChanged, stripBoardUUID);
 }
 
 bool endOfDayRowsOn(Production& production) {
@@ -264,7 +260,7 @@ bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
     if (!resetSortOrders(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announceDoneReceiving(production, stripBoardUUID, unitOfWork);
+    announceDoneReceiving(stripBoardUUID, unitOfWork);
     unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardsChangedNotification),
                                getRecordForUUID<StripBoard>(production, stripBoardUUID));
     return true;
@@ -299,9 +295,8 @@ bool deleteStripsOnStripBoard(Production& production, const QString& stripBoardU
     if (!resetSortOrders(production, stripBoardUUID, unitOfWork)) {
         return false;
     }
-    announceDoneReceiving(production, stripBoardUUID, unitOfWork);
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripsDeletedNotification), nullptr,
-                               {{QString::fromLatin1(kStripUUIDsKey), deleted}});
+    announceDoneReceiving(stripBoardUUID, unitOfWork);
+    unitOfWork.emitAfterCommit(&StripChanges::stripsDeleted, deleted);
     return true;
 }
 

@@ -3,7 +3,7 @@
 // it, and the numbering each move ends with; the trim of the unused days that trail the board and
 // the soft delete of placements whose strip is gone. Each writes through the caller's unit of work,
 // which puts the records back on rollback, and a move announces itself with
-// TRStripBoardScheduleChangedNotification once the unit commits.
+// StripBoardChanges::stripBoardScheduleChanged once the unit commits.
 
 #pragma once
 
@@ -32,7 +32,7 @@ struct DayPosition {
 // left alone by the trim.
 using ListedDay = std::function<bool(const StripBoardDay&)>;
 
-// Posts TRStripBoardScheduleChangedNotification for the board once the unit commits.
+// Emits StripBoardChanges::stripBoardScheduleChanged for the board once the unit commits.
 void announceScheduleChange(const QString& stripBoardUUID, UnitOfWork& unitOfWork);
 
 // A day's placements in the order the schedule shows them: before the end-of-day row by sort
@@ -55,17 +55,16 @@ bool resetSortOrders(Production& production, const QString& stripBoardUUID, Unit
 
 // Takes the strips off the board: their placements on its days and at its head and the board's
 // crew rows of them go; the strips stay in the production. Every day of the board then numbers
-// its strips again. Announced with TRStripBoardDoneReceivingItemsNotification and
-// TRStripBoardsChangedNotification, the board as sender. Unknown keys are passed over.
+// its strips again. Announced with StripBoardChanges::stripBoardDoneReceivingItems and
+// TRStripBoardsChangedNotification (the board as sender). Unknown keys are passed over.
 bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
                           const QStringList& stripUUIDs, UnitOfWork& unitOfWork);
 
 // Deletes the strips with everything that hangs on them (kestrin/strips/strip_deletion.h; the
 // board stays, empty or not); a scene left with one main strip gives it its plain title back.
 // Every day of the board then numbers its strips again. Announced with
-// TRStripBoardDoneReceivingItemsNotification (the board as sender) and
-// TRStripsDeletedNotification (the deleted keys under kStripUUIDsKey). Unknown keys are passed
-// over.
+// StripBoardChanges::stripBoardDoneReceivingItems and StripChanges::stripsDeleted (the deleted
+// keys). Unknown keys are passed over.
 bool deleteStripsOnStripBoard(Production& production, const QString& stripBoardUUID,
                               const QStringList& stripUUIDs, UnitOfWork& unitOfWork);
 

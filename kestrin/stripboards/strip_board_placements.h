@@ -1,7 +1,7 @@
 // A strip put on a stripboard's schedule or taken off it, in data terms: one placement inserted at
 // a place among a day's strips (or at the head of the board), or soft-deleted. Each writes through
-// the caller's unit of work and announces itself with TRStripBoardScheduleChangedNotification once
-// the unit commits.
+// the caller's unit of work and announces itself with StripBoardChanges::stripBoardScheduleChanged
+// once the unit commits.
 
 #pragma once
 

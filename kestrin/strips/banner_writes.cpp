@@ -1,9 +1,8 @@
 #include "kestrin/strips/banner_writes.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/record_change.h"
+#include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/banner_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 
 namespace kestrin {
 
@@ -71,8 +70,7 @@ bool renameBanner(UnitOfWork& work, const BannerPtr& banner, const QString& titl
     if (!writeRecordChange(work, banner, [&](Banner& record) { record.setTitle(title); })) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripTitleChangedNotification), nullptr,
-                         {{QStringLiteral("bannerUUID"), banner->bannerUUID()}});
+    work.emitAfterCommit(&BannerChanges::bannerTitleChanged, banner->bannerUUID());
     return true;
 }
 
@@ -92,8 +90,7 @@ bool pickBannerStripColor(Strip& strip, const std::function<void(Strip&)>& setCo
         work.rollback();
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRBannerOrNonSceneStripColorChangedNotification),
-                         nullptr, {{QString::fromLatin1(kColorOwnerUUIDKey), strip.stripUUID()}});
+    work.emitAfterCommit(&BannerChanges::bannerOrNonSceneStripColorChanged, strip.stripUUID());
     return work.commit();
 }
 

@@ -37,13 +37,13 @@ bool addSavedCopyOfBanner(MasterData& masterData, const Banner& banner);
 bool removeMasterBanner(UnitOfWork& work, const MasterBannerPtr& banner);
 
 // The banner's new title; its listed strips take it on, announced with
-// TRStripTitleChangedNotification (userInfo "bannerUUID") after commit.
+// BannerChanges::bannerTitleChanged after commit.
 bool renameBanner(UnitOfWork& work, const BannerPtr& banner, const QString& title);
 bool renameMasterBanner(UnitOfWork& work, const MasterBannerPtr& banner, const QString& title);
 
 // A colour picked for the banner strip (`setColor` stores it): the strip stops following the
-// production's default colours; announced with TRBannerOrNonSceneStripColorChangedNotification
-// (userInfo kColorOwnerUUIDKey, the strip's key) after commit.
+// production's default colours; announced with BannerChanges::bannerOrNonSceneStripColorChanged
+// (the strip's key) after commit.
 bool pickBannerStripColor(Strip& strip, const std::function<void(Strip&)>& setColor);
 // The strip's own colours changed elsewhere: it stops following its banner.
 bool stopFollowingBanner(Strip& strip);

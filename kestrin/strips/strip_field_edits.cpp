@@ -1,5 +1,6 @@
 #include "kestrin/strips/strip_field_edits.h"
 
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 
@@ -47,16 +48,20 @@ int columnOf(StripMinutesColumn column) {
     return Strip::kDurationMinutes;
 }
 
-// Saves the strip changed by `change` and announces it, with `alsoPosted` when given.
+// Saves the strip changed by `change` and announces it, with `alsoPosted` when given and its new
+// title when `retitled`.
 template <class Change>
 bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
-                 const char* alsoPosted = nullptr) {
+                 const char* alsoPosted = nullptr, bool retitled = false) {
     if (!strip) {
         return work.check(false);
     }
     work.touch(strip);
     if (!change(*strip) || !work.save(strip)) {
         return work.check(false);
+    }
+    if (retitled) {
+        work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
     }
     if (alsoPosted) {
         work.postAfterCommit(latin(alsoPosted), strip,
@@ -72,7 +77,7 @@ bool setStripText(UnitOfWork& work, const StripPtr& strip, StripTextColumn colum
                   const QString& value) {
     return changeStrip(
         work, strip, [&](Strip& record) { return record.setTextAt(columnOf(column), value); },
-        column == StripTextColumn::Title ? TRStripTitleChangedNotification : nullptr);
+        nullptr, column == StripTextColumn::Title);
 }
 
 bool setStripMinutes(UnitOfWork& work, const StripPtr& strip, StripMinutesColumn column,

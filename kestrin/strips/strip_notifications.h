@@ -22,12 +22,8 @@ inline constexpr char TRStripAddedForSceneNotification[] = "tarvoStripAddedForSc
 inline constexpr char TRStripRemovedForSceneNotification[] =
     "tarvoStripRemovedForSceneNotification";
 inline constexpr char kSceneUUIDKey[] = "sceneUUID";
-// Strips were deleted; lists of scenes and strips load again.
-inline constexpr char TRStripsDeletedNotification[] = "tarvoStripsDeletedNotification";
 // The key under which a notification's userInfo names its strip (text).
 inline constexpr char kStripUUIDKey[] = "stripUUID";
-// A strip's title changed; userInfo[kStripUUIDKey] holds its key.
-inline constexpr char TRStripTitleChangedNotification[] = "tarvoStripTitleChangedNotification";
 // A strip's continuity day changed; userInfo[kStripUUIDKey] holds its key.
 inline constexpr char TRStripContinuityDayChangedNotification[] =
     "tarvoStripContinuityDayChangedNotification";

@@ -15,7 +15,9 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/scenes/episode_writes.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -210,24 +212,30 @@ void UnscheduledViewController::observe() {
             center.addObserver(QString::fromLatin1(name), nullptr, std::move(handler), this));
     };
     // The schedule took items from this boneyard: the rows that now lie on the board leave.
-    add(kestrin::TRStripBoardDoneReceivingItemsNotification,
-        [this](const kestrin::Notification& n) {
-            if (stripBoard() && n.sender == stripBoard().get() && m_lists.removePlacedStrips()) {
-                model(Table::Strips)->reload();
-            }
-        });
-    add(kestrin::TRStripBoardDoneReceivingBannersNotification,
-        [this](const kestrin::Notification& n) {
-            if (stripBoard() && n.sender == stripBoard().get() && m_lists.removePlacedBanners()) {
-                model(Table::Banners)->reload();
-            }
-        });
+    auto& boards = m_production.changes<kestrin::StripBoardChanges>();
+    const auto ofThisBoard = [this](const QString& stripBoardUUID) {
+        return stripBoard() && stripBoard()->stripBoardUUID() == stripBoardUUID;
+    };
+    m_connections.add(connect(&boards, &kestrin::StripBoardChanges::stripBoardDoneReceivingItems,
+                              this, [this, ofThisBoard](const QString& stripBoardUUID) {
+                                  if (ofThisBoard(stripBoardUUID) && m_lists.removePlacedStrips()) {
+                                      model(Table::Strips)->reload();
+                                  }
+                              }));
+    m_connections.add(connect(&boards, &kestrin::StripBoardChanges::stripBoardDoneReceivingBanners,
+                              this, [this, ofThisBoard](const QString& stripBoardUUID) {
+                                  if (ofThisBoard(stripBoardUUID) &&
+                                      m_lists.removePlacedBanners()) {
+                                      model(Table::Banners)->reload();
+                                  }
+                              }));
     add(kestrin::TRStripChangedNotification,
         [this](const kestrin::Notification& n) { stripChanged(n); });
     add(kestrin::TRStripAddedForSceneNotification,
         [this](const kestrin::Notification&) { refreshLater(BoneyardLists::Change::Strips); });
-    add(kestrin::TRBannerAddedNotification,
-        [this](const kestrin::Notification&) { refreshLater(BoneyardLists::Change::Banners); });
+    m_connections.add(connect(&m_production.changes<kestrin::BannerChanges>(),
+                              &kestrin::BannerChanges::bannerAdded, this,
+                              [this] { refreshLater(BoneyardLists::Change::Banners); }));
     // A saved style of the board draws its rows anew, with new heights.
     add(kestrin::TRStripStyleChangedNotification, [this](const kestrin::Notification& n) {
         const kestrin::StripBoardPtr& board = stripBoard();
@@ -253,6 +261,7 @@ void UnscheduledViewController::stopObserving() {
         center.removeObserver(token);
     }
     m_tokens.clear();
+    m_connections.clear();
 }
 
 void UnscheduledViewController::stripChanged(const kestrin::Notification& notification) {

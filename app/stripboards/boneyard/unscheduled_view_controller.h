@@ -9,6 +9,7 @@
 #include "app/shell/routed_window.h"
 #include "app/shell/window_route.h"
 #include "app/stripboards/boneyard/boneyard_lists.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QListView>
@@ -100,6 +101,7 @@ private:
     kestrin::RecordList<kestrin::Strip> m_toDelete;
     RouteOpener m_routeOpener;
     QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    kestrin::ChangeConnections m_connections;
     bool m_stripsRefreshPending = false;
     bool m_bannersRefreshPending = false;
 };

@@ -6,9 +6,9 @@
 #include "app/calendar_views/calendar_day_pane_model.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "calendar_views_fixture.h"
-#include "kestrin/calendar/calendar_notifications.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "support/app/model_checking.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -190,8 +190,10 @@ TEST_F(CalendarDayPaneTest, RefusesDropsThatNameNothingOnThisDate) {
 }
 
 TEST_F(CalendarDayPaneTest, AStripFromAnotherDateJoinsItsBoardsDayInRowOrder) {
-    f.listen(kestrin::TRCalendarDayReceivedItemNotification);
-    f.listen(kestrin::TRStripboardChangedInCalendarNotification);
+    auto& changes = f.production().changes<kestrin::CalendarChanges>();
+    test::SignalRecorder received(changes, &kestrin::CalendarChanges::calendarDayReceivedItem);
+    test::SignalRecorder boardChanged(changes,
+                                      &kestrin::CalendarChanges::stripboardChangedInCalendar);
     CalendarDayPane pane(f.production(), nullptr, monday);
     const QString text =
         CalendarDragItem::placementText(false, f.boardA, attic, 1, monday.addDays(1));
@@ -209,8 +211,8 @@ TEST_F(CalendarDayPaneTest, AStripFromAnotherDateJoinsItsBoardsDayInRowOrder) {
                             {orders[index]}),
                   index + 1);
     }
-    EXPECT_EQ(f.posted(kestrin::TRCalendarDayReceivedItemNotification), 1);
-    EXPECT_EQ(f.posted(kestrin::TRStripboardChangedInCalendarNotification), 1);
+    EXPECT_EQ(received.firstArguments(), std::vector<QDate>{monday.addDays(1)});
+    EXPECT_EQ(boardChanged.count(), 1);
 }
 
 TEST_F(CalendarDayPaneTest, ItsModelHoldsThroughRefreshesThatTakeDaysAwayAndTheDetach) {

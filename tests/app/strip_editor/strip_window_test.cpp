@@ -26,6 +26,7 @@
 #include "kestrin/scenes/strip_edits.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
 #include "support/files/refusing_connection.h"
@@ -34,6 +35,7 @@
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -153,7 +155,8 @@ TEST_F(StripWindowTest, FieldSaves) {
 TEST_F(StripWindowTest, ABlankTitleRestoresTheOldOneSavingAndPostingNothing) {
     auto window = open(second->stripUUID());
     test::NotificationSpy posts(kestrin::TRStripChangedNotification);
-    test::NotificationSpy titles(kestrin::TRStripTitleChangedNotification);
+    test::SignalRecorder titles(f.production().changes<kestrin::StripChanges>(),
+                                &kestrin::StripChanges::stripTitleChanged);
     window->tfTitle()->setText(QStringLiteral("   "));
     window->titleEdited();
     EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Rig lights"));

@@ -4,10 +4,9 @@
 
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/banner.h"
+#include "kestrin/strips/banner_changes.h"
 #include "schedule_fixture.h"
-#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -37,12 +36,12 @@ TEST(BannerStripColorsTest, APickedColourIsStoredAndTheSavedBannerIsFollowed) {
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
         "Wrap party");
 
-    test::NotificationSpy colorChanged(kestrin::TRBannerOrNonSceneStripColorChangedNotification);
+    QSignalSpy colorChanged(&f.production().changes<kestrin::BannerChanges>(),
+                            &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged);
     ASSERT_TRUE(BannerStripColors::applyPickedColor(*banner, ScheduleColors::Part::Border,
                                                     QColor::fromRgbF(0.5f, 1.0f, 0.0f, 1.0f)));
-    colorChanged.stop();
-    EXPECT_EQ(colorChanged.values(kestrin::kColorOwnerUUIDKey).value(colorChanged.count() - 1),
-              banner->stripUUID());
+    ASSERT_EQ(colorChanged.count(), 1);
+    EXPECT_EQ(colorChanged.at(0).at(0).toString(), banner->stripUUID());
     EXPECT_EQ(f.file().queryInteger("SELECT BorderColorRed FROM tblStrip WHERE StripUUID = ?",
                                     {banner->stripUUID()}),
               127);

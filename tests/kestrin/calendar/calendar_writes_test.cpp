@@ -8,6 +8,7 @@
 #include "kestrin/calendar/calendar_writes.h"
 
 #include "calendar_fixture.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_day_placements.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
@@ -16,6 +17,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,6 +28,7 @@ namespace {
 
 using tarvo::test::CalendarFixture;
 using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 class CalendarWritesTest : public ::testing::Test {
 protected:
@@ -330,8 +333,10 @@ TEST_F(CalendarWritesTest, StripsPlacedOnADayAreNumberedInTheOrderGivenAndAnnoun
             "tblStripBoardDayStrip WHERE StripBoardDayUUID = ? ORDER BY SortOrder)",
             {day});
     };
-    NotificationSpy posts(
-        {TRCalendarDayReceivedItemNotification, TRStripboardChangedInCalendarNotification});
+    SignalRecorder received(production().changes<CalendarChanges>(),
+                            &CalendarChanges::calendarDayReceivedItem);
+    SignalRecorder boardChanged(production().changes<CalendarChanges>(),
+                                &CalendarChanges::stripboardChangedInCalendar);
     {
         // A reorder within the day: numbered, nothing announced.
         UnitOfWork work(production());
@@ -339,7 +344,7 @@ TEST_F(CalendarWritesTest, StripsPlacedOnADayAreNumberedInTheOrderGivenAndAnnoun
         ASSERT_TRUE(work.commit());
     }
     EXPECT_EQ(onDay(day1), QStringList({b, a}).join(','));
-    EXPECT_EQ(posts.count(), 0);
+    EXPECT_EQ(received.count() + boardChanged.count(), 0);
 
     // c from Tuesday to the top of day 1: refused part-way, nothing changes.
     refused(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tblStripBoardDayStrip WHEN "
@@ -354,16 +359,14 @@ TEST_F(CalendarWritesTest, StripsPlacedOnADayAreNumberedInTheOrderGivenAndAnnoun
             });
     EXPECT_EQ(onDay(day2), c);
     EXPECT_EQ(getRecordForUUID<StripBoardDayStrip>(production(), c)->stripBoardDayUUID(), day2);
-    EXPECT_EQ(posts.count(), 0);
+    EXPECT_EQ(received.count() + boardChanged.count(), 0);
 
     UnitOfWork work(production());
     ASSERT_TRUE(placeOnDay(production(), day1, {c, b, a}, QDate(2024, 3, 5), work));
     ASSERT_TRUE(work.commit());
     EXPECT_EQ(onDay(day1), QStringList({c, b, a}).join(','));
-    EXPECT_EQ(posts.names(), (QStringList{TRCalendarDayReceivedItemNotification,
-                                          TRStripboardChangedInCalendarNotification}));
-    EXPECT_EQ(posts.values(kCalendarDateKey).value(0), "03/05/2024");
-    EXPECT_EQ(posts.values(kStripBoardUUIDKey).value(1), f.stripBoardUUID);
+    EXPECT_EQ(received.firstArguments(), std::vector<QDate>{QDate(2024, 3, 5)});
+    EXPECT_EQ(boardChanged.firstArguments(), std::vector<QString>{f.stripBoardUUID});
 }
 
 }  // namespace

@@ -15,10 +15,12 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@ namespace {
 
 using tarvo::test::LogCapture;
 using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
 // Runs the operation in a unit of work of its own, as a window does.
@@ -53,16 +56,17 @@ TEST(StripEditorWrites, AddingASceneNumbersPartsAndRenamesTheOtherStrip) {
     const auto other = f.addStrip(QStringLiteral("12"));
     f.linkScene(other->stripUUID(), scene12, 1);
 
-    NotificationSpy spy({TRStripChangedNotification, TRStripAddedForSceneNotification,
-                         TRStripTitleChangedNotification});
+    NotificationSpy spy({TRStripChangedNotification, TRStripAddedForSceneNotification});
+    SignalRecorder titles(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged);
     UnitOfWork work(f.production());
     ASSERT_TRUE(addScenesToStrip(f.production(), strip, scenesOf(f.production(), {scene12}), work));
     EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(titles.count(), 0);
     ASSERT_TRUE(work.commit());
     // Each once, after commit: the renamed strip and this one changed, one scene gained a strip.
     EXPECT_EQ(spy.count(TRStripChangedNotification), 2);
     EXPECT_EQ(spy.count(TRStripAddedForSceneNotification), 1);
-    EXPECT_EQ(spy.count(TRStripTitleChangedNotification), 1);
+    EXPECT_EQ(titles.firstArguments(), std::vector<QString>{strip->stripUUID()});
     EXPECT_EQ(strip->title(), QStringLiteral("10, 12 pt2"));
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {other->stripUUID()}),
@@ -110,8 +114,8 @@ TEST(StripEditorWrites, AFailedInsertChangesNoRow) {
     f.file().execute(trigger.constData());
     const qint64 linksBefore = f.file().queryInteger("SELECT COUNT(*) FROM tblStripScene");
     LogCapture log;
-    NotificationSpy spy({TRStripChangedNotification, TRStripAddedForSceneNotification,
-                         TRStripTitleChangedNotification});
+    NotificationSpy spy({TRStripChangedNotification, TRStripAddedForSceneNotification});
+    SignalRecorder titles(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged);
     EXPECT_FALSE(inOneUnit(f.production(), [&](UnitOfWork& work) {
         return addScenesToStrip(f.production(), strip, scenesOf(f.production(), {scene12, scene14}),
                                 work);
@@ -128,6 +132,7 @@ TEST(StripEditorWrites, AFailedInsertChangesNoRow) {
     EXPECT_EQ(getRecordForUUID<Strip>(f.production(), other->stripUUID())->title(),
               QStringLiteral("12"));
     EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(titles.count(), 0);
     EXPECT_TRUE(log.lines().join(u'\n').contains(QStringLiteral("Error: refused")));
 }
 

@@ -6,13 +6,13 @@
 #include "kestrin/stripboards/strip_board_day_break.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/files/refused_writes.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +21,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 // Board A with end-of-day rows: h1 at the head (3); day 1 holds a1, a2, a3 (1, 2, 3) and after
 // its end-of-day row e1 (4); day 2 holds b1 (1).
@@ -115,7 +115,8 @@ TEST_F(StripBoardDayBreakTest, TheStripsBelowThePointMoveToTheNewDayAndLaterDays
     for (const auto& insertion : cases) {
         SCOPED_TRACE(insertion.name);
         build();
-        NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+        SignalRecorder spy(f().production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardScheduleChanged);
         made = nullptr;
         ASSERT_TRUE(insert(insertion.at));
         EXPECT_EQ(f().placedOnDay(made->stripBoardDayUUID()), insertion.onNew);
@@ -139,7 +140,8 @@ TEST_F(StripBoardDayBreakTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere
     const QStringList before = f().placedOnDay("d1") + f().placedOnDay("d2");
     const QString daysBefore = days();
     tarvo::test::forEachRefusedWrite(f().file, trigger, [&] {
-        NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+        SignalRecorder spy(f().production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardScheduleChanged);
         EXPECT_FALSE(insert({"d1", 1, false}));
         EXPECT_EQ(f().placedOnDay("d1") + f().placedOnDay("d2"), before);
         EXPECT_EQ(days(), daysBefore);

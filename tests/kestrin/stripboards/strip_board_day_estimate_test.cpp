@@ -6,13 +6,13 @@
 #include "kestrin/stripboards/strip_board_day_estimate.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "support/notification_spy.h"
+#include "kestrin/stripboards/strip_board_changes.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 // Day 1 of board A holds s1 (30 set-up, 60), s2 (60), s3 (30 set-up, 60), s4 (60) and, after its
 // end-of-day row, s5 (60); a day lasts 150 minutes.
@@ -64,7 +64,8 @@ protected:
 };
 
 TEST_F(StripBoardDayEstimateTest, EachDayHoldsWhatItsMinutesAllowAndTheNewDaysFollowInOrder) {
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     {
         UnitOfWork work(f.production());
         ASSERT_TRUE(cutDayByDuration(f.production(), "A", "d1", 150.0f, work));
@@ -80,7 +81,8 @@ TEST_F(StripBoardDayEstimateTest, EachDayHoldsWhatItsMinutesAllowAndTheNewDaysFo
 TEST_F(StripBoardDayEstimateTest, ARefusedWriteLeavesTheFileAsItWasAndIsNotAnnounced) {
     const QStringList before = days();
     f.file.execute("PRAGMA query_only = ON");
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     UnitOfWork work(f.production());
     EXPECT_FALSE(cutDayByDuration(f.production(), "A", "d1", 150.0f, work) && work.commit());
     work.rollback();

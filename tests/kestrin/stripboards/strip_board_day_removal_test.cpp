@@ -7,12 +7,12 @@
 #include "kestrin/stripboards/strip_board_day_removal.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "support/notification_spy.h"
+#include "kestrin/stripboards/strip_board_changes.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,7 +21,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 // Board A with end-of-day rows: day 1 holds a1 (1) and after its end-of-day row e1 (2); day 2
 // holds b1, b2 (1, 2); day 3 holds c1 (4) and after its row e3 (5); h1 stands at the head (7).
@@ -99,7 +99,8 @@ TEST_F(StripBoardDayRemovalTest, TheStripsJoinTheDayAboveOrTheHeadAndTheDaysCoun
     for (const auto& removal : cases) {
         SCOPED_TRACE(removal.name);
         build();
-        NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+        SignalRecorder spy(f().production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardScheduleChanged);
         ASSERT_TRUE(remove(removal.day, removal.into));
         EXPECT_EQ(onDay(removal.target), removal.placed);
         EXPECT_EQ(f().deletedFlag("tblStripBoardDay", "StripBoardDayUUID", removal.day), 1);
@@ -116,7 +117,8 @@ TEST_F(StripBoardDayRemovalTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWe
     const QStringList before = onDay("d1") + onDay("d2");
     const QString daysBefore = days();
     f().file.execute("PRAGMA query_only = ON");
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f().production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     EXPECT_FALSE(remove("d2", "d1"));
     f().file.execute("PRAGMA query_only = OFF");
     EXPECT_EQ(onDay("d1") + onDay("d2"), before);
@@ -150,7 +152,8 @@ TEST_F(StripBoardDayRemovalTest, ADayOfAnotherBoardOrIntoItselfIsRefused) {
 TEST_F(StripBoardDayRemovalTest, DaysMergeIntoTheFirstClosedByTheLastDaysEndOfDayRow) {
     // b2 is a banner: before a sort it leaves the days, then the days merge, in one unit.
     f().file.execute("UPDATE tblStrip SET StripType = 2 WHERE StripUUID = 'b2'");
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f().production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     {
         UnitOfWork work(f().production());
         ASSERT_TRUE(takeBannersOffDays(f().production(), "A", {"d1", "d2", "d3"}, work));

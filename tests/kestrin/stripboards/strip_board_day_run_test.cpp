@@ -5,8 +5,8 @@
 #include "kestrin/stripboards/strip_board_day_run.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
-#include "support/notification_spy.h"
+#include "kestrin/stripboards/strip_board_changes.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 TEST(StripBoardDayRunTest, ACountOfDaysTakesTheStripsOfTheFirstDayToTheLast) {
     BoardFixture f;
@@ -30,7 +30,8 @@ TEST(StripBoardDayRunTest, ACountOfDaysTakesTheStripsOfTheFirstDayToTheLast) {
             "AccountingDayNumber AS day FROM tblStripBoardDay WHERE StripBoardUUID = 'A' AND "
             "DeletedFlag = 0 ORDER BY PhaseDayNumber)");
     };
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     for (const qint64 nothing : {1, -2}) {
         UnitOfWork work(f.production());
         ASSERT_TRUE(insertDayRun(f.production(), "A", "d1", nothing, work));

@@ -7,19 +7,20 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_changes.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/refused_writes.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -28,23 +29,23 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
+using tarvo::test::SignalRecorder;
 
 // Counts the announcements of board moves and whether each came after the commit (the file out
 // of its transaction and showing what `check` asks of it).
 class MoveSpy {
 public:
     MoveSpy(BoardFixture& f, std::function<bool()> check) : m_f(f), m_check(std::move(check)) {
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(TRStripBoardScheduleChangedNotification), nullptr,
-            [this](const Notification& notification) {
+        m_connection = QObject::connect(
+            &f.production().changes<StripBoardChanges>(),
+            &StripBoardChanges::stripBoardScheduleChanged, [this](const QString& stripBoardUUID) {
                 ++count;
-                board =
-                    notification.userInfo.value(QString::fromLatin1(kStripBoardUUIDKey)).toString();
+                board = stripBoardUUID;
                 afterCommit =
                     afterCommit && sqlite3_get_autocommit(m_f.file.database()) != 0 && m_check();
             });
     }
-    ~MoveSpy() { NotificationCenter::defaultCenter().removeObserver(m_token); }
+    ~MoveSpy() { QObject::disconnect(m_connection); }
     int count = 0;
     bool afterCommit = true;
     QString board;
@@ -52,7 +53,7 @@ public:
 private:
     BoardFixture& m_f;
     std::function<bool()> m_check;
-    NotificationCenter::ObserverToken m_token = 0;
+    QMetaObject::Connection m_connection;
 };
 
 // Board A: day 1 holds s1, s2, s3 (1, 2, 3), day 2 holds s4, s5 (1, 2), day 3 holds s6 (5), and
@@ -364,9 +365,11 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     RetainedRecords<StripBoard> board(f.production());
     board.list().push_back(retainRecordForUUID<StripBoard>(f.production(), "A"));
     tarvo::test::NotificationSpy spy(QString{});
+    SignalRecorder received(f.production().changes<StripBoardChanges>(),
+                            &StripBoardChanges::stripBoardDoneReceivingItems);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool moved = moveStripsToBoneyard(f.production(), "A", {"s2", "s7", "nope"}, work);
-        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(spy.count() + received.count(), 0);
         return moved;
     }));
     EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
@@ -378,34 +381,29 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
               1);
     EXPECT_EQ(stripDeleted("s2"), 0);
     EXPECT_EQ(stripDeleted("s7"), 0);
-    EXPECT_EQ(spy.names(),
-              (QStringList{QString::fromLatin1(TRStripBoardDoneReceivingItemsNotification),
-                           QString::fromLatin1(TRStripBoardsChangedNotification)}));
+    EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
+    EXPECT_EQ(spy.names(), QStringList{QString::fromLatin1(TRStripBoardsChangedNotification)});
     EXPECT_EQ(spy.posts().front().sender, board.front().get());
-    EXPECT_EQ(spy.posts().back().sender, board.front().get());
 }
 
 TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItItsPlainTitle) {
     tarvo::test::NotificationSpy spy(QString{});
+    SignalRecorder received(f.production().changes<StripBoardChanges>(),
+                            &StripBoardChanges::stripBoardDoneReceivingItems);
+    SignalRecorder deleted(f.production().changes<StripChanges>(), &StripChanges::stripsDeleted);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
-        const bool deleted = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
-        EXPECT_EQ(spy.count(), 0);
-        return deleted;
+        const bool done = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
+        EXPECT_EQ(spy.count() + received.count() + deleted.count(), 0);
+        return done;
     }));
     EXPECT_EQ(stripDeleted("s2"), 1);
     EXPECT_EQ(stripDeleted("s4"), 1);
     EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
     EXPECT_EQ(onDay("d2"), QStringList{"s5:1"});
     EXPECT_EQ(title("s1"), "12");
-    EXPECT_EQ(spy.count(TRStripBoardDoneReceivingItemsNotification), 1);
+    EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
     EXPECT_EQ(spy.count(TRStripChangedNotification), 1);
-    ASSERT_EQ(spy.count(TRStripsDeletedNotification), 1);
-    for (const Notification& post : spy.posts()) {
-        if (post.name == QString::fromLatin1(TRStripsDeletedNotification)) {
-            EXPECT_EQ(post.userInfo.value(kStripUUIDsKey).toStringList(),
-                      (QStringList{"s2", "s4"}));
-        }
-    }
+    EXPECT_EQ(deleted.firstArguments(), std::vector<QStringList>{(QStringList{"s2", "s4"})});
 }
 
 // Refused at the board's renumbering (their last write) or by a read-only file, neither leaves a
@@ -440,8 +438,12 @@ TEST_F(StripsOffTheBoardTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere)
             "NEW.StripUUID = 's3' BEGIN SELECT RAISE(ABORT, 'refused'); END",
             [&] {
                 tarvo::test::NotificationSpy spy(QString{});
+                SignalRecorder received(f.production().changes<StripBoardChanges>(),
+                                        &StripBoardChanges::stripBoardDoneReceivingItems);
+                SignalRecorder deleted(f.production().changes<StripChanges>(),
+                                       &StripChanges::stripsDeleted);
                 EXPECT_FALSE(run(operation.operation));
-                EXPECT_EQ(spy.count(), 0);
+                EXPECT_EQ(spy.count() + received.count() + deleted.count(), 0);
             });
         EXPECT_EQ(board(), before);
         EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "

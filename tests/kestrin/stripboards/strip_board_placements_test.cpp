@@ -6,10 +6,10 @@
 #include "kestrin/stripboards/strip_board_placements.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
-#include "support/notification_spy.h"
+#include "kestrin/stripboards/strip_board_changes.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,7 +18,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 // Board A: day 1 holds s1, s2 (1, 2), day 2 holds s3, s4 (1, 2), h1 stands at the head (1);
 // n1 is on no board.
@@ -65,10 +65,10 @@ TEST_F(StripBoardPlacementsTest, ANewPlacementStandsAtThePositionGivenAndIsAnnou
     for (const auto& placing : cases) {
         SCOPED_TRACE(placing.name);
         bool committed = true;
-        NotificationSpy spy(TRStripBoardScheduleChangedNotification, nullptr,
-                            [&](const Notification&) {
-                                committed = sqlite3_get_autocommit(f.file.database()) != 0;
-                            });
+        SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardScheduleChanged, [&](const auto&) {
+                               committed = sqlite3_get_autocommit(f.file.database()) != 0;
+                           });
         const StripBoardDayStripPtr placed = place(placing.to);
         ASSERT_TRUE(placed);
         EXPECT_EQ(f.placedOnDay(placing.day), placing.placed);
@@ -89,7 +89,8 @@ TEST_F(StripBoardPlacementsTest, AfterTheEndOfDayRowTheNewPlacementKeepsThatSide
 }
 
 TEST_F(StripBoardPlacementsTest, AStripTakenOffLeavesItsDayNumberedAgain) {
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     {
         UnitOfWork work(f.production());
         ASSERT_TRUE(unplaceStrip(f.production(), "A", "s1", work));
@@ -108,7 +109,8 @@ TEST_F(StripBoardPlacementsTest, AStripTakenOffLeavesItsDayNumberedAgain) {
 TEST_F(StripBoardPlacementsTest, ARefusedWriteLeavesTheFileAsItWas) {
     const QStringList before = f.placedOnDay("d2");
     f.file.execute("PRAGMA query_only = ON");
-    NotificationSpy spy(TRStripBoardScheduleChangedNotification);
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardScheduleChanged);
     EXPECT_FALSE(place({"d2", 0}));
     UnitOfWork work(f.production());
     EXPECT_FALSE(unplaceStrip(f.production(), "A", "s3", work) && work.commit());

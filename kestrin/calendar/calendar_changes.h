@@ -1,0 +1,28 @@
+// The typed change events of the stripboard calendar, one object per open production
+// (production.changes<CalendarChanges>()); emitted after commit by the unit of work that made the
+// change, never on rollback.
+
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+namespace kestrin {
+
+class CalendarChanges final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    // "tarvoCalendarDayReceivedItemNotification": a day pane of the stripboard calendar took a
+    // strip from the pane of `fromDate`, which rebuilds.
+    void calendarDayReceivedItem(const QDate& fromDate);
+    // "tarvoStripboardChangedInCalendarNotification": the calendar day pane moved a strip of the
+    // board; its schedule reads it again.
+    void stripboardChangedInCalendar(const QString& stripBoardUUID);
+};
+
+}  // namespace kestrin

@@ -1,0 +1,29 @@
+// The typed change events of stripboards, one object per open production
+// (production.changes<StripBoardChanges>()); emitted after commit by the unit of work that made
+// the change, never on rollback. Each names the board by its key.
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace kestrin {
+
+class StripBoardChanges final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    // "tarvoStripBoardScheduleChangedNotification": strips or days of the board moved, were
+    // placed or taken off. Schedules of the board read it again.
+    void stripBoardScheduleChanged(const QString& stripBoardUUID);
+    // "tarvoStripBoardDoneReceivingItemsNotification": the board took strips from the palette or
+    // the boneyard (or deleted some); its boneyard removes the rows now on the board.
+    void stripBoardDoneReceivingItems(const QString& stripBoardUUID);
+    // "tarvoStripBoardDoneReceivingBannersNotification": the same for banners.
+    void stripBoardDoneReceivingBanners(const QString& stripBoardUUID);
+};
+
+}  // namespace kestrin
