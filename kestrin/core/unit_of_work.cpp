@@ -86,6 +86,7 @@ void UnitOfWork::postAfterCommit(const QString& name, std::shared_ptr<const void
 }
 
 void UnitOfWork::announce(std::shared_ptr<const Announcement> announcement) {
+    assertNotCommitted();
     const bool waiting =
         std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
             return pending.announcement && pending.announcement->sameAs(*announcement);
