@@ -178,39 +178,32 @@ void calculateInto(Production& production, R& item, const DoodBoard& board,
     item.setFinishDate(results.finishDate);
 }
 
-using RetainStripsOfItemOnDay = void (*)(Production&, RecordList<Strip>&, const QString& itemUUID,
-                                         const QString& stripBoardDayUUID);
-
-// Locations and sets: the listed days on which the item has a placed strip, one read a day.
-WorkedDaySource listedDaySource(Production& production, const RecordList<StripBoardDay>& days,
-                                const QString& itemUUID, RetainStripsOfItemOnDay retainStrips) {
-    return [&production, &days, itemUUID, retainStrips](const StripTypes& types) {
+// Locations and sets: the listed days on which the item has a placed strip (the board's days of
+// the item, read once for every item), each listed day once.
+WorkedDaySource listedDaySource(const RecordList<StripBoardDay>& days,
+                                const DoodBoard::PlacedDays& placed) {
+    return [&days, &placed](const StripTypes&) {
         std::vector<WorkedDay> worked;
+        QSet<QString> listed;
         for (const auto& day : days) {
-            RetainedRecords<Strip> strips(production);
-            retainStrips(production, strips.list(), itemUUID, day->key());
-            const bool listed = std::any_of(
-                worked.begin(), worked.end(),
-                [&](const WorkedDay& seen) { return seen.stripBoardDayUUID == day->key(); });
-            if (strips.empty() || listed) {
+            const auto found = placed.constFind(day->key());
+            if (found == placed.cend() || listed.contains(day->key())) {
                 continue;
             }
-            const RetainedRecords<StripBoardDay> stored(
-                production, RecordList<StripBoardDay>{
-                                retainRecordForUUID<StripBoardDay>(production, day->key())});
-            if (!stored.front()) {
-                continue;
-            }
-            WorkedDay entry{stored.front()->phaseDayNumber(), day->key(), false, false};
-            for (const auto& strip : strips) {
-                entry.travel = entry.travel || types.isTravel(strip->departmentGroupUUID());
-                entry.fitting = entry.fitting || types.isFitting(strip->departmentGroupUUID());
-            }
-            worked.push_back(std::move(entry));
+            listed.insert(day->key());
+            worked.push_back({day->phaseDayNumber(), day->key(), found->travel, found->fitting});
         }
         return worked;
     };
 }
+
+// Each live placement on a day of the board of a live strip: the strip's location and set, the
+// day, and the strip's type.
+const FinderText kPlacesOfBoard(
+    "SELECT s.LocationUUID, s.SceneLocationUUID, ds.StripBoardDayUUID, s.DepartmentGroupUUID FROM "
+    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
+    "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
 
 // Each placement on a live day of the board of a strip carrying the item in a live section: the
 // day's key and number, the strip's type and whether the strip is deleted.
@@ -296,6 +289,42 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
     return board;
 }
 
+void DoodBoard::readPlaces(Production& production) const {
+    m_placesRead = true;
+    const StripTypes types{m_travelStripType, m_fittingStripType};
+    const auto add = [&types](PlacedDays& days, const QString& day, const QString& stripType) {
+        PlacedDay& placed = days[day];
+        placed.travel = placed.travel || types.isTravel(stripType);
+        placed.fitting = placed.fitting || types.isFitting(stripType);
+    };
+    forEachRowOfQuery(production, kPlacesOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
+        const QString day = row.columnText(2);
+        const QString stripType = row.columnText(3);
+        add(m_daysOfLocation[row.columnText(0)], day, stripType);
+        add(m_daysOfSceneLocation[row.columnText(1)], day, stripType);
+    });
+}
+
+const DoodBoard::PlacedDays& DoodBoard::daysOfLocationUUID(Production& production,
+                                                           const QString& locationUUID) const {
+    if (!m_placesRead) {
+        readPlaces(production);
+    }
+    static const PlacedDays kNone;
+    const auto found = m_daysOfLocation.constFind(locationUUID);
+    return found == m_daysOfLocation.cend() ? kNone : *found;
+}
+
+const DoodBoard::PlacedDays& DoodBoard::daysOfSceneLocationUUID(
+    Production& production, const QString& sceneLocationUUID) const {
+    if (!m_placesRead) {
+        readPlaces(production);
+    }
+    static const PlacedDays kNone;
+    const auto found = m_daysOfSceneLocation.constFind(sceneLocationUUID);
+    return found == m_daysOfSceneLocation.cend() ? kNone : *found;
+}
+
 bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
     const auto known = m_blockedWorkingDates.constFind(date);
     if (known != m_blockedWorkingDates.constEnd()) {
@@ -346,17 +375,17 @@ void calculateDOODForStripBoard(Production& production, SpecialEquipment& specia
 
 void calculateDOODForStripBoard(Production& production, Location& location, const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, location, board, stripBoardDays,
-                  listedDaySource(production, stripBoardDays, location.key(),
-                                  retainStripsForLocationUUIDForStripBoardDayUUID));
+    calculateInto(
+        production, location, board, stripBoardDays,
+        listedDaySource(stripBoardDays, board.daysOfLocationUUID(production, location.key())));
 }
 
 void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLocation,
                                 const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
     calculateInto(production, sceneLocation, board, stripBoardDays,
-                  listedDaySource(production, stripBoardDays, sceneLocation.key(),
-                                  retainStripsForSceneLocationUUIDForStripBoardDayUUID));
+                  listedDaySource(stripBoardDays,
+                                  board.daysOfSceneLocationUUID(production, sceneLocation.key())));
 }
 
 void calculateDOODForStripBoard(Production& production, Element& element, const DoodBoard& board,
