@@ -4,13 +4,13 @@
 // order: what the stripboard window reads), the board's breakdown (every element booked in a
 // department of a placed strip, in board order: what the printed stripboard and the elements'
 // Day-Out-of-Days read, most of the file at 8,000 strips), and the board's cast placements (what
-// the cast's Day-Out-of-Days of a day reads), each again and again on the open connection. Goal:
+// the cast's Day-Out-of-Days of a day reads, in its finder's statement), each read bare again and
+// again on the open connection. Goal:
 // the time per row read at 8,000 strips at most 1.2x the time per row at 2,000 strips, so that a
 // larger file costs more rows and not more per row. All in the same run.
 
 #include "bench_real_production.h"
 #include "bench_window.h"
-#include "kestrin/cast/cast_schedule.h"
 #include "ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
@@ -70,13 +70,16 @@ int readBreakdownBare(const OpenedFile& file) {
 }
 
 int readCastPlacements(const OpenedFile& file) {
-    int rows = 0;
-    for (const auto& [actor, placements] :
-         castPlacementsByActorForStripBoardUUID(*file.production, file.boardUUID)
-             .asKeyValueRange()) {
-        rows += static_cast<int>(placements.size());
-    }
-    return rows;
+    return tarvo::bench::readBare(
+        file.production->database(),
+        "SELECT sc.CharacterUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.StripUUID, s.StripType, "
+        "s.DepartmentGroupUUID, c.ActorUUID FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds "
+        "ON ds.StripBoardDayUUID = d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = "
+        "ds.StripUUID JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID JOIN tblCharacter c "
+        "ON c.CharacterUUID = sc.CharacterUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 "
+        "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0 "
+        "ORDER BY d.PhaseDayNumber, ds.SortOrder",
+        {file.boardUUID.toUtf8()});
 }
 
 void BareBoardRead(benchmark::State& state, int strips) {
