@@ -205,49 +205,50 @@ const FinderText kPlacesOfBoard(
     "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
     "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
 
-// Each placement on a live day of the board of a strip carrying the item in a live section: the
-// day's key and number, the strip's type and whether the strip is deleted.
-const FinderText kPlacementsOfElementOnBoard(
-    "SELECT d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, s.DeletedFlag FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID JOIN tblStripDepartment sd "
-    "ON sd.StripUUID = s.StripUUID JOIN tblStripDepartmentElement se ON se.StripDepartmentUUID = "
-    "sd.StripDepartmentUUID WHERE d.StripBoardUUID = ? AND se.ElementUUID = ? AND d.DeletedFlag = "
-    "0 AND ds.DeletedFlag = 0 AND sd.DeletedFlag = 0 AND se.DeletedFlag = 0");
-const FinderText kPlacementsOfSpecialEquipmentOnBoard(
-    "SELECT d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, s.DeletedFlag FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID JOIN tblStripDepartment sd "
-    "ON sd.StripUUID = s.StripUUID JOIN tblStripDepartmentSpecialEquipment se ON "
-    "se.StripDepartmentUUID = sd.StripDepartmentUUID WHERE d.StripBoardUUID = ? AND "
-    "se.SpecialEquipmentUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND sd.DeletedFlag = "
-    "0 AND se.DeletedFlag = 0");
+// The strips carrying the item in a live section (a strip once per such section).
+const FinderText kStripsOfElement(
+    "SELECT sd.StripUUID FROM tblStripDepartmentElement se JOIN tblStripDepartment sd ON "
+    "sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.ElementUUID = ? AND "
+    "se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+const FinderText kStripsOfSpecialEquipment(
+    "SELECT sd.StripUUID FROM tblStripDepartmentSpecialEquipment se JOIN tblStripDepartment sd ON "
+    "sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.SpecialEquipmentUUID = ? AND "
+    "se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+
+// Each live placement on a live day of the board, with its strip's type and whether the strip is
+// deleted.
+const FinderText kStripPlacementsOfBoard(
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, "
+    "s.DeletedFlag FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
+    "AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
 
 // Elements and special equipment: every day of the board that holds a live placed strip carrying
-// the item, in one read. Every strip of the item placed on such a day counts for its code, a
-// deleted one too.
-WorkedDaySource boardDaySource(Production& production, const QString& stripBoardUUID,
-                               const QString& itemUUID, const FinderText& placements) {
-    return [&production, stripBoardUUID, itemUUID, &placements](const StripTypes& types) {
+// the item, from the item's strips and the board's placements (read once for every item). Every
+// strip of the item placed on such a day counts for its code, a deleted one too.
+WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
+                               const QString& itemUUID, const FinderText& stripsOfItem) {
+    return [&production, &board, itemUUID, &stripsOfItem](const StripTypes& types) {
         std::vector<WorkedDay> days;
         QHash<QString, size_t> indexOfDay;
         QSet<QString> live;
-        forEachRowOfQuery(production, placements, {stripBoardUUID, itemUUID},
-                          [&](const Statement& row) {
-                              const QString day = row.columnText(0);
-                              auto found = indexOfDay.find(day);
-                              if (found == indexOfDay.end()) {
-                                  found = indexOfDay.insert(day, days.size());
-                                  days.push_back({row.columnInteger(1), day, false, false});
-                              }
-                              WorkedDay& entry = days[*found];
-                              const QString stripType = row.columnText(2);
-                              entry.travel = entry.travel || types.isTravel(stripType);
-                              entry.fitting = entry.fitting || types.isFitting(stripType);
-                              if (row.columnInteger(3) == 0) {
-                                  live.insert(day);
-                              }
-                          });
+        forEachRowOfQuery(production, stripsOfItem, {itemUUID}, [&](const Statement& row) {
+            for (const DoodBoard::StripPlacement& placement :
+                 board.placementsOfStripUUID(production, row.columnText(0))) {
+                auto found = indexOfDay.find(placement.stripBoardDayUUID);
+                if (found == indexOfDay.end()) {
+                    found = indexOfDay.insert(placement.stripBoardDayUUID, days.size());
+                    days.push_back(
+                        {placement.phaseDayNumber, placement.stripBoardDayUUID, false, false});
+                }
+                WorkedDay& entry = days[*found];
+                entry.travel = entry.travel || types.isTravel(placement.stripType);
+                entry.fitting = entry.fitting || types.isFitting(placement.stripType);
+                if (!placement.stripDeleted) {
+                    live.insert(placement.stripBoardDayUUID);
+                }
+            }
+        });
         std::vector<WorkedDay> worked;
         for (WorkedDay& day : days) {
             if (live.contains(day.stripBoardDayUUID)) {
@@ -303,6 +304,22 @@ void DoodBoard::readPlaces(Production& production) const {
         add(m_daysOfLocation[row.columnText(0)], day, stripType);
         add(m_daysOfSceneLocation[row.columnText(1)], day, stripType);
     });
+}
+
+const std::vector<DoodBoard::StripPlacement>& DoodBoard::placementsOfStripUUID(
+    Production& production, const QString& stripUUID) const {
+    if (!m_placementsRead) {
+        m_placementsRead = true;
+        forEachRowOfQuery(production, kStripPlacementsOfBoard, {m_stripBoard->key()},
+                          [this](const Statement& row) {
+                              m_placementsOfStrip[row.columnText(0)].push_back(
+                                  {row.columnText(1), row.columnInteger(2), row.columnText(3),
+                                   row.columnInteger(4) != 0});
+                          });
+    }
+    static const std::vector<StripPlacement> kNone;
+    const auto found = m_placementsOfStrip.constFind(stripUUID);
+    return found == m_placementsOfStrip.cend() ? kNone : *found;
 }
 
 const DoodBoard::PlacedDays& DoodBoard::daysOfLocationUUID(Production& production,
@@ -391,16 +408,15 @@ void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLoca
 void calculateDOODForStripBoard(Production& production, Element& element, const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
     calculateInto(production, element, board, stripBoardDays,
-                  boardDaySource(production, board.stripBoard().key(), element.key(),
-                                 kPlacementsOfElementOnBoard));
+                  boardDaySource(production, board, element.key(), kStripsOfElement));
 }
 
 void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
                                 const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, specialEquipment, board, stripBoardDays,
-                  boardDaySource(production, board.stripBoard().key(), specialEquipment.key(),
-                                 kPlacementsOfSpecialEquipmentOnBoard));
+    calculateInto(
+        production, specialEquipment, board, stripBoardDays,
+        boardDaySource(production, board, specialEquipment.key(), kStripsOfSpecialEquipment));
 }
 
 }  // namespace kestrin

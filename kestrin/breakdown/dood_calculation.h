@@ -35,7 +35,8 @@ namespace kestrin {
 // What the calculation reads of a board once for all its items: the start of the board's calendar
 // phase, the unit's calendars of that phase (FromDate order) with their blocked dates, and the
 // travel and fitting strip types; at the first location or set, the days of the board on which
-// every location and set has a placed strip. Made for one run of items over an unchanged file.
+// every location and set has a placed strip; at the first element or item of special equipment,
+// where the board places each strip. Made for one run of items over an unchanged file.
 class DoodBoard {
 public:
     // A day with placed strips of an item: whether one of them is a travel or a fitting strip.
@@ -44,6 +45,13 @@ public:
         bool fitting = false;
     };
     using PlacedDays = QHash<QString, PlacedDay>;  // by StripBoardDayUUID
+    // A live placement of a strip on a live day of the board.
+    struct StripPlacement {
+        QString stripBoardDayUUID;
+        qint64 phaseDayNumber = 0;
+        QString stripType;  // the strip's DepartmentGroupUUID
+        bool stripDeleted = false;
+    };
 
     static DoodBoard forStripBoard(Production& production, const StripBoard& stripBoard);
 
@@ -60,6 +68,9 @@ public:
     const PlacedDays& daysOfLocationUUID(Production& production, const QString& locationUUID) const;
     const PlacedDays& daysOfSceneLocationUUID(Production& production,
                                               const QString& sceneLocationUUID) const;
+    // The strip's placements on the board (none: an empty list).
+    const std::vector<StripPlacement>& placementsOfStripUUID(Production& production,
+                                                             const QString& stripUUID) const;
 
 private:
     void readPlaces(Production& production) const;
@@ -79,6 +90,8 @@ private:
     mutable bool m_placesRead = false;
     mutable QHash<QString, PlacedDays> m_daysOfLocation;
     mutable QHash<QString, PlacedDays> m_daysOfSceneLocation;
+    mutable bool m_placementsRead = false;
+    mutable QHash<QString, std::vector<StripPlacement>> m_placementsOfStrip;
 };
 
 // Each form reads the board for the one item; the forms with a DoodBoard share its reads.
