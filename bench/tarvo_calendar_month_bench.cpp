@@ -45,18 +45,20 @@ std::unique_ptr<tarvo::StripboardCalendarWindow> openWindow(Production& producti
     return window;
 }
 
-// The placements of the active boards on each of the month's 42 dates, every column read.
+// The placements of the active boards on each of the month's 42 dates, every column read, the
+// boards walked first.
 void readMonthBare(sqlite3* db) {
     const auto dates = tarvo::StripboardCalendar::datesForMonth(kStart);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(
         db,
-        "SELECT s.*, sbds.* FROM tblStripBoardDayStrip sbds JOIN tblStripBoardDay sbd ON "
-        "sbd.StripBoardDayUUID = sbds.StripBoardDayUUID JOIN tblStripBoard sb ON "
-        "sb.StripBoardUUID = sbd.StripBoardUUID JOIN tblStrip s ON s.StripUUID = "
-        "sbds.StripUUID JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
-        "cp.PhaseUUID = sb.PhaseUUID JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID JOIN tblPhase "
-        "p ON p.PhaseUUID = sb.PhaseUUID WHERE sb.ActiveFlag = 1 AND sbd.PhaseDayNumber = "
+        "SELECT s.*, sbds.* FROM tblStripBoard sb CROSS JOIN tblCalendarPhase cp ON "
+        "cp.CalendarUUID = sb.CalendarUUID AND cp.PhaseUUID = sb.PhaseUUID CROSS JOIN "
+        "tblStripBoardDay sbd ON sbd.StripBoardUUID = sb.StripBoardUUID CROSS JOIN "
+        "tblStripBoardDayStrip sbds ON sbds.StripBoardDayUUID = sbd.StripBoardDayUUID JOIN "
+        "tblStrip s ON s.StripUUID = sbds.StripUUID JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
+        "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID WHERE sb.ActiveFlag = 1 AND "
+        "sbd.PhaseDayNumber = "
         "julianday(?1) - julianday(cp.StartDate) + 1 AND sbds.DeletedFlag = 0 AND "
         "sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 AND s.DeletedFlag = 0 ORDER BY "
         "u.SortOrder, p.SortOrder, sb.SortOrder, sbds.SortOrder",
