@@ -1,9 +1,11 @@
 // The script import of each fixture: the scrambled feature (115 unnumbered scenes, about 2,650
-// paragraphs) and the same paragraphs cut into 413 numbered scenes. Each is read by the Final
-// Draft reader and written into a new production file by the import job, against a bare
+// paragraphs), the same paragraphs cut into 413 numbered scenes, and generated numbered scripts
+// of 1,000 to 8,000 scenes, each with a time of day of its own. Each is read by the Final Draft
+// reader and written into a new production file by the import job, against a bare
 // QXmlStreamReader pass over the same bytes plus the same number of rows, table by table, written
-// by bare prepared inserts in one transaction, in the same run. Goal: within 4 times the bare work
-// on every fixture (and under a second).
+// by bare prepared inserts in one transaction, in the same run. Goals: within 4 times the bare
+// work on every fixture (and the fixtures under a second), and time growing linearly with the
+// scenes from 1,000 to 8,000 (an exponent of at most 1.1).
 
 #include "brannock/import/import_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script.h"
@@ -50,6 +52,41 @@ struct Fixture {
     QByteArray script;
     QHash<QString, qint64> rowsAdded;
 };
+
+// A numbered Final Draft script of `scenes` scenes, each a heading with a set of forty and a time
+// of day of its own, an action, a cue of twelve and a speech; pages locked every 50 paragraphs at
+// the character positions Final Draft counts.
+QByteArray generatedScript(int scenes) {
+    static const char* const kNames[] = {"MAYA", "LEO",  "ROSA", "IVO",  "CHEN",   "SAM",
+                                         "ANNA", "OMAR", "BEA",  "NIKO", "TEODOR", "LIV"};
+    QByteArray content;
+    QByteArray locked;
+    qint64 position = 0;
+    int paragraphs = 0;
+    const auto paragraph = [&](const char* type, const QByteArray& text, int number = 0) {
+        if (paragraphs % 50 == 0) {
+            locked += "<LockedPage PageNumber=\"" + QByteArray::number(paragraphs / 50 + 1) +
+                      "\" Position=\"" + QByteArray::number(position) + "\"/>\n";
+        }
+        content += QByteArray("<Paragraph Type=\"") + type + "\"" +
+                   (number > 0 ? " Number=\"" + QByteArray::number(number) + "\"" : QByteArray()) +
+                   "><Text>" + text + "</Text></Paragraph>\n";
+        position += text.size() + 1;
+        ++paragraphs;
+    };
+    for (int scene = 1; scene <= scenes; ++scene) {
+        paragraph(
+            "Scene Heading",
+            "INT. WARD " + QByteArray::number(scene % 40) + " - DAY " + QByteArray::number(scene),
+            scene);
+        paragraph("Action", "Nurses hurry past bed " + QByteArray::number(scene) + ".");
+        paragraph("Character", kNames[scene % 12]);
+        paragraph("Dialogue", "That is the " + QByteArray::number(scene) + "th call tonight.");
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n"
+           "<FinalDraft DocumentType=\"Script\" Template=\"No\" Version=\"4\">\n<Content>\n" +
+           content + "</Content>\n<LockedPages>\n" + locked + "</LockedPages>\n</FinalDraft>\n";
+}
 
 QTemporaryDir* g_folder = nullptr;
 int g_run = 0;
@@ -187,38 +224,68 @@ void BareReadAndInserts(benchmark::State& state, Fixture* fixture) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const struct {
-        const char* file;
+        const char* file;  // a fixture's, or nothing for a generated script
+        int scenes;        // of the generated script
         const char* import;
-        const char* bare;
+        const char* bare;  // nothing: no baseline
         const char* label;
+        int iterations;
+        int repetitions;  // the generated scripts' growth is taken from their medians
     } kFixtures[] = {
-        {"fdx_vikings-scrambled_v4_dual-dialogue.fdx", "ReadAndImportFeature", "BareFeature",
-         "Script import (read and write) / bare XML pass and inserts, feature"},
-        {"fdx_vikings-scrambled_many-numbered-scenes.fdx", "ReadAndImportManyScenes",
+        {"fdx_vikings-scrambled_v4_dual-dialogue.fdx", 0, "ReadAndImportFeature", "BareFeature",
+         "Script import (read and write) / bare XML pass and inserts, feature", 20, 1},
+        {"fdx_vikings-scrambled_many-numbered-scenes.fdx", 0, "ReadAndImportManyScenes",
          "BareManyScenes",
-         "Script import (read and write) / bare XML pass and inserts, 413 numbered scenes"},
+         "Script import (read and write) / bare XML pass and inserts, 413 numbered scenes", 20, 1},
+        {nullptr, 1000, "ReadAndImport1000Scenes", "Bare1000Scenes",
+         "Script import (read and write) / bare XML pass and inserts, 1,000 scenes, a time of day "
+         "each",
+         5, 3},
+        {nullptr, 2000, "ReadAndImport2000Scenes", nullptr, nullptr, 3, 3},
+        {nullptr, 4000, "ReadAndImport4000Scenes", nullptr, nullptr, 3, 3},
+        {nullptr, 8000, "ReadAndImport8000Scenes", "Bare8000Scenes",
+         "Script import (read and write) / bare XML pass and inserts, 8,000 scenes, a time of day "
+         "each",
+         3, 3},
     };
     std::vector<Fixture> fixtures(std::size(kFixtures));
     std::vector<tarvo::bench::Ratio> ratios;
     for (std::size_t index = 0; index < std::size(kFixtures); ++index) {
-        QFile file(QStringLiteral(TARVO_SCRIPT_FIXTURES "/") +
-                   QString::fromLatin1(kFixtures[index].file));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return 1;
+        const auto& entry = kFixtures[index];
+        if (entry.file) {
+            QFile file(QStringLiteral(TARVO_SCRIPT_FIXTURES "/") + QString::fromLatin1(entry.file));
+            if (!file.open(QIODevice::ReadOnly)) {
+                return 1;
+            }
+            fixtures[index].script = file.readAll();
+        } else {
+            fixtures[index].script = generatedScript(entry.scenes);
         }
-        fixtures[index].script = file.readAll();
         Fixture* fixture = &fixtures[index];
-        benchmark::RegisterBenchmark(kFixtures[index].import, ReadAndImport, fixture)
+        benchmark::RegisterBenchmark(entry.import, ReadAndImport, fixture)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(20);
-        benchmark::RegisterBenchmark(kFixtures[index].bare, BareReadAndInserts, fixture)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(20);
-        ratios.emplace_back(kFixtures[index].label, kFixtures[index].import, kFixtures[index].bare,
-                            4.0);
+            ->Iterations(entry.iterations)
+            ->Repetitions(entry.repetitions);
+        if (entry.bare) {
+            benchmark::RegisterBenchmark(entry.bare, BareReadAndInserts, fixture)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(entry.iterations)
+                ->Repetitions(entry.repetitions);
+            ratios.emplace_back(entry.label, entry.import, entry.bare, 4.0);
+        }
     }
+    const std::vector<tarvo::bench::Growth> growths = {
+        {"Script import time from 1,000 to 8,000 scenes", "ReadAndImport1000Scenes",
+         "ReadAndImport8000Scenes", 8.0, 1.1},
+        {"Bare XML pass and inserts from 1,000 to 8,000 scenes", "Bare1000Scenes", "Bare8000Scenes",
+         8.0, 1.1},
+        {"Script import time from 1,000 to 2,000 scenes", "ReadAndImport1000Scenes",
+         "ReadAndImport2000Scenes", 2.0, 1.1},
+        {"Script import time from 4,000 to 8,000 scenes", "ReadAndImport4000Scenes",
+         "ReadAndImport8000Scenes", 2.0, 1.1},
+    };
     QTemporaryDir folder;
     g_folder = &folder;
-    tarvo::bench::runAndPrintRatios(argc, argv, ratios);
+    tarvo::bench::runAndPrintRatios(argc, argv, ratios, growths);
     return 0;
 }

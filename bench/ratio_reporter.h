@@ -1,15 +1,16 @@
 // A console reporter that keeps each benchmark's real time per iteration, so a program can print
 // the ratio of a case against its plain baseline measured in the same run, beside both times in
-// milliseconds; and the run of a program's benchmarks that prints their ratios. With repetitions,
-// each side is the median of its repetitions. A goal is a ratio, an absolute ceiling on the
-// measured side (where the floor is too small or too noisy for a ratio to decide), or both; each
-// line says whether the run met it.
+// milliseconds, and how a time grows with the work; and the run of a program's benchmarks that
+// prints them. With repetitions, each side is the median of its repetitions. A goal is a ratio, an
+// absolute ceiling on the measured side (where the floor is too small or too noisy for a ratio to
+// decide), or both; each line says whether the run met it.
 
 #pragma once
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -60,6 +61,22 @@ public:
         std::printf("\n");
     }
 
+    // Prints one line, "<label> (<small> <ms> ms, <large> <ms> ms, <factor> times the work):
+    // exponent <e>" and "(goal <= <goal>)": how the time grows with the work, 1 for linear.
+    void printGrowth(const char* label, const char* small, const char* large, double factor,
+                     double goal) const {
+        const std::optional<double> s = median(small);
+        const std::optional<double> l = median(large);
+        if (!s || !l || *s <= 0.0 || factor <= 1.0) {
+            std::printf("%s (%s against %s): not measured\n", label, large, small);
+            return;
+        }
+        std::printf(
+            "%s (%s %.3f ms, %s %.3f ms, %.0f times the work): exponent %.2f (goal <= "
+            "%.1f)\n",
+            label, small, *s, large, *l, factor, std::log(*l / *s) / std::log(factor), goal);
+    }
+
     // The middle time in milliseconds of a benchmark's repetitions (the mean of the middle two
     // for an even count); none for a benchmark that did not run.
     std::optional<double> median(const char* name) const {
@@ -96,13 +113,27 @@ struct Ratio {
     std::optional<double> ceiling;
 };
 
-// Runs the registered benchmarks the command line selects and prints each ratio after them.
-inline void runAndPrintRatios(int& argc, char** argv, const std::vector<Ratio>& ratios) {
+// One growth a program prints: `large` against `small`, `factor` times the work, and its goal.
+struct Growth {
+    const char* label;
+    const char* small;
+    const char* large;
+    double factor;
+    double goal;
+};
+
+// Runs the registered benchmarks the command line selects and prints each ratio after them,
+// then each growth.
+inline void runAndPrintRatios(int& argc, char** argv, const std::vector<Ratio>& ratios,
+                              const std::vector<Growth>& growths = {}) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Ratio& ratio : ratios) {
         reporter.printRatio(ratio.label, ratio.measured, ratio.baseline, ratio.goal, ratio.ceiling);
+    }
+    for (const Growth& growth : growths) {
+        reporter.printGrowth(growth.label, growth.small, growth.large, growth.factor, growth.goal);
     }
     benchmark::Shutdown();
 }

@@ -27,6 +27,23 @@ bool endpointAllowed(const QUrl& endpoint) {
     return kestrin::isTransportAllowed(endpoint, true);
 }
 
+std::optional<QUrl> endpointFromReply(const QString& addressText, const QString& container) {
+    const qsizetype query = addressText.indexOf(u'?');
+    QUrl address(addressText.left(query < 0 ? addressText.size() : query).trimmed(),
+                 QUrl::StrictMode);
+    const QString ending = u'/' + container;
+    QString path = address.path();
+    if (!address.isValid() || container.isEmpty() || !path.endsWith(ending)) {
+        return std::nullopt;
+    }
+    path.chop(ending.size());
+    address.setPath(path);
+    if (!endpointAllowed(address)) {
+        return std::nullopt;
+    }
+    return address;
+}
+
 QUrl blobUrl(const QUrl& endpoint, const QString& container, const QString& blob,
              const QString& query) {
     if (!endpointAllowed(endpoint)) {

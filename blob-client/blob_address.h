@@ -14,6 +14,11 @@ namespace tarvo::blob {
 // Nothing for a text without a query.
 std::optional<QString> accessQueryFromReply(const QString& addressText);
 
+// The storage endpoint of a reply's address of `container` ("<endpoint>/<container>?<query>"):
+// the address before the container, so that a client needs no storage setting of its own; nothing
+// when the text is no such address of that container, or the endpoint is not allowed.
+std::optional<QUrl> endpointFromReply(const QString& addressText, const QString& container);
+
 // Whether blob storage may be reached at `endpoint` with an access query: https, or plain http to
 // this machine only (an emulator).
 bool endpointAllowed(const QUrl& endpoint);

@@ -60,7 +60,13 @@ BlobReply judge(QNetworkReply& reply, const BlobRequest& request) {
         judged.error = QStringLiteral("storage announced no length");
         return judged;
     }
-    if (reply.error() != QNetworkReply::NoError ||
+    // An expected status that Qt counts as an error (a 409 "already there") is no cut.
+    const QNetworkReply::NetworkError error = reply.error();
+    const bool statusError =
+        (error >= QNetworkReply::ContentAccessDenied &&
+         error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    if ((error != QNetworkReply::NoError && !statusError) ||
         (announced.isValid() && announced.toLongLong() != body.size())) {
         judged.error = QStringLiteral("the reply of storage was cut");
         return judged;

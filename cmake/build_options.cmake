@@ -11,6 +11,8 @@ option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
 option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
 option(TARVO_UNITY_BUILD "Compile the sources of a target in batches (the test run turns it on)" OFF)
+option(TARVO_HEADER_CHECK "Add header_check, compiling each header alone (the test run turns it on)"
+       OFF)
 set(TARVO_TEST_SHARDS 0 CACHE STRING
     "Run each test executable as this many processes sharing its tests (0: each test on its own)")
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
@@ -99,6 +101,17 @@ set(TARVO_PCH_MIN_COMPILES 3)
 
 # What, besides the libraries' usage requirements, makes up a target's compile line.
 set(TARVO_COMPILE_PROPERTIES LINK_LIBRARIES COMPILE_DEFINITIONS COMPILE_OPTIONS INCLUDE_DIRECTORIES)
+
+# `target` takes the given properties of `model`, the ones it had giving way.
+function(_tarvo_compile_like target model)
+    foreach(property ${ARGN})
+        get_target_property(value ${model} ${property})
+        set_property(TARGET ${target} PROPERTY ${property} "")
+        if(value)
+            set_property(TARGET ${target} PROPERTY ${property} ${value})
+        endif()
+    endforeach()
+endfunction()
 
 # Every target a target's compile sees headers of: its own links, then what those pass on.
 function(_tarvo_linked_targets target result)
@@ -214,13 +227,7 @@ function(_tarvo_precompile_headers targets)
         file(CONFIGURE OUTPUT ${source} CONTENT "// Only precompiles the headers of ${model}.\n")
         add_library(${shared} OBJECT EXCLUDE_FROM_ALL ${source})
         set_target_properties(${shared} PROPERTIES AUTOMOC OFF)
-        foreach(property ${TARVO_COMPILE_PROPERTIES})
-            get_target_property(value ${model} ${property})
-            set_property(TARGET ${shared} PROPERTY ${property} "")
-            if(value)
-                set_property(TARGET ${shared} PROPERTY ${property} ${value})
-            endif()
-        endforeach()
+        _tarvo_compile_like(${shared} ${model} ${TARVO_COMPILE_PROPERTIES})
         target_precompile_headers(${shared} PRIVATE ${headers_${key}})
         foreach(member ${members_${key}})
             target_precompile_headers(${member} REUSE_FROM ${shared})
@@ -228,9 +235,83 @@ function(_tarvo_precompile_headers targets)
     endforeach()
 endfunction()
 
+# The header check: every header of the repository that a compiled target lists among its sources
+# is compiled alone, as the only include of a generated source, with that target's flags, its view
+# of the include trees and its precompiled header (the standard library's and Qt's, never the
+# project's own). A header that leans on what its includers happened to include before it fails
+# here, where a batched build would hide it. Each target gets <target>_header_check outside the
+# default build; header_check builds them all. The compiles are syntax only
+# (cmake/compile_syntax_only): no code is generated. cmake/header_check.cmake runs it and names each
+# header that failed with what it lacks.
+function(_tarvo_header_check targets)
+    add_custom_target(header_check)
+    set(launcher ${CMAKE_SOURCE_DIR}/cmake/compile_syntax_only)
+    # A header listed by several targets is compiled with the first one's view.
+    set(seen "")
+    foreach(target ${targets})
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set(checks "")
+        foreach(header ${sources})
+            if(NOT header MATCHES "\\.h$")
+                continue()
+            endif()
+            cmake_path(ABSOLUTE_PATH header BASE_DIRECTORY ${source_dir} NORMALIZE)
+            # The repository's own headers only; generated ones come from the generator's template.
+            cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${header} NORMALIZE own)
+            cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${header} NORMALIZE generated)
+            if(NOT own OR generated OR header IN_LIST seen)
+                continue()
+            endif()
+            list(APPEND seen ${header})
+            file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+            set(check ${CMAKE_BINARY_DIR}/header_check/${relative}.cpp)
+            set(content "// ${relative}, compiled alone: it must include what it uses.\n")
+            file(CONFIGURE OUTPUT ${check} CONTENT "${content}#include \"${header}\"\n")
+            list(APPEND checks ${check})
+        endforeach()
+        if(NOT checks)
+            continue()
+        endif()
+        set(check_target ${target}_header_check)
+        add_library(${check_target} OBJECT EXCLUDE_FROM_ALL ${checks})
+        set_target_properties(${check_target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+                                                         UNITY_BUILD OFF
+                                                         CXX_COMPILER_LAUNCHER ${launcher})
+        _tarvo_compile_like(${check_target} ${target} ${TARVO_COMPILE_PROPERTIES}
+                            TARVO_STAGED_INCLUDES)
+        # The target's precompiled header, or one like it of the check's own when the target
+        # compiles too few batches to have one (a working build's target has it) and the check
+        # has headers enough to repay it: a header compiles in a third of the time over one.
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(own_headers ${target} PRECOMPILE_HEADERS)
+        get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        list(LENGTH checks check_count)
+        if(reused)
+            target_precompile_headers(${check_target} REUSE_FROM ${reused})
+        elseif(own_headers)
+            target_precompile_headers(${check_target} REUSE_FROM ${target})
+        elseif(TARVO_PRECOMPILED_HEADERS AND NOT disabled
+               AND NOT check_count LESS 8)
+            _tarvo_pch_headers(${target} headers)
+            target_precompile_headers(${check_target} PRIVATE ${headers})
+        endif()
+        add_dependencies(header_check ${check_target})
+    endforeach()
+    # The sources of headers gone since an earlier configure go too.
+    file(GLOB_RECURSE stale ${CMAKE_BINARY_DIR}/header_check/*.h.cpp)
+    foreach(header ${seen})
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${header})
+        list(REMOVE_ITEM stale ${CMAKE_BINARY_DIR}/header_check/${relative}.cpp)
+    endforeach()
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
+endfunction()
+
 # Called once every target exists: gives the compiled targets their precompiled headers, and adds
 # sanitized_tests, which builds the executables of TARVO_SANITIZED_TESTS (the set the sanitizer
-# build runs).
+# build runs), and header_check (TARVO_HEADER_CHECK).
 function(tarvo_finish_targets)
     _tarvo_targets_in(${CMAKE_SOURCE_DIR} all_targets)
     set(compiled "")
@@ -247,5 +328,8 @@ function(tarvo_finish_targets)
     endforeach()
     if(TARVO_PRECOMPILED_HEADERS)
         _tarvo_precompile_headers("${compiled}")
+    endif()
+    if(TARVO_HEADER_CHECK)
+        _tarvo_header_check("${compiled}")
     endif()
 endfunction()

@@ -28,6 +28,8 @@ QByteArray reasonPhrase(int status) {
             return "Internal Server Error";
         case 501:
             return "Not Implemented";
+        case 503:
+            return "Service Unavailable";
         default:
             return "Status";
     }
@@ -74,8 +76,9 @@ HttpRequestReader::State HttpRequestReader::append(const QByteArray& bytes) {
         return m_state;
     }
     // One request per connection: whatever follows its body is not read.
-    m_request.body = m_buffer.left(m_bodyLength);
-    m_buffer.clear();
+    m_buffer.truncate(m_bodyLength);
+    m_request.body = std::move(m_buffer);
+    m_buffer = QByteArray();
     return m_state = State::Complete;
 }
 
@@ -89,6 +92,7 @@ HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
     m_request.method = requestLine[0];
     const qsizetype query = requestLine[1].indexOf('?');
     m_request.path = query < 0 ? requestLine[1] : requestLine[1].left(query);
+    m_request.query = query < 0 ? QByteArray() : requestLine[1].mid(query + 1);
     bool hasLength = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
@@ -118,8 +122,13 @@ HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
     if (!hasLength && m_request.method == "POST") {
         return refuse(411);
     }
+    if (m_allowance && !m_allowance(m_bodyLength)) {
+        return refuse(503);
+    }
     m_headRead = true;
     m_buffer.remove(0, headEnd + kHeadEnd.size());
+    // The body's bytes are kept in one block of its length, grown no further.
+    m_buffer.reserve(m_bodyLength);
     return m_state;
 }
 

@@ -6,13 +6,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <functional>
 #include <utility>
 
 namespace tarvo::system {
 
 struct HttpRequest {
     QByteArray method;
-    QByteArray path;  // the request target without its query
+    QByteArray path;   // the request target without its query
+    QByteArray query;  // what follows its "?", still encoded
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
 };
@@ -25,13 +27,21 @@ public:
     static constexpr qsizetype kMostHeadBytes = 16 * 1024;
     static constexpr qsizetype kMostBodyBytes = 16 * 1024 * 1024;
 
+    // Asked with a request's body length once its head is read: whether so many bytes may be
+    // held now. A request refused it is answered 503.
+    void setBodyAllowance(std::function<bool(qsizetype)> allowance) {
+        m_allowance = std::move(allowance);
+    }
+
     // Adds bytes received; gives the state the request is in after them.
     State append(const QByteArray& bytes);
 
     State state() const { return m_state; }
     // Complete: the request.
     const HttpRequest& request() const { return m_request; }
-    // Refused: the status to answer (400, 411, 413, 431, 501).
+    // Complete: the request, moved out of the reader.
+    HttpRequest takeRequest() { return std::move(m_request); }
+    // Refused: the status to answer (400, 411, 413, 431, 501, 503).
     int refusalStatus() const { return m_refusalStatus; }
 
 private:
@@ -44,6 +54,7 @@ private:
     qsizetype m_bodyLength = 0;
     State m_state = State::Incomplete;
     int m_refusalStatus = 0;
+    std::function<bool(qsizetype)> m_allowance;
 };
 
 // The bytes of a response with `status`, the body as `contentType`, closing the connection.

@@ -4,6 +4,7 @@
 
 #include "tarvo-system/master_data_answers.h"
 #include "tarvo-system/service_database.h"
+#include "tarvo-system/service_schema.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
@@ -84,7 +85,7 @@ int runQueueMasterChanges(const QStringList& arguments, QTextStream& out, QTextS
     // The service's own database: its file, or the PostgreSQL database its configuration names.
     const std::unique_ptr<ServiceDatabase> database = openServiceDatabase(
         read->database.isEmpty() ? SystemService::defaultDatabasePath() : read->database);
-    if (!database->isOpen()) {
+    if (!database->isOpen() || !prepareServiceSchema(*database)) {
         err << "The service's database could not be opened." << Qt::endl;
         return 1;
     }

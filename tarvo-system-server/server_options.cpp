@@ -11,6 +11,12 @@ namespace {
 const QCommandLineOption kDatabaseOption(QStringLiteral("database"),
                                          QStringLiteral("The service's SQLite file."),
                                          QStringLiteral("path"));
+const QCommandLineOption kConfigurationOption(
+    QStringLiteral("configuration"),
+    QStringLiteral("The service's configuration file (default: the installed program's "
+                   "tarvo-system/tarvo-system.conf in the system's configuration folder, else "
+                   "tarvo-system.conf beside the database)."),
+    QStringLiteral("path"));
 const QCommandLineOption kListenOption(
     QStringLiteral("listen"),
     QStringLiteral("The address to listen on (default 127.0.0.1; beyond loopback only with a "
@@ -22,6 +28,10 @@ const QCommandLineOption kPortOption(QStringLiteral("port"),
 const QCommandLineOption kCertificateOption(QStringLiteral("certificate"),
                                             QStringLiteral("The TLS certificate chain (PEM)."),
                                             QStringLiteral("path"));
+const QCommandLineOption kLogFileOption(
+    QStringLiteral("log-file"),
+    QStringLiteral("A file the log is appended to, besides the standard error."),
+    QStringLiteral("path"));
 const QCommandLineOption kKeyOption(QStringLiteral("key"),
                                     QStringLiteral("The TLS private key (PEM)."),
                                     QStringLiteral("path"));
@@ -31,8 +41,9 @@ void describe(QCommandLineParser& parser) {
         QStringLiteral("The Tarvo System service: answers the application's requests over HTTP "
                        "on loopback, or over HTTPS with a certificate and key."));
     parser.addHelpOption();
-    parser.addOptions(
-        {kDatabaseOption, kListenOption, kPortOption, kCertificateOption, kKeyOption});
+    parser.addVersionOption();
+    parser.addOptions({kDatabaseOption, kConfigurationOption, kListenOption, kPortOption,
+                       kCertificateOption, kKeyOption, kLogFileOption});
 }
 
 ServerOptionsReading refused(const QString& problem) {
@@ -47,9 +58,10 @@ ServerOptionsReading readServerOptions(const QStringList& arguments) {
     if (!parser.parse(arguments)) {
         return refused(parser.errorText());
     }
-    if (parser.isSet(QStringLiteral("help"))) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
         ServerOptionsReading reading;
-        reading.helpAsked = true;
+        reading.helpAsked = parser.isSet(QStringLiteral("help"));
+        reading.versionAsked = !reading.helpAsked;
         return reading;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -58,6 +70,7 @@ ServerOptionsReading readServerOptions(const QStringList& arguments) {
     }
     ServerOptions options;
     options.databasePath = parser.value(kDatabaseOption);
+    options.configurationPath = parser.value(kConfigurationOption);
     if (parser.isSet(kListenOption) &&
         !options.listenAddress.setAddress(parser.value(kListenOption))) {
         return refused(QStringLiteral("The listen address is no IP address."));
@@ -70,6 +83,7 @@ ServerOptionsReading readServerOptions(const QStringList& arguments) {
         }
         options.port = static_cast<quint16>(port);
     }
+    options.logFilePath = parser.value(kLogFileOption);
     options.certificatePath = parser.value(kCertificateOption);
     options.keyPath = parser.value(kKeyOption);
     if (options.certificatePath.isEmpty() != options.keyPath.isEmpty()) {

@@ -9,12 +9,21 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
 
+#include <QDateTime>
+#include <QElapsedTimer>
+
 #include "tarvo-system-server/http_request_reader.h"
+#include "tarvo-system-server/invitation_page.h"
+#include "tarvo-system-server/operator_log.h"
+#include "tarvo-system/invitation_codes.h"
+#include "tarvo-system/password_hasher.h"
+#include "tarvo-system/password_work.h"
 #include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
 
@@ -22,8 +31,35 @@ namespace tarvo::system {
 
 namespace {
 
-// A connection that brings no whole request in this time is closed.
+// A connection that brings no whole request in this time is closed, and so is one that has not
+// taken its answer this long after it was sent.
 constexpr int kRequestTimeoutMilliseconds = 30'000;
+// Bytes a connection's socket buffers before they are read into its request.
+constexpr qint64 kSocketBufferBytes = 64 * 1024;
+// A body up to this size may use the whole of the bytes held over all connections; a larger one
+// leaves the last eighth of them to such small requests, so large ones cannot take them all.
+constexpr qint64 kSmallBodyBytes = 256 * 1024;
+// Password checks of one client at once; its further ones meanwhile are answered busy.
+constexpr int kPasswordWorkPerClient = 8;
+// Expired device secrets are deleted this often.
+constexpr int kCleaningMilliseconds = 3600 * 1000;
+
+qint64 serverClock() {
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+// The client's address as the log names it (an IPv4 client without its IPv6 mapping).
+QString clientAddressOf(const QTcpSocket* socket) {
+    const QHostAddress peer = socket->peerAddress();
+    bool mapped = false;
+    const quint32 ipv4 = peer.toIPv4Address(&mapped);
+    return mapped ? QHostAddress(ipv4).toString() : peer.toString();
+}
 
 std::optional<QSslConfiguration> tlsConfiguration(const ServerOptions& options, QString* problem) {
     const QList<QSslCertificate> chain =
@@ -72,8 +108,16 @@ SystemServer::~SystemServer() {
     if (m_server) {
         m_server->close();
     }
+    // The pool's last jobs post to the service thread, which still runs.
+    m_pool.reset();
     QMetaObject::invokeMethod(
-        m_serviceContext.get(), [this] { m_service.reset(); }, Qt::BlockingQueuedConnection);
+        m_serviceContext.get(),
+        [this] {
+            delete m_cleaning;
+            m_cleaning = nullptr;
+            m_service.reset();
+        },
+        Qt::BlockingQueuedConnection);
     m_serviceThread->quit();
     m_serviceThread->wait();
 }
@@ -93,6 +137,32 @@ bool SystemServer::start(QString* problem) {
         *problem = QStringLiteral("The service's database could not be opened.");
         return false;
     }
+    m_settings = m_service->configuredSettings();
+    PasswordHasher::setCost(quint64(m_settings.passwordHashMemoryMiB) * 1024 * 1024,
+                            quint64(m_settings.passwordHashPasses));
+    m_pool = std::make_unique<PasswordPool>(PasswordPool::threadsFor(m_settings.passwordWorkers),
+                                            m_settings.passwordQueue);
+    // The stand-in of unknown logins is made by the pool, before the first of them.
+    m_pool->submit(PasswordWork{{{QByteArray(), QStringLiteral("start")}}, {}, false},
+                   [](PasswordWork) {});
+    qCInfo(lcTarvoSystem).nospace()
+        << "password checks run on " << m_pool->threadCount() << " threads, at most "
+        << m_settings.passwordQueue << " waiting; at most " << m_settings.maximumConnections
+        << " connections holding " << m_settings.maximumBufferedMiB << " MiB of requests";
+    QMetaObject::invokeMethod(
+        m_serviceContext.get(),
+        [this] {
+            m_cleaning = new QTimer(m_serviceContext.get());
+            connect(m_cleaning, &QTimer::timeout, m_serviceContext.get(), [this] {
+                const qint64 removed = m_service->removeExpiredDeviceSecrets();
+                if (removed > 0) {
+                    qCInfo(lcTarvoSystem) << removed << "expired device secrets were deleted";
+                }
+            });
+            m_cleaning->start(kCleaningMilliseconds);
+            m_service->removeExpiredDeviceSecrets();
+        },
+        Qt::BlockingQueuedConnection);
     if (m_options.usesTls()) {
         const std::optional<QSslConfiguration> configuration = tlsConfiguration(m_options, problem);
         if (!configuration) {
@@ -120,6 +190,18 @@ bool SystemServer::start(QString* problem) {
         *problem = QStringLiteral("Cannot listen: %1").arg(m_server->errorString());
         return false;
     }
+    // A server listening on every address is reached by its machine's name.
+    QString reached = address();
+    const QHostAddress& listening = m_options.listenAddress;
+    if (listening == QHostAddress(QHostAddress::AnyIPv4) ||
+        listening == QHostAddress(QHostAddress::AnyIPv6) ||
+        listening == QHostAddress(QHostAddress::Any)) {
+        reached = QStringLiteral("%1://%2:%3")
+                      .arg(m_options.usesTls() ? QStringLiteral("https") : QStringLiteral("http"),
+                           QSysInfo::machineHostName())
+                      .arg(port());
+    }
+    m_service->setServerAddress(reached);
     return true;
 }
 
@@ -139,10 +221,28 @@ QString SystemServer::address() const {
 
 void SystemServer::accept(QTcpSocket* socket) {
     socket->setParent(this);
+    socket->setReadBufferSize(kSocketBufferBytes);
+    ++m_openConnections;
+    if (m_openConnections >= m_settings.maximumConnections && !m_acceptingPaused) {
+        m_server->pauseAccepting();
+        m_acceptingPaused = true;
+        qCInfo(lcTarvoSystem) << "the most connections are open: new ones wait";
+    }
     auto reader = std::make_shared<HttpRequestReader>();
+    auto held = std::make_shared<qint64>(0);
+    reader->setBodyAllowance([this, held](qsizetype length) {
+        const qint64 most = qint64(m_settings.maximumBufferedMiB) * 1024 * 1024;
+        if (m_heldBytes + length > (length > kSmallBodyBytes ? most - most / 8 : most)) {
+            return false;
+        }
+        m_heldBytes += length;
+        *held = length;
+        return true;
+    });
     connect(socket, &QTcpSocket::readyRead, this,
             [this, socket, reader] { read(socket, *reader); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QObject::destroyed, this, [this, held] { connectionClosed(*held); });
     QTimer::singleShot(kRequestTimeoutMilliseconds, socket, [socket, reader] {
         if (reader->state() == HttpRequestReader::State::Incomplete) {
             socket->abort();
@@ -153,41 +253,144 @@ void SystemServer::accept(QTcpSocket* socket) {
     }
 }
 
+void SystemServer::connectionClosed(qint64 heldBytes) {
+    --m_openConnections;
+    m_heldBytes -= heldBytes;
+    if (m_acceptingPaused && m_openConnections < m_settings.maximumConnections && m_server) {
+        m_server->resumeAccepting();
+        m_acceptingPaused = false;
+    }
+}
+
 void SystemServer::read(QTcpSocket* socket, HttpRequestReader& reader) {
     if (reader.state() != HttpRequestReader::State::Incomplete) {
+        socket->readAll();
         return;
     }
+    Exchange exchange{clientAddressOf(socket), newRequestID(), serverClock()};
     switch (reader.append(socket->readAll())) {
         case HttpRequestReader::State::Incomplete:
             return;
-        case HttpRequestReader::State::Refused:
-            qCInfo(lcTarvoSystem) << "request refused: HTTP status" << reader.refusalStatus();
-            answer(socket, httpResponse(reader.refusalStatus(), {}, {}));
+        case HttpRequestReader::State::Refused: {
+            const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
+            if (reader.refusalStatus() == 503) {
+                qCInfo(lcTarvoSystem) << "the most request bytes are held: a request is refused";
+            }
+            send(socket, exchange, httpResponse(reader.refusalStatus(), {}, {}),
+                 QStringLiteral("-"), QString::number(reader.refusalStatus()));
             return;
+        }
         case HttpRequestReader::State::Complete:
             break;
     }
-    if (reader.request().method != "POST") {
-        answer(socket, httpResponse(405, {}, {}));
+    auto request = std::make_shared<const HttpRequest>(reader.takeRequest());
+    if (request->path != kInvitationPagePath && request->method != "POST") {
+        send(socket, exchange, httpResponse(405, {}, {}), QStringLiteral("-"),
+             QStringLiteral("405"));
         return;
     }
-    // Answered on the service thread; the reply goes back to the socket on this thread, if it is
-    // still open.
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
-        [this, target = QPointer<QTcpSocket>(socket), request = reader.request()] {
-            const SystemReply reply =
-                m_service->handle(QString::fromUtf8(request.path), request.body, request.headers);
-            const QByteArray response =
-                httpResponse(reply.httpStatus, "application/soap+xml; charset=utf-8", reply.body);
-            QMetaObject::invokeMethod(
-                this,
-                [this, target, response] {
-                    if (target) {
-                        answer(target, response);
-                    }
-                },
-                Qt::QueuedConnection);
+        [this, target = QPointer<QTcpSocket>(socket), request, exchange] {
+            serve(target, request, exchange);
+        },
+        Qt::QueuedConnection);
+}
+
+void SystemServer::serve(QPointer<QTcpSocket> socket, std::shared_ptr<const HttpRequest> request,
+                         Exchange exchange) {
+    const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
+    const bool page = request->path == kInvitationPagePath;
+    RequestPreparation prepared =
+        page ? prepareInvitationPage(*m_service, *request, exchange.clientAddress)
+             : m_service->prepare(QString::fromUtf8(request->path), request->body,
+                                  exchange.clientAddress);
+    if (prepared.wait.count() > 0) {
+        // One try of a client waits at a time; the answer to another says how long.
+        if (m_waitingClients.contains(exchange.clientAddress)) {
+            finish(socket, request, exchange, nullptr);
+            return;
+        }
+        m_waitingClients.insert(exchange.clientAddress);
+        QTimer::singleShot(prepared.wait, m_serviceContext.get(),
+                           [this, socket, request, exchange] {
+                               m_waitingClients.remove(exchange.clientAddress);
+                               serve(socket, request, exchange);
+                           });
+        return;
+    }
+    if (prepared.work.isEmpty()) {
+        finish(socket, request, exchange, nullptr);
+        return;
+    }
+    int& checking = m_checkingClients[exchange.clientAddress];
+    const bool queued =
+        checking < kPasswordWorkPerClient &&
+        m_pool->submit(
+            std::move(prepared.work), [this, socket, request, exchange](PasswordWork done) {
+                QMetaObject::invokeMethod(
+                    m_serviceContext.get(),
+                    [this, socket, request, exchange, done = std::move(done)]() mutable {
+                        const RequestLogScope again(exchange.clientAddress, exchange.requestID);
+                        if (--m_checkingClients[exchange.clientAddress] <= 0) {
+                            m_checkingClients.remove(exchange.clientAddress);
+                        }
+                        finish(socket, request, exchange, &done);
+                    },
+                    Qt::QueuedConnection);
+            });
+    if (queued) {
+        ++checking;
+    } else if (checking == 0) {
+        m_checkingClients.remove(exchange.clientAddress);
+    }
+    if (!queued) {
+        qCInfo(lcTarvoSystem) << "too many password checks wait: a request is answered busy";
+        if (page) {
+            send(socket, exchange, httpResponse(503, {}, {}), QStringLiteral("invitationPage"),
+                 QStringLiteral("503"));
+            return;
+        }
+        const SystemReply busy =
+            m_service->busyReply(QString::fromUtf8(request->path), request->body);
+        send(socket, exchange,
+             httpResponse(busy.httpStatus, "application/soap+xml; charset=utf-8", busy.body),
+             busy.operation, busy.result);
+    }
+}
+
+void SystemServer::finish(QPointer<QTcpSocket> socket,
+                          const std::shared_ptr<const HttpRequest>& request,
+                          const Exchange& exchange, PasswordWork* done) {
+    if (request->path == kInvitationPagePath) {
+        const QByteArray response = answerInvitationPage(*m_service, *request, m_options.usesTls(),
+                                                         exchange.clientAddress, done);
+        send(socket, exchange, response, QStringLiteral("invitationPage"),
+             QString::fromLatin1(response.mid(9, 3)));
+        return;
+    }
+    const SystemReply reply = m_service->handle(QString::fromUtf8(request->path), request->body,
+                                                request->headers, exchange.clientAddress, done);
+    send(socket, exchange,
+         httpResponse(reply.httpStatus, "application/soap+xml; charset=utf-8", reply.body),
+         reply.operation, reply.result);
+}
+
+// Logged where the answer is made; the bytes go back to the socket on the server's thread, if it
+// is still open.
+void SystemServer::send(QPointer<QTcpSocket> socket, const Exchange& exchange,
+                        const QByteArray& response, const QString& operation,
+                        const QString& result) {
+    qCInfo(lcTarvoSystem).noquote().nospace()
+        << "answered " << (operation.isEmpty() ? QStringLiteral("-") : operation) << ' '
+        << (result.isEmpty() ? QStringLiteral("-") : result) << " in "
+        << serverClock() - exchange.startedMs << " ms";
+    QMetaObject::invokeMethod(
+        this,
+        [this, socket, response] {
+            if (socket) {
+                answer(socket, response);
+            }
         },
         Qt::QueuedConnection);
 }
@@ -195,6 +398,8 @@ void SystemServer::read(QTcpSocket* socket, HttpRequestReader& reader) {
 void SystemServer::answer(QTcpSocket* socket, const QByteArray& response) {
     socket->write(response);
     socket->disconnectFromHost();
+    // A client that does not take its answer loses the connection.
+    QTimer::singleShot(kRequestTimeoutMilliseconds, socket, [socket] { socket->abort(); });
 }
 
 }  // namespace tarvo::system

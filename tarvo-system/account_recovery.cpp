@@ -14,7 +14,6 @@
 
 #include "kestrin/online/soap_keys.h"
 #include "tarvo-system/account_store.h"
-#include "tarvo-system/login_throttle.h"
 #include "tarvo-system/owner_only_files.h"
 #include "tarvo-system/password_hasher.h"
 #include "tarvo-system/service_database.h"
@@ -52,16 +51,21 @@ QString wrongAnswer() {
 
 }  // namespace
 
-AccountRecovery::AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox,
-                                 QDateTime now)
-    : m_store(store), m_throttle(throttle), m_outbox(std::move(outbox)), m_now(std::move(now)) {}
+AccountRecovery::AccountRecovery(AccountStore& store, LogInFailures failures, QString clientAddress,
+                                 QString outbox, QDateTime now, QString mailCommand)
+    : m_store(store),
+      m_failures(std::move(failures)),
+      m_clientAddress(std::move(clientAddress)),
+      m_outbox(std::move(outbox)),
+      m_now(std::move(now)),
+      m_mailCommand(std::move(mailCommand)) {}
 
 QString AccountRecovery::outboxFolder(const QString& databasePath) {
     return MailOutbox::folderFor(databasePath);
 }
 
-bool AccountRecovery::createTable() {
-    return m_store.isOpen() && m_store.serviceDatabase().run(kCreateTemporaryPasswordTable).ok;
+bool AccountRecovery::createTable(ServiceDatabase& database) {
+    return database.run(kCreateTemporaryPasswordTable).ok;
 }
 
 // SUCCESS|secret question
@@ -79,7 +83,8 @@ QString AccountRecovery::secretQuestion(const Values& values) {
 QString AccountRecovery::forgotPassword(const Values& values) {
     const QString login = answerValue(values, kestrin::TRTarvoSystemUserName);
     const QString key = loginKey(login);
-    if (const std::chrono::milliseconds left = m_throttle.remainingDelay(key); left.count() > 0) {
+    if (const std::chrono::milliseconds left = m_failures.wait(m_clientAddress, key);
+        left.count() > 0) {
         qCInfo(lcTarvoSystem).nospace()
             << "a secret answer was refused unchecked: its login is closed for " << left.count()
             << " ms more";
@@ -94,11 +99,11 @@ QString AccountRecovery::forgotPassword(const Values& values) {
         PasswordHasher::verifyAgainstNothing(answer);
     }
     if (!right) {
-        m_throttle.noteFailure(key);
+        m_failures.noteFailure(m_clientAddress, key);
         return wrongAnswer();
     }
-    m_throttle.noteSuccess(key);
-    if (!createTable()) {
+    m_failures.noteSuccess(m_clientAddress, key);
+    if (!m_store.isOpen()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The password could not be reset."));
     }
@@ -129,30 +134,37 @@ QString AccountRecovery::forgotPassword(const Values& values) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The temporary password could not be sent."));
     }
+    // A reset password ends every device's log-in: whoever held one logs in again.
+    m_store.removeOtherDevices(account->userUUID, QString());
     return QStringLiteral("SUCCESS");
 }
 
 bool AccountRecovery::acceptsTemporaryPassword(const QString& userUUID, const QString& password) {
-    if (!createTable()) {
-        return false;
+    const QByteArray hash = temporaryPasswordHash(userUUID);
+    return !hash.isEmpty() && PasswordHasher::verify(hash, password);
+}
+
+QByteArray AccountRecovery::temporaryPasswordHash(const QString& userUUID) {
+    if (!m_store.isOpen()) {
+        return {};
     }
     const ServiceResult select = m_store.serviceDatabase().run(
         "SELECT PasswordHash, ExpiresUTC FROM tblTemporaryPassword WHERE UserUUID = ?",
         {userUUID.toLower()});
     if (select.rows.isEmpty()) {
-        return false;
+        return {};
     }
     const ServiceRow& row = select.rows.first();
     QDateTime expires = QDateTime::fromString(row.text(1), QLatin1String(kStampFormat));
     expires.setTimeZone(QTimeZone::utc());
     if (!expires.isValid() || m_now.toUTC() >= expires) {
-        return false;
+        return {};
     }
-    return PasswordHasher::verify(row.text(0).toLatin1(), password);
+    return row.text(0).toLatin1();
 }
 
 bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
-    if (!createTable()) {
+    if (!m_store.isOpen()) {
         return false;
     }
     return m_store.serviceDatabase()
@@ -161,7 +173,7 @@ bool AccountRecovery::forgetTemporaryPassword(const QString& userUUID) {
 }
 
 bool AccountRecovery::mail(const QString& to, const QString& subject, const QString& body) {
-    return MailOutbox(m_outbox, m_now).send(to, subject, body);
+    return MailOutbox(m_outbox, m_now, m_mailCommand).send(to, subject, body);
 }
 
 }  // namespace tarvo::system

@@ -7,6 +7,8 @@
 
 #pragma once
 
+#include "tarvo-system/log_in_failures.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -15,8 +17,9 @@
 
 namespace tarvo::system {
 
+class ServiceDatabase;
+
 class AccountStore;
-class LoginThrottle;
 
 // The wall-clock time the service's records read; tests give their own.
 using WallClock = std::function<QDateTime()>;
@@ -31,7 +34,9 @@ public:
     static constexpr std::chrono::minutes kTemporaryPasswordLifetime{60};
 
     // `outbox` is the folder mail is written to; `now` the time of the request.
-    AccountRecovery(AccountStore& store, LoginThrottle& throttle, QString outbox, QDateTime now);
+    // `mailCommand`, when given, takes the mail instead of the outbox (MailOutbox).
+    AccountRecovery(AccountStore& store, LogInFailures failures, QString clientAddress,
+                    QString outbox, QDateTime now, QString mailCommand = {});
 
     // The outbox of the service whose file is `databasePath`: "outbox" beside it.
     static QString outboxFolder(const QString& databasePath);
@@ -44,17 +49,23 @@ public:
 
     // Whether `password` is the account's temporary password and has not expired.
     bool acceptsTemporaryPassword(const QString& userUUID, const QString& password);
+    // The hash of the account's temporary password while it lasts; empty when it has none.
+    QByteArray temporaryPasswordHash(const QString& userUUID);
     // Forgets the account's temporary password (its password was changed).
     bool forgetTemporaryPassword(const QString& userUUID);
 
+    // Its table (made with the service's schema, service_schema.h).
+    static bool createTable(ServiceDatabase& database);
+
 private:
-    bool createTable();
     bool mail(const QString& to, const QString& subject, const QString& body);
 
     AccountStore& m_store;
-    LoginThrottle& m_throttle;
+    LogInFailures m_failures;
+    QString m_clientAddress;
     QString m_outbox;
     QDateTime m_now;
+    QString m_mailCommand;
 };
 
 }  // namespace tarvo::system

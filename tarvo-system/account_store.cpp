@@ -7,7 +7,10 @@
 
 #include <QCryptographicHash>
 
+#include "tarvo-system/random_secret.h"
 #include "tarvo-system/service_database.h"
+#include "tarvo-system/service_schema.h"
+#include "tarvo-system/system_logging.h"
 
 namespace tarvo::system {
 
@@ -25,13 +28,15 @@ QList<QByteArray> accountTables(ServiceDatabase::Kind kind) {
         "SecretAnswerHash TEXT, NameForSignature TEXT, SignatureFontName TEXT, "
         "SignatureFontSize TEXT, CreatedUTC TEXT NOT NULL DEFAULT " +
             now + ")",
-        // An earlier file kept the device identifiers in clear: those devices log in again.
+        // Earlier files kept the device identifiers in clear, then their secrets without the
+        // times they expire by: those devices log in again.
         "DROP TABLE IF EXISTS tblDevice",
-        "CREATE TABLE IF NOT EXISTS tblDeviceSecret ("
+        "DROP TABLE IF EXISTS tblDeviceSecret",
+        // Times in milliseconds of the wall clock.
+        "CREATE TABLE IF NOT EXISTS tblDeviceLogIn ("
         "SecretHash TEXT PRIMARY KEY NOT NULL, UserUUID TEXT NOT NULL, "
-        "LoggedInUTC TEXT NOT NULL DEFAULT " +
-            now + ")",
-        "CREATE INDEX IF NOT EXISTS idxDeviceSecretUser ON tblDeviceSecret (UserUUID)",
+        "LoggedInMS BIGINT NOT NULL, LastUsedMS BIGINT NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS idxDeviceLogInUser ON tblDeviceLogIn (UserUUID)",
         "CREATE TABLE IF NOT EXISTS tblSharingParticipant ("
         "ProductionUUID TEXT NOT NULL, ParticipantUUID TEXT NOT NULL, "
         "DataSharingStatus BIGINT NOT NULL, PRIMARY KEY (ProductionUUID, ParticipantUUID))",
@@ -54,11 +59,10 @@ QString secretHash(const QString& deviceSecret) {
         QCryptographicHash::hash(deviceSecret.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+constexpr qint64 kDeviceUseResolutionMilliseconds = 60'000;
+
 QString newDeviceSecret() {
-    QByteArray bytes(32, Qt::Uninitialized);
-    randombytes_buf(bytes.data(), static_cast<size_t>(bytes.size()));
-    return QString::fromLatin1(
-        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return randomSecret(32);
 }
 
 }  // namespace
@@ -75,7 +79,7 @@ AccountStore::AccountStore(const QString& path) : AccountStore(openServiceDataba
 
 AccountStore::AccountStore(std::unique_ptr<ServiceDatabase> database)
     : m_database(std::move(database)) {
-    if (!createTables()) {
+    if (!m_database->isOpen() || !prepareServiceSchema(*m_database)) {
         m_database.reset();
     }
 }
@@ -86,16 +90,13 @@ bool AccountStore::isOpen() const {
     return m_database != nullptr && m_database->isOpen();
 }
 
-bool AccountStore::createTables() {
-    if (!m_database->isOpen()) {
-        return false;
-    }
-    if (!runEach(*m_database, accountTables(m_database->kind()))) {
+bool AccountStore::createTables(ServiceDatabase& database) {
+    if (!runEach(database, accountTables(database.kind()))) {
         return false;
     }
     // The file's version of its account tables.
-    return m_database->kind() != ServiceDatabase::Kind::SQLite ||
-           m_database->run("PRAGMA user_version = 2").ok;
+    return database.kind() != ServiceDatabase::Kind::SQLite ||
+           database.run("PRAGMA user_version = 2").ok;
 }
 
 namespace {
@@ -232,9 +233,10 @@ QString AccountStore::registerDevice(const QString& userUUID, const QString& pre
         return {};
     }
     const QString deviceSecret = newDeviceSecret();
-    const ServiceResult insert =
-        m_database->run("INSERT INTO tblDeviceSecret (SecretHash, UserUUID) VALUES (?, ?)",
-                        {secretHash(deviceSecret), userUUID.toLower()});
+    const ServiceResult insert = m_database->run(
+        "INSERT INTO tblDeviceLogIn (SecretHash, UserUUID, LoggedInMS, LastUsedMS) "
+        "VALUES (?, ?, ?, ?)",
+        {secretHash(deviceSecret), userUUID.toLower(), m_lifetimes.now, m_lifetimes.now});
     return insert.ok ? deviceSecret : QString();
 }
 
@@ -243,7 +245,7 @@ bool AccountStore::removeDevice(const QString& userUUID, const QString& deviceSe
         return false;
     }
     const ServiceResult remove =
-        m_database->run("DELETE FROM tblDeviceSecret WHERE SecretHash = ? AND UserUUID = ?",
+        m_database->run("DELETE FROM tblDeviceLogIn WHERE SecretHash = ? AND UserUUID = ?",
                         {secretHash(deviceSecret), userUUID.toLower()});
     return remove.ok && remove.changedRows > 0;
 }
@@ -252,13 +254,55 @@ bool AccountStore::isDeviceOfUser(const QString& userUUID, const QString& device
     return !userUUID.isEmpty() && userOfDevice(deviceSecret) == userUUID.toLower();
 }
 
-QString AccountStore::userOfDevice(const QString& deviceSecret) {
+QString AccountStore::userOfDevice(const QString& deviceSecret, bool* expired) {
+    if (expired) {
+        *expired = false;
+    }
     if (!isOpen() || deviceSecret.isEmpty()) {
         return {};
     }
+    const QString hash = secretHash(deviceSecret);
     const ServiceResult select = m_database->run(
-        "SELECT UserUUID FROM tblDeviceSecret WHERE SecretHash = ?", {secretHash(deviceSecret)});
-    return select.rows.isEmpty() ? QString() : select.rows.first().text(0);
+        "SELECT UserUUID, LoggedInMS, LastUsedMS FROM tblDeviceLogIn WHERE SecretHash = ?", {hash});
+    if (select.rows.isEmpty()) {
+        return {};
+    }
+    const ServiceRow& row = select.rows.first();
+    const qint64 now = m_lifetimes.now;
+    if (now - row.integer(2) > m_lifetimes.idle || now - row.integer(1) > m_lifetimes.lifetime) {
+        m_database->run("DELETE FROM tblDeviceLogIn WHERE SecretHash = ?", {hash});
+        if (expired) {
+            *expired = true;
+        }
+        qCInfo(lcTarvoSystem) << "an expired device secret was refused and deleted";
+        return {};
+    }
+    // The use is written at most once a minute, so that most requests only read.
+    if (now - row.integer(2) > kDeviceUseResolutionMilliseconds) {
+        m_database->run("UPDATE tblDeviceLogIn SET LastUsedMS = ? WHERE SecretHash = ?",
+                        {now, hash});
+    }
+    return row.text(0);
+}
+
+bool AccountStore::removeOtherDevices(const QString& userUUID, const QString& keptSecret) {
+    if (!isOpen()) {
+        return false;
+    }
+    return m_database
+        ->run("DELETE FROM tblDeviceLogIn WHERE UserUUID = ? AND SecretHash <> ?",
+              {userUUID.toLower(), keptSecret.isEmpty() ? QString() : secretHash(keptSecret)})
+        .ok;
+}
+
+qint64 AccountStore::removeExpiredDevices() {
+    if (!isOpen()) {
+        return -1;
+    }
+    const ServiceResult removed = m_database->run(
+        "DELETE FROM tblDeviceLogIn WHERE LastUsedMS < ? OR LoggedInMS < ?",
+        {m_lifetimes.now - m_lifetimes.idle, m_lifetimes.now - m_lifetimes.lifetime});
+    return removed.ok ? removed.changedRows : -1;
 }
 
 std::optional<qint64> AccountStore::sharingStatus(const QString& productionUUID,

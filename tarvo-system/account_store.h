@@ -71,16 +71,31 @@ public:
     // The account with this user UUID (any case); nothing when there is none.
     std::optional<StoredAccount> accountForUserUUID(const QString& userUUID);
 
+    // How long a device's secret lasts: unused, and from its log-in (milliseconds), read against
+    // `now` (milliseconds of the wall clock) at each use. A secret past either is deleted when
+    // presented and is no device any more.
+    struct DeviceLifetimes {
+        qint64 now = 0;
+        qint64 idle = 30LL * 24 * 3600 * 1000;
+        qint64 lifetime = 180LL * 24 * 3600 * 1000;
+    };
+    void setDeviceLifetimes(const DeviceLifetimes& lifetimes) { m_lifetimes = lifetimes; }
+
     // Records a logged-in device of the user and gives its secret: `presentedSecret` when that
-    // device is already the user's, else a new one, of which only the hash is kept. Empty when the
-    // write failed.
+    // device is already the user's and its secret has not expired, else a new one, of which only
+    // the hash is kept. Empty when the write failed.
     QString registerDevice(const QString& userUUID, const QString& presentedSecret);
     // Forgets a logged-in device; false when the user had no device of this secret.
     bool removeDevice(const QString& userUUID, const QString& deviceSecret);
     // Whether the device of this secret is logged in for the user.
     bool isDeviceOfUser(const QString& userUUID, const QString& deviceSecret);
-    // The user the device of this secret belongs to; empty for a device that is not logged in.
-    QString userOfDevice(const QString& deviceSecret);
+    // The user the device of this secret belongs to; empty for a device that is not logged in
+    // (`expired` tells whether its secret was known but had expired). Notes the secret's use.
+    QString userOfDevice(const QString& deviceSecret, bool* expired = nullptr);
+    // Ends every secret of the user but `keptSecret` (a password changed or reset).
+    bool removeOtherDevices(const QString& userUUID, const QString& keptSecret);
+    // Deletes every expired secret; the number deleted, -1 when the delete failed.
+    qint64 removeExpiredDevices();
 
     // The data-sharing status of a participant of a production; nothing when unknown.
     std::optional<qint64> sharingStatus(const QString& productionUUID,
@@ -88,11 +103,14 @@ public:
     bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
                           qint64 status);
 
+    // Its tables (made with the service's schema, service_schema.h).
+    static bool createTables(ServiceDatabase& database);
+
 private:
-    bool createTables();
     std::optional<StoredAccount> accountWhere(const char* column, const QString& value);
 
     std::unique_ptr<ServiceDatabase> m_database;
+    DeviceLifetimes m_lifetimes;
 
 public:
     enum class UpdateResult { Updated, EmailTaken, Unknown, Failed };

@@ -13,7 +13,8 @@ AccountUpdateAnswers::AccountUpdateAnswers(AccountStore& store, AccountRecovery&
     : m_store(store), m_recovery(recovery) {}
 
 // SUCCESS
-QString AccountUpdateAnswers::update(const StoredAccount& verified, const Values& values) {
+QString AccountUpdateAnswers::update(const StoredAccount& verified, const Values& values,
+                                     const QString& callerDeviceSecret) {
     if (answerValue(values, kestrin::TRSOAPTarvoSystemUserUUID)
             .compare(verified.userUUID, Qt::CaseInsensitive) != 0) {
         return failureAnswer(kErrorLoginFailed, QStringLiteral("Log in failed."));
@@ -55,6 +56,8 @@ QString AccountUpdateAnswers::update(const StoredAccount& verified, const Values
     }
     if (!newPassword.isEmpty()) {
         m_recovery.forgetTemporaryPassword(account.userUUID);
+        // A new password ends the log-ins of every other device of the account.
+        m_store.removeOtherDevices(account.userUUID, callerDeviceSecret);
     }
     return QStringLiteral("SUCCESS");
 }

@@ -21,7 +21,8 @@ public:
     // SUCCESS, for `verified`, the account whose password the caller checked; the request's user
     // UUID must name it. An empty new password or secret answer keeps the stored one; a new
     // password ends the temporary one.
-    QString update(const StoredAccount& verified, const Values& values);
+    QString update(const StoredAccount& verified, const Values& values,
+                   const QString& callerDeviceSecret = {});
 
 private:
     AccountStore& m_store;

@@ -209,7 +209,7 @@ std::optional<QHash<QString, qint64>> BlobStoreAccess::blobSizes(const QString& 
                                QString::fromLatin1(QUrl::toPercentEncoding(marker)));
         }
         list.setQuery(query);
-        const blob::BlobReply listed = send("GET", list, 200, timeoutMilliseconds);
+        const blob::BlobReply listed = send("GET", list, {200}, timeoutMilliseconds);
         const std::optional<QString> next =
             listed.ok ? readListingPage(listed.body, sizes) : std::nullopt;
         if (!next) {
@@ -227,9 +227,35 @@ bool BlobStoreAccess::deleteContainer(const QString& container, int timeoutMilli
     }
     QUrl remove = containerUrl(container);
     remove.setQuery(QStringLiteral("restype=container"));
-    const blob::BlobReply removed = send("DELETE", remove, 202, timeoutMilliseconds);
+    const blob::BlobReply removed = send("DELETE", remove, {202}, timeoutMilliseconds);
     if (!removed.ok) {
         qCWarning(lcTarvoSystem) << "blob storage did not delete a container:" << removed.error;
+    }
+    return removed.ok;
+}
+
+bool BlobStoreAccess::keepContainer(const QString& container, int timeoutMilliseconds) const {
+    if (!m_settings.isComplete() || !m_settings.endpointAllowed()) {
+        qCWarning(lcTarvoSystem) << "blob storage is not set up, or its address is not secure";
+        return false;
+    }
+    QUrl create = containerUrl(container);
+    create.setQuery(QStringLiteral("restype=container"));
+    // 409: it is there already.
+    const blob::BlobReply created = send("PUT", create, {201, 409}, timeoutMilliseconds);
+    if (!created.ok) {
+        qCWarning(lcTarvoSystem) << "blob storage refused the container:" << created.error;
+    }
+    return created.ok;
+}
+
+bool BlobStoreAccess::deleteBlob(const QString& container, const QString& blob,
+                                 int timeoutMilliseconds) const {
+    // 404: it is gone already.
+    const blob::BlobReply removed =
+        send("DELETE", blobUrl(container, blob, QString()), {202, 404}, timeoutMilliseconds);
+    if (!removed.ok) {
+        qCWarning(lcTarvoSystem) << "blob storage did not delete a blob:" << removed.error;
     }
     return removed.ok;
 }
@@ -241,7 +267,7 @@ bool BlobStoreAccess::createContainer(const QString& container, int timeoutMilli
     }
     QUrl create = containerUrl(container);
     create.setQuery(QStringLiteral("restype=container"));
-    const blob::BlobReply created = send("PUT", create, 201, timeoutMilliseconds);
+    const blob::BlobReply created = send("PUT", create, {201}, timeoutMilliseconds);
     if (!created.ok) {
         qCWarning(lcTarvoSystem) << "blob storage refused the container:" << created.error;
         return false;
@@ -249,8 +275,8 @@ bool BlobStoreAccess::createContainer(const QString& container, int timeoutMilli
     return true;
 }
 
-blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url, int expected,
-                                      int timeoutMilliseconds) const {
+blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url,
+                                      const QList<int>& expected, int timeoutMilliseconds) const {
     const QString date = httpDate(QDateTime::currentDateTimeUtc());
     // The canonical resource: "/account" and the path, then the query's names in order.
     QString resource = QLatin1Char('/') + m_settings.accountName + url.path(QUrl::FullyEncoded);
@@ -269,7 +295,7 @@ blob::BlobReply BlobStoreAccess::send(const QByteArray& verb, const QUrl& url, i
     const QString stringToSign = fields.join(u'\n') + u'\n' + resource;
 
     // None of them reads a blob's bytes; a listing comes in chunks, its end in its text.
-    blob::BlobRequest request{verb, url, {}, {}, {expected}, false};
+    blob::BlobRequest request{verb, url, {}, {}, expected, false};
     request.headers = {{"x-ms-date", date.toLatin1()},
                        {"x-ms-version", kVersion},
                        {"Authorization", (QStringLiteral("SharedKey ") + m_settings.accountName +

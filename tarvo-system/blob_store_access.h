@@ -67,6 +67,13 @@ public:
     // requests at most, whatever the count); nothing when storage could not list it.
     std::optional<QHash<QString, qint64>> blobSizes(const QString& container,
                                                     int timeoutMilliseconds = 30000) const;
+    // Creates the container unless it is there already (a production's copies live in one kept
+    // for them); false (logged) when storage refuses or cannot be reached.
+    bool keepContainer(const QString& container, int timeoutMilliseconds = 30000) const;
+    // Deletes one blob of the container (one already gone counts as deleted); false (logged)
+    // when storage refuses.
+    bool deleteBlob(const QString& container, const QString& blob,
+                    int timeoutMilliseconds = 30000) const;
     // Deletes the container with every blob in it; false (logged) when storage refuses.
     bool deleteContainer(const QString& container, int timeoutMilliseconds = 30000) const;
 
@@ -79,7 +86,7 @@ private:
                               int timeoutMilliseconds) const;
     // A request signed with the account key, sent through the blob client; a success only with
     // the `expected` status.
-    blob::BlobReply send(const QByteArray& verb, const QUrl& url, int expected,
+    blob::BlobReply send(const QByteArray& verb, const QUrl& url, const QList<int>& expected,
                          int timeoutMilliseconds) const;
 
     BlobStoreSettings m_settings;

@@ -37,8 +37,8 @@ QString nowText() {
 CallSheetUploadAnswers::CallSheetUploadAnswers(SharingStore& sharing, ServiceDatabase& database)
     : m_sharing(sharing), m_database(database) {}
 
-bool CallSheetUploadAnswers::createTable() {
-    return m_database.run(kCreateTable).ok;
+bool CallSheetUploadAnswers::createTable(ServiceDatabase& database) {
+    return database.run(kCreateTable).ok;
 }
 
 QString CallSheetUploadAnswers::prepare(const Values& values, const QString& userUUID,
@@ -53,10 +53,6 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
     if (!storage || !storage->isComplete() || !storage->endpointAllowed()) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("Blob storage is not available."));
-    }
-    if (!createTable()) {
-        return failureAnswer(kErrorServiceFailure,
-                             QStringLiteral("The upload could not be stored."));
     }
     if (!m_database
              .run("INSERT INTO tblCallSheetUpload (ContainerName, ProductionUUID, "
@@ -95,7 +91,12 @@ QString CallSheetUploadAnswers::prepare(const Values& values, const QString& use
            QString(query).replace(u'&', QStringLiteral("&amp;")) + u'|' + held.join(u'^');
 }
 
-QString CallSheetUploadAnswers::uploaded(const Values& values) {
+QString CallSheetUploadAnswers::uploaded(const Values& values, const QString& userUUID) {
+    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
+    // A non-member learns nothing of the production's uploads, whatever they are.
+    if (!m_sharing.isMember(production, userUUID)) {
+        return notSharingAnswer();
+    }
     const QString attachments = answerValue(values, kestrin::TRSOAPAttachmentsList);
     for (const QString& uuid : attachments.split(u'^', Qt::SkipEmptyParts)) {
         if (QUuid::fromString(uuid).isNull()) {
@@ -103,25 +104,15 @@ QString CallSheetUploadAnswers::uploaded(const Values& values) {
                                  QStringLiteral("The attachments list is malformed."));
         }
     }
-    if (!createTable()) {
-        return failureAnswer(kErrorServiceFailure,
-                             QStringLiteral("The upload could not be stored."));
-    }
     const QString container = answerValue(values, kestrin::TRSOAPContainerName).toLower();
-    const QString production = answerValue(values, kestrin::TRSOAPProductionUUID).toLower();
-    const ServiceResult grant = m_database.run(
-        "SELECT UserUUID FROM tblCallSheetUpload WHERE ContainerName = ? AND ProductionUUID = ?",
-        {container, production});
-    if (!grant.rows.isEmpty() && !m_sharing.isMember(production, grant.rows.first().text(0))) {
-        return notSharingAnswer();
-    }
+    // Only the grant's own uploader confirms it.
     const ServiceResult update = m_database.run(
         "UPDATE tblCallSheetUpload SET FileName = ?, AttachmentsList = ?, CallSheetDate = ?, "
         "UploadedUTC = ? WHERE ContainerName = ? AND ProductionUUID = ? AND "
-        "StripBoardDayUUID = ? AND UploadedUTC IS NULL",
+        "StripBoardDayUUID = ? AND UserUUID = ? AND UploadedUTC IS NULL",
         {answerValue(values, kestrin::TRSOAPFileName), attachments.toLower(),
          answerValue(values, kestrin::TRSOAPCallSheetDate), nowText(), container, production,
-         answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower()});
+         answerValue(values, kestrin::TRSOAPStripBoardDayUUID).toLower(), userUUID.toLower()});
     if (!update.ok) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The upload could not be stored."));

@@ -27,13 +27,14 @@ public:
     // checked, on the blob account `storage` (refused without one).
     QString prepare(const Values& values, const QString& userUUID,
                     const std::optional<BlobStoreSettings>& storage);
-    // SUCCESS, for a container this service granted and that is not recorded yet, while the
-    // account it was granted to still participates in the production.
-    QString uploaded(const Values& values);
+    // SUCCESS, for a container this service granted to the caller's account `userUUID` and that
+    // is not recorded yet, while that account still participates in the production.
+    QString uploaded(const Values& values, const QString& userUUID);
+
+    // Its table (made with the service's schema, service_schema.h).
+    static bool createTable(ServiceDatabase& database);
 
 private:
-    bool createTable();
-
     SharingStore& m_sharing;
     ServiceDatabase& m_database;
 };

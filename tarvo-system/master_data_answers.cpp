@@ -95,8 +95,8 @@ WaitingChanges waitingChanges(ServiceDatabase& database, const QString& user, qi
 
 }  // namespace
 
-bool MasterDataAnswers::createTables() {
-    return runEach(m_database, masterDataTables(m_database.kind()));
+bool MasterDataAnswers::createTables(ServiceDatabase& database) {
+    return runEach(database, masterDataTables(database.kind()));
 }
 
 std::optional<qint64> MasterDataAnswers::queueBatch(
@@ -113,9 +113,6 @@ std::optional<qint64> MasterDataAnswers::queueBatch(
     }
     if (reason.isEmpty() && (userUUID.isEmpty() || file.records.empty())) {
         reason = QStringLiteral("A batch needs an account and at least one record.");
-    }
-    if (reason.isEmpty() && !createTables()) {
-        reason = QStringLiteral("The service's file could not be written.");
     }
     if (!reason.isEmpty()) {
         if (problem) {
@@ -162,9 +159,6 @@ QString MasterDataAnswers::check(const Values& values, const QString& callerUser
     if (!last) {
         return failureAnswer(kErrorInvalidValue, QStringLiteral("The batch number is malformed."));
     }
-    if (!createTables()) {
-        return notStored();
-    }
     const ServiceResult count =
         m_database.run("SELECT COUNT(*) FROM tblMasterDataBatch WHERE UserUUID = ? AND BatchID > ?",
                        {user, *last});
@@ -188,9 +182,6 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
         return failureAnswer(kErrorInvalidValue,
                              QStringLiteral("The request names no batch or file."));
     }
-    if (!createTables()) {
-        return notStored();
-    }
     const WaitingChanges waiting = waitingChanges(m_database, user, *last);
     if (!waiting.ok) {
         return notStored();
@@ -209,9 +200,6 @@ QString MasterDataAnswers::request(const Values& values, const QString& callerUs
     // A download of no production: the closing request of its account deletes it.
     TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes,
                                   QDateTime::currentDateTimeUtc());
-    if (!containers.createTable()) {
-        return notStored();
-    }
     if (const std::optional<QString> refusal =
             containers.handOut(container, QString(), user, TransferStep::Download)) {
         return *refusal;
@@ -245,9 +233,6 @@ QString MasterDataAnswers::cleanOut(const std::optional<BlobStoreSettings>& stor
     }
     TransferContainers containers(m_database, BlobStoreAccess(*storage), storage->grantMinutes,
                                   now);
-    if (!createTables() || !containers.createTable()) {
-        return notStored();
-    }
     const ServiceResult expired = m_database.run(
         "SELECT ContainerName FROM tblMasterDataDownload WHERE ExpiresUTC < ?", {utcText(now)});
     qint64 cleaned = 0;

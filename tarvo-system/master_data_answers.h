@@ -49,9 +49,10 @@ public:
     // has expired by `now` and that its account did not close is deleted from storage.
     QString cleanOut(const std::optional<BlobStoreSettings>& storage, const QDateTime& now);
 
-private:
-    bool createTables();
+    // Its tables (made with the service's schema, service_schema.h).
+    static bool createTables(ServiceDatabase& database);
 
+private:
     ServiceDatabase& m_database;
 };
 

@@ -192,6 +192,11 @@ bool PostgresServiceDatabase::holdWrites(std::string_view table) {
     return run("LOCK TABLE " + std::string(table) + " IN EXCLUSIVE MODE").ok;
 }
 
+bool PostgresServiceDatabase::holdSchema() {
+    // The key is the service's own; the lock ends with the unit of work.
+    return run("SELECT pg_advisory_xact_lock(7274650101)").ok;
+}
+
 bool PostgresServiceDatabase::begin() {
     return run("BEGIN").ok;
 }

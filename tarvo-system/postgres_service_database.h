@@ -31,6 +31,7 @@ public:
     std::optional<qint64> insertNumbered(std::string_view sql, const QList<QVariant>& values,
                                          std::string_view keyColumn) override;
     bool holdWrites(std::string_view table) override;
+    bool holdSchema() override;
     bool begin() override;
     bool commit() override;
     void rollback() override;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 
 #include "tarvo-system/owner_only_files.h"
 #include "tarvo-system/system_logging.h"
@@ -21,10 +22,20 @@ constexpr char kAccountKey[] = "blobAccountKey";
 constexpr char kEndpoint[] = "blobEndpoint";
 constexpr char kGrantMinutes[] = "blobGrantMinutes";
 constexpr char kPostgresConnection[] = "postgresConnection";
+constexpr char kCurrentApplicationVersion[] = "currentApplicationVersion";
+constexpr char kPublicAddress[] = "publicAddress";
+constexpr char kMailCommand[] = "mailCommand";
+constexpr char kInvitationValidDays[] = "invitationValidDays";
 
 constexpr QFileDevice::Permissions kOthersPermissions =
     QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Written only at the program's start, before any thread reads it.
+QString& programConfigurationPath() {
+    static QString path;
+    return path;
+}
 
 QHash<QString, QString> readValues(QFile& file) {
     QHash<QString, QString> values;
@@ -60,9 +71,16 @@ std::optional<QHash<QString, QString>> readConfiguration(const QString& configur
 }  // namespace
 
 QString serviceConfigurationPath(const QString& databasePath) {
+    if (!programConfigurationPath().isEmpty()) {
+        return programConfigurationPath();
+    }
     return QFileInfo(databasePath)
         .absoluteDir()
         .filePath(QString::fromLatin1(kConfigurationFileName));
+}
+
+void setProgramConfigurationPath(const QString& path) {
+    programConfigurationPath() = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
 }
 
 std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurationPath) {
@@ -94,6 +112,67 @@ std::optional<QString> readDatabaseConnection(const QString& configurationPath) 
         return std::nullopt;
     }
     return connection;
+}
+
+ServiceSettings readServiceSettings(const QString& configurationPath) {
+    ServiceSettings settings;
+    const std::optional<QHash<QString, QString>> read = readConfiguration(configurationPath);
+    if (!read) {
+        return settings;
+    }
+    const auto value = [&read](const char* key) { return read->value(QString::fromLatin1(key)); };
+    settings.currentApplicationVersion = value(kCurrentApplicationVersion);
+    settings.publicAddress = value(kPublicAddress);
+    while (settings.publicAddress.endsWith(u'/')) {
+        settings.publicAddress.chop(1);
+    }
+    settings.mailCommand = value(kMailCommand);
+    bool given = false;
+    const int days = value(kInvitationValidDays).toInt(&given);
+    if (given && days > 0) {
+        settings.invitationValidDays = days;
+    } else if (!value(kInvitationValidDays).isEmpty()) {
+        qCWarning(lcTarvoSystem) << "Error: invitationValidDays is no whole number of days above 0;"
+                                    " invitations last 14 days";
+    }
+    // Whole numbers above 0 (or 0 where it means "the default"); anything else is told and the
+    // default kept.
+    const auto number = [&value](const char* name, int& setting, int least) {
+        const QString text = value(name);
+        if (text.isEmpty()) {
+            return;
+        }
+        bool ok = false;
+        const int whole = text.toInt(&ok);
+        if (ok && whole >= least) {
+            setting = whole;
+        } else {
+            qCWarning(lcTarvoSystem).nospace()
+                << "Error: " << name << " is no whole number of at least " << least
+                << "; the default " << setting << " is used";
+        }
+    };
+    number("passwordWorkers", settings.passwordWorkers, 0);
+    number("passwordQueue", settings.passwordQueue, 0);
+    number("passwordHashMemoryMiB", settings.passwordHashMemoryMiB, 1);
+    number("passwordHashPasses", settings.passwordHashPasses, 1);
+    LogInPolicy& policy = settings.logInPolicy;
+    int first = int(policy.firstWait.count());
+    int longest = int(policy.longestWait.count());
+    int memory = int(policy.memory.count());
+    number("failedLogInFirstWaitMilliseconds", first, 1);
+    number("failedLogInLongestWaitMilliseconds", longest, 1);
+    number("failedLogInAddressBudget", policy.addressBudget, 0);
+    number("failedLogInLoginUnderAttack", policy.loginUnderAttack, 0);
+    number("failedLogInMemoryMinutes", memory, 1);
+    policy.firstWait = std::chrono::milliseconds{first};
+    policy.longestWait = std::chrono::milliseconds{std::max(longest, first)};
+    policy.memory = std::chrono::minutes{memory};
+    number("deviceSecretIdleDays", settings.deviceSecretIdleDays, 1);
+    number("deviceSecretLifetimeDays", settings.deviceSecretLifetimeDays, 1);
+    number("maximumConnections", settings.maximumConnections, 1);
+    number("maximumBufferedMiB", settings.maximumBufferedMiB, 1);
+    return settings;
 }
 
 bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings) {

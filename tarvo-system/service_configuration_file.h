@@ -8,6 +8,23 @@
 //   blobEndpoint = https://<account>.blob.core.windows.net
 //   blobGrantMinutes = 60
 //   postgresConnection = host=<server> port=5432 dbname=<database> user=<user> password=<password>
+//   currentApplicationVersion = 1.0.0
+//   publicAddress = https://tarvo.example.com:8443
+//   mailCommand = /usr/sbin/sendmail -t -i
+//   invitationValidDays = 14
+//   passwordWorkers = 4                        (0 or absent: the machine's cores; at least 2)
+//   passwordQueue = 64
+//   passwordHashMemoryMiB = 64
+//   passwordHashPasses = 2
+//   failedLogInFirstWaitMilliseconds = 250
+//   failedLogInLongestWaitMilliseconds = 8000
+//   failedLogInAddressBudget = 20
+//   failedLogInLoginUnderAttack = 20
+//   failedLogInMemoryMinutes = 60
+//   deviceSecretIdleDays = 30
+//   deviceSecretLifetimeDays = 180
+//   maximumConnections = 256
+//   maximumBufferedMiB = 64
 // Without postgresConnection the service keeps its tables in its SQLite file.
 
 #pragma once
@@ -16,11 +33,18 @@
 #include <optional>
 
 #include "tarvo-system/blob_store_access.h"
+#include "tarvo-system/log_in_failures.h"
 
 namespace tarvo::system {
 
-// "tarvo-system.conf" in the folder of the service's database file.
+// "tarvo-system.conf" in the folder of the service's database file, or the program's own file
+// when one is set.
 QString serviceConfigurationPath(const QString& databasePath);
+
+// The server program's configuration file, read in place of the one beside its database (an
+// installed program's in its system configuration folder, or the one its command line names);
+// empty: beside the database. Set once at start, before any service is made.
+void setProgramConfigurationPath(const QString& path);
 
 // The blob account of the configuration file; nothing when there is no file, when it names no
 // complete account, or when others than its owner may read it (logged, without the key).
@@ -29,6 +53,35 @@ std::optional<BlobStoreSettings> readBlobStoreSettings(const QString& configurat
 // The PostgreSQL connection settings of the configuration file (libpq's "name=value" list);
 // nothing when there is none or others than its owner may read the file (logged, without them).
 std::optional<QString> readDatabaseConnection(const QString& configurationPath);
+
+// The service's other settings, each with its default when the file does not give it.
+struct ServiceSettings {
+    // The newest application version the update check names; empty: the service's own build's.
+    QString currentApplicationVersion;
+    // The address users reach the server at, as the links of its mails name it; empty: the
+    // address it listens at.
+    QString publicAddress;
+    // A sendmail-compatible program and its arguments, run without a shell with each message on
+    // its standard input; empty: messages go to the outbox.
+    QString mailCommand;
+    // How long an invitation's acceptance code may be used.
+    int invitationValidDays = 14;
+    // The server's password hashing: its threads (0: the machine's cores), how many log-ins may
+    // wait for them, and the cost of each new hash.
+    int passwordWorkers = 0;
+    int passwordQueue = 64;
+    int passwordHashMemoryMiB = 64;
+    int passwordHashPasses = 2;
+    // The waits after failed log-ins (log_in_failures.h).
+    LogInPolicy logInPolicy;
+    // A device's secret ends after this long unused, and this long after its log-in.
+    int deviceSecretIdleDays = 30;
+    int deviceSecretLifetimeDays = 180;
+    // The server's open connections, and the bytes of request bodies it holds over all of them.
+    int maximumConnections = 256;
+    int maximumBufferedMiB = 64;
+};
+ServiceSettings readServiceSettings(const QString& configurationPath);
 
 // Writes the account into the configuration file, made its owner's only before the first byte.
 bool writeBlobStoreSettings(const QString& configurationPath, const BlobStoreSettings& settings);

@@ -56,6 +56,9 @@ public:
     // Within a unit of work, keeps every other connection from writing to `table` until it ends,
     // so that a number read from the table is still the next one when the row is written.
     virtual bool holdWrites(std::string_view table) = 0;
+    // Within a unit of work, keeps every other service from changing the tables until it ends:
+    // on PostgreSQL a lock of the database's own, on SQLite the unit's write lock.
+    virtual bool holdSchema() = 0;
 
     // One unit of work; ServiceTransaction holds it.
     virtual bool begin() = 0;

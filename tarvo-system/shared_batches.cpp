@@ -33,8 +33,8 @@ QList<QByteArray> batchTables(ServiceDatabase::Kind kind) {
         "ProductionUUID TEXT NOT NULL, BatchNumber BIGINT NOT NULL, BlobName TEXT NOT NULL, "
         "ContainerName TEXT NOT NULL, ByteCount BIGINT NOT NULL, "
         "PRIMARY KEY (ProductionUUID, BatchNumber, BlobName))",
-        "CREATE TABLE IF NOT EXISTS tblSharedCopy ("
-        "ProductionUUID TEXT PRIMARY KEY NOT NULL, FilePath TEXT NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS tblStoredCopy ("
+        "ProductionUUID TEXT PRIMARY KEY NOT NULL, BlobName TEXT NOT NULL, "
         "ContainerName TEXT NOT NULL, BatchNumber BIGINT NOT NULL, KeptUTC TEXT NOT NULL)",
     };
 }
@@ -57,8 +57,8 @@ QVariant boundBytes(const QByteArray& bytes) {
 
 }  // namespace
 
-bool SharedBatches::createTables() {
-    return runEach(m_database, batchTables(m_database.kind()));
+bool SharedBatches::createTables(ServiceDatabase& database) {
+    return runEach(database, batchTables(database.kind()));
 }
 
 std::optional<SharedBatches::Known> SharedBatches::known(const QString& batchUUID) {
@@ -140,15 +140,15 @@ bool SharedBatches::replaceCopy(const QString& productionUUID, const SharedCopy&
                                 QString* replaced) {
     if (const std::optional<SharedCopy> current = currentCopy(productionUUID);
         current && replaced) {
-        *replaced = current->path;
+        *replaced = current->blobName;
     }
     return m_database
         .run(
-            "INSERT INTO tblSharedCopy (ProductionUUID, FilePath, ContainerName, BatchNumber, "
+            "INSERT INTO tblStoredCopy (ProductionUUID, BlobName, ContainerName, BatchNumber, "
             "KeptUTC) VALUES (?, ?, ?, ?, ?) ON CONFLICT (ProductionUUID) DO UPDATE SET "
-            "FilePath = excluded.FilePath, ContainerName = excluded.ContainerName, "
+            "BlobName = excluded.BlobName, ContainerName = excluded.ContainerName, "
             "BatchNumber = excluded.BatchNumber, KeptUTC = excluded.KeptUTC",
-            {productionUUID.toLower(), copy.path, copy.container, copy.batchNumber,
+            {productionUUID.toLower(), copy.blobName, copy.container, copy.batchNumber,
              receivedTimeText()})
         .ok;
 }
@@ -179,6 +179,18 @@ bool SharedBatches::keepCopy(const QString& productionUUID, const SharedCopy& co
 }
 
 std::optional<SharedCopy> SharedBatches::currentCopy(const QString& productionUUID) {
+    const ServiceResult found = m_database.run(
+        "SELECT BlobName, ContainerName, BatchNumber FROM tblStoredCopy WHERE ProductionUUID = ?",
+        {productionUUID.toLower()});
+    if (!found.ok || found.rows.isEmpty()) {
+        return std::nullopt;
+    }
+    const ServiceRow& row = found.rows.front();
+    return SharedCopy{row.text(0), row.text(1), row.integer(2)};
+}
+
+std::optional<SharedCopy> SharedBatches::copyKeptOnDisk(const QString& productionUUID) {
+    // Only a database of an earlier version has the table.
     const ServiceResult found = m_database.run(
         "SELECT FilePath, ContainerName, BatchNumber FROM tblSharedCopy WHERE ProductionUUID = ?",
         {productionUUID.toLower()});

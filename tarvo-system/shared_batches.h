@@ -2,11 +2,13 @@
 // begun by its first publish. An update batch holds the upload change file a participant sent
 // (validated before it is stored) and the place of the blobs it names: they stay in blob storage,
 // in the container they arrived in, each with the size it was checked at. The publish batch and
-// every later copy of the production file set the production's current copy, a file in the
-// service's own folder, with the batch number a downloader of it continues from. Every batch is
+// every later copy of the production file set the production's current copy, a blob of the
+// production's copies container in blob storage (copiesContainer), with the batch number a
+// downloader of it continues from: no server keeps a production on its own disk. Every batch is
 // known by the UUID its sender gave it, so a batch sent again is stored once. Tables
 // tblSharedBatch, tblSharedBatchStoredBlob, tblSharedBatchBlob (the bytes of blobs of batches
-// stored before, still handed on) and tblSharedCopy of the service's database; every value bound.
+// stored before, still handed on) and tblStoredCopy of the service's database (tblSharedCopy held
+// the local paths of before); every value bound.
 
 #pragma once
 
@@ -44,8 +46,8 @@ struct StoredBatch {
 };
 
 struct SharedCopy {
-    QString path;
-    QString container;  // the one it arrived in
+    QString blobName;   // in the production's copies container
+    QString container;  // the transfer's container it arrived in
     qint64 batchNumber = 0;
 };
 
@@ -53,7 +55,8 @@ class SharedBatches {
 public:
     explicit SharedBatches(ServiceDatabase& database) : m_database(database) {}
 
-    bool createTables();
+    // Its tables (made with the service's schema, service_schema.h).
+    static bool createTables(ServiceDatabase& database);
 
     // The production and number a batch was stored under; nothing for a batch never stored.
     struct Known {
@@ -68,12 +71,15 @@ public:
                                     const std::vector<StoredBlob>& blobs);
     // Stores the first publish's batch under the production's next number and makes the copy its
     // current copy, caught up to that number, in one transaction. `replaced`
-    // receives the path of the copy it replaces, if any.
+    // receives the blob name of the copy it replaces, if any.
     std::optional<qint64> addPublish(const BatchSender& sender, const SharedCopy& copy,
                                      QString* replaced);
     // Makes the file its current copy, caught up to the copy's batch number; `replaced` as above.
     bool keepCopy(const QString& productionUUID, const SharedCopy& copy, QString* replaced);
     std::optional<SharedCopy> currentCopy(const QString& productionUUID);
+    // A copy an earlier version kept in a server's own folder (tblSharedCopy), with the path as
+    // `blobName`; nothing when there is none.
+    std::optional<SharedCopy> copyKeptOnDisk(const QString& productionUUID);
 
     // The update batches after `afterNumber` that another account than `userUUID` sent, in order
     // of number; nothing when they could not be read.

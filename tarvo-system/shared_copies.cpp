@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QUuid>
 #include <optional>
 
@@ -46,8 +45,8 @@ ReceivedCopy refusedCopy(const QString& path, const QString& reason) {
 
 }  // namespace
 
-QString sharedCopiesFolder(const QString& databasePath) {
-    return QFileInfo(databasePath).absoluteDir().filePath(QStringLiteral("Shared Copies"));
+QString copiesContainer(const QString& productionUUID) {
+    return QStringLiteral("copies-") + productionUUID.toLower().remove(u'-');
 }
 
 ReceivedCopy receiveProductionCopy(const QByteArray& bytes, const QString& productionUUID,

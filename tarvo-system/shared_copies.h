@@ -1,5 +1,6 @@
-// The copies of shared productions the service keeps: each in its own file of an owner-only
-// folder beside the service's database, received from blob storage and checked before it is kept.
+// The copies of shared productions the service keeps, in blob storage: each production's in a
+// container of its own, each copy received from a transfer's container and checked (in a
+// temporary owner-only file) before it is kept.
 
 #pragma once
 
@@ -8,8 +9,9 @@
 
 namespace tarvo::system {
 
-// "<folder of the service's database>/Shared Copies".
-QString sharedCopiesFolder(const QString& databasePath);
+// The container of a production's copies: "copies-" and its UUID without hyphens, a name no
+// client's container (a UUID) can have.
+QString copiesContainer(const QString& productionUUID);
 
 struct ReceivedCopy {
     QString path;

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <algorithm>
 #include <map>
@@ -23,6 +24,7 @@
 #include "tarvo-system/shared_batches.h"
 #include "tarvo-system/shared_copies.h"
 #include "tarvo-system/sharing_store.h"
+#include "tarvo-system/system_logging.h"
 #include "tarvo-system/system_service.h"
 
 namespace tarvo::system {
@@ -203,12 +205,10 @@ struct SharedTransfers::Transfer {
 };
 
 SharedTransfers::SharedTransfers(SharingStore& sharing, ServiceDatabase& database,
-                                 std::optional<BlobStoreSettings> storage, QString copiesFolder,
-                                 QDateTime now)
+                                 std::optional<BlobStoreSettings> storage, QDateTime now)
     : m_sharing(sharing),
       m_database(database),
       m_storage(std::move(storage)),
-      m_copiesFolder(std::move(copiesFolder)),
       m_now(std::move(now)) {}
 
 bool SharedTransfers::answers(SoapOperationId id) {
@@ -247,9 +247,6 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     SharedBatches batches(m_database);
     if (id == SoapOperationId::checkForDataUpdates) {
         // Needs no blob storage.
-        if (!batches.createTables()) {
-            return transferFailed(QStringLiteral("The batches could not be read."));
-        }
         return countUpdates(values, production, user, batches);
     }
     if (!m_storage || !m_storage->isComplete() || !m_storage->endpointAllowed()) {
@@ -257,9 +254,6 @@ QString SharedTransfers::answer(SoapOperationId id, const Values& values, const 
     }
     TransferContainers containers(m_database, BlobStoreAccess(*m_storage), m_storage->grantMinutes,
                                   m_now);
-    if (!containers.createTable() || !batches.createTables()) {
-        return transferFailed(QStringLiteral("The transfer could not be recorded."));
-    }
     const Transfer transfer{values, user, production, containers, batches, m_sharing};
     switch (id) {
         case SoapOperationId::prepareToPublish:
@@ -314,20 +308,31 @@ QString SharedTransfers::parseUpload(const Transfer& transfer, TransferStep step
 
 QString SharedTransfers::keepCopy(const Transfer& transfer, const QString& container,
                                   const QByteArray& bytes, const KeepCopy& keep) {
+    // Checked in a file of its own that goes with the check.
+    const QTemporaryDir checking;
+    if (!checking.isValid()) {
+        return transferFailed(QStringLiteral("The production's file could not be kept."));
+    }
     const ReceivedCopy received =
-        receiveProductionCopy(bytes, transfer.productionUUID, m_copiesFolder);
+        receiveProductionCopy(bytes, transfer.productionUUID, checking.path());
     if (!received.ok()) {
         return transferRefused(received.error);
     }
-    QString replaced;
-    const std::optional<QString> kept =
-        keep({received.path, container, received.caughtUpTo}, &replaced);
-    if (!kept) {
-        QFile::remove(received.path);
+    QFile::remove(received.path);
+    const BlobStoreAccess& storage = transfer.containers.storage();
+    const QString copies = copiesContainer(transfer.productionUUID);
+    const QString blob = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
+    if (!storage.keepContainer(copies) || !storage.putBlob(copies, blob, bytes)) {
         return transferFailed(QStringLiteral("The production's file could not be kept."));
     }
-    if (!replaced.isEmpty()) {
-        QFile::remove(replaced);
+    QString replaced;
+    const std::optional<QString> kept = keep({blob, container, received.caughtUpTo}, &replaced);
+    if (!kept) {
+        storage.deleteBlob(copies, blob);
+        return transferFailed(QStringLiteral("The production's file could not be kept."));
+    }
+    if (!replaced.isEmpty() && replaced != blob) {
+        storage.deleteBlob(copies, replaced);
     }
     return *kept;
 }
@@ -509,6 +514,28 @@ QString SharedTransfers::doneDownloading(const Transfer& transfer) {
     return transferSuccess();
 }
 
+std::optional<SharedCopy> SharedTransfers::moveCopyKeptOnDisk(const Transfer& transfer) {
+    const std::optional<SharedCopy> kept = transfer.batches.copyKeptOnDisk(transfer.productionUUID);
+    if (!kept) {
+        return std::nullopt;
+    }
+    QFile file(kept->blobName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    const BlobStoreAccess& storage = transfer.containers.storage();
+    const QString copies = copiesContainer(transfer.productionUUID);
+    SharedCopy moved{QUuid::createUuid().toString(QUuid::WithoutBraces).toLower(), kept->container,
+                     kept->batchNumber};
+    if (!storage.keepContainer(copies) || !storage.putBlob(copies, moved.blobName, bytes) ||
+        !transfer.batches.keepCopy(transfer.productionUUID, moved, nullptr)) {
+        return std::nullopt;
+    }
+    qCInfo(lcTarvoSystem) << "a production's copy moved from the server's folder to blob storage";
+    return moved;
+}
+
 QString SharedTransfers::requestProjectFile(const Transfer& transfer) {
     const QString container = transfer.value(kestrin::TRSOAPContainerName);
     // Handed out even when there is nothing to fetch: the client's clean-up names it all the same.
@@ -516,16 +543,21 @@ QString SharedTransfers::requestProjectFile(const Transfer& transfer) {
             container, transfer.productionUUID, transfer.userUUID, TransferStep::Download)) {
         return *refusal;
     }
-    const std::optional<SharedCopy> copy = transfer.batches.currentCopy(transfer.productionUUID);
+    std::optional<SharedCopy> copy = transfer.batches.currentCopy(transfer.productionUUID);
+    if (!copy) {
+        copy = moveCopyKeptOnDisk(transfer);
+    }
     if (!copy) {
         return transferSuccess({QLatin1String(kNothingToFetch)});
     }
-    QFile file(copy->path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const BlobStoreAccess& storage = transfer.containers.storage();
+    const std::optional<QByteArray> bytes =
+        storage.getBlob(copiesContainer(transfer.productionUUID), copy->blobName);
+    if (!bytes) {
         return transferFailed(QStringLiteral("The production's copy could not be read."));
     }
     const QString blob = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
-    if (!transfer.containers.storage().putBlob(container.toLower(), blob, file.readAll())) {
+    if (!storage.putBlob(container.toLower(), blob, *bytes)) {
         return transferFailed(
             QStringLiteral("The production's copy could not be put into storage."));
     }

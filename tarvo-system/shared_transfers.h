@@ -46,10 +46,9 @@ class SharedTransfers {
 public:
     using Values = QHash<QString, QString>;
 
-    // `copiesFolder` holds the productions' copies (sharedCopiesFolder); `now` is the moment of
-    // the request (TransferContainers).
+    // `now` is the moment of the request (TransferContainers).
     SharedTransfers(SharingStore& sharing, ServiceDatabase& database,
-                    std::optional<BlobStoreSettings> storage, QString copiesFolder, QDateTime now);
+                    std::optional<BlobStoreSettings> storage, QDateTime now);
 
     // Whether the operation is one of these transfers.
     static bool answers(kestrin::SoapOperationId id);
@@ -62,7 +61,7 @@ private:
     struct Transfer;
     // The answer to what the caller put into its container, given the container and the bytes.
     using ParseUpload = std::function<QString(const QString& container, const QByteArray& bytes)>;
-    // Keeps a checked copy of the production file (giving the path of the copy it replaces):
+    // Keeps a checked copy of the production file (giving the blob of the copy it replaces):
     // the answer, or nothing when it could not be kept.
     using KeepCopy =
         std::function<std::optional<QString>(const SharedCopy& copy, QString* replaced)>;
@@ -85,11 +84,13 @@ private:
                                 const QString& userUUID, SharedBatches& batches);
     QString doneDownloading(const Transfer& transfer);
     QString requestProjectFile(const Transfer& transfer);
+    // The copy an earlier version kept in a server's own folder, moved into blob storage as the
+    // production's current copy; nothing when there is none this server can read.
+    std::optional<SharedCopy> moveCopyKeptOnDisk(const Transfer& transfer);
 
     SharingStore& m_sharing;
     ServiceDatabase& m_database;
     std::optional<BlobStoreSettings> m_storage;
-    QString m_copiesFolder;
     QDateTime m_now;
 };
 

@@ -85,14 +85,13 @@ QString nowUTC() {
 
 }  // namespace
 
-bool SharingStore::createTables() {
+bool SharingStore::createTables(ServiceDatabase& database) {
     for (const char* sql : kCreateSharingTables) {
-        if (!m_database.run(sql).ok) {
+        if (!database.run(sql).ok) {
             return false;
         }
     }
-    return m_database.kind() != ServiceDatabase::Kind::SQLite ||
-           m_database.run(kEarlierFileOwners).ok;
+    return database.kind() != ServiceDatabase::Kind::SQLite || database.run(kEarlierFileOwners).ok;
 }
 
 QString SharingStore::owner(const QString& productionUUID) {
@@ -156,6 +155,26 @@ SharingStore::InviteResult SharingStore::invite(const Invitation& invitation) {
         return InviteResult::Failed;
     }
     return transaction.commit() ? InviteResult::Invited : InviteResult::Failed;
+}
+
+std::optional<Invitation> SharingStore::openInvitation(const QString& productionUUID,
+                                                       const QString& participantUUID) {
+    const ServiceResult select = m_database.run(
+        "SELECT ProductionName, InviterUserUUID, FirstName, LastName, EmailAddress, Title FROM "
+        "tblInvitation WHERE ProductionUUID = ? AND ParticipantUUID = ? AND RemovedFlag = 0",
+        {productionUUID.toLower(), participantUUID.toLower()});
+    if (!select.ok || select.rows.isEmpty()) {
+        return std::nullopt;
+    }
+    const ServiceRow& row = select.rows.front();
+    return Invitation{productionUUID.toLower(),
+                      row.text(0),
+                      participantUUID.toLower(),
+                      row.text(1),
+                      row.text(2),
+                      row.text(3),
+                      row.text(4),
+                      row.text(5)};
 }
 
 bool SharingStore::setStatus(const QString& productionUUID, const QString& participantUUID,

@@ -35,7 +35,8 @@ public:
 
     explicit SharingStore(ServiceDatabase& database) : m_database(database) {}
 
-    bool createTables();
+    // Its tables (made with the service's schema, service_schema.h).
+    static bool createTables(ServiceDatabase& database);
 
     // The account that owns the production; empty when the service knows no owner.
     QString owner(const QString& productionUUID);
@@ -60,6 +61,9 @@ public:
                                                    const QString& sinceUTC);
     // Whether the production has an invitation of the participant, removed or not.
     bool hasInvitation(const QString& productionUUID, const QString& participantUUID);
+    // The participant's invitation while the participant is not removed; nothing otherwise.
+    std::optional<Invitation> openInvitation(const QString& productionUUID,
+                                             const QString& participantUUID);
     // Whether the account is a live participant of the production.
     bool isMember(const QString& productionUUID, const QString& userUUID);
     // Whether the account accepted the participant's invitation; with `evenRemoved`, also when the

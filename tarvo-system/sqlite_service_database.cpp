@@ -98,6 +98,11 @@ std::optional<qint64> SqliteServiceDatabase::insertNumbered(std::string_view sql
     return sqlite3_last_insert_rowid(m_connection.handle());
 }
 
+bool SqliteServiceDatabase::holdSchema() {
+    // BEGIN IMMEDIATE took the file's write lock.
+    return true;
+}
+
 bool SqliteServiceDatabase::begin() {
     return run("BEGIN IMMEDIATE").ok;
 }

@@ -20,6 +20,7 @@ public:
                                          std::string_view keyColumn) override;
     // The unit of work holds the file's write lock from its beginning.
     bool holdWrites(std::string_view) override { return true; }
+    bool holdSchema() override;
     bool begin() override;
     bool commit() override;
     void rollback() override;

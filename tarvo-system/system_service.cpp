@@ -13,7 +13,7 @@
 //   updateDataSharingParticipantName     owner, participant's account
 //   checkParticipantDataSharingStatus    live participants, the participant's account
 //   prepareToUploadCallSheet             live participants (login and password)
-//   callSheetUploaded                    the grant's live participant (its grant)
+//   callSheetUploaded                    the grant's live participant (its grant and device)
 //   removeProjectFromDataSharing         the owner (login and password)
 //   prepareToPublish, prepareToSendUpdate,
 //   prepareToUploadNewCopyOfFile,
@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "kestrin/online/application_version.h"
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/platform/standard_folders.h"
@@ -135,26 +136,20 @@ struct SystemService::Verification {
     QString refusal;
 };
 
-SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock,
-                             std::shared_ptr<Sleeper> loginWait)
+SystemService::SystemService(SystemServiceOptions options, LoginClock loginClock)
     : m_options(std::move(options)),
-      m_throttle(std::move(loginClock)),
-      m_loginWait(std::move(loginWait)) {
+      m_loginClock(std::move(loginClock)),
+      m_clientAddress(QStringLiteral("local")) {
     if (m_options.databasePath.isEmpty()) {
         m_options.databasePath = prepareServiceDatabase(kestrin::dataFolder());
     }
     m_store = std::make_unique<AccountStore>(m_options.databasePath);
     if (m_store->isOpen()) {
         m_sharing = std::make_unique<SharingStore>(m_store->serviceDatabase());
-        if (!m_sharing->createTables()) {
-            m_sharing.reset();
-        }
     }
     if (!isReady()) {
         qCWarning(lcTarvoSystem) << "the service's database could not be opened";
     }
-    // The first unknown login then costs no more than any other.
-    PasswordHasher::prepareStandIn();
 }
 
 SystemService::~SystemService() = default;
@@ -173,34 +168,39 @@ std::optional<BlobStoreSettings> SystemService::blobStoreSettings() const {
 
 SystemReply SystemService::handle(const QString& path, const QByteArray& body,
                                   const QList<kestrin::TarvSOAPRequest::Header>& headers) {
+    return handle(path, body, headers, QStringLiteral("local"), nullptr);
+}
+
+SystemReply SystemService::handle(const QString& path, const QByteArray& body,
+                                  const QList<kestrin::TarvSOAPRequest::Header>& headers,
+                                  const QString& clientAddress, PasswordWork* done) {
     const std::optional<kestrin::SoapService> service = serviceForPath(path);
     if (!service) {
         qCInfo(lcTarvoSystem) << "request refused: unknown service path";
-        return {404, soapFaultReply(QStringLiteral("There is no service at this address."))};
+        return {404, soapFaultReply(QStringLiteral("There is no service at this address.")),
+                QStringLiteral("-"), QStringLiteral("404")};
     }
     const QByteArrayView key(m_options.scramblerKey);
     const SoapRequestReading reading = readSoapRequest(*service, body, key);
     switch (reading.status) {
         case SoapRequestReading::Status::NotRecognised:
             qCInfo(lcTarvoSystem) << "request refused:" << reading.problem;
-            return {400, soapFaultReply(QStringLiteral("The request could not be read: ") +
-                                        reading.problem + u'.')};
+            return {400,
+                    soapFaultReply(QStringLiteral("The request could not be read: ") +
+                                   reading.problem + u'.'),
+                    QStringLiteral("-"), QStringLiteral("400")};
         case SoapRequestReading::Status::BadValues:
             qCInfo(lcTarvoSystem) << "request refused:" << reading.operation->name
                                   << reading.problem;
-            return {200, soapResultReply(*reading.operation,
-                                         failureAnswer(kErrorMalformedRequest,
-                                                       QStringLiteral("The request is malformed.")),
-                                         key)};
+            return {200,
+                    soapResultReply(*reading.operation,
+                                    failureAnswer(kErrorMalformedRequest,
+                                                  QStringLiteral("The request is malformed.")),
+                                    key),
+                    QString::fromLatin1(reading.operation->name),
+                    QString::fromLatin1(kErrorMalformedRequest)};
         case SoapRequestReading::Status::Read:
             break;
-    }
-    if (m_loginWait && checksPassword(reading.operation->id)) {
-        const std::chrono::milliseconds left =
-            m_throttle.remainingDelay(loginKey(answerValue(reading.values, kestrin::TRSOAPLogin)));
-        if (left.count() > 0) {
-            m_loginWait->sleep(left);
-        }
     }
     Caller caller;
     for (const kestrin::TarvSOAPRequest::Header& header : headers) {
@@ -210,10 +210,144 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body,
         }
     }
     QMutexLocker locker(&m_mutex);
+    m_clientAddress = clientAddress;
+    noteDeviceTimes();
+    const PasswordWork::Use use(done);
     const QString result = answer(*reading.operation, reading.values, caller);
-    qCInfo(lcTarvoSystem) << reading.operation->name << "answered"
-                          << result.section(QLatin1Char(kSeparator), 0, 0);
-    return {200, soapResultReply(*reading.operation, result, key)};
+    m_clientAddress = QStringLiteral("local");
+    const QString outcome = result.section(QLatin1Char(kSeparator), 0, 0);
+    qCInfo(lcTarvoSystem) << reading.operation->name << "answered" << outcome;
+    return {200, soapResultReply(*reading.operation, result, key),
+            QString::fromLatin1(reading.operation->name),
+            outcome.compare(QLatin1String("Failure"), Qt::CaseInsensitive) == 0
+                ? result.section(QLatin1Char(kSeparator), 1, 1)
+                : outcome};
+}
+
+SystemReply SystemService::busyReply(const QString& path, const QByteArray& body) {
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    const QByteArrayView key(m_options.scramblerKey);
+    const SoapRequestReading reading =
+        service ? readSoapRequest(*service, body, key) : SoapRequestReading{};
+    if (!service || reading.status == SoapRequestReading::Status::NotRecognised ||
+        reading.operation == nullptr) {
+        return {503, soapFaultReply(QStringLiteral("The Tarvo System is busy.")),
+                QStringLiteral("-"), QStringLiteral("503")};
+    }
+    return {200,
+            soapResultReply(*reading.operation,
+                            failureAnswer(kErrorServiceBusy,
+                                          QStringLiteral("The Tarvo System is busy. Try again in "
+                                                         "a moment.")),
+                            key),
+            QString::fromLatin1(reading.operation->name), QString::fromLatin1(kErrorServiceBusy)};
+}
+
+qint64 SystemService::logInNow() const {
+    if (m_loginClock) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   m_loginClock().time_since_epoch())
+            .count();
+    }
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+LogInFailures SystemService::failures() {
+    return LogInFailures(m_store->serviceDatabase(), settings().logInPolicy, logInNow());
+}
+
+void SystemService::noteDeviceTimes() {
+    const ServiceSettings configured = settings();
+    constexpr qint64 kDay = 24LL * 3600 * 1000;
+    m_store->setDeviceLifetimes({wallTime().toMSecsSinceEpoch(),
+                                 configured.deviceSecretIdleDays * kDay,
+                                 configured.deviceSecretLifetimeDays * kDay});
+}
+
+void SystemService::addLogInChecks(const QString& login, const QString& password,
+                                   PasswordWork& work) {
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    if (!account) {
+        work.checks.append({QByteArray(), password});
+        return;
+    }
+    work.checks.append({account->passwordHash, password});
+    const QByteArray temporary = recovery().temporaryPasswordHash(account->userUUID);
+    if (!temporary.isEmpty()) {
+        work.checks.append({temporary, password});
+    }
+}
+
+RequestPreparation SystemService::prepare(const QString& path, const QByteArray& body,
+                                          const QString& clientAddress) {
+    RequestPreparation prepared;
+    const std::optional<kestrin::SoapService> service = serviceForPath(path);
+    if (!service) {
+        return prepared;
+    }
+    const SoapRequestReading reading =
+        readSoapRequest(*service, body, QByteArrayView(m_options.scramblerKey));
+    if (reading.status != SoapRequestReading::Status::Read) {
+        return prepared;
+    }
+    const Values& values = reading.values;
+    const SoapOperationId id = reading.operation->id;
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return prepared;
+    }
+    PasswordWork& work = prepared.work;
+    if (checksPassword(id)) {
+        const QString login = answerValue(values, kestrin::TRSOAPLogin);
+        prepared.wait = failures().wait(clientAddress, loginKey(login));
+        if (prepared.wait.count() > 0) {
+            return prepared;
+        }
+        addLogInChecks(login, answerValue(values, kestrin::TRSOAPPassword), work);
+        if (id == SoapOperationId::updateTarvoSystemAccountInfo) {
+            for (const char* secret :
+                 {kestrin::TRSOAPNewPassword, kestrin::TRSOAPSecretHintResponse}) {
+                if (!answerValue(values, secret).isEmpty()) {
+                    work.hashes.append({answerValue(values, secret), QByteArray()});
+                }
+            }
+        }
+    } else if (id == SoapOperationId::addTarvoSystemAccount) {
+        for (const char* secret : {kestrin::TRSOAPPassword, kestrin::TRSOAPSecretHintResponse}) {
+            if (!answerValue(values, secret).isEmpty()) {
+                work.hashes.append({answerValue(values, secret), QByteArray()});
+            }
+        }
+    } else if (id == SoapOperationId::userForgotPassword) {
+        const std::optional<StoredAccount> account =
+            m_store->accountForLogin(answerValue(values, kestrin::TRTarvoSystemUserName));
+        const QString answer = answerValue(values, kestrin::TRTarvoSystemSecretAnswer);
+        work.checks.append({account ? account->secretAnswerHash : QByteArray(), answer});
+    }
+    return prepared;
+}
+
+RequestPreparation SystemService::prepareLogIn(const QString& login, const QString& password,
+                                               const QString& clientAddress) {
+    RequestPreparation prepared;
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return prepared;
+    }
+    prepared.wait = failures().wait(clientAddress, loginKey(login));
+    if (prepared.wait.count() == 0) {
+        addLogInChecks(login, password, prepared.work);
+    }
+    return prepared;
+}
+
+qint64 SystemService::removeExpiredDeviceSecrets() {
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return -1;
+    }
+    noteDeviceTimes();
+    return m_store->removeExpiredDevices();
 }
 
 bool SystemService::setSharingStatus(const QString& productionUUID, const QString& participantUUID,
@@ -228,6 +362,141 @@ bool SystemService::acceptInvitation(const QString& productionUUID, const QStrin
     return isReady() && m_sharing->accept(productionUUID, participantText, userUUID);
 }
 
+InvitationView SystemService::viewOf(const InvitationCode& code) {
+    InvitationView view;
+    view.state = code.state;
+    if (code.state == InvitationCode::State::Unknown) {
+        return view;
+    }
+    const std::optional<Invitation> invited =
+        m_sharing->openInvitation(code.productionUUID, code.participantUUID);
+    // A removed participant's code lapsed with the removal.
+    if (!invited) {
+        view.state = InvitationCode::State::Expired;
+        return view;
+    }
+    view.productionName = invited->productionName;
+    view.inviteeName = (invited->firstName + u' ' + invited->lastName).trimmed();
+    if (const std::optional<StoredAccount> inviter =
+            m_store->accountForUserUUID(code.inviterUserUUID)) {
+        view.inviterName = (inviter->firstName + u' ' + inviter->lastName).trimmed();
+        if (view.inviterName.isEmpty()) {
+            view.inviterName = inviter->login;
+        }
+    }
+    return view;
+}
+
+InvitationView SystemService::invitation(const QString& code) {
+    QMutexLocker locker(&m_mutex);
+    if (!isReady()) {
+        return {};
+    }
+    return viewOf(InvitationCodes(m_store->serviceDatabase()).find(code, wallTime()));
+}
+
+InvitationAcceptance SystemService::acceptAs(const QString& code, const QString& userUUID) {
+    InvitationCodes codes(m_store->serviceDatabase());
+    const InvitationCode found = codes.find(code, wallTime());
+    InvitationAcceptance acceptance;
+    acceptance.invitation = viewOf(found);
+    if (acceptance.invitation.state != InvitationCode::State::Open) {
+        acceptance.outcome = InvitationAcceptance::Outcome::NotOpen;
+        return acceptance;
+    }
+    // The code is taken first, so that of two servers answering the same code at once only one
+    // records the acceptance.
+    if (!codes.use(code, userUUID, wallTime())) {
+        acceptance.outcome = InvitationAcceptance::Outcome::NotOpen;
+        acceptance.invitation.state = InvitationCode::State::Used;
+        return acceptance;
+    }
+    if (!m_sharing->accept(found.productionUUID, found.participantUUID, userUUID)) {
+        codes.reopen(code);
+        acceptance.message = QStringLiteral("The acceptance could not be recorded.");
+        return acceptance;
+    }
+    qCInfo(lcTarvoSystem) << "an invitation was accepted";
+    acceptance.outcome = InvitationAcceptance::Outcome::Accepted;
+    acceptance.invitation.state = InvitationCode::State::Used;
+    return acceptance;
+}
+
+namespace {
+
+InvitationAcceptance refusedAcceptance(const QString& answer, InvitationView view) {
+    InvitationAcceptance refused;
+    refused.outcome = InvitationAcceptance::Outcome::Refused;
+    refused.message = answer.section(QLatin1Char(kSeparator), 2);
+    refused.invitation = std::move(view);
+    return refused;
+}
+
+}  // namespace
+
+std::optional<InvitationAcceptance> SystemService::unlessOpen(const QString& code,
+                                                              InvitationView* open) {
+    if (!isReady()) {
+        return InvitationAcceptance{};
+    }
+    *open = viewOf(InvitationCodes(m_store->serviceDatabase()).find(code, wallTime()));
+    if (open->state != InvitationCode::State::Open) {
+        return InvitationAcceptance{InvitationAcceptance::Outcome::NotOpen, QString(), *open};
+    }
+    return std::nullopt;
+}
+
+InvitationAcceptance SystemService::acceptWithLogIn(const QString& code, const QString& login,
+                                                    const QString& password,
+                                                    const QString& clientAddress) {
+    QMutexLocker locker(&m_mutex);
+    InvitationView view;
+    // An unknown or used code asks for no password.
+    if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
+        return *closed;
+    }
+    m_clientAddress = clientAddress;
+    const Verification verified =
+        verifiedAccount({{QString::fromLatin1(kestrin::TRSOAPLogin), login},
+                         {QString::fromLatin1(kestrin::TRSOAPPassword), password}});
+    m_clientAddress = QStringLiteral("local");
+    if (!verified.account) {
+        return refusedAcceptance(verified.refusal, view);
+    }
+    return acceptAs(code, verified.account->userUUID);
+}
+
+InvitationAcceptance SystemService::acceptWithNewAccount(const QString& code,
+                                                         const Values& accountValues) {
+    QMutexLocker locker(&m_mutex);
+    InvitationView view;
+    if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
+        return *closed;
+    }
+    const QString added = addAccount(accountValues);
+    if (!added.startsWith(QLatin1String("SUCCESS"))) {
+        return refusedAcceptance(added, view);
+    }
+    const QString user = added.section(QLatin1Char(kSeparator), 1, 1);
+    // The account's first device is the page's, which keeps none.
+    m_store->removeDevice(user, added.section(QLatin1Char(kSeparator), 2, 2));
+    return acceptAs(code, user);
+}
+
+InvitationAcceptance SystemService::acceptForLogin(const QString& code, const QString& login) {
+    QMutexLocker locker(&m_mutex);
+    InvitationView view;
+    if (std::optional<InvitationAcceptance> closed = unlessOpen(code, &view)) {
+        return *closed;
+    }
+    const std::optional<StoredAccount> account = m_store->accountForLogin(login);
+    if (!account) {
+        return {InvitationAcceptance::Outcome::Refused, QStringLiteral("There is no such account."),
+                view};
+    }
+    return acceptAs(code, account->userUUID);
+}
+
 bool SystemService::noteContactDataChanged(const QString& userUUID) {
     QMutexLocker locker(&m_mutex);
     return isReady() && m_sharing->contactChanged(userUUID);
@@ -238,13 +507,32 @@ void SystemService::setClock(WallClock clock) {
     m_clock = std::move(clock);
 }
 
+void SystemService::setServerAddress(const QString& address) {
+    QMutexLocker locker(&m_mutex);
+    m_serverAddress = address;
+}
+
 QDateTime SystemService::wallTime() const {
     return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
 }
 
+ServiceSettings SystemService::configuredSettings() const {
+    return settings();
+}
+
+ServiceSettings SystemService::settings() const {
+    return readServiceSettings(serviceConfigurationPath(m_options.databasePath));
+}
+
+MailOutbox SystemService::outbox() const {
+    return MailOutbox(MailOutbox::folderFor(m_options.databasePath), wallTime(),
+                      settings().mailCommand);
+}
+
 AccountRecovery SystemService::recovery() {
-    return AccountRecovery(*m_store, m_throttle,
-                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime());
+    return AccountRecovery(*m_store, failures(), m_clientAddress,
+                           AccountRecovery::outboxFolder(m_options.databasePath), wallTime(),
+                           settings().mailCommand);
 }
 
 QString SystemService::answer(const kestrin::SoapOperation& operation, const Values& values,
@@ -285,28 +573,21 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
         case SoapOperationId::prepareToUploadCallSheet:
             return prepareCallSheetUpload(values);
         case SoapOperationId::callSheetUploaded:
-            return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase()).uploaded(values);
+            return callSheetUploaded(values, caller);
         case SoapOperationId::registerFileCreator:
             return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .registerFileCreator(values, callerOf(values, caller));
         case SoapOperationId::updateProjectLastScheduledDate:
             return ProductionRegistrationAnswers(*m_sharing, m_store->serviceDatabase())
                 .updateLastScheduledDate(values, callerOf(values, caller));
-        case SoapOperationId::updateTarvoSystemAccountInfo: {
-            const Verification verified = verifiedAccount(values);
-            AccountRecovery recovering = recovery();
-            return verified.account ? AccountUpdateAnswers(*m_store, recovering)
-                                          .update(*verified.account, values)
-                                    : verified.refusal;
-        }
+        case SoapOperationId::updateTarvoSystemAccountInfo:
+            return updateAccount(values, caller);
         case SoapOperationId::getTarvoSystemUserHint:
             return recovery().secretQuestion(values);
         case SoapOperationId::userForgotPassword:
             return recovery().forgotPassword(values);
         case SoapOperationId::sendNotification:
-            return answerSendNotification(values, callerOf(values, caller), *m_sharing,
-                                          MailOutbox(MailOutbox::folderFor(m_options.databasePath),
-                                                     QDateTime::currentDateTimeUtc()));
+            return answerSendNotification(values, callerOf(values, caller), *m_sharing, outbox());
         case SoapOperationId::getProjectsList:
             return ProjectListAnswers(*m_sharing)
                 .list(values, callerOf(values, caller), QByteArrayView(m_options.scramblerKey));
@@ -329,12 +610,16 @@ QString SystemService::answer(const kestrin::SoapOperation& operation, const Val
 SystemService::Verification SystemService::verifiedAccount(const Values& values) {
     const QString login = answerValue(values, kestrin::TRSOAPLogin);
     const QString key = loginKey(login);
-    // Checked under the service's lock with the failure noted below, so that tries sent at once
-    // get one password check per delay between them.
-    if (const std::chrono::milliseconds left = m_throttle.remainingDelay(key); left.count() > 0) {
+    LogInFailures failed = failures();
+    // A try while its client waits is not checked. A server asked before its password work was
+    // done (prepare), so a result of that work is taken as it came.
+    const PasswordWork* work = PasswordWork::inUse();
+    const bool checkedBefore = work != nullptr && work->done;
+    if (const std::chrono::milliseconds left =
+            checkedBefore ? std::chrono::milliseconds{0} : failed.wait(m_clientAddress, key);
+        left.count() > 0) {
         qCInfo(lcTarvoSystem).nospace()
-            << "a log-in was refused unchecked: its login is closed for " << left.count()
-            << " ms more";
+            << "a log-in was refused unchecked: its client waits " << left.count() << " ms more";
         return {std::nullopt, loginClosed(left)};
     }
     const QString password = answerValue(values, kestrin::TRSOAPPassword);
@@ -347,10 +632,10 @@ SystemService::Verification SystemService::verifiedAccount(const Values& values)
         PasswordHasher::verifyAgainstNothing(password);
     }
     if (!verified) {
-        m_throttle.noteFailure(key);
+        failed.noteFailure(m_clientAddress, key);
         return {std::nullopt, logInFailed()};
     }
-    m_throttle.noteSuccess(key);
+    failed.noteSuccess(m_clientAddress, key);
     return {std::move(account), QString()};
 }
 
@@ -369,8 +654,7 @@ QString SystemService::sharedTransfer(SoapOperationId id, const Values& values,
             return unknownDevice();
         }
     }
-    return SharedTransfers(*m_sharing, m_store->serviceDatabase(), blobStoreSettings(),
-                           sharedCopiesFolder(m_options.databasePath), wallTime())
+    return SharedTransfers(*m_sharing, m_store->serviceDatabase(), blobStoreSettings(), wallTime())
         .answer(id, values, user);
 }
 
@@ -498,12 +782,18 @@ QString SystemService::logout(const Values& values, const Caller& caller) {
 // SUCCESS|latest version
 QString SystemService::checkForAppUpdates(const Values& values) {
     if (answerValue(values, kestrin::OSKELARProduct)
-                .compare(QLatin1String("TARVO"), Qt::CaseInsensitive) != 0 ||
-        m_options.latestApplicationVersion.isEmpty()) {
+            .compare(QLatin1String("TARVO"), Qt::CaseInsensitive) != 0) {
         return failureAnswer(kErrorNoVersion,
                              QStringLiteral("No version is known for this product."));
     }
-    return success({m_options.latestApplicationVersion});
+    QString version = m_options.latestApplicationVersion;
+    if (version.isEmpty()) {
+        version = settings().currentApplicationVersion;
+    }
+    if (version.isEmpty()) {
+        version = QString::fromLatin1(kestrin::kTarvoVersion);
+    }
+    return success({version});
 }
 
 // SUCCESS|data-sharing status
@@ -575,6 +865,10 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
     }
     switch (m_sharing->invite(invitation)) {
         case SharingStore::InviteResult::Invited:
+            if (!mailInvitation(invitation)) {
+                return failureAnswer(kErrorServiceFailure,
+                                     QStringLiteral("The invitation mail could not be sent."));
+            }
             return success();
         case SharingStore::InviteResult::AlreadySharing:
             return failureAnswer(kErrorAlreadySharing,
@@ -584,6 +878,58 @@ QString SystemService::inviteParticipant(const Values& values, const Caller& cal
     }
     return failureAnswer(kErrorServiceFailure,
                          QStringLiteral("The invitation could not be stored."));
+}
+
+bool SystemService::mailInvitation(const Invitation& invitation) {
+    const ServiceSettings configured = settings();
+    const QString code =
+        InvitationCodes(m_store->serviceDatabase())
+            .issue(invitation.productionUUID, invitation.participantUUID,
+                   invitation.inviterUserUUID, configured.invitationValidDays, wallTime());
+    if (code.isEmpty()) {
+        return false;
+    }
+    InvitationCode issued;
+    issued.state = InvitationCode::State::Open;
+    issued.productionUUID = invitation.productionUUID;
+    issued.participantUUID = invitation.participantUUID;
+    issued.inviterUserUUID = invitation.inviterUserUUID;
+    const InvitationView view = viewOf(issued);
+    const QString production =
+        view.productionName.isEmpty() ? QStringLiteral("a production") : view.productionName;
+    const QString inviter =
+        view.inviterName.isEmpty() ? QStringLiteral("A Tarvo user") : view.inviterName;
+    const QString page =
+        configured.publicAddress.isEmpty() ? m_serverAddress : configured.publicAddress;
+    const QString expires = wallTime()
+                                .toUTC()
+                                .addDays(configured.invitationValidDays)
+                                .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QString body = QStringLiteral(
+                       "Hello %1,\n\n%2 invites you to share the production \"%3\" "
+                       "through the Tarvo System.\n\n")
+                       .arg(view.inviteeName.isEmpty() ? invitation.emailAddress : view.inviteeName,
+                            inviter, production);
+    if (!page.isEmpty()) {
+        body += QStringLiteral(
+                    "To accept, open this link in your web browser, then log in with "
+                    "your Tarvo System account or create one:\n\n%1%2?code=%3\n\n")
+                    .arg(page, QLatin1String(kInvitationPagePath), code);
+    } else {
+        body += QStringLiteral(
+                    "To accept, ask the administrator of your Tarvo System to run:\n\n"
+                    "tarvo-system-server accept-invitation --code %1 --user "
+                    "<your Tarvo System login>\n\n")
+                    .arg(code);
+    }
+    body += QStringLiteral(
+                "The invitation can be accepted once, until %1 (UTC). Then open Tarvo, "
+                "log in with the same account and download the production from My "
+                "Productions once %2 has sent you a copy.\n")
+                .arg(expires, inviter);
+    return outbox().send(invitation.emailAddress,
+                         QStringLiteral("Invitation to share \"%1\" in Tarvo").arg(production),
+                         body);
 }
 
 // SUCCESS|participant|account|participant|account...; SUCCESS| for none
@@ -631,6 +977,11 @@ std::optional<QString> SystemService::refuseParticipantChange(const Values& valu
     if (user.isEmpty()) {
         return unknownDevice();
     }
+    // A non-member hears the same whether the participant exists or not.
+    if (!m_sharing->isMember(production, user) &&
+        !m_sharing->isParticipantAccount(production, participant, user, true)) {
+        return notSharingAnswer();
+    }
     if (!m_sharing->hasInvitation(production, participant)) {
         return failureAnswer(kErrorNoSharingRecord,
                              QStringLiteral("This participant does not share this production."));
@@ -649,6 +1000,9 @@ QString SystemService::removeFromSharing(const Values& values, const Caller& cal
     switch (m_sharing->remove(answerValue(values, kestrin::TRSOAPProductionUUID),
                               answerValue(values, kestrin::TRSOAPParticipantUUID))) {
         case SharingStore::RemoveResult::Removed:
+            InvitationCodes(m_store->serviceDatabase())
+                .lapse(answerValue(values, kestrin::TRSOAPProductionUUID),
+                       answerValue(values, kestrin::TRSOAPParticipantUUID), wallTime());
             return success();
         case SharingStore::RemoveResult::Unknown:
             return failureAnswer(
@@ -692,6 +1046,7 @@ QString SystemService::cancelSharing(const Values& values) {
         return failureAnswer(kErrorServiceFailure,
                              QStringLiteral("The data sharing could not be cancelled."));
     }
+    InvitationCodes(m_store->serviceDatabase()).lapse(production, QString(), wallTime());
     return success();
 }
 
@@ -709,6 +1064,26 @@ QString SystemService::prepareCallSheetUpload(const Values& values) {
     }
     return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase())
         .prepare(values, user, blobStoreSettings());
+}
+
+// SUCCESS; a new password ends the other devices' log-ins.
+QString SystemService::updateAccount(const Values& values, const Caller& caller) {
+    const Verification verified = verifiedAccount(values);
+    if (!verified.account) {
+        return verified.refusal;
+    }
+    AccountRecovery recovering = recovery();
+    return AccountUpdateAnswers(*m_store, recovering)
+        .update(*verified.account, values, caller.deviceSecret);
+}
+
+// Success. The uploader's device names it, as for every request without a password.
+QString SystemService::callSheetUploaded(const Values& values, const Caller& caller) {
+    const QString user = callerOf(values, caller);
+    if (user.isEmpty()) {
+        return unknownDevice();
+    }
+    return CallSheetUploadAnswers(*m_sharing, m_store->serviceDatabase()).uploaded(values, user);
 }
 
 }  // namespace tarvo::system

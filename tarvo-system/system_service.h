@@ -18,12 +18,17 @@
 #include "kestrin/online/tarv_soap_request.h"
 #include "tarvo-system/account_recovery.h"
 #include "tarvo-system/blob_store_access.h"
-#include "tarvo-system/login_throttle.h"
+#include "tarvo-system/invitation_codes.h"
+#include "tarvo-system/log_in_failures.h"
+#include "tarvo-system/password_work.h"
 
 namespace tarvo::system {
 
 class AccountStore;
+class MailOutbox;
 class SharingStore;
+struct Invitation;
+struct ServiceSettings;
 struct StoredAccount;
 
 // Error codes of FAILURE replies. -60024 and -60067 are the ones the account window names.
@@ -44,6 +49,8 @@ inline constexpr char kErrorNoVersion[] = "-60050";
 inline constexpr char kErrorEmailTaken[] = "-60067";
 inline constexpr char kErrorMalformedRequest[] = "-60090";
 inline constexpr char kErrorInvalidValue[] = "-60091";
+// Too many log-ins wait for their password check: the request was not looked at; try again soon.
+inline constexpr char kErrorServiceBusy[] = "-60097";
 inline constexpr char kErrorServiceFailure[] = "-60098";
 inline constexpr char kErrorUnsupportedOperation[] = "-60099";
 
@@ -56,8 +63,26 @@ struct SystemServiceOptions {
     QString databasePath;
     // Scrambler key shared with the clients; empty: the scrambler's default key.
     QByteArray scramblerKey;
-    // The latest application version the update check offers; empty: the check answers Failure.
+    // The latest application version the update check offers; empty: the configuration's
+    // currentApplicationVersion, else this build's own version.
     QString latestApplicationVersion;
+};
+
+// An invitation as its acceptance code shows it.
+struct InvitationView {
+    InvitationCode::State state = InvitationCode::State::Unknown;
+    QString productionName;
+    QString inviterName;
+    QString inviteeName;
+};
+
+// What came of an acceptance by code.
+struct InvitationAcceptance {
+    enum class Outcome { Accepted, Refused, NotOpen, Failed };
+    Outcome outcome = Outcome::Failed;
+    // Why it was refused (a failed log-in, an account that could not be made) or failed.
+    QString message;
+    InvitationView invitation;
 };
 
 // An HTTP-like answer: 200 with a result element for every request of a known operation
@@ -66,6 +91,16 @@ struct SystemServiceOptions {
 struct SystemReply {
     int httpStatus = 200;
     QByteArray body;
+    // For the log: the operation's name and the answer's first field, or its failure's code.
+    QString operation;
+    QString result;
+};
+
+// What a request needs before it is answered: a wait of its client after failed log-ins, or the
+// password work to be done off the service's thread (PasswordPool).
+struct RequestPreparation {
+    std::chrono::milliseconds wait{0};
+    PasswordWork work;
 };
 
 // "Failure|<code>|<message>": the answer of a refused request.
@@ -79,13 +114,10 @@ QString loginClosed(std::chrono::milliseconds left);
 
 class SystemService {
 public:
-    // The throttle after failed log-ins reads `loginClock` (empty: the steady clock). A try while
-    // its login is closed is refused without its password being checked; `loginWait`, when given,
-    // first waits out the rest of the closed time outside the service's lock, as a server's worker
-    // thread may. Without it the refusal comes at once, as it must where requests are answered on
-    // the window's thread.
-    explicit SystemService(SystemServiceOptions options = {}, LoginClock loginClock = {},
-                           std::shared_ptr<Sleeper> loginWait = nullptr);
+    // The waits after failed log-ins read `loginClock` (empty: the wall clock). A try while its
+    // client waits is refused without its password being checked, at once: a server waits it
+    // out first (prepare), the application's service answers on the window's thread.
+    explicit SystemService(SystemServiceOptions options = {}, LoginClock loginClock = {});
     ~SystemService();
     SystemService(const SystemService&) = delete;
     SystemService& operator=(const SystemService&) = delete;
@@ -101,6 +133,8 @@ public:
     // The blob account of the service's configuration, beside its database
     // (serviceConfigurationPath); nothing when none is configured.
     std::optional<BlobStoreSettings> blobStoreSettings() const;
+    // The other settings of the service's configuration, as the file stands now.
+    ServiceSettings configuredSettings() const;
 
     // The reply to a POST of `body` to `path` (a service path, possibly after a prefix:
     // "/AccountService.asmx", "/base/ProductionService.asmx"...) with the request's `headers`. A
@@ -108,6 +142,24 @@ public:
     // waiting) until the login's delay has passed.
     SystemReply handle(const QString& path, const QByteArray& body,
                        const QList<kestrin::TarvSOAPRequest::Header>& headers = {});
+    // The same for a client at `clientAddress` (its failed log-ins are counted for it), with the
+    // request's password work done beforehand (prepare), whose results its checks and hashes
+    // take; work it lacks is done here.
+    SystemReply handle(const QString& path, const QByteArray& body,
+                       const QList<kestrin::TarvSOAPRequest::Header>& headers,
+                       const QString& clientAddress, PasswordWork* done);
+    // What the request needs before its answer: its client's wait after failed log-ins, else the
+    // password checks and hashes its answer will make (an unknown login's the same as a known
+    // one's). Nothing for a request that checks no password.
+    RequestPreparation prepare(const QString& path, const QByteArray& body,
+                               const QString& clientAddress);
+    // The same for a log-in of the invitation page.
+    RequestPreparation prepareLogIn(const QString& login, const QString& password,
+                                    const QString& clientAddress);
+    // The answer to a request refused because too many wait for their password check.
+    SystemReply busyReply(const QString& path, const QByteArray& body);
+    // Deletes the device secrets that expired; how many, -1 when it failed.
+    qint64 removeExpiredDeviceSecrets();
 
     // Sets the data-sharing status the service reports for a participant of a production.
     bool setSharingStatus(const QString& productionUUID, const QString& participantUUID,
@@ -119,9 +171,27 @@ public:
                           const QString& userUUID);
     bool noteContactDataChanged(const QString& userUUID);
 
+    // The invitee's side through the invitation's acceptance code (invitation page, or the
+    // administrator's command): what the code is; its acceptance by the account of the login and
+    // password (throttled as every log-in); by a new account made of `accountValues` (the keys
+    // of an account's creation); by the account of the login alone, for an administrator. A used,
+    // expired or unknown code changes nothing.
+    InvitationView invitation(const QString& code);
+    InvitationAcceptance acceptWithLogIn(const QString& code, const QString& login,
+                                         const QString& password,
+                                         const QString& clientAddress = QStringLiteral("local"));
+    InvitationAcceptance acceptWithNewAccount(const QString& code,
+                                              const QHash<QString, QString>& accountValues);
+    InvitationAcceptance acceptForLogin(const QString& code, const QString& login);
+
     // The wall-clock time the service's records read (a temporary password's expiry); the system
     // clock until set.
     void setClock(WallClock clock);
+    // The address of the server that answers for this service ("http://host:port"), whose
+    // invitation page the invitation mails link to unless the configuration names a
+    // publicAddress. Without either, the mails carry the acceptance code for an administrator's
+    // command.
+    void setServerAddress(const QString& address);
 
 private:
     // Who sent a request: the secret of its logged-in device, from its header.
@@ -134,10 +204,19 @@ private:
     QString validateLogin(const QHash<QString, QString>& values);
     QString addAccount(const QHash<QString, QString>& values);
     QString accountInfo(const QHash<QString, QString>& values);
+    QString updateAccount(const QHash<QString, QString>& values, const Caller& caller);
     QString logout(const QHash<QString, QString>& values, const Caller& caller);
     QString checkForAppUpdates(const QHash<QString, QString>& values);
     QString sharingStatus(const QHash<QString, QString>& values, const Caller& caller);
     QString inviteParticipant(const QHash<QString, QString>& values, const Caller& caller);
+    // Makes the invitation's code and mails it to the invitee; false when either failed.
+    bool mailInvitation(const Invitation& invitation);
+    InvitationView viewOf(const InvitationCode& code);
+    // The answer for a code that accepts nothing (or a service that is not ready); nothing for an
+    // open code, whose view `open` receives.
+    std::optional<InvitationAcceptance> unlessOpen(const QString& code, InvitationView* open);
+    // Accepts the open code for the account, the code used in the same step.
+    InvitationAcceptance acceptAs(const QString& code, const QString& userUUID);
     QString acceptedInvitations(const QHash<QString, QString>& values, const Caller& caller);
     QString updatedContacts(const QHash<QString, QString>& values, const Caller& caller);
     // The copy's owner reports who of the accepted now holds a copy; the copies keep their
@@ -147,6 +226,7 @@ private:
     QString renameSharingParticipant(const QHash<QString, QString>& values, const Caller& caller);
     QString cancelSharing(const QHash<QString, QString>& values);
     QString prepareCallSheetUpload(const QHash<QString, QString>& values);
+    QString callSheetUploaded(const QHash<QString, QString>& values, const Caller& caller);
     // A shared production's transfers (SharedTransfers), for the account the request's password
     // or, without one, its device names.
     QString sharedTransfer(kestrin::SoapOperationId id, const QHash<QString, QString>& values,
@@ -160,7 +240,8 @@ private:
     std::optional<QString> refuseUnlessLiveParticipant(const QHash<QString, QString>& values,
                                                        const Caller& caller);
     // The refusal of a removal or rename of the request's participant by its caller; nothing when
-    // allowed. A participant the production never invited is named as such, before the rights.
+    // allowed. A member is told of a participant the production never invited; anyone else is
+    // refused as a non-member whatever the participant.
     std::optional<QString> refuseParticipantChange(const QHash<QString, QString>& values,
                                                    const Caller& caller);
     // The account the login and password name, or the refusal: the same, after the same work,
@@ -172,14 +253,28 @@ private:
     SystemServiceOptions m_options;
     std::unique_ptr<AccountStore> m_store;
     std::unique_ptr<SharingStore> m_sharing;
-    LoginThrottle m_throttle;
-    std::shared_ptr<Sleeper> m_loginWait;
+    LoginClock m_loginClock;
     QMutex m_mutex;
+    // The client of the request being answered ("local" in the application).
+    QString m_clientAddress;
+    // The failed log-ins, on the request's time.
+    LogInFailures failures();
+    // Milliseconds of the clock the waits after failed log-ins read.
+    qint64 logInNow() const;
+    // Sets the store's device lifetimes on the request's time.
+    void noteDeviceTimes();
+    // The password work of a check of the login's password (under the lock).
+    void addLogInChecks(const QString& login, const QString& password, PasswordWork& work);
     WallClock m_clock;
+    QString m_serverAddress;
     // The time by the service's clock (setClock).
     QDateTime wallTime() const;
     // The forgotten-password answers, on the request's time.
     AccountRecovery recovery();
+    // The settings of the service's configuration file, as it stands now.
+    ServiceSettings settings() const;
+    // Where the service's mail goes (the outbox, or the configured mail command).
+    MailOutbox outbox() const;
 };
 
 }  // namespace tarvo::system

@@ -44,8 +44,8 @@ TransferContainers::TransferContainers(ServiceDatabase& database, BlobStoreAcces
       m_grantMinutes(grantMinutes),
       m_now(std::move(now)) {}
 
-bool TransferContainers::createTable() {
-    return m_database.run(kCreateContainerTable).ok;
+bool TransferContainers::createTable(ServiceDatabase& database) {
+    return database.run(kCreateContainerTable).ok;
 }
 
 std::optional<QString> TransferContainers::handOut(const QString& container,

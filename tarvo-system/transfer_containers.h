@@ -39,7 +39,8 @@ public:
     TransferContainers(ServiceDatabase& database, BlobStoreAccess storage, int grantMinutes,
                        QDateTime now);
 
-    bool createTable();
+    // Its table (made with the service's schema, service_schema.h).
+    static bool createTable(ServiceDatabase& database);
 
     // Records the container as handed to the account for the step and creates it in storage, after
     // sweeping the unclosed downloads (sweepUnclosedDownloads). The refusal ("Failure|...") of a

@@ -3,9 +3,9 @@
 #include "app/actors/actor_head_shot.h"
 
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/notes/attachment_row_state.h"
+#include "kestrin/notes/head_shot_reference.h"
 #include "kestrin/records/attachment.h"
 
 namespace tarvo {
@@ -30,10 +30,7 @@ QImage imageForPerson(kestrin::Production& production, Person& person) {
         case kestrin::AttachmentRowState::Deleted:
             // The person stops naming the photo; when that cannot be written the record keeps
             // what the file holds, and the photo is asked for again next time.
-            person.setHeadShotAttachmentUUID(QString());
-            if (!person.save()) {
-                kestrin::putBackAfterFailedSave(production, person);
-            }
+            (void)kestrin::forgetMissingHeadShot(person);
             return QImage();
         case kestrin::AttachmentRowState::Unknown:
             break;

@@ -2,6 +2,9 @@
 
 #include "app/actors/new_characters_model.h"
 
+#include "kestrin/cast/character_edits.h"
+#include "kestrin/core/unit_of_work.h"
+
 namespace tarvo {
 
 NewCharactersModel::NewCharactersModel(QObject* parent)
@@ -26,11 +29,15 @@ bool NewCharactersModel::setData(const QModelIndex& index, const QVariant& value
     if (!character || role != SeriesWideRole) {
         return false;
     }
-    const QString before = character->episodeUUID();
-    character->setEpisodeUUID(value.toBool() ? QString() : m_episodeUUID);
-    if (!character->save()) {
+    if (!character->owner()) {
+        return false;
+    }
+    kestrin::UnitOfWork work(*character->owner());
+    if (!kestrin::setCharacterEpisode(work, character,
+                                      value.toBool() ? QString() : m_episodeUUID) ||
+        !work.commit()) {
         // The row keeps showing what is stored.
-        character->setEpisodeUUID(before);
+        work.rollback();
         return false;
     }
     Q_EMIT dataChanged(index, index);

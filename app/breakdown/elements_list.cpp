@@ -6,6 +6,7 @@
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_deletion.h"
 #include "kestrin/breakdown/element_department_repository.h"
+#include "kestrin/breakdown/element_edits.h"
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/element_record.h"
 #include "kestrin/breakdown/element_repository.h"
@@ -14,7 +15,6 @@
 #include "kestrin/breakdown/strip_schedule_keys.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
@@ -233,8 +233,12 @@ ElementsList::TitleChange ElementsList::changeTitle(const QString& title) {
     }
     if (title == m_editing->title()) {
         // Writes what else the element holds unsaved; on failure it holds the file's values.
-        return kestrin::saveAlone(m_production, m_editing) ? TitleChange::Unchanged
-                                                           : TitleChange::Failed;
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::saveElement(work, m_editing) || !work.commit()) {
+            work.rollback();
+            return TitleChange::Failed;
+        }
+        return TitleChange::Unchanged;
     }
     for (const Row& row : m_rows) {
         if (!row.isGroup() && row.element->elementUUID() != m_editing->elementUUID() &&
@@ -254,8 +258,12 @@ bool ElementsList::changeDescription(const QString& description) {
     if (!m_editing || !ownerRule(*m_editing)) {
         return false;
     }
-    m_editing->setDescription(description);
-    return kestrin::saveAlone(m_production, m_editing);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::setElementDescription(work, m_editing, description) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
 }
 
 kestrin::ElementPtr ElementsList::addElement() {
@@ -263,13 +271,10 @@ kestrin::ElementPtr ElementsList::addElement() {
     if (!user) {
         return nullptr;
     }
-    auto element = std::make_shared<kestrin::Element>();
-    element->setProductionUUID(m_production.productionUUID());
-    element->setElementOwnerUUID(user->participantUUID());
-    if (user->fileOwnerFlag() == 0) {
-        element->setDepartmentUUID(user->departmentUUID());
-    }
-    if (!element->insertIntoDatabase(m_production, true)) {
+    kestrin::UnitOfWork work(m_production);
+    const auto element = kestrin::addElement(m_production, *user, work);
+    if (!element || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     kestrin::addInsertedRecord(m_production, element);
@@ -356,7 +361,9 @@ QString ElementsList::toggleDefaultDepartment(const QString& departmentUUID) {
                      [&](const auto& link) { return link->departmentUUID() == departmentUUID; });
     if (found != m_elementDepartments.end()) {
         const auto link = *found;
-        if (!link->deleteFromDatabaseWithGroupUUID(QString())) {
+        kestrin::UnitOfWork work(m_production);
+        if (!kestrin::removeElementDefaultDepartment(work, link) || !work.commit()) {
+            work.rollback();
             return QString();
         }
         m_elementDepartments.erase(found);
@@ -364,10 +371,11 @@ QString ElementsList::toggleDefaultDepartment(const QString& departmentUUID) {
                                 true);
         question = QStringLiteral("removeDepartment");
     } else {
-        auto link = std::make_shared<kestrin::ElementDepartment>();
-        link->setElementUUID(element->elementUUID());
-        link->setDepartmentUUID(departmentUUID);
-        if (!link->insertIntoDatabase(m_production, true)) {
+        kestrin::UnitOfWork work(m_production);
+        const auto link =
+            kestrin::addElementDefaultDepartment(work, element->elementUUID(), departmentUUID);
+        if (!link || !work.commit()) {
+            work.rollback();
             return QString();
         }
         kestrin::addInsertedRecord(m_production, link);

@@ -5,11 +5,11 @@
 #include "app/common/drag_reorder.h"
 #include "kestrin/breakdown/rows_by_section.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
+#include "kestrin/breakdown/strip_breakdown_row_edits.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/breakdown/strip_department_finders.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
@@ -346,7 +346,9 @@ bool StripBreakdown::removeElement(int row) {
         return false;
     }
     const auto element = m_rows[static_cast<size_t>(row)].element;
-    if (!element->deleteFromDatabaseWithGroupUUID(QString())) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::removeStripElementRow(work, element) || !work.commit()) {
+        work.rollback();
         return false;
     }
     kestrin::releaseRecords(m_production,
@@ -361,8 +363,10 @@ bool StripBreakdown::removeCrewOrEquipment(int row) {
     }
     const StripBreakdownRow removed = m_rows[static_cast<size_t>(row)];
     bool left = false;
+    kestrin::UnitOfWork work(m_production);
     if (removed.kind == Kind::Crew) {
-        if (!removed.crew->deleteFromDatabaseWithGroupUUID(QString())) {
+        if (!kestrin::removeStripAdditionalCrew(work, removed.crew) || !work.commit()) {
+            work.rollback();
             return false;
         }
         kestrin::releaseRecords(
@@ -373,7 +377,8 @@ bool StripBreakdown::removeCrewOrEquipment(int row) {
             m_production, rest.list(), removed.stripDepartment->key());
         left = !rest.list().empty();
     } else if (removed.kind == Kind::Equipment) {
-        if (!removed.equipment->deleteFromDatabaseWithGroupUUID(QString())) {
+        if (!kestrin::removeStripSpecialEquipment(work, removed.equipment) || !work.commit()) {
+            work.rollback();
             return false;
         }
         kestrin::releaseRecords(
@@ -433,13 +438,14 @@ bool StripBreakdown::setElementOnCallSheet(int row, bool onCallSheet) {
         m_rows[static_cast<size_t>(row)].kind != Kind::Element) {
         return false;
     }
-    const auto& element = m_rows[static_cast<size_t>(row)].element;
-    element->setIncludeOnCallSheetFlag(onCallSheet ? 1 : 0);
-    if (element->save()) {
-        return true;
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::setStripElementOnCallSheet(work, m_rows[static_cast<size_t>(row)].element,
+                                             onCallSheet) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
-    kestrin::putBackAfterFailedSave(m_production, *element);
-    return false;
+    return true;
 }
 
 bool StripBreakdown::saveElementEdit(int row, bool mayEditElement, const QString& title,

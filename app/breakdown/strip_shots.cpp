@@ -4,11 +4,11 @@
 
 #include "app/common/drag_reorder.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/stripboards/strip_shot_repository.h"
+#include "kestrin/stripboards/strip_shot_writes.h"
 
 #include <cmath>
 
@@ -78,13 +78,17 @@ kestrin::StripShotPtr StripShots::newShot() const {
     return shot;
 }
 
-bool StripShots::storeShot(const kestrin::StripShotPtr& shot) {
-    if (!shot->key().isEmpty()) {
-        return kestrin::saveAlone(m_production, shot);
-    }
-    shot->setSortOrder(kestrin::maxStripShotSortOrder(m_production) + 1);
-    if (!shot->insertIntoDatabase(m_production, true)) {
+bool StripShots::storeShot(const kestrin::StripShotPtr& shot, const QString& shotLookUUID,
+                           const QString& description) {
+    const bool isNew = shot->key().isEmpty();
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::writeStripShot(m_production, work, shot, shotLookUUID, description) ||
+        !work.commit()) {
+        work.rollback();
         return false;
+    }
+    if (!isNew) {
+        return true;
     }
     kestrin::addInsertedRecord(m_production, shot);
     m_shots.push_back(shot);
@@ -96,7 +100,9 @@ bool StripShots::deleteShot(int row) {
         return false;
     }
     const auto shot = m_shots[static_cast<size_t>(row)];
-    if (!shot->deleteFromDatabaseWithGroupUUID(QString())) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::removeStripShot(work, shot) || !work.commit()) {
+        work.rollback();
         return false;
     }
     kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::StripShot>{shot}, true);

@@ -47,9 +47,11 @@ public:
     Drop dropShots(const QStringList& texts, int row);
     // A new shot of the strip, not stored.
     kestrin::StripShotPtr newShot() const;
-    // Stores the shot the sheet filled: saved when it has a key, else numbered after every shot
-    // of the production, inserted, cached and appended. False when the write failed.
-    bool storeShot(const kestrin::StripShotPtr& shot);
+    // Stores the look and description the sheet gave the shot: saved when it has a key, else
+    // numbered after every shot of the production, inserted, cached and appended. False when the
+    // write failed: the shot holds what the file holds.
+    bool storeShot(const kestrin::StripShotPtr& shot, const QString& shotLookUUID,
+                   const QString& description);
     bool deleteShot(int row);
 
 private:

@@ -136,10 +136,9 @@ void StripShotsPaneWidget::addEditSceneShotViewWantsToCancel(AddEditSceneShotShe
 
 void StripShotsPaneWidget::addEditSceneShotViewWantsToSave(AddEditSceneShotSheet* sheet) {
     if (m_editing) {
-        m_editing->setShotLookUUID(sheet->sceneShot()->shotLookUUID());
-        m_editing->setDescription(sheet->sceneShot()->description());
         const bool wasNew = m_editing->key().isEmpty();
-        if (m_shots.storeShot(m_editing)) {
+        if (m_shots.storeShot(m_editing, sheet->sceneShot()->shotLookUUID(),
+                              sheet->sceneShot()->description())) {
             if (wasNew) {
                 m_model->reload();
             } else {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/calendar_views/calendar_day_pane_view.h"
 #include "brannock/views/custom_view.h"
 
 #include <QPointer>
@@ -12,7 +13,6 @@ class QLabel;
 
 namespace tarvo {
 
-class CalendarDayPaneView;
 class StripboardCalendar;
 
 // Main thread only. The month outlives the cell.

@@ -4,6 +4,8 @@
 #include "app/calendar_views/write_failure.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
+#include "kestrin/calendar/strip_board_day_edits.h"
+#include "kestrin/core/unit_of_work.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -84,14 +86,19 @@ bool EditDayViewController::save() {
     if (!m_stripBoardDay) {
         return false;
     }
-    const QString oldTitle = m_stripBoardDay->title();
-    const qint64 oldFlag = m_stripBoardDay->nonShootingDayFlag();
-    m_stripBoardDay->setTitle(m_tfTitle->text());
-    m_stripBoardDay->setNonShootingDayFlag(m_chkNonShootingDay->isChecked() ? 1 : 0);
-    if (!m_stripBoardDay->save()) {
-        // The record layer logged the error; the day keeps what the file has.
-        m_stripBoardDay->setTitle(oldTitle);
-        m_stripBoardDay->setNonShootingDayFlag(oldFlag);
+    // The day is written on its own file; a refused write leaves it as the file holds it.
+    bool written = false;
+    if (kestrin::DatabaseObject* owner = m_stripBoardDay->owner()) {
+        kestrin::UnitOfWork work(*owner);
+        written = kestrin::setStripBoardDayTitle(work, m_stripBoardDay, m_tfTitle->text(),
+                                                 m_chkNonShootingDay->isChecked()) &&
+                  work.commit();
+        if (!written) {
+            work.rollback();
+        }
+    }
+    if (!written) {
+        // The record layer logged the error.
         AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
                                                   writeFailureTitle(), writeFailureMessage(),
                                                   nullptr, m_cmdSave);

@@ -255,18 +255,13 @@ bool CallSheetActorTimes::addBumps(const std::vector<BumpPtr>& chosen) {
     if (!m_scheduledActor || !canChangeBumps()) {
         return false;
     }
-    for (const BumpPtr& bump : chosen) {
-        auto entry = std::make_shared<EntityBump>();
-        entry->setEntityUUID(m_scheduledActor->scheduledActorUUID());
-        entry->setBumpUUID(bump->bumpUUID());
-        entry->setAmount(bump->bumpAmount());
-        if (!entry->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
-        addInsertedRecord(m_production, entry);
-        m_added.push_back(entry);
-        m_bumps.push_back(entry);
+    const RecordList<EntityBump> added =
+        addActorBumps(m_production, m_scheduledActor->scheduledActorUUID(), chosen);
+    if (added.size() != chosen.size()) {
+        return false;
     }
+    m_added.insert(m_added.end(), added.begin(), added.end());
+    m_bumps.insert(m_bumps.end(), added.begin(), added.end());
     sortBumps();
     return true;
 }
@@ -302,15 +297,17 @@ bool CallSheetActorTimes::setBumpAmount(const QString& entityBumpUUID, const QSt
             continue;
         }
         const auto bump = getRecordForUUID<Bump>(m_production, entry->bumpUUID());
-        entry->setAmount(amountFromText(bump ? bump->bumpType() : 0, text, entry->amount()));
-        // An entry copied from a stored bump writes through that record.
+        const float amount = amountFromText(bump ? bump->bumpType() : 0, text, entry->amount());
+        // An entry copied from a stored bump writes through that record; a refused write leaves
+        // the row with the stored amount.
         for (const auto& original : m_originalBumps) {
             if (original->entityBumpUUID() == entityBumpUUID) {
-                original->setAmount(entry->amount());
-                return original->save();
+                const bool written = setEntityBumpAmount(m_production, original, amount);
+                entry->setAmount(original->amount());
+                return written;
             }
         }
-        return entry->save();
+        return setEntityBumpAmount(m_production, entry, amount);
     }
     return false;
 }

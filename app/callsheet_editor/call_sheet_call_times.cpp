@@ -1,30 +1,13 @@
-// Call-time edits of a shoot day. Crew and shooting calls post only when their value changes;
-// the rehearsal time posts whenever it is stored; the next-day call never posts.
+// Call-time edits of a shoot day, written by kestrin::setCallSheetCallTime, which announces them:
+// crew and shooting calls only when their value changes, the rehearsal time whenever it is stored,
+// the next-day call never.
 
 #include "app/callsheet_editor/call_sheet_call_times.h"
 
-#include "app/callsheet_editor/call_sheet_notifications.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
-#include "kestrin/platform/notification_center.h"
-
-#include <QVariantMap>
+#include "kestrin/core/record_change.h"
 
 namespace tarvo {
-
-namespace {
-
-const QString kDefaultCall = QStringLiteral("08:00:00");
-
-QString firstSet(std::initializer_list<QString> values) {
-    for (const QString& value : values) {
-        if (!value.isEmpty()) {
-            return value;
-        }
-    }
-    return {};
-}
-
-}  // namespace
 
 QString CallSheetCallTimes::storedValue(const kestrin::StripBoardDay& day, CallSheetTimeSlot slot) {
     switch (slot) {
@@ -40,69 +23,35 @@ QString CallSheetCallTimes::storedValue(const kestrin::StripBoardDay& day, CallS
     return {};
 }
 
-bool CallSheetCallTimes::store(kestrin::StripBoardDay& day, CallSheetTimeSlot slot,
-                               const QString& stored) {
-    switch (slot) {
-        case CallSheetTimeSlot::CrewCall:
-            day.setCrewCallTime(stored);
-            break;
-        case CallSheetTimeSlot::ShootingCall:
-            day.setShootCallTime(stored);
-            break;
-        case CallSheetTimeSlot::Rehearsal:
-            day.setRehearsalTime(stored);
-            break;
-        case CallSheetTimeSlot::NextDayCall:
-            day.setNextDayCrewCallTime(stored);
-            break;
+CallSheetTimeOutcome CallSheetCallTimes::writeTime(const kestrin::StripBoardDayPtr& day,
+                                                   CallSheetTimeSlot slot, const QString& time,
+                                                   CallSheetTimeOutcome outcome) {
+    outcome.stored =
+        day->owner() && kestrin::inUnitOfItsOwn(*day->owner(), [&](kestrin::UnitOfWork& work) {
+            return kestrin::setCallSheetCallTime(work, day, slot, time);
+        });
+    if (!outcome.stored) {
+        outcome.failed = true;
+        outcome.shown = CallSheetTimeField::shownTime(storedValue(*day, slot));
+        return outcome;
     }
-    return day.save();
+    // Crew and shooting calls are announced when they changed, which is when they are stored.
+    outcome.posted = slot != CallSheetTimeSlot::NextDayCall;
+    return outcome;
 }
 
-void CallSheetCallTimes::post(const kestrin::StripBoardDay& day, CallSheetTimeSlot slot) {
-    const QVariantMap info{
-        {QLatin1String(kCallSheetStripBoardDayUUIDKey), day.stripBoardDayUUID()}};
-    if (slot == CallSheetTimeSlot::CrewCall || slot == CallSheetTimeSlot::ShootingCall) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QLatin1String(TRStripBoardDayCallTimesChanged), &day, info);
-    } else if (slot == CallSheetTimeSlot::Rehearsal) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QLatin1String(TRStripBoardDayRehearsalTimeChanged), &day, info);
-    }
-}
-
-bool CallSheetCallTimes::applyDefaults(kestrin::StripBoardDay& day,
+bool CallSheetCallTimes::applyDefaults(const kestrin::StripBoardDayPtr& day,
                                        const kestrin::StripBoardDay* previous) {
-    bool changed = false;
-    if (day.crewCallTime().isEmpty()) {
-        day.setCrewCallTime(previous ? firstSet({previous->nextDayCrewCallTime(),
-                                                 previous->crewCallTime(), kDefaultCall})
-                                     : kDefaultCall);
-        changed = true;
-    }
-    if (day.shootCallTime().isEmpty()) {
-        day.setShootCallTime(previous ? firstSet({previous->nextDayCrewCallTime(),
-                                                  previous->shootCallTime(), day.crewCallTime()})
-                                      : kDefaultCall);
-        changed = true;
-    }
-    if (day.rehearsalTime().isEmpty() && previous && !previous->rehearsalTime().isEmpty()) {
-        day.setRehearsalTime(previous->rehearsalTime());
-        changed = true;
-    }
-    return changed && day.save();
+    return day->owner() && kestrin::applyCallSheetCallTimeDefaults(*day->owner(), day, previous);
 }
 
-CallSheetTimeOutcome CallSheetCallTimes::typed(kestrin::StripBoardDay& day, CallSheetTimeSlot slot,
-                                               const QString& fieldText) {
+CallSheetTimeOutcome CallSheetCallTimes::typed(const kestrin::StripBoardDayPtr& day,
+                                               CallSheetTimeSlot slot, const QString& fieldText) {
     CallSheetTimeOutcome outcome;
-    const QString current = storedValue(day, slot);
+    const QString current = storedValue(*day, slot);
     const CallSheetTimeReading reading = CallSheetTimeField::read(fieldText);
     if (reading.isEmpty() && (slot == CallSheetTimeSlot::Rehearsal || !current.isEmpty())) {
-        outcome.stored = store(day, slot, QString());
-        post(day, slot);
-        outcome.posted = slot != CallSheetTimeSlot::NextDayCall;
-        return outcome;
+        return writeTime(day, slot, QString(), outcome);
     }
     if (!reading.isTime()) {
         // An empty field of a day without the time is refused like nonsense.
@@ -114,31 +63,21 @@ CallSheetTimeOutcome CallSheetCallTimes::typed(kestrin::StripBoardDay& day, Call
     if (slot != CallSheetTimeSlot::Rehearsal && reading.stored == current) {
         return outcome;
     }
-    outcome.stored = store(day, slot, reading.stored);
-    post(day, slot);
-    outcome.posted = slot != CallSheetTimeSlot::NextDayCall;
-    return outcome;
+    return writeTime(day, slot, reading.stored, outcome);
 }
 
-CallSheetTimeOutcome CallSheetCallTimes::picked(kestrin::StripBoardDay& day, CallSheetTimeSlot slot,
-                                                const QString& fieldText) {
+CallSheetTimeOutcome CallSheetCallTimes::picked(const kestrin::StripBoardDayPtr& day,
+                                                CallSheetTimeSlot slot, const QString& fieldText) {
     CallSheetTimeOutcome outcome;
     outcome.shown = fieldText;
     const QString stored = CallSheetTimeField::storedTime(fieldText);
-    if (slot == CallSheetTimeSlot::CrewCall || slot == CallSheetTimeSlot::ShootingCall) {
-        const bool differs = storedValue(day, slot) != stored;
-        if (differs) {
-            outcome.stored = store(day, slot, stored);
-            post(day, slot);
-            outcome.posted = true;
-        } else {
-            outcome.stored = day.save();
-        }
-    } else if (slot == CallSheetTimeSlot::NextDayCall) {
-        outcome.stored = store(day, slot, stored);
-    } else {
-        outcome.stored = day.save();
+    const bool announced =
+        slot == CallSheetTimeSlot::CrewCall || slot == CallSheetTimeSlot::ShootingCall;
+    if ((announced && storedValue(*day, slot) != stored) ||
+        slot == CallSheetTimeSlot::NextDayCall) {
+        return CallSheetCallTimes::writeTime(day, slot, stored, outcome);
     }
+    outcome.stored = true;  // nothing to write
     return outcome;
 }
 

@@ -3,19 +3,21 @@
 
 #pragma once
 
+#include "kestrin/callsheet/call_sheet_day_edits.h"
 #include "kestrin/records/strip_board_day.h"
 
 #include <QString>
 
 namespace tarvo {
 
-enum class CallSheetTimeSlot { CrewCall, ShootingCall, Rehearsal, NextDayCall };
+using CallSheetTimeSlot = kestrin::CallSheetCallTime;
 
 // What an edit did. An invalid text changes nothing (the caller shows the "Time" alert).
 struct CallSheetTimeOutcome {
     bool invalid = false;
     bool stored = false;  // the day was saved
-    bool posted = false;  // a notification went out
+    bool posted = false;  // the change is announced
+    bool failed = false;  // the file refused the time: `shown` is the stored one
     QString shown;        // the field's text after the edit (a typed time rewritten)
 };
 
@@ -26,18 +28,21 @@ public:
     // Gives a day its missing crew, shooting and rehearsal calls from the day before (or the
     // 08:00 defaults of a first day) and saves it when anything was set; nothing is posted.
     // Answers whether the day was saved.
-    static bool applyDefaults(kestrin::StripBoardDay& day, const kestrin::StripBoardDay* previous);
+    static bool applyDefaults(const kestrin::StripBoardDayPtr& day,
+                              const kestrin::StripBoardDay* previous);
 
-    // A field's editing ended with `fieldText`.
-    static CallSheetTimeOutcome typed(kestrin::StripBoardDay& day, CallSheetTimeSlot slot,
+    // A field's editing ended with `fieldText`. A time the file refuses is shown as stored.
+    static CallSheetTimeOutcome typed(const kestrin::StripBoardDayPtr& day, CallSheetTimeSlot slot,
                                       const QString& fieldText);
     // The picker wrote `fieldText` (a time in the short style, or empty for an erased time).
-    static CallSheetTimeOutcome picked(kestrin::StripBoardDay& day, CallSheetTimeSlot slot,
+    static CallSheetTimeOutcome picked(const kestrin::StripBoardDayPtr& day, CallSheetTimeSlot slot,
                                        const QString& fieldText);
 
 private:
-    static bool store(kestrin::StripBoardDay& day, CallSheetTimeSlot slot, const QString& stored);
-    static void post(const kestrin::StripBoardDay& day, CallSheetTimeSlot slot);
+    // Writes the time and gives `outcome` with what the write did.
+    static CallSheetTimeOutcome writeTime(const kestrin::StripBoardDayPtr& day,
+                                          CallSheetTimeSlot slot, const QString& time,
+                                          CallSheetTimeOutcome outcome);
 };
 
 }  // namespace tarvo

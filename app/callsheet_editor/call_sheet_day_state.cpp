@@ -123,7 +123,7 @@ bool CallSheetDayState::load(const kestrin::StripBoardDayPtr& day, const QString
                 m_production, day->stripBoardUUID(), day->phaseDayNumber() - 1);
         }
     }
-    CallSheetCallTimes::applyDefaults(*day, previous.get());
+    CallSheetCallTimes::applyDefaults(day, previous.get());
     return regenerated;
 }
 

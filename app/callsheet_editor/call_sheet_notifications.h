@@ -1,16 +1,19 @@
-// The two notifications of a shoot day's call times, posted by the call-sheet window with the
-// day as sender and its key in userInfo; the call sheet panels observe both.
+// The two notifications of a shoot day's call times, posted by kestrin::setCallSheetCallTime after
+// its unit commits, with the day as sender and its key in userInfo; the call-sheet window observes
+// both.
 
 #pragma once
+
+#include "kestrin/callsheet/call_sheet_day_edits.h"
+#include "kestrin/callsheet/call_sheet_notifications.h"
 
 namespace tarvo {
 
 // The day's crew call or shooting call changed.
-inline constexpr char TRStripBoardDayCallTimesChanged[] = "tarvoStripBoardDayCallTimesChanged";
+using kestrin::TRStripBoardDayCallTimesChanged;
 // The day's rehearsal time was stored (also when it did not change).
-inline constexpr char TRStripBoardDayRehearsalTimeChanged[] =
-    "tarvoStripBoardDayRehearsalTimeChanged";
+using kestrin::TRStripBoardDayRehearsalTimeChanged;
 // userInfo key: the day's StripBoardDayUUID.
-inline constexpr char kCallSheetStripBoardDayUUIDKey[] = "stripBoardDayUUID";
+inline constexpr const char* kCallSheetStripBoardDayUUIDKey = kestrin::kCallSheetDayUUIDKey;
 
 }  // namespace tarvo

@@ -2,16 +2,14 @@
 
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 
+#include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/callsheet/call_sheet_status.h"
 #include "kestrin/core/unit_of_work.h"
 
-#include <QDesktopServices>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 namespace tarvo {
 
@@ -91,13 +89,11 @@ QString CallSheetVersionCellView::viewPDF() {
     }
     const QString path =
         CallSheetApprovals::writeAttachmentForViewing(m_production, attachmentUUID);
-    if (!path.isEmpty() && !QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (!path.isEmpty() && !ReportPipeline::open(path)) {
         // No viewer is set up: the user learns where the file is.
-        AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, tr("View PDF"),
-            tr("No program is set up to open this file. It is saved as:\n%1")
-                .arg(QDir::toNativeSeparators(path)),
-            nullptr, m_cmdShowPDF);
+        AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly, tr("View PDF"),
+                                                  ReportPipeline::unopenedFileMessage(path),
+                                                  nullptr, m_cmdShowPDF);
     }
     return path;
 }

@@ -4,6 +4,7 @@
 #include "app/callsheet_editor/call_sheet_versions.h"
 
 #include "kestrin/callsheet/call_sheet_repository.h"
+#include "kestrin/callsheet/call_sheet_version_edits.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/user_defaults.h"
@@ -29,15 +30,13 @@ QString CallSheetVersions::startingColorForNumber(qint64 number) {
 kestrin::CallSheetPtr CallSheetVersions::addVersion(kestrin::Production& production,
                                                     kestrin::RecordList<kestrin::CallSheet>& list,
                                                     const QString& stripBoardDayUUID) {
-    auto callSheet = std::make_shared<kestrin::CallSheet>();
-    callSheet->setStripBoardDayUUID(stripBoardDayUUID);
-    callSheet->setVersionDateTime(
-        kestrin::dateTimeStringForTransportingFromDate(QDateTime::currentDateTime()));
-    callSheet->setVersionColor(startingColorForNumber(qint64(list.size()) + 1));
-    if (!callSheet->insertIntoDatabase(production, true)) {
+    auto callSheet = kestrin::addCallSheetVersion(
+        production, stripBoardDayUUID,
+        kestrin::dateTimeStringForTransportingFromDate(QDateTime::currentDateTime()),
+        startingColorForNumber(qint64(list.size()) + 1));
+    if (!callSheet) {
         return nullptr;
     }
-    kestrin::addInsertedRecord(production, callSheet);
     list.push_back(callSheet);
     return callSheet;
 }
@@ -56,7 +55,7 @@ int CallSheetVersions::cancelNewVersion(kestrin::Production& production,
                                         kestrin::RecordList<kestrin::CallSheet>& list,
                                         const kestrin::CallSheetPtr& callSheet) {
     const int row = callSheet ? rowOf(list, callSheet->callSheetUUID()) : -1;
-    if (row < 0 || !callSheet->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (row < 0 || !kestrin::takeBackNewCallSheetVersion(production, callSheet)) {
         return -1;
     }
     list.erase(list.begin() + row);

@@ -17,6 +17,7 @@
 #include "app/callsheet_panels/cast_crew_view_controller.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
@@ -521,7 +522,7 @@ void CallSheetViewController::timeFieldEditingEnded(QLineEdit* field) {
         return;
     }
     const CallSheetTimeOutcome outcome =
-        CallSheetCallTimes::typed(*day, slotOf(field), field->text());
+        CallSheetCallTimes::typed(day, slotOf(field), field->text());
     if (outcome.invalid) {
         closePopover();
         m_popover = CallSheetTimeField::showInvalidTimeMessage(
@@ -529,6 +530,17 @@ void CallSheetViewController::timeFieldEditingEnded(QLineEdit* field) {
         return;
     }
     field->setText(outcome.shown);
+    if (outcome.failed) {
+        timeNotSaved(field);
+    }
+}
+
+void CallSheetViewController::timeNotSaved(QLineEdit* field) {
+    closePopover();
+    m_popover = AlertViewController::showMessageInPopover(
+                    AlertViewController::kMessageOnly, tr("Call Sheet"),
+                    changeNotSavedMessage(field), nullptr, field)
+                    ->parentPopover();
 }
 
 void CallSheetViewController::selectTimeViewWantsToCancel(SelectTimeViewController* picker) {
@@ -539,10 +551,15 @@ void CallSheetViewController::selectTimeViewWantsToCancel(SelectTimeViewControll
 void CallSheetViewController::selectTimeViewSelectedTimeForTextField(
     SelectTimeViewController* picker, QLineEdit* textField) {
     Q_UNUSED(picker);
-    if (const kestrin::StripBoardDayPtr day = m_state.day()) {
-        CallSheetCallTimes::picked(*day, slotOf(textField), textField->text());
-    }
     closePopover();
+    if (const kestrin::StripBoardDayPtr day = m_state.day()) {
+        const CallSheetTimeOutcome outcome =
+            CallSheetCallTimes::picked(day, slotOf(textField), textField->text());
+        if (outcome.failed) {
+            textField->setText(outcome.shown);
+            timeNotSaved(textField);
+        }
+    }
 }
 
 // --- refresh, versions, alerts ------------------------------------------------------------

@@ -186,6 +186,8 @@ private:
     void giveDay(CallSheetPane* pane);
     CallSheetPane* loadPane(const QString& identifier, int usingViewFor, const QString& title);
     CallSheetTimeSlot slotOf(const QLineEdit* field) const;
+    // A call time the file refused: the field shows the stored time and the user is told.
+    void timeNotSaved(QLineEdit* field);
     void closePopover();
     // A question's answer: a click closes the alert and empties the slot; "Yes" (button 2) then
     // calls `onYes`, while the view lives.

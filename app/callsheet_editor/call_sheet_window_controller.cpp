@@ -6,7 +6,9 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -22,7 +24,10 @@ CallSheetWindowController::CallSheetWindowController(kestrin::Production& produc
     m_content = new CallSheetViewController(production, document, this);
     layout->addWidget(m_content);
     connect(m_content, &CallSheetViewController::titleChanged, this, &QWidget::setWindowTitle);
-    resize(1100, 800);
+    // Taller where the screen allows: the cast, crew and extras lists get the height.
+    const QScreen* shown = screen();
+    const int available = shown ? shown->availableGeometry().height() : 0;
+    resize(1100, std::max(800, available * 9 / 10));
 }
 
 CallSheetWindowController::~CallSheetWindowController() = default;

@@ -168,82 +168,83 @@ void ProductionScriptViewController::controlTextDidEndEditing(QLineEdit* edited)
     if (!day || !edited) {
         return;
     }
+    using Day = kestrin::StripBoardDay;
+    // A count: its column, whether the field shows the number read back, and the field that shows
+    // it another way.
+    struct Count {
+        const char* name;
+        int column;
+        bool rewritten;
+        const char* shownIn;
+        QString (*shown)(qint64);
+    };
+    static const Count counts[] = {
+        {"tfScenesShot", Day::kNumberOfScenesShot, false, nullptr, nullptr},
+        {"tfEighths", Day::kEighthsShot, true, "tfPages", &ProductionScriptProgress::pagesText},
+        {"tfRetakes", Day::kNumberOfRetakesShot, false, nullptr, nullptr},
+        {"tfRetakeEighths", Day::kRetakesEighthsShot, true, "tfRetakePages",
+         &ProductionScriptProgress::pagesText},
+        {"tfSetups", Day::kTotalSetups, true, nullptr, nullptr},
+        {"tfSeconds", Day::kSetupsMinutes, true, "tfTime", &ProductionScriptProgress::timeText},
+        {"tfSoundRolls", Day::kSoundRollsCount, true, nullptr, nullptr},
+        {"tfCameraRolls", Day::kCameraRollsCount, true, nullptr, nullptr},
+    };
+    static const std::pair<const char*, int> lists[] = {
+        {"tfSoundRollsList", Day::kSoundRollsList},
+        {"tfCameraRollsList", Day::kCameraRollsList},
+        {"tfScenesList", Day::kScenesShotList},
+        {"tfPartialsList", Day::kPartialScenesShotList},
+        {"tfScheduledNotShotList", Day::kScheduledButNotShotList},
+        {"tfNotScheduledShotList", Day::kNotScheduledButShotList},
+        {"tfAdditionalSetupsList", Day::kAdditionalSetupsList},
+    };
     const QString name = edited->objectName();
-    const auto rewrite = [edited] {
+    for (const Count& count : counts) {
+        if (name != QLatin1String(count.name)) {
+            continue;
+        }
         const qint64 value = integerOf(edited);
-        edited->setText(QString::number(value));
-        return value;
-    };
-    const auto pages = [&](const char* eighthsName, auto store) {
-        const std::optional<qint64> total =
-            ProductionScriptProgress::eighthsFromPagesText(edited->text());
-        if (!total) {
-            return false;
+        if (count.rewritten) {
+            edited->setText(QString::number(value));
         }
-        field(QLatin1String(eighthsName))->setText(QString::number(*total));
-        store(*total);
-        return true;
-    };
-    if (name == QLatin1String("tfScenesShot")) {
-        day->setNumberOfScenesShot(integerOf(edited));
-    } else if (name == QLatin1String("tfEighths")) {
-        day->setEighthsShot(rewrite());
-        field(QStringLiteral("tfPages"))
-            ->setText(ProductionScriptProgress::pagesText(day->eighthsShot()));
-    } else if (name == QLatin1String("tfPages")) {
-        if (!pages("tfEighths", [&](qint64 total) { day->setEighthsShot(total); })) {
+        if (count.shownIn) {
+            field(QLatin1String(count.shownIn))->setText(count.shown(value));
+        }
+        saveDayInteger(count.column, value);
+        return;
+    }
+    for (const auto& [listName, column] : lists) {
+        if (name == QLatin1String(listName)) {
+            saveDayText(column, edited->text());
             return;
         }
-    } else if (name == QLatin1String("tfRetakes")) {
-        day->setNumberOfRetakesShot(integerOf(edited));
-    } else if (name == QLatin1String("tfRetakeEighths")) {
-        day->setRetakesEighthsShot(rewrite());
-        field(QStringLiteral("tfRetakePages"))
-            ->setText(ProductionScriptProgress::pagesText(day->retakesEighthsShot()));
+    }
+    // The pages of the eighths, and the time of the setups' seconds.
+    const auto pages = [&](const char* eighthsName, int column) {
+        if (const std::optional<qint64> total =
+                ProductionScriptProgress::eighthsFromPagesText(edited->text())) {
+            field(QLatin1String(eighthsName))->setText(QString::number(*total));
+            saveDayInteger(column, *total);
+        }
+    };
+    if (name == QLatin1String("tfPages")) {
+        pages("tfEighths", Day::kEighthsShot);
     } else if (name == QLatin1String("tfRetakePages")) {
-        if (!pages("tfRetakeEighths", [&](qint64 total) { day->setRetakesEighthsShot(total); })) {
-            return;
-        }
-    } else if (name == QLatin1String("tfSetups")) {
-        day->setTotalSetups(rewrite());
-    } else if (name == QLatin1String("tfSeconds")) {
-        day->setSetupsMinutes(rewrite());
-        field(QStringLiteral("tfTime"))
-            ->setText(ProductionScriptProgress::timeText(day->setupsMinutes()));
+        pages("tfRetakeEighths", Day::kRetakesEighthsShot);
     } else if (name == QLatin1String("tfTime")) {
         if (const std::optional<qint64> seconds =
                 ProductionScriptProgress::secondsFromTimeText(edited->text())) {
             field(QStringLiteral("tfSeconds"))->setText(QString::number(*seconds));
-            day->setSetupsMinutes(*seconds);
             edited->setText(ProductionScriptProgress::timeText(*seconds));
+            saveDayInteger(Day::kSetupsMinutes, *seconds);
         }
-    } else if (name == QLatin1String("tfSoundRolls")) {
-        day->setSoundRollsCount(rewrite());
-    } else if (name == QLatin1String("tfCameraRolls")) {
-        day->setCameraRollsCount(rewrite());
-    } else if (name == QLatin1String("tfSoundRollsList")) {
-        day->setSoundRollsList(edited->text());
-    } else if (name == QLatin1String("tfCameraRollsList")) {
-        day->setCameraRollsList(edited->text());
-    } else if (name == QLatin1String("tfScenesList")) {
-        day->setScenesShotList(edited->text());
-    } else if (name == QLatin1String("tfPartialsList")) {
-        day->setPartialScenesShotList(edited->text());
-    } else if (name == QLatin1String("tfScheduledNotShotList")) {
-        day->setScheduledButNotShotList(edited->text());
-    } else if (name == QLatin1String("tfNotScheduledShotList")) {
-        day->setNotScheduledButShotList(edited->text());
-    } else if (name == QLatin1String("tfAdditionalSetupsList")) {
-        day->setAdditionalSetupsList(edited->text());
     }
-    saveEdit(day);
 }
 
 void ProductionScriptViewController::onScheduleSliderChanged(int value) {
     showSchedule(value);
     if (const kestrin::StripBoardDayPtr day = stripBoardDay(); day && canManageCallSheet()) {
-        day->setOnScheduleDays(value);
-        saveEdit(day);
+        saveDayInteger(kestrin::StripBoardDay::kOnScheduleDays, value);
     }
 }
 
@@ -272,10 +273,9 @@ void ProductionScriptViewController::selectDateViewWantsToSelectDate(
     if (m_popover) {
         m_popover->close();
     }
-    if (const kestrin::StripBoardDayPtr day = stripBoardDay()) {
-        day->setProjectedFinishDate(date ? kestrin::dateStringForTransportingFromDate(*date)
-                                         : QString());
-        saveEdit(day);
+    if (stripBoardDay()) {
+        saveDayText(kestrin::StripBoardDay::kProjectedFinishDate,
+                    date ? kestrin::dateStringForTransportingFromDate(*date) : QString());
         showProjectedFinish();
     }
 }

@@ -6,9 +6,9 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "kestrin/callsheet/call_sheet_permission.h"
+#include "kestrin/callsheet/call_sheet_row_edits.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -68,8 +68,7 @@ void SideCellView::returnedChanged() {
     if (!m_sidesLog) {
         return;
     }
-    m_sidesLog->setReturnedFlag(m_chkReturned->isChecked() ? 1 : 0);
-    if (!kestrin::saveAlone(m_production, m_sidesLog)) {
+    if (!kestrin::setSidesLogReturned(m_production, m_sidesLog, m_chkReturned->isChecked())) {
         const QSignalBlocker blocker(m_chkReturned);
         m_chkReturned->setChecked(m_sidesLog->returnedFlag() != 0);
         AlertViewController::showMessageInPopover(

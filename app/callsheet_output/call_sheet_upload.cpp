@@ -113,7 +113,9 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
             return;
         }
         ServiceTransport& transport = services.accountClient().transport();
-        const QUrl storage = blobStorageAddress(transport, kestrin::UserDefaults::standard());
+        // The grant's address names the storage, unless a storage setting overrides it.
+        const QUrl storage(kestrin::UserDefaults::standard().stringForKey(
+            QString::fromLatin1(TRBlobStorageSetting)));
         Request request{credentials->first, credentials->second, filePath,
                         fileName,           stripBoardDayUUID,   storage};
         start(
@@ -146,6 +148,9 @@ void CallSheetUpload::granted(const QByteArray& replyBody) {
     m_blobs = new CallSheetBlobUpload(this);
     connect(m_blobs, &CallSheetBlobUpload::finished, this, &CallSheetUpload::stored);
     const QString query = grant->query;
+    if (m_storage.isEmpty()) {
+        m_storage = blob::endpointFromReply(grant->address, m_container).value_or(QUrl());
+    }
     m_blobs->start(std::move(blobs), [this, query](const QString& name) {
         return blob::blobUrl(m_storage, m_container, name, query);
     });

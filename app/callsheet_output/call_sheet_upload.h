@@ -31,6 +31,7 @@ public:
         QString filePath;  // the written call-sheet file
         QString fileName;  // its UUID name
         QString stripBoardDayUUID;
+        // Where the blobs go; empty: the storage the grant's address names.
         QUrl storage;
     };
 
@@ -47,7 +48,8 @@ public:
 
     // The distribution's upload step for the application: the Tarvo System log-in window (only
     // the password asked when someone is logged in), then `start` with the entered name and
-    // password and the storage address of the transport's service, or else of the user defaults.
+    // password, the blobs going where the grant's address says unless the user defaults' storage
+    // setting overrides it.
     // A cancelled log-in uploads nothing.
     static std::function<void(const QString& filePath, const QString& fileName)> applicationHook(
         ApplicationServices& services, kestrin::Production& production,

@@ -24,7 +24,7 @@ std::optional<CallSheetUploadPlan::Grant> CallSheetUploadPlan::grantFromReply(
     if (!query) {
         return std::nullopt;
     }
-    return Grant{*query, fields[2].split(QLatin1Char('^'), Qt::SkipEmptyParts)};
+    return Grant{*query, fields[2].split(QLatin1Char('^'), Qt::SkipEmptyParts), fields[1]};
 }
 
 std::vector<CallSheetUploadPlan::Blob> CallSheetUploadPlan::blobsFor(

@@ -22,6 +22,7 @@ public:
     struct Grant {
         QString query;  // every parameter of the reply's access query
         QStringList heldAttachmentUUIDs;
+        QString address;  // the container's address as the reply gives it
     };
     // One blob to put.
     struct Blob {

@@ -18,7 +18,6 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_record.h"
@@ -364,8 +363,11 @@ void CallSheetVersionViewController::saveVersion() {
     if (m_version->text() == m_record->version()) {
         return;
     }
-    m_record->setVersion(m_version->text());
-    if (!m_record->record()->save() && m_hooks.tell) {
+    if (m_record->store(m_production, kestrin::VersionTextColumn::Version, m_version->text())) {
+        return;
+    }
+    m_version->setText(m_record->version());
+    if (m_hooks.tell) {
         m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
                      kestrin::localizedString("The version could not be saved."));
     }
@@ -375,8 +377,12 @@ void CallSheetVersionViewController::saveNotes() {
     if (m_notes->toPlainText() == m_record->versionNotes()) {
         return;
     }
-    m_record->setVersionNotes(m_notes->toPlainText());
-    if (!m_record->record()->save() && m_hooks.tell) {
+    if (m_record->store(m_production, kestrin::VersionTextColumn::VersionNotes,
+                        m_notes->toPlainText())) {
+        return;
+    }
+    m_notes->setPlainText(m_record->versionNotes());
+    if (m_hooks.tell) {
         m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
                      kestrin::localizedString("The notes could not be saved."));
     }
@@ -391,8 +397,7 @@ bool CallSheetVersionViewController::eventFilter(QObject* watched, QEvent* event
 
 void CallSheetVersionViewController::setVersionColor(const QColor& color) {
     const QString text = kestrin::stringFromColor(color);
-    m_record->setVersionColor(text);
-    if (!kestrin::saveAlone(m_production, m_record->record())) {
+    if (!m_record->store(m_production, kestrin::VersionTextColumn::VersionColor, text)) {
         if (m_hooks.tell) {
             m_hooks.tell(kestrin::localizedString("Call Sheet Version"),
                          kestrin::localizedString("The color could not be saved."));
@@ -436,11 +441,16 @@ QString CallSheetVersionViewController::generateTitle() const {
 void CallSheetVersionViewController::generateNow() {
     const QString title = generateTitle();
     if (m_productionReportVersion) {
-        const QString error = m_hooks.generateProductionReport
-                                  ? m_hooks.generateProductionReport(m_productionReportVersion)
-                                  : QString();
-        if (!error.isEmpty() && m_hooks.tell) {
-            m_hooks.tell(title, error);
+        const ProductionReportPdfAssembly::Result result =
+            m_hooks.generateProductionReport
+                ? m_hooks.generateProductionReport(m_productionReportVersion)
+                : ProductionReportPdfAssembly::Result();
+        if (!result.error.isEmpty() && m_hooks.tell) {
+            m_hooks.tell(title, result.error);
+        }
+        // Shown as the printed call sheet is, or where it is saved told when no program opens it.
+        if (!result.path.isEmpty() && m_hooks.openFile) {
+            m_hooks.openFile(result.path);
         }
         // A first PDF lets the rows offer approval.
         reloadApprovals();

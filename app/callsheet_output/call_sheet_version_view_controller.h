@@ -9,6 +9,7 @@
 #include "app/callsheet_output/call_sheet_approval_cell_view.h"
 #include "app/callsheet_output/call_sheet_distribution.h"
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
+#include "app/callsheet_output/production_report_pdf_assembly.h"
 #include "app/callsheet_output/version_sheet_record.h"
 #include "app/notes_views/add_edit_note_sheet.h"
 #include "app/notes_views/note_sheet_editor.h"
@@ -46,9 +47,11 @@ public:
         // The report printed for the version; empty for the printed call sheet.
         ReportPipeline::Factory makeCallSheet;
         CallSheetDistribution::Hooks distribution;
-        // Prints a production report's version and stores it as its PDF; why nothing was
-        // stored, empty when it was or the user cancelled.
-        std::function<QString(const kestrin::ProductionReportVersionPtr& version)>
+        // Prints a production report's version and stores it as its PDF: the file written
+        // (shown through openFile as the printed call sheet is) and why nothing was stored (empty
+        // when it was or the user cancelled).
+        std::function<ProductionReportPdfAssembly::Result(
+            const kestrin::ProductionReportVersionPtr& version)>
             generateProductionReport;
         // The logged-in account's password confirmed through the Tarvo System before an approval
         // is recorded: 1 verified, 0 cancelled (a refused password is told where it was typed).

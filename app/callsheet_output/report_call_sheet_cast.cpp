@@ -252,8 +252,10 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                     kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
                         owner, strips.list(), dayUUID, (*extra)->extraTypeUUID());
                     QStringList scenes;
+                    // Untitled strips (scenes without numbers) add no lone ",".
                     for (const auto& dayStrip : m_content->strips()) {
-                        if (kestrin::listContainsUUID(strips.list(), dayStrip->stripUUID())) {
+                        if (!dayStrip->title().isEmpty() &&
+                            kestrin::listContainsUUID(strips.list(), dayStrip->stripUUID())) {
                             scenes << dayStrip->title();
                         }
                     }

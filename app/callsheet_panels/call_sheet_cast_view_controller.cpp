@@ -4,7 +4,10 @@
 
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/transportation_row_alerts.h"
 #include "app/notes_views/row_buttons.h"
+#include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/platform/notification_center.h"
 
@@ -44,6 +47,8 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
             [this](const QModelIndex& index, const QString& button) {
                 if (button == QLatin1String(CastRowDelegate::kNotifyButton)) {
                     notifyActor(index.row());
+                } else if (button == QLatin1String(CastRowDelegate::kDeleteTransportationButton)) {
+                    askToDeleteTransportation(index.row());
                 } else if (m_model) {
                     m_model->addTransportation(index.row());
                 }
@@ -57,6 +62,7 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
 
 CallSheetCastViewController::~CallSheetCastViewController() {
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_alert.dismiss();
     if (m_popover) {
         m_popover->close();
     }
@@ -79,6 +85,8 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
         connect(m_model.get(), &CastRowsModel::invalidTime, this, [this](const QModelIndex&) {
             CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvCast);
         });
+        connect(m_model.get(), &CastRowsModel::transportationTypeNotListed, this,
+                &CallSheetCastViewController::offerTransportationType);
         kestrin::NotificationCenter::defaultCenter().addObserver(
             QString::fromLatin1(kestrin::TRScheduledActorLinkedToScheduledActorNotification),
             nullptr,
@@ -119,6 +127,8 @@ void CallSheetCastViewController::refreshCast() {
         return;
     }
     m_model->setDragAllowed(isFileOwnerOrScheduleOwner());
+    m_model->setTransportationDeletable(currentProduction() &&
+                                        TransportationRowEdits::mayDelete(*currentProduction()));
     m_rows->load(stripBoardDay()->stripBoardDayUUID());
     m_model->reload();
     spanGroupRows();
@@ -127,8 +137,16 @@ void CallSheetCastViewController::refreshCast() {
 void CallSheetCastViewController::spanGroupRows() {
     m_tvCast->clearSpans();
     for (int row = 0; row < m_rows->count(); ++row) {
-        if (m_rows->at(row)->kind == CastRow::Kind::Divider) {
+        const CastRow::Kind kind = m_rows->at(row)->kind;
+        if (kind == CastRow::Kind::Divider) {
             m_tvCast->setSpan(row, 0, 1, CastRowsModel::ColumnCount);
+        } else if (kind == CastRow::Kind::Transportation) {
+            m_tvCast->setSpan(row, CastRowsModel::kTransportationNotesFirstColumn, 1,
+                              CastRowsModel::kTransportationNotesLastColumn -
+                                  CastRowsModel::kTransportationNotesFirstColumn + 1);
+            m_tvCast->setSpan(
+                row, CastRowsModel::kTransportationDeleteColumn, 1,
+                CastRowsModel::ColumnCount - CastRowsModel::kTransportationDeleteColumn);
         }
     }
 }
@@ -150,6 +168,44 @@ void CallSheetCastViewController::editCastActor(int row) {
     }
     callSheetViewController()->performSegue(QStringLiteral("editCastActor"), this,
                                             QVariant::fromValue(cast->actor));
+}
+
+void CallSheetCastViewController::offerTransportationType(const QModelIndex& index,
+                                                          const QString& title) {
+    const CastRow* cast = m_rows ? m_rows->at(index.row()) : nullptr;
+    if (!cast || cast->kind != CastRow::Kind::Transportation) {
+        return;
+    }
+    m_alert.replace(tarvo::offerTransportationType(
+        this, m_tvCast->viewport(), m_tvCast->visualRect(index),
+        [this, key = cast->transportation->scheduledTransportationUUID(), title](bool yes) {
+            if (m_model) {
+                m_model->transportationTypeAnswered(key, title, yes);
+            }
+        }));
+}
+
+void CallSheetCastViewController::askToDeleteTransportation(int row) {
+    const CastRow* cast = m_rows ? m_rows->at(row) : nullptr;
+    kestrin::Production* production = currentProduction();
+    if (!cast || cast->kind != CastRow::Kind::Transportation || !production ||
+        !TransportationRowEdits::mayDelete(*production)) {
+        return;
+    }
+    m_alert.replace(confirmTransportationDelete(
+        this, m_tvCast->viewport(), m_tvCast->visualRect(m_model->index(row, 0)),
+        [this, key = cast->transportation->scheduledTransportationUUID()] {
+            kestrin::Production* open = currentProduction();
+            if (!open) {
+                return;
+            }
+            // The line leaves, and its actor's row offers to add one again.
+            if (kestrin::deleteCrewPaneTransportation(*open, key) ==
+                kestrin::CrewPaneRowDelete::Failed) {
+                tellEditRefused();
+            }
+            refreshCast();
+        }));
 }
 
 void CallSheetCastViewController::notifyActor(int row) {

@@ -3,7 +3,9 @@
 // transport lines and substitute groups, the characters without an actor, and the cast notes
 // below. A double-click opens the cast-actor editor for managers; actor rows drag as
 // "ScheduledActor:<key>" for the file owner and the board unit's schedule owners, who also add an
-// actor's transport line from its row and edit its description and time in place.
+// actor's transport line from its row and edit the substitute groups' times. Every user edits a
+// transport line's type, time, description and notes in place; the file owner and schedule
+// owners of any unit delete it after a question.
 
 #pragma once
 
@@ -12,6 +14,7 @@
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/cast_rows_model.h"
 #include "app/shell/dialogs/popover.h"
+#include "app/shell/dialogs/shown_alert.h"
 
 #include <QPointer>
 #include <memory>
@@ -40,15 +43,20 @@ public:
     // Notify on a row whose actor shares data: the window notifies that actor. Nothing without
     // a window, a shown Notify or an actor.
     void notifyActor(int row);
+    // Delete on a transport line: asks, and "Yes" deletes that line.
+    void askToDeleteTransportation(int row);
 
     QTableView* tvCast() const { return m_tvCast; }
     CastRows* rows() const { return m_rows.get(); }
     CastRowsModel* model() const { return m_model.get(); }
     Popover* popover() const { return m_popover; }
+    // The question shown last (adding a typed transportation type, deleting a line).
+    AlertViewController* alert() const { return m_alert.alert(); }
     RowButtonClicks* rowClicks() const { return m_clicks; }
 
 private:
     void spanGroupRows();
+    void offerTransportationType(const QModelIndex& index, const QString& title);
     void sizeColumns();
 
     QTableView* m_tvCast = nullptr;
@@ -56,6 +64,7 @@ private:
     std::unique_ptr<CastRows> m_rows;
     std::unique_ptr<CastRowsModel> m_model;
     QPointer<Popover> m_popover;
+    ShownAlert m_alert;
 };
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "app/callsheet_panels/call_sheet_extra_type_set_call_time_view_delegate.h"
+#include "app/callsheet_panels/call_sheet_note_view_controller.h"
 #include "app/callsheet_panels/call_sheet_note_view_delegate.h"
 #include "app/callsheet_panels/call_sheet_pane_with_notes.h"
 #include "app/callsheet_panels/extras_rows.h"

@@ -2,12 +2,13 @@
 
 #include "app/callsheet_panels/call_sheet_note_row.h"
 
+#include "app/notes_views/text_row_height.h"
 #include "brannock/views/color_text.h"
-#include "kestrin/core/text_measuring.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvo {
 
@@ -49,8 +50,19 @@ int callSheetNoteRowHeightForTextHeight(float textHeight) {
 
 float wrappedTextHeight(const QString& text, float width, const QFont& font) {
     // Shared by every note and item row of the main thread, so heights carry across tab changes.
-    static kestrin::TextHeightMemo heights;
-    return heights.heightForWidth(text, width, font);
+    // Measured as the rows paint: on the screen, whose units are not the printed page's points,
+    // in the whole pixels of the rectangle the text is drawn in (a last line's fraction counts).
+    static QHash<QString, float> heights;
+    constexpr qsizetype kMostTexts = 4096;
+    const QString key =
+        QString::number(width) + QLatin1Char('\x1f') + font.key() + QLatin1Char('\x1f') + text;
+    if (const auto found = heights.constFind(key); found != heights.constEnd()) {
+        return found.value();
+    }
+    if (heights.size() >= kMostTexts) {
+        heights.clear();
+    }
+    return heights.insert(key, std::ceil(paintedTextHeight(text, width, font))).value();
 }
 
 int callSheetNoteRowHeight(const QString& text, float labelWidth, const QFont& font) {

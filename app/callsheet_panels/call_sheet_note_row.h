@@ -26,9 +26,10 @@ struct CallSheetNoteRowStyle {
 // gives the label's font and no text.
 CallSheetNoteRowStyle callSheetNoteRowStyle(const kestrin::Note* note, const QFont& labelFont);
 
-// The height of a text wrapped at the width in the font (kestrin::heightForWidth), laid out once
-// per text, width and font and remembered after: lists measure their rows on every layout, and a
-// tab's panes are made anew each time it is shown. Main thread only.
+// The height of a text wrapped at the width in the font as a row paints it on the screen
+// (paintedTextHeight), laid out once per text, width and font and remembered after: lists measure
+// their rows on every layout, and a tab's panes are made anew each time it is shown. Main thread
+// only.
 float wrappedTextHeight(const QString& text, float width, const QFont& font);
 
 // The row height for a laid-out text height: that height plus 4, cut to whole points, at least 22.

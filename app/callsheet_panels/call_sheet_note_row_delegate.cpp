@@ -116,6 +116,8 @@ void CallSheetNoteRowDelegate::paint(QPainter* painter, const QStyleOptionViewIt
     painter->setFont(font.canConvert<QFont>() ? font.value<QFont>() : option.font);
     painter->drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                       index.data(Qt::DisplayRole).toString());
+    // The buttons keep the list's font whatever the note's.
+    painter->setFont(option.font);
     if (index.data(EditableRole).toBool()) {
         paintRowButton(painter, option, rowButtonRect(row, 0), tr("Edit"));
     }

@@ -6,9 +6,10 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/breakdown/on_site_item_repository.h"
+#include "kestrin/breakdown/pick_list_additions.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/notes/styled_note_edits.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -58,6 +59,16 @@ QString headingForKind(qint64 kind) {
         default:
             return {};
     }
+}
+
+// Selects the entry of exactly that text, added at the end when the box has none.
+void selectOffering(QComboBox* box, const QString& text) {
+    int index = box->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+        box->addItem(text);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
 }
 
 void paintWell(QPushButton* well, const QColor& color) {
@@ -179,11 +190,13 @@ void CallSheetNoteViewController::load() {
     m_cmbSize->setCurrentIndex(-1);
     if (m_note) {
         m_txtNote->setPlainText(m_note->note());
+        // The note's own font and size are offered where the lists lack them (a size typed in,
+        // a font of another computer), so it shows as it was typed and a save keeps them.
         if (!m_note->fontName().isEmpty()) {
-            m_cmbFont->setCurrentIndex(m_cmbFont->findText(m_note->fontName(), Qt::MatchExactly));
+            selectOffering(m_cmbFont, m_note->fontName());
         }
         if (m_note->fontSize() > 0) {
-            m_cmbSize->setCurrentIndex(m_cmbSize->findText(QString::number(m_note->fontSize())));
+            selectOffering(m_cmbSize, QString::number(m_note->fontSize()));
         }
         m_colors[BorderWell] = brannock::colorFromColorString(m_note->borderColor());
         m_colors[BackgroundWell] = brannock::colorFromColorString(m_note->backgroundColor());
@@ -311,14 +324,15 @@ void CallSheetNoteViewController::save() {
     if (!m_note) {
         return;
     }
-    m_note->setNote(m_txtNote->toPlainText());
-    m_note->setFontName(m_cmbFont->currentIndex() >= 0 ? m_cmbFont->currentText() : QString());
-    m_note->setFontSize(m_cmbSize->currentIndex() >= 0 ? m_cmbSize->currentText().toInt() : 0);
-    m_note->setBorderColor(kestrin::stringFromColor(m_colors[BorderWell]));
-    m_note->setBackgroundColor(kestrin::stringFromColor(m_colors[BackgroundWell]));
-    m_note->setTextColor(kestrin::stringFromColor(m_colors[TextWell]));
+    const kestrin::StyledNoteValues values{
+        m_txtNote->toPlainText(),
+        m_cmbFont->currentIndex() >= 0 ? m_cmbFont->currentText() : QString(),
+        m_cmbSize->currentIndex() >= 0 ? m_cmbSize->currentText().toInt() : 0,
+        kestrin::stringFromColor(m_colors[BorderWell]),
+        kestrin::stringFromColor(m_colors[BackgroundWell]),
+        kestrin::stringFromColor(m_colors[TextWell])};
     // A new note is written by the list with its call-sheet row, in one unit of work.
-    if (!m_note->noteUUID().isEmpty() && !kestrin::saveAlone(*m_production, m_note)) {
+    if (!kestrin::storeStyledNote(m_note, values)) {
         showAlert(kWriteFailed, tr("Save Note"), tr("The note could not be saved."), tr("Ok"),
                   QString(), nullptr);
         return;
@@ -353,15 +367,12 @@ void CallSheetNoteViewController::addItemAnswered(qint64 button, const QString& 
         m_cmbItem->setFocus();
         return;
     }
-    auto item = std::make_shared<kestrin::OnSiteItem>();
-    item->setTitle(typed);
-    item->setProductionUUID(m_production->productionUUID());
-    item->setSortOrder(m_items.empty() ? 1 : m_items.back()->sortOrder() + 1);
-    if (!item->insertIntoDatabase(*m_production, true)) {
+    const auto item = kestrin::addOnSiteItem(*m_production, typed,
+                                             m_items.empty() ? 1 : m_items.back()->sortOrder() + 1);
+    if (!item) {
         return;
     }
     // The cache holds it with one use, the offered list's.
-    kestrin::addInsertedRecord(*m_production, item);
     m_items.push_back(item);
     m_cmbItem->addItem(item->title());
     m_cmbItem->setCurrentIndex(m_cmbItem->count() - 1);

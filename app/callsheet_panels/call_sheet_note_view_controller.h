@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/popover.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/call_sheet_note.h"
 #include "kestrin/records/note.h"
@@ -24,7 +25,6 @@ class QPushButton;
 namespace tarvo {
 
 class CallSheetNoteViewDelegate;
-class Popover;
 
 // Main thread only. The opener sets the note, the kind and (editing an on-site note) its link
 // before calling load(), and dismisses the sheet from the delegate methods. The on-site items it

@@ -5,8 +5,9 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/callsheet/call_sheet_day_edits.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/record_change.h"
 #include "kestrin/records/participant.h"
 
 namespace tarvo {
@@ -46,11 +47,23 @@ bool CallSheetPane::isFileOwnerOrScheduleOwner() const {
                                 *production, user->participantUUID(), m_stripBoard->unitUUID()));
 }
 
-bool CallSheetPane::saveEdit(const kestrin::RecordPtr& record) {
-    if (record && record->owner() && kestrin::saveAlone(*record->owner(), record)) {
+bool CallSheetPane::saveDayText(int column, const QString& value) {
+    return keepEdit([&](kestrin::UnitOfWork& work) {
+        return kestrin::setCallSheetDayText(work, stripBoardDay(), column, value);
+    });
+}
+
+bool CallSheetPane::saveDayInteger(int column, qint64 value) {
+    return keepEdit([&](kestrin::UnitOfWork& work) {
+        return kestrin::setCallSheetDayInteger(work, stripBoardDay(), column, value);
+    });
+}
+
+bool CallSheetPane::keepEdit(const std::function<bool(kestrin::UnitOfWork&)>& write) {
+    const kestrin::StripBoardDayPtr day = stripBoardDay();
+    if (day && day->owner() && kestrin::inUnitOfItsOwn(*day->owner(), write)) {
         return true;
     }
-    const kestrin::StripBoardDayPtr day = stripBoardDay();
     setStripBoardDay(day);
     tellEditRefused();
     return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "kestrin/core/record.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace kestrin {
@@ -99,10 +101,14 @@ protected:
     bool canManageCallSheet() const;
     // The file owner, or a schedule owner of the board's unit: who edits times and drags rows.
     bool isFileOwnerOrScheduleOwner() const;
-    // Saves a record the pane edits in place (the day, a note, a row). When the write fails the
-    // record is read back from the file, the pane shows the day again and the user is told; gives
-    // whether the change was kept.
-    bool saveEdit(const kestrin::RecordPtr& record);
+    // Writes one column of the pane's day (a StripBoardDay column number) through
+    // kestrin::setCallSheetDayText or setCallSheetDayInteger.
+    bool saveDayText(int column, const QString& value);
+    bool saveDayInteger(int column, qint64 value);
+    // Runs the write in a unit of work of its own. When it fails the unit puts what it touched
+    // back as the file holds it, the pane shows the day again and the user is told; gives whether
+    // the change was kept.
+    bool keepEdit(const std::function<bool(kestrin::UnitOfWork&)>& write);
     // Tells the user an edit of the pane was refused by the file.
     void tellEditRefused();
 

@@ -1,6 +1,8 @@
 // A pane that shows the call-sheet notes pane of one kind beside (or below) its own list, in a
 // split view: the notes pane is made once the window is known and follows the pane's board and
-// day. The cast pane (cast notes) and the extras pane (extras notes) are such panes.
+// day. The cast pane (cast notes) and the extras pane (extras notes) are such panes. Notes below
+// a list may shrink to their heading and one line, and until the user moves the divider the list
+// keeps at least three quarters of the split, so the notes never crowd it out.
 
 #pragma once
 
@@ -17,6 +19,9 @@ class CallSheetPaneWithNotes : public CallSheetPane {
     Q_OBJECT
 
 public:
+    // The least height of notes below a list.
+    static constexpr int kNotesMinimumHeight = 60;
+
     // `notesKind` is the notes pane's kind (setUsingViewFor); `notesTitle` heads a placeholder.
     CallSheetPaneWithNotes(Qt::Orientation orientation, const QString& notesTitle, int notesKind,
                            QWidget* parent = nullptr);
@@ -27,6 +32,8 @@ public:
     CallSheetPane* notesPane() const { return m_notes; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+
     // The split view; the pane adds its own list first.
     QSplitter* splitter() const { return m_splitter; }
     // Hands the notes pane the day (after the pane has loaded its own rows).
@@ -38,6 +45,8 @@ private:
     QString m_notesTitle;
     int m_notesKind = 0;
     QPointer<CallSheetPane> m_notes;
+    // The user has moved the divider: the split is theirs.
+    bool m_userSplit = false;
 };
 
 }  // namespace tarvo

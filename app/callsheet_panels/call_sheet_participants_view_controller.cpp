@@ -6,6 +6,7 @@
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_participant_view_controller.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/transportation_row_alerts.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -17,6 +18,7 @@
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/daily_schedule/transportation_line_edits.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/platform/notification_center.h"
@@ -38,7 +40,6 @@ using Kind = CrewRow::Kind;
 
 const QString kDeleteAdditionalCrew = QStringLiteral("deleteAdditionalCrew");
 const QString kDeleteNote = QStringLiteral("deleteNote");
-const QString kDeleteScheduledTransportation = QStringLiteral("deleteScheduledTransportation");
 
 }  // namespace
 
@@ -126,6 +127,8 @@ void CallSheetParticipantsViewController::setStripBoardDay(
         connect(m_model.get(), &CrewRowsModel::invalidTime, this, [this](const QModelIndex&) {
             CallSheetTimeField::showInvalidTimeMessageInSlot(m_popover, m_tvParticipants);
         });
+        connect(m_model.get(), &CrewRowsModel::transportationTypeNotListed, this,
+                &CallSheetParticipantsViewController::offerTransportationType);
         // Crew linked to an actor follow the actor's new hair and make-up time.
         kestrin::NotificationCenter::defaultCenter().addObserver(
             QString::fromLatin1(kestrin::TRScheduledActorTimeChangedNotification), nullptr,
@@ -206,6 +209,13 @@ void CallSheetParticipantsViewController::spanRows() {
         const Kind kind = m_rows->at(row)->kind;
         if (kind == Kind::AdditionalCrewHeader || kind == Kind::NotesHeader || kind == Kind::Note) {
             m_tvParticipants->setSpan(row, 0, 1, CrewRowsModel::ColumnCount);
+        } else if (kind == Kind::Transportation) {
+            m_tvParticipants->setSpan(row, CrewRowsModel::kTransportationTypeFirstColumn, 1,
+                                      CrewRowsModel::kTransportationTypeLastColumn -
+                                          CrewRowsModel::kTransportationTypeFirstColumn + 1);
+            m_tvParticipants->setSpan(row, CrewRowsModel::kTransportationNotesFirstColumn, 1,
+                                      CrewRowsModel::kTransportationNotesLastColumn -
+                                          CrewRowsModel::kTransportationNotesFirstColumn + 1);
         }
     }
 }
@@ -247,8 +257,7 @@ void CallSheetParticipantsViewController::secondTimeColumnChosen(int index) {
     if (m_skipIt || !stripBoardDay() || index < 0) {
         return;
     }
-    stripBoardDay()->setSecondTimeColumn(index - 1);
-    saveEdit(stripBoardDay());
+    saveDayInteger(kestrin::StripBoardDay::kSecondTimeColumn, index - 1);
 }
 
 void CallSheetParticipantsViewController::secondTimeTitleEdited() {
@@ -256,8 +265,7 @@ void CallSheetParticipantsViewController::secondTimeTitleEdited() {
         stripBoardDay()->secondTimeColumnTitle() == m_tfSecondCallTimeTitle->text()) {
         return;
     }
-    stripBoardDay()->setSecondTimeColumnTitle(m_tfSecondCallTimeTitle->text());
-    saveEdit(stripBoardDay());
+    saveDayText(kestrin::StripBoardDay::kSecondTimeColumnTitle, m_tfSecondCallTimeTitle->text());
 }
 
 void CallSheetParticipantsViewController::editCallSheetParticipant(int row) {
@@ -380,15 +388,28 @@ void CallSheetParticipantsViewController::confirmNoteDelete(int row) {
 
 void CallSheetParticipantsViewController::confirmTransportationDelete(int row) {
     const QString key = m_rows->at(row)->transportation->scheduledTransportationUUID();
-    // A click outside the alert deletes nothing.
-    confirm(
-        kDeleteScheduledTransportation, tr("Delete Transportation"),
-        tr("Are you sure you want to delete this transportation?"), tr("Yes"), tr("No"), row, 0,
-        true, [this, key](qint64 button) {
-            if (button == 1 && currentProduction()) {
+    m_alert.replace(tarvo::confirmTransportationDelete(
+        this, m_tvParticipants->viewport(), m_tvParticipants->visualRect(m_model->index(row, 0)),
+        [this, key] {
+            if (currentProduction()) {
                 rowDeleteAnswered(kestrin::deleteCrewPaneTransportation(*currentProduction(), key));
             }
-        });
+        }));
+}
+
+void CallSheetParticipantsViewController::offerTransportationType(const QModelIndex& index,
+                                                                  const QString& title) {
+    const CrewRow* crew = m_rows ? m_rows->at(index.row()) : nullptr;
+    if (!crew || crew->kind != Kind::Transportation) {
+        return;
+    }
+    m_alert.replace(tarvo::offerTransportationType(
+        this, m_tvParticipants->viewport(), m_tvParticipants->visualRect(index),
+        [this, key = crew->transportation->scheduledTransportationUUID(), title](bool yes) {
+            if (m_model) {
+                m_model->transportationTypeAnswered(key, title, yes);
+            }
+        }));
 }
 
 void CallSheetParticipantsViewController::rowDeleteAnswered(kestrin::CrewPaneRowDelete result) {
@@ -419,18 +440,15 @@ void CallSheetParticipantsViewController::addTransportation(int row) {
     if (!crew || crew->kind != Kind::Member || !production || !stripBoardDay()) {
         return;
     }
-    auto transportation = std::make_shared<kestrin::ScheduledTransportation>();
-    transportation->setEntityUUID(crew->member->scheduledDepartmentParticipantUUID());
-    transportation->setStripBoardDayUUID(stripBoardDay()->stripBoardDayUUID());
-    const auto person = crew->call ? kestrin::getRecordForUUID<kestrin::Participant>(
-                                         *production, crew->call->participantUUID())
-                                   : nullptr;
-    transportation->setDescription(
-        QStringLiteral("PU - %1").arg(person ? kestrin::fullName(*person) : QString()));
-    if (!transportation->insertIntoDatabase(*production, true)) {
+    const auto line = kestrin::addCrewMemberTransportation(
+        *production, crew->member->scheduledDepartmentParticipantUUID());
+    if (!line) {
         tellEditRefused();
         return;
     }
+    // The rows read the new line again and hold their own use.
+    kestrin::releaseRecords(*production,
+                            kestrin::RecordList<kestrin::ScheduledTransportation>{line}, false);
     refreshParticipants();
 }
 

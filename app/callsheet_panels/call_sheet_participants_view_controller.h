@@ -97,6 +97,8 @@ private:
     void confirmRemoval(int row);
     void confirmNoteDelete(int row);
     void confirmTransportationDelete(int row);
+    // Offers to add the typed transportation type of a transport line; the answer acts on it.
+    void offerTransportationType(const QModelIndex& index, const QString& title);
     void rowDeleteAnswered(kestrin::CrewPaneRowDelete result);
     void removalAnswered(const QString& scheduledDepartmentParticipantUUID, qint64 button);
     void openNoteEditor(const kestrin::NotePtr& note, bool additionalCrewNote);

@@ -42,6 +42,10 @@ QString CastRowDelegate::buttonAt(const QModelIndex& index, const QRect& cell,
     if (index.data(CastRowsModel::NotifyRole).toBool() && notifyRect(index, cell).contains(point)) {
         return QString::fromLatin1(kNotifyButton);
     }
+    if (index.data(CastRowsModel::DeleteTransportationRole).toBool() &&
+        addTransportationRect(cell).contains(point)) {
+        return QString::fromLatin1(kDeleteTransportationButton);
+    }
     return {};
 }
 
@@ -54,6 +58,9 @@ void CastRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         }
         if (index.data(CastRowsModel::NotifyRole).toBool()) {
             paintRowButton(painter, option, notifyRect(index, option.rect), tr("Notify"));
+        }
+        if (index.data(CastRowsModel::DeleteTransportationRole).toBool()) {
+            paintRowButton(painter, option, addTransportationRect(option.rect), tr("Delete"));
         }
         return;
     }
@@ -81,6 +88,10 @@ QWidget* CastRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     if (!model) {
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
+    if (kindOf(index) == CastRow::Kind::Transportation &&
+        index.column() == CastRowsModel::ReadyTypeColumn) {
+        return newPickListEditor(parent, model->transportationTypeList());
+    }
     if (index.column() == CastRowsModel::ReadyTypeColumn) {
         auto* box = new QComboBox(parent);
         // The fourth type comes only from a link: it is shown, never offered.
@@ -100,6 +111,9 @@ void CastRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         return;
     }
     selectEntryShowingCell(box, index);
+    if (box->isEditable()) {
+        box->setEditText(index.data(Qt::EditRole).toString());
+    }
 }
 
 void CastRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -107,6 +121,11 @@ void CastRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     auto* box = qobject_cast<QComboBox*>(editor);
     if (!box) {
         QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (kindOf(index) == CastRow::Kind::Transportation) {
+        // A typed title goes as typed: the model finds the type ignoring case or offers to add it.
+        model->setData(index, box->currentText(), Qt::EditRole);
         return;
     }
     std::optional<int> chosen = box->currentIndex();

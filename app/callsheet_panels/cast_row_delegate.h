@@ -1,9 +1,11 @@
 // Paints the cast pane's rows by kind (a group row across the table, the others cell by cell) and
-// gives the two list columns their combo boxes: the ready-time types and the report/pick-up
-// points; an actor row without a transport line shows an add button ("Add Car"), and one whose
-// actor shares data a "Notify" button left of it, which RowButtonClicks reports as
-// kAddTransportationButton and kNotifyButton. It stores nothing: the chosen entry or typed text
-// goes to the model.
+// gives the list columns their combo boxes: the ready-time types and the report/pick-up points,
+// and on a transport line its transportation type (a typed title goes to the model as typed); an
+// actor row without a transport line shows an add button ("Add Car"), one whose actor shares
+// data a "Notify" button left of it, and a transport line a "Delete" button for those who may
+// delete, which RowButtonClicks reports as kAddTransportationButton, kNotifyButton and
+// kDeleteTransportationButton. It stores nothing: the chosen entry or typed text goes to the
+// model.
 
 #pragma once
 
@@ -18,11 +20,13 @@ public:
     static constexpr int kRowHeight = 30;
     static constexpr char kAddTransportationButton[] = "addTransportation";
     static constexpr char kNotifyButton[] = "notifyActor";
+    static constexpr char kDeleteTransportationButton[] = "deleteTransportation";
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The add button of a row under the point, else "".
     static QString buttonAt(const QModelIndex& index, const QRect& cell, const QPoint& point);
+    // Where "Add Car" on an actor row and "Delete" on a transport line stand.
     static QRect addTransportationRect(const QRect& cell);
     // Where the row's Notify button stands: left of "Add Car" when that shows.
     static QRect notifyRect(const QModelIndex& index, const QRect& cell);

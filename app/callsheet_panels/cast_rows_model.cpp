@@ -6,11 +6,11 @@
 #include "app/callsheet_panels/tr.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/common/drag_reorder.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/cast_transportation.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
+#include "kestrin/daily_schedule/extras_time_group_edits.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
@@ -35,7 +35,8 @@ CastRowsModel::CastRowsModel(kestrin::Production& production, CastRows& rows, QO
     : QAbstractTableModel(parent),
       m_production(&production),
       m_rows(&rows),
-      m_reportPickups(production) {
+      m_reportPickups(production),
+      m_transportation(production) {
     kestrin::NotificationCenter::defaultCenter().addObserver(
         QString::fromLatin1(kestrin::TRScheduledActorTimesStoredNotification), nullptr,
         [this](const kestrin::Notification& notification) { timesStored(notification); }, this);
@@ -47,6 +48,8 @@ CastRowsModel::~CastRowsModel() {
 
 void CastRowsModel::reload() {
     beginResetModel();
+    m_typedReadyTimes.clear();
+    m_transportation.refreshTypes();
     endResetModel();
 }
 
@@ -101,9 +104,9 @@ QVariant CastRowsModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     static const char* const titles[ColumnCount] = {
-        "Actor", "Ready Type", "+/-",    "Ready",   "-",          "To Set",
-        "+/-",   "HMU",        "+/-",    "Costume", "Rehearses",  "Rehearsal",
-        "-",     "Arrival",    "RPT/PU", "-",       "RPT/PU Time"};
+        "Actor",  "Ready Type", "+/-",         "Ready",     "-",         "To Set", "+/-",
+        "HMU",    "+/-",        "Costume",     "Rehearses", "Rehearsal", "-",      "Arrival",
+        "RPT/PU", "-",          "RPT/PU Time", "-",         "Leave"};
     return section >= 0 && section < ColumnCount ? Tr::tr(titles[section]) : QVariant();
 }
 
@@ -185,33 +188,9 @@ QVariant CastRowsModel::data(const QModelIndex& index, int role) const {
                        ? kestrin::characterNumberName(*row->character)
                        : QVariant();
         case CastRow::Kind::Transportation:
-            if (column == NameColumn && role == Qt::EditRole) {
-                return row->transportation->description();
-            }
-            if (role != Qt::DisplayRole && role != Qt::EditRole) {
-                return {};
-            }
-            if (column == NameColumn) {
-                return Tr::tr("Transportation: %1").arg(row->transportation->description());
-            }
-            return column == ReportPickupColumn
-                       ? CallSheetTimeField::shownTime(row->transportation->time())
-                       : QVariant();
-        case CastRow::Kind::Substitute: {
-            if (role != Qt::DisplayRole) {
-                return {};
-            }
-            const kestrin::ScheduledExtraTime& group = *row->substitute;
-            if (column == NameColumn) {
-                return group.specialtyType() == kestrin::kStandInGroup
-                           ? Tr::tr("Stand-in (%1)").arg(group.quantity())
-                           : Tr::tr("Photo double (%1)").arg(group.quantity());
-            }
-            if (column == ReadyColumn) {
-                return CallSheetTimeField::shownTime(group.readyTime());
-            }
-            return column == ReportPickupColumn ? group.reportTime() : QVariant();
-        }
+            return transportationData(*row, column, role);
+        case CastRow::Kind::Substitute:
+            return substituteData(*row, column, role);
         case CastRow::Kind::Actor:
             break;
     }
@@ -244,9 +223,14 @@ Qt::ItemFlags CastRowsModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (row->kind == CastRow::Kind::Transportation && m_dragAllowed &&
-        (index.column() == NameColumn || index.column() == ReportPickupColumn)) {
-        return flags | Qt::ItemIsEditable;
+    if (row->kind == CastRow::Kind::Transportation) {
+        return transportationFieldOfColumn(index.column()) ? flags | Qt::ItemIsEditable : flags;
+    }
+    if (row->kind == CastRow::Kind::Substitute) {
+        const int column = index.column();
+        const bool field = column == ReadyColumn || column == ReportPickupPointColumn ||
+                           column == ReportPickupMinutesColumn || column == LeaveMinutesColumn;
+        return field && m_dragAllowed ? flags | Qt::ItemIsEditable : flags;
     }
     if (row->kind != CastRow::Kind::Actor) {
         return flags;
@@ -295,24 +279,132 @@ bool CastRowsModel::enter(const CastRow& row, kestrin::ActorTimeField field, con
         kestrin::enterCastTime(*m_production, row.actor->scheduledActorUUID(), entry)));
 }
 
+std::optional<TransportationRowEdits::Field> CastRowsModel::transportationFieldOfColumn(
+    int column) {
+    switch (column) {
+        case NameColumn:
+            return TransportationRowEdits::Field::Description;
+        case ReadyTypeColumn:
+            return TransportationRowEdits::Field::Type;
+        case kTransportationNotesFirstColumn:
+            return TransportationRowEdits::Field::Notes;
+        case ReportPickupColumn:
+            return TransportationRowEdits::Field::Time;
+        default:
+            return std::nullopt;
+    }
+}
+
+QVariant CastRowsModel::transportationData(const CastRow& row, int column, int role) const {
+    if (role == DeleteTransportationRole) {
+        return column == kTransportationDeleteColumn && m_transportationDeletable;
+    }
+    const auto field = transportationFieldOfColumn(column);
+    return field ? m_transportation.personCellData(*row.transportation, *field, role) : QVariant();
+}
+
 bool CastRowsModel::editTransportation(const QModelIndex& index, const CastRow& row,
                                        const QString& text) {
-    kestrin::ScheduledTransportation& line = *row.transportation;
-    if (index.column() == NameColumn) {
-        TransportationRowEdits::setDescription(line, text);
-    } else if (TransportationRowEdits::setTime(line, text) ==
-               TransportationRowEdits::TimeEdit::Invalid) {
-        if (CallSheetTimeField::read(text).isInvalid()) {
-            Q_EMIT invalidTime(index);
+    const auto field = transportationFieldOfColumn(index.column());
+    return field && editTransportationCell(*this, m_transportation, index, *row.transportation,
+                                           *field, text);
+}
+
+int CastRowsModel::rowOfTransportation(const QString& scheduledTransportationUUID) const {
+    for (int row = 0; row < m_rows->count(); ++row) {
+        const CastRow* cast = m_rows->at(row);
+        if (cast->kind == CastRow::Kind::Transportation &&
+            cast->transportation->scheduledTransportationUUID() == scheduledTransportationUUID) {
+            return row;
         }
-        return false;
     }
-    if (!kestrin::saveAlone(*m_production, row.transportation)) {
+    return -1;
+}
+
+bool CastRowsModel::transportationTypeAnswered(const QString& scheduledTransportationUUID,
+                                               const QString& title, bool yes) {
+    const int row = rowOfTransportation(scheduledTransportationUUID);
+    return row < 0 ||
+           answerTransportationTypeOffer(*this, m_transportation, index(row, ReadyTypeColumn),
+                                         *m_rows->at(row)->transportation, title, yes);
+}
+
+QVariant CastRowsModel::substituteData(const CastRow& row, int column, int role) const {
+    const kestrin::ScheduledExtraTime& group = *row.substitute;
+    if (role != Qt::DisplayRole && role != Qt::EditRole) {
+        return {};
+    }
+    const bool noReady = group.readyTime().isEmpty();
+    switch (column) {
+        case NameColumn:
+            if (group.specialtyType() == kestrin::kStandInGroup) {
+                return Tr::tr("Stand-In");
+            }
+            return group.specialtyType() == kestrin::kPhotoDoubleGroup ? Tr::tr("Photo Double")
+                                                                       : QVariant();
+        case ReadyColumn: {
+            const auto typed = m_typedReadyTimes.constFind(group.scheduledExtraTimeUUID());
+            return typed != m_typedReadyTimes.constEnd()
+                       ? *typed
+                       : CallSheetTimeField::shownTime(group.readyTime());
+        }
+        case ReportPickupPointColumn:
+            return m_reportPickups.titleOf(group.reportPickupUUID());
+        case ReportPickupMinutesColumn:
+            return minutesText(group.reportPickupMinutes());
+        case ReportPickupColumn:
+            return noReady ? QString() : group.reportTime();
+        case LeaveMinutesColumn:
+            return minutesText(group.leaveMinutes());
+        case LeaveColumn:
+            // No leave minutes: the leave time is not shown.
+            return noReady || group.leaveMinutes() == 0 ? QString() : group.leaveTime();
+        default:
+            return {};
+    }
+}
+
+bool CastRowsModel::editSubstitute(const QModelIndex& index, const CastRow& row,
+                                   const QVariant& value) {
+    const QString key = row.substitute->scheduledExtraTimeUUID();
+    QString stored = value.toString();
+    kestrin::ExtrasTimeField field = kestrin::ExtrasTimeField::ReadyTime;
+    switch (index.column()) {
+        case ReadyColumn: {
+            const CallSheetTimeReading reading = CallSheetTimeField::read(stored);
+            if (reading.isInvalid()) {
+                // The typed text stays; the group keeps its ready time and computed times.
+                m_typedReadyTimes.insert(key, stored);
+                Q_EMIT dataChanged(index, index);
+                Q_EMIT invalidTime(index);
+                return false;
+            }
+            m_typedReadyTimes.remove(key);
+            stored = reading.stored;
+            break;
+        }
+        case ReportPickupPointColumn:
+            field = kestrin::ExtrasTimeField::ReportPickup;
+            if (!m_reportPickups.list()->keyForIndex(value.toInt(), &stored)) {
+                stored.clear();
+            }
+            break;
+        case ReportPickupMinutesColumn:
+            field = kestrin::ExtrasTimeField::ReportPickupMinutes;
+            break;
+        case LeaveMinutesColumn:
+            field = kestrin::ExtrasTimeField::LeaveMinutes;
+            break;
+        default:
+            return false;
+    }
+    const kestrin::ExtrasEdit result =
+        kestrin::setExtrasTimeField(*m_production, key, field, stored);
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    if (result == kestrin::ExtrasEdit::Failed) {
         Q_EMIT writeRefused();
-        return false;
     }
-    Q_EMIT dataChanged(index, index);
-    return true;
+    return result == kestrin::ExtrasEdit::Stored;
 }
 
 bool CastRowsModel::addTransportation(int row) {
@@ -335,9 +427,13 @@ bool CastRowsModel::addTransportation(int row) {
 
 bool CastRowsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     const CastRow* row = m_rows->at(index.row());
-    if (row && row->kind == CastRow::Kind::Transportation && role == Qt::EditRole &&
-        (flags(index) & Qt::ItemIsEditable)) {
-        return editTransportation(index, *row, value.toString());
+    if (row && role == Qt::EditRole && (flags(index) & Qt::ItemIsEditable)) {
+        if (row->kind == CastRow::Kind::Transportation) {
+            return editTransportation(index, *row, value.toString());
+        }
+        if (row->kind == CastRow::Kind::Substitute) {
+            return editSubstitute(index, *row, value);
+        }
     }
     if (!row || row->kind != CastRow::Kind::Actor || !(flags(index) & Qt::ItemIsEnabled) ||
         !row->playsNumberedCharacter()) {

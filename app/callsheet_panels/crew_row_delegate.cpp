@@ -122,8 +122,12 @@ void CrewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(foreground.canConvert<QColor>() && foreground.value<QColor>().isValid()
                         ? foreground.value<QColor>()
                         : option.palette.color(QPalette::Text));
+    // Names, colour codes and a transport line's type and notes read from the left.
     const bool centred = cell.column() != CrewRowsModel::NameColumn &&
-                         cell.column() != CrewRowsModel::ColorCodeColumn;
+                         cell.column() != CrewRowsModel::ColorCodeColumn &&
+                         !(kind == Kind::Transportation &&
+                           (cell.column() == CrewRowsModel::kTransportationTypeFirstColumn ||
+                            cell.column() == CrewRowsModel::kTransportationNotesFirstColumn));
     painter->drawText(text, Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft),
                       cell.data(Qt::DisplayRole).toString());
     if (cell.column() == CrewRowsModel::ButtonsColumn) {
@@ -166,6 +170,12 @@ QWidget* CrewRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     if (!model) {
         return QStyledItemDelegate::createEditor(parent, option, index);
     }
+    if (crewRowKindOf(index) == Kind::Transportation &&
+        index.column() == CrewRowsModel::kTransportationTypeFirstColumn) {
+        QComboBox* box = newPickListEditor(parent, model->transportationTypeList());
+        box->setObjectName(QStringLiteral("cmbTransportationType"));
+        return box;
+    }
     if (index.column() == CrewRowsModel::CallTypeColumn) {
         auto* box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("cmbCallType"));
@@ -187,6 +197,9 @@ void CrewRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
         return;
     }
     selectEntryShowingCell(box, index);
+    if (crewRowKindOf(index) == Kind::Transportation) {
+        box->setEditText(index.data(Qt::EditRole).toString());
+    }
 }
 
 void CrewRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -194,6 +207,11 @@ void CrewRowDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     auto* box = qobject_cast<QComboBox*>(editor);
     if (!box) {
         QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    if (crewRowKindOf(index) == Kind::Transportation) {
+        // A typed title goes as typed: the model finds the type ignoring case or offers to add it.
+        model->setData(index, box->currentText(), Qt::EditRole);
         return;
     }
     int chosen = box->currentIndex();

@@ -1,8 +1,9 @@
 // Paints the crew pane's rows by kind: department rows and additional-crew lines on their fills,
 // the headers on grey across the table, notes as the note row draws them, a computed call as a
 // plain label and a typed one on an input's ground, the colour code with its swatch, and the row's
-// buttons at its right end. Gives the two list columns their combo boxes: the call types and the
-// colour codes. It stores nothing: the chosen entry or typed text goes to the model.
+// buttons at its right end. Gives the list columns their combo boxes: the call types, the colour
+// codes and a transport line's transportation type (a typed title goes to the model as typed).
+// It stores nothing: the chosen entry or typed text goes to the model.
 
 #pragma once
 

@@ -80,7 +80,8 @@ CrewRowsModel::CrewRowsModel(kestrin::Production& production, CrewRows& rows, QO
       m_rows(&rows),
       m_colorCodes(production),
       m_colorCodeList(PickListMatch::UpperCased,
-                      PickListModel<kestrin::CallSheetCrewColorCode>::First::Blank) {
+                      PickListModel<kestrin::CallSheetCrewColorCode>::First::Blank),
+      m_transportation(production) {
     m_colorCodes.retainAll();
     kestrin::sortRowsBySortOrder(m_colorCodes.list());
     m_colorCodeList.setRecords(&m_colorCodes.list());
@@ -96,6 +97,7 @@ CrewRowsModel::~CrewRowsModel() {
 void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
     beginResetModel();
     m_day = day;
+    m_transportation.refreshTypes();
     m_chain.reset();
     if (day) {
         // The day's calls as the file holds them.
@@ -301,15 +303,11 @@ QVariant CrewRowsModel::rowData(const CrewRow& row, int rowIndex, int column, in
             return CallSheetNoteRowDelegate::styleData(
                 callSheetNoteRowStyle(row.note.get(), QFont()), role);
         }
-        case Kind::Transportation:
-            if (role != Qt::DisplayRole) {
-                return {};
-            }
-            if (column == NameColumn) {
-                return Tr::tr("Transportation: %1").arg(row.transportation->description());
-            }
-            return column == CallColumn ? CallSheetTimeField::shownTime(row.transportation->time())
-                                        : QVariant();
+        case Kind::Transportation: {
+            const auto field = transportationFieldOfColumn(column);
+            return field ? m_transportation.personCellData(*row.transportation, *field, role)
+                         : QVariant();
+        }
         default:
             return callData(row, rowIndex, column, role);
     }
@@ -446,6 +444,9 @@ Qt::ItemFlags CrewRowsModel::flags(const QModelIndex& index) const {
     if (row->kind == Kind::Member) {
         flags |= Qt::ItemIsDropEnabled;
     }
+    if (row->kind == Kind::Transportation) {
+        return transportationFieldOfColumn(index.column()) ? flags | Qt::ItemIsEditable : flags;
+    }
     const CrewCallDisplay* shown = display(index.row());
     if (!isCallRow(row->kind) || !shown) {
         return flags;
@@ -501,6 +502,9 @@ bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!row || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
     }
+    if (row->kind == Kind::Transportation) {
+        return editTransportation(index, *row, value.toString());
+    }
     const kestrin::CrewCallKey key = keyOf(*row);
     kestrin::Production& production = *m_production;
     const QString text = value.toString().trimmed();
@@ -543,6 +547,39 @@ bool CrewRowsModel::setData(const QModelIndex& index, const QVariant& value, int
         default:
             return false;
     }
+}
+
+std::optional<TransportationRowEdits::Field> CrewRowsModel::transportationFieldOfColumn(
+    int column) {
+    switch (column) {
+        case NameColumn:
+            return TransportationRowEdits::Field::Description;
+        case kTransportationTypeFirstColumn:
+            return TransportationRowEdits::Field::Type;
+        case CallColumn:
+            return TransportationRowEdits::Field::Time;
+        case kTransportationNotesFirstColumn:
+            return TransportationRowEdits::Field::Notes;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool CrewRowsModel::editTransportation(const QModelIndex& index, const CrewRow& row,
+                                       const QString& text) {
+    const auto field = transportationFieldOfColumn(index.column());
+    return field && editTransportationCell(*this, m_transportation, index, *row.transportation,
+                                           *field, text);
+}
+
+bool CrewRowsModel::transportationTypeAnswered(const QString& scheduledTransportationUUID,
+                                               const QString& title, bool yes) {
+    const int row = m_rows->rowOfNoteOrTransportation(scheduledTransportationUUID);
+    const CrewRow* crew = m_rows->at(row);
+    return !crew || crew->kind != Kind::Transportation ||
+           answerTransportationTypeOffer(*this, m_transportation,
+                                         index(row, kTransportationTypeFirstColumn),
+                                         *crew->transportation, title, yes);
 }
 
 QStringList CrewRowsModel::mimeTypes() const {

@@ -4,10 +4,14 @@
 // the data layer, which stores the day's calls again; the rows whose records the stored calls name
 // refresh, the others are left alone. Crew, lines and notes drag as plain text; a crew or line
 // text dropped on a crew member links it, a note dropped between rows reorders its notes.
+// A crew member's transport line uses the columns its own way, every user editing them:
+// description (name), type (call type and minutes, spanned by the pane), time (call) and notes
+// (from the second minutes to the asterisk, spanned as well).
 
 #pragma once
 
 #include "app/callsheet_panels/crew_rows.h"
+#include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/common/pick_list_model.h"
 #include "kestrin/daily_schedule/crew_call_chain.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
@@ -37,6 +41,11 @@ public:
         ButtonsColumn,
         ColumnCount,
     };
+    // The columns a transport line's type and notes span.
+    static constexpr int kTransportationTypeFirstColumn = CallTypeColumn;
+    static constexpr int kTransportationTypeLastColumn = MinutesColumn;
+    static constexpr int kTransportationNotesFirstColumn = SecondMinutesColumn;
+    static constexpr int kTransportationNotesLastColumn = AsteriskColumn;
     enum Role {
         KindRole = Qt::UserRole + 90,  // CrewRow::Kind as an int
         ButtonsRole,                   // the captions of the row's buttons, right to left
@@ -70,6 +79,14 @@ public:
     QStringList callTypeTitles(int row) const;
     // The colour codes as the colour list offers them, a blank entry first.
     PickListModel<kestrin::CallSheetCrewColorCode>* colorCodeList() { return &m_colorCodeList; }
+    // The transportation types as a transport line's type cell offers them.
+    PickListModel<kestrin::TransportationType>* transportationTypeList() {
+        return m_transportation.typeList();
+    }
+    // The answer to the offer to add a typed type (transportationTypeNotListed) for the line of
+    // the key: "Yes" adds it and the line takes it. False when the write failed.
+    bool transportationTypeAnswered(const QString& scheduledTransportationUUID,
+                                    const QString& title, bool yes);
     // The resolved call of a crew, line or department row; none for other rows.
     const kestrin::CrewCallDisplay* display(int row) const;
     // The names of a row's buttons, right to left (as ButtonsRole captions them).
@@ -104,12 +121,16 @@ public:
 Q_SIGNALS:
     // A typed text that is no time: nothing was stored.
     void invalidTime(const QModelIndex& index);
+    // A transport line's typed type names no type: the pane offers to add it.
+    void transportationTypeNotListed(const QModelIndex& index, const QString& title);
     // The file refused the write.
     void writeRefused();
 
 private:
     QVariant rowData(const CrewRow& row, int rowIndex, int column, int role) const;
     QVariant callData(const CrewRow& row, int rowIndex, int column, int role) const;
+    static std::optional<TransportationRowEdits::Field> transportationFieldOfColumn(int column);
+    bool editTransportation(const QModelIndex& index, const CrewRow& row, const QString& text);
     QString departmentTitle(const CrewRow& row) const;
     kestrin::CrewCallKey keyOf(const CrewRow& row) const;
     void resolve(int row);
@@ -127,6 +148,7 @@ private:
     bool m_transportationDeletable = false;
     kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
     PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
+    TransportationRowEdits m_transportation;
 };
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include "app/callsheet_panels/departmental_item_view_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
+#include "kestrin/breakdown/pick_list_additions.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
@@ -260,19 +261,11 @@ void DepartmentalItemViewController::newEquipmentAnswered(qint64 button) {
         m_cmbItem->setEditText(QString());
         return;
     }
-    auto equipment = std::make_shared<kestrin::SpecialEquipment>();
-    equipment->setProductionUUID(m_production->productionUUID());
-    equipment->setTitle(m_cmbItem->currentText());
-    const auto user = m_production->currentUser();
-    if (user && kestrin::participantUUIDHasRoleForUnitRoleType(
-                    *m_production, user->participantUUID(), kestrin::kUnitRoleDepartmentHead)) {
-        equipment->setOwnerDepartmentUUID(user->permissionsDepartmentUUID());
-    }
-    if (!equipment->insertIntoDatabase(*m_production, true)) {
+    const auto equipment = kestrin::addSpecialEquipment(*m_production, m_cmbItem->currentText());
+    if (!equipment) {
         return;
     }
     // The cache's use is the one the offered list holds.
-    kestrin::addInsertedRecord(*m_production, equipment);
     m_specialEquipment.list().push_back(equipment);
     reloadEquipment(equipment->specialEquipmentUUID());
     enableSave();

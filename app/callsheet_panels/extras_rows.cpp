@@ -107,9 +107,12 @@ ExtraTypeHeading extraTypeHeading(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::Strip> strips(production);
     kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
         production, strips.list(), extra.stripBoardDayUUID(), extra.extraTypeUUID());
+    // Untitled strips (scenes without numbers) add nothing, not a lone ",".
     QStringList titles;
     for (const auto& strip : strips) {
-        titles << strip->title();
+        if (!strip->title().isEmpty()) {
+            titles << strip->title();
+        }
     }
     heading.strips = titles.join(QLatin1Char(','));
     heading.place = placeTitle(production, extra.reportPickupUUID());

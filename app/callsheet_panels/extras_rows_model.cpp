@@ -56,6 +56,7 @@ ExtrasRowsModel::~ExtrasRowsModel() {
 
 void ExtrasRowsModel::reload() {
     beginResetModel();
+    m_typedReadyTimes.clear();
     endResetModel();
 }
 
@@ -105,8 +106,12 @@ QVariant ExtrasRowsModel::groupData(const ExtrasRow& row, int column, int role) 
             return QString::number(group.quantity());
         case ActualColumn:
             return QString::number(row.actorCount);
-        case ReadyColumn:
-            return CallSheetTimeField::shownTime(group.readyTime());
+        case ReadyColumn: {
+            const auto typed = m_typedReadyTimes.constFind(group.scheduledExtraTimeUUID());
+            return typed != m_typedReadyTimes.constEnd()
+                       ? *typed
+                       : CallSheetTimeField::shownTime(group.readyTime());
+        }
         case ReportPickupPointColumn:
             return m_reportPickups.titleOf(group.reportPickupUUID());
         case ReportPickupMinutesColumn:
@@ -249,11 +254,16 @@ bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, i
     const auto field = fieldOfColumn(index.column());
     QString stored = value.toString();
     if (field == kestrin::ExtrasTimeField::ReadyTime) {
+        const QString key = row->group->scheduledExtraTimeUUID();
         const CallSheetTimeReading reading = CallSheetTimeField::read(stored);
         if (reading.isInvalid()) {
+            // The typed text stays; the group keeps its ready time and computed times.
+            m_typedReadyTimes.insert(key, stored);
+            Q_EMIT dataChanged(index, index);
             Q_EMIT invalidTime(index);
             return false;
         }
+        m_typedReadyTimes.remove(key);
         stored = reading.stored;
     } else if (field == kestrin::ExtrasTimeField::ReportPickup &&
                !m_reportPickups.list()->keyForIndex(value.toInt(), &stored)) {

@@ -13,6 +13,7 @@
 
 #include <QAbstractTableModel>
 #include <QFont>
+#include <QHash>
 
 namespace tarvo {
 
@@ -118,6 +119,9 @@ private:
     QString m_stripBoardDayUUID;
     QFont m_noteLabelFont;
     ReportPickupPicks m_reportPickups;
+    // A group's typed ready time that reads as no time stays shown, unstored, until the group's
+    // ready time is entered again or the rows are read again; by the group's key.
+    QHash<QString, QString> m_typedReadyTimes;
 };
 
 }  // namespace tarvo

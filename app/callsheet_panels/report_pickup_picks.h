@@ -5,6 +5,7 @@
 
 #include "app/common/pick_list_model.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/report_pickup.h"
 

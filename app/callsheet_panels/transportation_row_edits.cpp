@@ -1,13 +1,22 @@
-// What a transportation row does with the user's edits.
+// What a transportation row shows and does with the user's edits.
 
 #include "app/callsheet_panels/transportation_row_edits.h"
 
+#include "app/callsheet_panels/tr.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
-#include "kestrin/daily_schedule/transportation_type_repository.h"
+#include "kestrin/daily_schedule/transportation_line_edits.h"
 #include "kestrin/records/participant.h"
 
+#include <QColor>
+
 namespace tarvo {
+
+namespace {
+
+using LineField = kestrin::TransportationLineField;
+
+}  // namespace
 
 TransportationRowEdits::TransportationRowEdits(kestrin::Production& production)
     : m_production(&production), m_types(production) {
@@ -22,6 +31,10 @@ void TransportationRowEdits::refreshTypes() {
 }
 
 QString TransportationRowEdits::typeTitle(const kestrin::ScheduledTransportation& row) const {
+    const auto typed = m_typedTitles.constFind(row.scheduledTransportationUUID());
+    if (typed != m_typedTitles.constEnd()) {
+        return *typed;
+    }
     for (const auto& type : m_types) {
         if (!row.transportationTypeUUID().isEmpty() &&
             type->transportationTypeUUID() == row.transportationTypeUUID()) {
@@ -29,6 +42,44 @@ QString TransportationRowEdits::typeTitle(const kestrin::ScheduledTransportation
         }
     }
     return {};
+}
+
+QString TransportationRowEdits::shown(const kestrin::ScheduledTransportation& row,
+                                      Field field) const {
+    switch (field) {
+        case Field::Type:
+            return typeTitle(row);
+        case Field::Time:
+            return CallSheetTimeField::shownTime(row.time());
+        case Field::Description:
+            return row.description();
+        case Field::Notes:
+            return row.notes();
+    }
+    return {};
+}
+
+QVariant TransportationRowEdits::personCellData(const kestrin::ScheduledTransportation& row,
+                                                Field field, int role) const {
+    const QString text = shown(row, field);
+    const bool placeholder = text.isEmpty() && (field == Field::Type || field == Field::Notes);
+    switch (role) {
+        case Qt::EditRole:
+            return text;
+        case Qt::DisplayRole:
+            if (field == Field::Description) {
+                return callsheet_panels::Tr::tr("Transportation: %1").arg(text);
+            }
+            if (placeholder) {
+                return field == Field::Type ? callsheet_panels::Tr::tr("Type")
+                                            : callsheet_panels::Tr::tr("Notes");
+            }
+            return text;
+        case Qt::ForegroundRole:
+            return placeholder ? QVariant(QColor(Qt::gray)) : QVariant();
+        default:
+            return {};
+    }
 }
 
 bool TransportationRowEdits::mayDelete(kestrin::Production& production) {
@@ -41,60 +92,68 @@ bool TransportationRowEdits::mayDelete(kestrin::Production& production) {
                                                           kestrin::kUnitRoleScheduleOwner);
 }
 
-void TransportationRowEdits::pickType(kestrin::ScheduledTransportation& row, int typeIndex) {
-    if (typeIndex < 0 || typeIndex >= static_cast<int>(m_types.size())) {
-        return;
+TransportationRowEdits::Edit TransportationRowEdits::edit(
+    const kestrin::ScheduledTransportation& row, Field field, const QString& text) {
+    const QString key = row.scheduledTransportationUUID();
+    QString value = text;
+    LineField lineField = LineField::Notes;
+    switch (field) {
+        case Field::Type: {
+            const auto type = m_typeList.recordForIndex(m_typeList.indexOfText(text));
+            if (!type) {
+                m_typedTitles.insert(key, text);
+                return Edit::TypeNotListed;
+            }
+            m_typedTitles.remove(key);
+            value = type->transportationTypeUUID();
+            lineField = LineField::Type;
+            break;
+        }
+        case Field::Time: {
+            const CallSheetTimeReading reading = CallSheetTimeField::read(text);
+            // A line keeps a time: an empty text is refused like an unreadable one.
+            if (!reading.isTime()) {
+                return Edit::InvalidTime;
+            }
+            value = reading.stored;
+            lineField = LineField::Time;
+            break;
+        }
+        case Field::Description:
+            lineField = LineField::Description;
+            break;
+        case Field::Notes:
+            break;
     }
-    row.setTransportationTypeUUID(
-        m_types[static_cast<size_t>(typeIndex)]->transportationTypeUUID());
+    switch (kestrin::setTransportationLineField(*m_production, key, lineField, value)) {
+        case kestrin::TransportationLineEdit::Stored:
+        case kestrin::TransportationLineEdit::Unchanged:
+            return field == Field::Time && row.entityUUID().isEmpty() ? Edit::Moved : Edit::Stored;
+        case kestrin::TransportationLineEdit::NotFound:
+        case kestrin::TransportationLineEdit::Failed:
+            break;
+    }
+    return Edit::Failed;
 }
 
-bool TransportationRowEdits::pickTypeTitled(kestrin::ScheduledTransportation& row,
-                                            const QString& title) {
-    const int index = m_typeList.indexOfText(title);
-    if (index < 0) {
+bool TransportationRowEdits::answerTypeOffer(const kestrin::ScheduledTransportation& row,
+                                             const QString& title, bool yes) {
+    const QString key = row.scheduledTransportationUUID();
+    if (!yes) {
+        if (!row.transportationTypeUUID().isEmpty()) {
+            m_typedTitles.remove(key);
+        }
+        return true;
+    }
+    const auto type = kestrin::addTransportationTypeForLine(*m_production, key, title);
+    if (!type) {
         return false;
     }
-    pickType(row, index);
-    return true;
-}
-
-bool TransportationRowEdits::addType(kestrin::ScheduledTransportation& row, const QString& title) {
-    auto type = std::make_shared<kestrin::TransportationType>();
-    type->setTitle(title);
-    type->setProductionUUID(m_production->productionUUID());
-    type->setSortOrder(kestrin::maxTransportationSortOrder(*m_production) + 1);
-    if (!type->insertIntoDatabase(*m_production, true)) {
-        return false;
-    }
+    m_typedTitles.remove(key);
     // The cache's use is the one this row's list holds.
-    kestrin::addInsertedRecord(*m_production, type);
     m_types.list().push_back(type);
     m_typeList.reload();
-    pickType(row, static_cast<int>(m_types.size()) - 1);
     return true;
-}
-
-TransportationRowEdits::TimeEdit TransportationRowEdits::setTime(
-    kestrin::ScheduledTransportation& row, const QString& text) {
-    const CallSheetTimeReading reading = CallSheetTimeField::read(text);
-    // A line keeps a time: an empty text is refused like an unreadable one.
-    if (!reading.isTime()) {
-        return TimeEdit::Invalid;
-    }
-    if (reading.stored != row.time()) {
-        row.setTime(reading.stored);
-    }
-    return row.entityUUID().isEmpty() ? TimeEdit::Moved : TimeEdit::Saved;
-}
-
-void TransportationRowEdits::setDescription(kestrin::ScheduledTransportation& row,
-                                            const QString& text) {
-    row.setDescription(text);
-}
-
-void TransportationRowEdits::setNotes(kestrin::ScheduledTransportation& row, const QString& text) {
-    row.setNotes(text);
 }
 
 }  // namespace tarvo

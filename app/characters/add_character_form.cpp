@@ -2,9 +2,11 @@
 
 #include "app/characters/add_character_form.h"
 
+#include "kestrin/cast/character_edits.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -86,14 +88,11 @@ kestrin::CharacterPtr insertNewCharacter(kestrin::Production& production,
                                          const kestrin::CharacterType& type,
                                          const QString& episodeUUID, const QString& number,
                                          const QString& name) {
-    auto character = std::make_shared<kestrin::Character>();
-    character->setProductionUUID(production.productionUUID());
-    character->setCharacterNumber(number);
-    character->setCharacterName(name);
-    character->setEpisodeUUID(
-        production.productionType() == kestrin::kSeriesProductionType ? episodeUUID : QString());
-    character->setCharacterTypeUUID(type.characterTypeUUID());
-    if (!character->insertIntoDatabase(production, true)) {
+    kestrin::UnitOfWork work(production);
+    const auto character = kestrin::addCharacter(
+        production, work, {number, name, type.characterTypeUUID(), episodeUUID});
+    if (!character || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     return character;

@@ -2,11 +2,11 @@
 
 #include "app/characters/character_editing.h"
 
+#include "kestrin/cast/character_edits.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/character_writes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 
@@ -18,9 +18,14 @@ using kestrin::Character;
 using kestrin::CharacterPtr;
 using kestrin::RetainedRecords;
 
-bool CharacterEditing::save() {
+bool CharacterEditing::write(const std::function<void(Character&)>& change) {
     // On failure the record holds what is stored again, which the fields then show.
-    return kestrin::saveAlone(m_production, m_character);
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::changeCharacter(work, m_character, change) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
 }
 
 CharacterEditing::NumberCommit CharacterEditing::commitNumber(const QString& text) {
@@ -42,8 +47,9 @@ CharacterEditing::NumberCommit CharacterEditing::commitNumber(const QString& tex
         m_clash = other;
         return other->numberLockedFlag() == 1 ? NumberCommit::LockedClash : NumberCommit::Swap;
     }
-    m_character->setCharacterNumber(text);
-    return save() ? NumberCommit::Saved : NumberCommit::Failed;
+    return write([&](Character& character) { character.setCharacterNumber(text); })
+               ? NumberCommit::Saved
+               : NumberCommit::Failed;
 }
 
 bool CharacterEditing::swapNumbers(const QString& text) {
@@ -67,18 +73,18 @@ CharacterEditing::NameCommit CharacterEditing::commitName(const QString& text) {
     if (!found.empty() && found.front()->characterUUID() != m_character->characterUUID()) {
         return NameCommit::Clash;
     }
-    m_character->setCharacterName(name);
-    return save() ? NameCommit::Saved : NameCommit::Failed;
+    return write([&](Character& character) { character.setCharacterName(name); })
+               ? NameCommit::Saved
+               : NameCommit::Failed;
 }
 
 bool CharacterEditing::commitAlias(const QString& text) {
-    m_character->setAKA(text);
-    return save();
+    return write([&](Character& character) { character.setAKA(text); });
 }
 
 bool CharacterEditing::commitDropDays(const QString& text) {
-    m_character->setDropDays(kestrin::longLongValue(text));
-    return save();
+    return write(
+        [&](Character& character) { character.setDropDays(kestrin::longLongValue(text)); });
 }
 
 QString CharacterEditing::nextNumberForType(kestrin::Production& production,
@@ -92,48 +98,48 @@ QString CharacterEditing::nextNumberForType(kestrin::Production& production,
 
 bool CharacterEditing::chooseType(const kestrin::CharacterType& type) {
     const QString number = nextNumberForType(m_production, type);
-    m_character->setCharacterTypeUUID(type.characterTypeUUID());
-    if (m_character->numberLockedFlag() != 1) {
-        m_character->setCharacterNumber(number);
-    }
-    return save();
+    return write([&](Character& character) {
+        character.setCharacterTypeUUID(type.characterTypeUUID());
+        if (character.numberLockedFlag() != 1) {
+            character.setCharacterNumber(number);
+        }
+    });
 }
 
 bool CharacterEditing::toggleNumberLock() {
-    m_character->setNumberLockedFlag(m_character->numberLockedFlag() == 1 ? 0 : 1);
-    return save();
+    return write([](Character& character) {
+        character.setNumberLockedFlag(character.numberLockedFlag() == 1 ? 0 : 1);
+    });
 }
 
 bool CharacterEditing::setGender(const CharacterRights& rights, const QString& gender) {
     if (!rights.fileOwner) {
         return false;
     }
-    m_character->setGender(gender);
-    return save();
+    return write([&](Character& character) { character.setGender(gender); });
 }
 
 bool CharacterEditing::setHasStandIn(const CharacterRights& rights, bool on) {
     if (!rights.fileOwner) {
         return false;
     }
-    m_character->setHasStandInFlag(on ? 1 : 0);
-    return save();
+    return write([on](Character& character) { character.setHasStandInFlag(on ? 1 : 0); });
 }
 
 bool CharacterEditing::setDisableHold(const CharacterRights& rights, bool on) {
     if (!rights.fileOwner) {
         return false;
     }
-    m_character->setDisableHoldFlag(on ? 1 : 0);
-    if (on) {
-        m_character->setDropDays(0);
-    }
-    return save();
+    return write([on](Character& character) {
+        character.setDisableHoldFlag(on ? 1 : 0);
+        if (on) {
+            character.setDropDays(0);
+        }
+    });
 }
 
 bool CharacterEditing::castActor(const kestrin::Actor& actor) {
-    m_character->setActorUUID(actor.actorUUID());
-    return save();
+    return write([&](Character& character) { character.setActorUUID(actor.actorUUID()); });
 }
 
 kestrin::ActorPtr CharacterEditing::castMasterActor(kestrin::MasterData& master,
@@ -154,8 +160,7 @@ kestrin::ActorPtr CharacterEditing::castMasterActor(kestrin::MasterData& master,
 }
 
 bool CharacterEditing::removeActor() {
-    m_character->setActorUUID(QString());
-    return save();
+    return write([](Character& character) { character.setActorUUID(QString()); });
 }
 
 QString CharacterEditing::previousInList(const QStringList& list, const QString& characterUUID) {

@@ -17,6 +17,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tarvo {
 
@@ -75,7 +76,8 @@ public:
     static QString nextInList(const QStringList& list, const QString& characterUUID);
 
 private:
-    bool save();
+    // One change of the character, written at once in a unit of work of its own.
+    bool write(const std::function<void(kestrin::Character&)>& change);
 
     kestrin::Production& m_production;
     kestrin::CharacterPtr m_character;

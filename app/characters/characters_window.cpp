@@ -17,6 +17,7 @@
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_deletion.h"
+#include "kestrin/cast/character_edits.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
@@ -178,10 +179,10 @@ void CharactersWindow::deleteCharacterAnswered(qint64 button) {
 }
 
 void CharactersWindow::addCharacter() {
-    auto character = std::make_shared<kestrin::Character>();
-    character->setProductionUUID(m_production.productionUUID());
-    character->setCharacterNumber(QString::number(kestrin::maxCharacterNumber(m_production) + 1));
-    if (!character->insertIntoDatabase(m_production, true)) {
+    kestrin::UnitOfWork work(m_production);
+    const auto character = kestrin::addNextNumberedCharacter(m_production, work);
+    if (!character || !work.commit()) {
+        work.rollback();
         showMessage(Tr::tr("Add Character"), Tr::tr("The character could not be added."));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/characters/extra_types_model.h"
 
+#include "kestrin/cast/extra_type_edits.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"
@@ -72,12 +73,11 @@ QStringList ExtraTypesModel::extraTypeUUIDs() const {
 }
 
 int ExtraTypesModel::addExtraType() {
-    auto type = std::make_shared<kestrin::ExtraType>();
-    type->setProductionUUID(m_production.productionUUID());
-    if (!type->insertIntoDatabase(m_production, true)) {
+    // Stored and cached with one use, which the list gives back when it lets the row go.
+    const auto type = kestrin::addExtraType(m_production, QString());
+    if (!type) {
         return -1;
     }
-    kestrin::addInsertedRecord(m_production, type);
     auto sorted = m_extraTypes;
     sorted.push_back(type);
     kestrin::mergeSort(sorted, titleBefore);

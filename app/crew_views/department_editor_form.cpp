@@ -1,10 +1,11 @@
 #include "app/crew_views/department_editor_form.h"
 
+#include "app/common/shown_record_edit.h"
 #include "app/crew_views/tr.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/crew/department_edits.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/master_department_repository.h"
 
@@ -123,13 +124,18 @@ DepartmentEditorForm::SaveResult DepartmentEditorForm::save(const DepartmentShee
     if (m_department) {
         result.titleChanged = m_department->title() != values.title;
         result.markerChanged = m_department->flag() != values.marker;
-        applyDepartmentValues(*m_department, values);
-        if (!isNew() && (!m_production || !kestrin::saveAlone(*m_production, m_department))) {
+        // A new department takes the values in memory: the departments list inserts it.
+        if (!editShownRecord<kestrin::Department>(
+                m_production, m_department, !isNew(), kestrin::changeDepartment,
+                [&](kestrin::Department& record) { applyDepartmentValues(record, values); })) {
             return writeFailed(m_department->title());
         }
     } else if (m_masterDepartment) {
-        applyDepartmentValues(*m_masterDepartment, values);
-        if (!isNew() && (!m_masterData || !kestrin::saveAlone(*m_masterData, m_masterDepartment))) {
+        if (!editShownRecord<kestrin::MasterDepartment>(m_masterData, m_masterDepartment, !isNew(),
+                                                        kestrin::changeMasterDepartment,
+                                                        [&](kestrin::MasterDepartment& record) {
+                                                            applyDepartmentValues(record, values);
+                                                        })) {
             return writeFailed(m_masterDepartment->title());
         }
     }

@@ -1,10 +1,11 @@
 #include "app/crew_views/department_title_editor_form.h"
 
+#include "app/common/shown_record_edit.h"
 #include "app/crew_views/department_editor_form.h"
 #include "app/crew_views/tr.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/crew/department_edits.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 
 #include <QCoreApplication>
@@ -137,13 +138,20 @@ DepartmentTitleEditorForm::SaveResult DepartmentTitleEditorForm::save(
         }
     }
     if (m_title) {
-        applyTitleValues(*m_title, values);
-        if (!isNew() && (!m_production || !kestrin::saveAlone(*m_production, m_title))) {
+        // A new title takes the values in memory: the departments list inserts it.
+        if (!editShownRecord<kestrin::DepartmentParticipantTitle>(
+                m_production, m_title, !isNew(), kestrin::changeDepartmentTitle,
+                [&](kestrin::DepartmentParticipantTitle& record) {
+                    applyTitleValues(record, values);
+                })) {
             return writeFailed(m_title->title());
         }
     } else if (m_masterTitle) {
-        applyTitleValues(*m_masterTitle, values);
-        if (!isNew() && (!m_masterData || !kestrin::saveAlone(*m_masterData, m_masterTitle))) {
+        if (!editShownRecord<kestrin::MasterDepartmentParticipantTitle>(
+                m_masterData, m_masterTitle, !isNew(), kestrin::changeMasterDepartmentTitle,
+                [&](kestrin::MasterDepartmentParticipantTitle& record) {
+                    applyTitleValues(record, values);
+                })) {
             return writeFailed(m_masterTitle->title());
         }
     }

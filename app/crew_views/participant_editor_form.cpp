@@ -3,6 +3,7 @@
 #include "app/crew_views/editor_dates.h"
 #include "app/crew_views/participant_row_texts.h"
 
+#include "app/common/shown_record_edit.h"
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/sharing_box.h"
 #include "kestrin/core/date_display_texts.h"
@@ -10,7 +11,6 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_lookups.h"
@@ -19,9 +19,9 @@
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/file_owners.h"
 #include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
-#include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/settings/production_setting_keys.h"
@@ -112,14 +112,27 @@ bool ParticipantEditorForm::isStored() const {
                          : (m_master && !m_master->masterParticipantUUID().isEmpty());
 }
 
-void ParticipantEditorForm::saveIfStored() {
-    if (!isStored()) {
-        return;
-    }
-    const bool written = m_participant
-                             ? m_production && kestrin::saveAlone(*m_production, m_participant)
-                             : m_masterData && kestrin::saveAlone(*m_masterData, m_master);
+template <class Change>
+void ParticipantEditorForm::edit(const Change& change) {
+    const bool written =
+        m_participant
+            ? editShownRecord<kestrin::Participant>(m_production, m_participant, isStored(),
+                                                    kestrin::changeParticipant, change)
+        : m_master
+            ? editShownRecord<kestrin::MasterParticipant>(m_masterData, m_master, isStored(),
+                                                          kestrin::changeMasterParticipant, change)
+            : true;
     if (!written && m_writeRefused) {
+        m_writeRefused();
+    }
+}
+
+void ParticipantEditorForm::editParticipant(
+    const std::function<void(kestrin::Participant&)>& change) {
+    if (m_participant &&
+        !editShownRecord<kestrin::Participant>(m_production, m_participant, isStored(),
+                                               kestrin::changeParticipant, change) &&
+        m_writeRefused) {
         m_writeRefused();
     }
 }
@@ -282,13 +295,11 @@ void ParticipantEditorForm::commitFields(const ParticipantContactFields& fields,
                         fields.lastName != m_participant->lastName() ||
                         fields.email != m_participant->emailAddress() ||
                         fields.phone != m_participant->phone();
-        copyFields(*m_participant, fields);
-        m_participant->setMasterCountryUUID(country);
-    } else if (m_master) {
-        copyFields(*m_master, fields);
-        m_master->setMasterCountryUUID(country);
     }
-    saveIfStored();
+    edit([&](auto& record) {
+        copyFields(record, fields);
+        record.setMasterCountryUUID(country);
+    });
 }
 
 void ParticipantEditorForm::selectCountry(int index) {
@@ -296,12 +307,7 @@ void ParticipantEditorForm::selectCountry(int index) {
         return;  // a new record takes the country at the next field commit
     }
     const QString key = m_countries[static_cast<size_t>(index)].masterCountryUUID;
-    if (m_participant) {
-        m_participant->setMasterCountryUUID(key);
-    } else {
-        m_master->setMasterCountryUUID(key);
-    }
-    saveIfStored();
+    edit([&](auto& record) { record.setMasterCountryUUID(key); });
 }
 
 void ParticipantEditorForm::selectDepartment(int index) {
@@ -309,10 +315,12 @@ void ParticipantEditorForm::selectDepartment(int index) {
         return;
     }
     m_departmentIndex = index;
-    m_participant->setDepartmentUUID(
-        index == 0 ? QString() : m_departments[static_cast<size_t>(index)]->departmentUUID());
-    m_participant->setDepartmentParticipantTitleUUID(QString());
-    saveIfStored();
+    const QString department =
+        index == 0 ? QString() : m_departments[static_cast<size_t>(index)]->departmentUUID();
+    editParticipant([&](kestrin::Participant& participant) {
+        participant.setDepartmentUUID(department);
+        participant.setDepartmentParticipantTitleUUID(QString());
+    });
     m_titleIndex = -1;
     loadTitles();
 }
@@ -322,24 +330,23 @@ void ParticipantEditorForm::selectTitle(int index) {
         return;
     }
     m_titleIndex = index;
-    m_participant->setDepartmentParticipantTitleUUID(
+    const QString title =
         index == 0 ? QString()
-                   : m_titles[static_cast<size_t>(index)]->departmentParticipantTitleUUID());
-    saveIfStored();
+                   : m_titles[static_cast<size_t>(index)]->departmentParticipantTitleUUID();
+    editParticipant([&](kestrin::Participant& participant) {
+        participant.setDepartmentParticipantTitleUUID(title);
+    });
 }
 
 void ParticipantEditorForm::setHireDate(const std::optional<QDate>& date) {
-    if (m_participant) {
-        m_participant->setHireDate(storedDate(date));
-        saveIfStored();
-    }
+    editParticipant(
+        [&](kestrin::Participant& participant) { participant.setHireDate(storedDate(date)); });
 }
 
 void ParticipantEditorForm::setTerminationDate(const std::optional<QDate>& date) {
-    if (m_participant) {
-        m_participant->setTerminationDate(storedDate(date));
-        saveIfStored();
-    }
+    editParticipant([&](kestrin::Participant& participant) {
+        participant.setTerminationDate(storedDate(date));
+    });
 }
 
 EditorClick ParticipantEditorForm::fileOwnerClicked() {
@@ -351,8 +358,7 @@ EditorClick ParticipantEditorForm::fileOwnerClicked() {
                               *m_production, m_participant->participantUUID())) {
             return EditorClick::LastFileOwner;
         }
-        m_participant->setFileOwnerFlag(0);
-        saveIfStored();
+        editParticipant([](kestrin::Participant& participant) { participant.setFileOwnerFlag(0); });
         return EditorClick::Applied;
     }
     m_question = EditorQuestion::ChangeFileOwner;
@@ -361,9 +367,8 @@ EditorClick ParticipantEditorForm::fileOwnerClicked() {
 
 void ParticipantEditorForm::answerFileOwner(bool yes) {
     m_question = EditorQuestion::None;
-    if (yes && m_participant) {
-        m_participant->setFileOwnerFlag(1);
-        saveIfStored();
+    if (yes) {
+        editParticipant([](kestrin::Participant& participant) { participant.setFileOwnerFlag(1); });
     }
 }
 
@@ -372,8 +377,8 @@ EditorClick ParticipantEditorForm::scriptManagerClicked() {
         return EditorClick::Revert;
     }
     if (m_participant->scriptManagerFlag() != 1) {
-        m_participant->setScriptManagerFlag(1);
-        saveIfStored();
+        editParticipant(
+            [](kestrin::Participant& participant) { participant.setScriptManagerFlag(1); });
         return EditorClick::Applied;
     }
     m_question = EditorQuestion::ChangeScriptManager;
@@ -382,9 +387,9 @@ EditorClick ParticipantEditorForm::scriptManagerClicked() {
 
 void ParticipantEditorForm::answerScriptManager(bool yes) {
     m_question = EditorQuestion::None;
-    if (yes && m_participant) {
-        m_participant->setScriptManagerFlag(0);
-        saveIfStored();
+    if (yes) {
+        editParticipant(
+            [](kestrin::Participant& participant) { participant.setScriptManagerFlag(0); });
     }
 }
 
@@ -393,12 +398,11 @@ EditorClick ParticipantEditorForm::shareProjectDataClicked() {
         return EditorClick::Revert;
     }
     qint64 status = m_participant->dataSharingStatus();
+    // Only an applied click changes the status.
     const EditorClick click = sharingBoxClicked(status, true, m_question);
-    if (status != m_participant->dataSharingStatus()) {
-        m_participant->setDataSharingStatus(status);
-    }
     if (click == EditorClick::Applied) {
-        saveIfStored();
+        editParticipant(
+            [&](kestrin::Participant& participant) { participant.setDataSharingStatus(status); });
     }
     return click;
 }
@@ -413,17 +417,16 @@ std::optional<QString> ParticipantEditorForm::answerShareQuestion(qint64 button)
     qint64 status = before;
     const std::optional<QString> option = sharingQuestionAnswered(question, button, status);
     if (status != before) {
-        m_participant->setDataSharingStatus(status);
-        saveIfStored();
+        editParticipant(
+            [&](kestrin::Participant& participant) { participant.setDataSharingStatus(status); });
     }
     return option;
 }
 
 void ParticipantEditorForm::removalConfirmed() {
-    if (m_participant) {
-        m_participant->setDataSharingStatus(kestrin::kDataSharingNone);
-        saveIfStored();
-    }
+    editParticipant([](kestrin::Participant& participant) {
+        participant.setDataSharingStatus(kestrin::kDataSharingNone);
+    });
 }
 
 void ParticipantEditorForm::postNameChanged() const {
@@ -437,23 +440,13 @@ EditorClick ParticipantEditorForm::methodClicked(qint64 method) {
     if (!managesContacts()) {
         return EditorClick::Revert;
     }
-    if (m_participant) {
-        m_participant->setDataMethod(method);
-    } else if (m_master) {
-        m_master->setDataMethod(method);
-    }
-    saveIfStored();
+    edit([&](auto& record) { record.setDataMethod(method); });
     postNameChanged();
     return EditorClick::Applied;
 }
 
 void ParticipantEditorForm::sidesSizeClicked(qint64 sidesSize) {
-    if (m_participant) {
-        m_participant->setSidesSize(sidesSize);
-    } else if (m_master) {
-        m_master->setSidesSize(sidesSize);
-    }
-    saveIfStored();
+    edit([&](auto& record) { record.setSidesSize(sidesSize); });
 }
 
 void ParticipantEditorForm::postPhotoChanged() const {
@@ -467,49 +460,45 @@ void ParticipantEditorForm::postPhotoChanged() const {
 }
 
 bool ParticipantEditorForm::dropPhoto(const QByteArray& imageData) {
-    QString attachmentUUID;
+    const bool stored = isStored();
+    // A photo that was made but whose person could not take it is not kept either.
+    auto kept = [this](kestrin::UnitOfWork& work, bool made) {
+        if (made && work.commit()) {
+            return true;
+        }
+        const bool refused = !work.ok();
+        work.rollback();
+        if (refused && m_writeRefused) {
+            m_writeRefused();
+        }
+        return false;
+    };
     if (m_participant && m_production) {
-        auto attachment = kestrin::createAttachmentForEntityUUID(
-            *m_production, m_participant->participantUUID(), imageData,
-            kestrin::maxDroppedPhotoDimension(*m_production));
-        if (!attachment) {
+        kestrin::UnitOfWork work(*m_production);
+        const auto photo =
+            kestrin::dropParticipantPhoto(*m_production, work, m_participant, stored, imageData);
+        if (!kept(work, photo != nullptr)) {
             return false;
         }
-        attachment->setDescription(QStringLiteral("Participant Photo"));
-        if (!kestrin::saveAlone(*m_production, attachment)) {
-            return false;
-        }
-        kestrin::addInsertedRecord(*m_production, attachment);
-        m_droppedAttachment = isStored() ? nullptr : attachment;
-        attachmentUUID = attachment->attachmentUUID();
-        m_participant->setHeadShotAttachmentUUID(attachmentUUID);
+        kestrin::addInsertedRecord(*m_production, photo);
+        m_droppedAttachment = stored ? nullptr : photo;
     } else if (m_master && m_masterData) {
-        auto attachment = kestrin::createMasterAttachmentForEntityUUID(
-            *m_masterData, m_master->masterParticipantUUID(), imageData, kDefaultPhotoDimension);
-        if (!attachment) {
+        kestrin::UnitOfWork work(*m_masterData);
+        const auto photo = kestrin::dropMasterParticipantPhoto(
+            *m_masterData, work, m_master, stored, imageData, kDefaultPhotoDimension);
+        if (!kept(work, photo != nullptr)) {
             return false;
         }
-        attachment->setDescription(QStringLiteral("Participant Photo"));
-        if (!kestrin::saveAlone(*m_masterData, attachment)) {
-            return false;
-        }
-        m_droppedMasterAttachment = isStored() ? nullptr : attachment;
-        m_master->setHeadShotAttachmentUUID(attachment->masterAttachmentUUID());
+        m_droppedMasterAttachment = stored ? nullptr : photo;
     } else {
         return false;
     }
-    saveIfStored();
     postPhotoChanged();
     return true;
 }
 
 void ParticipantEditorForm::clearPhoto() {
-    if (m_participant) {
-        m_participant->setHeadShotAttachmentUUID(QString());
-    } else if (m_master) {
-        m_master->setHeadShotAttachmentUUID(QString());
-    }
-    saveIfStored();
+    edit([](auto& record) { record.setHeadShotAttachmentUUID(QString()); });
     postPhotoChanged();
 }
 
@@ -520,23 +509,26 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
             return SaveResult::TitleMissing;
         }
         if (!isStored() && m_production) {
-            if (!m_participant->insertIntoDatabase(*m_production, true)) {
+            if (!writeAlone(m_production, [&](kestrin::UnitOfWork& work) {
+                    return kestrin::insertParticipant(work, m_participant);
+                })) {
                 return SaveResult::WriteFailed;
             }
             // The photo and the saved copy follow the participant; the participant stands
             // without them when they fail, and the user is told.
             bool followersWritten = true;
             if (m_droppedAttachment) {
-                m_droppedAttachment->setEntityUUID(m_participant->participantUUID());
-                followersWritten = kestrin::saveAlone(*m_production, m_droppedAttachment);
+                followersWritten = writeAlone(m_production, [&](kestrin::UnitOfWork& work) {
+                    return kestrin::attachPhotoToPerson(work, m_droppedAttachment,
+                                                        m_participant->participantUUID());
+                });
                 m_droppedAttachment.reset();
             }
             if (addToMaster && m_masterData &&
                 !kestrin::masterParticipantExistsWithEmailAddress(*m_masterData, typedEmail)) {
-                auto master = kestrin::newMasterParticipant();
-                kestrin::copyFromParticipant(*master, *m_participant);
                 followersWritten =
-                    master->insertIntoDatabase(*m_masterData, false) && followersWritten;
+                    kestrin::addSavedCopyOfParticipant(*m_masterData, *m_participant) &&
+                    followersWritten;
             }
             if (!followersWritten) {
                 if (m_nameChanged) {
@@ -551,12 +543,16 @@ ParticipantEditorForm::SaveResult ParticipantEditorForm::save(bool addToMaster,
         return SaveResult::Saved;
     }
     if (m_master && !isStored() && m_masterData) {
-        if (!m_master->insertIntoDatabase(*m_masterData, true)) {
+        if (!writeAlone(m_masterData, [&](kestrin::UnitOfWork& work) {
+                return kestrin::insertMasterParticipant(work, m_master, true);
+            })) {
             return SaveResult::WriteFailed;
         }
         if (m_droppedMasterAttachment) {
-            m_droppedMasterAttachment->setEntityUUID(m_master->masterParticipantUUID());
-            const bool attached = kestrin::saveAlone(*m_masterData, m_droppedMasterAttachment);
+            const bool attached = writeAlone(m_masterData, [&](kestrin::UnitOfWork& work) {
+                return kestrin::attachMasterPhotoToPerson(work, m_droppedMasterAttachment,
+                                                          m_master->masterParticipantUUID());
+            });
             m_droppedMasterAttachment.reset();
             if (!attached) {
                 return SaveResult::WriteFailed;

@@ -167,7 +167,13 @@ public:
 
 private:
     bool managesContacts() const;
-    void saveIfStored();
+    // A change of the shown record (participant or saved participant, `change` taking either):
+    // written at once when the record is stored, else kept in memory for its insert; a refused
+    // write is told through the write-refused callback.
+    template <class Change>
+    void edit(const Change& change);
+    // The same for a change only a production participant has.
+    void editParticipant(const std::function<void(kestrin::Participant&)>& change);
     void loadTitles();
     void postPhotoChanged() const;
     void postNameChanged() const;

@@ -17,6 +17,7 @@
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
+#include "kestrin/crew/person_sharing_writes.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
@@ -63,25 +64,6 @@ bool accountReplyFits(const CrewServiceReply& reply, const QString& account) {
            !account.isEmpty() && reply.fields.at(1).compare(account, Qt::CaseInsensitive) == 0;
 }
 
-template <class R>
-void applyContactFields(R& record, const QStringList& f) {
-    record.setFirstName(f.at(4));
-    record.setLastName(f.at(5));
-    record.setPhone(f.at(6));
-    record.setEmailAddress(f.at(7));
-    record.setAddress1(f.at(8));
-    record.setAddress2(f.at(9));
-    record.setAddress3(f.at(10));
-    record.setCity(f.at(11));
-    record.setState(f.at(12));
-    record.setPostalCode(f.at(13));
-    record.setMasterCountryUUID(f.at(14));
-    record.setDataMethod(f.at(15).toLongLong());
-    record.setNameForSignature(f.at(18));
-    record.setSignatureFont(f.at(19));
-    record.setSignatureFontSize(f.at(20).toLongLong());
-}
-
 void postContactDataChanged(const QString& uuid) {
     kestrin::NotificationCenter::defaultCenter().post(
         QString::fromLatin1(kestrin::TRContactDataChangedNotification), nullptr,
@@ -116,15 +98,6 @@ QString joinedTitles(const QStringList& titles) {
     return text;
 }
 
-// Records an acceptance: accepted today, linked to the account in lower case.
-template <class R>
-bool saveAcceptance(R& record, const QString& today, const QString& account) {
-    record.setDataSharingStatus(kestrin::kDataSharingAccepted);
-    record.setInvitationAcceptedDate(today);
-    record.setTarvoSystemUserUUID(account.toLower());
-    return record.save();
-}
-
 // Applies a fitting reply to the record, saves it and tells who changed; false when the reply does
 // not fit or the record was not saved.
 template <class R>
@@ -132,8 +105,7 @@ bool applyAccountReply(R& record, const QString& key, const CrewServiceReply& re
     if (!accountReplyFits(reply, record.tarvoSystemUserUUID())) {
         return false;
     }
-    applyContactFields(record, reply.fields);
-    if (!record.save()) {
+    if (!kestrin::applyAccountContactFields(record, reply.fields)) {
         return false;
     }
     postContactDataChanged(key);
@@ -168,18 +140,8 @@ struct ParticipantSharingFlows::Invitee {
                      : QStringLiteral("Please enter an email addresss for %1.").arg(name());
     }
     bool saveStatus(qint64 status, const QString& sentDate) const {
-        return actor ? saveInvitationState(*actor, status, sentDate)
-                     : saveInvitationState(*participant, status, sentDate);
-    }
-
-private:
-    template <class R>
-    static bool saveInvitationState(R& record, qint64 status, const QString& sentDate) {
-        record.setDataSharingStatus(status);
-        if (!sentDate.isEmpty()) {
-            record.setInvitationSentDate(sentDate);
-        }
-        return record.save();
+        return actor ? kestrin::setInvitationState(*actor, status, sentDate)
+                     : kestrin::setInvitationState(*participant, status, sentDate);
     }
 };
 
@@ -576,7 +538,7 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
         if (const auto participant =
                 kestrin::getRecordForUUID<kestrin::Participant>(*m_production, personUUID)) {
             name = kestrin::fullName(*participant);
-            saved = saveAcceptance(*participant, today, account);
+            saved = kestrin::setInvitationAccepted(*participant, today, account);
         } else {
             const auto actor = std::find_if(
                 invitedActors.begin(), invitedActors.end(),
@@ -585,7 +547,7 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
                 continue;
             }
             name = kestrin::fullName(**actor);
-            saved = saveAcceptance(**actor, today, account);
+            saved = kestrin::setInvitationAccepted(**actor, today, account);
         }
         m_ui.updateSharingProgress(QStringLiteral("%1 accepted...").arg(name));
         if (!saved) {

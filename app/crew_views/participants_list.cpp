@@ -8,6 +8,7 @@
 #include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
@@ -223,7 +224,9 @@ std::optional<QString> ParticipantsList::deleteRow(int row) {
     }
     const ParticipantRow entry = m_rows[static_cast<size_t>(row)];
     if (entry.participant && m_production) {
-        if (!entry.participant->deleteFromDatabaseWithGroupUUID(QString())) {
+        kestrin::UnitOfWork work(*m_production);
+        if (!kestrin::removeParticipant(work, entry.participant) || !work.commit()) {
+            work.rollback();
             return std::nullopt;
         }
         m_rows.erase(m_rows.begin() + row);
@@ -233,7 +236,9 @@ std::optional<QString> ParticipantsList::deleteRow(int row) {
         return entry.participant->participantUUID();
     }
     if (entry.masterParticipant && m_masterData) {
-        if (!entry.masterParticipant->deleteFromDatabaseWithGroupUUID(QString())) {
+        kestrin::UnitOfWork work(*m_masterData);
+        if (!kestrin::removeMasterParticipant(work, entry.masterParticipant) || !work.commit()) {
+            work.rollback();
             return std::nullopt;
         }
         m_rows.erase(m_rows.begin() + row);

@@ -1,5 +1,6 @@
 #include "app/crew_views/unit_member_editor_form.h"
 
+#include "app/common/shown_record_edit.h"
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/editor_dates.h"
 #include "app/crew_views/sharing_box.h"
@@ -11,7 +12,6 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
@@ -20,15 +20,15 @@
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/file_owners.h"
 #include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
-#include "kestrin/strips/strip_crew_department_move.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/unit_strip_crew.h"
+#include "kestrin/strips/unit_member_save.h"
 
 #include <array>
 #include <utility>
@@ -252,18 +252,23 @@ void UnitMemberEditorForm::loadTitles(bool belowTheLineOnly) {
                             const kestrin::DepartmentParticipantTitle&)>(kestrin::sortByTitle));
 }
 
-void UnitMemberEditorForm::saveStored() {
-    if (isMemberStored() && !kestrin::saveAlone(m_production, m_member)) {
-        if (m_writeRefused) {
-            m_writeRefused();
-        }
-        return;
+void UnitMemberEditorForm::editPerson(const std::function<void(kestrin::Participant&)>& change) {
+    if (!editShownRecord<kestrin::Participant>(&m_production, m_participant, isPersonStored(),
+                                               kestrin::changeParticipant, change)) {
+        writeRefused();
     }
-    saveParticipantIfStored();
 }
 
-void UnitMemberEditorForm::saveParticipantIfStored() {
-    if (isPersonStored() && !kestrin::saveAlone(m_production, m_participant) && m_writeRefused) {
+void UnitMemberEditorForm::editMembership(
+    const std::function<void(kestrin::UnitParticipant&)>& change) {
+    if (!editShownRecord<kestrin::UnitParticipant>(&m_production, m_member, isMemberStored(),
+                                                   kestrin::changeUnitParticipant, change)) {
+        writeRefused();
+    }
+}
+
+void UnitMemberEditorForm::writeRefused() const {
+    if (m_writeRefused) {
         m_writeRefused();
     }
 }
@@ -281,25 +286,28 @@ void UnitMemberEditorForm::postChanged(bool nameChanged) const {
 }
 
 void UnitMemberEditorForm::commitFields(const ParticipantContactFields& fields, int countryIndex) {
-    kestrin::Participant& p = *m_participant;
-    const bool nameChanged = fields.firstName != p.firstName() || fields.lastName != p.lastName() ||
-                             fields.email != p.emailAddress() || fields.phone != p.phone();
+    const kestrin::Participant& shown = *m_participant;
+    const bool nameChanged = fields.firstName != shown.firstName() ||
+                             fields.lastName != shown.lastName() ||
+                             fields.email != shown.emailAddress() || fields.phone != shown.phone();
     m_nameChanged = m_nameChanged || nameChanged;
-    p.setFirstName(fields.firstName);
-    p.setLastName(fields.lastName);
-    p.setCompanyName(fields.companyName);
-    p.setAddress1(fields.address1);
-    p.setAddress2(fields.address2);
-    p.setAddress3(fields.address3);
-    p.setCity(fields.city);
-    p.setState(fields.region);
-    p.setPostalCode(fields.postalCode);
-    p.setEmailAddress(fields.email);
-    p.setPhone(fields.phone);
-    p.setMasterCountryUUID(countryIndex >= 0 && countryIndex < static_cast<int>(m_countries.size())
-                               ? m_countries[static_cast<size_t>(countryIndex)].masterCountryUUID
-                               : QString());
-    saveParticipantIfStored();
+    const QString country = countryIndex >= 0 && countryIndex < static_cast<int>(m_countries.size())
+                                ? m_countries[static_cast<size_t>(countryIndex)].masterCountryUUID
+                                : QString();
+    editPerson([&](kestrin::Participant& p) {
+        p.setFirstName(fields.firstName);
+        p.setLastName(fields.lastName);
+        p.setCompanyName(fields.companyName);
+        p.setAddress1(fields.address1);
+        p.setAddress2(fields.address2);
+        p.setAddress3(fields.address3);
+        p.setCity(fields.city);
+        p.setState(fields.region);
+        p.setPostalCode(fields.postalCode);
+        p.setEmailAddress(fields.email);
+        p.setPhone(fields.phone);
+        p.setMasterCountryUUID(country);
+    });
     postChanged(nameChanged);
 }
 
@@ -311,8 +319,9 @@ void UnitMemberEditorForm::selectCountry(int index) {
     if (index < 0 || index >= static_cast<int>(m_countries.size())) {
         return;
     }
-    m_participant->setMasterCountryUUID(m_countries[static_cast<size_t>(index)].masterCountryUUID);
-    saveStored();
+    const QString country = m_countries[static_cast<size_t>(index)].masterCountryUUID;
+    editPerson(
+        [&](kestrin::Participant& participant) { participant.setMasterCountryUUID(country); });
 }
 
 void UnitMemberEditorForm::selectDepartment(int index) {
@@ -322,20 +331,17 @@ void UnitMemberEditorForm::selectDepartment(int index) {
     m_departmentIndex = index;
     loadTitles(true);
     m_titleIndex = m_titles.empty() ? -1 : 0;
-    m_member->setDepartmentUUID(m_departments[static_cast<size_t>(index)]->departmentUUID());
-    m_member->setDepartmentParticipantTitleUUID(
-        m_titles.empty() ? QString() : m_titles.front()->departmentParticipantTitleUUID());
-    if (isPersonStored()) {
-        // The person's crew rows on this unit's boards follow the department, where the strip has
-        // a section for it.
-        kestrin::UnitOfWork work(m_production);
-        if (kestrin::moveStripCrewRowsToDepartment(m_production, m_participant->participantUUID(),
-                                                   m_member->unitUUID(), m_member->departmentUUID(),
-                                                   work)) {
-            work.commit();
-        }
+    // The person's crew rows on this unit's boards follow the department, where the strip has a
+    // section for it.
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::setUnitMemberDepartment(
+            m_production, work, m_member, m_participant->participantUUID(),
+            m_departments[static_cast<size_t>(index)]->departmentUUID(),
+            m_titles.empty() ? QString() : m_titles.front()->departmentParticipantTitleUUID()) ||
+        !work.commit()) {
+        work.rollback();
+        writeRefused();
     }
-    saveStored();
     post(kestrin::TRParticipantDepartmentChangedNotification);
 }
 
@@ -344,36 +350,37 @@ void UnitMemberEditorForm::selectTitle(int index) {
         return;
     }
     m_titleIndex = index;
-    m_member->setDepartmentParticipantTitleUUID(
-        m_titles[static_cast<size_t>(index)]->departmentParticipantTitleUUID());
-    saveStored();
+    const QString title = m_titles[static_cast<size_t>(index)]->departmentParticipantTitleUUID();
+    editMembership(
+        [&](kestrin::UnitParticipant& member) { member.setDepartmentParticipantTitleUUID(title); });
     post(kestrin::TRParticipantNameChangedNotification,
          {{QString::fromLatin1(kestrin::kParticipantUUIDKey), m_participant->participantUUID()}});
 }
 
 void UnitMemberEditorForm::setHireDate(const std::optional<QDate>& date) {
-    m_participant->setHireDate(storedDate(date));
-    saveParticipantIfStored();
+    editPerson(
+        [&](kestrin::Participant& participant) { participant.setHireDate(storedDate(date)); });
 }
 
 void UnitMemberEditorForm::setTerminationDate(const std::optional<QDate>& date) {
-    m_participant->setTerminationDate(storedDate(date));
-    saveParticipantIfStored();
+    editPerson([&](kestrin::Participant& participant) {
+        participant.setTerminationDate(storedDate(date));
+    });
 }
 
 EditorClick UnitMemberEditorForm::methodClicked(qint64 method) {
     if (!m_editable) {
         return EditorClick::Revert;
     }
-    m_participant->setDataMethod(method);
-    saveParticipantIfStored();
+    editPerson([&](kestrin::Participant& participant) { participant.setDataMethod(method); });
     postChanged(true);
     return EditorClick::Applied;
 }
 
 void UnitMemberEditorForm::setEligibleForLeave(bool eligible) {
-    m_participant->setEligibleForLeaveFlag(eligible ? 1 : 0);
-    saveParticipantIfStored();
+    editPerson([&](kestrin::Participant& participant) {
+        participant.setEligibleForLeaveFlag(eligible ? 1 : 0);
+    });
 }
 
 EditorClick UnitMemberEditorForm::roleClicked(RoleBox box, bool checked) {
@@ -397,12 +404,11 @@ EditorClick UnitMemberEditorForm::shareProjectDataClicked() {
     }
     // An accepted person (99) is left as they are here.
     qint64 status = m_participant->dataSharingStatus();
+    // Only an applied click changes the status.
     const EditorClick click = sharingBoxClicked(status, false, m_question);
-    if (status != m_participant->dataSharingStatus()) {
-        m_participant->setDataSharingStatus(status);
-    }
     if (click == EditorClick::Applied) {
-        saveParticipantIfStored();
+        editPerson(
+            [&](kestrin::Participant& participant) { participant.setDataSharingStatus(status); });
     }
     return click;
 }
@@ -414,35 +420,40 @@ std::optional<QString> UnitMemberEditorForm::answerShareQuestion(qint64 button) 
     qint64 status = before;
     const std::optional<QString> option = sharingQuestionAnswered(question, button, status);
     if (status != before) {
-        m_participant->setDataSharingStatus(status);
-        saveParticipantIfStored();
+        editPerson(
+            [&](kestrin::Participant& participant) { participant.setDataSharingStatus(status); });
     }
     return option;
 }
 
 void UnitMemberEditorForm::removalConfirmed() {
-    m_participant->setDataSharingStatus(kestrin::kDataSharingNone);
-    saveParticipantIfStored();
+    editPerson([](kestrin::Participant& participant) {
+        participant.setDataSharingStatus(kestrin::kDataSharingNone);
+    });
 }
 
 bool UnitMemberEditorForm::save(bool addToMaster) {
     m_saved = m_roles;
     m_stripRowsChanged = 0;
     const bool wasNew = !isPersonStored();
+    kestrin::UnitMemberBoxes boxes;
+    boxes.fileOwner = m_roles.isChecked(RoleBox::FileOwner);
+    boxes.memberOnly = m_roles.isChecked(RoleBox::Participant);
+    for (const auto& [box, type] : kRoleBoxCodes) {
+        boxes.roles.emplace_back(type, m_roles.isChecked(box));
+    }
+    // A new person takes back its empty key when the unit rolls back.
     kestrin::UnitOfWork work(m_production);
-    const bool written = work.check(saveWrites(addToMaster)) && work.commit();
+    const bool written = kestrin::saveUnitMember(m_production, work, m_participant, m_member,
+                                                 m_heldRoles, boxes, m_stripRowsChanged) &&
+                         work.commit();
     if (!written) {
         work.rollback();
-        if (wasNew) {
-            m_participant->setParticipantUUID(QString());
-        }
         m_stripRowsChanged = 0;
     } else {
         if (wasNew) {
             if (addToMaster && m_masterData) {
-                auto master = kestrin::newMasterParticipant();
-                kestrin::copyFromParticipant(*master, *m_participant);
-                if (!master->insertIntoDatabase(*m_masterData, false)) {
+                if (!kestrin::addSavedCopyOfParticipant(*m_masterData, *m_participant)) {
                     qCWarning(lcTarvo).noquote() << QStringLiteral(
                         "Error: the saved copy of the crew member was not written");
                 }
@@ -456,93 +467,6 @@ bool UnitMemberEditorForm::save(bool addToMaster) {
     }
     release();
     return written;
-}
-
-bool UnitMemberEditorForm::saveWrites(bool) {
-    const bool existed = isPersonStored();
-    if (!existed) {
-        if (m_roles.isChecked(RoleBox::FileOwner)) {
-            m_participant->setFileOwnerFlag(1);
-        }
-        if (!m_participant->insertIntoDatabase(m_production, true)) {
-            return false;
-        }
-        m_member->setParticipantUUID(m_participant->participantUUID());
-    }
-    const bool memberStored = isMemberStored();
-    bool changed = false;
-    if (existed) {
-        if (m_participant->fileOwnerFlag() == 0 && m_roles.isChecked(RoleBox::FileOwner)) {
-            m_participant->setFileOwnerFlag(1);
-            if (!m_participant->save()) {
-                return false;
-            }
-            if (memberStored && !kestrin::deleteAllUnitParticipantRolesForUnitParticipantUUID(
-                                    m_production, m_member->unitParticipantUUID())) {
-                return false;
-            }
-            changed = true;
-        } else if (m_participant->fileOwnerFlag() == 1 && !m_roles.isChecked(RoleBox::FileOwner) &&
-                   kestrin::anyOtherFileOwnerForParticipantUUID(m_production,
-                                                                m_participant->participantUUID())) {
-            m_participant->setFileOwnerFlag(0);
-            if (!m_participant->save()) {
-                return false;
-            }
-            changed = true;
-        }
-    }
-    if (m_roles.isChecked(RoleBox::Participant) && memberStored) {
-        for (const auto& role : m_heldRoles) {
-            changed = changed || role->deletedFlag() == 0;
-        }
-        if (!kestrin::deleteAllUnitParticipantRolesForUnitParticipantUUID(
-                m_production, m_member->unitParticipantUUID())) {
-            return false;
-        }
-    }
-    for (const auto& [box, type] : kRoleBoxCodes) {
-        kestrin::UnitParticipantRolePtr row;
-        for (const auto& role : m_heldRoles) {
-            if (role->unitRoleType() == type && role->deletedFlag() == 0) {
-                row = role;
-                break;
-            }
-        }
-        const bool on = m_roles.isChecked(box);
-        if (row && !on) {
-            if (!row->deleteFromDatabaseWithGroupUUID(QString())) {
-                return false;
-            }
-            changed = true;
-        } else if (!row && on && memberStored) {
-            // A membership that is not stored yet gets its roles from the crew selection, which
-            // makes the membership.
-            auto role = std::make_shared<kestrin::UnitParticipantRole>();
-            role->setUnitParticipantUUID(m_member->unitParticipantUUID());
-            role->setUnitRoleType(type);
-            if (!role->insertIntoDatabase(m_production, true)) {
-                return false;
-            }
-            changed = true;
-        }
-    }
-    if (changed && existed && memberStored) {
-        // Every live role of the membership counts, kept ones and new ones alike.
-        const QSet<qint64> roles =
-            unitRoleTypesOfMembership(m_production, m_member->unitParticipantUUID());
-        const auto user = m_production.currentUser();
-        const bool ownerSelf = user && user->fileOwnerFlag() == 1 &&
-                               user->participantUUID() == m_participant->participantUUID();
-        const kestrin::UnitStripCrew strips(m_production, m_member->unitUUID());
-        const kestrin::UnitStripCrew::Writes writes =
-            strips.resyncMember(*m_member, roles, ownerSelf, kestrin::stringWithUUID());
-        if (!writes.written) {
-            return false;
-        }
-        m_stripRowsChanged = writes.inserted + writes.deleted;
-    }
-    return true;
 }
 
 }  // namespace tarvo

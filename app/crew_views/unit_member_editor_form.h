@@ -123,10 +123,12 @@ public:
     void setWriteRefused(std::function<void()> refused) { m_writeRefused = std::move(refused); }
 
 private:
-    bool saveWrites(bool addToMaster);
     void loadTitles(bool belowTheLineOnly);
-    void saveStored();
-    void saveParticipantIfStored();
+    // A change of the person or the membership: written at once when the record is stored, else
+    // kept in memory for its insert; a refused write is told through the write-refused callback.
+    void editPerson(const std::function<void(kestrin::Participant&)>& change);
+    void editMembership(const std::function<void(kestrin::UnitParticipant&)>& change);
+    void writeRefused() const;
     void release();
     void postChanged(bool nameChanged) const;
 

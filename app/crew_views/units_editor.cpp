@@ -11,10 +11,10 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/search_text.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/crew_notifications.h"
 #include "kestrin/crew/department_repository.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
 #include "kestrin/crew/unit_addition.h"
@@ -151,11 +151,11 @@ UnitsEditor::RenameResult UnitsEditor::renameSelectedUnit(const QString& title, 
             return RenameResult::Taken;
         }
     }
-    unit->setTitle(title);
-    if (!kestrin::saveAlone(m_production, unit)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::renameUnit(work, unit, title) || !work.commit()) {
+        work.rollback();
         return RenameResult::Failed;  // the unit holds the stored title again
     }
-    post(kestrin::TRUnitTitleChangedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
     return RenameResult::Renamed;
 }
 

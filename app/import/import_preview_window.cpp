@@ -68,7 +68,8 @@ void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
 }
 
 QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& repeatedNumbers,
-                                         const QStringList& unnumberedHeadings) {
+                                         const QStringList& unnumberedHeadings,
+                                         qint64 unreadableCharacters) {
     QString summary = tr("Scenes found in the script: %1.").arg(scenes);
     if (!repeatedNumbers.isEmpty()) {
         summary += QLatin1Char(' ') +
@@ -89,6 +90,14 @@ QString ImportPreviewWindow::summaryText(qsizetype scenes, const QStringList& re
                        .arg(unnumberedHeadings.size())
                        .arg(named.join(QStringLiteral("; ")));
     }
+    if (unreadableCharacters == 1) {
+        summary += QLatin1Char(' ') + tr("1 character of the script could not be read and is left "
+                                         "out of its text.");
+    } else if (unreadableCharacters > 1) {
+        summary += QLatin1Char(' ') + tr("%1 characters of the script could not be read and are "
+                                         "left out of its text.")
+                                          .arg(unreadableCharacters);
+    }
     return summary;
 }
 
@@ -104,10 +113,11 @@ ImportPreviewWindow::ImportPreviewWindow(kestrin::Production& production,
     setPalette(white);
 
     m_layout.layOut();
-    m_lblSummary = new QLabel(summaryText(static_cast<qsizetype>(script.scenes().size()),
-                                          brannock::repeatedSceneNumbers(script),
-                                          brannock::unnumberedSceneHeadings(script)),
-                              this);
+    m_lblSummary = new QLabel(
+        summaryText(static_cast<qsizetype>(script.scenes().size()),
+                    brannock::repeatedSceneNumbers(script),
+                    brannock::unnumberedSceneHeadings(script), script.unreadableCharacters()),
+        this);
     m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
     m_lblSummary->setWordWrap(true);
     m_scriptView = new ImportPreviewScriptView(m_layout);

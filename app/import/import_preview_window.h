@@ -1,4 +1,5 @@
-// The import preview: the number of scenes found (and the scene numbers the script repeats), the
+// The import preview: the number of scenes found (and the scene numbers the script repeats, and
+// the characters it could not read), the
 // parsed script laid out as screenplay pages in a scrolling view, with Cancel and Proceed. Run
 // application-modally by the import driver's host; Proceed answers 1, Cancel and the window's close
 // button 0.
@@ -42,12 +43,13 @@ public:
     QPushButton* proceedButton() const { return m_cmdProceed; }
     QPushButton* cancelButton() const { return m_cmdCancel; }
     ImportPreviewScriptView* scriptView() const { return m_scriptView; }
-    // The line above the script: how many scenes it holds, the numbers it repeats and the
-    // headings it leaves without a number.
+    // The line above the script: how many scenes it holds, the numbers it repeats, the
+    // headings it leaves without a number and how many of its characters could not be read.
     QLabel* summaryLabel() const { return m_lblSummary; }
 
     static QString summaryText(qsizetype scenes, const QStringList& repeatedNumbers,
-                               const QStringList& unnumberedHeadings = {});
+                               const QStringList& unnumberedHeadings = {},
+                               qint64 unreadableCharacters = 0);
 
 private:
     ImportPreviewLayout m_layout;

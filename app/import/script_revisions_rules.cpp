@@ -13,6 +13,7 @@
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/scenes/script_revision_edits.h"
 #include "kestrin/scenes/script_revision_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -100,13 +101,10 @@ ScriptRevisionsRules::Buttons ScriptRevisionsRules::buttons(int selectedRow) con
 }
 
 int ScriptRevisionsRules::addRevision() {
-    auto revision = kestrin::newScriptRevision();
-    revision->setProductionUUID(m_production.productionUUID());
-    revision->setTitle(kestrin::localizedString(QStringLiteral("NEW REVISION")));
-    revision->setImportOrder(
-        m_scriptRevisions.empty() ? 1 : m_scriptRevisions.back()->importOrder() + 1);
-    revision->setEpisodeUUID(m_episodeUUID);
-    if (!revision->insertIntoDatabase(m_production, true)) {
+    kestrin::UnitOfWork work(m_production);
+    const auto revision = kestrin::addScriptRevision(m_production, work, m_episodeUUID);
+    if (!revision || !work.commit()) {
+        work.rollback();
         return -1;
     }
     kestrin::addInsertedRecord(m_production, revision);
@@ -118,16 +116,21 @@ ScriptRevisionsRules::Edit ScriptRevisionsRules::setTitle(int row, const QString
     if (text.isEmpty()) {
         return Edit::EmptyTitle;
     }
-    const auto& revision = m_scriptRevisions.at(static_cast<std::size_t>(row));
-    revision->setTitle(text.toUpper());
-    return revision->save() ? Edit::Saved : Edit::WriteFailed;
+    return written([&](kestrin::UnitOfWork& work) {
+        return kestrin::setScriptRevisionTitle(
+            work, m_scriptRevisions.at(static_cast<std::size_t>(row)), text.toUpper());
+    });
 }
 
 ScriptRevisionsRules::Edit ScriptRevisionsRules::setRevisionDate(int row, const QString& text) {
     const auto& revision = m_scriptRevisions.at(static_cast<std::size_t>(row));
+    auto setDate = [&](const QString& date) {
+        return written([&](kestrin::UnitOfWork& work) {
+            return kestrin::setScriptRevisionDate(work, revision, date);
+        });
+    };
     if (text.isEmpty()) {
-        revision->setRevisionDate(QString());
-        return revision->save() ? Edit::Saved : Edit::WriteFailed;
+        return setDate(QString());
     }
     const auto date = kestrin::DateFormatter::shared(kestrin::DateFormatter::Style::Short,
                                                      kestrin::DateFormatter::Style::None)
@@ -135,8 +138,18 @@ ScriptRevisionsRules::Edit ScriptRevisionsRules::setRevisionDate(int row, const 
     if (!date) {
         return Edit::InvalidDate;
     }
-    revision->setRevisionDate(kestrin::dateStringForTransportingFromDate(*date));
-    return revision->save() ? Edit::Saved : Edit::WriteFailed;
+    return setDate(kestrin::dateStringForTransportingFromDate(*date));
+}
+
+ScriptRevisionsRules::Edit ScriptRevisionsRules::written(
+    const std::function<bool(kestrin::UnitOfWork&)>& write) {
+    // A refused write leaves the revision as the file holds it, which its row shows again.
+    kestrin::UnitOfWork work(m_production);
+    if (!write(work) || !work.commit()) {
+        work.rollback();
+        return Edit::WriteFailed;
+    }
+    return Edit::Saved;
 }
 
 bool ScriptRevisionsRules::addRevisionHelpDue() const {

@@ -7,10 +7,12 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/script_revision.h"
 
 #include <QString>
+#include <functional>
 
 namespace tarvo {
 
@@ -80,6 +82,8 @@ public:
     void setLinesPerPage(qint64 value);
 
 private:
+    // One write of a revision in a unit of work of its own.
+    Edit written(const std::function<bool(kestrin::UnitOfWork&)>& write);
     void releaseRevisions();
 
     kestrin::Production& m_production;

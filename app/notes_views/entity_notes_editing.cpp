@@ -27,6 +27,7 @@
 #include "kestrin/settings/production_settings.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QFileInfo>

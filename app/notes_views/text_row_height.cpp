@@ -7,11 +7,17 @@
 
 namespace tarvo {
 
-int textRowHeight(const QString& text, float width, const QFont& font) {
-    // Measured as the row paints it: wrapped at words in the width, in the screen's units.
+float paintedTextHeight(const QString& text, float width, const QFont& font) {
+    if (text.isEmpty()) {
+        return 0.0f;
+    }
     const QRectF bounds = QFontMetricsF(font).boundingRect(
         QRectF(0, 0, static_cast<qreal>(width), 1e6), Qt::AlignLeft | Qt::TextWordWrap, text);
-    const auto height = static_cast<int>(std::trunc(bounds.height()));
+    return static_cast<float>(bounds.height());
+}
+
+int textRowHeight(const QString& text, float width, const QFont& font) {
+    const auto height = static_cast<int>(std::trunc(paintedTextHeight(text, width, font)));
     return text.isEmpty() || height < 20 ? 20 : height + 5;
 }
 

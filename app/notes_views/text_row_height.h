@@ -10,4 +10,8 @@ namespace tarvo {
 
 int textRowHeight(const QString& text, float width, const QFont& font);
 
+// The height of the text wrapped at words in the width, as a row paints it with that font on the
+// screen (in the screen's units, not the printed page's points). 0 for "".
+float paintedTextHeight(const QString& text, float width, const QFont& font);
+
 }  // namespace tarvo

@@ -6,6 +6,7 @@
 #include "app/online/forgot_password_window.h"
 #include "app/online/service_problem.h"
 #include "app/service_client/account_client.h"
+#include "app/service_client/service_transport.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/device_secret.h"
@@ -13,6 +14,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "kestrin/platform/user_defaults.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -70,6 +72,21 @@ TarvoSystemLoginWindow::TarvoSystemLoginWindow(ApplicationServices& services, QW
     m_tfPassword->setPlaceholderText(tr("password"));
     form->addRow(tr("Login:"), m_tfLogin);
     form->addRow(tr("Password:"), m_tfPassword);
+    auto* service = new QHBoxLayout;
+    m_cbService = new QComboBox(this);
+    m_cbService->setObjectName(QStringLiteral("cbService"));
+    m_cbService->addItem(tr("Built-in"));
+    m_cbService->addItem(tr("Server"));
+    m_tfServiceAddress = new QLineEdit(this);
+    m_tfServiceAddress->setObjectName(QStringLiteral("tfServiceAddress"));
+    m_tfServiceAddress->setPlaceholderText(tr("https://tarvo.example.com"));
+    service->addWidget(m_cbService);
+    service->addWidget(m_tfServiceAddress, 1);
+    form->addRow(tr("Tarvo System:"), service);
+    m_lblService = makeNote(QString(), this);
+    m_lblService->setObjectName(QStringLiteral("lblService"));
+    m_lblService->setWordWrap(true);
+    form->addRow(QString(), m_lblService);
     layout->addSpacing(4);
     layout->addLayout(form);
 
@@ -122,6 +139,9 @@ TarvoSystemLoginWindow::TarvoSystemLoginWindow(ApplicationServices& services, QW
     connect(m_cmdCreateNewAccount, &QPushButton::clicked, this, [this] { createNewAccount(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { help(); });
     connect(m_cmdForgotPassword, &QPushButton::clicked, this, [this] { forgotPassword(); });
+    connect(m_cbService, &QComboBox::activated, this, [this] { serviceChoiceChanged(); });
+
+    showServiceChoice();
 
     m_tfLogin->setText(
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(TRTarvoSystemUserName)));
@@ -146,7 +166,48 @@ void TarvoSystemLoginWindow::setVerifyOnly(bool verifyOnly) {
         m_cmdCreateNewAccount->hide();
         m_lblCreateNewAccount->hide();
         m_tfLogin->setEnabled(false);
+        m_cbService->setEnabled(false);
+        m_tfServiceAddress->setEnabled(false);
     }
+}
+
+void TarvoSystemLoginWindow::showServiceChoice() {
+    const QString shown = serviceChoiceText(m_services.serviceHost());
+    const bool builtIn = shown == QLatin1String(kBuiltInServiceChoice);
+    m_cbService->setCurrentIndex(builtIn ? 0 : 1);
+    m_tfServiceAddress->setText(builtIn ? QString() : shown);
+    m_tfServiceAddress->setEnabled(!builtIn && !m_verifyOnly);
+    m_lblService->setText(builtIn
+                              ? tr("Talks to the Tarvo System built into this computer's Tarvo.")
+                              : tr("Talks to the Tarvo System at %1.").arg(shown));
+}
+
+void TarvoSystemLoginWindow::serviceChoiceChanged() {
+    const bool server = m_cbService->currentIndex() == 1;
+    m_tfServiceAddress->setEnabled(server);
+    if (server) {
+        m_tfServiceAddress->setFocus();
+    }
+}
+
+bool TarvoSystemLoginWindow::applyServiceChoice() {
+    if (m_verifyOnly) {
+        return true;
+    }
+    const bool server = m_cbService->currentIndex() == 1;
+    const std::optional<QString> host =
+        server ? serviceHostForChoice(m_tfServiceAddress->text())
+               : std::optional<QString>(QString::fromLatin1(kLocalServiceHost));
+    if (!host || (server && m_tfServiceAddress->text().trimmed().isEmpty())) {
+        showAlert(AlertViewController::kMessageOnly, tr("Tarvo System Connection"),
+                  tr("Please enter the server's address, such as https://tarvo.example.com or "
+                     "http://127.0.0.1:8451."),
+                  m_tfServiceAddress);
+        return false;
+    }
+    m_services.setServiceHost(*host);
+    showServiceChoice();
+    return true;
 }
 
 QString TarvoSystemLoginWindow::enteredLogin() const {
@@ -162,6 +223,9 @@ void TarvoSystemLoginWindow::controlTextDidChange() {
 }
 
 void TarvoSystemLoginWindow::login() {
+    if (!applyServiceChoice()) {
+        return;
+    }
     const kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
     const LoginResult result = m_services.accountClient().logIn(
         m_tfLogin->text(), m_tfPassword->text(),
@@ -192,6 +256,9 @@ void TarvoSystemLoginWindow::cancel() {
 }
 
 void TarvoSystemLoginWindow::createNewAccount() {
+    if (!applyServiceChoice()) {
+        return;
+    }
     done(kResultCreateAccount);
 }
 
@@ -210,6 +277,9 @@ void TarvoSystemLoginWindow::forgotPassword() {
     if (m_tfLogin->text().isEmpty()) {
         showAlert(QStringLiteral("blankLogin"), tr("Forgot Password"),
                   tr("Please enter your login."), m_cmdForgotPassword);
+        return;
+    }
+    if (!applyServiceChoice()) {
         return;
     }
     auto* view = new TarvoSystemForgotPasswordWindow(m_services, m_tfLogin->text(), this);

@@ -1,7 +1,8 @@
 // The Tarvo System log-in window: the login and password, checked with the service. A full
 // log-in stores who the user is; verify-only mode only checks the password of the known user.
 // The window ends with 1 (accepted), 0 (cancelled or closed) or 100 (create an account). Every
-// answer but an accepted log-in is told in an alert beside the Log In button.
+// answer but an accepted log-in is told in an alert beside the Log In button. The window also
+// shows which Tarvo System it talks to, the built-in one or a server, and lets the user choose.
 
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -35,6 +37,10 @@ public:
     QLineEdit* tfPassword() const { return m_tfPassword; }
     QPushButton* cmdLogin() const { return m_cmdLogin; }
     QPushButton* cmdCreateNewAccount() const { return m_cmdCreateNewAccount; }
+    // The Tarvo System to talk to: "Built-in" or "Server", with the server's address.
+    QComboBox* cbService() const { return m_cbService; }
+    QLineEdit* tfServiceAddress() const { return m_tfServiceAddress; }
+    QLabel* lblService() const { return m_lblService; }
 
     bool verifyOnly() const { return m_verifyOnly; }
     void setVerifyOnly(bool verifyOnly) override;
@@ -58,6 +64,12 @@ protected:
 
 private:
     void controlTextDidChange();
+    // Shows the stored choice of service.
+    void showServiceChoice();
+    void serviceChoiceChanged();
+    // Makes the chosen service the one the run talks to; false (told beside the address) when
+    // the address is no server address. Verify-only mode keeps the service of the known user.
+    bool applyServiceChoice();
     void showAlert(const QString& name, const QString& title, const QString& message,
                    QWidget* anchor);
 
@@ -71,6 +83,9 @@ private:
     QLabel* m_lblCreateNewAccount = nullptr;
     QPushButton* m_cmdForgotPassword = nullptr;
     QLabel* m_lblForgotPassword = nullptr;
+    QComboBox* m_cbService = nullptr;
+    QLineEdit* m_tfServiceAddress = nullptr;
+    QLabel* m_lblService = nullptr;
     ShownAlert m_shownAlert;
     QPointer<TarvoSystemForgotPasswordWindow> m_forgotPassword;
 };

@@ -82,7 +82,7 @@ bool ProjectDownload::start(const QString& productionUUID, const QString& target
 void ProjectDownload::fileAnswered(const SharingAnswer& answer) {
     if (answer.failed) {
         fail(answer.text.isEmpty() || answer.reason.isEmpty() ? Tr::tr("Unknown Error")
-                                                              : answer.reason);
+                                                              : answer.told());
         return;
     }
     const QStringList values = answer.values();
@@ -146,10 +146,12 @@ void ProjectDownload::finishDownload() {
                        Tr::tr("Unable to complete the downloading process due to: %1")
                            .arg(Tr::tr("the file could not be written")));
         } else if (!cleanedUp) {
-            m_ui.alert(Tr::tr("Download File"),
-                       Tr::tr("Unable to finalize server cleanup but your file has been "
-                              "successfully downloaded. Please contact %1")
-                           .arg(SharingJob::supportAddress()));
+            m_ui.alert(
+                Tr::tr("Download File"),
+                SharingJob::failedStepMessage(
+                    Tr::tr("Unable to finalize server cleanup but your file has been "
+                           "successfully downloaded."),
+                    Tr::tr("Server cleanup"), Tr::tr("the service did not close the transfer")));
         } else {
             m_ui.open(m_target);
             m_ui.alert(Tr::tr("Download File"),

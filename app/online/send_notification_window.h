@@ -5,6 +5,8 @@
 #pragma once
 
 #include "app/online/send_notification.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/shell/document.h"
 #include "app/shell/routed_window.h"
 
 #include <QAbstractListModel>
@@ -26,8 +28,6 @@ class Production;
 namespace tarvo {
 
 class ApplicationServices;
-class Document;
-class Popover;
 class SendNotificationParticipantCellView;
 
 // The recipients, one row each; the row's recipient is its SendNotificationParticipantPtr.

@@ -25,8 +25,10 @@ QString logInProblemText(const ServiceResult& result) {
     if (result.outcome != ServiceOutcome::Failure) {
         return serviceProblemText(result);
     }
-    // A login closed by its failed log-ins: the service's words say when to try again.
-    if (result.errorCode == QLatin1String(system::kErrorLoginClosed)) {
+    // A login closed by its failed log-ins, or a service too busy to check it now: the service's
+    // words say when to try again.
+    if (result.errorCode == QLatin1String(system::kErrorLoginClosed) ||
+        result.errorCode == QLatin1String(system::kErrorServiceBusy)) {
         return result.errorMessage.isEmpty()
                    ? online::Tr::tr(
                          "Too many failed log-ins for this login. Wait a few seconds, "

@@ -14,6 +14,18 @@ QStringList SharingAnswer::values() const {
     return fields;
 }
 
+QString SharingAnswer::told() const {
+    // "Failure|<code>|<message>"
+    if (fields.size() >= 3 && fields.value(0) == QLatin1String("Failure") &&
+        fields.value(1).startsWith(u'-')) {
+        return QStringLiteral("%1 (%2)").arg(fields.mid(2).join(u'|').trimmed(), fields.value(1));
+    }
+    if (!reason.isEmpty()) {
+        return reason;
+    }
+    return text.isEmpty() ? online::Tr::tr("the service gave no answer") : text;
+}
+
 SharingAnswer readSharingAnswer(const ServiceReply& reply, kestrin::SoapOperationId operation,
                                 QByteArrayView scramblerKey) {
     SharingAnswer answer;

@@ -22,6 +22,9 @@ struct SharingAnswer {
 
     // The fields after a leading "Success" (which some answers carry before their values).
     QStringList values() const;
+    // What a failure tells the user: the service's message with its code after it, or why no
+    // reply could be read (the network's error).
+    QString told() const;
 };
 
 SharingAnswer readSharingAnswer(const ServiceReply& reply, kestrin::SoapOperationId operation,

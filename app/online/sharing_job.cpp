@@ -20,6 +20,7 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/downloaded_batch.h"
 #include "kestrin/sharing/first_publish.h"
 #include "kestrin/sharing/publish_batch.h"
 #include "kestrin/sharing/sharing_snapshot.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QThread>
+#include <utility>
 
 namespace tarvo {
 
@@ -64,18 +66,22 @@ SharingJob::~SharingJob() {
     if (m_worker) {
         m_worker->wait();
     }
-    // A job that goes with its batch in flight (its production closes) leaves the rows to the
-    // next publish.
-    if (!m_batchUUID.isEmpty()) {
-        kestrin::UnitOfWork unit(m_production);
-        if (!kestrin::returnRowsUnsent(m_production, unit, m_batchUUID) || !unit.commit()) {
-            unit.rollback();
-        }
-    }
+    // A job that goes with its batch in flight (its production closes) leaves it in flight: the
+    // next publish sends it again under its own UUID, which the service may have stored already.
 }
 
 QString SharingJob::supportAddress() {
     return kestrin::UserDefaults::standard().stringForKey(key(kSupportEmailAddressKey));
+}
+
+QString SharingJob::failedStepMessage(const QString& sentence, const QString& step,
+                                      const QString& told) {
+    const QString support = supportAddress().trimmed();
+    QString message = sentence;
+    if (!support.isEmpty()) {
+        message += Tr::tr(" Please contact %1").arg(support);
+    }
+    return message + QStringLiteral("\n\n") + step + QStringLiteral(": ") + told;
 }
 
 bool SharingJob::publish(const SharingSignIn& signIn, bool uploadCopyAfterDownload) {
@@ -87,6 +93,7 @@ bool SharingJob::publish(const SharingSignIn& signIn, bool uploadCopyAfterDownlo
     m_signIn = signIn;
     m_uploadCopyAfterDownload = uploadCopyAfterDownload;
     m_reopenAtEnd = false;
+    m_resending = false;
     m_folder = std::make_unique<kestrin::TransferFolder>();
     if (published) {
         startUpdatePublish();
@@ -131,8 +138,10 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
             unit.rollback();
         }
         endWithAlert(Tr::tr("Publish File"),
-                     Tr::tr("Unable to prepare to upload the initial file. Please contact %1")
-                         .arg(supportAddress()),
+                     failedStepMessage(
+                         Tr::tr("Unable to prepare to upload the initial file."),
+                         Tr::tr("Prepare to publish"),
+                         answer.failed ? answer.told() : Tr::tr("the reply names no container")),
                      SharingAlertPlace::Title, false);
         return;
     }
@@ -142,9 +151,9 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
         firstPublishFailed(error);
         return;
     }
-    putFiles(m_container, *query, {m_blobName}, [this](bool stored) {
+    putFiles(answer, m_container, *query, {m_blobName}, [this](bool stored) {
         if (!stored) {
-            firstPublishFailed(Tr::tr("the file could not be uploaded"));
+            firstPublishFailed(Tr::tr("the file could not be uploaded to blob storage"));
             return;
         }
         m_ui.setProgressMessage(untilDone("Notifying server to process uploaded data file."));
@@ -163,11 +172,13 @@ void SharingJob::firstPublishPrepared(const Answer& answer) {
                  bool numbered = false;
                  const qint64 batch = parsed.fields.value(1).toLongLong(&numbered);
                  if (parsed.failed || !numbered) {
-                     firstPublishFailed(parsed.failed ? parsed.reason : parsed.text);
+                     firstPublishFailed(parsed.told());
                      return;
                  }
-                 m_production.setLastDataSharingBatchIDDownloaded(batch);
-                 if (!m_production.save()) {
+                 kestrin::UnitOfWork unit(m_production);
+                 if (!kestrin::storeLastDownloadedBatch(m_production, unit, batch) ||
+                     !unit.commit()) {
+                     unit.rollback();
                      firstPublishFailed(Tr::tr("the batch number could not be stored"));
                      return;
                  }
@@ -205,21 +216,25 @@ void SharingJob::startUpdatePublish() {
     m_ui.showProgress(Tr::tr("Publish Updates"));
     m_ui.setProgressMessage(untilDone("Preparing updates for uploading."));
     ProductionRegistration(m_transport, m_production).postLastScheduledDate(this);
-    const QString batchUUID = newUUID();
     kestrin::UnitOfWork unit(m_production);
-    const std::optional<std::vector<kestrin::ChangeLogRow>> rows =
-        kestrin::takeRowsForBatch(m_production, unit, batchUUID);
-    if (!m_folder->isValid() || !rows || !unit.commit()) {
+    const std::optional<kestrin::BatchToSend> batch =
+        kestrin::takeBatchToSend(m_production, unit, newUUID());
+    if (!m_folder->isValid() || !batch || !unit.commit()) {
         unit.rollback();
-        updatePublishPrepared(Answer{});
+        Answer unread;
+        unread.reason = Tr::tr("the changes could not be read from the file");
+        updatePublishPrepared(Tr::tr("Preparing updates"), unread);
         return;
     }
-    if (rows->empty()) {
+    if (batch->rows.empty()) {
         startDownload(m_production.lastDataSharingBatchIDDownloaded());
         return;
     }
-    m_batchUUID = batchUUID;
-    const kestrin::UploadChanges changes = kestrin::uploadChangesForRows(m_production, *rows);
+    // A batch whose acknowledgement never came keeps its UUID: the service answers it as it
+    // answered the first time, without storing it again.
+    m_batchUUID = batch->batchUUID;
+    m_resending = batch->resent;
+    const kestrin::UploadChanges changes = kestrin::uploadChangesForRows(m_production, batch->rows);
     const kestrin::WrittenChangeFile written =
         changes.ok() ? kestrin::writeChangeFile(kestrin::ChangeFileForm::Upload, changes.records)
                      : kestrin::WrittenChangeFile{};
@@ -230,7 +245,10 @@ void SharingJob::startUpdatePublish() {
         stored = stored && writeFile(m_folder->filePath(blob.name), blob.bytes);
     }
     if (!stored) {
-        updatePublishPrepared(Answer{});
+        Answer unwritten;
+        unwritten.reason =
+            changes.ok() ? Tr::tr("the change file could not be written") : changes.error;
+        updatePublishPrepared(Tr::tr("Preparing updates"), unwritten);
         return;
     }
     m_container = newUUID();
@@ -241,21 +259,27 @@ void SharingJob::startUpdatePublish() {
     send(kestrin::TRScheduleRequests(m_transport.configuration())
              .prepareToSendUpdate(signedValues({{key(kestrin::TRSOAPContainerName), m_container}})),
          SoapOperationId::prepareToSendUpdate, 200, [this, names](const Answer& answer) {
-             if (answer.failed) {
-                 updatePublishPrepared(answer);
-                 return;
-             }
-             const std::optional<QString> query = blob::accessQueryFromReply(answer.text);
+             const std::optional<QString> query =
+                 answer.failed ? std::nullopt : blob::accessQueryFromReply(answer.text);
              if (!query) {
-                 updatePublishPrepared(Answer{});
+                 Answer unnamed = answer;
+                 if (!answer.failed) {
+                     unnamed.reason = Tr::tr("the reply names no container");
+                 }
+                 updatePublishPrepared(Tr::tr("Prepare to send updates"), unnamed);
                  return;
              }
              m_ui.setProgressMessage(untilDone("Uploading encrypted file to server."));
-             putFiles(m_container, *query, names, [this](bool uploaded) {
+             putFiles(answer, m_container, *query, names, [this](bool uploaded) {
                  if (!uploaded) {
-                     Answer cut;
-                     cut.reason = Tr::tr("The updates could not be uploaded.");
-                     updateParsed(cut);
+                     m_ui.modalAlert(
+                         Tr::tr("Send File Updates"),
+                         failedStepMessage(
+                             Tr::tr("The updates could not be uploaded. They are sent again with "
+                                    "the next publish."),
+                             Tr::tr("Upload to blob storage"),
+                             Tr::tr("the transfer was cut or refused")));
+                     updatePublishFailed();
                      return;
                  }
                  m_ui.setProgressMessage(
@@ -276,21 +300,17 @@ void SharingJob::startUpdatePublish() {
          });
 }
 
-void SharingJob::updatePublishPrepared(const Answer& answer) {
-    Q_UNUSED(answer);
+void SharingJob::updatePublishPrepared(const QString& step, const Answer& answer) {
     m_ui.alert(Tr::tr("Send File Updates"),
-               Tr::tr("Unable to prepare to upload the data updates. Please contact %1")
-                   .arg(supportAddress()),
+               failedStepMessage(Tr::tr("Unable to prepare to upload the data updates."), step,
+                                 answer.told()),
                SharingAlertPlace::Title, QString());
     updatePublishFailed();
 }
 
 void SharingJob::updatePublishFailed() {
     if (!m_batchUUID.isEmpty()) {
-        kestrin::UnitOfWork unit(m_production);
-        if (!kestrin::returnRowsUnsent(m_production, unit, m_batchUUID) || !unit.commit()) {
-            unit.rollback();
-        }
+        kestrin::keepBatchInFlight(m_production);
         m_batchUUID.clear();
     }
     m_ui.dismissProgress();
@@ -300,22 +320,42 @@ void SharingJob::updatePublishFailed() {
 void SharingJob::updateParsed(const Answer& answer) {
     bool numbered = false;
     const qint64 batch = answer.fields.value(1).toLongLong(&numbered);
+    if (answer.failed && answer.text.isEmpty()) {
+        // No answer: the service may have stored the batch. It goes again under its UUID.
+        m_ui.modalAlert(
+            Tr::tr("Parse Updates"),
+            failedStepMessage(Tr::tr("The updates were sent, but the service's answer did not "
+                                     "arrive. They are sent again, and stored once, with the "
+                                     "next publish."),
+                              Tr::tr("Parse updates"), answer.told()));
+        updatePublishFailed();
+        return;
+    }
     if (answer.failed || !numbered) {
         m_ui.modalAlert(Tr::tr("Parse Updates"),
-                        Tr::tr("Server was unable to parse the updates. Please contact %1\n%2")
-                            .arg(supportAddress(), answer.failed ? answer.reason : answer.text));
+                        failedStepMessage(Tr::tr("Server was unable to parse the updates."),
+                                          Tr::tr("Parse updates"), answer.told()));
         updatePublishFailed();
         return;
     }
     kestrin::UnitOfWork unit(m_production);
     if (!kestrin::stampBatch(m_production, unit, m_batchUUID, batch) || !unit.commit()) {
         unit.rollback();
-        Answer unstamped;
-        unstamped.reason = Tr::tr("The sent changes could not be marked.");
-        updateParsed(unstamped);
+        m_ui.modalAlert(Tr::tr("Parse Updates"),
+                        failedStepMessage(Tr::tr("The service stored the updates, but the file "
+                                                 "could not mark them sent. They are sent again, "
+                                                 "and stored once, with the next publish."),
+                                          Tr::tr("Marking the changes sent"),
+                                          Tr::tr("the file could not be written")));
+        updatePublishFailed();
         return;
     }
     m_batchUUID.clear();
+    // The changes made since an unacknowledged batch go in a batch of their own, at once.
+    if (std::exchange(m_resending, false) && m_production.changesForUpload()) {
+        startUpdatePublish();
+        return;
+    }
     if (!m_production.changesForUpload()) {
         m_ui.hideUploadIndicator();
     }
@@ -350,10 +390,14 @@ void SharingJob::send(std::optional<kestrin::TarvSOAPRequest> request, SoapOpera
         });
 }
 
-void SharingJob::putFiles(QString container, QString query, QStringList names,
-                          std::function<void(bool)> then) {
+void SharingJob::putFiles(const Answer& prepared, QString container, QString query,
+                          QStringList names, std::function<void(bool)> then) {
+    QUrl storage = m_blobStorage;
+    if (storage.isEmpty()) {
+        storage = blob::endpointFromReply(prepared.values().value(0), container).value_or(QUrl());
+    }
     // The replies come through the job's own client, which goes with the job.
-    blob::putFiles(*m_blobs, m_blobStorage, container, query, m_folder->path(), names,
+    blob::putFiles(*m_blobs, storage, container, query, m_folder->path(), names,
                    [this, names, then = std::move(then)](bool stored) {
                        if (stored) {
                            for (const QString& name : names) {

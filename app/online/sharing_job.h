@@ -68,7 +68,8 @@ class SharingJob : public QObject {
 
 public:
     // `transport` and `production` outlive the job; `productionPath` is the production's file.
-    // `blobStorage` is the storage endpoint the service's grants are signed for.
+    // `blobStorage`, when not empty, is the storage endpoint uploads go to; empty: the endpoint of
+    // the address the service's reply gives for the container.
     SharingJob(ServiceTransport& transport, kestrin::Production& production, QString productionPath,
                QUrl blobStorage, SharingJobUi ui, QObject* parent = nullptr);
     ~SharingJob() override;
@@ -80,6 +81,10 @@ public:
     bool isRunning() const { return m_running; }
 
     static QString supportAddress();
+    // "<sentence> Please contact <support address>", without the request when no address is set,
+    // then the step that failed and what it was told.
+    static QString failedStepMessage(const QString& sentence, const QString& step,
+                                     const QString& told);
 
 Q_SIGNALS:
     // The job ended, whichever way.
@@ -92,7 +97,8 @@ private:
     void firstPublishPrepared(const Answer& answer);
     void firstPublishFailed(const QString& message);
     void startUpdatePublish();
-    void updatePublishPrepared(const Answer& answer);
+    // `step` names what failed, `answer` what it was told.
+    void updatePublishPrepared(const QString& step, const Answer& answer);
     void updatePublishFailed();
     void updateParsed(const Answer& answer);
 
@@ -123,7 +129,9 @@ private:
               int timeoutSeconds, std::function<void(const Answer&)> then);
     // PUTs the files of the transfer folder together to `container`, waiting for every reply;
     // `then` runs with whether every one was stored (not at all when the job went meanwhile).
-    void putFiles(QString container, QString query, QStringList names,
+    // `prepared` is the answer that handed the container out, whose address names the endpoint
+    // (unless the job was given one).
+    void putFiles(const Answer& prepared, QString container, QString query, QStringList names,
                   std::function<void(bool)> then);
     void finish(bool restartTimer);
     // The sheet goes, the alert shows, the job ends.
@@ -138,7 +146,8 @@ private:
     SharingSignIn m_signIn;
     bool m_running = false;
     bool m_uploadCopyAfterDownload = false;
-    QString m_batchUUID;  // the batch in flight of an update publish; empty when none
+    QString m_batchUUID;       // the batch in flight of an update publish; empty when none
+    bool m_resending = false;  // the batch is one an earlier publish left unacknowledged
     QString m_container;
     QString m_blobName;  // the file that leaves: the snapshot, the change file, the new copy
     bool m_reopenAtEnd = false;

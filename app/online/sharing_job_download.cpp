@@ -9,10 +9,12 @@
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/sharing/change_apply.h"
 #include "kestrin/sharing/change_file.h"
+#include "kestrin/sharing/downloaded_batch.h"
 #include "kestrin/sharing/sharing_notifications.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "kestrin/sharing/transfer_folder.h"
@@ -77,14 +79,16 @@ void SharingJob::startDownload(qint64 lastUploadedBatch) {
 void SharingJob::updatesAnswered(const Answer& answer, qint64 lastUploadedBatch,
                                  const QString& container, const QString& blobName) {
     if (answer.failed) {
-        downloadFailed(answer.reason);
+        downloadFailed(answer.told());
         return;
     }
     const QStringList values = answer.values();
     if (values.value(0) == QLatin1String(kNothingToDownload)) {
         if (lastUploadedBatch > m_production.lastDataSharingBatchIDDownloaded()) {
-            m_production.setLastDataSharingBatchIDDownloaded(lastUploadedBatch);
-            if (!m_production.save()) {
+            kestrin::UnitOfWork unit(m_production);
+            if (!kestrin::storeLastDownloadedBatch(m_production, unit, lastUploadedBatch) ||
+                !unit.commit()) {
+                unit.rollback();
                 downloadFailed(Tr::tr("the batch number could not be stored"));
                 return;
             }
@@ -182,9 +186,9 @@ void SharingJob::downloadApplied(const kestrin::ChangeApplyResult& result, const
              m_ui.dismissProgress();
              if (answer.failed) {
                  m_ui.alert(Tr::tr("Download Updates"),
-                            Tr::tr("Unable to finalize server cleanup but your file has been "
-                                   "successfully downloaded. Please contact %1")
-                                .arg(supportAddress()),
+                            failedStepMessage(Tr::tr("Unable to finalize server cleanup but your "
+                                                     "file has been successfully downloaded."),
+                                              Tr::tr("Server cleanup"), answer.told()),
                             SharingAlertPlace::Publish, QString());
              } else if (applied > 0 && !m_uploadCopyAfterDownload) {
                  m_ui.alert(Tr::tr("Download Updates"),
@@ -227,7 +231,7 @@ void SharingJob::startCopyUpload() {
                  copyUploadEnded(answer.text);
                  return;
              }
-             putFiles(m_container, *query, {m_blobName}, [this](bool stored) {
+             putFiles(answer, m_container, *query, {m_blobName}, [this](bool stored) {
                  if (!stored) {
                      // The grant's text holds the access query: it goes nowhere else.
                      copyUploadEnded(QString());

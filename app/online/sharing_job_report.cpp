@@ -33,11 +33,11 @@ void SharingJob::reportAcceptedParticipants(std::function<void()> then) {
          [this, reported, then = std::move(then)](const Answer& answer) {
              if (answer.failed) {
                  m_ui.dismissProgress();
-                 m_ui.alert(Tr::tr("Post Updated Invitation Acceptances"),
-                            Tr::tr("Server was unable to update accepted invitations. Please "
-                                   "contact %1")
-                                .arg(supportAddress()),
-                            SharingAlertPlace::Publish, QString());
+                 m_ui.alert(
+                     Tr::tr("Post Updated Invitation Acceptances"),
+                     failedStepMessage(Tr::tr("Server was unable to update accepted invitations."),
+                                       Tr::tr("Report accepted invitations"), answer.told()),
+                     SharingAlertPlace::Publish, QString());
                  then();
                  return;
              }

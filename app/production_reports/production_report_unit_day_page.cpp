@@ -3,6 +3,8 @@
 #include "app/production_reports/tr.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
+#include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/callsheet/call_sheet_note_texts.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/callsheet/call_sheet_section_note_repository.h"
 #include "kestrin/core/bundled_fonts.h"
@@ -71,11 +73,17 @@ ProductionReportDaysContent::ProductionReportDaysContent(
                                                                dayUUID);
         kestrin::sortRowsBySortOrder(sceneNotes.list());
         scriptNotes << noteTexts(sceneNotes.list());
+        // The notes typed on the call sheet's Script Notes and Production Notes tabs, after those
+        // a file keeps in the older tables of plain-text notes.
+        scriptNotes << kestrin::callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+            production, dayUUID, kestrin::kCallSheetNoteScene);
         kestrin::RetainedRecords<kestrin::CallSheetProductionNote> dayNotes(production);
         kestrin::retainCallSheetProductionNotesForStripBoardDayUUID(production, dayNotes.list(),
                                                                     dayUUID);
         kestrin::sortRowsBySortOrder(dayNotes.list());
         productionNotes << noteTexts(dayNotes.list());
+        productionNotes << kestrin::callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+            production, dayUUID, kestrin::kCallSheetNoteProduction);
         kestrin::RetainedRecords<kestrin::StripBoardDayStrip> placements(production);
         kestrin::retainStripBoardDayStripsForStripBoardDayUUID(production, placements.list(),
                                                                dayUUID);

@@ -29,7 +29,8 @@
 namespace tarvo {
 
 // What both reports read of the shoot days they count, in the days' order: the script (scene)
-// and production notes' texts, each day's in its order, and the strips placed on the days (a
+// and production notes' texts, each day's in its order (its plain-text notes, then the notes of
+// the call sheet's Script Notes and Production Notes tabs), and the strips placed on the days (a
 // placement whose strip is gone left out) with the scene each strip's first link names; and the
 // titles marked for the call sheet's header and footer, in title order.
 struct ProductionReportDaysContent {

@@ -51,22 +51,25 @@ QStringList ProductionReportVersionPrinting::unitUUIDsOfReport(
     return units;
 }
 
-QString ProductionReportVersionPrinting::generate(
+ProductionReportPdfAssembly::Result ProductionReportVersionPrinting::generate(
     kestrin::Production& production, const kestrin::ProductionReportVersionPtr& version,
     const ProductionReportPdfAssembly::ConfirmSettings& confirm,
     const ProductionReportPrinting& printing) {
+    ProductionReportPdfAssembly::Result refused;
     if (!version) {
-        return {};
+        return refused;
     }
     const auto report = kestrin::getRecordForUUID<kestrin::ProductionReport>(
         production, version->productionReportUUID());
     if (!report || !printing.makeUnitDayReport || !printing.makeAllUnitsReport) {
-        return Tr::tr("The production report cannot be printed.");
+        refused.error = Tr::tr("The production report cannot be printed.");
+        return refused;
     }
     kestrin::RetainedRecords<kestrin::ProductionReportDay> held(production);
     const auto days = daysInUnitOrder(production, held, report->productionReportUUID());
     if (days.empty()) {
-        return Tr::tr("The production report has no shoot days to print.");
+        refused.error = Tr::tr("The production report has no shoot days to print.");
+        return refused;
     }
     const bool singleDay = days.size() == 1;
     std::vector<ProductionReportPdfAssembly::DayPiece> pieces;
@@ -79,21 +82,20 @@ QString ProductionReportVersionPrinting::generate(
                                                                 settings, unitTitle, singleDay);
                           }});
     }
-    const auto result = ProductionReportPdfAssembly::assemble(
+    auto result = ProductionReportPdfAssembly::assemble(
         confirm, singleDay,
         [&production, &printing, report, version](const kestrin::MasterReportSettingPtr& settings) {
             return printing.makeAllUnitsReport(production, report, version, settings);
         },
         pieces);
     if (result.path.isEmpty()) {
-        return result.error;
+        return result;
     }
     const bool approved = kestrin::isProductionReportVersionApprovedForVersionUUID(
         production, version->productionReportVersionUUID());
-    QString error;
     ProductionReportPdfAssembly::storeForVersion(production, version, approved, result.path,
-                                                 &error);
-    return error;
+                                                 &result.error);
+    return result;
 }
 
 }  // namespace tarvo

@@ -17,11 +17,12 @@ namespace tarvo {
 // Main thread only.
 class ProductionReportVersionPrinting {
 public:
-    // Why nothing was stored; empty when stored, and when the user cancelled the page settings.
-    static QString generate(kestrin::Production& production,
-                            const kestrin::ProductionReportVersionPtr& version,
-                            const ProductionReportPdfAssembly::ConfirmSettings& confirm,
-                            const ProductionReportPrinting& printing);
+    // The file written (its path, also when it could not be stored) and why nothing was stored
+    // (error; empty when stored, and when the user cancelled the page settings).
+    static ProductionReportPdfAssembly::Result generate(
+        kestrin::Production& production, const kestrin::ProductionReportVersionPtr& version,
+        const ProductionReportPdfAssembly::ConfirmSettings& confirm,
+        const ProductionReportPrinting& printing);
     // The units of the report's live days in unit order, each once; a day whose shoot day or
     // board is gone adds none.
     static QStringList unitUUIDsOfReport(kestrin::Production& production,

@@ -65,11 +65,13 @@ bool ReportPipeline::open(const QString& path) {
 
 void ReportPipeline::show(ApplicationServices& services, const QString& path) {
     if (!open(path)) {
-        services.showMessage(QFileInfo(path).fileName(),
-                             QObject::tr("No program is set up to open this file. It is saved "
-                                         "as:\n%1")
-                                 .arg(QDir::toNativeSeparators(path)));
+        services.showMessage(QFileInfo(path).fileName(), unopenedFileMessage(path));
     }
+}
+
+QString ReportPipeline::unopenedFileMessage(const QString& path) {
+    return QObject::tr("No program is set up to open this file. It is saved as:\n%1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,

@@ -46,6 +46,8 @@ public:
     static bool open(const QString& path);
     // The same, telling the user where the file is when no program took it (no viewer is set).
     static void show(ApplicationServices& services, const QString& path);
+    // What the user is told of a file no program took.
+    static QString unopenedFileMessage(const QString& path);
 };
 
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 
 #include "app/scenes/production_company.h"
 
+#include "kestrin/core/production_row_edits.h"
 #include "kestrin/core/repository.h"
 
 namespace tarvo {
@@ -15,28 +16,14 @@ QString productionCompanyName(kestrin::Production& production) {
     return location ? location->locationName() : QString();
 }
 
-namespace {
-
-// The production row with the company's key; the key in memory stays as it was when the row could
-// not be written.
-bool saveProductionCompanyKey(kestrin::Production& production, const QString& key) {
-    const QString before = production.productionCompanyLocationUUID();
-    production.setProductionCompanyLocationUUID(key);
-    if (production.save()) {
-        return true;
-    }
-    production.setProductionCompanyLocationUUID(before);
-    return false;
-}
-
-}  // namespace
-
 bool setProductionCompany(kestrin::Production& production, const kestrin::Location& location) {
-    return saveProductionCompanyKey(production, location.locationUUID());
+    return kestrin::setProductionText(production, kestrin::ProductionTextColumn::CompanyLocation,
+                                      location.locationUUID());
 }
 
 bool removeProductionCompany(kestrin::Production& production) {
-    return saveProductionCompanyKey(production, QString());
+    return kestrin::setProductionText(production, kestrin::ProductionTextColumn::CompanyLocation,
+                                      QString());
 }
 
 }  // namespace tarvo

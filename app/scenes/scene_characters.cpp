@@ -10,6 +10,7 @@
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/cast/scene_cast_writes.h"
+#include "kestrin/cast/scene_character_links.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/platform/notification_center.h"
@@ -114,24 +115,13 @@ kestrin::CharacterPtr createCharacterForScene(Production& production, const kest
         type ? type->suffix() : QString(), kestrin::startingEpisodeCharacterNumber(production),
         !episode.isEmpty()));
     character->setCharacterName(name.toUpper());
-    if (!character->insertIntoDatabase(production, true)) {
-        return nullptr;
-    }
-    return character;
+    return kestrin::insertCharacterForScene(production, character) ? character : nullptr;
 }
 
 kestrin::CharacterInScenePtr linkCharacterToScene(Production& production,
                                                   const kestrin::Scene& scene,
                                                   const QString& characterUUID) {
-    auto link = std::make_shared<CharacterInScene>();
-    link->setSceneUUID(scene.sceneUUID());
-    link->setCharacterUUID(characterUUID);
-    link->setCharacterInSceneType(kestrin::kCharacterNonSpeaking);
-    if (!link->insertIntoDatabase(production, true)) {
-        return nullptr;
-    }
-    kestrin::addInsertedRecord(production, link);
-    return link;
+    return kestrin::linkCharacterToScene(production, scene.sceneUUID(), characterUUID);
 }
 
 RecordList<CharacterInScene> candidateCharactersForScene(Production& production,

@@ -3,7 +3,7 @@
 #include "app/scenes/scene_characters_model.h"
 
 #include "app/scenes/tr.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/cast/scene_character_links.h"
 
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/records/actor.h"
@@ -105,9 +105,8 @@ bool SceneCharactersModel::setData(const QModelIndex& index, const QVariant& val
         Q_EMIT dataChanged(index, index);  // the editor shows the stored type again
         return false;
     }
-    link->setCharacterInSceneType(value.toLongLong());
     // A refused write reads the link back, so the row shows the stored type again.
-    const bool saved = kestrin::saveAlone(*m_production, link);
+    const bool saved = kestrin::setCharacterInSceneType(*m_production, link, value.toLongLong());
     Q_EMIT dataChanged(index, index);
     if (!saved && m_writeRefused) {
         m_writeRefused();

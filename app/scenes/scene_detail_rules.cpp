@@ -2,9 +2,10 @@
 
 #include "app/scenes/scene_detail_rules.h"
 
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/record_change.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/scenes/scene_field_edits.h"
 #include "kestrin/scenes/scene_header_edits.h"
 #include "kestrin/type_lists/pick_list_repository.h"
 
@@ -56,8 +57,7 @@ SceneWrite changeAct(kestrin::Production& production, const kestrin::ScenePtr& s
                      QStringList& acts, const QString& text) {
     const bool grows = !text.isEmpty() && !acts.contains(text);
     const QString act = grows ? text.toUpper() : text;
-    scene->setAct(act);
-    if (!kestrin::saveAlone(production, scene)) {
+    if (!changeSceneText(production, scene, kestrin::SceneTextColumn::Act, act)) {
         return SceneWrite::Failed;
     }
     if (!grows) {
@@ -74,36 +74,34 @@ DayNightChange changeDayNightForTitle(kestrin::Production& production,
         return {};
     }
     const auto dayNight = kestrin::getRecordForUUID<kestrin::DayNight>(production, key);
-    scene->setDayNightUUID(key);
-    if (!kestrin::saveAlone(production, scene)) {
+    if (!changeSceneText(production, scene, kestrin::SceneTextColumn::DayNight, key)) {
         return {nullptr, true};
     }
     return {dayNight, false};
 }
 
-kestrin::DayNightPtr addDayNightToScene(kestrin::Production& production, kestrin::Scene& scene,
-                                        const QString& title) {
+kestrin::DayNightPtr addDayNightToScene(kestrin::Production& production,
+                                        const kestrin::ScenePtr& scene, const QString& title) {
     const kestrin::DayNightPtr dayNight = kestrin::addDayNight(production, title);
-    if (!dayNight) {
-        return nullptr;
-    }
-    const QString before = scene.dayNightUUID();
-    scene.setDayNightUUID(dayNight->dayNightUUID());
-    if (!scene.save()) {
-        scene.setDayNightUUID(before);
+    if (!dayNight || !changeSceneText(production, scene, kestrin::SceneTextColumn::DayNight,
+                                      dayNight->dayNightUUID())) {
         return nullptr;
     }
     return dayNight;
 }
 
-bool setSceneIncluded(kestrin::Scene& scene, bool included) {
-    const qint64 before = scene.includedFlag();
-    scene.setIncludedFlag(included ? 1 : 0);
-    if (!scene.save()) {
-        scene.setIncludedFlag(before);
-        return false;
-    }
-    return true;
+bool changeSceneText(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                     kestrin::SceneTextColumn column, const QString& value) {
+    return kestrin::inUnitOfItsOwn(production, [&](kestrin::UnitOfWork& work) {
+        return kestrin::setSceneText(work, scene, column, value);
+    });
+}
+
+bool setSceneIncluded(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                      bool included) {
+    return kestrin::inUnitOfItsOwn(production, [&](kestrin::UnitOfWork& work) {
+        return kestrin::setSceneIncluded(work, scene, included);
+    });
 }
 
 }  // namespace tarvo

@@ -11,6 +11,7 @@
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/scenes/scene_field_edits.h"
 #include "kestrin/scenes/scene_renumbering.h"
 
 #include <QString>
@@ -51,10 +52,15 @@ DayNightChange changeDayNightForTitle(kestrin::Production& production,
                                       const kestrin::ScenePtr& scene, const QString& title);
 // Adds the typed title as a new DAY/NIGHT entry (the next sort order) and stores it in the scene;
 // none when a write failed (the scene keeps its DAY/NIGHT; an entry written stays listed).
-kestrin::DayNightPtr addDayNightToScene(kestrin::Production& production, kestrin::Scene& scene,
-                                        const QString& title);
+kestrin::DayNightPtr addDayNightToScene(kestrin::Production& production,
+                                        const kestrin::ScenePtr& scene, const QString& title);
+// One header column of the scene (kestrin::setSceneText) in a unit of work of its own; false when
+// the file refused (the scene holds what the file holds).
+bool changeSceneText(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                     kestrin::SceneTextColumn column, const QString& value);
 // Omits (included false) or includes the scene; touches no other record. False when the file
 // refused (the scene keeps its flag).
-bool setSceneIncluded(kestrin::Scene& scene, bool included);
+bool setSceneIncluded(kestrin::Production& production, const kestrin::ScenePtr& scene,
+                      bool included);
 
 }  // namespace tarvo

@@ -84,14 +84,14 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
     }
     connect(m_tfTitle, &QLineEdit::editingFinished, this, [this] {
         if (m_production && !m_tfTitle->isReadOnly()) {
-            saveProductionText(m_tfTitle, &kestrin::Production::title,
-                               &kestrin::Production::setTitle);
+            saveProductionText(m_tfTitle, kestrin::ProductionTextColumn::Title,
+                               &kestrin::Production::title);
         }
     });
     connect(m_tfSubtitle, &QLineEdit::editingFinished, this, [this] {
         if (m_production && !m_tfSubtitle->isReadOnly()) {
-            saveProductionText(m_tfSubtitle, &kestrin::Production::subtitle,
-                               &kestrin::Production::setSubtitle);
+            saveProductionText(m_tfSubtitle, kestrin::ProductionTextColumn::Subtitle,
+                               &kestrin::Production::subtitle);
         }
     });
     // Told once the type's editor has closed.
@@ -550,14 +550,10 @@ void ScenesWindow::dismissSheet(QWidget* sheet) {
     }
 }
 
-void ScenesWindow::saveProductionText(QLineEdit* field,
-                                      const QString& (kestrin::Production::*get)() const,
-                                      void (kestrin::Production::*set)(const QString&)) {
-    const QString before = (m_production->*get)();
-    (m_production->*set)(field->text());
-    if (!m_production->save()) {
-        (m_production->*set)(before);
-        showStoredValue(field, before);
+void ScenesWindow::saveProductionText(QLineEdit* field, kestrin::ProductionTextColumn column,
+                                      const QString& (kestrin::Production::*get)() const) {
+    if (!kestrin::setProductionText(*m_production, column, field->text())) {
+        showStoredValue(field, (m_production->*get)());
         m_services.showMessage(tr("Production"), changeNotSavedMessage(field));
     }
 }

@@ -35,6 +35,7 @@
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/add_edit_scene_shot_sheet.h"
 #include "app/strip_editor/select_strip_sheet.h"
+#include "kestrin/core/production_row_edits.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/character_in_scene.h"
@@ -418,8 +419,8 @@ private:
     void sceneNotSaved();
     // Stores the field's text through `set` and saves the production; when the row could not be
     // written the production and the field show what was stored and the user is told.
-    void saveProductionText(QLineEdit* field, const QString& (kestrin::Production::*get)() const,
-                            void (kestrin::Production::*set)(const QString&));
+    void saveProductionText(QLineEdit* field, kestrin::ProductionTextColumn column,
+                            const QString& (kestrin::Production::*get)() const);
     void reloadDetailCombos();
     void deselectOtherDetailTables(QListView* keep);
     QString firstVisibleSceneUUID() const;

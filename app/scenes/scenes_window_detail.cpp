@@ -15,7 +15,6 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "kestrin/core/read_snapshot.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/platform/notification_center.h"
@@ -310,8 +309,8 @@ void ScenesWindow::dayNightChosen(int index) {
     }
     const auto list = keptList<kestrin::DayNight>(*m_production);
     if (index < static_cast<int>(list.size())) {
-        m_scene->setDayNightUUID(list[static_cast<size_t>(index)]->key());
-        if (!kestrin::saveAlone(*m_production, m_scene)) {
+        if (!changeSceneText(*m_production, m_scene, kestrin::SceneTextColumn::DayNight,
+                             list[static_cast<size_t>(index)]->key())) {
             sceneNotSaved();
         }
         m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
@@ -328,8 +327,7 @@ void ScenesWindow::actChosen(int index) {
         showSceneHeaderFields();
         return;
     }
-    m_scene->setAct(m_acts[index]);
-    if (!kestrin::saveAlone(*m_production, m_scene)) {
+    if (!changeSceneText(*m_production, m_scene, kestrin::SceneTextColumn::Act, m_acts[index])) {
         sceneNotSaved();
     }
 }
@@ -395,7 +393,7 @@ void ScenesWindow::newDayNightAnswered(qint64 button) {
     }
     bool failed = false;
     if (button != 1) {
-        failed = !addDayNightToScene(*m_production, *m_scene, m_cmbDayNight->currentText());
+        failed = !addDayNightToScene(*m_production, m_scene, m_cmbDayNight->currentText());
         m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
         m_scenesModel.refreshRows();
     }
@@ -411,7 +409,7 @@ void ScenesWindow::omitIncludeAnswered(bool include, qint64 button) {
     if (!m_scene || !m_production || button != 2) {
         return;
     }
-    if (!setSceneIncluded(*m_scene, include)) {
+    if (!setSceneIncluded(*m_production, m_scene, include)) {
         sceneNotSaved();
         return;
     }

@@ -23,8 +23,8 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/core/merge_sort.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/scenes/episode_edits.h"
 #include "kestrin/scenes/scene_deletion.h"
 #include "kestrin/schema/file_creator_registration_file.h"
 #include "kestrin/strips/scene_ordering.h"
@@ -110,9 +110,9 @@ void ScenesWindow::scriptManagerChosen(int index) {
         return;
     }
     const auto& episode = m_episodes[static_cast<size_t>(episodeIndex)];
-    episode->setScriptManagerParticipantUUID(
-        m_scriptManagers[static_cast<size_t>(index)]->participantUUID());
-    if (!kestrin::saveAlone(*m_production, episode)) {
+    if (!kestrin::setEpisodeScriptManager(
+            *m_production, episode,
+            m_scriptManagers[static_cast<size_t>(index)]->participantUUID())) {
         m_services.showMessage(tr("Script Manager"),
                                tr("The script manager could not be saved. Nothing was changed."));
         episodeChosen(episodeIndex);
@@ -152,9 +152,7 @@ void ScenesWindow::episodeNumberChangeAnswered(qint64 button) {
         m_cmbEpisode->setEditText(episode->episodeNumber());
         return;
     }
-    episode->setProductionUUID(m_production->productionUUID());
-    episode->setEpisodeNumber(m_cmbEpisode->currentText());
-    if (!kestrin::saveAlone(*m_production, episode)) {
+    if (!kestrin::setEpisodeNumber(*m_production, episode, m_cmbEpisode->currentText())) {
         m_services.showMessage(tr("Episode Number"),
                                tr("The episode number could not be saved. Nothing was changed."));
     }

@@ -56,7 +56,10 @@ void ScenesWindow::checkForDataUpdates() {
             }
             if (!m_production->changesForUpload()) {
                 const auto unsent = kestrin::unsentChangeLogRows(m_production->database());
-                m_production->setChangesForUpload(unsent && !unsent->empty());
+                // A batch in flight waits for its acknowledgement: it goes with the next publish.
+                const auto inFlight = kestrin::inFlightChangeLogBatch(m_production->database());
+                m_production->setChangesForUpload((unsent && !unsent->empty()) ||
+                                                  (inFlight && !inFlight->batchUUID.isEmpty()));
             }
             m_bxChangesToUpload->setVisible(m_production->changesForUpload());
         });
@@ -119,6 +122,17 @@ void ScenesWindow::checkForNewVersionThenPublish() {
                 return;
             }
             if (!result.succeeded()) {
+                // Publish never stops without a word: the service's own, or why none came.
+                window->m_services.showMessage(
+                    tr("Tarvo Updates"),
+                    tr("The check for a newer Tarvo before publishing failed, so nothing was "
+                       "published.\n\n%1")
+                        .arg(result.errorMessage.isEmpty()
+                                 ? (result.reachedService
+                                        ? tr("The Tarvo System gave an answer that could not be "
+                                             "read.")
+                                        : tr("The Tarvo System could not be reached."))
+                                 : result.errorMessage));
                 window->m_cmdPublish->setEnabled(true);
                 return;
             }
@@ -210,7 +224,10 @@ std::unique_ptr<SharingJob> ScenesWindow::makeSharingJob() {
     ServiceTransport& transport = m_services.accountClient().transport();
     return std::make_unique<SharingJob>(
         transport, *m_production, m_document ? m_document->filePath() : QString(),
-        blobStorageAddress(transport, kestrin::UserDefaults::standard()), std::move(ui));
+        // Uploads go where the service's replies say, unless a storage setting overrides them.
+        QUrl(kestrin::UserDefaults::standard().stringForKey(
+            QString::fromLatin1(TRBlobStorageSetting))),
+        std::move(ui));
 }
 
 void ScenesWindow::reopenAfterSharedChanges() {

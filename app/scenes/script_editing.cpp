@@ -5,14 +5,16 @@
 #include "app/common/production_lists.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/record_change.h"
 #include "kestrin/core/search_text.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/scenes/scene_field_edits.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/scenes/script_paragraph_edits.h"
 #include "kestrin/scenes/script_part_repository.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/type_lists/pick_list_repository.h"
@@ -25,6 +27,18 @@ using kestrin::ScriptPart;
 
 constexpr qint64 kSegmentTypes[] = {kestrin::kPartAction, kestrin::kPartDialogue,
                                     kestrin::kPartDualDialogue, kestrin::kPartTransition};
+
+kestrin::SceneTextColumn columnOf(HeadingEntry entry) {
+    switch (entry) {
+        case HeadingEntry::IntExt:
+            return kestrin::SceneTextColumn::IntExt;
+        case HeadingEntry::Set:
+            return kestrin::SceneTextColumn::SceneLocation;
+        case HeadingEntry::DayNight:
+            return kestrin::SceneTextColumn::DayNight;
+    }
+    return kestrin::SceneTextColumn::IntExt;
+}
 
 // The entry at a position of the production's kept list, or none.
 template <class R>
@@ -109,7 +123,6 @@ int ScriptEditingSession::characterIndexForPart(const ScriptPart& part) const {
 
 ParagraphRefusal ScriptEditingSession::saveParagraph(const kestrin::ScriptPartPtr& record,
                                                      const ParagraphInput& input) {
-    ScriptPart& part = *record;
     const bool speech = input.segment == 1 || input.segment == 2;
     if (input.pageNumber.isEmpty()) {
         return ParagraphRefusal::PageNumber;
@@ -120,17 +133,18 @@ ParagraphRefusal ScriptEditingSession::saveParagraph(const kestrin::ScriptPartPt
     if (input.text.isEmpty()) {
         return ParagraphRefusal::Text;
     }
-    part.setPageNumber(input.pageNumber);
-    part.setScriptText(input.text);
+    kestrin::ScriptParagraphValues values{input.pageNumber, input.text, std::nullopt, std::nullopt};
     if (speech) {
-        part.setCharacter(input.modifier.isEmpty()
-                              ? input.characterName
-                              : QStringLiteral("%1 %2").arg(input.characterName, input.modifier));
+        values.character = input.modifier.isEmpty()
+                               ? input.characterName
+                               : QStringLiteral("%1 %2").arg(input.characterName, input.modifier);
     }
     if (input.segment >= 0 && input.segment < 4) {
-        part.setPartType(partTypeForSegment(input.segment));
+        values.partType = partTypeForSegment(input.segment);
     }
-    if (!kestrin::saveAlone(m_production, record)) {
+    if (!kestrin::inUnitOfItsOwn(m_production, [&](kestrin::UnitOfWork& work) {
+            return kestrin::saveScriptParagraph(work, record, values);
+        })) {
         return ParagraphRefusal::WriteFailed;
     }
     m_changesToScript = true;
@@ -141,15 +155,11 @@ kestrin::ScriptPartPtr ScriptEditingSession::addParagraph() {
     if (!m_scene) {
         return nullptr;
     }
-    auto part = std::make_shared<ScriptPart>();
-    part->setSceneUUID(m_scene->sceneUUID());
-    part->setPartType(kestrin::kPartAction);
-    part->setPageOrder(m_parts.empty() ? 1 : m_parts.back()->pageOrder() + 1);
-    part->setPageNumber(m_parts.empty() ? QString() : m_parts.back()->pageNumber());
-    if (!part->insertIntoDatabase(m_production, true)) {
+    auto part = kestrin::addScriptParagraph(m_production, m_scene->sceneUUID(),
+                                            m_parts.empty() ? nullptr : m_parts.back().get());
+    if (!part) {
         return nullptr;
     }
-    kestrin::addInsertedRecord(m_production, part);
     m_parts.push_back(part);
     return part;
 }
@@ -181,21 +191,9 @@ int ScriptEditingSession::moveParagraph(const kestrin::ScriptPartPtr& part, bool
         return -1;
     }
     const kestrin::ScriptPartPtr neighbour = m_parts[static_cast<size_t>(other)];
-    // The two exchange their stored orders, so storage follows the list also where a deleted
-    // paragraph left a gap; equal orders are set one apart.
-    const qint64 own = part->pageOrder();
-    const qint64 theirs = neighbour->pageOrder();
-    kestrin::UnitOfWork work(m_production);
-    work.touch(neighbour);
-    work.touch(part);
-    if (own != theirs) {
-        neighbour->setPageOrder(own);
-        part->setPageOrder(theirs);
-    } else {
-        neighbour->setPageOrder(up ? own + 1 : own - 1);
-    }
-    if (!work.save(neighbour) || !work.save(part) || !work.commit()) {
-        work.rollback();
+    if (!kestrin::inUnitOfItsOwn(m_production, [&](kestrin::UnitOfWork& work) {
+            return kestrin::exchangeScriptParagraphs(work, part, neighbour, up);
+        })) {
         return kMoveFailed;
     }
     std::swap(m_parts[static_cast<size_t>(index)], m_parts[static_cast<size_t>(other)]);
@@ -207,46 +205,35 @@ bool ScriptEditingSession::chooseHeadingEntry(HeadingEntry entry, int index) {
     if (!m_scene) {
         return true;
     }
+    kestrin::RecordPtr chosen;
     switch (entry) {
         case HeadingEntry::IntExt:
-            if (const auto chosen = entryAt<kestrin::IntExt>(m_production, index)) {
-                m_scene->setIntExtUUID(chosen->key());
-            }
+            chosen = entryAt<kestrin::IntExt>(m_production, index);
             break;
         case HeadingEntry::Set:
-            if (const auto chosen = entryAt<kestrin::SceneLocation>(m_production, index)) {
-                m_scene->setSceneLocationUUID(chosen->key());
-            }
+            chosen = entryAt<kestrin::SceneLocation>(m_production, index);
             break;
         case HeadingEntry::DayNight:
-            if (const auto chosen = entryAt<kestrin::DayNight>(m_production, index)) {
-                m_scene->setDayNightUUID(chosen->key());
-            }
+            chosen = entryAt<kestrin::DayNight>(m_production, index);
             break;
     }
-    if (!m_scene->isDirty()) {
+    if (!chosen) {
         return true;
     }
-    kestrin::UnitOfWork work(m_production);
-    if (!work.save(m_scene) || !resetSceneHeadingScriptPart(work) || !work.commit()) {
-        work.rollback();
-        return false;
-    }
-    return true;
+    return kestrin::inUnitOfItsOwn(m_production, [&](kestrin::UnitOfWork& work) {
+        return kestrin::setSceneHeadingEntry(work, m_scene, columnOf(entry), chosen->key(),
+                                             m_parts);
+    });
 }
 
 bool ScriptEditingSession::clearHeadingEntry(HeadingEntry entry) {
     if (!m_scene) {
         return true;
     }
-    if (entry == HeadingEntry::IntExt) {
-        m_scene->setIntExtUUID(QString());
-    } else if (entry == HeadingEntry::DayNight) {
-        m_scene->setDayNightUUID(QString());
-    } else {
+    if (entry == HeadingEntry::Set) {
         return true;  // a scene's set is never emptied
     }
-    return kestrin::saveAlone(m_production, m_scene);
+    return setHeadingEntryKey(entry, QString());
 }
 
 bool ScriptEditingSession::headingEntryExists(HeadingEntry entry, const QString& title) {
@@ -266,44 +253,29 @@ bool ScriptEditingSession::addHeadingEntry(HeadingEntry entry, const QString& ti
         return false;
     }
     const QString upper = title.toUpper();
+    QString key;
     switch (entry) {
-        case HeadingEntry::IntExt: {
-            const auto added = kestrin::addIntExt(m_production, upper);
-            if (!added) {
-                return false;
+        case HeadingEntry::IntExt:
+            if (const auto added = kestrin::addIntExt(m_production, upper)) {
+                key = added->key();
             }
-            m_scene->setIntExtUUID(added->key());
             break;
-        }
-        case HeadingEntry::Set: {
-            const QString key = kestrin::addSceneLocation(m_production, upper);
-            if (key.isEmpty()) {
-                return false;
+        case HeadingEntry::Set:
+            key = kestrin::addSceneLocation(m_production, upper);
+            break;
+        case HeadingEntry::DayNight:
+            if (const auto added = kestrin::addDayNight(m_production, upper)) {
+                key = added->key();
             }
-            m_scene->setSceneLocationUUID(key);
             break;
-        }
-        case HeadingEntry::DayNight: {
-            const auto added = kestrin::addDayNight(m_production, upper);
-            if (!added) {
-                return false;
-            }
-            m_scene->setDayNightUUID(added->key());
-            break;
-        }
     }
-    return kestrin::saveAlone(m_production, m_scene);
+    return !key.isEmpty() && setHeadingEntryKey(entry, key);
 }
 
-bool ScriptEditingSession::resetSceneHeadingScriptPart(kestrin::UnitOfWork& work) {
-    for (const auto& part : m_parts) {
-        if (part->partType() == kestrin::kPartSceneHeading) {
-            work.touch(part);
-            part->setScriptText(kestrin::sceneHeading(*m_scene));
-            return work.save(part);
-        }
-    }
-    return true;
+bool ScriptEditingSession::setHeadingEntryKey(HeadingEntry entry, const QString& key) {
+    return kestrin::inUnitOfItsOwn(m_production, [&](kestrin::UnitOfWork& work) {
+        return kestrin::setSceneText(work, m_scene, columnOf(entry), key);
+    });
 }
 
 }  // namespace tarvo

@@ -83,9 +83,8 @@ public:
     bool addHeadingEntry(HeadingEntry entry, const QString& title);
 
 private:
-    // The first Scene Heading paragraph takes the scene's heading, in the unit; nothing without
-    // one.
-    bool resetSceneHeadingScriptPart(kestrin::UnitOfWork& work);
+    // The scene's INT/EXT, set or DAY/NIGHT key, in a unit of work of its own.
+    bool setHeadingEntryKey(HeadingEntry entry, const QString& key);
     void releaseParts();
 
     kestrin::Production& m_production;

@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include "tarvo-system/service_configuration_file.h"
+
 namespace tarvo {
 
 // The service is given no wait after failed log-ins: it answers on the window's thread, where a
@@ -12,8 +14,15 @@ namespace tarvo {
 InProcessTransport::InProcessTransport(system::SystemServiceOptions options,
                                        system::LoginClock loginClock)
     : m_scramblerKey(options.scramblerKey),
-      m_service(
-          std::make_unique<system::SystemService>(std::move(options), std::move(loginClock))) {}
+      m_options(std::move(options)),
+      m_loginClock(std::move(loginClock)) {}
+
+system::SystemService& InProcessTransport::service() {
+    if (!m_service) {
+        m_service = std::make_unique<system::SystemService>(m_options, m_loginClock);
+    }
+    return *m_service;
+}
 
 InProcessTransport::~InProcessTransport() = default;
 
@@ -22,7 +31,12 @@ kestrin::ServiceConfiguration InProcessTransport::configuration() const {
     configuration.serviceURL = QUrl(QString::fromLatin1(kLocalServiceURL));
     configuration.utilitiesURL = configuration.serviceURL;
     configuration.scramblerKey = m_scramblerKey;
-    if (const auto storage = m_service->blobStoreSettings()) {
+    // Read from the configuration beside the service's file, without making the service.
+    const QString database = m_options.databasePath.isEmpty()
+                                 ? system::SystemService::defaultDatabasePath()
+                                 : m_options.databasePath;
+    if (const auto storage =
+            system::readBlobStoreSettings(system::serviceConfigurationPath(database))) {
         configuration.blobStorageURL = storage->endpoint;
     }
     return configuration;
@@ -33,7 +47,7 @@ ServiceReply InProcessTransport::send(const kestrin::TarvSOAPRequest& request) {
         return ServiceReply::failure(QStringLiteral("the local service only answers POST"));
     }
     const system::SystemReply reply =
-        m_service->handle(request.url().path(), request.body(), request.headers());
+        service().handle(request.url().path(), request.body(), request.headers());
     if (reply.httpStatus != 200) {
         return ServiceReply::failure(
             QStringLiteral("the local service refused the request (status %1)")

@@ -1,6 +1,7 @@
 // The transport of the service host setting "local": every request is answered by the
 // tarvo-system stand-in linked into the application, with its own SQLite file in the user's data
-// folder. Used on the thread that made it.
+// folder. The service is made at the first request (or use of service()), so a start-up that asks
+// nothing of it pays nothing for it. Used on the thread that made it.
 
 #pragma once
 
@@ -28,10 +29,13 @@ public:
                    Completion completion) override;
 
     // The service itself (tests, and the data-sharing code once it records sharing).
-    system::SystemService& service() { return *m_service; }
+    system::SystemService& service();
 
 private:
     QByteArray m_scramblerKey;
+    // Until the service is made.
+    system::SystemServiceOptions m_options;
+    system::LoginClock m_loginClock;
     std::unique_ptr<system::SystemService> m_service;
 };
 

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/tarv_soap_request.h"
@@ -47,6 +50,20 @@ struct ServiceReply {
     static ServiceReply failure(QString message, int status = 0, QByteArray replyBody = {});
 };
 
+// Told whenever a reply refuses the device's secret (code -60030: the service does not know the
+// device, or its log-in expired), so the application can ask for the password once and renew it.
+// Main thread.
+class DeviceSecretRefusals : public QObject {
+    Q_OBJECT
+public:
+    static DeviceSecretRefusals& instance();
+    // Emits refused() after the current event when the reply body refuses the device.
+    void noteReply(const QByteArray& replyBody);
+
+Q_SIGNALS:
+    void refused();
+};
+
 class ServiceTransport {
 public:
     // Runs on the thread of the `context` object given to sendAsync, unless `context` is gone.
@@ -71,6 +88,23 @@ public:
 // in-process service's own account, whose grants are signed for it), or else the blob storage
 // setting of `defaults`.
 QUrl blobStorageAddress(const ServiceTransport& transport, const kestrin::UserDefaults& defaults);
+
+// The service host value for what a user gave as the Tarvo System to talk to: "local" for the
+// built-in service (nothing, "local" or "Built-in", in any case), otherwise the server's address as
+// "http://host[:port][/path]" or "https://..." (a bare host is taken as https). Nullopt for
+// anything else: another scheme, no host, a user name or password, a query or a fragment.
+std::optional<QString> serviceHostForChoice(const QString& given);
+// What the log-in window shows for a stored service host value: "Built-in" or the address.
+QString serviceChoiceText(const QString& host);
+// The built-in service's name in the log-in window and on the command line.
+inline constexpr char kBuiltInServiceChoice[] = "Built-in";
+
+// The "--service URL" (or "--service=URL") of a command line, taken out of `arguments`.
+struct ServiceArgument {
+    bool given = false;
+    std::optional<QString> host;  // the service host value; nullopt when given but no address
+};
+ServiceArgument takeServiceArgument(QStringList& arguments);
 
 // Registers the defaults of the keys above (service host "local", utilities host empty).
 void registerServiceTransportDefaults(kestrin::UserDefaults& defaults);

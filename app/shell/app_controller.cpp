@@ -17,12 +17,14 @@
 #include "app/shell/login_window_interface.h"
 #include "app/shell/main_menu.h"
 #include "app/shell/network_probe.h"
+#include "app/shell/running_instance.h"
 #include "app/shell/start_window.h"
 #include "app/shell/subsystems.h"
 #include "brannock/toolkit/toolkit.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/master_participant.h"
@@ -36,7 +38,6 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
@@ -78,6 +79,16 @@ AppController::AppController(QObject* parent)
     // Nothing can be opened before start-up has finished.
     setFileItemsEnabled(false);
     connect(m_mainMenu.get(), &MainMenu::commandTriggered, this, &AppController::dispatchCommand);
+    // A secret the service no longer knows (expired) is renewed with the password, asked once.
+    connect(&DeviceSecretRefusals::instance(), &DeviceSecretRefusals::refused, this, [this] {
+        if (m_state != StartupState::Ready || m_currentUser.isEmpty() || m_loginWindow ||
+            m_quitting || m_renewingDeviceSecret) {
+            return;
+        }
+        m_renewingDeviceSecret = true;
+        qCInfo(lcTarvo) << "the service refused the device's secret; asking for the password";
+        showLoginWindow(LoginPurpose::RenewDeviceSecret);
+    });
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, &AppController::validateMenu);
     m_mainMenu->setRecentDocuments(m_documentController->recentDocumentPaths());
     connect(m_documentController.get(), &DocumentController::documentClosed, this, [this] {
@@ -130,6 +141,19 @@ AccountClient& AppController::accountClient() {
     return *m_accountClient;
 }
 
+QString AppController::serviceHost() const {
+    return storedDefault(TRServiceHostSetting);
+}
+
+void AppController::setServiceHost(const QString& host) {
+    if (host == serviceHost() && m_transport) {
+        return;
+    }
+    storeDefault(TRServiceHostSetting, host);
+    setTransport(makeServiceTransport(defaults()));
+    testForInternetConnection();
+}
+
 void AppController::setTransport(std::unique_ptr<ServiceTransport> transport) {
     m_accountClient.reset();
     m_transport = std::move(transport);
@@ -139,11 +163,7 @@ void AppController::setTransport(std::unique_ptr<ServiceTransport> transport) {
 
 void AppController::applicationDidFinishLaunching(const QStringList& arguments) {
     qCInfo(lcTarvo) << "start-up begins";
-    for (const QString& argument : arguments.mid(1)) {
-        if (!Document::typeForPath(argument).isEmpty()) {
-            m_launchPaths.append(QFileInfo(argument).absoluteFilePath());
-        }
-    }
+    m_launchPaths.append(productionPathsOfArguments(arguments));
     m_mainMenu->item(QStringLiteral("menuFNew"))->setText(tr("New Stand-Alone Production"));
     testForInternetConnection();
     // An earlier version kept the device's identifier here, in clear; the service no longer knows
@@ -215,6 +235,9 @@ void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
     }
     m_loginWindow = nullptr;
     if (purpose == LoginPurpose::RenewDeviceSecret) {
+        if (code == LoginWindowInterface::kResultLoggedIn) {
+            m_renewingDeviceSecret = false;
+        }
         // The verify-only log-in kept the new secret itself; cancelling leaves the user logged
         // in, and the next exchange that asks for the password (Publish) renews it.
         m_password.clear();
@@ -335,8 +358,35 @@ void AppController::renewUnreadableDeviceSecret() {
 void AppController::openArgumentsOfLaunch() {
     const QStringList paths = m_launchPaths;
     m_launchPaths.clear();
+    m_launchPathsOpened = true;
     for (const QString& path : paths) {
         m_documentController->openDocumentWithPath(path);
+    }
+}
+
+void AppController::openFilesOfAnotherLaunch(const QStringList& paths) {
+    if (m_state == StartupState::Terminated) {
+        return;
+    }
+    if (!m_launchPathsOpened) {
+        m_launchPaths.append(paths);
+        return;
+    }
+    QWidget* front = nullptr;
+    for (const QString& path : paths) {
+        Document* document = m_documentController->openDocumentWithPath(path);
+        if (document && !front) {
+            front = document->mainWindow();
+        }
+    }
+    if (!front) {
+        const Document* current = m_documentController->currentDocument();
+        front = current ? current->mainWindow() : m_startWindow.data();
+    }
+    if (front) {
+        front->show();
+        front->raise();
+        front->activateWindow();
     }
 }
 
@@ -418,19 +468,25 @@ void AppController::getUserContactInfoFromServer() {
         return;
     }
     const AccountDetails& details = result.details;
-    participant->setFirstName(details.firstName);
-    participant->setLastName(details.lastName);
-    participant->setPhone(details.phone);
-    participant->setEmailAddress(details.email);
-    participant->setAddress1(details.address1);
-    participant->setAddress2(details.address2);
-    participant->setAddress3(details.address3);
-    participant->setCity(details.city);
-    participant->setState(details.state);
-    participant->setPostalCode(details.postalCode);
-    participant->setMasterCountryUUID(details.masterCountryUUID);
-    participant->setDataMethod(details.dataMethod.toLongLong());
-    if (!kestrin::saveAlone(*master, participant)) {
+    kestrin::UnitOfWork work(*master);
+    if (!kestrin::changeMasterParticipant(work, participant,
+                                          [&](kestrin::MasterParticipant& person) {
+                                              person.setFirstName(details.firstName);
+                                              person.setLastName(details.lastName);
+                                              person.setPhone(details.phone);
+                                              person.setEmailAddress(details.email);
+                                              person.setAddress1(details.address1);
+                                              person.setAddress2(details.address2);
+                                              person.setAddress3(details.address3);
+                                              person.setCity(details.city);
+                                              person.setState(details.state);
+                                              person.setPostalCode(details.postalCode);
+                                              person.setMasterCountryUUID(
+                                                  details.masterCountryUUID);
+                                              person.setDataMethod(details.dataMethod.toLongLong());
+                                          }) ||
+        !work.commit()) {
+        work.rollback();
         qCWarning(lcTarvo).noquote() << "The account details could not be saved.";
     }
 }

@@ -102,6 +102,8 @@ public:
 
     ServiceTransport& transport();
     AccountClient& accountClient() override;
+    QString serviceHost() const override;
+    void setServiceHost(const QString& host) override;
     // Replaces the service transport (tests; a server of their own).
     void setTransport(std::unique_ptr<ServiceTransport> transport);
     MainMenu& mainMenu() override { return *m_mainMenu; }
@@ -124,6 +126,10 @@ public:
     void getUserContactInfoFromServer();
     void setMenusFromMasterSettings() override;
     void reopenFileWithFileName(const QString& path);
+    // The production files another launch handed over (RunningInstance): opened as File > Open
+    // opens them once start-up is ready, the first's window brought to the front; none brings the
+    // window in front forward.
+    void openFilesOfAnotherLaunch(const QStringList& paths);
 
     // --- menus and account commands -----------------------------------------------------------
     bool validateMenuItem(QAction* item);
@@ -188,6 +194,7 @@ private:
     QString m_password;
     qint64 m_startingNewProjectOfType = 1;
     QStringList m_launchPaths;
+    bool m_launchPathsOpened = false;  // later paths open at once
 
     std::unique_ptr<kestrin::MasterData> m_masterData;
     std::unique_ptr<ServiceTransport> m_transport;
@@ -199,6 +206,8 @@ private:
     std::unique_ptr<NetworkProbe> m_probe;
     std::function<void()> m_terminateHandler;
     bool m_quitting = false;  // from Quit until a production is kept open
+    // The password was asked for once since the service refused the device's secret.
+    bool m_renewingDeviceSecret = false;
     // While Quit waits for the answer about one production: its close and its refusal.
     QMetaObject::Connection m_quitOnClosed;
     QMetaObject::Connection m_quitOnDeclined;

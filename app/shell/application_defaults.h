@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include "kestrin/online/application_version.h"
 #include "kestrin/online/soap_keys.h"
 
 namespace kestrin {
@@ -70,7 +71,7 @@ inline constexpr int kMaximumRecentDocuments = 10;
 inline constexpr char kApplicationIconPath[] = ":/resources/tarvo-icon.svg";
 
 // The application's version as the update check compares it.
-inline constexpr char kApplicationVersion[] = "1.0.0";
+inline constexpr const char* kApplicationVersion = kestrin::kTarvoVersion;
 
 // Registers every key above that has a default (registration domain only) and the service
 // transport's keys; values the user stored win.

@@ -67,6 +67,10 @@ public:
     // The network test's result at start-up (the local service always counts as reachable).
     virtual bool hasInternetConnection() const = 0;
     virtual AccountClient& accountClient() = 0;
+    // The Tarvo System this run talks to: the stored service host value ("local" for the built-in
+    // one). Setting it stores the value, and the requests from then on go to that service.
+    virtual QString serviceHost() const = 0;
+    virtual void setServiceHost(const QString& host) = 0;
     // Runs the log-in window once (a production that needs a logged-in user).
     virtual void loginToTarvoSystem() = 0;
 

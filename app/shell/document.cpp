@@ -24,10 +24,10 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/write_refusal.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
@@ -42,6 +42,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/unit_participant.h"
+#include "kestrin/scenes/episode_writes.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
 #include "kestrin/settings/production_settings.h"
@@ -202,9 +203,8 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         setReportMenuTicks();
         ensureDefaultEpisode();
         rebindTemporaryUser();
-        // This process holds the file alone, so rows in flight belong to a job that ended with
-        // its process: they go with the next publish (logged when they can't be returned).
-        kestrin::returnRowsLeftInFlight(*m_production);
+        // Rows in flight stay so: the next publish sends their batch again under its own UUID,
+        // which the service may have stored before the job ended with its process.
     }
     setCurrentUserForCurrentProduction();
     if (!m_production->currentUser()) {
@@ -394,39 +394,9 @@ void Document::setReportMenuTicks() {
 }
 
 void Document::ensureDefaultEpisode() {
-    kestrin::Production& production = *m_production;
-    {
-        kestrin::RetainedRecords<kestrin::Episode> episodes(production);
-        episodes.retainAll();
-        if (!episodes.empty()) {
-            return;
-        }
-    }
-    const QString mainUnitUUID = kestrin::mainUnitUUID(production);
-    auto episode = std::make_shared<kestrin::Episode>();
-    episode->setProductionUUID(production.productionUUID());
-    episode->setEpisodeNumber(QStringLiteral("1"));
-    episode->setUnitUUID(mainUnitUUID);
-    episode->setSortOrder(1);
-
-    // The episode and the script revisions and characters moving into it are one action: the
-    // moves go through their records, so each is logged like any other change, and nothing moves
-    // into an episode that was not written.
-    kestrin::UnitOfWork work(production);
-    bool written = work.insert(episode);
-    kestrin::RetainedRecords<kestrin::ScriptRevision> revisions(production);
-    revisions.retainAll();
-    for (const auto& revision : revisions) {
-        revision->setEpisodeUUID(episode->episodeUUID());
-        written = work.save(revision) && written;
-    }
-    kestrin::RetainedRecords<kestrin::Character> characters(production);
-    characters.retainAll();
-    for (const auto& character : characters) {
-        character->setEpisodeUUID(episode->episodeUUID());
-        written = work.save(character) && written;
-    }
-    if (!written || !work.commit()) {
+    // The episode and the script revisions and characters moving into it are one action.
+    kestrin::UnitOfWork work(*m_production);
+    if (!kestrin::addDefaultEpisodeWhenNone(*m_production, work) || !work.commit()) {
         work.rollback();
         qCWarning(lcTarvo).noquote() << "The default episode could not be written.";
     }
@@ -443,19 +413,18 @@ void Document::rebindTemporaryUser() {
     kestrin::retainParticipantsForTarvoSystemUserUUID(production, participants.list(),
                                                       temporaryUser);
     if (!participants.empty()) {
-        const auto& participant = participants.front();
-        const QString participantUUID = participant->participantUUID();
-        participant->setTarvoSystemUserUUID(user);
         // A master database without the user's master participant gets one; it is never assumed.
         m_services.ensureMasterParticipant();
+        kestrin::MasterParticipantPtr masterParticipant;
         if (kestrin::MasterData* master = m_services.masterData()) {
-            if (const auto masterParticipant =
-                    kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, user.toLower())) {
-                kestrin::copyFromMasterParticipant(*participant, *masterParticipant);
-            }
+            masterParticipant =
+                kestrin::getMasterParticipantForTarvoSystemUserUUID(*master, user.toLower());
         }
-        participant->setParticipantUUID(participantUUID);
-        if (!kestrin::saveAlone(production, participant)) {
+        kestrin::UnitOfWork work(production);
+        if (!kestrin::bindParticipantToUser(work, participants.front(), user,
+                                            masterParticipant.get()) ||
+            !work.commit()) {
+            work.rollback();
             qCWarning(lcTarvo).noquote() << "The participant could not be bound to the user.";
         }
     }

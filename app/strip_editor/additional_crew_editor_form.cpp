@@ -5,11 +5,14 @@
 #include "app/common/pick_list_model.h"
 #include "app/common/production_lists.h"
 #include "app/strip_editor/tr.h"
+#include "kestrin/breakdown/pick_list_additions.h"
 #include "kestrin/breakdown/special_equipment_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/callsheet/additional_crew_line_writes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/department_participant_title_repository.h"
+#include "kestrin/crew/department_title_addition.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_department.h"
 #include "kestrin/records/strip_department.h"
@@ -234,26 +237,17 @@ bool AdditionalCrewEditorForm::addSpecialEquipment(const QString& title) {
     if (!isEquipment() || m_closed) {
         return false;
     }
-    auto item = std::make_shared<kestrin::SpecialEquipment>();
-    item->setProductionUUID(m_production.productionUUID());
-    item->setTitle(title);
-    if (const auto user = m_production.currentUser();
-        user && kestrin::participantUUIDHasRoleForUnitRoleType(
-                    m_production, user->participantUUID(), kestrin::kUnitRoleDepartmentHead)) {
-        item->setOwnerDepartmentUUID(user->permissionsDepartmentUUID());
-    }
     const QString stripDepartmentUUID =
         m_records.stripDepartmentSpecialEquipment->stripDepartmentUUID();
-    if (const auto stripDepartment = stripDepartmentUUID.isEmpty()
-                                         ? nullptr
-                                         : kestrin::getRecordForUUID<kestrin::StripDepartment>(
-                                               m_production, stripDepartmentUUID)) {
-        item->setDepartmentUUID(stripDepartment->departmentUUID());
-    }
-    if (!item->insertIntoDatabase(m_production, true)) {
+    const auto stripDepartment = stripDepartmentUUID.isEmpty()
+                                     ? nullptr
+                                     : kestrin::getRecordForUUID<kestrin::StripDepartment>(
+                                           m_production, stripDepartmentUUID);
+    const auto item = kestrin::addSpecialEquipment(
+        m_production, title, stripDepartment ? stripDepartment->departmentUUID() : QString());
+    if (!item) {
         return false;
     }
-    kestrin::addInsertedRecord(m_production, item);
     m_specialEquipment.push_back(item);
     kestrin::mergeSort(m_specialEquipment, [](const auto& first, const auto& second) {
         return kestrin::sortSpecialEquipmentByTitle(*first, *second) < 0;
@@ -266,15 +260,12 @@ bool AdditionalCrewEditorForm::addTitle(const QString& title) {
     if (isEquipment() || m_closed || m_selectedDepartment < 0) {
         return false;
     }
-    auto record = std::make_shared<kestrin::DepartmentParticipantTitle>();
-    record->setDepartmentUUID(
-        m_departments[static_cast<size_t>(m_selectedDepartment)]->departmentUUID());
-    record->setTitle(title);
-    record->setSortOrder(static_cast<qint64>(m_titles.size()) + 1);
-    if (!record->insertIntoDatabase(m_production, true)) {
+    const auto record = kestrin::addDepartmentParticipantTitle(
+        m_production, m_departments[static_cast<size_t>(m_selectedDepartment)]->departmentUUID(),
+        title, static_cast<qint64>(m_titles.size()) + 1);
+    if (!record) {
         return false;
     }
-    kestrin::addInsertedRecord(m_production, record);
     m_titles.push_back(record);
     m_selectedTitle = static_cast<int>(m_titles.size()) - 1;
     return true;
@@ -294,58 +285,31 @@ std::optional<AdditionalCrewEditorForm::Refusal> AdditionalCrewEditorForm::save(
     }
     const QString titleUUID =
         isEquipment() ? QString() : m_titles[static_cast<size_t>(m_selectedTitle)]->key();
-    kestrin::Record* record = nullptr;
+    const bool inserting = !isExisting();
+    bool written = false;
     switch (m_kind) {
         case Kind::ShootDayCrew:
-            record = m_records.additionalCrew.get();
+            written = kestrin::storeAdditionalCrew(m_production, m_records.additionalCrew,
+                                                   titleUUID, needed);
             break;
         case Kind::StripCrew:
-            record = m_records.stripDepartmentAdditionalCrew.get();
+            written = kestrin::storeStripDepartmentAdditionalCrew(
+                m_production, m_records.stripDepartmentAdditionalCrew, titleUUID, needed);
             break;
         case Kind::StripEquipment:
-            record = m_records.stripDepartmentSpecialEquipment.get();
+            written = kestrin::storeStripDepartmentSpecialEquipment(
+                m_production, m_records.stripDepartmentSpecialEquipment,
+                m_specialEquipment[static_cast<size_t>(m_selectedEquipment)]->key(), needed);
             break;
         case Kind::CallSheetCrew:
-            record = m_records.scheduledDepartmentAdditionalCrew.get();
+            written = kestrin::storeScheduledDepartmentAdditionalCrew(
+                m_production, m_records.scheduledDepartmentAdditionalCrew, titleUUID, needed,
+                m_overridden);
             break;
     }
-    // The record as it was, for a save the file refuses.
-    const kestrin::Record::StoredValues before = record->storedValues();
-    switch (m_kind) {
-        case Kind::ShootDayCrew:
-            m_records.additionalCrew->setDepartmentParticipantTitleUUID(titleUUID);
-            m_records.additionalCrew->setQuantity(needed);
-            break;
-        case Kind::StripCrew:
-            m_records.stripDepartmentAdditionalCrew->setDepartmentParticipantTitleUUID(titleUUID);
-            m_records.stripDepartmentAdditionalCrew->setQuantity(needed);
-            break;
-        case Kind::StripEquipment:
-            m_records.stripDepartmentSpecialEquipment->setSpecialEquipmentUUID(
-                m_specialEquipment[static_cast<size_t>(m_selectedEquipment)]->key());
-            m_records.stripDepartmentSpecialEquipment->setQuantity(needed);
-            break;
-        case Kind::CallSheetCrew:
-            m_records.scheduledDepartmentAdditionalCrew->setDepartmentParticipantTitleUUID(
-                titleUUID);
-            m_records.scheduledDepartmentAdditionalCrew->setQuantity(needed);
-            m_records.scheduledDepartmentAdditionalCrew->setMaximumQuantity(needed);
-            if (m_overridden) {
-                m_records.scheduledDepartmentAdditionalCrew->setCallSheetOverrideFlag(1);
-            }
-            break;
-    }
-    const bool inserting = record->key().isEmpty();
-    const bool written =
-        inserting ? record->insertIntoDatabase(m_production, true) : record->save();
     if (!written) {
-        // The record logged the database's message; the user is told and the sheet stays open
-        // over the record as it was.
-        if (inserting) {
-            record->restoreStoredValues(before);
-        } else {
-            record->putBack(m_production, before);
-        }
+        // The record logged the database's message and holds what the file holds; the user is
+        // told and the sheet stays open over the record as it was.
         return Refusal{title, Tr::tr("The changes could not be saved.")};
     }
     if (addedNew) {

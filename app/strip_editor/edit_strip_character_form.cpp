@@ -4,8 +4,9 @@
 
 #include "app/strip_editor/tr.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/character.h"
+#include "kestrin/strips/strip_field_edits.h"
 
 #include <QCoreApplication>
 
@@ -47,15 +48,14 @@ bool EditStripCharacterForm::save(const QString& hours, const QString& minutes,
     if (!m_stripCharacter) {
         return true;
     }
-    m_stripCharacter->setPrepMinutes(prepMinutes(hours, minutes));
-    m_stripCharacter->setNotes(notes);
-    if (m_stripCharacter->save()) {
-        return true;
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::setStripCharacterPrep(work, m_stripCharacter, prepMinutes(hours, minutes),
+                                        notes) ||
+        !work.commit()) {
+        work.rollback();
+        return false;
     }
-    // The record is shared with the breakdown rows: they must not show a change that is not
-    // stored.
-    kestrin::putBackAfterFailedSave(m_production, *m_stripCharacter);
-    return false;
+    return true;
 }
 
 }  // namespace tarvo

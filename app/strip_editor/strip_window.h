@@ -21,6 +21,7 @@
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "brannock/views/select_date_view_delegate.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
@@ -28,6 +29,7 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_field_edits.h"
 
 #include <QHash>
 #include <QPointer>
@@ -305,7 +307,11 @@ private:
     // A write failed: say so and show the strip as it is stored.
     void writeFailed(QWidget* control);
     void postStripChanged();
-    void saveStrip();
+    // Runs one write of the strip in a unit of work of its own; false when it was not kept (the
+    // unit put the strip back).
+    bool writeStrip(const std::function<bool(kestrin::UnitOfWork&)>& write);
+    // One column of the strip written; a failure is told beside `control`.
+    void setStripText(kestrin::StripTextColumn column, const QString& value, QWidget* control);
     void dropPane();
     // Whether a breakdown sheet may open: the window shows a strip and no other such sheet.
     bool maySheetOpen() const;

@@ -150,13 +150,14 @@ void StripWindow::removeLocationAnswered(qint64 button) {
     if (button != 2) {
         return;
     }
-    m_strip->setLocationUUID(QString());
-    if (!m_strip->save()) {
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripText(work, m_strip, kestrin::StripTextColumn::Location,
+                                         QString());
+        })) {
         writeFailed(m_tfLocation);
         return;
     }
     showLocation();
-    postStripChanged();
 }
 
 void StripWindow::copyStripAnswered(qint64 button) {
@@ -411,13 +412,10 @@ void StripWindow::selectTimeViewSelectedTimeForTextField(SelectTimeViewControlle
         return;
     }
     // A text that does not read as a time stores no time.
-    m_strip->setScheduledTime(kestrin::timeStringForTransportingFromShortTimeStyle(
-        textField ? textField->text() : QString()));
-    if (!m_strip->save()) {
-        writeFailed(m_tfTime);
-        return;
-    }
-    postStripChanged();
+    setStripText(kestrin::StripTextColumn::ScheduledTime,
+                 kestrin::timeStringForTransportingFromShortTimeStyle(textField ? textField->text()
+                                                                                : QString()),
+                 m_tfTime);
 }
 
 void StripWindow::selectCompletedDate() {
@@ -448,8 +446,11 @@ void StripWindow::selectDateViewWantsToSelectDate(brannock::SelectDateViewContro
     if (!m_strip) {
         return;
     }
-    m_strip->setCompletedDate(date ? kestrin::dateStringForTransportingFromDate(*date) : QString());
-    if (!m_strip->save()) {
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripText(
+                work, m_strip, kestrin::StripTextColumn::CompletedDate,
+                date ? kestrin::dateStringForTransportingFromDate(*date) : QString());
+        })) {
         writeFailed(m_tfCompletedDate);
         return;
     }
@@ -457,7 +458,6 @@ void StripWindow::selectDateViewWantsToSelectDate(brannock::SelectDateViewContro
         m_strip->completedDate().isEmpty()
             ? QString()
             : kestrin::localizedShortDateStringForDays(1, m_strip->completedDate()));
-    postStripChanged();
 }
 
 void StripWindow::selectDateViewWantsToCancel(brannock::SelectDateViewController* picker) {
@@ -575,13 +575,14 @@ void StripWindow::setLocation(const kestrin::Location& location) {
     if (!m_strip) {
         return;
     }
-    m_strip->setLocationUUID(location.locationUUID());
-    if (!m_strip->save()) {
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripText(work, m_strip, kestrin::StripTextColumn::Location,
+                                         location.locationUUID());
+        })) {
         writeFailed(m_tfLocation);
         return;
     }
     showLocation();
-    postStripChanged();
 }
 
 void StripWindow::locationsViewDidSelectProjectLocation(LocationsView* view,

@@ -20,7 +20,9 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/strip_continuity_day.h"
 #include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_field_edits.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
@@ -45,9 +47,21 @@ void StripWindow::postStripChanged() {
     post(kestrin::TRStripChangedNotification, m_strip.get());
 }
 
-void StripWindow::saveStrip() {
-    if (m_strip && !m_strip->save()) {
-        writeFailed(this);
+bool StripWindow::writeStrip(const std::function<bool(kestrin::UnitOfWork&)>& write) {
+    kestrin::UnitOfWork work(m_production);
+    if (!m_strip || !write(work) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
+    return true;
+}
+
+void StripWindow::setStripText(kestrin::StripTextColumn column, const QString& value,
+                               QWidget* control) {
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripText(work, m_strip, column, value);
+        })) {
+        writeFailed(control);
     }
 }
 
@@ -63,19 +77,17 @@ void StripWindow::titleEdited() {
         m_tfTitle->setText(m_strip->title());
         return;
     }
-    m_strip->setTitle(text);
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripText(work, m_strip, kestrin::StripTextColumn::Title, text);
+        })) {
+        writeFailed(m_tfTitle);
+        return;
+    }
     setWindowTitle(stripWindowTitle(
         m_document ? m_document->baseFileName() : QString(),
         stripDisplayTitle(m_production, *m_strip, kestrin::episodeNumber(m_production, *m_strip)),
         m_stripsFrom));
     m_lblTitle->setText(m_strip->title());
-    if (!m_strip->save()) {
-        writeFailed(m_tfTitle);
-        return;
-    }
-    postStripChanged();
-    post(kestrin::TRStripTitleChangedNotification, m_strip.get(),
-         {{QString::fromLatin1(kestrin::kStripUUIDKey), m_stripUUID}});
 }
 
 void StripWindow::descriptionEdited() {
@@ -83,12 +95,7 @@ void StripWindow::descriptionEdited() {
         m_tfDescription->text() == m_strip->description()) {
         return;
     }
-    m_strip->setDescription(m_tfDescription->text());
-    if (!m_strip->save()) {
-        writeFailed(m_tfDescription);
-        return;
-    }
-    postStripChanged();
+    setStripText(kestrin::StripTextColumn::Description, m_tfDescription->text(), m_tfDescription);
 }
 
 void StripWindow::timeEdited(QLineEdit* field) {
@@ -98,39 +105,40 @@ void StripWindow::timeEdited(QLineEdit* field) {
     QLineEdit* hours = nullptr;
     QLineEdit* minutes = nullptr;
     qint64 stored = 0;
-    std::function<void(qint64)> store;
+    kestrin::StripMinutesColumn column = kestrin::StripMinutesColumn::Duration;
     if (field == m_tfSetupHours || field == m_tfSetupMinutes) {
         hours = m_tfSetupHours;
         minutes = m_tfSetupMinutes;
         stored = m_strip->estimatedSetupMinutes();
-        store = [this](qint64 value) { m_strip->setEstimatedSetupMinutes(value); };
+        column = kestrin::StripMinutesColumn::Setup;
     } else if (field == m_tfDurationHours || field == m_tfDurationMinutes) {
         hours = m_tfDurationHours;
         minutes = m_tfDurationMinutes;
         stored = m_strip->durationMinutes();
-        store = [this](qint64 value) { m_strip->setDurationMinutes(value); };
     } else if (field == m_tfBreakdownHours || field == m_tfBreakdownMinutes) {
         hours = m_tfBreakdownHours;
         minutes = m_tfBreakdownMinutes;
         stored = m_strip->estimatedBreakdownMinutes();
-        store = [this](qint64 value) { m_strip->setEstimatedBreakdownMinutes(value); };
+        column = kestrin::StripMinutesColumn::Breakdown;
     } else {
         return;
     }
     const qint64 total = minutesOfFields(hours->text(), minutes->text());
     hours->setText(QString::number(kestrin::longLongValue(hours->text())));
     minutes->setText(QString::number(kestrin::longLongValue(minutes->text())));
-    if (total != stored) {
-        store(total);
-        if (!m_strip->save()) {
-            writeFailed(field);
-            return;
-        }
-        const TimeFields fields = timeFieldsForMinutes(total);
-        hours->setText(fields.hours);
-        minutes->setText(fields.minutes);
+    if (total == stored) {
+        postStripChanged();
+        return;
     }
-    postStripChanged();
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripMinutes(work, m_strip, column, total);
+        })) {
+        writeFailed(field);
+        return;
+    }
+    const TimeFields fields = timeFieldsForMinutes(total);
+    hours->setText(fields.hours);
+    minutes->setText(fields.minutes);
 }
 
 void StripWindow::continuityDayEdited() {
@@ -142,31 +150,13 @@ void StripWindow::continuityDayEdited() {
     // both are written together.
     const auto scenes = scenesForStrip();
     const bool sceneStrip = m_strip->stripType() == kestrin::kSceneStrip && scenes.size() == 1;
-    kestrin::UnitOfWork work(m_production);
-    m_strip->setContinuityDay(m_tfContinuityDay->text());
-    bool written = work.save(m_strip);
-    if (sceneStrip) {
-        const auto& scene = scenes.front();
-        kestrin::RetainedRecords<kestrin::StripScene> links(m_production);
-        kestrin::retainStripScenesForSceneUUID(m_production, links.list(), scene->sceneUUID());
-        if (links.list().size() == 1) {
-            work.touch(scene);
-            scene->setScriptDay(m_strip->continuityDay());
-            written = work.save(scene) && written;
-        }
-    }
-    if (!written || !work.commit()) {
-        work.rollback();
+    const QString day = m_tfContinuityDay->text();
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripContinuityDay(m_production, work, m_strip, day,
+                                                  sceneStrip ? scenes.front() : nullptr);
+        })) {
         writeFailed(m_tfContinuityDay);
-        return;
     }
-    if (!sceneStrip) {
-        return;
-    }
-    const auto& scene = scenes.front();
-    post(kestrin::TRSceneContinuityDayChangedNotification, nullptr,
-         {{QString::fromLatin1(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
-    postStripChanged();
 }
 
 void StripWindow::eighthsEdited() {
@@ -176,14 +166,11 @@ void StripWindow::eighthsEdited() {
     const TimeFields lengths = eighthsFields(m_tfEighths->text());
     m_tfEighths->setText(lengths.hours);
     m_tfPages->setText(lengths.minutes);
-    m_strip->setStripEighths(kestrin::longLongValue(lengths.hours));
-    if (!m_strip->save()) {
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripEighths(work, m_strip, kestrin::longLongValue(lengths.hours));
+        })) {
         writeFailed(m_tfEighths);
-        return;
     }
-    post(kestrin::TRStripEighthsChangedNotification, m_strip.get(),
-         {{QString::fromLatin1(kestrin::kStripUUIDKey), m_stripUUID}});
-    postStripChanged();
 }
 
 void StripWindow::pagesEdited() {
@@ -195,14 +182,11 @@ void StripWindow::pagesEdited() {
         return;  // two blanks or more: no entry
     }
     m_tfEighths->setText(QString::number(*eighths));
-    m_strip->setStripEighths(*eighths);
-    if (!m_strip->save()) {
+    if (!writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripEighths(work, m_strip, *eighths);
+        })) {
         writeFailed(m_tfPages);
-        return;
     }
-    post(kestrin::TRStripEighthsChangedNotification, m_strip.get(),
-         {{QString::fromLatin1(kestrin::kStripUUIDKey), m_stripUUID}});
-    postStripChanged();
 }
 
 void StripWindow::listValueEdited(QComboBox* combo) {
@@ -220,12 +204,9 @@ void StripWindow::listValueEdited(QComboBox* combo) {
         return;
     }
     if (text.isEmpty()) {
-        if (combo == m_cmbIntExt) {
-            m_strip->setIntExtUUID(QString());
-        } else {
-            m_strip->setDayNightUUID(QString());
-        }
-        saveStrip();
+        setStripText(combo == m_cmbIntExt ? kestrin::StripTextColumn::IntExt
+                                          : kestrin::StripTextColumn::DayNight,
+                     QString(), this);
         return;
     }
     QStringList titles;
@@ -299,40 +280,35 @@ void StripWindow::comboSelectionChanged(QComboBox* combo) {
         return;
     }
     if (combo == m_cmbIntExt) {
-        m_strip->setIntExtUUID(keyAtIndex(keptList<kestrin::IntExt>(m_production), index));
+        setStripText(kestrin::StripTextColumn::IntExt,
+                     keyAtIndex(keptList<kestrin::IntExt>(m_production), index), combo);
     } else if (combo == m_cmbSet) {
-        m_strip->setSceneLocationUUID(
-            keyAtIndex(keptList<kestrin::SceneLocation>(m_production), index));
+        setStripText(kestrin::StripTextColumn::SceneLocation,
+                     keyAtIndex(keptList<kestrin::SceneLocation>(m_production), index), combo);
     } else if (combo == m_cmbDayNight) {
-        m_strip->setDayNightUUID(keyAtIndex(keptList<kestrin::DayNight>(m_production), index));
-    } else {
-        return;
+        setStripText(kestrin::StripTextColumn::DayNight,
+                     keyAtIndex(keptList<kestrin::DayNight>(m_production), index), combo);
     }
-    if (!m_strip->save()) {
-        writeFailed(combo);
-        return;
-    }
-    postStripChanged();
 }
 
 void StripWindow::addTypedListValue(QComboBox* combo) {
     const QString text = combo->currentText().toUpper();
+    auto pick = [&](kestrin::StripTextColumn column, const QString& key) {
+        return !key.isEmpty() && writeStrip([&](kestrin::UnitOfWork& work) {
+            return kestrin::setStripText(work, m_strip, column, key);
+        });
+    };
     bool written = false;
     if (combo == m_cmbIntExt) {
         if (const auto added = kestrin::addIntExt(m_production, text)) {
-            m_strip->setIntExtUUID(added->intExtUUID());
-            written = m_strip->save();
+            written = pick(kestrin::StripTextColumn::IntExt, added->intExtUUID());
         }
     } else if (combo == m_cmbSet) {
-        const QString key = kestrin::addSceneLocation(m_production, text);
-        if (!key.isEmpty()) {
-            m_strip->setSceneLocationUUID(key);
-            written = m_strip->save();
-        }
+        written = pick(kestrin::StripTextColumn::SceneLocation,
+                       kestrin::addSceneLocation(m_production, text));
     } else if (combo == m_cmbDayNight) {
         if (const auto added = kestrin::addDayNight(m_production, text)) {
-            m_strip->setDayNightUUID(added->dayNightUUID());
-            written = m_strip->save();
+            written = pick(kestrin::StripTextColumn::DayNight, added->dayNightUUID());
         }
     }
     m_skipIt = true;

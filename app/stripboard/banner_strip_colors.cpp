@@ -1,23 +1,15 @@
 #include "app/stripboard/banner_strip_colors.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/banner.h"
+#include "kestrin/strips/banner_writes.h"
 
 namespace tarvo {
 
 bool BannerStripColors::applyPickedColor(kestrin::Strip& strip, ScheduleColors::Part part,
                                          const QColor& color) {
-    ScheduleColors::setStripColor(strip, part, color);
-    strip.setUsingDefaultColorsFlag(0);
-    if (!strip.save()) {
-        return false;
-    }
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRBannerOrNonSceneStripColorChangedNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kColorOwnerUUIDKey), strip.stripUUID()}});
-    return true;
+    return kestrin::pickBannerStripColor(
+        strip, [&](kestrin::Strip& record) { ScheduleColors::setStripColor(record, part, color); });
 }
 
 bool BannerStripColors::followColorChange(kestrin::Production& production, kestrin::Strip& strip,
@@ -26,32 +18,13 @@ bool BannerStripColors::followColorChange(kestrin::Production& production, kestr
         return false;
     }
     if (changedUUID == strip.stripUUID()) {
-        if (strip.bannerUUID().isEmpty()) {
-            return false;
-        }
-        strip.setBannerUUID(QString());
-        return strip.save();
+        return !strip.bannerUUID().isEmpty() && kestrin::stopFollowingBanner(strip);
     }
     if (changedUUID != strip.bannerUUID()) {
         return false;
     }
     const auto banner = kestrin::getRecordForUUID<kestrin::Banner>(production, changedUUID);
-    if (!banner) {
-        return false;
-    }
-    strip.setStripColorRed(banner->stripColorRed());
-    strip.setStripColorGreen(banner->stripColorGreen());
-    strip.setStripColorBlue(banner->stripColorBlue());
-    strip.setStripColorAlpha(banner->stripColorAlpha());
-    strip.setBorderColorRed(banner->borderColorRed());
-    strip.setBorderColorGreen(banner->borderColorGreen());
-    strip.setBorderColorBlue(banner->borderColorBlue());
-    strip.setBorderColorAlpha(banner->borderColorAlpha());
-    strip.setTextColorRed(banner->textColorRed());
-    strip.setTextColorGreen(banner->textColorGreen());
-    strip.setTextColorBlue(banner->textColorBlue());
-    strip.setTextColorAlpha(banner->textColorAlpha());
-    return strip.save();
+    return banner && kestrin::takeBannerColors(strip, *banner);
 }
 
 bool BannerStripColors::followTitleChange(kestrin::Production& production, kestrin::Strip& strip,
@@ -60,11 +33,7 @@ bool BannerStripColors::followTitleChange(kestrin::Production& production, kestr
         return false;
     }
     const auto banner = kestrin::getRecordForUUID<kestrin::Banner>(production, bannerUUID);
-    if (!banner) {
-        return false;
-    }
-    strip.setTitle(banner->title());
-    return strip.save();
+    return banner && kestrin::takeBannerTitle(strip, *banner);
 }
 
 }  // namespace tarvo

@@ -1,11 +1,13 @@
 #include "app/stripboard/edit_banner_view_controller.h"
 
+#include "app/common/shown_record_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/banner_strip_edit.h"
+#include "kestrin/strips/banner_writes.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QGridLayout>
@@ -129,18 +131,17 @@ bool EditBannerViewController::save() {
         }
         Q_EMIT wantsToSaveBanner(this, m_strip);
     } else if (m_banner) {
-        m_banner->setTitle(m_title->text());
-        if (!m_banner->save()) {
+        // Listed banner strips made from the template take its new title.
+        if (!writeAlone(m_banner->owner(), [&](kestrin::UnitOfWork& work) {
+                return kestrin::renameBanner(work, m_banner, m_title->text());
+            })) {
             return false;
         }
         Q_EMIT wantsToSaveSavedBanner(this, m_banner);
-        // Listed banner strips made from the template take its new title.
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripTitleChangedNotification), nullptr,
-            {{QStringLiteral("bannerUUID"), m_banner->bannerUUID()}});
     } else if (m_masterBanner) {
-        m_masterBanner->setTitle(m_title->text());
-        if (!m_masterBanner->save()) {
+        if (!writeAlone(m_masterBanner->owner(), [&](kestrin::UnitOfWork& work) {
+                return kestrin::renameMasterBanner(work, m_masterBanner, m_title->text());
+            })) {
             return false;
         }
         Q_EMIT wantsToSaveMasterBanner(this, m_masterBanner);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/callsheet_panels/call_sheet_pane.h"
+#include "app/stripboard_reports/select_sides_view_controller.h"
 #include "app/stripboard_reports/sides_run.h"
 #include "kestrin/callsheet/sides_recipients.h"
 #include "kestrin/records/call_sheet.h"
@@ -19,7 +20,6 @@ class QPushButton;
 namespace tarvo {
 
 class ApplicationServices;
-class SelectSidesViewController;
 class SidesLogModel;
 
 // Main thread only.

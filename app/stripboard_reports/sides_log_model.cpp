@@ -1,9 +1,10 @@
 #include "app/stripboard_reports/sides_log_model.h"
 
 #include "app/stripboard_reports/tr.h"
+#include "kestrin/callsheet/sides_log_edits.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
 
 namespace tarvo {
 
@@ -105,8 +106,12 @@ bool SidesLogModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::CheckStateRole || !log || !m_mayManage) {
         return false;
     }
-    log->setReturnedFlag(value.toInt() == Qt::Checked ? 1 : 0);
-    const bool saved = kestrin::saveAlone(m_production, log);
+    kestrin::UnitOfWork work(m_production);
+    const bool saved =
+        kestrin::setSidesReturned(work, log, value.toInt() == Qt::Checked) && work.commit();
+    if (!saved) {
+        work.rollback();
+    }
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
     if (!saved) {
         Q_EMIT returnedNotSaved(index);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "app/shell/dialogs/popover.h"
 #include "app/stripboards/new_strip_board.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/episode.h"
@@ -21,8 +22,6 @@ class QLabel;
 class QLineEdit;
 
 namespace tarvo {
-
-class Popover;
 
 // Main thread only. The production outlives the sheet.
 class AddStripBoardViewController : public QDialog {

@@ -27,9 +27,9 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/single_save.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/stripboards/strip_board_window_writes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_board_copy.h"
 
@@ -399,8 +399,9 @@ void StripBoardViewController::refreshCalendars() {
             m_cmbCalendar->setCurrentIndex(found + 1);
         } else {
             // The calendar is gone: the board keeps none.
-            m_board->setCalendarUUID(QString());
-            if (!kestrin::saveAlone(m_production, m_board)) {
+            kestrin::UnitOfWork work(m_production);
+            if (!kestrin::forgetStripBoardCalendar(work, m_board) || !work.commit()) {
+                work.rollback();
                 showMessage(tr("Select Calendar"),
                             tr("The calendar of the stripboard was not changed."), m_cmbCalendar);
             }
@@ -575,8 +576,10 @@ void StripBoardViewController::answerCopy(qint64 button) {
         AlertViewController::kMessageOnly, tr("Copying Stripboard"), tr("Copying Stripboard..."));
     m_progress->startProgress();
     m_progress->presentAsSheet(this);
-    auto target = std::make_shared<StripBoard>();
-    if (!target->insertIntoDatabase(m_production, true)) {
+    kestrin::UnitOfWork reserve(m_production);
+    const StripBoardPtr target = kestrin::addBoardForCopy(reserve);
+    if (!target || !reserve.commit()) {
+        reserve.rollback();
         dismissProgress();
         showMessage(tr("Copy Stripboard"), tr("The stripboard could not be copied."),
                     m_cmdCopyStripboard);
@@ -622,7 +625,7 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
     if (operation->result() != StripBoardJobResult::Finished) {
         // The copy wrote nothing; the empty board made for it goes too.
         kestrin::UnitOfWork work(m_production);
-        if (!work.softDelete(target) || !work.commit()) {
+        if (!kestrin::removeBoardForCopy(work, target) || !work.commit()) {
             work.rollback();
         }
         showMessage(tr("Copy Stripboard"),
@@ -632,10 +635,10 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
                     m_cmdCopyStripboard);
         return;
     }
-    copyStripBoardFields(*target, *operation->copyToStripBoard());
-    target->setTitle(tr("%1 Copy").arg(target->title()));
-    target->setActiveFlag(1);
-    if (!kestrin::saveAlone(m_production, target)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::fillBoardFromCopy(work, target, *operation->copyToStripBoard(), tr("%1 Copy")) ||
+        !work.commit()) {
+        work.rollback();
         showMessage(tr("Copy Stripboard"), tr("The stripboard could not be copied."),
                     m_cmdCopyStripboard);
         return;
@@ -644,6 +647,7 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
     if (m_routeOpener) {
         m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
     }
+    // Told once the copy is cached and its window open, so the lists find it there.
     NotificationCenter::defaultCenter().post(
         QString::fromLatin1(TRStripBoardActiveChangedNotification), target.get());
 }
@@ -699,25 +703,21 @@ SelectStripStylesViewController* StripBoardViewController::selectStripStyles() {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &SelectStripStylesViewController::wantsToCancel, sheet,
             [](SelectStripStylesViewController* shown) { shown->close(); });
-    connect(
-        sheet, &SelectStripStylesViewController::wantsToSave, this,
-        [this](SelectStripStylesViewController* shown, const kestrin::StripStylePtr& scene,
-               const kestrin::StripStylePtr& nonScene) {
-            shown->close();
-            m_board->setSceneBasedStripStyleUUID(scene ? scene->stripStyleUUID() : QString());
-            m_board->setNonSceneBasedStripStyleUUID(nonScene ? nonScene->stripStyleUUID()
-                                                             : QString());
-            if (!kestrin::saveAlone(m_production, m_board)) {
-                showMessage(tr("Strip Styles"),
-                            tr("The strip styles of the stripboard were not changed."),
-                            m_cmbSelectedStripboard);
-                return;
-            }
-            kestrin::NotificationCenter::defaultCenter().post(
-                QString::fromLatin1(kestrin::TRStripStyleSelectedForStripBoardNotification),
-                m_board.get(),
-                {{QString::fromLatin1(kestrin::kStripBoardUUIDKey), m_board->stripBoardUUID()}});
-        });
+    connect(sheet, &SelectStripStylesViewController::wantsToSave, this,
+            [this](SelectStripStylesViewController* shown, const kestrin::StripStylePtr& scene,
+                   const kestrin::StripStylePtr& nonScene) {
+                shown->close();
+                kestrin::UnitOfWork work(m_production);
+                if (!kestrin::setStripBoardStripStyles(
+                        work, m_board, scene ? scene->stripStyleUUID() : QString(),
+                        nonScene ? nonScene->stripStyleUUID() : QString()) ||
+                    !work.commit()) {
+                    work.rollback();
+                    showMessage(tr("Strip Styles"),
+                                tr("The strip styles of the stripboard were not changed."),
+                                m_cmbSelectedStripboard);
+                }
+            });
     sheet->open();
     return sheet;
 }

@@ -13,6 +13,7 @@
 #include "kestrin/core/transaction.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_setup.h"
 
 namespace brannock {
@@ -64,6 +65,7 @@ ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error: %1").arg(error);
         return ScriptImportResult::Outcome::Failed;
     }
+    kestrin::setProductionPageCache(connection.handle());
     const std::unique_ptr<kestrin::Production> production =
         kestrin::Production::openWithDatabase(connection.release());
     const ScriptImportResult::Outcome outcome = importInto(*production);

@@ -217,15 +217,23 @@ bool SceneHeadingReader::takeDayNight(const QString& extension, kestrin::Scene& 
     if (name.isEmpty()) {
         return true;
     }
-    const QString found = kestrin::dayNightUUIDForTitle(m_production, name);
+    if (!m_nextDayNightOrder) {
+        m_dayNightUUIDOfTitle = kestrin::dayNightUUIDsByTitle(m_production);
+        m_nextDayNightOrder = kestrin::maxDayNightSortOrder(m_production) + 1;
+    }
+    const QString upper = name.toUpper();
+    const QString found = m_dayNightUUIDOfTitle.value(upper);
     if (!found.isEmpty()) {
         scene.setDayNightUUID(found);
         return true;
     }
-    const kestrin::DayNightPtr dayNight = kestrin::addDayNight(m_production, name);
+    const kestrin::DayNightPtr dayNight =
+        kestrin::addDayNight(m_production, name, *m_nextDayNightOrder);
     if (!dayNight) {
         return false;
     }
+    ++*m_nextDayNightOrder;
+    m_dayNightUUIDOfTitle.insert(upper, dayNight->dayNightUUID());
     scene.setDayNightUUID(dayNight->dayNightUUID());
     return true;
 }

@@ -77,9 +77,14 @@ private:
     const QString m_episodeUUID;
     // What this reader found or made so far, so that the cues of later scenes ask the file
     // nothing: the character of each cue name, and the highest character number. Valid while
-    // the import's transaction lasts, in which nothing else adds or renames characters.
+    // the import's transaction lasts, in which nothing else adds or renames characters (or
+    // DAY/NIGHT entries).
     QHash<QString, QString> m_characterUUIDOfName;
     std::optional<qint64> m_highestCharacterNumber;
+    // Likewise the DAY/NIGHT entry of each title (upper case) and the order the next new one
+    // takes, read on the first heading with a time of day.
+    QHash<QString, QString> m_dayNightUUIDOfTitle;
+    std::optional<qint64> m_nextDayNightOrder;
 };
 
 }  // namespace brannock

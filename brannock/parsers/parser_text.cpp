@@ -96,10 +96,31 @@ bool isPageLabelShaped(const QString& text) {
     return text.size() <= 8 && shape.match(text).hasMatch();
 }
 
-bool isSceneNumberShaped(const QString& text) {
-    static const QRegularExpression shape(
-        QStringLiteral("^[A-Z]{0,2}[0-9]{1,4}[A-Z]{0,3}(\\.[0-9]+)?\\.?$"));
-    return shape.match(text).hasMatch();
+bool isSceneNumberShaped(QStringView text) {
+    if (text.endsWith(u'.')) {
+        text.chop(1);
+    }
+    if (text.isEmpty() || text.size() > kLongestSceneNumber) {
+        return false;
+    }
+    int letters = 0;
+    bool digit = false;
+    bool afterSeparator = true;  // a number opens with a letter or a digit
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            digit = true;
+            afterSeparator = false;
+        } else if (u >= u'A' && u <= u'Z') {
+            ++letters;
+            afterSeparator = false;
+        } else if ((u == u'-' || u == u'.') && !afterSeparator) {
+            afterSeparator = true;
+        } else {
+            return false;
+        }
+    }
+    return digit && letters <= 4 && !afterSeparator;
 }
 
 bool isContinuedMarker(const QString& text, const QString& continuedWord) {

@@ -31,9 +31,13 @@ bool isPlainNumber(const QString& text);
 // The shape of a printed page number: digits, up to three letters and an optional period
 // ("12", "12A.").
 bool isPageLabelShaped(const QString& text);
-// The shape of a scene number printed beside a heading: up to two letters, digits, up to three
-// letters, an optional ".n" part and an optional period ("12", "A12", "12AB", "12.1.").
-bool isSceneNumberShaped(const QString& text);
+// The shape of a scene number printed beside a heading, one rule for the PDF and plain-text
+// readers, taking the forms Final Draft files number their scenes with: capital letters and
+// digits, in groups that hyphens or full stops may part ("12", "A12", "101A", "A101AB", "I-1-A",
+// "12.1"), holding a digit and at most four letters, of at most kLongestSceneNumber characters,
+// with an optional closing full stop.
+inline constexpr qsizetype kLongestSceneNumber = 10;
+bool isSceneNumberShaped(QStringView text);
 // A row that only marks a page break inside a scene or speech: CONTINUED, (CONTINUED), (MORE),
 // (CONT'D), or `continuedWord`, the script language's word for Continued (upper case), with
 // brackets, colons, blanks and digits around them.

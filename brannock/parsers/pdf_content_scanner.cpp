@@ -360,18 +360,29 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
         operand->elements.clear();
         return operand;
     };
-    const auto push = [&](PDFOperand::Kind kind, double number, const std::string* bytes) {
-        if (PDFOperand* operand = slot()) {
+    const auto push = [&](PDFOperand::Kind kind, double number,
+                          const std::string* bytes) -> PDFOperand* {
+        PDFOperand* operand = slot();
+        if (operand) {
             operand->kind = kind;
             operand->number = number;
+            operand->hasActualText = false;
             if (bytes) {
                 operand->bytes.assign(*bytes);
             }
         }
+        return operand;
     };
+    // The dictionary being gathered at the top level of the stack, and whether its last key was
+    // /ActualText. Nothing is pushed while a dictionary is open, so the slot stays put.
+    PDFOperand* dictionary = nullptr;
+    bool actualTextKey = false;
 
     for (;;) {
-        switch (lexer.next()) {
+        const TokenType token = lexer.next();
+        const bool afterActualTextKey = actualTextKey;
+        actualTextKey = false;
+        switch (token) {
             case TokenType::End:
                 return true;
             case TokenType::Number:
@@ -382,12 +393,16 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
             case TokenType::String:
                 if (dictionaryDepth == 0) {
                     push(PDFOperand::Kind::String, 0, &lexer.bytes());
+                } else if (dictionaryDepth == 1 && dictionary && afterActualTextKey) {
+                    dictionary->bytes.assign(lexer.bytes());
+                    dictionary->hasActualText = true;
                 }
                 break;
             case TokenType::Name:
                 if (dictionaryDepth == 0) {
                     push(PDFOperand::Kind::Name, 0, &lexer.bytes());
                 }
+                actualTextKey = dictionaryDepth == 1 && lexer.bytes() == "ActualText";
                 break;
             case TokenType::ArrayOpen:
                 if (dictionaryDepth > 0) {
@@ -424,12 +439,14 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
                 break;
             case TokenType::DictionaryOpen:
                 if (dictionaryDepth++ == 0) {
-                    push(PDFOperand::Kind::Other, 0, nullptr);
+                    static const std::string kNone;
+                    PDFOperand* operand = push(PDFOperand::Kind::Dictionary, 0, &kNone);
+                    dictionary = inArray ? nullptr : operand;
                 }
                 break;
             case TokenType::DictionaryClose:
-                if (dictionaryDepth > 0) {
-                    --dictionaryDepth;
+                if (dictionaryDepth > 0 && --dictionaryDepth == 0) {
+                    dictionary = nullptr;
                 }
                 break;
             case TokenType::Word: {
@@ -440,6 +457,7 @@ bool PDFContentScanner::scan(const std::string& content, std::size_t maxOperator
                 inArray = false;
                 arrayDepth = 0;
                 dictionaryDepth = 0;
+                dictionary = nullptr;
                 if (word == "ID") {
                     lexer.skipInlineImage();
                 } else {

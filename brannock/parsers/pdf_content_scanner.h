@@ -1,5 +1,6 @@
 // Tokenizes a page's decoded content into our own operand stack and hands each operator with
-// its operands to a handler. Inline image data is skipped whole. The stack, arrays, strings and
+// its operands to a handler. Inline image data is skipped whole; of a dictionary only its
+// /ActualText string is kept. The stack, arrays, strings and
 // the number of operators are bounded, so a hostile page costs bounded time and memory.
 
 #pragma once
@@ -11,10 +12,13 @@
 namespace brannock {
 
 struct PDFOperand {
-    enum class Kind { Number, String, Name, Array, Other };
+    enum class Kind { Number, String, Name, Array, Dictionary, Other };
     Kind kind = Kind::Other;
     double number = 0;
-    std::string bytes;                 // a string's bytes, or a name without its "/"
+    // A string's bytes, a name without its "/", or the /ActualText string of a dictionary (the
+    // properties of marked content); nothing else of a dictionary is kept.
+    std::string bytes;
+    bool hasActualText = false;        // a dictionary's
     std::vector<PDFOperand> elements;  // an array's numbers and strings (nested arrays: Other)
 };
 

@@ -157,4 +157,29 @@ std::shared_ptr<PDFFontCollection> PDFDocument::fontCollection(int page,
     }
 }
 
+std::unordered_map<std::string, std::string> PDFDocument::namedActualTexts(int page) const {
+    std::unordered_map<std::string, std::string> texts;
+    try {
+        QPDFPageObjectHelper helper = m_pages.at(static_cast<std::size_t>(page));
+        QPDFObjectHandle resources = helper.getAttribute("/Resources", false);
+        QPDFObjectHandle properties =
+            resources.isDictionary() ? resources.getKey("/Properties") : QPDFObjectHandle();
+        if (properties.isDictionary()) {
+            for (auto [key, value] : properties.ditems()) {
+                if (texts.size() >= kMaxNamedProperties) {
+                    break;
+                }
+                QPDFObjectHandle text =
+                    value.isDictionary() ? value.getKey("/ActualText") : QPDFObjectHandle();
+                if (text.isString()) {
+                    texts.emplace(key.substr(1), text.getStringValue());
+                }
+            }
+        }
+    } catch (const std::exception&) {
+    }
+    m_pdf->getWarnings();
+    return texts;
+}
+
 }  // namespace brannock

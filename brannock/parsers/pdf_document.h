@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "brannock/parsers/pdf_font_collection.h"
@@ -45,6 +46,10 @@ public:
     std::optional<std::string> pageContent(int page) const;
     // The fonts of the page's "Font" resources; nullptr when the page has none.
     std::shared_ptr<PDFFontCollection> fontCollection(int page, PDFFontCache& cache) const;
+    // The /ActualText strings of the page's "Properties" resources (marked content), by name;
+    // at most kMaxNamedProperties of them.
+    static constexpr std::size_t kMaxNamedProperties = 1 << 14;
+    std::unordered_map<std::string, std::string> namedActualTexts(int page) const;
 
 private:
     std::unique_ptr<QPDF> m_pdf;

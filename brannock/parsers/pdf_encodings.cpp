@@ -34,6 +34,14 @@ constexpr char16_t kMacRomanUpper[128] = {
     0x00CF, 0x00CC, 0x00D3, 0x00D4, 0,      0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC,
     0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7};
 
+// PDFDocEncoding where it differs from Latin-1: codes 24 to 31 (accents) and 128 to 160.
+constexpr char16_t kDocAccents[8] = {0x02D8, 0x02C7, 0x02C6, 0x02D9,
+                                     0x02DD, 0x02DB, 0x02DA, 0x02DC};
+constexpr char16_t kDocUpper[33] = {
+    0x2022, 0x2020, 0x2021, 0x2026, 0x2014, 0x2013, 0x0192, 0x2044, 0x2039, 0x203A, 0x2212,
+    0x2030, 0x201E, 0x201C, 0x201D, 0x2018, 0x2019, 0x201A, 0x2122, 0xFB01, 0xFB02, 0x0141,
+    0x0152, 0x0160, 0x0178, 0x017D, 0x0131, 0x0142, 0x0153, 0x0161, 0x017E, 0,      0x20AC};
+
 }  // namespace
 
 std::optional<PDFBaseEncoding> baseEncodingNamed(std::string_view name) {
@@ -74,6 +82,37 @@ char16_t unicodeForCode(PDFBaseEncoding encoding, unsigned char code) {
             return 0;
     }
     return 0;
+}
+
+QString textOfPDFTextString(std::string_view bytes) {
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFE &&
+        static_cast<unsigned char>(bytes[1]) == 0xFF) {
+        QString text;
+        text.reserve(static_cast<qsizetype>(bytes.size() / 2));
+        for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            text += QChar(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8) |
+                                                static_cast<unsigned char>(bytes[i + 1])));
+        }
+        return text;
+    }
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        return QString::fromUtf8(bytes.data() + 3, static_cast<qsizetype>(bytes.size() - 3));
+    }
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        char16_t unicode = code;
+        if (code >= 24 && code <= 31) {
+            unicode = kDocAccents[code - 24];
+        } else if (code >= 128 && code <= 160) {
+            unicode = kDocUpper[code - 128];
+        }
+        if (unicode != 0) {
+            text += QChar(unicode);
+        }
+    }
+    return text;
 }
 
 }  // namespace brannock

@@ -100,9 +100,11 @@ std::shared_ptr<const PDFFont> PDFFont::fromDictionary(QPDFObjectHandle font) {
             QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
             if (descendants.isArray() && descendants.getArrayNItems() > 0) {
                 decoder->setUpCompositeWidths(descendants.getArrayItem(0));
+                decoder->setUpCompositeProgram(descendants.getArrayItem(0));
             }
         } else {
             decoder->setUpSimple(font);
+            decoder->setUpSimpleProgram(font);
             decoder->setUpSimpleWidths(font);
         }
     } catch (const std::exception&) {
@@ -162,6 +164,7 @@ void PDFFont::setUpSimple(QPDFObjectHandle font) {
     for (int code = 0; code < 256; ++code) {
         const auto index = static_cast<std::size_t>(code);
         QString text = m_toUnicode.textForCode(static_cast<quint32>(code));
+        m_byteFromMap[index] = !text.isNull();
         if (text.isNull() && m_hasEncoding) {
             if (!differences[index].isNull()) {
                 text = differences[index];
@@ -177,6 +180,119 @@ void PDFFont::setUpSimple(QPDFObjectHandle font) {
             m_byteKnown.set(index);
         }
     }
+}
+
+void PDFFont::setUpSimpleProgram(QPDFObjectHandle font) {
+    if (m_byteKnown.all()) {
+        return;
+    }
+    QPDFObjectHandle descriptor = font.getKey("/FontDescriptor");
+    if (!descriptor.isDictionary()) {
+        return;
+    }
+    QPDFObjectHandle trueType = descriptor.getKey("/FontFile2");
+    QPDFObjectHandle type1 = descriptor.getKey("/FontFile");
+    const bool byGlyph = trueType.isStream();
+    QPDFObjectHandle stream = byGlyph ? trueType : type1;
+    if (!stream.isStream()) {
+        return;
+    }
+    std::optional<std::string> data =
+        PDFCappedBuffer::streamData(stream, PDFFontProgram::kMaxProgramBytes);
+    if (!data) {
+        return;
+    }
+    PDFFontProgram program;
+    if (byGlyph) {
+        program = PDFFontProgram::fromTrueType(*data);
+    } else {
+        // A Type 1 program's encoding is in its clear text, the first Length1 bytes.
+        QPDFObjectHandle clearLength = stream.getDict().getKey("/Length1");
+        if (clearLength.isInteger() && clearLength.getIntValue() > 0 &&
+            std::size_t(clearLength.getIntValue()) < data->size()) {
+            data->resize(std::size_t(clearLength.getIntValue()));
+        }
+        program = PDFFontProgram::fromType1(*data);
+    }
+    for (int code = 0; code < 256; ++code) {
+        const auto index = static_cast<std::size_t>(code);
+        if (m_byteKnown.test(index)) {
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(code);
+        QString text;
+        if (!byGlyph) {
+            text = program.textForCode(byte);
+        } else if (const std::optional<quint32> glyph = program.glyphForCode(byte)) {
+            text = program.textForGlyph(*glyph);
+        }
+        if (!text.isNull()) {
+            m_byteText[index] = text;
+            m_byteKnown.set(index);
+        }
+    }
+}
+
+void PDFFont::setUpCompositeProgram(QPDFObjectHandle descendant) {
+    if (!m_identity || !descendant.isDictionary() ||
+        !descendant.getKey("/Subtype").isNameAndEquals("/CIDFontType2")) {
+        return;
+    }
+    QPDFObjectHandle descriptor = descendant.getKey("/FontDescriptor");
+    QPDFObjectHandle file =
+        descriptor.isDictionary() ? descriptor.getKey("/FontFile2") : QPDFObjectHandle();
+    if (file.isStream()) {
+        m_programFile = file;
+        m_glyphMap = descendant.getKey("/CIDToGIDMap");
+    }
+}
+
+void PDFFont::readCompositeProgram() const {
+    // Read when a code first needs it: most fonts' text maps leave none without text.
+    m_programRead = true;
+    try {
+        const std::optional<std::string> data =
+            PDFCappedBuffer::streamData(m_programFile, PDFFontProgram::kMaxProgramBytes);
+        if (!data) {
+            return;
+        }
+        QPDFObjectHandle map = m_glyphMap;  // qpdf's tests are not const
+        if (map.isStream()) {
+            const std::optional<std::string> glyphs =
+                PDFCappedBuffer::streamData(map, 2 * std::size_t(kMaxWidthCodes));
+            if (!glyphs || glyphs->size() < 2) {
+                return;
+            }
+            m_cidGlyphs.resize(glyphs->size() / 2);
+            for (std::size_t i = 0; i < m_cidGlyphs.size(); ++i) {
+                m_cidGlyphs[i] =
+                    static_cast<quint16>((static_cast<unsigned char>((*glyphs)[2 * i]) << 8) |
+                                         static_cast<unsigned char>((*glyphs)[2 * i + 1]));
+            }
+        }
+        m_program = std::make_unique<PDFFontProgram>(PDFFontProgram::fromTrueType(*data));
+    } catch (const std::exception&) {
+        m_program.reset();  // a damaged program gives no text
+    }
+}
+
+QString PDFFont::programTextForCode(quint32 code) const {
+    if (!m_programFile.isInitialized()) {
+        return QString();
+    }
+    if (!m_programRead) {
+        readCompositeProgram();
+    }
+    if (!m_program) {
+        return QString();
+    }
+    if (!m_cidGlyphs.empty()) {
+        if (code >= m_cidGlyphs.size()) {
+            return QString();
+        }
+        code = m_cidGlyphs[code];
+    }
+    return m_program->textForGlyph(code);
 }
 
 void PDFFont::setUpSimpleWidths(QPDFObjectHandle font) {
@@ -281,6 +397,7 @@ void PDFFont::setUpComposite(QPDFObjectHandle font) {
             name.find("UCS2") != std::string::npos || name.find("UTF16") != std::string::npos;
         m_hasEncoding = m_unicodeCodes;
         m_vertical = name.size() > 2 && name.compare(name.size() - 2, 2, "-V") == 0;
+        m_identity = name == "/Identity-H" || name == "/Identity-V";
     } else if (encoding.isStream()) {
         m_codeLengths = readCMap(encoding);
         QPDFObjectHandle writingMode = encoding.getDict().getKey("/WMode");
@@ -304,27 +421,24 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
     if (advance) {
         advance->measured = m_measured;
     }
-    // An unknown code spoils the text, not the advance: the position after the string stays right.
-    bool unknown = false;
     if (!m_composite) {
         for (const unsigned char code : bytes) {
-            const bool known = m_byteKnown.test(code);
             tally.add(m_byteWidth[code], m_byteSpace.test(code), code == 32);
-            if (known) {
+            if (advance && !m_byteFromMap.test(code)) {
+                ++advance->unmappedCodes;
+            }
+            if (m_byteKnown.test(code)) {
                 const QString& mapped = m_byteText[code];
                 if (mapped.size() == 1) {
                     text += mapped.front();
                 } else {
                     text += mapped;
                 }
-            } else if (!m_hasEncoding) {
-                unknown = true;
-                if (!advance) {
-                    break;
-                }
+            } else {
+                text += QChar(kUnreadableCharacter);
             }
         }
-        return unknown ? QString::fromLatin1(kUnknownTextMarker) : text;
+        return text;
     }
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -348,8 +462,15 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
             looked = m_toUnicode.textForCode(code);
             mapped = &looked;
         }
-        if (mapped->isNull() && m_unicodeCodes) {
-            looked = QChar(static_cast<char16_t>(code));
+        if (mapped->isNull()) {
+            if (advance) {
+                ++advance->unmappedCodes;
+            }
+            if (m_unicodeCodes) {
+                looked = QChar(static_cast<char16_t>(code));
+            } else {
+                looked = programTextForCode(code);
+            }
             mapped = &looked;
         }
         // Most codes map to one character: appended and tested as one.
@@ -361,14 +482,11 @@ QString PDFFont::textOfString(const std::string& bytes, PDFStringAdvance* advanc
             text += mapped->front();
         } else if (!mapped->isNull()) {
             text += *mapped;
-        } else if (!m_hasEncoding) {
-            unknown = true;
-            if (!advance) {
-                break;
-            }
+        } else {
+            text += QChar(kUnreadableCharacter);
         }
     }
-    return unknown ? QString::fromLatin1(kUnknownTextMarker) : text;
+    return text;
 }
 
 }  // namespace brannock

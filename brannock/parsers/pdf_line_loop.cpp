@@ -29,13 +29,12 @@ double gapBefore(float x, const QString& earlierText, float earlierX) {
     return rounded(x) - (static_cast<double>(earlierText.size()) * 7.052 + rounded(earlierX));
 }
 
-// A parenthetical ends on the line whose first ")" is its last character.
-bool closesParenthetical(const QString& text) {
+}  // namespace
+
+bool PDFLineLoop::closesParenthetical(const QString& text) {
     const qsizetype close = text.indexOf(u')');
     return close >= 0 && close == text.size() - 1;
 }
-
-}  // namespace
 
 PDFLineLoop::PDFLineLoop(PDFParsedScriptResults& results, const ScriptWords& words)
     : m_results(results), m_words(words) {}
@@ -67,6 +66,7 @@ void PDFLineLoop::appendToCue(QString& cue, const Run& run) const {
 void PDFLineLoop::readPage(const Page& page) {
     m_page = page;
     m_pageParts.clear();
+    m_pageHeadingRead = false;
     const std::vector<PDFImportLine>& runs = *page.runs;
     if (!runs.empty()) {
         m_previousX = runs.front().x;
@@ -84,7 +84,7 @@ void PDFLineLoop::handleRun(const Run& run, std::size_t index, bool sentinel) {
     }
     const std::vector<PDFImportLine>& runs = *m_page.runs;
     if (numbered() && index == 0 && !sentinel) {
-        openHeadingRow(run, true);
+        openHeadingRow(run);
     }
     if (m_repeatedHeading && m_previousY - run.y >= 9 && m_previousY - run.y <= 13) {
         // The continued heading's row is dropped; the line under it opens a paragraph.
@@ -291,13 +291,15 @@ void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel)
 void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel) {
     m_multiLine = false;
     m_spacedSpeech = false;
+    m_speechColumn = kUnmeasuredColumn;
+    m_parentheticalColumn = kUnmeasuredColumn;
     if (isBlank(run.text) && rounded(run.x) < rounded(blankColumn())) {
         return;
     }
     if (sentinel) {
         return;
     }
-    if (numbered() && openHeadingRow(run, false)) {
+    if (numbered() && openHeadingRow(run)) {
         m_paragraph = kestrin::stringByRemovingLeadingSpaces(run.text);
         return;
     }
@@ -346,7 +348,7 @@ bool PDFLineLoop::repeatsOpenHeading(const QString& rowText) const {
     return m_currentHeading.startsWith(row) || row.startsWith(m_currentHeading);
 }
 
-bool PDFLineLoop::openHeadingRow(const Run& run, bool firstRow) {
+bool PDFLineLoop::openHeadingRow(const Run& run) {
     if (m_page.headingRows == nullptr) {
         return false;
     }
@@ -354,9 +356,12 @@ bool PDFLineLoop::openHeadingRow(const Run& run, bool firstRow) {
         if (std::fabs(row.y - run.y) < 2.0f) {
             m_heading = true;
             m_headingNumber = row.number;
-            // A page opening with the heading of the scene already open continues it; another
-            // heading under the same number (a repeated number, a numbered shot) is a scene.
-            m_repeatedHeading = firstRow && !row.number.isEmpty() &&
+            // A page's first heading that is the heading of the scene already open continues
+            // it, whatever stands above it; another heading under the same number (a repeated
+            // number, a numbered shot) is a scene.
+            const bool pageTop = !m_pageHeadingRead;
+            m_pageHeadingRead = true;
+            m_repeatedHeading = pageTop && !row.number.isEmpty() &&
                                 row.number == m_currentSceneNumber && repeatsOpenHeading(run.text);
             return true;
         }

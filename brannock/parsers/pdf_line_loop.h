@@ -73,8 +73,10 @@ private:
     void newParagraph(const Run& run, std::size_t index, bool sentinel);
     void openParagraph(const Run& run, std::size_t index, bool sentinel);
     // Opens a scene heading when the run lies on one of the page's heading rows.
-    bool openHeadingRow(const Run& run, bool firstRow);
+    bool openHeadingRow(const Run& run);
     bool repeatsOpenHeading(const QString& rowText) const;
+    // A parenthetical ends on the line whose first ")" is its last character.
+    static bool closesParenthetical(const QString& text);
     void appendWithGap(QString& target, const Run& run) const;
     void appendToCue(QString& cue, const Run& run) const;
     void endParenthetical(bool widen);
@@ -110,6 +112,7 @@ private:
     QString m_currentSceneNumber = QStringLiteral("");
     QString m_headingNumber;   // the scene number of the heading being read
     QString m_currentHeading;  // the open scene's heading, simplified, for its repeat on a new page
+    bool m_pageHeadingRead = false;  // the page's first heading row has been read
     QString m_currentAct = QStringLiteral("");
     float m_leftEdge = 100000;
     float m_rightEdge = 0;
@@ -123,9 +126,12 @@ private:
     float m_headingEdge = kUnmeasuredColumn;
     bool m_multiLine = false;
     QStringList m_intExtTitles;
-    // A speech whose lines stand a blank line apart (multicam), and the x of its lines.
+    // A speech whose lines stand further apart than Courier's (a blank line in multicam, the
+    // wider lines of a proportional font), the x of its lines, and the x of the parenthetical
+    // it is in while one goes on over more lines.
     bool m_spacedSpeech = false;
     float m_speechColumn = kUnmeasuredColumn;
+    float m_parentheticalColumn = kUnmeasuredColumn;
     // Scenes and parts.
     qint64 m_currentSceneID = 0;
     qint64 m_sceneCounter = 0;

@@ -1,7 +1,8 @@
 // Cues and speeches beyond one run: a cue is told by its whole row (a script printed one glyph per
 // run would otherwise take the first letter of a speech for a name); a cue too long for one row
-// goes on at its own x on the next; and a speech printed double-spaced (multicam) goes on across
-// the blank line between its lines as long as they keep one x. Scenes of scripts without scene
+// goes on at its own x on the next; and a speech whose rows stand further apart than a Courier
+// line (double-spaced multicam, or a proportional font's wider lines) goes on while its lines
+// keep the speech's indent, with its parentheticals at theirs. Scenes of scripts without scene
 // numbers start only at an INT/EXT prefix (on one row or wrapped) or a one-row omission marker.
 
 #include <cmath>
@@ -15,9 +16,12 @@ namespace {
 
 // Rows of one paragraph lie at most this far apart when its lines are double-spaced.
 constexpr double kDoubleSpacedDrop = 26;
-// Speech lines start between these, in inches (the cue starts at 3 inches or more).
+// Speech lines start between these, in inches (the cue starts at 3 inches or more);
+// parentheticals start before kParentheticalTo.
 constexpr float kSpeechFrom = 1.75f;
 constexpr float kSpeechTo = 3.0f;
+constexpr float kParentheticalTo = 4.0f;
+constexpr float kParentheticalIndent = 10;  // points
 
 // A name with at least one letter before any "(", in upper case but for lower-case letters
 // inside a word that upper case follows (McCABE, MacDONALD, DeVITO).
@@ -68,11 +72,32 @@ bool PDFLineLoop::continuesSpacedSpeech(const Run& run, std::size_t index, doubl
     if (m_dual || !m_inDialogue || drop > kDoubleSpacedDrop || isBlank(run.text)) {
         return false;
     }
+    if (m_cueJustRead ? !m_paragraph.isEmpty() : !m_spacedSpeech) {
+        return false;
+    }
     const float x = std::round(run.x);
-    if (m_cueJustRead) {
-        // The first line under the cue, a blank line down, opens a double-spaced speech.
-        const float inches = run.x / 72.0f;
-        if (!m_paragraph.isEmpty() || inches < kSpeechFrom || inches >= kSpeechTo ||
+    const float inches = run.x / 72.0f;
+    // A parenthetical stands between the speech's indent and the cue's, and a line of it that
+    // goes on stands where it began.
+    if (run.text.startsWith(u'(') && inches >= kSpeechFrom && inches < kParentheticalTo) {
+        m_spacedSpeech = true;
+        m_parentheticalColumn = closesParenthetical(run.text) ? kUnmeasuredColumn : x;
+        return true;
+    }
+    if (m_parentheticalColumn != kUnmeasuredColumn) {
+        // Its next line may stand a character in, under the text after the bracket.
+        if (x < m_parentheticalColumn - 2 || x > m_parentheticalColumn + kParentheticalIndent) {
+            return false;
+        }
+        if (closesParenthetical(run.text)) {
+            m_parentheticalColumn = kUnmeasuredColumn;
+        }
+        return true;
+    }
+    if (m_speechColumn == kUnmeasuredColumn || m_cueJustRead) {
+        // The first line of speech, a blank line or a wide line down from the cue or from a
+        // parenthetical, opens the speech at its indent.
+        if (inches < kSpeechFrom || inches >= kSpeechTo ||
             (inches >= 2.0f && rowReadsAsCue(index))) {
             return false;
         }
@@ -80,7 +105,7 @@ bool PDFLineLoop::continuesSpacedSpeech(const Run& run, std::size_t index, doubl
         m_speechColumn = x;
         return true;
     }
-    return m_spacedSpeech && std::abs(x - m_speechColumn) <= 2;
+    return std::abs(x - m_speechColumn) <= 2;
 }
 
 bool PDFLineLoop::continuesCue(const Run& run, std::size_t index) {

@@ -126,6 +126,7 @@ void PDFParsedScript::parsePDFFile() {
             continue;
         }
         recorder.setFontCollection(document.fontCollection(index, fonts));
+        recorder.setNamedActualTexts(document.namedActualTexts(index));
         const std::optional<std::string> content = document.pageContent(index);
         if (!content) {
             m_tooLargePage = index + 1;
@@ -142,12 +143,13 @@ void PDFParsedScript::parsePDFFile() {
             reportFinished(kPDFNoRoomForText);
             return;
         }
-        if (!PDFRunBuilder::sortAndClean(runs)) {
+        std::size_t unreadable = 0;
+        if (!PDFRunBuilder::sortAndClean(runs, &unreadable)) {
             reportFinished(kPDFNoRoomForText);  // text that cannot be read is never guessed at
             return;
         }
         builder.endPage();
-        scriptPages.addPage(std::move(runs), document.cropBoxSize(index));
+        scriptPages.addPage(std::move(runs), document.cropBoxSize(index), unreadable);
         recorder.clearPage();
     }
     scriptPages.survey();
@@ -171,6 +173,7 @@ bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
         }
         PDFScriptPage& page = pages[index];
         ++pagesRead;
+        m_results.unreadableCharacters += static_cast<qint64>(page.unreadableCharacters);
         // A page without a printed number follows the one before it.
         const bool plain = isPlainNumber(label);
         label = !page.label.isEmpty() ? page.label

@@ -78,6 +78,7 @@ public:
     const QString& waterMark() const { return m_results.waterMark; }
     qint64 pageCount() const { return m_results.pageCount; }
     QSizeF paperSize() const { return m_results.paperSize; }
+    qint64 unreadableCharacters() const { return m_results.unreadableCharacters; }
     const PDFElement* pdfElementForType(qint64 type) const {
         return m_results.pdfElementForType(type);
     }

@@ -1,6 +1,7 @@
 // What a PDF pass, the exchange-file reader or the wrapping of an XML parser's lists leaves for
 // the application's importer: scenes, script parts, the measured layout of each paragraph kind,
-// the pages on which an act ends, the watermark, the page count and the paper size.
+// the pages on which an act ends, the watermark, the page count, the paper size and the number of
+// characters of the script's pages that could not be read.
 
 #pragma once
 
@@ -23,6 +24,8 @@ struct PDFParsedScriptResults {
     QString waterMark = QStringLiteral("");
     qint64 pageCount = 0;
     QSizeF paperSize{0, 0};
+    // Codes of the script's pages that their fonts had no text for, left out of the script text.
+    qint64 unreadableCharacters = 0;
 
     PDFParsedScriptResults();
 

@@ -122,10 +122,10 @@ void PDFRunBuilder::show(const PDFCodeObject& record, QString& waterMark,
     if (!text.isEmpty() && (turnedText || turnedPage)) {
         // Rotated or skewed text is a stamp across the page, not script text, whichever
         // operator shows it.
-        if (waterMark.isEmpty()) {
-            waterMark = text;
-        } else if (!waterMark.contains(text)) {
-            waterMark += u' ' + text;
+        QString stamp = text;
+        stamp.remove(QChar(kUnreadableCharacter));
+        if (!stamp.isEmpty() && !waterMark.contains(stamp)) {
+            waterMark += waterMark.isEmpty() ? stamp : u' ' + stamp;
         }
     } else if (!text.isEmpty()) {
         double x = 0;
@@ -249,7 +249,8 @@ void PDFRunBuilder::endPage() {
     m_text.rise = 0;
 }
 
-bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
+bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs,
+                                 std::size_t* unreadableCharacters) {
     kestrin::mergeSort(runs, [](const PDFImportLine& b, const PDFImportLine& a) {
         return b.sortyx(a) == PDFOrder::Ascending;
     });
@@ -270,10 +271,55 @@ bool PDFRunBuilder::sortAndClean(std::vector<PDFImportLine>& runs) {
     }
     runs = std::move(cleaned);
     joinPieces(runs);
-    for (PDFImportLine& run : runs) {
-        run.text = logicalTextOrder(run.text);
+    // Codes without text stood in their places while pieces joined; now they go, each alone.
+    std::size_t characters = 0;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        PDFImportLine& run = runs[i];
+        if (run.text.contains(QChar(kUnreadableCharacter))) {
+            unreadable += dropUnreadableCharacters(run);
+            if (trimWhiteSpaceAndLineBreaks(run.text).isEmpty()) {
+                continue;
+            }
+        }
+        const QString ordered = logicalTextOrder(run.text);
+        if (ordered != run.text) {
+            run.text = ordered;
+            run.pieceStarts.fill(0);  // the pieces no longer stand where they began
+            run.lastWord = PDFPieceStart{};
+        }
+        characters += static_cast<std::size_t>(run.text.size());
+        if (kept != i) {
+            runs[kept] = std::move(run);
+        }
+        ++kept;
     }
-    return unreadable < kUnreadableRuns || unreadable <= runs.size();
+    runs.resize(kept);
+    if (unreadableCharacters) {
+        *unreadableCharacters = unreadable;
+    }
+    return unreadable < kUnreadableRuns || characters > 0;
+}
+
+std::size_t PDFRunBuilder::dropUnreadableCharacters(PDFImportLine& run) {
+    // Each piece start moves back by the characters dropped before it.
+    const QChar unreadable(kUnreadableCharacter);
+    const auto droppedBefore = [&run, unreadable](qsizetype at) {
+        return static_cast<qint32>(QStringView(run.text).left(at).count(unreadable));
+    };
+    std::array<float, PDFImportLine::kOpeningPieces> starts{};
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        if (run.pieceStarts[i] != 0) {
+            starts[std::size_t(qsizetype(i) - droppedBefore(qsizetype(i)))] = run.pieceStarts[i];
+        }
+    }
+    run.pieceStarts = starts;
+    if (run.lastWord.at > 0) {
+        run.lastWord.at -= droppedBefore(run.lastWord.at);
+    }
+    const qsizetype before = run.text.size();
+    run.text.remove(unreadable);
+    return static_cast<std::size_t>(before - run.text.size());
 }
 
 void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {
@@ -302,8 +348,16 @@ void PDFRunBuilder::joinPieces(std::vector<PDFImportLine>& runs) {
             const float gap = run.x - (last.x + last.width);
             if (last.width > 0 && std::fabs(run.y - last.y) < 2.0f && gap >= kOverlap * size &&
                 gap <= kWordGap * size) {
-                if (gap > kMeeting * size) {
+                const bool wordGap = gap > kMeeting * size;
+                if (wordGap) {
                     last.text += u' ';
+                }
+                const qsizetype at = last.text.size();
+                if (at < qsizetype(PDFImportLine::kOpeningPieces)) {
+                    last.pieceStarts[std::size_t(at)] = run.x;
+                }
+                if (wordGap) {
+                    last.lastWord = PDFPieceStart{static_cast<qint32>(at), run.x};
                 }
                 last.text += run.text;
                 last.width = std::max(last.width, run.x + run.width - last.x);

@@ -35,10 +35,13 @@ public:
 
     // Reading order (rows from the top, each left to right); then the runs that cannot be
     // decoded and second drawings at one spot are dropped, pieces of one row that meet (a word
-    // shown glyph by glyph or kerned) or stand a word space apart are joined into one run, and
-    // each run's text is put in logical order. False when the page's text cannot be read: most
-    // of its runs (and at least kUnreadableRuns) are in fonts that have no map to text.
-    static bool sortAndClean(std::vector<PDFImportLine>& runs);
+    // shown glyph by glyph or kerned) or stand a word space apart are joined into one run, the
+    // characters the fonts had no text for are dropped one by one (their count goes to
+    // `unreadableCharacters`, with the runs that could not be decoded), and each run's text is
+    // put in logical order. False when the page's text cannot be read: nothing on it has text,
+    // and at least kUnreadableRuns characters or runs have none.
+    static bool sortAndClean(std::vector<PDFImportLine>& runs,
+                             std::size_t* unreadableCharacters = nullptr);
     static constexpr std::size_t kUnreadableRuns = 8;
 
     // The action column: the rounded x of the page's first run that starts between 100 and 120
@@ -75,6 +78,8 @@ private:
     void addRun(const QString& text, double x, double y, double width, double height,
                 std::vector<PDFImportLine>& runs);
     static void joinPieces(std::vector<PDFImportLine>& runs);
+    // Takes the unreadable characters out of the run's text; how many there were.
+    static std::size_t dropUnreadableCharacters(PDFImportLine& run);
 
     Matrix m_textMatrix;
     Matrix m_lineMatrix;

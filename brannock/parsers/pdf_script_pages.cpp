@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,8 @@ constexpr double kCharacterEstimate = 7.052;
 constexpr float kDefaultPaperWidth = 612;
 constexpr std::size_t kNumberingPages = 3;
 constexpr std::size_t kMostTitlePages = 4;
+// A continued band is a mark between two scene numbers, with its page count: no longer than this.
+constexpr qsizetype kLongestContinuedRow = 2 * kLongestSceneNumber + 24;
 // Text set this much larger or smaller than the script's own size is a stamp, not script.
 constexpr float kLargestScriptSize = 1.8F;
 constexpr float kSmallestScriptSize = 0.5F;
@@ -53,10 +56,12 @@ QString withoutPeriod(QString text) {
 
 }  // namespace
 
-void PDFScriptPages::addPage(std::vector<PDFImportLine> runs, QSizeF paperSize) {
+void PDFScriptPages::addPage(std::vector<PDFImportLine> runs, QSizeF paperSize,
+                             std::size_t unreadableCharacters) {
     PDFScriptPage page;
     page.runs = std::move(runs);
     page.paperSize = paperSize;
+    page.unreadableCharacters = unreadableCharacters;
     m_pages.push_back(std::move(page));
 }
 
@@ -85,14 +90,14 @@ std::vector<PDFScriptPages::Word> PDFScriptPages::wordsOf(const std::vector<PDFI
             const double gap =
                 std::round(run.x) - (static_cast<double>(before.text.size()) * kCharacterEstimate +
                                      std::round(before.x));
-            joins = gap < 5;
+            joins = gap < 5 && !run.parted;
         }
         if (joins) {
             words.back().end = i + 1;
             words.back().right = right;
             words.back().text += run.text;
         } else {
-            words.push_back(Word{i, i + 1, run.x, right, run.text});
+            words.push_back(Word{i, i + 1, run.x, right, run.text, run.parted});
         }
     }
     return words;
@@ -189,15 +194,19 @@ void PDFScriptPages::dropContinuedRows(PDFScriptPage& page) const {
     std::vector<bool> dropped(page.runs.size(), false);
     for (const Row& row : rowsOf(page.runs)) {
         const std::vector<Word> words = wordsOf(page.runs, row);
-        std::size_t from = 0;
-        std::size_t to = words.size();
-        if (to >= 2 && isSceneNumberShaped(words.front().text)) {
-            from = 1;
-            if (to >= 3 && words.back().text == words.front().text) {
-                --to;
-            }
+        const QString text = textOf(words, 0, words.size());
+        if (text.size() > kLongestContinuedRow) {
+            continue;
         }
-        if (isContinuedMarker(textOf(words, from, to), m_continuedWord)) {
+        // The scene numbers around the mark, in runs of their own or joined to it.
+        QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
+        if (tokens.size() >= 2 && isSceneNumberShaped(tokens.front())) {
+            if (tokens.size() >= 3 && tokens.back() == tokens.front()) {
+                tokens.removeLast();
+            }
+            tokens.removeFirst();
+        }
+        if (isContinuedMarker(tokens.join(u' '), m_continuedWord)) {
             std::fill(dropped.begin() + std::ptrdiff_t(row.begin),
                       dropped.begin() + std::ptrdiff_t(row.end), true);
         }
@@ -234,11 +243,13 @@ void PDFScriptPages::readLabel(PDFScriptPage& page) const {
     }
 }
 
+bool PDFScriptPages::beginsWithHeading(const std::vector<Word>& words) const {
+    return beginsWithPlacePrefix(textOf(words, 0, words.size())) || !openingNumber(words).isEmpty();
+}
+
 bool PDFScriptPages::holdsHeading(const PDFScriptPage& page) const {
     for (const Row& row : rowsOf(page.runs)) {
-        const std::vector<Word> words = wordsOf(page.runs, row);
-        if (beginsWithPlacePrefix(textOf(words, 0, words.size())) ||
-            !openingNumber(words).isEmpty()) {
+        if (beginsWithHeading(wordsOf(page.runs, row))) {
             return true;
         }
     }
@@ -282,6 +293,13 @@ void PDFScriptPages::decideNumbering() {
     }
 }
 
+bool PDFScriptPages::opensAtNumberColumn(const std::vector<Word>& words) const {
+    // A number parted from its heading may end where the heading begins.
+    return words.size() >= 2 && std::fabs(words[0].x - m_sceneNumberColumn) <= 30 &&
+           (words[0].right <= m_headingColumn - 3 || words[1].parted) &&
+           isSceneNumberShaped(words[0].text);
+}
+
 void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
     std::vector<bool> dropped(page.runs.size(), false);
     const std::vector<Row> rows = rowsOf(page.runs);
@@ -292,9 +310,7 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::vector<Word> words = wordsOf(page.runs, rows[r]);
         const Word& first = words.front();
-        const bool atColumn =
-            std::fabs(first.x - m_sceneNumberColumn) <= 30 && first.right <= m_headingColumn - 3;
-        if (words.size() >= 2 && atColumn && isSceneNumberShaped(first.text)) {
+        if (opensAtNumberColumn(words)) {
             drop(first);
             // The same number at the right end of the row, or of the row a wrapped heading
             // continues on.
@@ -319,11 +335,19 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
 }
 
 void PDFScriptPages::survey() {
+    // Continued bands go whole before the furniture and watermarks are looked for: their marks
+    // stand at one spot on most pages, and would otherwise leave their scene numbers behind.
+    for (PDFScriptPage& page : m_pages) {
+        dropContinuedRows(page);
+    }
+    dropFurniture();
     dropWatermarks();
     dropOffSizeRuns();
     for (PDFScriptPage& page : m_pages) {
-        dropContinuedRows(page);
-        readLabel(page);
+        if (page.label.isEmpty()) {
+            readLabel(page);
+        }
+        partNumbers(page, false);
     }
     m_firstScriptPage = 0;
     while (m_firstScriptPage < m_pages.size() && !holdsHeading(m_pages[m_firstScriptPage])) {
@@ -335,10 +359,21 @@ void PDFScriptPages::survey() {
         m_firstScriptPage = 0;
     }
     decideNumbering();
-    if (m_numbered) {
-        for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
-            findHeadingRows(m_pages[index]);
+    if (!m_numbered) {
+        return;
+    }
+    for (PDFScriptPage& page : m_pages) {
+        partNumbers(page, true);
+    }
+    // A first scene numbered without INT/EXT ("1  OVER BLACK") starts the script with its page.
+    for (std::size_t index = 0; index < m_firstScriptPage; ++index) {
+        if (holdsNumberedRow(m_pages[index])) {
+            m_firstScriptPage = index;
+            break;
         }
+    }
+    for (std::size_t index = m_firstScriptPage; index < m_pages.size(); ++index) {
+        findHeadingRows(m_pages[index]);
     }
 }
 

@@ -1,18 +1,31 @@
 // The pages of a PDF script, surveyed as a whole before the line loop reads them: what is not
 // script comes out of their runs, and what the loop needs to know of each page is found.
 //
+//   continued rows  rows that only say CONTINUED, (CONTINUED), (MORE) or (CONT'D) (scene
+//                   numbers around them allowed) are dropped
+//   page furniture  a row among the first or last four of its page that stands at one place
+//                   on at least three pages and half of the pages read with one text, its digits
+//                   aside (a running header or footer with its page number, a revision stamp,
+//                   under or over one another), is dropped on every page it stands so; a number
+//                   ending it that changes from page to page is the page's label
 //   watermark       a run repeated at one spot with one text on at least three pages and half
 //                   of the pages read is a stamp, not script, and is dropped everywhere
 //   off-size text   a run set more than 1.8 times larger or less than half as large as the
 //                   size most of the script's characters are set in is a stamp, and is dropped
-//   continued rows  rows that only say CONTINUED, (CONTINUED), (MORE) or (CONT'D) (scene
-//                   numbers around them allowed) are dropped
 //   page label      a short number-shaped text (digits, optional letters and a period) alone,
 //                   or after a wide gap, on the page's first or last row, right of the middle or
 //                   centred; its row is dropped. A page without one has no label
+//   parted numbers  a scene number printed so near its heading that the run builder joined
+//                   them is parted from it where the heading's piece began: when the rest
+//                   begins with INT/EXT or the row ends with the same number, and, once the
+//                   columns are known, when the number stands in the scene-number column and
+//                   the heading in the heading column; likewise a right-hand number joined to
+//                   the end of its heading
 //   script start    pages before the first page that holds a scene heading (a row beginning with
 //                   INT/EXT, after an optional scene number) are title, cast or epigraph pages,
-//                   when there are at most four of them
+//                   when there are at most four of them; in a numbered script a page among them
+//                   that holds a numbered row (a scene number in its column, capitals in the
+//                   heading column: "1  OVER BLACK") is script, and so is every page after it
 //   scene numbers   decided on the heading rows of the first three script pages: numbered when
 //                   most of them open with a scene-number word left of the heading text
 //   heading rows    in a numbered script, each row opening with a scene number at that column
@@ -20,13 +33,14 @@
 //                   each row beginning with INT/EXT at the heading column without a number
 //
 // Rows and words follow the line loop's rules: runs less than 2 points apart in y share a row; a
-// gap of 5 points or more past a run's estimated end (7.052 points a character) parts words.
-// Single-threaded.
+// gap of 5 points or more past a run's estimated end (7.052 points a character) parts words, and
+// so does a part the survey made. Single-threaded.
 
 #pragma once
 
 #include <QSizeF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "brannock/parsers/pdf_import_line.h"
@@ -44,13 +58,15 @@ struct PDFScriptPage {
     QSizeF paperSize;
     QString label;  // the printed page number without its period; empty when there is none
     std::vector<PDFHeadingRow> headingRows;  // numbered scripts only, top to bottom
+    std::size_t unreadableCharacters = 0;    // left out of its runs (PDFRunBuilder)
 };
 
 class PDFScriptPages {
 public:
     explicit PDFScriptPages(const ScriptWords& words);
 
-    void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize);
+    void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize,
+                 std::size_t unreadableCharacters = 0);
     // Once, after the last page was added.
     void survey();
 
@@ -68,11 +84,18 @@ private:
         float x = 0;
         float right = 0;  // estimated end
         QString text;
+        bool parted = false;  // parted by the survey from the word before it
     };
     struct Row {
         std::size_t begin = 0;
         std::size_t end = 0;
         float y = 0;
+    };
+
+    // Where a run is parted in two: at one of its piece starts.
+    struct Part {
+        std::size_t run = 0;
+        PDFPieceStart start;
     };
 
     static std::vector<Row> rowsOf(const std::vector<PDFImportLine>& runs);
@@ -85,10 +108,25 @@ private:
     void dropContinuedRows(PDFScriptPage& page) const;
     void readLabel(PDFScriptPage& page) const;
     bool holdsHeading(const PDFScriptPage& page) const;
+    // The row begins with INT/EXT, or with a scene number before INT/EXT or the same number.
+    bool beginsWithHeading(const std::vector<Word>& words) const;
     void decideNumbering();
     // The scene number opening the row's words, or an empty text.
     QString openingNumber(const std::vector<Word>& words) const;
     void findHeadingRows(PDFScriptPage& page) const;
+    // The row's first word is a scene number in its column, before the heading's.
+    bool opensAtNumberColumn(const std::vector<Word>& words) const;
+
+    // Page furniture and parted numbers (pdf_script_pages_rows.cpp).
+    void dropFurniture();
+    // Before the columns are known (`atColumns` false) and after.
+    void partNumbers(PDFScriptPage& page, bool atColumns) const;
+    // Where the row's first run parts from the scene number it opens with, if it does.
+    std::optional<PDFPieceStart> numberPart(const std::vector<PDFImportLine>& runs, const Row& row,
+                                            bool atColumns) const;
+    static void applyParts(std::vector<PDFImportLine>& runs, const std::vector<Part>& parts);
+    // A row of a numbered script's front pages that opens scene 1 without INT/EXT.
+    bool holdsNumberedRow(const PDFScriptPage& page) const;
 
     const ScriptWords& m_words;
     QString m_continuedWord;  // the script language's "Continued", upper case

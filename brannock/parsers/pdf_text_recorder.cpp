@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "brannock/parsers/pdf_encodings.h"
+
 namespace brannock {
 
 namespace {
@@ -117,6 +119,64 @@ PDFCodeObject valued(PDFTextCode code, double value) {
 void PDFTextRecorder::clearPage() {
     m_codeObjects.clear();
     m_overflowed = false;
+    m_markedContent.clear();
+    m_unsavedMarkedContent = 0;
+}
+
+void PDFTextRecorder::beginMarkedContent(const PDFOperand* data, std::size_t count) {
+    if (m_markedContent.size() >= kMaxMarkedContentDepth) {
+        ++m_unsavedMarkedContent;
+        return;
+    }
+    MarkedContent content;
+    content.firstRecord = m_codeObjects.size();
+    // BDC takes a tag and its properties: a dictionary, or a name in the page's Properties.
+    if (count >= 2 && data[count - 2].kind == PDFOperand::Kind::Name) {
+        const PDFOperand& properties = data[count - 1];
+        if (properties.kind == PDFOperand::Kind::Dictionary && properties.hasActualText) {
+            content.hasActualText = true;
+            content.actualText = textOfPDFTextString(properties.bytes);
+        } else if (properties.kind == PDFOperand::Kind::Name) {
+            const auto found = m_namedActualTexts.find(properties.bytes);
+            if (found != m_namedActualTexts.end()) {
+                content.hasActualText = true;
+                content.actualText = textOfPDFTextString(found->second);
+            }
+        }
+    }
+    m_markedContent.push_back(std::move(content));
+}
+
+void PDFTextRecorder::endMarkedContent() {
+    if (m_unsavedMarkedContent > 0) {
+        --m_unsavedMarkedContent;
+        return;
+    }
+    if (m_markedContent.empty()) {
+        return;
+    }
+    const MarkedContent content = std::move(m_markedContent.back());
+    m_markedContent.pop_back();
+    if (!content.hasActualText) {
+        return;
+    }
+    const auto shows = [](const PDFCodeObject& object) { return !object.text.isNull(); };
+    bool unmapped = false;
+    for (std::size_t i = content.firstRecord; i < m_codeObjects.size() && !unmapped; ++i) {
+        unmapped = shows(m_codeObjects[i]) && m_codeObjects[i].advance.unmappedCodes > 0;
+    }
+    if (!unmapped) {
+        return;  // the glyphs read through the font's text map
+    }
+    bool first = true;
+    for (std::size_t i = content.firstRecord; i < m_codeObjects.size(); ++i) {
+        if (shows(m_codeObjects[i])) {
+            // Never a null text: that reads as a string shown without a font, which advances not.
+            m_codeObjects[i].text =
+                first && !content.actualText.isNull() ? content.actualText : QStringLiteral("");
+            first = false;
+        }
+    }
 }
 
 void PDFTextRecorder::append(PDFCodeObject object) {
@@ -135,6 +195,18 @@ void PDFTextRecorder::decode(const std::string& bytes, PDFCodeObject& object) co
 
 void PDFTextRecorder::handleOperator(std::string_view name, const PDFOperand* data,
                                      std::size_t count) {
+    if (name.size() == 3 && name[1] == 'M' && name[2] == 'C') {
+        if (name[0] == 'B') {
+            beginMarkedContent(data, 0);  // BMC: a tag alone
+        } else if (name[0] == 'E') {
+            endMarkedContent();
+        }
+        return;
+    }
+    if (name == "BDC") {
+        beginMarkedContent(data, count);
+        return;
+    }
     const std::optional<PDFTextCode> code = textCodeOf(name);
     if (!code) {
         return;

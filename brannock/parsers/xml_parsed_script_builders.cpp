@@ -3,10 +3,15 @@
 // comes. With scene numbers, parts are placed on pages by following the locked pages' character
 // positions through the text; without them, a scene's parts carry its starting page.
 //
+// The builder keeps what it needs as it goes (the open scene, the next locked page), so a script
+// is built in one pass over its paragraphs.
+//
 // Speech state:  none --Character/Parenthetical/speech--> open --other kind, page, scene--> none
 // (closing an open block emits its dialogue part; a cut inside Action or General behaves as none).
 
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/xml_parsed_script.h"
@@ -49,6 +54,13 @@ public:
     void run() {
         // At most two parts per paragraph (a dual dialogue); most give one or none.
         m_script.m_scriptParts.reserve(m_script.paragraphs().size() + 16);
+        for (const XMLScriptPageOffset& page : m_script.pageOffsets()) {
+            m_pages.push_back(&page);
+        }
+        std::stable_sort(m_pages.begin(), m_pages.end(),
+                         [](const XMLScriptPageOffset* a, const XMLScriptPageOffset* b) {
+                             return a->offset < b->offset;
+                         });
         for (const XMLScriptParagraph& paragraph : m_script.paragraphs()) {
             handle(paragraph);
         }
@@ -117,17 +129,28 @@ private:
             scene.slug = m_words.text(QStringLiteral("OMITTED")).toUpper();
         }
         const qint64 hasHeading = scene.hasHeading;
+        const bool firstScene = m_sceneID == 0;
         m_sceneID = scene.sceneID;
         m_script.appendScene(std::move(scene));
-        // Parts made before the first scene belong to it.
-        for (ScriptImportScriptPart& part : m_script.m_scriptParts) {
-            if (part.sceneID == 0) {
+        // Parts made before the first scene belong to it; once a scene is open, every part is
+        // made in one.
+        if (firstScene) {
+            for (ScriptImportScriptPart& part : m_script.m_scriptParts) {
                 part.sceneID = m_sceneID;
             }
         }
         if (hasHeading == 1) {
             emitPart(kPartSceneHeading, paragraph.text);
         }
+    }
+
+    // The index of the first locked page at or after `position`. The read position only grows,
+    // so the pages before it are passed once for the whole script.
+    std::size_t firstPageFrom(qint64 position) {
+        while (m_nextPage < m_pages.size() && m_pages[m_nextPage]->offset < position) {
+            ++m_nextPage;
+        }
+        return m_nextPage;
     }
 
     // Locked pages that fall inside the paragraph. A speech piece closes its dialogue part on the
@@ -138,7 +161,10 @@ private:
             return;
         }
         const bool actionLike = type == u"Action" || type == u"General";
-        for (const XMLScriptPageOffset& page : m_script.pageOffsets()) {
+        const qint64 end = m_position + m_remaining;
+        for (std::size_t index = firstPageFrom(m_position);
+             index < m_pages.size() && m_pages[index]->offset < end; ++index) {
+            const XMLScriptPageOffset& page = *m_pages[index];
             if (!(m_position < page.offset && page.offset < m_position + m_remaining)) {
                 continue;
             }
@@ -188,14 +214,12 @@ private:
             if (m_script.finalDraftVersion() != 1 && type == u"ScriptNote") {
                 return;
             }
-            for (const XMLScriptPageOffset& page : m_script.pageOffsets()) {
-                if (page.offset == m_position) {
-                    if (m_state == SpeechState::SpeechOpen) {
-                        closeSpeech();
-                    }
-                    turnPage(page.pageNumber);
-                    break;
+            const std::size_t index = firstPageFrom(m_position);
+            if (index < m_pages.size() && m_pages[index]->offset == m_position) {
+                if (m_state == SpeechState::SpeechOpen) {
+                    closeSpeech();
                 }
+                turnPage(m_pages[index]->pageNumber);
             }
         }
         m_text = paragraph.text;
@@ -297,6 +321,9 @@ private:
     QStringList m_actTypes;  // the act marker kinds in the script's words
     QString m_dialogueType;
 
+    // The locked pages by position (file order among pages at one position).
+    std::vector<const XMLScriptPageOffset*> m_pages;
+    std::size_t m_nextPage = 0;
     qint64 m_position = 0;
     QString m_page = QStringLiteral("1");
     QString m_act;

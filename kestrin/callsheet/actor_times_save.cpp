@@ -1,6 +1,9 @@
 #include "kestrin/callsheet/actor_times_save.h"
 
+#include "kestrin/core/record_change.h"
 #include "kestrin/core/unit_of_work.h"
+
+#include <algorithm>
 
 namespace kestrin {
 
@@ -43,6 +46,34 @@ bool saveActorTimes(const ActorTimesSave& save, UnitOfWork& work) {
         }
     }
     return true;
+}
+
+RecordList<EntityBump> addActorBumps(Production& production, const QString& scheduledActorUUID,
+                                     const std::vector<BumpPtr>& chosen) {
+    RecordList<EntityBump> added;
+    for (const BumpPtr& bump : chosen) {
+        auto entry = std::make_shared<EntityBump>();
+        entry->setEntityUUID(scheduledActorUUID);
+        entry->setBumpUUID(bump->bumpUUID());
+        entry->setAmount(bump->bumpAmount());
+        added.push_back(entry);
+    }
+    const bool written = inUnitOfItsOwn(production, [&](UnitOfWork& work) {
+        return std::all_of(added.begin(), added.end(),
+                           [&](const EntityBumpPtr& entry) { return work.insert(entry); });
+    });
+    if (!written) {
+        return {};
+    }
+    for (const auto& entry : added) {
+        addInsertedRecord(production, entry);
+    }
+    return added;
+}
+
+bool setEntityBumpAmount(Production& production, const EntityBumpPtr& bump, float amount) {
+    return writeRecordChangeAlone(production, bump,
+                                  [&](EntityBump& record) { record.setAmount(amount); });
 }
 
 }  // namespace kestrin

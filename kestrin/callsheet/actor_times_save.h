@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/bump.h"
 #include "kestrin/records/entity_bump.h"
 #include "kestrin/records/scheduled_actor.h"
+
+#include <vector>
 
 namespace kestrin {
 
@@ -25,5 +29,14 @@ struct ActorTimesSave {
 // one no longer listed is deleted, and so is a bump added since and removed again. A write that
 // fails dooms the unit, whose rollback reads every record named here again.
 bool saveActorTimes(const ActorTimesSave& save, UnitOfWork& work);
+
+// Applies the chosen bumps to the scheduled actor at once, one new applied bump with the bump's
+// amount per chosen bump (a bump chosen twice is added twice), in a unit of work of its own: all
+// or none. They join the cache with one use each for the caller. Empty when a write failed.
+RecordList<EntityBump> addActorBumps(Production& production, const QString& scheduledActorUUID,
+                                     const std::vector<BumpPtr>& chosen);
+// The applied bump's amount, in a unit of work of its own; false, the bump as the file holds it,
+// when the write failed.
+bool setEntityBumpAmount(Production& production, const EntityBumpPtr& bump, float amount);
 
 }  // namespace kestrin

@@ -17,7 +17,7 @@
 namespace kestrin {
 
 // The sections (CallSheetNoteType). The printout and the mobile export read 1 to 4 whatever the
-// include flag and 7 to 10 only with it; 5 and 6 are the editor's alone.
+// include flag and 7 to 10 only with it; 5 and 6 are printed by the production report.
 inline constexpr qint64 kCallSheetNotePageOneHeader = 1;
 inline constexpr qint64 kCallSheetNotePageTwoHeader = 2;
 inline constexpr qint64 kCallSheetNotePageOneFooter = 3;

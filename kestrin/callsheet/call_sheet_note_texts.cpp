@@ -18,6 +18,11 @@ const FinderText kTextsOfDay(
     "SELECT n.NoteUUID FROM tblNote n INNER JOIN tblCallSheetNote c ON n.NoteUUID = c.NoteUUID "
     "AND n.DeletedFlag = 0 WHERE c.StripBoardDayUUID = ? AND c.DeletedFlag = 0 ORDER BY "
     "c.CallSheetNoteType, c.SortOrder");
+// The same for one section, in its order.
+const FinderText kTextsOfSectionInOrder(
+    "SELECT n.NoteUUID FROM tblNote n INNER JOIN tblCallSheetNote c ON n.NoteUUID = c.NoteUUID "
+    "AND n.DeletedFlag = 0 WHERE c.StripBoardDayUUID = ? AND c.CallSheetNoteType = ? AND "
+    "c.DeletedFlag = 0 ORDER BY c.SortOrder");
 
 }  // namespace
 
@@ -31,6 +36,18 @@ void retainNotesForCallSheetNotesForStripBoardDayUUID(Production& production,
                                                       RecordList<Note>& list,
                                                       const QString& stripBoardDayUUID) {
     retainRecordsFromRows(production, list, kTextsOfDay, {stripBoardDayUUID});
+}
+
+QStringList callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+    Production& production, const QString& stripBoardDayUUID, qint64 callSheetNoteType) {
+    RetainedRecords<Note> notes(production);
+    retainRecordsFromRows(production, notes.list(), kTextsOfSectionInOrder,
+                          {stripBoardDayUUID, callSheetNoteType});
+    QStringList texts;
+    for (const auto& note : notes) {
+        texts << note->note();
+    }
+    return texts;
 }
 
 }  // namespace kestrin

@@ -8,6 +8,7 @@
 #include "kestrin/records/note.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -21,5 +22,11 @@ void retainNotesForCallSheetNotesForStripBoardDayUUIDForCallSheetNoteType(
 void retainNotesForCallSheetNotesForStripBoardDayUUID(Production& production,
                                                       RecordList<Note>& list,
                                                       const QString& stripBoardDayUUID);
+
+// The texts of the day's live call-sheet notes of the section whose Notes are live, in the
+// section's order (a Note two of them share, once, at the first): what the production report
+// prints of a day's production notes (5) and script notes (6).
+QStringList callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+    Production& production, const QString& stripBoardDayUUID, qint64 callSheetNoteType);
 
 }  // namespace kestrin

@@ -1,6 +1,7 @@
 #include "kestrin/core/blob_columns.h"
 
 #include "kestrin/core/database_object.h"
+#include "kestrin/core/logged_write.h"
 #include "kestrin/core/statement.h"
 
 namespace kestrin {
@@ -29,6 +30,13 @@ bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* t
         unpreparedWriteOutcome(owner->database());  // logs it
         return false;
     }
+    std::optional<LoggedWrite> write;
+    if (changeLog == BlobChangeLog::Logged) {
+        write.emplace(*owner);
+        if (!write->canStart()) {
+            return false;
+        }
+    }
     if (data) {
         // The bytes outlive the step, so SQLite reads them in place.
         sqlite3_bind_blob64(statement.handle(), 1, data->constData(),
@@ -37,15 +45,17 @@ bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* t
         statement.bindNull(1);
     }
     statement.bindText(2, key);
-    if (rowWriteOutcome(owner->database(), statement.step(), tableName, key) !=
-        WriteOutcome::Written) {
-        return false;
+    const bool written = rowWriteOutcome(owner->database(), statement.step(), tableName, key) ==
+                         WriteOutcome::Written;
+    if (!write) {
+        return written;
     }
-    if (changeLog == BlobChangeLog::Logged && owner->isPublished()) {
-        owner->logTableChange(QStringLiteral("B"), QString::fromLatin1(tableName), key,
-                              QString::fromLatin1(columnName), QString());
+    statement.reset();  // a kept savepoint is released only once no statement is running
+    if (written) {
+        write->log(QStringLiteral("B"), QString::fromLatin1(tableName), key,
+                   QString::fromLatin1(columnName), QString());
     }
-    return true;
+    return write->finish(written);
 }
 
 }  // namespace kestrin

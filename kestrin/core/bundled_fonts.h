@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -16,9 +17,16 @@ namespace kestrin {
 // any thread that may use fonts.
 class BundledFonts {
 public:
+    // The folder holding the application's own copies of the font files (DejaVuSans.ttf,
+    // DejaVuSans-Bold.ttf, LiberationMono-Regular.ttf), read in place of the system's font
+    // packages' files; set before the first load. A file missing there is read from the system's.
+    static void setFolder(const QString& folder);
+
     // Loads the font files once per run; false (logged once) when one could not be loaded, in
     // which case the families are asked for by name.
     static bool load();
+    // The files the faces were loaded from (loading them first).
+    static QStringList loadedFiles();
 
     // The general font and the script font at a size in points.
     static QFont generalFont(qreal pointSize, bool bold = false);

@@ -77,8 +77,11 @@ ChangeLogResult addRow(sqlite3* database, ChangeLogKind kind, const QString& cha
     if (result == SQLITE_READONLY) {
         return ChangeLogResult::Failed;
     }
-    if (result == SQLITE_CONSTRAINT && production) {
-        return ChangeLogResult::RowAdded;  // an identical unsent row is already there
+    // Only the unique index's refusal means that an identical unsent row is already there; a
+    // trigger's or a check's refusal is a failure like any other.
+    if (result == SQLITE_CONSTRAINT && production &&
+        sqlite3_extended_errcode(database) == SQLITE_CONSTRAINT_UNIQUE) {
+        return ChangeLogResult::RowAdded;
     }
     if (result != SQLITE_DONE) {
         logError(database, "Error: %1");
@@ -105,6 +108,8 @@ enum class ReturnedBatches { This, All };
 // whether every batch goes back), merged with the rows logged since; runs inside the caller's
 // transaction.
 bool returnInFlightRows(sqlite3* database, const QString& batchUUID, ReturnedBatches which) {
+    Q_ASSERT_X(!sqlite3_get_autocommit(database), "returnInFlightRows",
+               "the rows go back inside the caller's transaction");
     // A returned row whose change was logged again since gives way to the newer row.
     constexpr const char* kDropTwins =
         "DELETE FROM tblDataChangeLog WHERE ServerBatchID=?2 AND (?3 OR BatchUUID=?1) AND EXISTS "
@@ -252,6 +257,33 @@ bool returnAbandonedChangeLogRows(sqlite3* database) {
     Transaction transaction(database);
     return transaction.isOpen() && returnInFlightRows(database, QString(), ReturnedBatches::All) &&
            transaction.commit();
+}
+
+std::optional<InFlightBatch> inFlightChangeLogBatch(sqlite3* database) {
+    Statement select;
+    if (!select.prepare(database,
+                        "SELECT BatchUUID FROM tblDataChangeLog WHERE ServerBatchID=?1 ORDER BY "
+                        "DataChangeLogID LIMIT 1")) {
+        logError(database, "Error: %1");
+        return std::nullopt;
+    }
+    select.bindInteger(1, kInFlightServerBatchID);
+    const int result = select.step();
+    if (result == SQLITE_DONE) {
+        return InFlightBatch{};
+    }
+    if (result != SQLITE_ROW) {
+        logError(database, "Error: %1");
+        return std::nullopt;
+    }
+    InFlightBatch batch{select.columnText(0), {}};
+    std::optional<std::vector<ChangeLogRow>> rows =
+        changeLogRowsOfBatch(database, batch.batchUUID, kInFlightServerBatchID);
+    if (!rows) {
+        return std::nullopt;
+    }
+    batch.rows = std::move(*rows);
+    return batch;
 }
 
 bool clearChangeLog(sqlite3* database) {

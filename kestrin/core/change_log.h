@@ -76,6 +76,14 @@ bool returnChangeLogRows(sqlite3* database, const QString& batchUUID);
 // does: for a file no job holds, whose last job ended with its process.
 bool returnAbandonedChangeLogRows(sqlite3* database);
 
+// The batch in flight (written into a change file whose acknowledgement never came) with its rows
+// in log order; an empty batch UUID when none is; nullopt (logged) when the read failed.
+struct InFlightBatch {
+    QString batchUUID;
+    std::vector<ChangeLogRow> rows;
+};
+std::optional<InFlightBatch> inFlightChangeLogBatch(sqlite3* database);
+
 // Deletes every row of the log (sharing has ended: nothing waits to be sent); false (logged) when
 // the delete was not written.
 bool clearChangeLog(sqlite3* database);

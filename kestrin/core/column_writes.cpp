@@ -62,7 +62,10 @@ bool writeIntegerColumnOfRows(UnitOfWork& work, const TableDef& table, int colum
         const QString change = QStringLiteral("U");
         const QString written = QString::fromLatin1(columnName);
         for (const KeyedInteger& row : rows) {
-            owner.logTableChange(change, tableName, row.key, written, QString());
+            // The unit's transaction takes the column back with the log when a row fails.
+            if (!work.check(owner.logTableChange(change, tableName, row.key, written, QString()))) {
+                return false;
+            }
         }
     }
     RecordCache& cache = owner.cache(table);

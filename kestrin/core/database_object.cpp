@@ -3,13 +3,27 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/platform/logging.h"
 
+#include <QThread>
+
 namespace kestrin {
 
 DatabaseObject::DatabaseObject(DatabaseKind kind) : m_kind(kind) {}
 
 DatabaseObject::~DatabaseObject() = default;
 
+void DatabaseObject::setDatabase(sqlite3* database) {
+    m_database = database;
+    m_ownerThread = QThread::currentThread();
+}
+
+void DatabaseObject::assertOnOwnerThread() const {
+    // Its caches, statements and records take no locks: a second thread opens its own object.
+    Q_ASSERT_X(!m_database || m_ownerThread == QThread::currentThread(), "DatabaseObject",
+               "a database object and its records are used only on the thread of its connection");
+}
+
 DatabaseObject::TableState& DatabaseObject::state(const TableDef& table) {
+    assertOnOwnerThread();
     const auto index = static_cast<size_t>(table.catalogueIndex);
     if (index >= m_tables.size()) {
         m_tables.resize(index + 1);
@@ -95,6 +109,7 @@ Statement* DatabaseObject::keptStatement(const char* constantSql) {
 
 Statement* DatabaseObject::keptIn(std::unordered_map<const char*, Statement>& kept,
                                   const char* constantSql) {
+    assertOnOwnerThread();
     auto found = kept.find(constantSql);
     if (found != kept.end()) {
         if (sqlite3_stmt_busy(found->second.handle())) {

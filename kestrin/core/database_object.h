@@ -1,6 +1,7 @@
 // The root of the two database objects, Production and MasterData: the connection, one record
 // cache and the statement slots per table, and the hooks that records call (published state and
-// the change log). Used on one thread at a time; no locks.
+// the change log). Used on the thread that gave it its connection (debug builds check it); no
+// locks.
 
 #pragma once
 
@@ -16,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+class QThread;
+
 namespace kestrin {
 
 enum class StatementSlot { Init, Insert, Delete };
@@ -29,7 +32,8 @@ public:
 
     DatabaseKind kind() const { return m_kind; }
     sqlite3* database() const { return m_database; }
-    void setDatabase(sqlite3* database) { m_database = database; }
+    // The object is used on this thread from now on.
+    void setDatabase(sqlite3* database);
 
     bool isDirty() const { return m_isDirty; }
     void setIsDirty(bool dirty) { m_isDirty = dirty; }
@@ -38,7 +42,9 @@ public:
 
     // Whether writes go to the change log: the object's published date is not empty.
     virtual bool isPublished() const = 0;
-    virtual void logTableChange(const QString& changeType, const QString& tableName,
+    // Records one change in the change log; false (logged) when its row could not be written, and
+    // the write it belongs to must not be kept.
+    virtual bool logTableChange(const QString& changeType, const QString& tableName,
                                 const QString& recordID, const QString& columnName,
                                 const QString& deleteGroupUUID) = 0;
 
@@ -97,8 +103,12 @@ private:
     // Gives the kept statement of the text in `kept`, prepared on first use; null as keptQuery.
     Statement* keptIn(std::unordered_map<const char*, Statement>& kept, const char* constantSql);
 
+    // Checks that the object is used on the thread that set its connection (debug builds).
+    void assertOnOwnerThread() const;
+
     DatabaseKind m_kind;
     sqlite3* m_database = nullptr;
+    QThread* m_ownerThread = nullptr;
     std::unordered_map<const char*, Statement> m_keptStatements;
     std::unordered_map<std::type_index, std::shared_ptr<void>> m_memos;
     bool m_isDirty = false;

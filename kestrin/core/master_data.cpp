@@ -99,11 +99,11 @@ void MasterData::reopenDatabase() {
     openConnection(path);
 }
 
-void MasterData::logTableChange(const QString& changeType, const QString& tableName,
+bool MasterData::logTableChange(const QString& changeType, const QString& tableName,
                                 const QString& recordID, const QString& columnName,
                                 const QString& deleteGroupUUID) {
-    writeChange(database(), ChangeLogKind::Master, changeType, tableName, recordID, columnName,
-                deleteGroupUUID);
+    return writeChange(database(), ChangeLogKind::Master, changeType, tableName, recordID,
+                       columnName, deleteGroupUUID) != ChangeLogResult::Failed;
 }
 
 }  // namespace kestrin

@@ -48,7 +48,7 @@ public:
     void finalizeAllClasses() { finalizeAllStatements(); }
 
     bool isPublished() const override { return !m_publishedDate.isEmpty(); }
-    void logTableChange(const QString& changeType, const QString& tableName,
+    bool logTableChange(const QString& changeType, const QString& tableName,
                         const QString& recordID, const QString& columnName,
                         const QString& deleteGroupUUID) override;
 

@@ -1,6 +1,7 @@
 #include "kestrin/core/production.h"
 
 #include "kestrin/core/change_log.h"
+#include "kestrin/core/logged_write.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/platform/logging.h"
 
@@ -204,6 +205,10 @@ bool Production::save() {
         unpreparedWriteOutcome(database());
         return false;
     }
+    LoggedWrite write(*this);
+    if (!write.canStart()) {
+        return false;
+    }
     Statement& statement = m_saveStatement;
     statement.bindText(1, m_title);
     statement.bindText(2, m_subtitle);
@@ -217,17 +222,14 @@ bool Production::save() {
     statement.bindText(10, m_productionUUID);
     const int result = statement.step();
     statement.reset();
-    if (rowWriteOutcome(database(), result, "tblProduction", m_productionUUID) !=
-        WriteOutcome::Written) {
-        return false;  // no change logged; the flags stay
-    }
-    if (isPublished()) {
+    const bool written = rowWriteOutcome(database(), result, "tblProduction", m_productionUUID) ==
+                         WriteOutcome::Written;
+    if (written && write.isPublished()) {
         const QString update = QStringLiteral("U");
         const QString table = QStringLiteral("tblProduction");
         auto logIf = [&](bool changed, bool dirty, const char* column) {
             if (changed && dirty) {
-                logTableChange(update, table, m_productionUUID, QString::fromLatin1(column),
-                               QString());
+                write.log(update, table, m_productionUUID, QString::fromLatin1(column), QString());
             }
         };
         logIf(m_title != m_loaded.title, m_dirty.title, "Title");
@@ -242,6 +244,9 @@ bool Production::save() {
               "ScriptedEighths");
         logIf(m_productionType != m_loaded.productionType, m_dirty.productionType,
               "ProductionType");
+    }
+    if (!write.finish(written)) {
+        return false;  // no change kept; the flags stay
     }
     rememberStoredValues();
     clearRowDirtyFlags();
@@ -272,17 +277,22 @@ bool Production::insertIntoDatabase(sqlite3* database, bool generateID) {
     statement.bindInteger(8, m_scriptedSceneCount);
     statement.bindInteger(9, m_scriptedEighths);
     statement.bindInteger(10, m_productionType);
-    const int result = statement.step();
-    statement.reset();
-    if (writeOutcome(database, result) != WriteOutcome::Written) {
+    LoggedWrite write(*this);
+    bool written = false;
+    if (write.canStart()) {
+        const int result = statement.step();
+        statement.reset();
+        written = writeOutcome(database, result) == WriteOutcome::Written;
+    }
+    if (written) {
+        write.log(QStringLiteral("I"), QStringLiteral("tblProduction"), m_productionUUID, QString(),
+                  QString());
+    }
+    if (!write.finish(written)) {
         if (generateID) {
             m_productionUUID = previousKey;
         }
         return false;
-    }
-    if (isPublished()) {
-        logTableChange(QStringLiteral("I"), QStringLiteral("tblProduction"), m_productionUUID,
-                       QString(), QString());
     }
     rememberStoredValues();
     clearRowDirtyFlags();
@@ -294,21 +304,23 @@ bool Production::deleteFromDatabase() {
         unpreparedWriteOutcome(database());
         return false;
     }
+    LoggedWrite write(*this);
+    if (!write.canStart()) {
+        return false;
+    }
     m_deleteStatement.bindText(1, m_productionUUID);
     const int result = m_deleteStatement.step();
     m_deleteStatement.reset();
-    if (rowWriteOutcome(database(), result, "tblProduction", m_productionUUID) !=
-        WriteOutcome::Written) {
-        return false;
+    const bool written = rowWriteOutcome(database(), result, "tblProduction", m_productionUUID) ==
+                         WriteOutcome::Written;
+    if (written) {
+        write.log(QStringLiteral("D"), QStringLiteral("tblProduction"), m_productionUUID, QString(),
+                  QString());
     }
-    if (isPublished()) {
-        logTableChange(QStringLiteral("D"), QStringLiteral("tblProduction"), m_productionUUID,
-                       QString(), QString());
-    }
-    return true;
+    return write.finish(written);
 }
 
-void Production::logTableChange(const QString& changeType, const QString& tableName,
+bool Production::logTableChange(const QString& changeType, const QString& tableName,
                                 const QString& recordID, const QString& columnName,
                                 const QString& deleteGroupUUID) {
     const ChangeLogResult result = writeChange(database(), ChangeLogKind::Production, changeType,
@@ -316,6 +328,7 @@ void Production::logTableChange(const QString& changeType, const QString& tableN
     if (result == ChangeLogResult::RowAdded) {
         m_changesForUpload = true;
     }
+    return result != ChangeLogResult::Failed;
 }
 
 void Production::removeAllObjects() {

@@ -83,7 +83,7 @@ public:
 
     bool isPublished() const override { return !m_publishedDate.isEmpty(); }
     // The change-log writer of the production file, with its merge rules.
-    void logTableChange(const QString& changeType, const QString& tableName,
+    bool logTableChange(const QString& changeType, const QString& tableName,
                         const QString& recordID, const QString& columnName,
                         const QString& deleteGroupUUID) override;
     bool changesForUpload() const { return m_changesForUpload; }

@@ -1,6 +1,7 @@
 #include "kestrin/core/record.h"
 
 #include "kestrin/core/database_object.h"
+#include "kestrin/core/logged_write.h"
 #include "kestrin/core/soft_delete_undo.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -381,29 +382,38 @@ bool Record::save() {
                   m_table->className);
         return false;
     }
-    Statement* statement = m_owner->saveStatement(*m_table, columns);
-    if (!statement) {
-        return false;  // logged by the database object
+    LoggedWrite write(*m_owner);
+    bool written = false;
+    if (write.canStart()) {
+        if (Statement* statement = m_owner->saveStatement(*m_table, columns)) {
+            int parameter = 1;
+            for (int column : columns) {
+                bindColumn(*statement, parameter++, column);
+            }
+            statement->bindText(parameter, key());
+            const int result = statement->step();
+            statement->reset();
+            written = rowWriteOutcome(m_owner->database(), result, m_table->name, key()) ==
+                      WriteOutcome::Written;
+        }  // else logged by the database object
     }
-    int parameter = 1;
-    for (int column : columns) {
-        bindColumn(*statement, parameter++, column);
-    }
-    statement->bindText(parameter, key());
-    const int result = statement->step();
-    statement->reset();
-    if (rowWriteOutcome(m_owner->database(), result, m_table->name, key()) !=
-        WriteOutcome::Written) {
-        return false;
-    }
-    if (m_owner->isPublished()) {
+    if (written && write.isPublished()) {
         const QString tableName = QString::fromLatin1(m_table->name);
         const QString update = QStringLiteral("U");
         for (int column : columns) {
-            m_owner->logTableChange(update, tableName, key(),
-                                    QString::fromLatin1(m_table->classColumns[column].name),
-                                    QString());
+            if (!write.log(update, tableName, key(),
+                           QString::fromLatin1(m_table->classColumns[column].name), QString())) {
+                break;
+            }
         }
+    }
+    if (!write.finish(written)) {
+        // Inside a caller's transaction the caller puts the record back with the rest of its
+        // action; alone, memory goes back to what the file holds here.
+        if (write.isAlone()) {
+            putBack(*m_owner, storedValues());
+        }
+        return false;
     }
     clearDirtyFlags();
     return true;
@@ -423,6 +433,10 @@ bool Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
         }
         return false;
     };
+    LoggedWrite write(owner);
+    if (!write.canStart()) {
+        return takeBackKey();
+    }
     Statement* statement = owner.statementSlot(*m_table, StatementSlot::Insert);
     if (!statement) {
         unpreparedWriteOutcome(owner.database());
@@ -436,20 +450,26 @@ bool Record::insertIntoDatabase(DatabaseObject& owner, bool generateID) {
     }
     const int result = statement->step();
     statement->reset();
-    if (writeOutcome(owner.database(), result) != WriteOutcome::Written) {
+    const bool written = writeOutcome(owner.database(), result) == WriteOutcome::Written;
+    const qint64 rowID = written ? sqlite3_last_insert_rowid(owner.database()) : 0;
+    if (written) {
+        write.log(QStringLiteral("I"), QString::fromLatin1(m_table->name), key(), QString(),
+                  QString());
+    }
+    if (!write.finish(written)) {
         return takeBackKey();
     }
-    didInsertRow(sqlite3_last_insert_rowid(owner.database()));
-    if (owner.isPublished()) {
-        owner.logTableChange(QStringLiteral("I"), QString::fromLatin1(m_table->name), key(),
-                             QString(), QString());
-    }
+    didInsertRow(rowID);
     clearDirtyFlags();
     return true;
 }
 
 bool Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
     if (!m_owner) {
+        return false;
+    }
+    LoggedWrite write(*m_owner);
+    if (!write.canStart()) {
         return false;
     }
     Statement* statement = m_owner->statementSlot(*m_table, StatementSlot::Delete);
@@ -459,18 +479,19 @@ bool Record::deleteFromDatabaseWithGroupUUID(const QString& deleteGroupUUID) {
     statement->bindText(1, key());
     const int result = statement->step();
     statement->reset();
-    if (rowWriteOutcome(m_owner->database(), result, m_table->name, key()) !=
-        WriteOutcome::Written) {
-        return false;
+    const bool written =
+        rowWriteOutcome(m_owner->database(), result, m_table->name, key()) == WriteOutcome::Written;
+    if (written) {
+        write.log(QStringLiteral("D"), QString::fromLatin1(m_table->name), key(), QString(),
+                  deleteGroupUUID);
+    }
+    if (!write.finish(written)) {
+        return false;  // the object was not marked: it reads as live, as its row does
     }
     // The row says deleted now; so does the object, without a change of its own to save, until a
     // rollback of the transaction it was written in.
     soft_delete_undo::remember(m_owner->database(), *this, deletedFlagValue());
     setDeletedFlagInMemory(1);
-    if (m_owner->isPublished()) {
-        m_owner->logTableChange(QStringLiteral("D"), QString::fromLatin1(m_table->name), key(),
-                                QString(), deleteGroupUUID);
-    }
     return true;
 }
 

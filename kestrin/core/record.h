@@ -88,9 +88,12 @@ public:
     // column already, given: a row may hold the rows of more than one table side by side.
     void loadFromRow(const class Statement& statement, DatabaseObject& owner, int firstColumn,
                      const QString& key);
-    // The three writes give whether the row now holds the record's change. A write that does not
-    // happen (failed: logged; read-only file: not logged) leaves the change in memory, dirty. A
-    // save or soft delete that finds no row with the key has not happened either.
+    // The three writes give whether the row now holds the record's change. In a published file
+    // each write and its change-log rows are kept together or not at all: a log row that cannot
+    // be written fails the write. A write that does not happen (failed: logged; read-only file:
+    // not logged) inside a caller's transaction leaves the change in memory, dirty, for the
+    // caller's unit of work to put back; a save made alone puts the record back as the file
+    // holds it. A save or soft delete that finds no row with the key has not happened either.
     // Writes the dirty columns; a record with nothing to write is saved already.
     [[nodiscard]] bool save();
     // Inserts the whole record, with a new key when generateID. A failed insert takes the new key

@@ -218,6 +218,9 @@ void releaseRecord(DatabaseObject& owner, const RecordPtr& record, bool alsoDele
     if (cached != record) {
         return;
     }
+    // The list's retain counted its use on this very object.
+    Q_ASSERT_X(cached->userCount() >= 1, "releaseRecord",
+               "a cached record is given back only by a list that retained it");
     if (cached->userCount() < 2 || alsoDeleting) {
         cache.remove(cached);
     } else {

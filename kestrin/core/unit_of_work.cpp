@@ -23,6 +23,10 @@ UnitOfWork::~UnitOfWork() {
 }
 
 void UnitOfWork::touch(const RecordPtr& record) {
+    // A rollback reads a touched record again from the unit's file, and only the unit's
+    // transaction undoes its write: another file's record goes through a unit of its own.
+    Q_ASSERT_X(!record || !record->owner() || record->owner() == &m_owner, "UnitOfWork::touch",
+               "a unit of work touches only records of its own database object");
     if (record && m_touchedRecords.insert(record.get()).second) {
         m_touched.push_back(Touched{record, record->storedValues()});
     }

@@ -8,6 +8,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
+#include "kestrin/records/master_department.h"
 
 #include <QString>
 

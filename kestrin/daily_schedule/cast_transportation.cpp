@@ -4,9 +4,9 @@
 
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/live_records.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
+#include "kestrin/daily_schedule/transportation_line_edits.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/report_pickup.h"
 #include "kestrin/records/scheduled_actor.h"
@@ -22,19 +22,11 @@ ScheduledTransportationPtr addCastTransportation(Production& production,
     const auto place =
         liveRecordForUUID<ReportPickup>(production, scheduled->reportPickupLeaveUUID());
     const auto actor = getRecordForUUID<Actor>(production, scheduled->actorUUID());
-    auto line = std::make_shared<ScheduledTransportation>();
-    line->setEntityUUID(scheduledActorUUID);
-    line->setStripBoardDayUUID(scheduled->stripBoardDayUUID());
-    line->setTime(scheduled->reportPickupLeaveTime());
-    line->setDescription(QStringLiteral("%1 - %2").arg(
-        place ? place->title() : QString(), actor ? nameForCallSheet(*actor) : QString()));
-    UnitOfWork work(production);
-    if (!work.insert(line) || !work.commit()) {
-        work.rollback();
-        return nullptr;
-    }
-    addInsertedRecord(production, line);
-    return line;
+    return insertPersonTransportation(
+        production, scheduledActorUUID, scheduled->stripBoardDayUUID(),
+        scheduled->reportPickupLeaveTime(),
+        QStringLiteral("%1 - %2").arg(place ? place->title() : QString(),
+                                      actor ? nameForCallSheet(*actor) : QString()));
 }
 
 }  // namespace kestrin

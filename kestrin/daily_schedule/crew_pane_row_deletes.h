@@ -1,7 +1,8 @@
 // The single-row deletes the crew pane confirms: a note of a scheduled department or of an
-// additional-crew line, and a crew member's transport line. Each soft-deletes the live record of
-// the key under a delete group of its own in one unit of work, drops it from the cache and, after
-// commit, announces it (TRCrewPaneRowDeletedNotification) with the key of the record it hung on.
+// additional-crew line, and a person's transport line (a crew member's, or on the cast pane an
+// actor's). Each soft-deletes the live record of the key under a delete group of its own in one
+// unit of work, drops it from the cache and, after commit, announces it
+// (TRCrewPaneRowDeletedNotification) with the key of the record it hung on.
 
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "kestrin/platform/operation_queue.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <exception>
 
 #include "kestrin/platform/logging.h"
@@ -37,6 +38,9 @@ OperationQueue::~OperationQueue() {
 }
 
 void OperationQueue::addOperation(std::shared_ptr<Operation> operation, FinishedCallback finished) {
+    // The report of an operation's end is queued to this thread, where its callback runs.
+    Q_ASSERT_X(QThread::currentThread() == thread(), "OperationQueue::addOperation",
+               "operations are added on the queue's owner thread");
     if (!operation) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "kestrin/schema/schema_statements.h"
 #include "kestrin/schema/stored_schema_check.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -54,10 +55,7 @@ sqlite3* openConnection(const QString& path, Connection::Mode mode, QString* err
             QStringLiteral("The production file \"%1\" can't be opened: %2").arg(path, message));
         return nullptr;
     }
-    // A negative size counts KiB.
-    executeStatement(connection.handle(),
-                     "PRAGMA cache_size = -" + std::to_string(pageCacheBytesForFile(path) / 1024));
-    executeStatement(connection.handle(), "PRAGMA mmap_size = " + std::to_string(kMappedBytes));
+    setProductionPageCache(connection.handle());
     return connection.release();
 }
 
@@ -140,6 +138,16 @@ bool seedNewEpisodeFile(Production& episode, Production& series, const QString& 
     }
     SchedulingDatabaseTables::setupNewEpisode(episode, series);
     return work.ok();
+}
+
+void setProductionPageCache(sqlite3* database) {
+    // An import's inserts into the indexes of a script of thousands of scenes outgrow SQLite's
+    // 2 MB default as a board's reads do. A negative size counts KiB.
+    const char* file = sqlite3_db_filename(database, "main");
+    const QString path = file ? QString::fromUtf8(file) : QString();
+    executeStatement(database,
+                     "PRAGMA cache_size = -" + std::to_string(pageCacheBytesForFile(path) / 1024));
+    executeStatement(database, "PRAGMA mmap_size = " + std::to_string(kMappedBytes));
 }
 
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,

@@ -39,6 +39,10 @@ std::unique_ptr<Production> createNewProductionFile(const QString& path,
 bool seedNewEpisodeFile(Production& episode, Production& series, const QString& title,
                         UnitOfWork& work);
 
+// Gives a connection of its own to a production file (a background job's) the page cache that
+// every production's connection has.
+void setProductionPageCache(sqlite3* database);
+
 // Opens an existing file: verification (which only adds what is missing), the version ladder,
 // then the production row and, unless justLooking, the set-up for use. Null with a message in
 // `error` when the file can't be opened, holds no production row, or its stored tables no longer

@@ -288,10 +288,13 @@ bool SchedulingDatabaseTables::addDefaultRecordsForNewProduction(Production& pro
     unit.setRecurringFlag(0);
     written = unit.insertIntoDatabase(production, true) && written;
 
+    // A new membership joins the crew of every strip of its department, the creator's too, so
+    // the strips laid out later book the creator and the call sheets list them.
     UnitParticipant membership;
     membership.setUnitUUID(unit.key());
     membership.setParticipantUUID(participant->key());
     membership.setRecurringFlag(1);
+    membership.setAddToAllStripsFlag(1);
     written = membership.insertIntoDatabase(production, true) && written;
 
     Episode episode;

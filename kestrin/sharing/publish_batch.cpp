@@ -32,6 +32,30 @@ std::optional<std::vector<ChangeLogRow>> takeRowsForBatch(Production& production
     return rows;
 }
 
+std::optional<BatchToSend> takeBatchToSend(Production& production, UnitOfWork& unit,
+                                           const QString& newBatchUUID) {
+    if (!unit.ok()) {
+        return std::nullopt;
+    }
+    std::optional<InFlightBatch> inFlight = inFlightChangeLogBatch(production.database());
+    if (!unit.check(inFlight.has_value())) {
+        return std::nullopt;
+    }
+    if (!inFlight->batchUUID.isEmpty()) {
+        return BatchToSend{inFlight->batchUUID, std::move(inFlight->rows), true};
+    }
+    std::optional<std::vector<ChangeLogRow>> rows =
+        takeRowsForBatch(production, unit, newBatchUUID);
+    if (!rows) {
+        return std::nullopt;
+    }
+    return BatchToSend{newBatchUUID, std::move(*rows), false};
+}
+
+void keepBatchInFlight(Production& production) {
+    production.setChangesForUpload(true);
+}
+
 bool stampBatch(Production& production, UnitOfWork& unit, const QString& batchUUID,
                 qint64 serverBatchID) {
     return unit.check(unit.ok() &&

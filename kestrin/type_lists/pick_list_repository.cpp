@@ -38,16 +38,23 @@ qint64 cachedMaxSortOrder(Production& production) {
 }
 
 template <class R>
-std::shared_ptr<R> addEntry(Production& production, const QString& title) {
+std::shared_ptr<R> addEntry(Production& production, const QString& title, qint64 sortOrder) {
     auto entry = std::make_shared<R>();
     entry->setProductionUUID(production.productionUUID());
     entry->setTitle(title);
-    entry->setSortOrder(cachedMaxSortOrder<R>(production) + 1);
+    entry->setSortOrder(sortOrder);
     if (!entry->insertIntoDatabase(production, true)) {
         return nullptr;
     }
+    // The list is kept in order: an entry after the last one's order goes last, and only one
+    // that does not asks for the whole list to be sorted again.
+    const auto& records = production.cache(R::tableDef()).records();
+    const bool follows =
+        records.empty() || static_cast<const R&>(*records.back()).sortOrder() < sortOrder;
     addInsertedRecord(production, entry);
-    sortCacheBySortOrder<R>(production);
+    if (!follows) {
+        sortCacheBySortOrder<R>(production);
+    }
     return entry;
 }
 
@@ -68,6 +75,18 @@ QString intExtUUIDForTitle(Production& production, const QString& title) {
 
 QString dayNightUUIDForTitle(Production& production, const QString& title) {
     return cachedKeyForTitle<DayNight>(production, title);
+}
+
+QHash<QString, QString> dayNightUUIDsByTitle(Production& production) {
+    QHash<QString, QString> keys;
+    for (const RecordPtr& record : production.cache(DayNight::tableDef()).records()) {
+        const auto& entry = static_cast<const DayNight&>(*record);
+        const QString title = entry.title().toUpper();
+        if (!keys.contains(title)) {
+            keys.insert(title, entry.key());
+        }
+    }
+    return keys;
 }
 
 bool intExtExistsForTitle(Production& production, const QString& title) {
@@ -99,11 +118,15 @@ QString titleForDayNightUUID(Production& production, const QString& dayNightUUID
 }
 
 IntExtPtr addIntExt(Production& production, const QString& title) {
-    return addEntry<IntExt>(production, title);
+    return addEntry<IntExt>(production, title, cachedMaxSortOrder<IntExt>(production) + 1);
 }
 
 DayNightPtr addDayNight(Production& production, const QString& title) {
-    return addEntry<DayNight>(production, title);
+    return addEntry<DayNight>(production, title, cachedMaxSortOrder<DayNight>(production) + 1);
+}
+
+DayNightPtr addDayNight(Production& production, const QString& title, qint64 sortOrder) {
+    return addEntry<DayNight>(production, title, sortOrder);
 }
 
 }  // namespace kestrin

@@ -11,6 +11,7 @@
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/report_pickup.h"
 
+#include <QHash>
 #include <QString>
 
 namespace kestrin {
@@ -19,6 +20,9 @@ namespace kestrin {
 // in full; "" when none (or the cache is empty).
 QString intExtUUIDForTitle(Production& production, const QString& title);
 QString dayNightUUIDForTitle(Production& production, const QString& title);
+// The keys of all cached DAY/NIGHT entries by their titles upper-cased in full, the first entry of
+// a title winning as in the look-up above: for a run that looks up many titles (an import).
+QHash<QString, QString> dayNightUUIDsByTitle(Production& production);
 // Whether a live row's title equals the title, both upper-cased in full (any script); no when the
 // titles can't be read.
 bool intExtExistsForTitle(Production& production, const QString& title);
@@ -34,9 +38,12 @@ qint64 maxReportPickupSortOrder(Production& production);
 QString titleForIntExtTypeUUID(Production& production, const QString& intExtUUID);
 QString titleForDayNightUUID(Production& production, const QString& dayNightUUID);
 // A new entry with the title as given, the production's key and the highest sort order plus 1,
-// inserted with a new key, kept in the cache with one use and the cache sorted by SortOrder again;
-// none when the insert failed (nothing cached).
+// inserted with a new key, kept in the cache with one use and the cache in SortOrder order (it
+// goes last, after the highest); none when the insert failed (nothing cached).
 IntExtPtr addIntExt(Production& production, const QString& title);
 DayNightPtr addDayNight(Production& production, const QString& title);
+// The same with the sort order given: a run adding many entries counts on from the highest
+// itself. An order that does not follow the last entry's sorts the cache again.
+DayNightPtr addDayNight(Production& production, const QString& title, qint64 sortOrder);
 
 }  // namespace kestrin

@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 #include <algorithm>
+#include <utility>
 
 namespace tarvo::test {
 
@@ -15,6 +16,8 @@ struct CuttingProxy::Link {
     // request began.
     bool marked = false;
     qint64 passed = 0;
+    // Its request held the marker of onAnswerTo.
+    bool awaited = false;
 };
 
 CuttingProxy::CuttingProxy(const QUrl& target) : m_target(target) {
@@ -43,6 +46,11 @@ void CuttingProxy::stopCutting() {
     m_bytes = -1;
 }
 
+void CuttingProxy::onAnswerTo(const QByteArray& marker, std::function<void()> action) {
+    m_answerMarker = marker;
+    m_answerAction = std::move(action);
+}
+
 void CuttingProxy::accept() {
     while (QTcpSocket* client = m_server.nextPendingConnection()) {
         auto* link = new Link;
@@ -55,6 +63,13 @@ void CuttingProxy::accept() {
         connect(client, &QTcpSocket::disconnected, this, [this, link] { close(link, false); });
         connect(link->target, &QTcpSocket::disconnected, this,
                 [this, link] { close(link, false); });
+        // A target that is not listening (it died) refuses the client too.
+        connect(link->target, &QTcpSocket::errorOccurred, this,
+                [this, link](QAbstractSocket::SocketError error) {
+                    if (error == QAbstractSocket::ConnectionRefusedError) {
+                        close(link, true);
+                    }
+                });
         link->target->connectToHost(m_target.host(), quint16(m_target.port()));
     }
 }
@@ -66,6 +81,16 @@ void CuttingProxy::forward(Link* link, Side side) {
     QTcpSocket* from = side == Side::Request ? link->client : link->target;
     QTcpSocket* to = side == Side::Request ? link->target : link->client;
     QByteArray bytes = from->readAll();
+    if (m_answerAction && side == Side::Request && bytes.contains(m_answerMarker)) {
+        link->awaited = true;
+    }
+    if (link->awaited && side == Side::Answer && m_answerAction) {
+        const std::function<void()> action = std::exchange(m_answerAction, nullptr);
+        action();
+        ++m_cuts;
+        close(link, true);
+        return;
+    }
     const bool armed = m_bytes >= 0;
     if (armed && side == Side::Request && bytes.startsWith(m_method)) {
         link->marked = true;

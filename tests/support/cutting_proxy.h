@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTcpServer>
 #include <QUrl>
+#include <functional>
 
 namespace tarvo::test {
 
@@ -29,6 +30,10 @@ public:
     // too.
     void cutEvery(const QByteArray& method, Side side, qint64 bytes);
     void stopCutting();
+    // Once: when the answer to a request whose bytes hold `marker` starts to come back, `action`
+    // runs (it may kill the server) and the connection is cut before any answer byte passes, as
+    // when a server dies between doing the work and replying.
+    void onAnswerTo(const QByteArray& marker, std::function<void()> action);
     // How many connections were cut so far.
     int cuts() const { return m_cuts; }
 
@@ -45,6 +50,8 @@ private:
     Side m_side = Side::Request;
     qint64 m_bytes = -1;  // negative: no cut armed
     int m_cuts = 0;
+    QByteArray m_answerMarker;
+    std::function<void()> m_answerAction;
 };
 
 }  // namespace tarvo::test

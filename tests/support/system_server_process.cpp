@@ -22,9 +22,23 @@ SystemServerProcess::~SystemServerProcess() {
 }
 
 bool SystemServerProcess::start(const QStringList& arguments) {
+    launch(arguments);
+    return waitUntilListening();
+}
+
+void SystemServerProcess::launch(const QStringList& arguments) {
+    m_address.clear();
     m_process.setProgram(programPath());
     m_process.setArguments(arguments);
     m_process.start();
+}
+
+void SystemServerProcess::kill() {
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+bool SystemServerProcess::waitUntilListening() {
     if (!m_process.waitForStarted(kStartMilliseconds)) {
         return false;
     }

@@ -25,6 +25,17 @@ public:
     // The address it printed, e.g. "http://127.0.0.1:40123"; empty before a start.
     const QString& address() const { return m_address; }
 
+    // Starts the program without waiting; waitUntilListening then waits as start does. Two
+    // programs launched one after the other start at the same instant.
+    void launch(const QStringList& arguments);
+    bool waitUntilListening();
+
+    // The running program's process identifier; 0 when it does not run.
+    qint64 processId() const { return m_process.processId(); }
+
+    // Ends the program at once (SIGKILL), as a machine that loses power; its log is kept.
+    void kill();
+
     // Ends the program and gives all it wrote to its standard error.
     QString stopAndReadLog();
 

@@ -35,6 +35,7 @@ TEST(ServerOptionsTest, ListensBeyondLoopbackOnlyWithACertificateAndKey) {
         {{"--port", "http"}, false},
         {{"--verbose"}, false},
         {{"extra"}, false},
+        {{"--configuration", "/etc/tarvo-system/tarvo-system.conf"}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -48,8 +49,44 @@ TEST(ServerOptionsTest, ListensBeyondLoopbackOnlyWithACertificateAndKey) {
     ASSERT_TRUE(read.options);
     EXPECT_EQ(read.options->port, 8080);
     EXPECT_EQ(read.options->databasePath, "/tmp/s.db");
+    EXPECT_TRUE(read.options->configurationPath.isEmpty());
     EXPECT_EQ(read.options->listenAddress, QHostAddress(QHostAddress::LocalHost));
     EXPECT_FALSE(read.options->usesTls());
+    EXPECT_EQ(readServerOptions({"tarvo-system-server", "--configuration", "/etc/t.conf"})
+                  .options->configurationPath,
+              "/etc/t.conf");
+    EXPECT_TRUE(readServerOptions({"tarvo-system-server", "--version"}).versionAsked);
+}
+
+// A configuration file only its owner may read, naming a PostgreSQL database that can't be
+// reached: a server that reads it can't open its database.
+QString unreachableDatabaseConfiguration(const test::TempFolder& folder, const QString& name) {
+    const QString path = folder.writeFile(
+        name, QStringLiteral("postgresConnection = host=%1 dbname=none connect_timeout=2\n")
+                  .arg(folder.filePath(QStringLiteral("nowhere")))
+                  .toUtf8());
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}
+
+TEST(ServerProgramTest, ReadsTheConfigurationItIsGivenInPlaceOfTheOneBesideItsDatabase) {
+    test::TempFolder folder;
+    const QString database = folder.filePath(QStringLiteral("service.db"));
+    const QString elsewhere =
+        unreachableDatabaseConfiguration(folder, QStringLiteral("other.conf"));
+    const test::SystemServerProcess::Run given =
+        test::SystemServerProcess::runToEnd({"--database", database, "--configuration", elsewhere});
+    EXPECT_EQ(given.exitCode, 1);
+    EXPECT_TRUE(given.output.contains(QLatin1String("The service's database could not be opened.")))
+        << given.output.toStdString();
+
+    // Without one, the file beside the database; the program's build folder has no installed one.
+    unreachableDatabaseConfiguration(folder, QStringLiteral("tarvo-system.conf"));
+    EXPECT_EQ(test::SystemServerProcess::runToEnd({"--database", database}).exitCode, 1);
+    test::SystemServerProcess server;
+    const QString own = folder.writeFile(QStringLiteral("own.conf"), QByteArray());
+    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_TRUE(server.start({"--database", database, "--configuration", own}));
 }
 
 TEST(ServerProgramTest, RefusesToListenBeyondLoopbackWithoutACertificate) {

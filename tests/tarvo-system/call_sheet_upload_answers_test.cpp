@@ -80,14 +80,17 @@ protected:
                      {keyText(kestrin::TRSOAPStripBoardDayUUID), m_day}});
     }
 
-    QStringList uploaded(const QString& container, const QString& attachments) {
+    // Confirmed by `device`, Aino's unless given.
+    QStringList uploaded(const QString& container, const QString& attachments,
+                         const QString& device = {}) {
         return post(SoapOperationId::callSheetUploaded,
                     {{keyText(kestrin::TRSOAPProductionUUID), m_production},
                      {keyText(kestrin::TRSOAPContainerName), container},
                      {keyText(kestrin::TRSOAPFileName), newUUID()},
                      {keyText(kestrin::TRSOAPStripBoardDayUUID), m_day},
                      {keyText(kestrin::TRSOAPAttachmentsList), attachments},
-                     {keyText(kestrin::TRSOAPCallSheetDate), QStringLiteral("2026-12-17")}});
+                     {keyText(kestrin::TRSOAPCallSheetDate), QStringLiteral("2026-12-17")}},
+                    device.isEmpty() ? m_aino.value(2) : device);
     }
 
     test::TempFolder m_folder;
@@ -164,12 +167,20 @@ TEST_F(CallSheetUploadAnswersTest, RecordedAttachmentsAreHeldForTheDay) {
 TEST_F(CallSheetUploadAnswersTest, AnAccountOutsideTheProductionIsRefused) {
     const QString first = newUUID();
     ASSERT_EQ(prepare(first).value(0), QStringLiteral("SUCCESS"));
-    addAccount(QStringLiteral("eino"));
+    const QStringList eino = addAccount(QStringLiteral("eino"));
     const QString other = newUUID();
     EXPECT_EQ(prepare(other, QStringLiteral("secret-1"), QStringLiteral("eino")),
               (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
     EXPECT_EQ(uploaded(other, QString()),
               (QStringList{"Failure", kErrorInvalidValue, "No upload was prepared for this."}));
+    // Knowing the container's name is not enough: the confirmation needs the uploader's device,
+    // and a non-member is told the same of a real grant as of none.
+    for (const QString& container : {first, other}) {
+        EXPECT_EQ(uploaded(container, QString(), eino.value(2)),
+                  (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
+    }
+    EXPECT_EQ(uploaded(first, QString(), QStringLiteral("forged-secret")).value(1),
+              kErrorUnknownDevice);
     EXPECT_EQ(uploaded(first, QString()), QStringList{QStringLiteral("SUCCESS")});
 }
 
@@ -197,7 +208,7 @@ TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused
                    m_aino.value(2)),
               QStringList{"SUCCESS"});
     const QString attachment = newUUID();
-    EXPECT_EQ(uploaded(container, attachment),
+    EXPECT_EQ(uploaded(container, attachment, eino.value(2)),
               (QStringList{"Failure", kErrorNotSharing, "You do not share this production."}));
     // Nothing was recorded: the day holds no attachment.
     EXPECT_EQ(prepare(newUUID()).value(2), QString());
@@ -206,7 +217,7 @@ TEST_F(CallSheetUploadAnswersTest, AFollowUpAfterTheParticipantsRemovalIsRefused
 TEST_F(CallSheetUploadAnswersTest, Refusals) {
     EXPECT_EQ(prepare(newUUID(), QStringLiteral("wrong-password")).value(1), kErrorLoginFailed);
     // The log-in the wrong password closed opens again after its delay.
-    m_now += LoginThrottle::kFirstDelay;
+    m_now += LogInPolicy{}.firstWait;
     // A container that is no UUID never reaches an address.
     EXPECT_EQ(prepare(QStringLiteral("../other")).value(1), kErrorInvalidValue);
     // A follow-up for a container the service did not grant.

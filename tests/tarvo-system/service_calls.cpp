@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <optional>
 
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
 #include "kestrin/online/service_configuration.h"
 #include "kestrin/online/soap_result_element.h"
@@ -59,14 +60,37 @@ std::optional<kestrin::TarvSOAPRequest> requestOf(kestrin::SoapOperationId id,
 }
 
 QStringList fieldsOf(const QByteArray& body, kestrin::SoapOperationId id) {
-    bool ok = false;
-    const QString text = kestrin::stringWithDecryption(
-        kestrin::valueForTag(QString::fromUtf8(body), kestrin::soapResultElement(id)), {}, &ok);
-    EXPECT_TRUE(ok) << body.toStdString();
-    return ok ? text.split(u'|') : QStringList();
+    const QStringList fields = replyFields(body, id);
+    EXPECT_FALSE(fields.isEmpty()) << body.toStdString();
+    return fields;
 }
 
 }  // namespace
+
+QStringList replyFields(const QByteArray& body, kestrin::SoapOperationId id) {
+    bool ok = false;
+    const QString text = kestrin::stringWithDecryption(
+        kestrin::valueForTag(QString::fromUtf8(body), kestrin::soapResultElement(id)), {}, &ok);
+    return ok ? text.split(u'|') : QStringList();
+}
+
+QByteArray httpRequestBytes(kestrin::SoapOperationId id, const kestrin::RequestDictionary& values,
+                            const QString& device) {
+    const std::optional<kestrin::TarvSOAPRequest> request = requestOf(id, values, device);
+    if (!request) {
+        return {};
+    }
+    QByteArray bytes =
+        "POST " + request->url().path().toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const kestrin::TarvSOAPRequest::Header& header : request->headers()) {
+        if (header.first.compare("Host", Qt::CaseInsensitive) != 0 &&
+            header.first.compare("Content-Length", Qt::CaseInsensitive) != 0) {
+            bytes += header.first + ": " + header.second + "\r\n";
+        }
+    }
+    bytes += "Content-Length: " + QByteArray::number(request->body().size()) + "\r\n\r\n";
+    return bytes + request->body();
+}
 
 QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
                          const kestrin::RequestDictionary& values, const QString& device) {

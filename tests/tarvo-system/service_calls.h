@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/online/tarv_soap_request.h"
 #include "tarvo-system/blob_store_access.h"
@@ -34,5 +35,12 @@ QStringList answerFields(system::SystemService& service, kestrin::SoapOperationI
 // "http://127.0.0.1:40123") over HTTP.
 QStringList answerFieldsFrom(const QString& serverAddress, kestrin::SoapOperationId id,
                              const kestrin::RequestDictionary& values, const QString& device = {});
+
+// The whole HTTP request the application's builders make for the operation, as a client writes it
+// on a connection of its own to a server on this machine.
+QByteArray httpRequestBytes(kestrin::SoapOperationId id, const kestrin::RequestDictionary& values,
+                            const QString& device = {});
+// The fields of the restored result in a reply body of the operation; empty when it holds none.
+QStringList replyFields(const QByteArray& body, kestrin::SoapOperationId id);
 
 }  // namespace tarvo::test

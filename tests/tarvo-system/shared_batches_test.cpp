@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         m_backend = test::newBackendDatabase(GetParam(), m_folder);
         ASSERT_TRUE(m_backend.database) << m_backend.problem.toStdString();
-        ASSERT_TRUE(SharedBatches(*m_backend.database).createTables());
+        ASSERT_TRUE(SharedBatches::createTables(*m_backend.database));
     }
 
     test::TempFolder m_folder;

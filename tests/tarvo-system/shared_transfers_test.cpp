@@ -33,7 +33,7 @@
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/blob_store_access.h"
-#include "tarvo-system/login_throttle.h"
+#include "tarvo-system/log_in_failures.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database.h"
 #include "tarvo-system/system_service.h"
@@ -306,7 +306,7 @@ protected:
                     {{k(kestrin::TRSOAPContainerName), container}}, device);
     }
 
-    void passTheLoginDelay() { m_now += LoginThrottle::kMaximumDelay; }
+    void passTheLoginDelay() { m_now += LogInPolicy{}.longestWait; }
 
     // The rows of the service's batch tables, to show that a refusal stored nothing.
     qint64 storedRows() const {
@@ -315,7 +315,7 @@ protected:
         const ServiceResult count = database->run(
             "SELECT (SELECT COUNT(*) FROM tblSharedBatch) + "
             "(SELECT COUNT(*) FROM tblSharedBatchStoredBlob) + (SELECT COUNT(*) FROM "
-            "tblSharedCopy)");
+            "tblStoredCopy)");
         return count.ok && !count.rows.isEmpty() ? count.rows.front().integer(0) : -1;
     }
 
@@ -639,6 +639,40 @@ TEST_P(SharedTransfersTest, ARequestStartedWhileTheServicesBlobsTravelWaitsItsTu
     EXPECT_TRUE(started.isEmpty());
     QCoreApplication::processEvents();
     EXPECT_EQ(started, (QStringList{"Success", "1"}));
+}
+
+// A copy an earlier version kept in the server's own folder is served once from blob storage,
+// whichever server is asked next, and the file on disk is no longer needed.
+TEST_P(SharedTransfersTest, ACopyKeptOnDiskBeforeMovesIntoBlobStorage) {
+    const QString kept = m_folder.filePath(QStringLiteral("kept copy.tarvo"));
+    {
+        QFile file(kept);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(m_fileBytes);
+    }
+    {
+        const std::unique_ptr<ServiceDatabase> database =
+            openServiceDatabase(m_folder.filePath("tarvo-system.db"));
+        ASSERT_TRUE(database
+                        ->run("CREATE TABLE tblSharedCopy (ProductionUUID TEXT PRIMARY KEY NOT "
+                              "NULL, FilePath TEXT NOT NULL, ContainerName TEXT NOT NULL, "
+                              "BatchNumber BIGINT NOT NULL, KeptUTC TEXT NOT NULL)")
+                        .ok);
+        ASSERT_TRUE(database
+                        ->run("INSERT INTO tblSharedCopy VALUES (?, ?, ?, 1, '2026-01-01')",
+                              {m_production.toLower(), kept, kestrin::stringWithUUID()})
+                        .ok);
+    }
+    const QString container = kestrin::stringWithUUID();
+    const QStringList file = projectFile(m_member, container);
+    ASSERT_EQ(file.size(), 4) << file.join(u'|').toStdString();
+    EXPECT_EQ(transfer(file[1], container, file[2]).body, m_fileBytes);
+    ASSERT_TRUE(QFile::remove(kept));
+    passTheLoginDelay();
+    const QString again = kestrin::stringWithUUID();
+    const QStringList second = projectFile(m_member, again);
+    ASSERT_EQ(second.size(), 4) << second.join(u'|').toStdString();
+    EXPECT_EQ(transfer(second[1], again, second[2]).body, m_fileBytes);
 }
 
 TEST_P(SharedTransfersTest, AReadQueryReadsTheCopyAndCannotWrite) {

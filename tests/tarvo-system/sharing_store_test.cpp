@@ -28,9 +28,9 @@ protected:
         m_accounts = std::make_unique<AccountStore>(std::move(backend.database));
         ASSERT_TRUE(m_accounts->isOpen());
         m_sharing = std::make_unique<SharingStore>(m_accounts->serviceDatabase());
-        ASSERT_TRUE(m_sharing->createTables());
+        ASSERT_TRUE(SharingStore::createTables(m_accounts->serviceDatabase()));
         // Made twice, as each start of the service makes them.
-        ASSERT_TRUE(m_sharing->createTables());
+        ASSERT_TRUE(SharingStore::createTables(m_accounts->serviceDatabase()));
     }
 
     Invitation invitationOfGuest() const {

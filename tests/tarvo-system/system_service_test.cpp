@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
 #include <chrono>
@@ -24,11 +25,15 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/online/application_version.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_result_element.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "service_calls.h"
 #include "support/temp_folder.h"
 #include "tarvo-system/account_recovery.h"
+#include "tarvo-system/mail_outbox.h"
+#include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/soap_request_reader.h"
 
 namespace tarvo::system {
@@ -72,23 +77,6 @@ RequestDictionary newAccount(const QString& login, const QString& password, cons
             {k(kestrin::TRSOAPSignatureFontSize), QStringLiteral("18")}};
 }
 
-// Keeps the waits asked for; the clock it is given, when any, moves on by each.
-class RecordingSleeper : public Sleeper {
-public:
-    explicit RecordingSleeper(std::chrono::steady_clock::time_point* clock = nullptr)
-        : m_clock(clock) {}
-    void sleep(std::chrono::milliseconds duration) override {
-        waits.push_back(duration.count());
-        if (m_clock != nullptr) {
-            *m_clock += duration;
-        }
-    }
-    std::vector<qint64> waits;
-
-private:
-    std::chrono::steady_clock::time_point* m_clock;
-};
-
 // The log of the service while it lives.
 class LogCapture {
 public:
@@ -109,33 +97,14 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-TEST(LoginThrottleTest, EachFailureClosesTheLoginTwiceAsLongUpToTheCapAndASuccessOpensIt) {
-    using std::chrono::milliseconds;
-    std::chrono::steady_clock::time_point now{};
-    LoginThrottle throttle([&now] { return now; });
-    const QString aino = QStringLiteral("aino");
-    std::vector<qint64> closed;
-    for (int failure = 0; failure < 8; ++failure) {
-        throttle.noteFailure(aino);
-        const milliseconds delay = throttle.remainingDelay(aino);
-        closed.push_back(delay.count());
-        now += delay - milliseconds{1};
-        EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{1});
-        now += milliseconds{1};
-        EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{0});
+TEST(LogInPolicyTest, EachFailureDoublesTheWaitUpToTheLongest) {
+    const LogInPolicy policy;
+    std::vector<qint64> waits;
+    for (int failures = 0; failures <= 8; ++failures) {
+        waits.push_back(policy.waitAfter(failures).count());
     }
-    EXPECT_EQ(closed, (std::vector<qint64>{250, 500, 1000, 2000, 4000, 8000, 8000, 8000}));
-    EXPECT_EQ(LoginThrottle::delayAfter(0).count(), 0);
-    EXPECT_EQ(LoginThrottle::delayAfter(1000).count(), 8000);
-
-    throttle.noteFailure(aino);
-    EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{8000});
-    EXPECT_EQ(throttle.remainingDelay(QStringLiteral("eino")), milliseconds{0});
-    // A success opens the login at once and its failures count from one again.
-    throttle.noteSuccess(aino);
-    EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{0});
-    throttle.noteFailure(aino);
-    EXPECT_EQ(throttle.remainingDelay(aino), milliseconds{250});
+    EXPECT_EQ(waits, (std::vector<qint64>{0, 250, 500, 1000, 2000, 4000, 8000, 8000, 8000}));
+    EXPECT_EQ(policy.waitAfter(1000).count(), 8000);
 }
 
 class SystemServiceTest : public ::testing::Test {
@@ -143,16 +112,15 @@ protected:
     void SetUp() override { open(); }
 
     // The service's throttle reads m_now, which only the test moves on.
-    void open(SystemServiceOptions options = {}, std::shared_ptr<Sleeper> loginWait = nullptr) {
+    void open(SystemServiceOptions options = {}) {
         m_service.reset();
         options.databasePath = databasePath();
-        m_service = std::make_unique<SystemService>(
-            options, [this] { return m_now; }, std::move(loginWait));
+        m_service = std::make_unique<SystemService>(options, [this] { return m_now; });
         ASSERT_TRUE(m_service->isReady());
     }
 
     // Lets the time pass that closes a login for longest.
-    void passTheLongestDelay() { m_now += LoginThrottle::kMaximumDelay; }
+    void passTheLongestDelay() { m_now += LogInPolicy{}.longestWait; }
 
     QString databasePath() const { return m_folder.filePath(QStringLiteral("tarvo-system.db")); }
 
@@ -444,8 +412,21 @@ TEST_F(SystemServiceTest, DeviceSecretsAreKeptOnlyAsHashes) {
 TEST_F(SystemServiceTest, UpdateCheckOffersTheConfiguredVersion) {
     const RequestDictionary values{{k(kestrin::OSKELARProduct), "TARVO"},
                                    {k(kestrin::OSKELARPlatform), "2"}};
-    const QStringList none = call(SoapOperationId::checkForAppUpdates, values);
-    EXPECT_TRUE(none.join(u'|').contains(QLatin1String("Failure")));
+    // Unconfigured: this build's own version, which the application of the same build takes as
+    // current.
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values),
+              (QStringList{"SUCCESS", QString::fromLatin1(kestrin::kTarvoVersion)}));
+
+    // The configuration's line, read at each check.
+    const QString configuration = serviceConfigurationPath(databasePath());
+    {
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        file.write("# the version users must have\ncurrentApplicationVersion = 3.0.2\n");
+    }
+    EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "3.0.2"}));
+    ASSERT_TRUE(QFile::remove(configuration));
 
     open({.databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = "2.4.1"});
     EXPECT_EQ(call(SoapOperationId::checkForAppUpdates, values), (QStringList{"SUCCESS", "2.4.1"}));
@@ -516,7 +497,7 @@ TEST_F(SystemServiceTest, WrongPasswordsInARowCloseTheLoginEvenToTheRightOne) {
     }
     EXPECT_EQ(logIn("aino", aino.password), closed);
     // The refused tries were not counted: the first delay ends the closing.
-    m_now += LoginThrottle::kFirstDelay;
+    m_now += LogInPolicy{}.firstWait;
     EXPECT_EQ(logIn("aino", aino.password).value(0), "SUCCESS");
 }
 
@@ -550,11 +531,11 @@ TEST_F(SystemServiceTest, EachFailureClosesTheLoginLongerUntilTheRightPasswordAf
         passTheLongestDelay();
     }
     QLoggingCategory::setFilterRules(QString());
-    EXPECT_TRUE(log.lines().contains(
-        QStringLiteral("a log-in failed: 3 in a row for that login; it is closed for 1000 ms")))
+    EXPECT_TRUE(log.lines().contains(QStringLiteral(
+        "a log-in failed; its address and login wait 1000 ms before their next check")))
         << log.lines().join(u'\n').toStdString();
     EXPECT_TRUE(log.lines().contains(
-        QStringLiteral("a log-in was refused unchecked: its login is closed for 8000 ms more")));
+        QStringLiteral("a log-in was refused unchecked: its client waits 8000 ms more")));
     for (const QString& line : log.lines()) {
         for (const QString& secret : {QStringLiteral("wrong-guess"), aino.password,
                                       QStringLiteral("aino"), QStringLiteral("AINO")}) {
@@ -565,7 +546,7 @@ TEST_F(SystemServiceTest, EachFailureClosesTheLoginLongerUntilTheRightPasswordAf
     // After the delay the right password logs in, and the failures count from one again.
     EXPECT_EQ(logIn("Aino", aino.password).value(0), "SUCCESS");
     EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
-    m_now += LoginThrottle::kFirstDelay;
+    m_now += LogInPolicy{}.firstWait;
     EXPECT_EQ(logIn("aino", aino.password).value(0), "SUCCESS");
 }
 
@@ -581,7 +562,7 @@ TEST_F(SystemServiceTest, AnUnknownLoginIsClosedAsAKnownOne) {
     };
     tryBoth();
     tryBoth();
-    m_now += LoginThrottle::kFirstDelay;
+    m_now += LogInPolicy{}.firstWait;
     tryBoth();
     tryBoth();
     EXPECT_EQ(known, unknown);
@@ -593,22 +574,59 @@ TEST_F(SystemServiceTest, AnUnknownLoginIsClosedAsAKnownOne) {
                                            kErrorLoginClosed}));
 }
 
-// A server may wait out a closed login before the check; the check still refuses a try the wait
-// did not carry past the delay (one of several sent at once).
-TEST_F(SystemServiceTest, WithAWaitATryWaitsOutTheClosedTimeAndTheSameRuleHolds) {
-    const auto waiting = std::make_shared<RecordingSleeper>(&m_now);
-    open({}, waiting);
+// A server asks first what a request needs: a client that failed waits before its next check,
+// one that did not is not slowed; the password work comes only after the wait, and a try
+// without it is refused unchecked. A success clears that client's failures of the login.
+TEST_F(SystemServiceTest, AClientWaitsAfterItsFailuresAndAnotherDoesNot) {
     const Account aino = signUp("aino");
-    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
-    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
-    EXPECT_EQ(logIn("aino", aino.password).value(0), "SUCCESS");
-    EXPECT_EQ(waiting->waits, (std::vector<qint64>{250, 500}));
+    const auto request = [](const QString& login, const QString& password) {
+        return test::httpRequestBytes(SoapOperationId::validateLogin,
+                                      {{k(kestrin::TRSOAPLogin), login},
+                                       {k(kestrin::TRSOAPPassword), password},
+                                       {k(kestrin::TRSOAPTarvoSystemUserUUID), QString()},
+                                       {k(kestrin::TRSOAPDeviceID), QString()},
+                                       {k(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+                                       {k(kestrin::TRSOAPDeviceType), QStringLiteral("1")}});
+    };
+    const auto handled = [this, &request](const QString& password, const QString& address,
+                                          PasswordWork* done) {
+        const QByteArray bytes = request(QStringLiteral("aino"), password);
+        const QByteArray body = bytes.mid(bytes.indexOf("\r\n\r\n") + 4);
+        return test::replyFields(
+            m_service->handle(QStringLiteral("/AccountService.asmx"), body, {}, address, done).body,
+            SoapOperationId::validateLogin);
+    };
+    const auto prepared = [this, &request](const QString& password, const QString& address) {
+        const QByteArray bytes = request(QStringLiteral("aino"), password);
+        return m_service->prepare(QStringLiteral("/AccountService.asmx"),
+                                  bytes.mid(bytes.indexOf("\r\n\r\n") + 4), address);
+    };
+    const QString guesser = QStringLiteral("192.0.2.7");
+    const QString user = QStringLiteral("198.51.100.4");
 
-    const auto cutShort = std::make_shared<RecordingSleeper>();
-    open({}, cutShort);
-    EXPECT_EQ(logIn("aino", "wrong-guess").value(1), kErrorLoginFailed);
-    EXPECT_EQ(logIn("aino", aino.password).value(1), kErrorLoginClosed);
-    EXPECT_EQ(cutShort->waits, std::vector<qint64>{250});
+    RequestPreparation first = prepared(QStringLiteral("wrong-guess"), guesser);
+    EXPECT_EQ(first.wait.count(), 0);
+    ASSERT_EQ(first.work.checks.size(), 1);
+    first.work.run();
+    EXPECT_EQ(handled(QStringLiteral("wrong-guess"), guesser, &first.work).value(1),
+              kErrorLoginFailed);
+
+    const RequestPreparation again = prepared(aino.password, guesser);
+    EXPECT_EQ(again.wait, LogInPolicy{}.firstWait);
+    EXPECT_TRUE(again.work.isEmpty());
+    EXPECT_EQ(handled(aino.password, guesser, nullptr).value(1), kErrorLoginClosed);
+
+    RequestPreparation elsewhere = prepared(aino.password, user);
+    EXPECT_EQ(elsewhere.wait.count(), 0);
+    elsewhere.work.run();
+    EXPECT_EQ(handled(aino.password, user, &elsewhere.work).value(0), "SUCCESS");
+
+    m_now += LogInPolicy{}.firstWait;
+    RequestPreparation waited = prepared(aino.password, guesser);
+    EXPECT_EQ(waited.wait.count(), 0);
+    waited.work.run();
+    EXPECT_EQ(handled(aino.password, guesser, &waited.work).value(0), "SUCCESS");
+    EXPECT_EQ(prepared(QStringLiteral("wrong-guess"), guesser).wait.count(), 0);
 }
 
 // One rule for a typed login: the spaces creation trims are trimmed at log-in too.
@@ -1240,6 +1258,206 @@ TEST_F(ProductionAccessTest, TheProjectsListNamesTheLiveProductionsOfTheDevicesO
                   .value(0),
               "SUCCESS");
     EXPECT_EQ(list(member, member.deviceID), (QStringList{"SUCCESS", "No Projects"}));
+}
+
+// The messages of the service's outbox, oldest first.
+QStringList outboxMessages(const QString& databasePath) {
+    const QDir outbox(MailOutbox::folderFor(databasePath));
+    QStringList messages;
+    for (const QString& name :
+         outbox.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
+        QFile mail(outbox.filePath(name));
+        EXPECT_TRUE(mail.open(QIODevice::ReadOnly));
+        messages << QString::fromUtf8(mail.readAll());
+    }
+    return messages;
+}
+
+// The acceptance code of an invitation mail of a service with no server page: the administrator's
+// command names it.
+QString mailedCode(const QString& message) {
+    return QRegularExpression(QStringLiteral("--code (\\S+) --user")).match(message).captured(1);
+}
+
+// Each invitation mails its invitee a code of its own, kept only hashed, which accepts once for
+// the account that logs in with it, and lapses when it expires, when the participant is invited
+// again or removed; an unknown, used or lapsed code changes nothing.
+TEST_F(SystemServiceTest, AnInvitationsCodeAcceptsOnceForTheAccountThatLogsIn) {
+    const Account owner = signUp("owner");
+    const Account invitee = signUp("invitee");
+    const QString production = QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001");
+    const QString participants[] = {QStringLiteral("cccccccc-0000-0000-0000-000000000001"),
+                                    QStringLiteral("cccccccc-0000-0000-0000-000000000002"),
+                                    QStringLiteral("cccccccc-0000-0000-0000-000000000003")};
+    // The code of each invitation's mail, read as it is sent.
+    QStringList mails;
+    const auto invite = [&](const QString& participant) {
+        EXPECT_EQ(call(SoapOperationId::inviteParticipant,
+                       invitation(owner, production, participant), owner.deviceID),
+                  QStringList{"SUCCESS"});
+        const QStringList all = outboxMessages(databasePath());
+        for (const QString& mail : all) {
+            if (!mails.contains(mail)) {
+                mails << mail;
+                return mailedCode(mail);
+            }
+        }
+        return QString();
+    };
+    const QString code = invite(participants[0]);
+    const QString second = invite(participants[1]);
+    const QString third = invite(participants[2]);
+    EXPECT_TRUE(
+        mails[0].startsWith(QStringLiteral("To: pia@example.com\nSubject: Invitation to "
+                                           "share \"Talvi\" in Tarvo\n")))
+        << mails[0].toStdString();
+    EXPECT_TRUE(
+        mails[0].contains(QStringLiteral("Aino Virtanen invites you to share the "
+                                         "production \"Talvi\"")))
+        << mails[0].toStdString();
+    ASSERT_GE(code.size(), 30) << mails[0].toStdString();
+    EXPECT_NE(second, code);
+
+    const InvitationView open = m_service->invitation(code);
+    EXPECT_EQ(open.state, InvitationCode::State::Open);
+    EXPECT_EQ(open.productionName, QStringLiteral("Talvi"));
+    EXPECT_EQ(open.inviterName, QStringLiteral("Aino Virtanen"));
+    EXPECT_EQ(open.inviteeName, QStringLiteral("Pia Pending"));
+    EXPECT_EQ(m_service->invitation(code + u'x').state, InvitationCode::State::Unknown);
+
+    // A wrong password accepts nothing; the right one accepts, once.
+    const InvitationAcceptance wrong =
+        m_service->acceptWithLogIn(code, invitee.login, QStringLiteral("not-it"));
+    EXPECT_EQ(wrong.outcome, InvitationAcceptance::Outcome::Refused);
+    EXPECT_EQ(wrong.message, QStringLiteral("Log in failed."));
+    passTheLongestDelay();
+    EXPECT_EQ(m_service->acceptWithLogIn(code, invitee.login, invitee.password).outcome,
+              InvitationAcceptance::Outcome::Accepted);
+    const InvitationAcceptance again =
+        m_service->acceptWithLogIn(code, invitee.login, invitee.password);
+    EXPECT_EQ(again.outcome, InvitationAcceptance::Outcome::NotOpen);
+    EXPECT_EQ(again.invitation.state, InvitationCode::State::Used);
+    // The owner's check finds the one acceptance.
+    EXPECT_EQ(call(SoapOperationId::checkForAcceptedInvitations,
+                   test::filledRequest(
+                       SoapOperationId::checkForAcceptedInvitations,
+                       {{k(kestrin::TRSOAPProductionUUID), production},
+                        {k(kestrin::TRSOAPTarvoSystemUserUUID), owner.userUUID},
+                        {k(kestrin::TRSOAPLastAcceptedInvitationsUTCDate), "2000-01-01 00:00:00"}}),
+                   owner.deviceID),
+              (QStringList{"SUCCESS", participants[0], invitee.userUUID}));
+
+    // Lapsed: past its days; by a new invitation of the same participant; by a removal.
+    m_service->setClock([] { return QDateTime::currentDateTimeUtc().addDays(15); });
+    EXPECT_EQ(m_service->invitation(second).state, InvitationCode::State::Expired);
+    EXPECT_EQ(m_service->acceptForLogin(second, invitee.login).outcome,
+              InvitationAcceptance::Outcome::NotOpen);
+    m_service->setClock({});
+    EXPECT_EQ(m_service->invitation(second).state, InvitationCode::State::Open);
+    const QString renewed = invite(participants[1]);
+    EXPECT_EQ(m_service->invitation(second).state, InvitationCode::State::Expired);
+    EXPECT_EQ(m_service->invitation(renewed).state, InvitationCode::State::Open);
+    ASSERT_EQ(call(SoapOperationId::removeParticipantFromDataSharing,
+                   {{k(kestrin::TRSOAPProductionUUID), production},
+                    {k(kestrin::TRSOAPParticipantUUID), participants[2]},
+                    {k(kestrin::TRSOAPRemoveDataSharingOption), "6"}},
+                   owner.deviceID),
+              QStringList{"SUCCESS"});
+    EXPECT_EQ(m_service->acceptForLogin(third, invitee.login).outcome,
+              InvitationAcceptance::Outcome::NotOpen);
+
+    // The database holds no code.
+    m_service.reset();
+    QFile file(databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    for (const QString& mail : mails) {
+        EXPECT_FALSE(bytes.contains(mailedCode(mail).toUtf8()));
+    }
+}
+
+// With a mail command configured, the message goes to its standard input, the program run
+// without a shell, and not to the outbox; a command that fails fails the invitation.
+TEST_F(SystemServiceTest, AMailCommandTakesTheInvitationOnItsStandardInput) {
+    const Account owner = signUp("owner");
+    const QString sent = m_folder.filePath(QStringLiteral("sent mail.eml"));
+    const QString configuration = serviceConfigurationPath(databasePath());
+    const auto configure = [&](const QString& command) {
+        QFile file(configuration);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        file.write((QStringLiteral("mailCommand = ") + command + u'\n').toUtf8());
+    };
+    // The quoted path keeps its space and its ";" is no command of a shell.
+    configure(QStringLiteral("/usr/bin/tee \"%1\"").arg(sent));
+    ASSERT_EQ(call(SoapOperationId::inviteParticipant,
+                   invitation(owner, QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001"),
+                              QStringLiteral("cccccccc-0000-0000-0000-000000000001")),
+                   owner.deviceID),
+              QStringList{"SUCCESS"});
+    QFile mail(sent);
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(mail.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("To: pia@example.com\n"))) << text.toStdString();
+    EXPECT_FALSE(mailedCode(text).isEmpty());
+    EXPECT_TRUE(outboxMessages(databasePath()).isEmpty());
+
+    configure(QStringLiteral("/bin/false"));
+    const QStringList failed =
+        call(SoapOperationId::inviteParticipant,
+             invitation(owner, QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001"),
+                        QStringLiteral("cccccccc-0000-0000-0000-000000000002")),
+             owner.deviceID);
+    EXPECT_EQ(failed.value(0), QStringLiteral("Failure"));
+    EXPECT_EQ(failed.value(2), QStringLiteral("The invitation mail could not be sent."));
+}
+
+}  // namespace
+}  // namespace tarvo::system
+
+namespace tarvo::system {
+namespace {
+
+// A device's secret ends after its idle time and after its age, however often it is used; the
+// password renews it. A new password ends the account's other devices' secrets.
+TEST_F(SystemServiceTest, DeviceSecretsExpireAndThePasswordRenewsThem) {
+    QDateTime now = QDateTime(QDate(2026, 3, 1), QTime(9, 0), QTimeZone::utc());
+    m_service->setClock([&now] { return now; });
+    const Account aino = signUp("aino");
+    const auto projects = [this, &aino](const QString& device) {
+        return call(SoapOperationId::getProjectsList,
+                    {{k(kestrin::TRSOAPTarvoSystemUserUUID), aino.userUUID}}, device)
+            .value(1);
+    };
+    EXPECT_NE(projects(aino.deviceID), kErrorUnknownDevice);
+    // Used every 29 days it lasts until its 180 days are up.
+    for (int days = 29; days < 180; days += 29) {
+        now = now.addDays(29);
+        EXPECT_NE(projects(aino.deviceID), kErrorUnknownDevice) << days;
+    }
+    now = now.addDays(29);
+    EXPECT_EQ(projects(aino.deviceID), kErrorUnknownDevice);
+    const QStringList renewed = logIn("aino", aino.password, aino.deviceID);
+    ASSERT_EQ(renewed.value(0), "SUCCESS");
+    EXPECT_NE(renewed.value(2), aino.deviceID);
+    EXPECT_NE(projects(renewed.value(2)), kErrorUnknownDevice);
+    // Unused for 31 days it ends.
+    now = now.addDays(31);
+    EXPECT_EQ(projects(renewed.value(2)), kErrorUnknownDevice);
+
+    const QString first = logIn("aino", aino.password).value(2);
+    const QString second = logIn("aino", aino.password).value(2);
+    RequestDictionary change = newAccount("aino", aino.password, "aino@example.com");
+    change.insert(k(kestrin::TRSOAPTarvoSystemUserUUID), aino.userUUID);
+    change.insert(k(kestrin::TRSOAPNewPassword), QStringLiteral("uusi-salasana-9"));
+    change.insert(k(kestrin::TRSOAPSecretHintResponse), QString());
+    ASSERT_EQ(call(SoapOperationId::updateTarvoSystemAccountInfo, change, first).value(0),
+              "SUCCESS");
+    EXPECT_NE(projects(first), kErrorUnknownDevice);
+    EXPECT_EQ(projects(second), kErrorUnknownDevice);
+    EXPECT_EQ(m_service->removeExpiredDeviceSecrets(), 0);
+    now = now.addDays(31);
+    EXPECT_EQ(m_service->removeExpiredDeviceSecrets(), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "brannock/views/color_text.h"
 #include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
+#include "kestrin/callsheet/crew_color_code_writes.h"
 #include "kestrin/callsheet/master_call_sheet_crew_color_code_repository.h"
 #include "kestrin/core/stored_text_forms.h"
 
@@ -144,56 +145,14 @@ void AddEditCallSheetCrewColorCodesViewController::showAlert(const QString& name
     m_popover = alert->showInPopover(m_tfTitle);
 }
 
-namespace {
-
-// Writes the title and colours into the code and stores it (saved, or inserted after the last
-// code of its list with `assignOwner` naming its owner). A write that fails gives the code its old
-// values back.
-template <class Code, class Owner, class AssignOwner>
-bool storeCode(Code& code, Owner* owner, const QString& title, const QString& fill,
-               const QString& text, AssignOwner assignOwner) {
-    const QString oldTitle = code.title();
-    const QString oldFill = code.fillColor();
-    const QString oldText = code.textColor();
-    code.setTitle(title);
-    code.setFillColor(fill);
-    code.setTextColor(text);
-    bool stored = false;
-    if (!code.key().isEmpty()) {
-        stored = code.save();
-    } else if (owner) {
-        assignOwner(code, *owner);
-        stored = code.insertIntoDatabase(*owner, true);
-    }
-    if (!stored) {
-        code.setTitle(oldTitle);
-        code.setFillColor(oldFill);
-        code.setTextColor(oldText);
-        code.clearDirtyFlags();
-    }
-    return stored;
-}
-
-}  // namespace
-
 bool AddEditCallSheetCrewColorCodesViewController::store(const QString& title) {
-    const QString fill = kestrin::stringFromColor(m_fill);
-    const QString text = kestrin::stringFromColor(m_text);
+    const kestrin::CrewColorCodeValues values{title, kestrin::stringFromColor(m_fill),
+                                              kestrin::stringFromColor(m_text)};
     if (m_masterCode) {
-        return storeCode(
-            *m_masterCode, m_masterData, title, fill, text,
-            [this](kestrin::MasterCallSheetCrewColorCode& code, kestrin::MasterData& masterData) {
-                code.setTarvoSystemUserUUID(m_tarvoSystemUserUUID);
-                code.setSortOrder(kestrin::maxSortOrderForMasterCallSheetCrewColorCode(masterData) +
-                                  1);
-            });
+        return m_masterData && kestrin::storeMasterCallSheetCrewColorCode(
+                                   *m_masterData, m_masterCode, m_tarvoSystemUserUUID, values);
     }
-    return storeCode(
-        *m_code, m_production, title, fill, text,
-        [](kestrin::CallSheetCrewColorCode& code, kestrin::Production& production) {
-            code.setProductionUUID(production.productionUUID());
-            code.setSortOrder(kestrin::maxSortOrderForCallSheetCrewColorCode(production) + 1);
-        });
+    return m_production && kestrin::storeCallSheetCrewColorCode(*m_production, m_code, values);
 }
 
 void AddEditCallSheetCrewColorCodesViewController::save() {

@@ -156,17 +156,15 @@ void CallSheetHeaderFooterPane::fieldEditingFinished(QLineEdit* field) {
         return;
     }
     if (field == m_tfHeaderNote) {
-        day->setCallSheetHeaderNote(field->text());
+        saveDayText(kestrin::StripBoardDay::kCallSheetHeaderNote, field->text());
     } else if (field == m_tfWeatherNote) {
-        day->setWeatherNotes(field->text());
+        saveDayText(kestrin::StripBoardDay::kWeatherNotes, field->text());
     } else if (field == m_tfHighTemperature || field == m_tfLowTemperature) {
         const int value = kestrin::intValue(field->text());
         field->setText(QString::number(value));
-        if (field == m_tfHighTemperature) {
-            day->setTemperatureHigh(value);
-        } else {
-            day->setTemperatureLow(value);
-        }
+        saveDayInteger(field == m_tfHighTemperature ? kestrin::StripBoardDay::kTemperatureHigh
+                                                    : kestrin::StripBoardDay::kTemperatureLow,
+                       value);
     } else if (field == m_tfSunrise || field == m_tfSunset) {
         Popover* popover = nullptr;
         const CallSheetTimeReading reading =
@@ -178,19 +176,13 @@ void CallSheetHeaderFooterPane::fieldEditingFinished(QLineEdit* field) {
             return;
         }
         storeTime(field, reading.stored);
-        return;
     }
-    saveEdit(day);
 }
 
 void CallSheetHeaderFooterPane::storeTime(QLineEdit* field, const QString& stored) {
-    const auto& day = stripBoardDay();
-    if (field == m_tfSunrise) {
-        day->setSunrise(stored);
-    } else {
-        day->setSunset(stored);
-    }
-    saveEdit(day);
+    saveDayText(
+        field == m_tfSunrise ? kestrin::StripBoardDay::kSunrise : kestrin::StripBoardDay::kSunset,
+        stored);
 }
 
 void CallSheetHeaderFooterPane::selectTime(QLineEdit* field) {

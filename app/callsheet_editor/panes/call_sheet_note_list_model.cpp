@@ -4,7 +4,7 @@
 
 #include "app/callsheet_panels/call_sheet_note_row.h"
 #include "app/callsheet_panels/call_sheet_note_row_delegate.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/callsheet/call_sheet_row_edits.h"
 #include "kestrin/records/on_site_item.h"
 
 namespace tarvo {
@@ -92,8 +92,8 @@ bool CallSheetNoteListModel::setData(const QModelIndex& index, const QVariant& v
         return false;
     }
     // The note stays listed either way; the printout reads the flag.
-    note->setIncludeOnCallSheetFlag(value.toInt() == Qt::Checked ? 1 : 0);
-    if (!kestrin::saveAlone(m_list->production(), note)) {
+    if (!kestrin::setCallSheetNoteIncluded(m_list->production(), note,
+                                           value.toInt() == Qt::Checked)) {
         return false;  // the note is read back: the box shows what the file holds
     }
     Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});

@@ -10,7 +10,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/first_selected_row.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/callsheet/call_sheet_row_edits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -212,8 +212,8 @@ void CallSheetNoteListView::callSheetNoteViewWantsToSave(CallSheetNoteViewContro
         m_model.noteAppended();
     } else if (m_editingCallSheetNote) {
         if (m_kind.callSheetNoteType == 8) {
-            m_editingCallSheetNote->setEntityUUID(editor->selectedOnSiteItemUUID());
-            if (!kestrin::saveAlone(*m_production, m_editingCallSheetNote)) {
+            if (!kestrin::setCallSheetNoteEntity(*m_production, m_editingCallSheetNote,
+                                                 editor->selectedOnSiteItemUUID())) {
                 AlertViewController::showMessageInPopover(
                     AlertViewController::kMessageOnly, tr("Call Sheet"),
                     tr("The note could not be saved."), nullptr, this);

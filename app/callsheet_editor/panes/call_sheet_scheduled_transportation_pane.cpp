@@ -3,6 +3,7 @@
 #include "app/callsheet_editor/panes/call_sheet_scheduled_transportation_pane.h"
 
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
+#include "app/callsheet_panels/transportation_row_alerts.h"
 #include "app/callsheet_panels/transportation_row_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -14,13 +15,6 @@
 #include <QVBoxLayout>
 
 namespace tarvo {
-
-namespace {
-
-const QString kDeleteScheduledTransportationAlert = QStringLiteral("deleteScheduledTransportation");
-const QString kNewTypeAlert = QStringLiteral("newType");
-
-}  // namespace
 
 CallSheetScheduledTransportationPane::CallSheetScheduledTransportationPane(QWidget* parent)
     : CallSheetPane(parent) {
@@ -78,16 +72,7 @@ void CallSheetScheduledTransportationPane::setStripBoardDay(
             Q_UNUSED(row);
         });
         connect(m_model.get(), &ScheduledTransportationModel::typeNotListed, this,
-                [this](int row, const QString& title) {
-                    auto* alert = new AlertViewController(
-                        kNewTypeAlert, tr("Type"),
-                        tr("The transportation type you entered is not in the list.\n\nDo you "
-                           "want to add it?"),
-                        tr("Yes"), tr("No"), QString(), 1, 0, this);
-                    showAlert(alert, row, TransportationRowDelegate::TypeColumn,
-                              [this, lineUUID = m_model->lineAt(row)->scheduledTransportationUUID(),
-                               title] { addTypeAnswered(lineUUID, title); });
-                });
+                [this](int row, const QString& title) { offerType(row, title); });
     }
     // Adding is the call-sheet managers' alone.
     m_cmdAdd->setVisible(canManageCallSheet());
@@ -111,21 +96,19 @@ void CallSheetScheduledTransportationPane::add(const QTime& now) {
     }
 }
 
-void CallSheetScheduledTransportationPane::showAlert(AlertViewController* alert, int row,
-                                                     int column, std::function<void()> onYes) {
+QRect CallSheetScheduledTransportationPane::cellRect(int row, int column) const {
+    return m_table->visualRect(m_model->index(row, column));
+}
+
+void CallSheetScheduledTransportationPane::offerType(int row, const QString& title) {
     if (m_popover) {
         m_popover->close();
     }
-    alert->setAnswer([alert, pane = QPointer<CallSheetScheduledTransportationPane>(this),
-                      onYes = std::move(onYes)](qint64 button) {
-        alert->dismiss();
-        if (pane && pane->m_model && button == 1) {
-            onYes();
-        }
-    });
-    const QRect cell = m_table->visualRect(m_model->index(row, column));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.x(), cell.y() + cell.height(), cell.width(), 1), m_table->viewport());
+    const QString lineUUID = m_model->lineAt(row)->scheduledTransportationUUID();
+    AlertViewController* alert = offerTransportationType(
+        this, m_table->viewport(), cellRect(row, TransportationRowDelegate::TypeColumn),
+        [this, lineUUID, title](bool yes) { typeAnswered(lineUUID, title, yes); });
+    m_popover = alert->parentPopover();
 }
 
 void CallSheetScheduledTransportationPane::askToDelete(int row) {
@@ -133,27 +116,38 @@ void CallSheetScheduledTransportationPane::askToDelete(int row) {
     if (!line || !TransportationRowEdits::mayDelete(*currentProduction())) {
         return;
     }
-    auto* alert =
-        new AlertViewController(kDeleteScheduledTransportationAlert, tr("Delete Transportation"),
-                                tr("Are you sure you want to delete this transportation?"),
-                                tr("Yes"), tr("No"), QString(), 1, 0, this);
-    showAlert(alert, row, 0, [this, lineUUID = line->scheduledTransportationUUID()] {
-        const int deleted = m_model->deleteLine(lineUUID);
-        if (deleted > 0) {
-            m_table->update(m_model->index(deleted - 1, 0));
-        }
-    });
+    if (m_popover) {
+        m_popover->close();
+    }
+    AlertViewController* alert =
+        confirmTransportationDelete(this, m_table->viewport(), cellRect(row, 0),
+                                    [this, lineUUID = line->scheduledTransportationUUID()] {
+                                        if (!m_model) {
+                                            return;
+                                        }
+                                        const int deleted = m_model->deleteLine(lineUUID);
+                                        if (deleted > 0) {
+                                            m_table->update(m_model->index(deleted - 1, 0));
+                                        }
+                                    });
+    m_popover = alert->parentPopover();
 }
 
-void CallSheetScheduledTransportationPane::addTypeAnswered(const QString& lineUUID,
-                                                           const QString& title) {
-    const int row = m_model->rowOf(lineUUID);
-    if (const auto line = m_model->lineAt(row)) {
-        if (m_model->edits().addType(*line, title)) {
-            saveEdit(line);
-        }
-        Q_EMIT m_model->dataChanged(m_model->index(row, 0), m_model->index(row, 0));
+void CallSheetScheduledTransportationPane::typeAnswered(const QString& lineUUID,
+                                                        const QString& title, bool yes) {
+    if (!m_model) {
+        return;
     }
+    const int row = m_model->rowOf(lineUUID);
+    const auto line = m_model->lineAt(row);
+    if (!line) {
+        return;
+    }
+    if (!m_model->edits().answerTypeOffer(*line, title, yes)) {
+        tellEditRefused();
+    }
+    const QModelIndex type = m_model->index(row, TransportationRowDelegate::TypeColumn);
+    Q_EMIT m_model->dataChanged(type, type);
 }
 
 }  // namespace tarvo

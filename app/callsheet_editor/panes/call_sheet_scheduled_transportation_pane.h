@@ -9,16 +9,14 @@
 #include "app/shell/dialogs/popover.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QTime>
-#include <functional>
 #include <memory>
 
 class QPushButton;
 class QTableView;
 
 namespace tarvo {
-
-class AlertViewController;
 
 // Main thread only.
 class CallSheetScheduledTransportationPane : public CallSheetPane {
@@ -42,11 +40,10 @@ public:
     Popover* popover() const { return m_popover; }
 
 private:
-    // Shows the alert below the cell; a click closes it, and button 1 ("Yes") then calls `onYes`
-    // while the pane and its model live.
-    void showAlert(AlertViewController* alert, int row, int column, std::function<void()> onYes);
-    // The answer "Yes" to adding the typed transportation type to the list.
-    void addTypeAnswered(const QString& lineUUID, const QString& title);
+    QRect cellRect(int row, int column) const;
+    // Offers to add a typed type that is not in the list; the answer acts on that line.
+    void offerType(int row, const QString& title);
+    void typeAnswered(const QString& lineUUID, const QString& title, bool yes);
 
     std::unique_ptr<ScheduledTransportationModel> m_model;
     QTableView* m_table = nullptr;

@@ -3,6 +3,7 @@
 #include "app/callsheet_editor/panes/departmental_item_rows.h"
 
 #include "kestrin/callsheet/call_sheet_row_order.h"
+#include "kestrin/callsheet/departmental_item_writes.h"
 #include "kestrin/crew/scheduled_department_item_repository.h"
 #include "kestrin/crew/scheduled_department_repository.h"
 
@@ -17,7 +18,6 @@ const QString kDragKind = QStringLiteral("ScheduledDepartmentItem");
 // A department row's key among the item keys of a move: never an item's.
 const QString kDepartmentKey = QStringLiteral("department:");
 constexpr int kItemKeyField = 2;
-constexpr qint64 kSourceCallSheet = 2;
 
 }  // namespace
 
@@ -159,22 +159,20 @@ std::vector<RowMove> DepartmentalItemRows::acceptDrop(const QStringList& texts, 
 }
 
 int DepartmentalItemRows::saveItem(const kestrin::ScheduledDepartmentItemPtr& item) {
-    item->setSource(kSourceCallSheet);
-    if (!item->scheduledDepartmentItemUUID().isEmpty()) {
-        return item->save() ? rowOfItem(item->scheduledDepartmentItemUUID()) : -1;
-    }
-    item->setSortOrder(kestrin::maxScheduledDepartmentItemSortOrder(*m_production) + 1);
-    if (!item->insertIntoDatabase(*m_production, true)) {
+    const bool inserting = item->scheduledDepartmentItemUUID().isEmpty();
+    if (!kestrin::storeScheduledDepartmentItem(*m_production, item)) {
         return -1;
     }
-    refresh();
+    if (inserting) {
+        refresh();
+    }
     return rowOfItem(item->scheduledDepartmentItemUUID());
 }
 
 int DepartmentalItemRows::deleteItem(const QString& scheduledDepartmentItemUUID) {
     const int row = rowOfItem(scheduledDepartmentItemUUID);
     const auto item = itemAt(row);
-    if (!item || !item->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (!item || !kestrin::deleteScheduledDepartmentItem(*m_production, item)) {
         return -1;
     }
     auto& items = m_items.list();

@@ -3,7 +3,7 @@
 #include "app/callsheet_editor/panes/scheduled_transportation_model.h"
 
 #include "app/callsheet_panels/transportation_row_delegate.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/daily_schedule/day_transportation_edits.h"
 #include "kestrin/daily_schedule/scheduled_transportation_repository.h"
 
 namespace tarvo {
@@ -33,20 +33,18 @@ void ScheduledTransportationModel::cleanHouse() {
 }
 
 int ScheduledTransportationModel::addLine(const QString& time) {
-    auto line = std::make_shared<kestrin::ScheduledTransportation>();
-    line->setStripBoardDayUUID(m_stripBoardDayUUID);
-    line->setTime(time);
-    if (!line->insertIntoDatabase(*m_production, true)) {
+    const QString key = kestrin::addGeneralTransportation(*m_production, m_stripBoardDayUUID, time);
+    if (key.isEmpty()) {
         return -1;
     }
     refresh(m_stripBoardDayUUID);
-    return rowOf(line->scheduledTransportationUUID());
+    return rowOf(key);
 }
 
 int ScheduledTransportationModel::deleteLine(const QString& scheduledTransportationUUID) {
     const int row = rowOf(scheduledTransportationUUID);
     const auto line = lineAt(row);
-    if (!line || !line->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (!line || !kestrin::deleteGeneralTransportation(*m_production, line)) {
         return -1;
     }
     beginRemoveRows(QModelIndex(), row, row);
@@ -80,25 +78,32 @@ int ScheduledTransportationModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : TransportationRowDelegate::DeleteColumn + 1;
 }
 
+std::optional<TransportationRowEdits::Field> ScheduledTransportationModel::fieldOfColumn(
+    int column) {
+    switch (column) {
+        case TransportationRowDelegate::TypeColumn:
+            return TransportationRowEdits::Field::Type;
+        case TransportationRowDelegate::TimeColumn:
+            return TransportationRowEdits::Field::Time;
+        case TransportationRowDelegate::DescriptionColumn:
+            return TransportationRowEdits::Field::Description;
+        case TransportationRowDelegate::NotesColumn:
+            return TransportationRowEdits::Field::Notes;
+        default:
+            return std::nullopt;
+    }
+}
+
 QVariant ScheduledTransportationModel::data(const QModelIndex& index, int role) const {
     const auto line = lineAt(index.row());
     if (!line || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    switch (index.column()) {
-        case TransportationRowDelegate::TypeColumn:
-            return m_edits.typeTitle(*line);
-        case TransportationRowDelegate::TimeColumn:
-            return CallSheetTimeField::shownTime(line->time());
-        case TransportationRowDelegate::DescriptionColumn:
-            return line->description();
-        case TransportationRowDelegate::NotesColumn:
-            return line->notes();
-        case TransportationRowDelegate::DeleteColumn:
-            return m_mayDelete;
-        default:
-            return {};
+    if (index.column() == TransportationRowDelegate::DeleteColumn) {
+        return m_mayDelete;
     }
+    const auto field = fieldOfColumn(index.column());
+    return field ? QVariant(m_edits.shown(*line, *field)) : QVariant();
 }
 
 QVariant ScheduledTransportationModel::headerData(int section, Qt::Orientation orientation,
@@ -135,49 +140,29 @@ Qt::ItemFlags ScheduledTransportationModel::flags(const QModelIndex& index) cons
 bool ScheduledTransportationModel::setData(const QModelIndex& index, const QVariant& value,
                                            int role) {
     const auto line = lineAt(index.row());
-    if (!line || role != Qt::EditRole) {
+    const auto field = fieldOfColumn(index.column());
+    if (!line || !field || role != Qt::EditRole) {
         return false;
     }
-    const QString text = value.toString();
-    bool moved = false;
-    switch (index.column()) {
-        case TransportationRowDelegate::TypeColumn:
-            if (!m_edits.pickTypeTitled(*line, text)) {
-                Q_EMIT typeNotListed(index.row(), text);
-                return false;
-            }
-            break;
-        case TransportationRowDelegate::TimeColumn:
-            switch (TransportationRowEdits::setTime(*line, text)) {
-                case TransportationRowEdits::TimeEdit::Invalid:
-                    Q_EMIT invalidTime(index.row());
-                    return false;
-                case TransportationRowEdits::TimeEdit::Moved:
-                    moved = true;
-                    break;
-                case TransportationRowEdits::TimeEdit::Saved:
-                    break;
-            }
-            break;
-        case TransportationRowDelegate::DescriptionColumn:
-            TransportationRowEdits::setDescription(*line, text);
-            break;
-        case TransportationRowDelegate::NotesColumn:
-            TransportationRowEdits::setNotes(*line, text);
-            break;
-        default:
-            return false;
-    }
-    if (!kestrin::saveAlone(*m_production, line)) {
-        Q_EMIT dataChanged(index, index);
-        Q_EMIT writeRefused(index.row());
-        return false;
-    }
+    const TransportationRowEdits::Edit edit = m_edits.edit(*line, *field, value.toString());
     Q_EMIT dataChanged(index, index);
-    if (moved) {
-        placeByTime(index.row());
+    switch (edit) {
+        case TransportationRowEdits::Edit::TypeNotListed:
+            Q_EMIT typeNotListed(index.row(), value.toString());
+            return false;
+        case TransportationRowEdits::Edit::InvalidTime:
+            Q_EMIT invalidTime(index.row());
+            return false;
+        case TransportationRowEdits::Edit::Failed:
+            Q_EMIT writeRefused(index.row());
+            return false;
+        case TransportationRowEdits::Edit::Moved:
+            placeByTime(index.row());
+            return true;
+        case TransportationRowEdits::Edit::Stored:
+            return true;
     }
-    return true;
+    return false;
 }
 
 void ScheduledTransportationModel::placeByTime(int row) {

@@ -7,6 +7,7 @@
 #include "app/callsheet_panels/transportation_row_edits.h"
 
 #include <QAbstractTableModel>
+#include <optional>
 
 namespace tarvo {
 
@@ -40,9 +41,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Stores an edit; a type title not in the list asks through typeNotListed(), an unreadable
-    // time through invalidTime() (nothing is stored then); a refused write through writeRefused()
-    // (the line is read back from the file).
+    // Stores an edit; a type title not in the list asks through typeNotListed() (the title stays
+    // shown), an unreadable time through invalidTime() (nothing is stored then); a refused write
+    // through writeRefused() (the line is read back from the file).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 Q_SIGNALS:
@@ -51,6 +52,7 @@ Q_SIGNALS:
     void writeRefused(int row);
 
 private:
+    static std::optional<TransportationRowEdits::Field> fieldOfColumn(int column);
     void placeByTime(int row);
 
     kestrin::Production* m_production;

@@ -3,8 +3,10 @@
 #include "app/shell/dialogs/add_episode_form.h"
 
 #include "app/shell/tr.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/episode_repository.h"
+#include "kestrin/scenes/episode_writes.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -103,29 +105,13 @@ QString AddEpisodeForm::messageForRefusal(Refusal refusal) {
     return {};
 }
 
-qint64 AddEpisodeForm::nextSortOrder(kestrin::Production& production) {
-    kestrin::RecordList<kestrin::Episode> episodes = retainEpisodes(production);
-    qint64 highest = 0;
-    for (const auto& episode : episodes) {
-        highest = std::max(highest, episode->sortOrder());
-    }
-    kestrin::releaseRecords(production, episodes, false);
-    return highest + 1;
-}
-
 kestrin::EpisodePtr AddEpisodeForm::insertEpisode(kestrin::Production& production,
                                                   const QString& number, const QString& unitUUID) {
-    auto episode = std::make_shared<kestrin::Episode>();
-    episode->setProductionUUID(production.productionUUID());
-    episode->setEpisodeNumber(number);
-    episode->setUnitUUID(unitUUID);
-    const auto user = production.currentUser();
-    episode->setScriptManagerParticipantUUID(user ? user->participantUUID() : QString());
-    episode->setSortOrder(nextSortOrder(production));
-    episode->setShowUnscheduledStripsFlag(1);
     // A failed insert is logged by the record; the sheet must not report it as saved.
-    if (!episode->insertIntoDatabase(production, true) ||
-        !kestrin::episodeRowExistsForUUID(production, episode->episodeUUID())) {
+    kestrin::UnitOfWork work(production);
+    const auto episode = kestrin::addEpisode(production, work, number, unitUUID);
+    if (!episode || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     kestrin::addInsertedRecord(production, episode);

@@ -34,12 +34,9 @@ public:
     static QString titleForRefusal(Refusal refusal);
     static QString messageForRefusal(Refusal refusal);
 
-    // One more than the highest SortOrder of the production's undeleted episodes; 1 for none.
-    static qint64 nextSortOrder(kestrin::Production& production);
-    // Writes the new episode: the production's UUID, the number as typed, the main unit, the
-    // current user's participant as script manager (empty without one), the next sort order and
-    // its unscheduled strips shown. Inserted with a new UUID and cached with one use for the
-    // caller; null when the row could not be written (the error is logged).
+    // Writes the new episode (kestrin::addEpisode) in a unit of work of its own: the number as
+    // typed, the main unit. Inserted with a new UUID and cached with one use for the caller; null
+    // when the row could not be written (the error is logged).
     static kestrin::EpisodePtr insertEpisode(kestrin::Production& production, const QString& number,
                                              const QString& unitUUID);
 };

@@ -2,12 +2,15 @@
 
 #include "app/shell/dialogs/popover.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tarvo {
 
@@ -17,10 +20,35 @@ constexpr int kGap = 6;  // space between the anchor and the popover
 constexpr int kCornerRadius = 8;
 constexpr int kContentMargin = 10;
 
+// Hands a press that closed a popover to the window under it, as though no popover had been
+// there. Sent to the window rather than to the widget, so the window routes it as it routes every
+// press: to the widget under it (which then gets the release too), past a window blocked by a
+// modal dialog never, and into a popover still open beneath.
+void pressBeneath(const QMouseEvent& press) {
+    const QPoint global = press.globalPosition().toPoint();
+    QWidget* beneath = QApplication::widgetAt(global);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!beneath || (popup && beneath->window() != popup)) {
+        return;
+    }
+    QWindow* window = beneath->window()->windowHandle();
+    if (!window) {
+        return;
+    }
+    const QPointF local = window->mapFromGlobal(press.globalPosition());
+    QMouseEvent replayed(press.type(), local, local, press.globalPosition(), press.button(),
+                         press.buttons(), press.modifiers(), press.pointingDevice());
+    replayed.setTimestamp(press.timestamp());
+    QCoreApplication::sendEvent(window, &replayed);
+}
+
 }  // namespace
 
 Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Qt passes on the press that closes a popup only on some platforms (not under X11, nor
+    // offscreen), so the popover does it itself, everywhere, and Qt never does it twice.
+    setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, kContentMargin);
@@ -104,6 +132,15 @@ void Popover::closeEvent(QCloseEvent* event) {
     if (event->isAccepted() && !m_closedEmitted) {
         m_closedEmitted = true;
         Q_EMIT closed();
+    }
+}
+
+void Popover::mousePressEvent(QMouseEvent* event) {
+    const bool outside = !rect().contains(event->position().toPoint());
+    // Closes the popover (and any opened above it) on a press outside it.
+    QWidget::mousePressEvent(event);
+    if (outside && !isVisible()) {
+        pressBeneath(*event);
     }
 }
 

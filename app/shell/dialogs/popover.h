@@ -1,5 +1,6 @@
 // A frameless popup anchored beside a control, the desktop form of a transient popover: it holds
-// one content widget, closes when the user clicks outside it, and says so through closed().
+// one content widget, closes when the user clicks outside it (the click then goes on to what lies
+// beneath), and says so through closed().
 
 #pragma once
 
@@ -41,6 +42,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

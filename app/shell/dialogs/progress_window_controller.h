@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "app/shell/dialogs/progress_view_controller.h"
+
 #include <QPointer>
 #include <QWidget>
 
 namespace tarvo {
-
-class ProgressViewController;
 
 // Main thread only. Not modal: the window is brought to the front and the caller goes on. The
 // window does not own the progress view; the caller keeps both and closes the window at the end

@@ -7,7 +7,8 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/print_settings_archive.h"
 #include "brannock/views/page_margins_view_controller.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/settings/report_page_setup.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -93,13 +94,15 @@ kestrin::MasterReportSettingPtr ReportPageSettings::masterReportSettingForReport
         return nullptr;
     }
 
-    kestrin::savePrinterSettingsFromData(*setting, PrintSettingsArchive::archive(printer));
-    setting->setTopMargin(static_cast<float>(margins.topMargin()));
-    setting->setBottomMargin(static_cast<float>(margins.bottomMargin()));
-    setting->setLeftMargin(static_cast<float>(margins.leftMargin()));
-    setting->setRightMargin(static_cast<float>(margins.rightMargin()));
     // A refused write leaves the setting as the file holds it; the report runs with it.
-    if (!kestrin::saveAlone(masterData, setting)) {
+    kestrin::UnitOfWork work(masterData);
+    if (!kestrin::setReportPageSetup(
+            work, setting, PrintSettingsArchive::archive(printer),
+            {static_cast<float>(margins.topMargin()), static_cast<float>(margins.bottomMargin()),
+             static_cast<float>(margins.leftMargin()),
+             static_cast<float>(margins.rightMargin())}) ||
+        !work.commit()) {
+        work.rollback();
         AlertViewController alert(AlertViewController::kMessageOnly, QObject::tr("Page Setup"),
                                   QObject::tr("The page settings could not be saved."),
                                   QObject::tr("OK"), QString(), QString(), 1, 0);

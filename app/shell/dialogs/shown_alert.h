@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "app/shell/dialogs/alert_view_controller.h"
+
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -10,8 +12,6 @@
 class QWidget;
 
 namespace tarvo {
-
-class AlertViewController;
 
 class ShownAlert {
 public:

@@ -12,8 +12,9 @@
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
-#include "kestrin/core/single_save.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/episode.h"
+#include "kestrin/scenes/episode_writes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 
@@ -460,8 +461,11 @@ void UnscheduledViewController::toggleEpisode(int row) {
         return;
     }
     const kestrin::EpisodePtr episode = m_lists.rows()[index].episode;
-    episode->setShowUnscheduledStripsFlag(episode->showUnscheduledStripsFlag() == 1 ? 0 : 1);
-    if (!kestrin::saveAlone(m_production, episode)) {
+    kestrin::UnitOfWork work(m_production);
+    if (!kestrin::setEpisodeShowsUnscheduledStrips(work, episode,
+                                                   episode->showUnscheduledStripsFlag() != 1) ||
+        !work.commit()) {
+        work.rollback();
         AlertViewController::showMessageInPopover(
             AlertViewController::kMessageOnly, Tr::tr("Unscheduled Strips"),
             Tr::tr("The episode's strips could not be shown or hidden."), nullptr,

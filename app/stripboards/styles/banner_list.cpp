@@ -3,10 +3,12 @@
 #include "app/common/schedule_colors.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/banner_repository.h"
+#include "kestrin/strips/banner_writes.h"
 
 namespace tarvo {
 
@@ -23,22 +25,6 @@ constexpr const char* kColorKeys[12] = {
     kestrin::TRBannerTextColorRed,        kestrin::TRBannerTextColorGreen,
     kestrin::TRBannerTextColorBlue,       kestrin::TRBannerTextColorAlpha,
 };
-
-template <class B>
-void takeColors(B& banner, const std::array<qint64, 12>& c) {
-    banner.setStripColorRed(c[0]);
-    banner.setStripColorGreen(c[1]);
-    banner.setStripColorBlue(c[2]);
-    banner.setStripColorAlpha(c[3]);
-    banner.setBorderColorRed(c[4]);
-    banner.setBorderColorGreen(c[5]);
-    banner.setBorderColorBlue(c[6]);
-    banner.setBorderColorAlpha(c[7]);
-    banner.setTextColorRed(c[8]);
-    banner.setTextColorGreen(c[9]);
-    banner.setTextColorBlue(c[10]);
-    banner.setTextColorAlpha(c[11]);
-}
 
 template <class B>
 QColor colorOf(const B& banner, int part) {
@@ -145,11 +131,10 @@ kestrin::BannerPtr BannerList::addBanner() {
     if (!m_production) {
         return nullptr;
     }
-    auto banner = std::make_shared<kestrin::Banner>();
-    banner->setProductionUUID(m_production->productionUUID());
-    takeColors(*banner, defaultColors());
-    banner->setSortOrder(nextSortOrder());
-    if (!banner->insertIntoDatabase(*m_production, true)) {
+    kestrin::UnitOfWork work(*m_production);
+    const auto banner = kestrin::addBanner(*m_production, work, defaultColors(), nextSortOrder());
+    if (!banner || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     kestrin::addInsertedRecord(*m_production, banner);
@@ -162,10 +147,10 @@ kestrin::MasterBannerPtr BannerList::addMasterBanner(const QString& userUUID) {
     if (!m_masterData) {
         return nullptr;
     }
-    auto banner = std::make_shared<kestrin::MasterBanner>();
-    banner->setTarvoSystemUserUUID(userUUID);
-    takeColors(*banner, defaultColors());
-    if (!banner->insertIntoDatabase(*m_masterData, true)) {
+    kestrin::UnitOfWork work(*m_masterData);
+    const auto banner = kestrin::addMasterBanner(work, userUUID, defaultColors());
+    if (!banner || !work.commit()) {
+        work.rollback();
         return nullptr;
     }
     kestrin::addInsertedRecord(*m_masterData, banner);
@@ -181,10 +166,7 @@ bool BannerList::bannerSaved(const kestrin::Banner& banner, bool saveToMaster) {
     if (!adding || !saveToMaster || !m_masterData) {
         return true;
     }
-    kestrin::MasterBanner copy;
-    kestrin::copyFromBanner(copy, banner);
-    copy.setSortOrder(kestrin::maxMasterBannerSortOrder(*m_masterData) + 1);
-    return copy.insertIntoDatabase(*m_masterData, false);
+    return kestrin::addSavedCopyOfBanner(*m_masterData, banner);
 }
 
 bool BannerList::deleteBanner(const QString& bannerUUID) {
@@ -202,10 +184,15 @@ bool BannerList::deleteBanner(const QString& bannerUUID) {
     }
     auto found = std::find_if(m_masterBanners.begin(), m_masterBanners.end(),
                               [&](const auto& banner) { return banner->key() == bannerUUID; });
-    if (found == m_masterBanners.end() || !(*found)->deleteFromDatabaseWithGroupUUID(QString())) {
+    if (found == m_masterBanners.end()) {
         return false;
     }
     const kestrin::MasterBannerPtr banner = *found;
+    kestrin::UnitOfWork work(*m_masterData);
+    if (!kestrin::removeMasterBanner(work, banner) || !work.commit()) {
+        work.rollback();
+        return false;
+    }
     m_masterBanners.erase(found);
     kestrin::releaseRecords(*m_masterData, RecordList<kestrin::MasterBanner>{banner}, true);
     return true;

@@ -60,8 +60,7 @@ TEST_F(StripShotsTest, ANewShotIsNumberedAfterEveryShotAndADeleteLeavesAGap) {
     const auto other = file.addStrip(QStringLiteral("2"));
     file.addShot(other->stripUUID(), QStringLiteral("elsewhere"), 90);
     auto shot = shots.newShot();
-    shot->setDescription(QStringLiteral("New"));
-    ASSERT_TRUE(shots.storeShot(shot));
+    ASSERT_TRUE(shots.storeShot(shot, QString(), QStringLiteral("New")));
     EXPECT_EQ(shot->sortOrder(), 91);
     EXPECT_EQ(shots.shots().back(), shot);
     ASSERT_TRUE(shots.deleteShot(1));

@@ -279,6 +279,50 @@ TEST_P(CallSheetTypedTimeTest, APickedTimeStoresLikeATypedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, CallSheetTypedTimeTest, ::testing::Values("en_US", "de_DE"));
 
+// A call time the file refuses is told beside its field, which shows the stored time again, the
+// day holds what the file holds, and nothing is announced.
+TEST(CallSheetRefusedTimeTest, ARefusedCallTimeShowsTheStoredTimeAndIsNotAnnounced) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    CallSheetViewController window(fixture.production(), nullptr);
+    window.setStripBoardDay(day);
+    ASSERT_EQ(storedTimes(fixture, day->key()), QStringLiteral("08:00:00|08:00:00|"));
+    const QString eight = CallSheetTimeField::shownTime(QStringLiteral("08:00:00"));
+    const struct {
+        const char* edit;
+        QLineEdit* field;
+        bool picked;
+    } edits[] = {
+        {"crew call typed", window.tfCrewCallTime(), false},
+        {"shooting call picked", window.tfShootingCallTime(), true},
+        {"rehearsal typed", window.tfRehearsalTime(), false},
+        {"next day's call typed", window.tf2ndCallTime(), false},
+    };
+    fixture.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripBoardDay BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
+    test::NotificationSpy rehearsals(TRStripBoardDayRehearsalTimeChanged);
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.edit);
+        const QString before = edit.field->text();
+        edit.field->setText(CallSheetTimeField::shownTime(QStringLiteral("06:15:00")));
+        if (edit.picked) {
+            window.selectTimeViewSelectedTimeForTextField(nullptr, edit.field);
+        } else {
+            window.timeFieldEditingEnded(edit.field);
+        }
+        EXPECT_EQ(edit.field->text(), before);
+        answer(window, 1);
+    }
+    EXPECT_FALSE(day->isDirty());
+    EXPECT_EQ(window.tfCrewCallTime()->text(), eight);
+    EXPECT_EQ(day->crewCallTime(), QStringLiteral("08:00:00"));
+    EXPECT_EQ(day->rehearsalTime(), QString());
+    EXPECT_EQ(day->nextDayCrewCallTime(), QString());
+    EXPECT_EQ(calls.count() + rehearsals.count(), 0);
+}
+
 // A pane that logs what the window asks of it.
 class LoggingPane : public CallSheetPane {
 public:

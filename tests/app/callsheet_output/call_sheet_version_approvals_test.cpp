@@ -264,7 +264,7 @@ TEST_F(CallSheetVersionApprovalsTest, TheApproverApprovesAProductionReportVersio
     withReport.generateProductionReport = [&](const ProductionReportVersionPtr& printed) {
         printed->setAttachmentUUID(pdf);
         EXPECT_TRUE(printed->save());
-        return QString();
+        return ProductionReportPdfAssembly::Result();
     };
     CallSheetVersionViewController sheet(fixture.production(), version, {fixture.mainUnitUUID},
                                          QStringLiteral("Production Report - 3/3/25"), 1,

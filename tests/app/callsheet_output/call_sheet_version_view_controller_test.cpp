@@ -10,10 +10,14 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 namespace tarvo::test {
 namespace {
@@ -92,6 +96,48 @@ TEST_F(CallSheetVersionSheetTest, VersionIsTypedInUpperCaseAndABlankOneKeepsTheS
     view.versionField()->setText("C");
     view.done();
     EXPECT_EQ(doneSpy.count(), 1);
+}
+
+// A version text the file refuses is told, and the sheet and the version show what is stored.
+TEST_F(CallSheetVersionSheetTest, ARefusedTextShowsTheStoredVersion) {
+    CallSheetVersionViewController view(fixture.production(), sheet, fixture.mainUnitUUID, "Day 1",
+                                        false, 0, hooks(false));
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+        const char* told;
+    } edits[] = {
+        {"version",
+         [&] {
+             view.versionField()->setText("B");
+             Q_EMIT view.versionField()->editingFinished();
+         },
+         "The version could not be saved."},
+        {"notes",
+         [&] {
+             view.notesView()->setPlainText("Rain cover.");
+             QFocusEvent left(QEvent::FocusOut);
+             QCoreApplication::sendEvent(view.notesView(), &left);
+         },
+         "The notes could not be saved."},
+        {"colour", [&] { view.setVersionColor(QColor(255, 0, 0)); },
+         "The color could not be saved."},
+    };
+    fixture.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblCallSheet BEGIN SELECT RAISE(ABORT, "
+        "'refused'); END");
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.edit);
+        told.clear();
+        edit.make();
+        EXPECT_EQ(told, QStringList{QString::fromLatin1(edit.told)});
+        EXPECT_FALSE(sheet->isDirty());
+    }
+    EXPECT_EQ(sheet->version(), "A");
+    EXPECT_EQ(sheet->versionNotes(), QString());
+    EXPECT_EQ(sheet->versionColor(), fixture.load<CallSheet>(sheet->key())->versionColor());
+    EXPECT_EQ(view.versionField()->text(), "A");
+    EXPECT_EQ(view.notesView()->toPlainText(), QString());
 }
 
 TEST_F(CallSheetVersionSheetTest, GenerateAsksBeforeReplacingAndOffersDistributeWhenApproved) {

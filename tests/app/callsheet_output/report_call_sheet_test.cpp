@@ -400,6 +400,31 @@ TEST_F(ReportCallSheetTest, BackgroundBesideSpecialRequirementsBreakingPagesWith
                         {"CAST", "STAND-INS #", "BACKGROUND", "Type 0", "Type 119", "TOTALS:"}));
 }
 
+// Strips of scenes without numbers carry no title: the background row names the titled ones.
+TEST_F(ReportCallSheetTest, ABackgroundRowNamesOnlyTheTitledStripsOfItsType) {
+    const QString type = fixture.add<ExtraType>([](ExtraType& row) { row.setTitle("Villagers"); });
+    int place = 0;
+    for (const char* title : {"", "7", "", "9"}) {
+        const auto strip = fixture.addStrip(QLatin1String(title));
+        fixture.place(strip->key(), dayUUID, ++place);
+        fixture.add<StripExtra>([&](StripExtra& need) {
+            need.setStripUUID(strip->key());
+            need.setExtraTypeUUID(type);
+            need.setQuantityRequired(place * 4);
+        });
+    }
+    fixture.add<ScheduledExtra>([&](ScheduledExtra& extra) {
+        extra.setStripBoardDayUUID(dayUUID);
+        extra.setExtraTypeUUID(type);
+    });
+    const QStringList texts = report(0)->layout().textsOnPage(0);
+    EXPECT_TRUE(inOrder(texts.join(QLatin1Char('\n')), {"7,9", "16-0", "Villagers"}));
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.startsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(',')))
+            << text.toStdString();
+    }
+}
+
 TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegend) {
     addStrips(1);
     auto harbour = fixture.load<Location>(location);

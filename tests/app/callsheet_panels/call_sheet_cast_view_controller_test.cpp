@@ -1,12 +1,14 @@
 // The cast pane on a real file: its rows in cast order with the group rows only for uncast
 // characters, typed times stored and carried down through the table's model, a typed text that is
-// no time refused, who may drag an actor row and its drag text, and a picture of every row kind.
+// no time refused, who may drag an actor row and its drag text, an actor's transport line and its
+// stand-in and photo-double groups edited in place, and a picture of every row kind.
 
 #include "app/callsheet_panels/call_sheet_cast_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/callsheet_panels/cast_row_delegate.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
@@ -316,6 +319,214 @@ TEST(CallSheetCastPane, AnActorsTransportLineIsAddedFromItsRowAndEditedInPlace) 
     EXPECT_EQ(stored->time(), QStringLiteral("06:15:00"));
 }
 
+// Actor a's transport line "car" (type Bus when `typed`) and actor b's "van" without a type.
+void addTransportLines(CastPaneFixture& cast, bool typed) {
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    auto& file = cast.fixture.file();
+    file.execute(
+        "INSERT INTO tblTransportationType (TransportationTypeUUID, Title, SortOrder, "
+        "DeletedFlag) VALUES ('bus', 'Bus', 1, 0)");
+    file.execute(
+        "INSERT INTO tblScheduledTransportation (ScheduledTransportationUUID, EntityUUID, "
+        "StripBoardDayUUID, TransportationTypeUUID, Time, Description, DeletedFlag) VALUES "
+        "('car', 'a', ?1, ?2, '1970-01-01 05:30:00', 'Car - a Actor', 0), ('van', 'b', ?1, '', "
+        "'1970-01-01 05:45:00', 'Van - b Actor', 0)",
+        {cast.day, typed ? QStringLiteral("bus") : QString()});
+}
+
+int transportRow(CastPaneFixture& cast, const char* actor) {
+    return cast.pane.rows()->rowOfScheduledActor(QLatin1String(actor)) + 1;
+}
+
+TEST(CallSheetCastPane, EveryUserEditsAnActorsTransportLineAndOnlyOwnersDeleteIt) {
+    test::LocaleGuard english("en_US");
+    for (const bool owner : {true, false}) {
+        SCOPED_TRACE(owner);
+        CastPaneFixture cast;
+        addTransportLines(cast, false);
+        if (!owner) {
+            cast.fixture.signInAs(
+                cast.fixture.addParticipant(QStringLiteral("Pat"), QStringLiteral("Runner")));
+        }
+        cast.host.show(cast.pane);
+        cast.pane.resize(1400, 400);
+        cast.pane.show();
+        auto* model = cast.pane.model();
+        const int line = transportRow(cast, "a");
+        ASSERT_EQ(model->index(line, 0).data(CastRowsModel::KindRole).toInt(),
+                  int(CastRow::Kind::Transportation));
+        const struct {
+            int column;
+            QString typed;
+            QString shown;
+        } edits[] = {
+            {CastRowsModel::ReadyTypeColumn, "bus", "Bus"},
+            {CastRowsModel::NameColumn, "Van - a Actor", "Transportation: Van - a Actor"},
+            {CastRowsModel::kTransportationNotesFirstColumn, "Side gate", "Side gate"},
+            {CastRowsModel::ReportPickupColumn, "6:15", CallSheetTimeField::shownTime("06:15:00")},
+        };
+        for (const auto& edit : edits) {
+            const QModelIndex cell = model->index(line, edit.column);
+            ASSERT_TRUE(cell.flags() & Qt::ItemIsEditable);
+            EXPECT_TRUE(model->setData(cell, edit.typed, Qt::EditRole));
+            EXPECT_EQ(cell.data().toString(), edit.shown);
+        }
+        EXPECT_EQ(cast.fixture.file().queryText(
+                      "SELECT TransportationTypeUUID || '/' || Description || '/' || Notes || '/' "
+                      "|| Time FROM tblScheduledTransportation WHERE "
+                      "ScheduledTransportationUUID = 'car'"),
+                  QStringLiteral("bus/Van - a Actor/Side gate/1970-01-01 06:15:00"));
+        const QModelIndex remove = model->index(line, CastRowsModel::kTransportationDeleteColumn);
+        EXPECT_EQ(remove.data(CastRowsModel::DeleteTransportationRole).toBool(), owner);
+        if (!owner) {
+            continue;
+        }
+        cast.pane.tvCast()->scrollTo(remove);
+        const QPoint button =
+            CastRowDelegate::addTransportationRect(cast.pane.tvCast()->visualRect(remove)).center();
+        QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+        ASSERT_TRUE(cast.pane.alert());
+        EXPECT_EQ(cast.pane.alert()->alertName(), QStringLiteral("deleteScheduledTransportation"));
+        cast.pane.alert()->button(2)->click();
+        EXPECT_EQ(cast.fixture.file().queryInteger("SELECT DeletedFlag FROM "
+                                                   "tblScheduledTransportation WHERE "
+                                                   "ScheduledTransportationUUID = 'car'"),
+                  0);
+        QTest::mouseClick(cast.pane.tvCast()->viewport(), Qt::LeftButton, Qt::NoModifier, button);
+        cast.pane.alert()->button(1)->click();
+        EXPECT_EQ(cast.fixture.file().queryInteger("SELECT DeletedFlag FROM "
+                                                   "tblScheduledTransportation WHERE "
+                                                   "ScheduledTransportationUUID = 'car'"),
+                  1);
+        // The line's row goes, b's stays, and a offers to add one again.
+        EXPECT_EQ(cast.pane.model()->rowOfTransportation(QStringLiteral("car")), -1);
+        EXPECT_GE(cast.pane.model()->rowOfTransportation(QStringLiteral("van")), 0);
+        EXPECT_TRUE(cast.cell("a", CastRowsModel::NameColumn)
+                        .data(CastRowsModel::AddTransportationRole)
+                        .toBool());
+    }
+}
+
+TEST(CallSheetCastPane, ATypedTransportationTypeNotListedIsOfferedAndNoKeepsTheTypedTitle) {
+    struct Case {
+        bool typed;         // the line had the type Bus
+        bool yes;           // the answer to the offer
+        const char* shown;  // the type cell afterwards
+        bool added;         // "Van" is a type of the file, and the line's
+    };
+    const Case cases[] = {
+        {false, false, "Van", false},
+        {true, false, "Bus", false},
+        {false, true, "Van", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CastPaneFixture cast;
+        addTransportLines(cast, c.typed);
+        cast.host.show(cast.pane);
+        auto* model = cast.pane.model();
+        const QModelIndex type =
+            model->index(transportRow(cast, "a"), CastRowsModel::ReadyTypeColumn);
+        EXPECT_FALSE(model->setData(type, QStringLiteral("Van"), Qt::EditRole));
+        ASSERT_TRUE(cast.pane.alert());
+        EXPECT_EQ(cast.pane.alert()->alertName(), QStringLiteral("newType"));
+        EXPECT_EQ(cast.pane.alert()->message(),
+                  QStringLiteral("The transportation type you entered is not in the "
+                                 "list.\n\nDo you want to add it?"));
+        // Until the answer the cell shows what was typed.
+        EXPECT_EQ(type.data().toString(), QStringLiteral("Van"));
+        cast.pane.alert()->button(c.yes ? 1 : 2)->click();
+        EXPECT_EQ(type.data().toString(), QLatin1String(c.shown));
+        EXPECT_EQ(cast.fixture.file().queryText(
+                      "SELECT t.Title || ':' || t.SortOrder FROM tblScheduledTransportation l "
+                      "JOIN tblTransportationType t ON t.TransportationTypeUUID = "
+                      "l.TransportationTypeUUID WHERE l.ScheduledTransportationUUID = 'car'"),
+                  c.added   ? QStringLiteral("Van:2")
+                  : c.typed ? QStringLiteral("Bus:1")
+                            : QString());
+        // The other line's row offers the new type as well.
+        EXPECT_EQ(model->transportationTypeList()->indexOfText(QStringLiteral("van")) >= 0,
+                  c.added);
+    }
+}
+
+TEST(CallSheetCastPane, AStandInOrPhotoDoubleRowShowsAndStoresItsOwnTimes) {
+    test::LocaleGuard english("en_US");
+    for (const bool manager : {true, false}) {
+        SCOPED_TRACE(manager);
+        CastPaneFixture cast;
+        cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+        auto& file = cast.fixture.file();
+        file.execute(
+            "INSERT INTO tblReportPickup (ReportPickupUUID, Title, SortOrder) VALUES ('base', "
+            "'Base Camp', 1)");
+        file.execute(
+            "INSERT INTO tblScheduledExtraTime (ScheduledExtraTimeUUID, ScheduledExtraUUID, "
+            "SpecialtyType, ReadyTime, ReportPickupMinutes, LeaveMinutes, DeletedFlag) VALUES "
+            "('stand', 'a', 1, '1970-01-01 08:00:00', 30, 15, 0), ('double', 'a', 2, '', 0, 0, "
+            "0)");
+        if (!manager) {
+            cast.fixture.signInAs(
+                cast.fixture.addParticipant(QStringLiteral("Pat"), QStringLiteral("Runner")));
+        }
+        cast.host.show(cast.pane);
+        auto* model = cast.pane.model();
+        const int stand = cast.pane.rows()->rowOfScheduledActor(QStringLiteral("a")) + 1;
+        const auto text = [&](int row, int column) {
+            return model->index(row, column).data().toString();
+        };
+        EXPECT_EQ(text(stand, CastRowsModel::NameColumn), QStringLiteral("Stand-In"));
+        EXPECT_EQ(text(stand + 1, CastRowsModel::NameColumn), QStringLiteral("Photo Double"));
+        EXPECT_EQ(text(stand, CastRowsModel::ReportPickupColumn),
+                  CallSheetTimeField::shownTime("07:30:00"));
+        EXPECT_EQ(text(stand, CastRowsModel::LeaveColumn),
+                  CallSheetTimeField::shownTime("07:15:00"));
+        // No ready time: neither time; no leave minutes: no leave time.
+        EXPECT_EQ(text(stand + 1, CastRowsModel::ReportPickupColumn), QString());
+        EXPECT_EQ(text(stand + 1, CastRowsModel::LeaveColumn), QString());
+        for (int column :
+             {CastRowsModel::ReadyColumn, CastRowsModel::ReportPickupPointColumn,
+              CastRowsModel::ReportPickupMinutesColumn, CastRowsModel::LeaveMinutesColumn}) {
+            EXPECT_EQ(bool(model->index(stand, column).flags() & Qt::ItemIsEditable), manager);
+        }
+        if (!manager) {
+            continue;
+        }
+        const QModelIndex ready = model->index(stand + 1, CastRowsModel::ReadyColumn);
+        EXPECT_TRUE(model->setData(ready, QStringLiteral("00:20"), Qt::EditRole));
+        EXPECT_TRUE(
+            model->setData(model->index(stand + 1, CastRowsModel::ReportPickupMinutesColumn),
+                           QStringLiteral("30"), Qt::EditRole));
+        EXPECT_TRUE(model->setData(model->index(stand + 1, CastRowsModel::LeaveMinutesColumn),
+                                   QStringLiteral("10"), Qt::EditRole));
+        EXPECT_TRUE(model->setData(
+            model->index(stand + 1, CastRowsModel::ReportPickupPointColumn),
+            model->reportPickupList()->indexOfText(QStringLiteral("Base Camp")), Qt::EditRole));
+        // A report before midnight shows as the evening before.
+        EXPECT_EQ(text(stand + 1, CastRowsModel::ReportPickupColumn),
+                  CallSheetTimeField::shownTime("23:50:00"));
+        EXPECT_EQ(text(stand + 1, CastRowsModel::LeaveColumn),
+                  CallSheetTimeField::shownTime("23:40:00"));
+        EXPECT_EQ(text(stand + 1, CastRowsModel::ReportPickupPointColumn),
+                  QStringLiteral("Base Camp"));
+        // A typed text that is no time stays in the field; the entry keeps its times.
+        EXPECT_FALSE(model->setData(ready, QStringLiteral("soon"), Qt::EditRole));
+        EXPECT_TRUE(cast.pane.popover());
+        EXPECT_EQ(ready.data().toString(), QStringLiteral("soon"));
+        EXPECT_EQ(text(stand + 1, CastRowsModel::ReportPickupColumn),
+                  CallSheetTimeField::shownTime("23:50:00"));
+        EXPECT_EQ(file.queryText("SELECT ReadyTime || '/' || ReportPickupUUID || '/' || "
+                                 "ReportPickupMinutes || '/' || LeaveMinutes FROM "
+                                 "tblScheduledExtraTime WHERE ScheduledExtraTimeUUID = 'double'"),
+                  QStringLiteral("1970-01-01 00:20:00/base/30/10"));
+        // The stand-in entry is not touched by its neighbour's edits.
+        EXPECT_EQ(file.queryInteger("SELECT ReportPickupMinutes FROM tblScheduledExtraTime WHERE "
+                                    "ScheduledExtraTimeUUID = 'stand'"),
+                  30);
+    }
+}
+
 TEST(CallSheetCastPane, ACrewMemberDroppedOnAnActorRowFollowsTheirMakeUpTime) {
     CastPaneFixture cast;
     cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
@@ -415,6 +626,10 @@ TEST(CallSheetCastPane, APictureShowsEveryRowKind) {
     // divider, character.
     EXPECT_EQ(kinds, QStringList({"0", "1", "1", "2", "3", "0", "4"}));
     cast.pane.resize(1400, 420);
+    cast.pane.show();
+    // The cast notes below never crowd the list out: it keeps three quarters of the pane.
+    const int list = cast.pane.tvCast()->height();
+    EXPECT_GE(list * 4, (list + cast.pane.notesPane()->height()) * 3);
     test::saveScreenshot(&cast.pane, QStringLiteral("callsheet_panels/cast_pane.png"));
 }
 

@@ -176,6 +176,13 @@ TEST(CallSheetExtrasPane, TypesFollowTheirEarliestStripWithTheirNotesGroupsAndAc
     test::LocaleGuard english("en_US");
     ExtrasPaneFixture extras;
     extras.addNote("n1", "x", 1, "Bring coats");
+    // A strip of a scene without a number has no title and adds none to the crowd's strips.
+    const QString untitled = extras.fixture.addStrip(QString())->key();
+    extras.fixture.place(untitled, extras.day, 6);
+    extras.file().execute(
+        "INSERT INTO tblStripExtra (StripExtraUUID, StripUUID, ExtraTypeUUID, QuantityRequired, "
+        "DeletedFlag) VALUES ('se6', ?, 'crowd', 0, 0)",
+        {untitled});
     extras.show();
     QAbstractItemModelTester tester(extras.model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -249,13 +256,24 @@ TEST(CallSheetExtrasPane, AGroupShowsItsReportAndLeaveTimesAndStoresWhatIsTyped)
         EXPECT_EQ(extras.storedReadyTime("g1"),
                   *c.ready ? QLatin1String(c.ready) + QStringLiteral(":00") : QString());
     }
-    // A text that is no time keeps the stored time and brings up the "Time" alert.
+    // A text that is no time keeps the stored time and the computed times, brings up the "Time"
+    // alert and stays in the field as typed, until a time is typed there.
     ExtrasPaneFixture extras;
     extras.show();
+    const QString reportTime =
+        extras.groupCell("g1", ExtrasRowsModel::ReportTimeColumn).data().toString();
     EXPECT_FALSE(extras.model()->setData(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn),
                                          QStringLiteral("soon"), Qt::EditRole));
     EXPECT_EQ(extras.storedReadyTime("g1"), QStringLiteral("07:00:00"));
     EXPECT_TRUE(extras.pane.timePopover());
+    EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn).data().toString(),
+              QStringLiteral("soon"));
+    EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReportTimeColumn).data().toString(),
+              reportTime);
+    ASSERT_TRUE(extras.model()->setData(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn),
+                                        QStringLiteral("07:00"), Qt::EditRole));
+    EXPECT_EQ(extras.groupCell("g1", ExtrasRowsModel::ReadyColumn).data().toString(),
+              QStringLiteral("7:00 AM"));
     // The place is chosen from the list; the note is stored as typed.
     ASSERT_TRUE(extras.model()->setData(
         extras.groupCell("g1", ExtrasRowsModel::ReportPickupPointColumn),

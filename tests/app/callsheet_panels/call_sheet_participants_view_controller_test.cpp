@@ -446,6 +446,74 @@ TEST(CallSheetCrewPane, ATransportDeleteButtonAsksAndDeletesTheLineItAskedAbout)
         crew.clickRowButton(crew.pane.rows()->rowOfNoteOrTransportation(benCar), deleteButton));
 }
 
+TEST(CallSheetCrewPane, EveryUserEditsAMembersTransportLineAndATypedNewTypeIsOffered) {
+    test::LocaleGuard english("en_US");
+    CrewPane crew;
+    crew.day.file().execute(
+        "INSERT INTO tblTransportationType (TransportationTypeUUID, Title, SortOrder, "
+        "DeletedFlag) VALUES ('bus', 'Bus', 1, 0)");
+    const QString annCar = crew.addTransportation(crew.annIn, "PU - Ann Archer");
+    // Another user, who owns no unit's schedule.
+    crew.production().setCurrentUser(insertRow<kestrin::Participant>(
+        crew.production(), [](kestrin::Participant& person) { person.setFirstName("Guest"); }));
+    crew.show();
+    CrewRowsModel* model = crew.pane.model();
+    const int line = crew.pane.rows()->rowOfNoteOrTransportation(annCar);
+    const struct {
+        int column;
+        QString typed;
+        QString shown;
+    } edits[] = {
+        {CrewRowsModel::kTransportationTypeFirstColumn, "BUS", "Bus"},
+        {CrewRowsModel::CallColumn, "6:40", CallSheetTimeField::shownTime("06:40:00")},
+        {CrewRowsModel::NameColumn, "PU - Ann at home", "Transportation: PU - Ann at home"},
+        {CrewRowsModel::kTransportationNotesFirstColumn, "Ring twice", "Ring twice"},
+    };
+    for (const auto& edit : edits) {
+        const QModelIndex cell = model->index(line, edit.column);
+        ASSERT_TRUE(cell.flags() & Qt::ItemIsEditable);
+        EXPECT_TRUE(model->setData(cell, edit.typed, Qt::EditRole));
+        EXPECT_EQ(cell.data().toString(), edit.shown);
+    }
+    EXPECT_EQ(crew.day.file().queryText(
+                  "SELECT TransportationTypeUUID || '/' || Time || '/' || Description || '/' || "
+                  "Notes FROM tblScheduledTransportation WHERE ScheduledTransportationUUID = ?",
+                  {annCar}),
+              QStringLiteral("bus/1970-01-01 06:40:00/PU - Ann at home/Ring twice"));
+    // A time can't be cleared.
+    EXPECT_FALSE(
+        model->setData(model->index(line, CrewRowsModel::CallColumn), QString(), Qt::EditRole));
+    EXPECT_EQ(crew.day.stored<kestrin::ScheduledTransportation>(annCar)->time(), "06:40:00");
+
+    const QModelIndex type = model->index(line, CrewRowsModel::kTransportationTypeFirstColumn);
+    EXPECT_FALSE(model->setData(type, QStringLiteral("Minibus"), Qt::EditRole));
+    AlertViewController* offer = crew.pane.currentAlert();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->alertName(), QStringLiteral("newType"));
+    offer->button(1)->click();
+    EXPECT_EQ(type.data().toString(), QStringLiteral("Minibus"));
+    EXPECT_EQ(crew.day.file().queryText(
+                  "SELECT t.Title || ':' || t.SortOrder FROM tblScheduledTransportation l JOIN "
+                  "tblTransportationType t ON t.TransportationTypeUUID = l.TransportationTypeUUID "
+                  "WHERE l.ScheduledTransportationUUID = ?",
+                  {annCar}),
+              QStringLiteral("Minibus:2"));
+}
+
+TEST(CallSheetCrewPane, PickUpOnAMembersRowAddsTheirOwnLineUnderThem) {
+    CrewPane crew;
+    crew.show();
+    crew.pane.resize(1300, 560);
+    crew.pane.show();
+    ASSERT_TRUE(crew.clickRowButton(crew.rowOf(crew.catIn),
+                                    QLatin1String(CrewRowsModel::kAddTransportationButton)));
+    const CrewRow* line = crew.pane.rows()->at(crew.rowOf(crew.catIn) + 1);
+    ASSERT_TRUE(line);
+    ASSERT_EQ(line->kind, Kind::Transportation);
+    EXPECT_EQ(line->transportation->description(), QStringLiteral("PU - Cat Cole"));
+    EXPECT_EQ(line->transportation->entityUUID(), crew.catIn);
+}
+
 TEST(CallSheetCrewPane, NotesMoveWithinTheirDepartmentAndKeepTheOrderInTheFile) {
     CrewPane crew;
     crew.addNotes();

@@ -8,6 +8,7 @@
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant.h"
+#include "support/files/refused_writes.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,54 @@ TEST_F(UnitMemberEditorTest, ADepartmentChangeMovesCrewRowsWhereTheStripHasTheDe
               sound);
     form.cancel();
     EXPECT_EQ(form.indexOfDepartment(QStringLiteral("sound")), -1);
+}
+
+TEST_F(UnitMemberEditorTest, ARefusedWriteLeavesThePersonTheMembershipAndTheCrewRowsAsStored) {
+    const auto both = addPlacedStrip(addGroup({}), {camera, sound});
+    const QString person = f.addParticipant(QStringLiteral("Hal"), QStringLiteral("Holm"));
+    const QString membership =
+        f.addMembership(person, f.mainUnitUUID, camera, kestrin::kUnitRoleCallSheetApprover);
+    f.addCrew(f.boardA, both.sections.value(camera), person);
+    const struct {
+        const char* name;
+        // Refuses a write the action makes after its first one.
+        const char* trigger;
+        std::function<void(UnitMemberEditorForm&)> action;
+    } cases[] = {
+        {"file owner on: the person is written before the roles go",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON tblUnitParticipantRole BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         [](UnitMemberEditorForm& form) {
+             ASSERT_EQ(form.roleClicked(RoleBox::FileOwner, true), EditorClick::Applied);
+             EXPECT_FALSE(form.save(false));
+         }},
+        {"another department: the crew rows move before the membership is written",
+         "CREATE TRIGGER refuse BEFORE UPDATE ON tblUnitParticipant BEGIN "
+         "SELECT RAISE(ABORT, 'refused'); END",
+         [](UnitMemberEditorForm& form) {
+             int refusals = 0;
+             form.setWriteRefused([&refusals] { ++refusals; });
+             form.selectDepartment(form.indexOfDepartment(QStringLiteral("Sound")));
+             EXPECT_EQ(refusals, 1);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::forEachRefusedWrite(f.file(), c.trigger, [&] {
+            UnitMemberEditorForm form(f.production(), nullptr, member(membership));
+            c.action(form);
+            EXPECT_EQ(form.participant()->fileOwnerFlag(), 0);
+            EXPECT_EQ(form.member()->departmentUUID(), camera);
+            form.cancel();
+        });
+        EXPECT_EQ(liveRoles(membership), 1);
+        EXPECT_EQ(crewRows(both.sections.value(camera), person), 1);
+        EXPECT_EQ(crewRows(both.sections.value(sound), person), 0);
+        EXPECT_EQ(f.file().queryText(
+                      "SELECT DepartmentUUID FROM tblUnitParticipant WHERE UnitParticipantUUID = ?",
+                      {membership}),
+                  camera);
+    }
 }
 
 }  // namespace

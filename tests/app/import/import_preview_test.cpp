@@ -192,6 +192,12 @@ TEST_F(PreviewTest, TheSummaryCountsTheScenesAndNamesRepeatedNumbers) {
               QString::fromUtf8("Scenes found in the script: 6. Scene headings without a number: 4 "
                                 "(INT. BARN; EXT. FIELD; INT. SHED; …). Each of those scenes is "
                                 "imported with an empty scene number."));
+    EXPECT_EQ(ImportPreviewWindow::summaryText(2, {}, {}, 1),
+              "Scenes found in the script: 2. 1 character of the script could not be read and is "
+              "left out of its text.");
+    EXPECT_EQ(ImportPreviewWindow::summaryText(2, {}, {}, 37),
+              "Scenes found in the script: 2. 37 characters of the script could not be read and "
+              "are left out of its text.");
 }
 
 TEST(PDFImportSheet, TheStartingPageMustBeOneOrMore) {

@@ -97,7 +97,7 @@ TEST_F(AccountClientTest, AccountLifeCycleEndToEnd) {
     EXPECT_EQ(closed.errorCode, "-60002");
     EXPECT_EQ(closed.errorMessage,
               "Too many failed log-ins for this login. Try again in 1 second.");
-    m_now += system::LoginThrottle::kFirstDelay;
+    m_now += system::LogInPolicy{}.firstWait;
 
     const AccountInfoResult info =
         m_client.accountInformation(account.login, account.password, created.userUUID);

@@ -196,7 +196,7 @@ TEST_F(AccountWindowsTest, TheRightPasswordTooSoonAfterAWrongOneIsToldWhenToTryA
     EXPECT_FALSE(log.contains(QStringLiteral("wrong-guess")));
     EXPECT_FALSE(log.contains(QString::fromLatin1(kPassword)));
 
-    now += system::LoginThrottle::kFirstDelay;
+    now += system::LogInPolicy{}.firstWait;
     window.login();
     EXPECT_EQ(window.result(), LoginWindowInterface::kResultLoggedIn);
     EXPECT_EQ(app().currentUserTarvoSystemUserUUID(), created.userUUID.toLower());
@@ -250,6 +250,41 @@ TEST_F(AccountWindowsTest, TheDeviceSecretOfALogInStaysOutOfTheHomesFiles) {
     EXPECT_EQ(app().accountClient().logOut(created.userUUID, secret).outcome,
               ServiceOutcome::Failure);
     EXPECT_TRUE(server.stopAndReadLog().contains(QLatin1String("logout answered \"SUCCESS\"")));
+}
+
+// The window shows which Tarvo System it talks to; a server's address is taken only when it is
+// one, and the chosen service is stored and asked from then on.
+TEST_F(AccountWindowsTest, TheLogInWindowTalksToTheChosenService) {
+    useLocalService();
+    TarvoSystemLoginWindow window(app());
+    window.show();
+    EXPECT_EQ(window.cbService()->currentText(), QStringLiteral("Built-in"));
+    EXPECT_FALSE(window.tfServiceAddress()->isEnabled());
+    window.tfLogin()->setText(QStringLiteral("aino"));
+    window.tfPassword()->setText(QString::fromLatin1(kPassword));
+
+    window.cbService()->setCurrentIndex(1);
+    window.tfServiceAddress()->setText(QStringLiteral("ftp://tarvo.example.com"));
+    window.login();
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_TRUE(window.currentAlert()->message().contains(QStringLiteral("server's address")));
+    EXPECT_EQ(app().serviceHost(), QStringLiteral("local"));
+
+    test::LogCapture log;
+    const QString nobody = addressWhereNothingListens();
+    window.tfServiceAddress()->setText(nobody + QStringLiteral("/"));
+    window.login();
+    EXPECT_EQ(app().serviceHost(), nobody);
+    EXPECT_EQ(app().transport().configuration().serviceURL, QUrl(nobody));
+    EXPECT_TRUE(window.lblService()->text().contains(nobody));
+    ASSERT_NE(window.currentAlert(), nullptr);
+    EXPECT_TRUE(
+        window.currentAlert()->message().contains(QStringLiteral("can't reach the Tarvo System")));
+
+    window.cbService()->setCurrentIndex(0);
+    window.createNewAccount();
+    EXPECT_EQ(app().serviceHost(), QStringLiteral("local"));
+    EXPECT_EQ(window.result(), LoginWindowInterface::kResultCreateAccount);
 }
 
 TEST_F(AccountWindowsTest, CreatingAnAccountWhereNobodyListensIsTold) {
@@ -468,7 +503,7 @@ TEST_F(AccountWindowsTest, APasswordResetMailsATemporaryPasswordThatTheLogInWind
     view->currentAlert()->alertPanelButtonClicked(1);
 
     // The right answer: the view leaves, its message stays readable in the log-in window.
-    now += system::LoginThrottle::kFirstDelay;
+    now += system::LogInPolicy{}.firstWait;
     view->cmdProceed()->click();
     EXPECT_FALSE(view->isVisible());
     ASSERT_NE(window.currentAlert(), nullptr);

@@ -225,7 +225,7 @@ TEST_F(SharingJobTest, TwoCopiesExchangeTheirChangesAndTheLaterBatchWinsAColumnB
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
 }
 
-TEST_F(SharingJobTest, ARefusedUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
+TEST_F(SharingJobTest, ARefusedUploadKeepsTheBatchAndTheNextPublishSendsItOnce) {
     publishFirst();
     addNote(a, QStringLiteral("first"));
     const qint64 unsent = a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''");
@@ -233,9 +233,15 @@ TEST_F(SharingJobTest, ARefusedUploadLeavesTheRowsUnsentAndTheNextPublishSendsTh
     service.setGrantsReadOnly(true);
     a.publish();
     ASSERT_EQ(a.alerts.size(), 1);
-    EXPECT_TRUE(a.alerts.front().startsWith(QStringLiteral("Parse Updates: Server was unable")));
-    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), unsent);
-    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 0"), 0);
+    EXPECT_TRUE(a.alerts.front().startsWith(
+        QStringLiteral("Send File Updates: The updates could not be uploaded.")))
+        << a.alerts.front().toStdString();
+    EXPECT_TRUE(a.alerts.front().contains(QStringLiteral("\n\nUpload to blob storage: ")));
+    // In flight under one batch UUID until the service acknowledges it.
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = -1"), unsent);
+    EXPECT_EQ(a.count("SELECT COUNT(DISTINCT BatchUUID) FROM tblDataChangeLog WHERE "
+                      "ServerBatchID = -1"),
+              1);
     EXPECT_TRUE(service.batches().empty());
     EXPECT_TRUE(a.production().changesForUpload());
 
@@ -264,15 +270,28 @@ TEST_F(SharingJobTest, AChangeMadeWhileThePublishRunsGoesWithTheNextOne) {
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
 }
 
-TEST_F(SharingJobTest, AJobThatGoesWithItsBatchInFlightLeavesTheRowsUnsent) {
+// The service may have stored the batch whose answer the job never saw: the next job sends it
+// again under the same UUID, and the changes logged since in a batch of their own.
+TEST_F(SharingJobTest, AJobThatGoesWithItsBatchInFlightLeavesItForTheNextPublish) {
     publishFirst();
-    addNote(a, QStringLiteral("unsent"));
+    const QString first = addNote(a, QStringLiteral("in flight"));
     const qint64 unsent = a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''");
     ASSERT_TRUE(a.job->publish({QStringLiteral("login"), QStringLiteral("secret"), QString()}));
     EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), 0);
+    const QString batch = a.text(
+        "SELECT DISTINCT BatchUUID FROM tblDataChangeLog WHERE "
+        "ServerBatchID = -1");
     a.job.reset();  // the production closes before any answer came
-    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID = ''"), unsent);
-    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <> 0"), 0);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = -1"), unsent);
+    const QString later = addNote(a, QStringLiteral("logged since"));
+
+    a.makeJob(service);
+    a.publish();
+    ASSERT_EQ(service.batches().size(), 2u) << a.alerts.join(u'\n').toStdString();
+    EXPECT_EQ(service.batches().front().batchUUID, batch);
+    EXPECT_EQ(service.batches().front().records.front().recordUUID, first);
+    EXPECT_EQ(service.batches().back().records.front().recordUUID, later);
+    EXPECT_EQ(a.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID <= 0"), 0);
 }
 
 TEST_F(SharingJobTest, ANewCopyDueGoesUpAfterTheDownloadAndTheTransferFolderGoes) {
@@ -351,13 +370,16 @@ TEST_F(SharingJobTest, AFirstPublishReportsTheAcceptedAndMarksThemSharing) {
                   (QStringList{QStringLiteral("parsePublishedFile"),
                                QStringLiteral("updateAcceptedInvitations")}));
         EXPECT_EQ(creator.actorStatus(), refused ? 99 : 3);
-        EXPECT_EQ(
-            creator.alerts.contains(
-                QStringLiteral(
-                    "Post Updated Invitation Acceptances: Server was unable to update accepted "
-                    "invitations. Please contact %1")
-                    .arg(SharingJob::supportAddress())),
-            refused);
+        // The step and the service's answer; no request to contact an address nobody set.
+        EXPECT_EQ(creator.alerts
+                      .filter(QStringLiteral("Post Updated Invitation Acceptances: "
+                                             "Server was unable to update accepted "
+                                             "invitations.\n\nReport accepted "
+                                             "invitations: "))
+                      .size(),
+                  refused ? 1 : 0)
+            << creator.alerts.join(u'\n').toStdString();
+        EXPECT_TRUE(creator.alerts.filter(QStringLiteral("Please contact")).isEmpty());
         EXPECT_FALSE(creator.production().publishedDate().isEmpty());
     }
 }

@@ -40,6 +40,7 @@
 #include "support/cutting_proxy.h"
 #include "support/files/catalogue_files.h"
 #include "support/files/production_file.h"
+#include "support/files/shared_rows.h"
 #include "support/system_server_process.h"
 #include "tarvo-system/service_configuration_file.h"
 #include "tarvo-system/service_database.h"
@@ -71,57 +72,6 @@ QString keyText(const char* key) {
 // Keys of built-in rows every new production file holds.
 constexpr char kSeededIntKey[] = "e2b298d5-8f3f-499e-9e51-655203d11040";
 constexpr char kSeededIntExtKey[] = "4abdc3d4-becd-4a49-8424-1e2f71765e8b";
-
-// Columns each copy keeps for itself, by table: what it downloaded, and its own registration.
-const QMap<QString, QSet<QString>>& perCopyColumns() {
-    static const QMap<QString, QSet<QString>> columns{
-        {QStringLiteral("tblProduction"), {QStringLiteral("LastDataSharingBatchIDDownloaded")}},
-    };
-    return columns;
-}
-
-// Every row of every table but the change log, without the per-copy columns, in sorted order:
-// equal for two copies that hold the same data, blobs included.
-QMap<QString, QStringList> sharedRows(sqlite3* database) {
-    QMap<QString, QStringList> rows;
-    const QStringList tables = test::queryColumn(
-        database, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
-                                 "NOT LIKE 'sqlite%' AND name <> 'tblDataChangeLog'"));
-    for (const QString& table : tables) {
-        QStringList quoted;
-        for (const QString& column : test::queryColumn(
-                 database, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) {
-            if (!perCopyColumns().value(table).contains(column)) {
-                quoted.append(QStringLiteral("quote(\"%1\")").arg(column));
-            }
-        }
-        QStringList values = test::queryColumn(
-            database, QStringLiteral("SELECT %1 FROM \"%2\"")
-                          .arg(quoted.join(QStringLiteral(" || '|' || ")), table));
-        values.sort();
-        rows.insert(table, values);
-    }
-    return rows;
-}
-
-// Why two copies' rows differ: the first differing row of each table.
-QString differences(const QMap<QString, QStringList>& a, const QMap<QString, QStringList>& b) {
-    QString text;
-    for (auto table = a.cbegin(); table != a.cend(); ++table) {
-        const QStringList& other = b.value(table.key());
-        if (table.value() == other) {
-            continue;
-        }
-        for (qsizetype row = 0; row < std::max(table.value().size(), other.size()); ++row) {
-            if (table.value().value(row) != other.value(row)) {
-                text += table.key() + QStringLiteral(":\n  ") + table.value().value(row) +
-                        QStringLiteral("\n  ") + other.value(row) + u'\n';
-                break;
-            }
-        }
-    }
-    return text;
-}
 
 class TwoUsersServerTest : public ::testing::TestWithParam<system::ServiceDatabase::Kind> {
 protected:
@@ -391,9 +341,9 @@ TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
                          QStringLiteral("SELECT Note FROM tblNote WHERE NoteUUID = ?"), {note})
             .toString(),
         QStringLiteral("Bring <e~!> as written"));
-    const QMap<QString, QStringList> rowsA = sharedRows(production().database());
-    const QMap<QString, QStringList> rowsB = sharedRows(copy->database());
-    EXPECT_TRUE(rowsA == rowsB) << differences(rowsA, rowsB).toStdString();
+    const QMap<QString, QStringList> rowsA = test::sharedRows(production().database());
+    const QMap<QString, QStringList> rowsB = test::sharedRows(copy->database());
+    EXPECT_TRUE(rowsA == rowsB) << test::sharedRowDifferences(rowsA, rowsB).toStdString();
     // The rows compared hold the edits, the attachment's bytes among them.
     EXPECT_EQ(rowsB.value(QStringLiteral("tblNote")).size(), 2);
     EXPECT_EQ(rowsB.value(QStringLiteral("tblAttachment"))
@@ -413,7 +363,7 @@ TEST_P(TwoUsersServerTest, BothCopiesEndWithTheSameRowsAndBlobsAndTheLaterValueO
     EXPECT_EQ(batches.rows.front().integer(0), 5);
 }
 
-TEST_P(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsThemOnce) {
+TEST_P(TwoUsersServerTest, ACutUploadKeepsTheBatchAndTheNextPublishSendsItOnce) {
     shareWithB();
     ASSERT_FALSE(HasFatalFailure());
     const QString note = addNote(production(), QStringLiteral("cut on the way"));
@@ -424,14 +374,16 @@ TEST_P(TwoUsersServerTest, ACutUploadLeavesTheRowsUnsentAndTheNextPublishSendsTh
     const QStringList cut = publishA();
     uploads->stopCutting();
     ASSERT_EQ(cut.size(), 1);
-    EXPECT_TRUE(cut.front().startsWith(QStringLiteral("Parse Updates: Server was unable")))
+    EXPECT_TRUE(cut.front().startsWith(
+        QStringLiteral("Send File Updates: The updates could not be uploaded.")))
         << cut.front().toStdString();
     EXPECT_GT(uploads->cuts(), 0);
+    // The batch waits in flight, under its UUID, for the next publish.
     EXPECT_EQ(unsent(production()), before);
     EXPECT_EQ(count(production(),
                     "SELECT COUNT(*) FROM tblDataChangeLog WHERE BatchUUID <> '' "
-                    "AND ServerBatchID <= 0"),
-              0);
+                    "AND ServerBatchID = -1"),
+              before);
     // The service took no batch: B receives nothing.
     EXPECT_EQ(publishB(), QStringList());
     EXPECT_EQ(noteCount(*copy, note), 0);

@@ -1,13 +1,17 @@
 // The printed report of a unit's shoot day, read from its layout and printed from fixtures (the
 // pages rendered to PNG in the build folder for a person to look at): the schedule status, the
-// production office's phone and fax, the extras rows and totals, and a crew list that runs on
-// over columns and pages with every name printed and none over the footer.
+// production office's phone and fax, the extras rows and totals, the script and production notes
+// (those typed on the call sheet too), and a crew list that runs on over columns and pages with
+// every name printed and none over the footer.
 
 #include "app/production_reports/production_report_unit_day.h"
 #include "app/production_reports/production_report_printing.h"
 #include "app/reports/report_test_support.h"
+#include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/core/bundled_fonts.h"
+#include "kestrin/notes/note_writes.h"
 #include "kestrin/records/call_sheet_production_note.h"
+#include "kestrin/records/call_sheet_scene_note.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/participant.h"
@@ -315,6 +319,46 @@ TEST_F(ProductionReportUnitDayTest, NotesRunOnToLaterPagesAndTheCrewFollowsOnAFr
     ASSERT_NE(crew, nullptr);
     EXPECT_GT(qint64(crew->rect.top() / pageHeight), lastNotePage);
     EXPECT_EQ(report->pageCount(), qint64(crew->rect.top() / pageHeight) + 1);
+}
+
+// The notes typed on the call sheet's Script Notes and Production Notes tabs print in their
+// boxes, in their tabs' order, after a file's plain-text notes of the day; a deleted one, one of
+// another tab and one of another day do not.
+TEST_F(ProductionReportUnitDayTest, NotesTypedOnTheCallSheetPrintInTheirBoxes) {
+    const auto typed = [&](const QString& dayUUID, qint64 type, const char* text) {
+        const auto note = kestrin::newStyledNote(f.production(), dayUUID, QString());
+        note->setNote(QString::fromLatin1(text));
+        const auto row = kestrin::insertCallSheetNoteWithNote(f.production(), dayUUID, type, note);
+        EXPECT_NE(row, nullptr) << text;
+        return row;
+    };
+    insertRow<kestrin::CallSheetSceneNote>(f.production(), [&](kestrin::CallSheetSceneNote& row) {
+        row.setStripBoardDayUUID(day);
+        row.setNotes(QStringLiteral("Plain scene note"));
+    });
+    typed(day, kestrin::kCallSheetNoteScene, "Scene 12 is moved to the morning.");
+    typed(day, kestrin::kCallSheetNoteScene, "Scene 14 loses its last line.");
+    typed(day, kestrin::kCallSheetNoteProduction, "The generator moves to the north lot.");
+    const auto gone = typed(day, kestrin::kCallSheetNoteProduction, "Deleted note");
+    ASSERT_TRUE(gone && kestrin::deleteCallSheetNote(f.production(), gone->callSheetNoteUUID()));
+    typed(day, kestrin::kCallSheetNoteTransportation, "Vans leave at six.");
+    typed(f.shootDayOf(f.addReportDay(f.addReport(QStringLiteral("03/05/2025")), f.boardA)),
+          kestrin::kCallSheetNoteScene, "Another day's note");
+
+    const auto report = makeReport();
+    const auto y = [&](const char* text) {
+        const ReportItem* item = report->layout().findText(text);
+        EXPECT_NE(item, nullptr) << text;
+        return item ? item->rect.top() : -1.0;
+    };
+    EXPECT_LT(y("Script Notes:"), y("Plain scene note"));
+    EXPECT_LT(y("Plain scene note"), y("Scene 12 is moved to the morning."));
+    EXPECT_LT(y("Scene 12 is moved to the morning."), y("Scene 14 loses its last line."));
+    EXPECT_LT(y("Scene 14 loses its last line."), y("Production Notes:"));
+    EXPECT_LT(y("Production Notes:"), y("The generator moves to the north lot."));
+    for (const char* absent : {"Deleted note", "Vans leave at six.", "Another day's note"}) {
+        EXPECT_EQ(report->layout().findText(absent), nullptr) << absent;
+    }
 }
 
 TEST_F(ProductionReportUnitDayTest, ADayWhoseShootDayIsGoneReadsAsEmpty) {

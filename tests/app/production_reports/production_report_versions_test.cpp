@@ -1,6 +1,6 @@
 // A production report's versions on a real file: the version sheet's approvers of every unit of
 // the report, the version row's light and stored status, and Generate storing the joined PDF with
-// its status.
+// its status and showing it.
 
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_output/call_sheet_version_view_controller.h"
@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -51,7 +52,7 @@ protected:
             row.setApprovedByUUID(person);
         });
     }
-    QString generate() {
+    ProductionReportPdfAssembly::Result generate() {
         ProductionReportPrinting printing;
         printing.makeAllUnitsReport = [](kestrin::Production&, const auto&, const auto&,
                                          const auto&) {
@@ -130,7 +131,7 @@ TEST_F(ProductionReportVersionsTest, TheRowIsPendingUntilEveryUnitsApproverAppro
 
 TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfItsApprovals) {
     approve(mainApprover);
-    ASSERT_EQ(generate(), QString());
+    ASSERT_EQ(generate().error, QString());
     EXPECT_EQ(version->productionReportStatus(), 0);
     const QString attachmentUUID = version->attachmentUUID();
     ASSERT_FALSE(attachmentUUID.isEmpty());
@@ -141,7 +142,7 @@ TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfIt
               text.indexOf(QStringLiteral("Second Unit page 1")));
 
     approve(secondApprover);
-    ASSERT_EQ(generate(), QString());
+    ASSERT_EQ(generate().error, QString());
     EXPECT_EQ(version->productionReportStatus(), 2);
     EXPECT_EQ(version->attachmentUUID(), attachmentUUID);
     EXPECT_EQ(liveCount("tblAttachment"), 1);
@@ -149,7 +150,7 @@ TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfIt
 
 // Generating again asks under the production report's own title, and "No" prints nothing.
 TEST_F(ProductionReportVersionsTest, GeneratingAgainAsksUnderTheProductionReportsTitle) {
-    ASSERT_EQ(generate(), QString());
+    ASSERT_EQ(generate().error, QString());
     QStringList asked;
     int printed = 0;
     CallSheetVersionViewController::Hooks hooks;
@@ -159,7 +160,7 @@ TEST_F(ProductionReportVersionsTest, GeneratingAgainAsksUnderTheProductionReport
     };
     hooks.generateProductionReport = [&](const kestrin::ProductionReportVersionPtr&) {
         ++printed;
-        return QString();
+        return ProductionReportPdfAssembly::Result();
     };
     CallSheetVersionViewController sheet(
         production(), version,
@@ -170,12 +171,32 @@ TEST_F(ProductionReportVersionsTest, GeneratingAgainAsksUnderTheProductionReport
     EXPECT_EQ(printed, 0);
 }
 
+// The sheet's Generate shows the stored PDF as the call sheet's is shown: through the viewer, or
+// told where it is saved when no viewer is set up.
+TEST_F(ProductionReportVersionsTest, GenerateShowsTheWrittenPdf) {
+    QStringList shown;
+    CallSheetVersionViewController::Hooks hooks;
+    hooks.generateProductionReport = [&](const kestrin::ProductionReportVersionPtr&) {
+        return generate();
+    };
+    hooks.openFile = [&](const QString& path) { shown << path; };
+    CallSheetVersionViewController sheet(
+        production(), version,
+        ProductionReportVersionPrinting::unitUUIDsOfReport(production(), report),
+        QStringLiteral("Production Report - 3/4/25"), 1, hooks);
+    sheet.generateButton()->click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(QFileInfo(shown.front()).fileName(), QStringLiteral("ProductionReport.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(shown.front()));
+    EXPECT_FALSE(version->attachmentUUID().isEmpty());
+}
+
 TEST_F(ProductionReportVersionsTest, AReportOfOneDayPrintsThatDaysReportAloneWithItsSummary) {
     const QString single = addReport(QStringLiteral("03/06/2025"));
     addReportDay(single, addDay(f.boardA, 3));
     version = insertRow<kestrin::ProductionReportVersion>(
         production(), [&](auto& row) { row.setProductionReportUUID(single); });
-    ASSERT_EQ(generate(), QString());
+    ASSERT_EQ(generate().error, QString());
     const QString text = storedPdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("Main Unit with summary page 2")));
     EXPECT_FALSE(text.contains(QStringLiteral("All units")));

@@ -128,7 +128,7 @@ TEST_F(SceneDetailRulesTest, ActsAndDayNights) {
     EXPECT_FALSE(night.failed);
     EXPECT_EQ(scene->dayNightUUID(), data.dayNight(QStringLiteral("NIGHT")));
     EXPECT_FALSE(changeDayNightForTitle(data.production(), scene, QStringLiteral("DUSK")).dayNight);
-    const auto dusk = addDayNightToScene(data.production(), *scene, QStringLiteral("DUSK"));
+    const auto dusk = addDayNightToScene(data.production(), scene, QStringLiteral("DUSK"));
     ASSERT_TRUE(dusk);
     EXPECT_EQ(data.text("SELECT DayNightUUID FROM tblScene WHERE SceneUUID = 's12'"), dusk->key());
 }

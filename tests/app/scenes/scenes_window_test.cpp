@@ -53,6 +53,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace tarvo {
 namespace {
@@ -497,6 +498,48 @@ TEST_F(ScenesWindowTest, ANoteTheFileRefusesIsToldAndNotListed) {
     EXPECT_TRUE(window->notes().empty());
     ASSERT_TRUE(window->popoverAlert());
     EXPECT_EQ(window->popoverAlert()->message(), QStringLiteral("The note could not be saved."));
+}
+
+// A header edit the file refuses is told, and the scene and its fields show what is stored.
+TEST_F(ScenesWindowTest, ARefusedHeaderEditShowsTheStoredScene) {
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    const kestrin::ScenePtr scene = window->scene();
+    ASSERT_TRUE(scene);
+    const QString day = data.dayNight(QStringLiteral("DAY"));
+    data.file.execute("UPDATE tblScene SET Act = 'ACT ONE', DayNightUUID = ? WHERE SceneUUID = ?",
+                      {day, scene->sceneUUID()});
+    ASSERT_TRUE(scene->loadFromPrimaryKey(scene->sceneUUID(), data.production()));
+    window->setScene(scene);
+    const int night = window->cmbDayNight()->findText(QStringLiteral("NIGHT"));
+    ASSERT_GE(night, 0);
+    const auto typeInto = [](QComboBox* combo, const QString& text) {
+        combo->lineEdit()->setText(text);
+        Q_EMIT combo->lineEdit()->editingFinished();
+    };
+    const struct {
+        const char* edit;
+        std::function<void()> make;
+    } edits[] = {
+        {"act typed", [&] { typeInto(window->cmbAct(), QStringLiteral("PROLOGUE")); }},
+        {"DAY/NIGHT chosen", [&] { Q_EMIT window->cmbDayNight()->activated(night); }},
+        {"DAY/NIGHT typed", [&] { typeInto(window->cmbDayNight(), QStringLiteral("NIGHT")); }},
+    };
+    data.file.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblScene BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.edit);
+        test::ModalAlertDriver driver;
+        edit.make();
+        EXPECT_EQ(driver.titles(), QStringList({"Scene"}));
+        EXPECT_FALSE(scene->isDirty());
+        EXPECT_EQ(scene->act(), QStringLiteral("ACT ONE"));
+        EXPECT_EQ(scene->dayNightUUID(), day);
+        EXPECT_EQ(window->cmbAct()->currentText(), QStringLiteral("ACT ONE"));
+        EXPECT_EQ(window->cmbDayNight()->currentText(), QStringLiteral("DAY"));
+    }
 }
 
 // A new episode file is never built over a production that is open: the user is told, and the

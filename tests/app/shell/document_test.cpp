@@ -560,9 +560,10 @@ TEST_F(DocumentTest, AFileOpenElsewhereOpensReadOnlySaysWhoHasItAndIsNeverReplac
     EXPECT_EQ(stillHeldBy, pid);
 }
 
-// Rows a publishing job left in flight when its process ended go with the next publish once the
-// file opens for writing; a file open in another process keeps them (its job may still run).
-TEST_F(DocumentTest, OpeningForWritingReturnsRowsLeftInFlightUnsent) {
+// Rows a publishing job left in flight when its process ended stay in flight, open here or
+// elsewhere: the service may have stored their batch, so the next publish sends it again under its
+// own UUID (which the service then stores once).
+TEST_F(DocumentTest, OpeningKeepsRowsLeftInFlightForTheNextPublish) {
     const QString path = pathFor(QStringLiteral("Left In Flight.tarvo"));
     Document* made = documents().newDocumentAtPath(path, false);
     ASSERT_NE(made, nullptr);
@@ -589,14 +590,7 @@ TEST_F(DocumentTest, OpeningForWritingReturnsRowsLeftInFlightUnsent) {
         EXPECT_EQ(storedCount(path,
                               "SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = "
                               "-1 AND BatchUUID = 'ended'"),
-                  elsewhere ? logged : 0);
-        EXPECT_EQ(storedCount(path,
-                              "SELECT COUNT(*) FROM tblDataChangeLog WHERE ServerBatchID = 0 "
-                              "AND BatchUUID = ''"),
-                  elsewhere ? 0 : logged);
-        if (!elsewhere) {
-            EXPECT_TRUE(document->currentProduction()->changesForUpload());
-        }
+                  logged);
         document->close();
         ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
     }

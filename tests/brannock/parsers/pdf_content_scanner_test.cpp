@@ -1,6 +1,7 @@
 // Tests of the content lexer and operand stack: each case is a page's content and the operators
 // it hands on, with their operands written out (numbers as %g, strings in brackets as bytes,
-// names with "/", arrays in square brackets, opaque operands as "?").
+// names with "/", arrays in square brackets, dictionaries as their /ActualText in braces, opaque
+// operands as "?").
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ std::string written(const PDFOperand& operand) {
             }
             return text + "]";
         }
+        case PDFOperand::Kind::Dictionary:
+            return "{" + std::string(operand.hasActualText ? operand.bytes : "") + "}";
         case PDFOperand::Kind::Other:
             return "?";
     }
@@ -82,9 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"<AB@> Tj", "<\0A\0B> Tj"s}},
         ScanCase{"NamesWithHexEscapes", "/A#20B /C#2 Tf", {"/A B /C#2 Tf"}},
         ScanCase{"CommentsAreSkipped", "% a comment (not a string\n1 2 Td %end", {"1 2 Td"}},
-        ScanCase{"DictionariesAreOneOpaqueOperand",
-                 "/Span <</ActualText (x) /MCID 3 <</N 1>> >> BDC EMC",
-                 {"/Span ? BDC", "EMC"}},
+        ScanCase{"DictionariesKeepOnlyTheirOwnActualText",
+                 "/Span <</ActualText (x) /MCID 3 <</N 1>> >> BDC EMC "
+                 "/P <</Alt (y) /E <</ActualText (z)>> /ActualText /N>> BDC "
+                 "[<</ActualText (w)>>] 1 d",
+                 {"/Span {x} BDC", "EMC", "/P {} BDC", "[{}] 1 d"}},
         ScanCase{"NestedArraysAreOneOpaqueElement", "[1 [2 3] 4] 0 d", {"[1 ? 4] 0 d"}},
         ScanCase{"KeywordsAreOpaqueAndStraysAreSkipped", "true null { } ) > 5 w", {"? ? 5 w"}},
         ScanCase{"InlineImageDataIsSkipped",

@@ -153,17 +153,43 @@ INSTANTIATE_TEST_SUITE_P(
         // Devanagari: a vowel sign drawn before its consonant opens a word, so it moves after.
         OrderCase{"िकताब िदन", "किताब दिन"}, OrderCase{"किताब", "किताब"}));
 
-TEST(PDFRunBuilder, PagesMostlyInFontsWithoutTextAreUnreadable) {
-    const auto page = [](int unknown, int known) {
+TEST(PDFRunBuilder, OnlyAPageWithNothingReadableIsUnreadable) {
+    // Runs that could not be decoded at all, and runs of characters without text.
+    const QString none{QChar(kUnreadableCharacter)};
+    const auto page = [&none](int unknown, int unreadable, int known) {
         std::vector<PDFImportLine> runs;
-        for (int i = 0; i < unknown + known; ++i) {
-            runs.push_back({i < unknown ? "unknownunichar9999" : "word", 72, 700.0f - 14 * i});
+        float y = 700;
+        for (int i = 0; i < unknown; ++i, y -= 14) {
+            runs.push_back({"unknownunichar9999", 72, y});
+        }
+        for (int i = 0; i < unreadable; ++i, y -= 14) {
+            runs.push_back({none + none, 72, y});
+        }
+        for (int i = 0; i < known; ++i, y -= 14) {
+            runs.push_back({"word", 72, y});
         }
         return PDFRunBuilder::sortAndClean(runs);
     };
-    EXPECT_FALSE(page(8, 7));
-    EXPECT_TRUE(page(8, 8));
-    EXPECT_TRUE(page(7, 0));  // a logo or two in a symbol font
+    EXPECT_FALSE(page(8, 0, 0));
+    EXPECT_FALSE(page(2, 3, 0));
+    EXPECT_TRUE(page(8, 0, 1));
+    EXPECT_TRUE(page(0, 40, 1));
+    EXPECT_TRUE(page(7, 0, 0));  // a logo or two in a symbol font
+}
+
+TEST(PDFRunBuilder, ACharacterWithoutTextIsDroppedAloneAndCounted) {
+    const QString none{QChar(kUnreadableCharacter)};
+    // "wo?d" shown a glyph at a time in Courier 12, then a run of nothing readable.
+    std::vector<PDFImportLine> runs = {{"w", 108, 700, 7.2f, 12},
+                                       {"o", 115.2f, 700, 7.2f, 12},
+                                       {none, 122.4f, 700, 7.2f, 12},
+                                       {"d", 129.6f, 700, 7.2f, 12},
+                                       {none + none, 108, 680, 14.4f, 12}};
+    std::size_t unreadable = 0;
+    ASSERT_TRUE(PDFRunBuilder::sortAndClean(runs, &unreadable));
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].text, "wod");
+    EXPECT_EQ(unreadable, 3u);
 }
 
 }  // namespace

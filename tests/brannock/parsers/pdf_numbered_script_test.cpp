@@ -17,19 +17,18 @@
 #include "brannock/parsers/pdf_run_builder.h"
 #include "brannock/parsers/pdf_script_pages.h"
 #include "screenplay_pdf_writer.h"
+#include "script_fixtures.h"
 #include "support/temp_folder.h"
 
 namespace brannock {
 namespace numbered_pdf_test {
 
+using test::row;
 using test::ScreenplayPage;
 using test::ScreenplayPrint;
 using test::ScreenplayRow;
+using test::textsOfType;
 using Kind = ScreenplayRow::Kind;
-
-ScreenplayRow row(int line, Kind kind, const char* text, const char* number = "") {
-    return ScreenplayRow{kind, QString::fromUtf8(text), QString::fromUtf8(number), line};
-}
 
 ScreenplayPage titlePage() {
     return {QString(),
@@ -141,17 +140,6 @@ std::shared_ptr<PDFParsedScript> parse(const QString& path, qint64 startingPage)
     auto script = std::make_shared<PDFParsedScript>(path, startingPage, QString());
     script->main();
     return script;
-}
-
-// The parts of one kind, in order.
-QStringList textsOfType(const PDFParsedScript& script, qint64 type) {
-    QStringList texts;
-    for (const ScriptImportScriptPart& part : script.scriptParts()) {
-        if (part.partType == type) {
-            texts.append(part.scriptText);
-        }
-    }
-    return texts;
 }
 
 // Speeches by the name in their cue, extensions such as (CONT'D) left out.

@@ -162,7 +162,7 @@ TEST_F(PDFRecorderTest, FontsDecodeThroughTheirEncodings) {
     ASSERT_EQ(records.size(), 4u);
     EXPECT_EQ(records[0].text, QString::fromUtf8("Café ’"));
     EXPECT_EQ(records[1].text, QString::fromUtf8("ąffŁ"));
-    EXPECT_EQ(records[2].text, "unknownunichar9999");
+    EXPECT_EQ(records[2].text, QString(QChar(kUnreadableCharacter)));  // a code without text
     EXPECT_TRUE(records[3].text.isNull());
 }
 
@@ -217,6 +217,39 @@ TEST_F(PDFRecorderTest, OperandsAreTakenFromTheTopOfTheStack) {
     EXPECT_EQ(records[0].d, 1);
     EXPECT_EQ(records[1].y, -1);
     EXPECT_EQ(records[2].y, 12);
+}
+
+TEST_F(PDFRecorderTest, MarkedContentTextStandsInForCodesTheTextMapLacks) {
+    // F3 maps no code; its strings inside a span read as the span's /ActualText, the first one
+    // taking it all; a span's text given by name comes from the page's properties.
+    PDFOperand actual;
+    actual.kind = PDFOperand::Kind::Dictionary;
+    actual.hasActualText = true;
+    actual.bytes = std::string("\xFE\xFF\0G\0o", 6);
+    m_recorder.setNamedActualTexts({{"P1", "Caf\xE9"}});
+    call(m_recorder, "Tf", {name("F3"), number(12)});
+    call(m_recorder, "BDC", {name("Span"), actual});
+    call(m_recorder, "Tj", {string("x")});
+    call(m_recorder, "BMC", {name("Inner")});
+    call(m_recorder, "Tj", {string("y")});
+    call(m_recorder, "EMC", {});
+    call(m_recorder, "EMC", {});
+    call(m_recorder, "BDC", {name("Span"), name("P1")});
+    call(m_recorder, "Tj", {string("z")});
+    call(m_recorder, "EMC", {});
+    call(m_recorder, "EMC", {});  // one too many: nothing to end
+    call(m_recorder, "Tj", {string("w")});
+    call(m_recorder, "BDC", {name("Span"), name("Missing")});
+    call(m_recorder, "Tj", {string("v")});
+    call(m_recorder, "EMC", {});
+    QStringList texts;
+    for (const PDFCodeObject& record : m_recorder.codeObjects()) {
+        if (record.code == PDFTextCode::Tj) {
+            texts.append(record.text);
+        }
+    }
+    const QString none{QChar(kUnreadableCharacter)};
+    EXPECT_EQ(texts, QStringList({"Go", "", QString::fromUtf8("Café"), none, none}));
 }
 
 PDFCodeObject code(PDFTextCode kind, float x = 0, float y = 0, QString text = QString()) {

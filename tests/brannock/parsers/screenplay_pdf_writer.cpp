@@ -18,7 +18,6 @@ namespace {
 constexpr qreal kPaperWidth = 612;
 constexpr qreal kPaperHeight = 792;
 constexpr qreal kFirstBaseline = 84;
-constexpr qreal kLineHeight = 12;
 constexpr qreal kLabelBaseline = 48;
 constexpr qreal kRightMargin = 540;
 
@@ -40,8 +39,9 @@ qreal columnOf(ScreenplayRow::Kind kind) {
     }
 }
 
-void paintRow(QPainter& painter, const QFontMetricsF& metrics, const ScreenplayRow& row) {
-    const qreal y = kFirstBaseline + kLineHeight * row.line;
+void paintRow(QPainter& painter, const QFontMetricsF& metrics, const ScreenplayPrint& print,
+              const ScreenplayRow& row) {
+    const qreal y = kFirstBaseline + print.lineHeight * row.line;
     const QString text =
         row.kind == ScreenplayRow::Kind::More ? QStringLiteral("(MORE)") : row.text;
     qreal x = columnOf(row.kind);
@@ -50,8 +50,10 @@ void paintRow(QPainter& painter, const QFontMetricsF& metrics, const ScreenplayR
     }
     painter.drawText(QPointF(x, y), text);
     if (row.kind == ScreenplayRow::Kind::Heading && !row.number.isEmpty()) {
-        painter.drawText(QPointF(0.75 * 72, y), row.number);
-        painter.drawText(QPointF(7.3 * 72, y), row.number);
+        painter.drawText(QPointF(print.leftNumberColumn, y), row.number);
+        if (!row.numberLeftOnly) {
+            painter.drawText(QPointF(7.3 * 72, y), row.number);
+        }
     }
 }
 
@@ -86,6 +88,10 @@ void paintWatermarks(QPainter& painter, const ScreenplayPrint& print, const QStr
 
 }  // namespace
 
+ScreenplayRow row(int line, ScreenplayRow::Kind kind, const QString& text, const QString& number) {
+    return ScreenplayRow{kind, text, number, line};
+}
+
 bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {
     kestrin::BundledFonts::load();
     QPdfWriter writer(path);
@@ -96,7 +102,8 @@ bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {
     if (!painter.begin(&writer)) {
         return false;
     }
-    const QFont font = kestrin::BundledFonts::scriptFont(12);
+    const QFont font = print.proportional ? kestrin::BundledFonts::generalFont(12)
+                                          : kestrin::BundledFonts::scriptFont(12);
     const QFontMetricsF metrics(font);
     for (std::size_t index = 0; index < print.pages.size(); ++index) {
         if (index > 0 && !writer.newPage()) {
@@ -112,7 +119,7 @@ bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print) {
                 page.label);
         }
         for (const ScreenplayRow& row : page.rows) {
-            paintRow(painter, metrics, row);
+            paintRow(painter, metrics, print, row);
         }
     }
     return painter.end();

@@ -26,7 +26,8 @@ struct ScreenplayRow {
     Kind kind = Kind::Action;
     QString text;
     QString number;
-    int line = 0;  // the row's line on the page, from 0; lines are 12 points apart
+    int line = 0;  // the row's line on the page, from 0 (negative: above the first line)
+    bool numberLeftOnly = false;  // a heading's number at the left margin alone
 };
 
 struct ScreenplayPage {
@@ -43,7 +44,14 @@ struct ScreenplayPrint {
     // When not empty, drawn as the upright watermark is but on page `stampedPage` (from 0) alone.
     QString stamp;
     std::size_t stampedPage = 0;
+    qreal leftNumberColumn = 0.75 * 72;  // where the left scene numbers start
+    qreal lineHeight = 12;
+    bool proportional = false;  // the general font (DejaVu Sans) at 12 points
 };
+
+// A row of a page: `number` is a heading's scene number.
+ScreenplayRow row(int line, ScreenplayRow::Kind kind, const QString& text,
+                  const QString& number = QString());
 
 // Writes the pages to `path`; false when the file could not be written.
 bool writeScreenplayPDF(const QString& path, const ScreenplayPrint& print);

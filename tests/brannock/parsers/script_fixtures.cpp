@@ -3,13 +3,18 @@
 #include "script_fixtures.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cstdio>
+#include <map>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <set>
+
+#include "brannock/parsers/pdf_to_unicode_map.h"
 
 namespace brannock::test {
 
@@ -138,6 +143,107 @@ bool writeRawOnePagePDF(const QString& target, const std::string& fonts, const s
     return out.open(QIODevice::WriteOnly) &&
            out.write(file.data(), static_cast<qint64>(file.size())) ==
                static_cast<qint64>(file.size());
+}
+
+QStringList textsOfType(const PDFParsedScript& script, qint64 type) {
+    QStringList texts;
+    for (const ScriptImportScriptPart& part : script.scriptParts()) {
+        if (part.partType == type) {
+            texts.append(part.scriptText);
+        }
+    }
+    return texts;
+}
+
+namespace {
+
+// A ToUnicode map of the codes below 2^16 that `text` gives a text outside `left out`.
+std::string toUnicodeWithout(const std::map<quint32, QString>& text, const QString& leftOut) {
+    std::vector<std::string> entries;
+    char line[64];
+    for (const auto& [code, characters] : text) {
+        if (characters.size() == 1 && !leftOut.contains(characters.front())) {
+            std::snprintf(line, sizeof line, "<%04X> <%04X>\n", code,
+                          unsigned(characters.front().unicode()));
+            entries.push_back(line);
+        }
+    }
+    std::string map =
+        "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (std::size_t i = 0; i < entries.size(); i += 100) {
+        const std::size_t count = std::min<std::size_t>(100, entries.size() - i);
+        map += std::to_string(count) + " beginbfchar\n";
+        for (std::size_t j = i; j < i + count; ++j) {
+            map += entries[j];
+        }
+        map += "endbfchar\n";
+    }
+    return map + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
+}  // namespace
+
+bool writeUnmappedCopy(const QString& source, const QString& target, const QString& marked,
+                       const QString& bare) {
+    try {
+        QPDF pdf;
+        pdf.processFile(QFile::encodeName(source).constData());
+        // The text of each code, from the fonts' own maps before they lose any (the pages share
+        // their font).
+        std::map<quint32, QString> text;
+        std::set<QPDFObjGen> rewritten;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages()) {
+            QPDFObjectHandle fonts = page.getAttribute("/Resources", false).getKey("/Font");
+            for (auto [name, font] : fonts.ditems()) {
+                QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");
+                if (!toUnicode.isStream() || !rewritten.insert(toUnicode.getObjGen()).second) {
+                    continue;
+                }
+                const auto data = toUnicode.getStreamData(qpdf_dl_generalized);
+                const PDFToUnicodeMap map = PDFToUnicodeMap::fromCMapData(
+                    std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+                for (quint32 code = 0; code < 0x10000; ++code) {
+                    const QString characters = map.textForCode(code);
+                    if (!characters.isNull()) {
+                        text[code] = characters;
+                    }
+                }
+                toUnicode.replaceStreamData(toUnicodeWithout(text, marked + bare),
+                                            QPDFObjectHandle::newNull(),
+                                            QPDFObjectHandle::newNull());
+            }
+            QPDFObjectHandle contents = page.getObjectHandle().getKey("/Contents");
+            const auto data = contents.getStreamData(qpdf_dl_generalized);
+            const QString content = QString::fromLatin1(
+                reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize()));
+            static const QRegularExpression shown(QStringLiteral("<([0-9A-F]{4})> Tj"));
+            QString written;
+            qsizetype from = 0;
+            for (auto match = shown.globalMatch(content); match.hasNext();) {
+                const QRegularExpressionMatch string = match.next();
+                written += content.mid(from, string.capturedStart() - from);
+                from = string.capturedEnd();
+                const QString characters = text[string.captured(1).toUInt(nullptr, 16)];
+                if (characters.size() == 1 && marked.contains(characters.front())) {
+                    written += QStringLiteral("/Span <</ActualText <FEFF%1>>> BDC %2 EMC")
+                                   .arg(unsigned(characters.front().unicode()), 4, 16, QChar(u'0'))
+                                   .arg(string.captured(0));
+                } else {
+                    written += string.captured(0);
+                }
+            }
+            written += content.mid(from);
+            contents.replaceStreamData(written.toStdString(), QPDFObjectHandle::newNull(),
+                                       QPDFObjectHandle::newNull());
+        }
+        const QByteArray targetName = QFile::encodeName(target);
+        QPDFWriter writer(pdf, targetName.constData());
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 }  // namespace brannock::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "brannock/parsers/mmxml_parsed_script_delegate.h"
+#include "brannock/parsers/pdf_parsed_script.h"
 #include "brannock/parsers/xml_parsed_script_delegate.h"
 
 namespace brannock::test {
@@ -33,6 +34,15 @@ bool writeRawOnePagePDF(const QString& target, const std::string& fonts, const s
                         const std::vector<std::string>& objects);
 // The body of a stream object holding `data` uncompressed.
 std::string pdfStream(const std::string& data);
+// A copy of a PDF printed by writeScreenplayPDF (one glyph a string) whose fonts' text maps have
+// no text for the characters of `marked` and `bare`: each string showing one of `marked` is
+// wrapped in marked content whose /ActualText gives its text, as PDF writers do for glyphs they
+// cannot map; those of `bare` are left without any.
+bool writeUnmappedCopy(const QString& source, const QString& target, const QString& marked,
+                       const QString& bare);
+
+// The texts of the parts of one type, in order.
+QStringList textsOfType(const PDFParsedScript& script, qint64 type);
 
 class RecordingXMLDelegate : public XMLParsedScriptDelegate, public MMXMLParsedScriptDelegate {
 public:

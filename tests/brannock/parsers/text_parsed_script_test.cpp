@@ -243,6 +243,23 @@ TEST(TextParsedScript, ContinuedMarksAreNoScriptAndALeftNumberAloneNumbersItsHea
     EXPECT_EQ(speeches, QStringList({"Hello, is anybody", "home?"}));
 }
 
+TEST(TextParsedScript, SceneNumbersOfEveryShapeNumberTheirHeadings) {
+    // The numbers a Final Draft file keeps: letters around the digits, hyphens, a full stop.
+    const QStringList numbers = {"1", "101A", "A101AB", "I-1-A", "2-B", "12.1"};
+    QByteArray text;
+    for (const QString& number : numbers) {
+        text += (number.leftJustified(8) + "INT. KITCHEN - DAY").toUtf8().leftJustified(60) +
+                number.toUtf8() + "\n\n        The kettle boils.\n\n";
+    }
+    TextParsedScript reader(text);
+    reader.main();
+    ASSERT_EQ(reader.finishCode(), kTextFinishedOK);
+    EXPECT_TRUE(reader.hasSceneNumbers());
+    const ScriptSummary read = summary(reader.results().scenes, reader.results().scriptParts);
+    EXPECT_EQ(read.numberList, numbers);
+    EXPECT_EQ(read.headingList, QStringList(numbers.size(), "INT. KITCHEN - DAY"));
+}
+
 TEST(TextParsedScript, BinaryDataIsNoText) {
     TextParsedScript reader(QByteArray("PK\x03\x04\0\0binary", 12));
     reader.main();

@@ -1,5 +1,6 @@
 // The Notes of a day's call-sheet notes, of one section or of the whole day, in one query: only
-// live call-sheet notes of that day (and section), only live Notes, each once.
+// live call-sheet notes of that day (and section), only live Notes, each once; and a section's
+// texts in its order.
 
 #include "call_sheet_fixture.h"
 
@@ -12,6 +13,16 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::CallSheetFixture;
+
+// A call-sheet note of the day's section at a place, showing the Note of key `note`.
+void addPlacedNote(CallSheetFixture& fixture, const char* key, qint64 type, qint64 place,
+                   const char* note, const char* day) {
+    fixture.file().execute(
+        "INSERT INTO tblCallSheetNote (CallSheetNoteUUID, StripBoardDayUUID, CallSheetNoteType, "
+        "SortOrder, NoteUUID) VALUES (?, ?, ?, ?, ?)",
+        {QString::fromLatin1(key), QString::fromLatin1(day), QString::number(type),
+         QString::number(place), QString::fromLatin1(note)});
+}
 
 TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfTheDaysSection) {
     CallSheetFixture fixture;
@@ -52,11 +63,7 @@ TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfEverySectionOfTheDayInOrder) {
     CallSheetFixture fixture;
     const auto addNote = [&](const char* key, qint64 type, qint64 place, const char* note,
                              const char* day) {
-        fixture.file().execute(
-            "INSERT INTO tblCallSheetNote (CallSheetNoteUUID, StripBoardDayUUID, "
-            "CallSheetNoteType, SortOrder, NoteUUID) VALUES (?, ?, ?, ?, ?)",
-            {QString::fromLatin1(key), QString::fromLatin1(day), QString::number(type),
-             QString::number(place), QString::fromLatin1(note)});
+        addPlacedNote(fixture, key, type, place, note, day);
     };
     fixture.file().execute(
         "INSERT INTO tblNote (NoteUUID, Note) VALUES ('cast 2', 'a'), ('cast 1', 'b'), "
@@ -86,6 +93,44 @@ TEST(CallSheetNoteTextsTest, ReadsTheLiveNotesOfEverySectionOfTheDayInOrder) {
     retainNotesForCallSheetNotesForStripBoardDayUUID(fixture.production(), none.list(),
                                                      QStringLiteral("no-such-day"));
     EXPECT_TRUE(none.empty());
+}
+
+// The texts the production report prints of a day's section: in the section's order, each live
+// Note once, none of a deleted row, a deleted or missing Note, another section or another day.
+TEST(CallSheetNoteTextsTest, ReadsTheTextsOfTheDaysSectionInItsOrder) {
+    CallSheetFixture fixture;
+    const auto addNote = [&](const char* key, qint64 type, qint64 place, const char* note,
+                             const char* day) {
+        addPlacedNote(fixture, key, type, place, note, day);
+    };
+    fixture.file().execute(
+        "INSERT INTO tblNote (NoteUUID, Note) VALUES ('second', 'Scene 14 loses a line'), "
+        "('first', 'Scene 12 moves to the morning'), ('empty', ''), ('gone', 'g'), "
+        "('production', 'p'), ('elsewhere', 'e'), ('deleted row', 'd')");
+    fixture.file().execute("UPDATE tblNote SET DeletedFlag = 1 WHERE NoteUUID = 'gone'");
+    addNote("s2", kCallSheetNoteScene, 3, "second", CallSheetFixture::kDay1);
+    addNote("s1", kCallSheetNoteScene, 1, "first", CallSheetFixture::kDay1);
+    addNote("s3", kCallSheetNoteScene, 4, "empty", CallSheetFixture::kDay1);
+    addNote("shared", kCallSheetNoteScene, 5, "first", CallSheetFixture::kDay1);
+    addNote("gone", kCallSheetNoteScene, 2, "gone", CallSheetFixture::kDay1);
+    addNote("missing", kCallSheetNoteScene, 2, "not received", CallSheetFixture::kDay1);
+    addNote("deleted", kCallSheetNoteScene, 2, "deleted row", CallSheetFixture::kDay1);
+    addNote("p1", kCallSheetNoteProduction, 1, "production", CallSheetFixture::kDay1);
+    addNote("other day", kCallSheetNoteScene, 1, "elsewhere", CallSheetFixture::kDay2);
+    fixture.file().execute(
+        "UPDATE tblCallSheetNote SET DeletedFlag = 1 WHERE CallSheetNoteUUID = 'deleted'");
+
+    EXPECT_EQ(callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+                  fixture.production(), QString::fromLatin1(CallSheetFixture::kDay1),
+                  kCallSheetNoteScene),
+              (QStringList{"Scene 12 moves to the morning", "Scene 14 loses a line", ""}));
+    EXPECT_EQ(callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+                  fixture.production(), QString::fromLatin1(CallSheetFixture::kDay1),
+                  kCallSheetNoteProduction),
+              QStringList{"p"});
+    EXPECT_TRUE(callSheetNoteTextsForStripBoardDayUUIDForCallSheetNoteType(
+                    fixture.production(), QStringLiteral("no-such-day"), kCallSheetNoteScene)
+                    .isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "call_sheet_fixture.h"
 
+#include "kestrin/callsheet/call_sheet_page_note_repository.h"
 #include "kestrin/callsheet/call_sheet_text_note_writes.h"
 #include "kestrin/core/repository.h"
 

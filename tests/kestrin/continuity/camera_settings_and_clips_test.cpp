@@ -78,18 +78,20 @@ TEST_F(CameraSettingsAndClips, AClipStoresItsDateTimesInTheirStoredFormsAndItsSt
     EXPECT_FALSE(loaded->isDirty());
 }
 
-TEST_F(CameraSettingsAndClips, ARefusedClipSaveStaysDirtySoTheNextSaveWritesIt) {
+TEST_F(CameraSettingsAndClips, ARefusedClipSaveIsPutBackAndALaterSaveWritesIt) {
     file.clip("clip", "link", "");
     const ClipPtr clip = loadRecord<Clip>(production(), QStringLiteral("clip"));
-    ASSERT_TRUE(clip->setComments(QStringLiteral("soft focus")));
     tarvo::test::forEachRefusedWrite(
         file,
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblClip BEGIN SELECT RAISE(ABORT, 'refused'); END",
         [&] {
+            ASSERT_TRUE(clip->setComments(QStringLiteral("soft focus")));
             EXPECT_FALSE(clip->save());
-            EXPECT_TRUE(clip->isDirty());
-            EXPECT_TRUE(clip->commentsIsDirty());
+            // Saved alone, a refused write puts the record back as the file holds it.
+            EXPECT_FALSE(clip->isDirty());
+            EXPECT_EQ(clip->comments(), QString());
         });
+    ASSERT_TRUE(clip->setComments(QStringLiteral("soft focus")));
     EXPECT_TRUE(clip->save());
     EXPECT_FALSE(clip->isDirty());
     EXPECT_EQ(file.queryText("SELECT Comments FROM tblClip"), QStringLiteral("soft focus"));

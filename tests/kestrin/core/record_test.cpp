@@ -4,6 +4,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/master_sample.h"
 #include "kestrin_test/records/sample.h"
@@ -231,7 +232,7 @@ TEST_F(RecordTest, FieldsThatAreNotColumnsAreNeverStoredNorDirty) {
     EXPECT_EQ(sample->codesOfDay(), QStringList({QStringLiteral("W"), QStringLiteral("H")}));
 }
 
-TEST_F(RecordTest, FailedSaveIsLoggedAndLeavesTheRecordDirty) {
+TEST_F(RecordTest, FailedSaveAloneIsLoggedAndPutsTheRecordBackAsTheFileHoldsIt) {
     publish();
     auto sample = insertedSample("Key", "Value");
     const qsizetype loggedBefore = changeLog().size();
@@ -240,17 +241,94 @@ TEST_F(RecordTest, FailedSaveIsLoggedAndLeavesTheRecordDirty) {
         "END");
     sample->setSampleValue(QStringLiteral("Lost?"));
     EXPECT_FALSE(sample->save());
-    EXPECT_TRUE(sample->isDirty());
-    EXPECT_TRUE(sample->sampleValueIsDirty());
+    EXPECT_FALSE(sample->isDirty());
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Value"));
     EXPECT_EQ(changeLog().size(), loggedBefore);
 
     m_file.execute("DROP TRIGGER refuse");
+    sample->setSampleValue(QStringLiteral("Kept"));
     EXPECT_TRUE(sample->save());
     EXPECT_FALSE(sample->isDirty());
-    EXPECT_EQ(m_file.queryText("SELECT SampleValue FROM tblSample"), QStringLiteral("Lost?"));
+    EXPECT_EQ(m_file.queryText("SELECT SampleValue FROM tblSample"), QStringLiteral("Kept"));
 }
 
-TEST_F(RecordTest, AWriteThatFindsNoRowFailsAndKeepsTheChangeDirty) {
+// Every write of a published file and its change-log rows are kept together: when the log row
+// cannot be written, the row and the record in memory stay as they were.
+class RecordChangeLogRefusedTest : public RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        publish();
+        m_sample = insertedSample("Key", "Value");
+        m_file.execute("UPDATE tblDataChangeLog SET ServerBatchID = 7, BatchUUID = 'sent'");
+        m_file.execute(
+            "CREATE TRIGGER refuseLog BEFORE INSERT ON tblDataChangeLog BEGIN SELECT "
+            "RAISE(ABORT, 'log refused'); END");
+        m_logged = m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog");
+    }
+    qint64 logged() { return m_file.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog"); }
+
+    SamplePtr m_sample;
+    qint64 m_logged = 0;
+};
+
+TEST_F(RecordChangeLogRefusedTest, ASaveIsNotKeptInFileNorMemory) {
+    m_sample->setSampleKey(QStringLiteral("Renamed"));
+    m_sample->setSampleValue(QStringLiteral("Changed"));
+    EXPECT_FALSE(m_sample->save());
+    EXPECT_EQ(m_file.queryText("SELECT SampleKey || '/' || SampleValue FROM tblSample"),
+              QStringLiteral("Key/Value"));
+    EXPECT_EQ(m_sample->sampleKey(), QStringLiteral("Key"));
+    EXPECT_EQ(m_sample->sampleValue(), QStringLiteral("Value"));
+    EXPECT_FALSE(m_sample->isDirty());
+    EXPECT_EQ(logged(), m_logged);
+}
+
+TEST_F(RecordChangeLogRefusedTest, AnInsertAndASoftDeleteAreNotKept) {
+    auto added = std::make_shared<Sample>();
+    added->setSampleKey(QStringLiteral("New"));
+    EXPECT_FALSE(added->insertIntoDatabase(*m_production, true));
+    EXPECT_TRUE(added->key().isEmpty());
+    EXPECT_EQ(m_file.queryInteger("SELECT COUNT(*) FROM tblSample"), 1);
+
+    EXPECT_FALSE(m_sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group")));
+    EXPECT_EQ(m_sample->deletedFlag(), 0);
+    EXPECT_EQ(m_file.queryInteger("SELECT DeletedFlag FROM tblSample"), 0);
+    EXPECT_EQ(logged(), m_logged);
+}
+
+TEST_F(RecordChangeLogRefusedTest, TheProductionRowIsNotKept) {
+    m_production->setTitle(QStringLiteral("Renamed"));
+    EXPECT_FALSE(m_production->save());
+    EXPECT_EQ(m_file.queryText("SELECT Title FROM tblProduction"), QStringLiteral("Test"));
+    EXPECT_EQ(logged(), m_logged);
+}
+
+TEST_F(RecordChangeLogRefusedTest, InsideAUnitOfWorkTheWholeActionGoesBack) {
+    m_file.execute("DROP TRIGGER refuseLog");
+    auto other = insertedSample("Other", "Two");
+    m_file.execute(QStringLiteral("CREATE TRIGGER refuseLog BEFORE INSERT ON tblDataChangeLog "
+                                  "WHEN NEW.RecordUUID = '%1' BEGIN SELECT RAISE(ABORT, 'log "
+                                  "refused'); END")
+                       .arg(m_sample->key()));
+    m_logged = logged();
+    {
+        UnitOfWork work(*m_production);
+        other->setSampleValue(QStringLiteral("Changed too"));
+        EXPECT_TRUE(work.save(other));
+        m_sample->setSampleValue(QStringLiteral("Changed"));
+        EXPECT_FALSE(work.save(m_sample));
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(m_file.queryText("SELECT group_concat(SampleValue, '/') FROM (SELECT SampleValue "
+                               "FROM tblSample ORDER BY SampleKey)"),
+              QStringLiteral("Value/Two"));
+    EXPECT_EQ(m_sample->sampleValue(), QStringLiteral("Value"));
+    EXPECT_EQ(other->sampleValue(), QStringLiteral("Two"));
+    EXPECT_EQ(logged(), m_logged);
+}
+
+TEST_F(RecordTest, AWriteThatFindsNoRowFailsAndIsNotKept) {
     publish();
     auto sample = insertedSample("Key", "Value");
     const qsizetype loggedBefore = changeLog().size();
@@ -264,8 +342,9 @@ TEST_F(RecordTest, AWriteThatFindsNoRowFailsAndKeepsTheChangeDirty) {
 
     sample->setSampleValue(QStringLiteral("Lost?"));
     EXPECT_FALSE(sample->save());
-    EXPECT_TRUE(sample->sampleValueIsDirty());
-    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Lost?"));
+    // No row to read again: the record takes back the values it held before the change.
+    EXPECT_FALSE(sample->sampleValueIsDirty());
+    EXPECT_EQ(sample->sampleValue(), QStringLiteral("Value"));
     EXPECT_FALSE(sample->deleteFromDatabaseWithGroupUUID(QStringLiteral("group")));
     EXPECT_EQ(sample->deletedFlag(), 0);
     m_production->setTitle(QStringLiteral("Renamed"));

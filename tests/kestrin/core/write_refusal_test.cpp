@@ -58,10 +58,11 @@ TEST_F(WriteRefusalTest, WhileAnotherConnectionWritesEveryWriteIsRefusedAtOnce) 
         }
         EXPECT_EQ(m_sample->sampleValue(), QStringLiteral("one"));
         EXPECT_FALSE(m_sample->isDirty());
-        // A write of its own, outside a unit, is refused too, and keeps its change in memory.
+        // A write of its own, outside a unit, is refused too, and puts the record back as well.
         m_sample->setSampleValue(QStringLiteral("alone"));
         EXPECT_FALSE(m_sample->save());
-        EXPECT_TRUE(m_sample->isDirty());
+        EXPECT_EQ(m_sample->sampleValue(), QStringLiteral("one"));
+        EXPECT_FALSE(m_sample->isDirty());
         EXPECT_EQ(stored(), QStringLiteral("one"));
         EXPECT_EQ(busyWaits.count(), 0);
         EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(QLatin1Char('\n')).toStdString();

@@ -128,7 +128,7 @@ TEST_F(NewProductionFileTest, SeededRecords) {
     ASSERT_FALSE(participant.isEmpty());
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblUnitParticipant WHERE RecurringFlag = 1 AND "
-                    "ParticipantUUID = '" +
+                    "AddToAllStripsFlag = 1 AND ParticipantUUID = '" +
                         participant.toStdString() + "'"),
               1);
     EXPECT_EQ(scalar(db, "SELECT ScriptManagerParticipantUUID FROM tblEpisode"), participant);

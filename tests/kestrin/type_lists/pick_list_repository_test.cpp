@@ -1,6 +1,6 @@
 // The pick-list look-ups on a real new production: titles found in the kept caches in any letter
 // case, typed titles tested against the table in any script (deleted rows left out), titles by
-// key, and the highest sort order that a new entry follows.
+// key, the highest sort order that a new entry follows, and entries added in turn by an import.
 
 #include "kestrin/type_lists/pick_list_repository.h"
 
@@ -10,6 +10,8 @@
 #include "support/files/production_file.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 
 namespace kestrin {
 namespace {
@@ -145,6 +147,31 @@ TEST(PickListRepositoryTest, HighestSortOrderFollowsTheCacheIncludingNewEntries)
     const IntExtPtr first = addIntExt(production, QStringLiteral("EXT./INT."));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->sortOrder(), 1);
+}
+
+TEST(PickListRepositoryTest, EntriesAddedInTurnKeepTheListInOrderAndAreFoundByTitle) {
+    // An import's way: the titles read once, new entries given the orders after the highest.
+    tarvo::test::ProductionFile file;
+    ASSERT_TRUE(file.isOpen());
+    Production& production = file.production();
+    const QHash<QString, QString> keys = dayNightUUIDsByTitle(production);
+    EXPECT_EQ(keys.value(QStringLiteral("NIGHT")),
+              dayNightUUIDForTitle(production, QStringLiteral("night")));
+    qint64 order = maxDayNightSortOrder(production);
+    const DayNightPtr dawn = addDayNight(production, QStringLiteral("DAWN 2"), ++order);
+    const DayNightPtr later = addDayNight(production, QStringLiteral("DAWN 3"), ++order);
+    ASSERT_TRUE(dawn && later);
+    EXPECT_EQ(dayNightUUIDsByTitle(production).value(QStringLiteral("DAWN 3")), later->key());
+    // An order that does not follow the last sorts the list: the entry stands by its order.
+    const DayNightPtr first = addDayNight(production, QStringLiteral("FIRST LIGHT"), 0);
+    ASSERT_TRUE(first);
+    std::vector<qint64> orders;
+    for (const RecordPtr& record : production.cache(DayNight::tableDef()).records()) {
+        orders.push_back(static_cast<const DayNight&>(*record).sortOrder());
+    }
+    EXPECT_TRUE(std::is_sorted(orders.begin(), orders.end()));
+    EXPECT_EQ(production.cache(DayNight::tableDef()).records().front(), first);
+    EXPECT_EQ(production.cache(DayNight::tableDef()).records().back(), later);
 }
 
 }  // namespace

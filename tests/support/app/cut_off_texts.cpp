@@ -205,27 +205,46 @@ public:
             return;
         }
         // The painter's own clip: a text drawn in a rectangle, a cell. A row the view shows in
-        // part is cut by the viewport, which is no clip of the painter's: it is scrolled to.
+        // part is cut by the viewport, which is no clip of the painter's: it is scrolled to. A
+        // table with spans clips its cells to the viewport all the same, so a clip edge on the
+        // viewport's edge cuts nothing either.
         const QRectF run(point.x(), point.y() - item.ascent(), item.width(),
                          item.ascent() + item.descent());
-        const QRectF clip = drawing->clipBoundingRect();
+        const QRectF painted = drawing->clipBoundingRect();
+        QRectF clip = painted;
+        const QRectF area(QPointF(0, 0), m_area);
+        if (clip.left() <= area.left() + 0.5) {
+            clip.setLeft(-INT_MAX);
+        }
+        if (clip.top() <= area.top() + 0.5) {
+            clip.setTop(-INT_MAX);
+        }
+        if (clip.right() >= area.right() - 0.5) {
+            clip.setRight(INT_MAX);
+        }
+        if (clip.bottom() >= area.bottom() - 0.5) {
+            clip.setBottom(INT_MAX);
+        }
         if (run.left() < clip.left() - 0.5 || run.right() > clip.right() + 0.5) {
             m_cut.append(QStringLiteral("“%1”: needs %2, has %3")
                              .arg(text)
                              .arg(qCeil(run.width()))
-                             .arg(qFloor(clip.width())));
+                             .arg(qFloor(painted.width())));
         } else if (run.top() < clip.top() - 0.5 || run.bottom() > clip.bottom() + 0.5) {
             m_cut.append(QStringLiteral("“%1”: needs %2 high, has %3")
                              .arg(text)
                              .arg(qCeil(run.height()))
-                             .arg(qFloor(clip.height())));
+                             .arg(qFloor(painted.height())));
         }
     }
     Type type() const override { return QPaintEngine::User; }
     const QStringList& cut() const { return m_cut; }
+    // The painted widget's size.
+    void setArea(const QSizeF& area) { m_area = area; }
 
 private:
     QStringList m_cut;
+    QSizeF m_area;
 };
 
 // A device of the widget's size and resolution whose painting goes to the recorder.
@@ -234,6 +253,7 @@ public:
     explicit CutTextDevice(const QWidget& widget)
         : m_metrics(widget.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32) {
         m_metrics.setDevicePixelRatio(1.0);
+        m_recorder.setArea(widget.size());
     }
     QPaintEngine* paintEngine() const override { return &m_recorder; }
     const QStringList& cut() const { return m_recorder.cut(); }

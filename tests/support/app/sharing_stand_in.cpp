@@ -148,6 +148,7 @@ QString SharingStandIn::parseUpdate(const QHash<QString, QString>& values) {
     }
     Batch batch;
     batch.number = m_nextBatch++;
+    batch.batchUUID = value(values, kestrin::TRSOAPBatchUUID);
     batch.records = file.records;
     for (const QString& name : file.blobNames()) {
         const QByteArray blob = fetch(container, name);

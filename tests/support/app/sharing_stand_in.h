@@ -44,6 +44,7 @@ public:
 
     struct Batch {
         qint64 number = 0;
+        QString batchUUID;
         std::vector<kestrin::ChangeRecord> records;
         std::vector<kestrin::ChangeFileBlob> blobs;
     };

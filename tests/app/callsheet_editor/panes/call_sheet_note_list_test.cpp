@@ -4,11 +4,13 @@
 
 #include "app/callsheet_editor/panes/call_sheet_note_list.h"
 #include "app/callsheet_panels/call_sheet_note_row.h"
+#include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
 #include "support/files/production_file.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
 
 namespace tarvo {
 namespace {
@@ -180,6 +182,25 @@ TEST(CallSheetNoteRow, HeightIsTheTextHeightPlusFourCutAndAtLeast22) {
     EXPECT_EQ(callSheetNoteRowHeightForTextHeight(19.5f), 23);
     EXPECT_EQ(callSheetNoteRowHeightForTextHeight(40.0f), 44);
     EXPECT_EQ(callSheetNoteRowHeightForTextHeight(40.7f), 44);
+}
+
+// A footnote that wraps gets a row holding every line the row paints of it on the screen, in a
+// font of any size (a note's own size too).
+TEST(CallSheetNoteRow, AWrappedNoteGetsARowForEveryLineItPaints) {
+    const QString text = QStringLiteral(
+        "Company moves to the harbour after lunch; parking is on the east quay, and the "
+        "ferry crossing is at 14:30 sharp for every department.");
+    for (const int size : {9, 12, 18}) {
+        const QFont font = kestrin::systemFont(size, false);
+        const int width = 200;
+        const QRect painted = QFontMetrics(font).boundingRect(
+            QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        ASSERT_GT(painted.height(), 2 * QFontMetrics(font).lineSpacing()) << size;
+        // The row paints its text 2 below its top and 2 above its bottom.
+        EXPECT_GE(callSheetNoteRowHeight(text, static_cast<float>(width), font) - 4,
+                  painted.height())
+            << size;
+    }
 }
 
 // An extra type's note: 28 points for a short text, else the text's height with its margins.

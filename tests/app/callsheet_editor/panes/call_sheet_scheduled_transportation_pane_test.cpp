@@ -111,9 +111,12 @@ TEST(CallSheetScheduledTransportationPane, AChangedTimeMovesItsRowAndAnUnreadabl
     TransportationFixture f;
     const auto actor = kestrin::getRecordForUUID<kestrin::ScheduledTransportation>(
         f.file.production(), QStringLiteral("actor"));
-    EXPECT_EQ(TransportationRowEdits::setTime(*actor, QStringLiteral("5:15 AM")),
-              TransportationRowEdits::TimeEdit::Saved);
-    EXPECT_EQ(actor->time(), QStringLiteral("05:15:00"));
+    TransportationRowEdits edits(f.file.production());
+    EXPECT_EQ(edits.edit(*actor, TransportationRowEdits::Field::Time, QStringLiteral("5:15 AM")),
+              TransportationRowEdits::Edit::Stored);
+    EXPECT_EQ(f.file.queryText("SELECT Time FROM tblScheduledTransportation WHERE "
+                               "ScheduledTransportationUUID = 'actor'"),
+              QStringLiteral("1970-01-01 05:15:00"));
 }
 
 TEST(CallSheetScheduledTransportationPane, ATypeIsFoundIgnoringCaseOrAddedWhenTheUserSaysYes) {

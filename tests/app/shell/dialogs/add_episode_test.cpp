@@ -9,6 +9,7 @@
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/scenes/episode_writes.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>
@@ -85,12 +86,12 @@ TEST_F(AddEpisodeTest, NumbersAreCheckedBeforeTheUnitAndIgnoringCase) {
 }
 
 TEST_F(AddEpisodeTest, SortOrdersFollowTheHighestUndeletedEpisode) {
-    EXPECT_EQ(AddEpisodeForm::nextSortOrder(production()), 1);
+    EXPECT_EQ(kestrin::nextEpisodeSortOrder(production()), 1);
     addEpisode(QStringLiteral("1"), 1);
     addEpisode(QStringLiteral("2"), 2);
     addEpisode(QStringLiteral("5"), 5);
     addEpisode(QStringLiteral("gone"), 40, true);
-    EXPECT_EQ(AddEpisodeForm::nextSortOrder(production()), 6);
+    EXPECT_EQ(kestrin::nextEpisodeSortOrder(production()), 6);
 }
 
 TEST_F(AddEpisodeTest, TheNewEpisodeIsWrittenWithItsUnitAndScriptManager) {

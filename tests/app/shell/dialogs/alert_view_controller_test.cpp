@@ -1,6 +1,6 @@
 // Tests of the alert dialog: button numbering and captions, the default button and Return, the
 // modal run (over a window that goes away while it runs too), the popover and sheet forms and
-// their ownership.
+// their ownership; the popover's place and the click that closes it.
 
 #include "app/shell/dialogs/alert_view_controller.h"
 
@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <vector>
 
@@ -258,6 +259,63 @@ TEST(AlertViewControllerTest, ASheetIsWindowModalAndDismissedByItsOwner) {
     flushDeletes();
     EXPECT_TRUE(watchedSheet.isNull());
     EXPECT_TRUE(watched.isNull());
+}
+
+// A window with a button, and a popover beside it or, with a sheet, beside the sheet that blocks
+// the window.
+struct PopoverOverWindow {
+    explicit PopoverOverWindow(bool overSheet = false) {
+        window.setGeometry(100, 100, 300, 200);
+        button = new QPushButton(QStringLiteral("Beneath"), &window);
+        button->setGeometry(20, 20, 120, 40);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QWidget* anchor = &window;
+        if (overSheet) {
+            sheet = new QDialog(&window);
+            sheet->setWindowModality(Qt::WindowModal);
+            sheet->setGeometry(500, 100, 200, 100);
+            sheet->open();
+            anchor = sheet;
+        }
+        popover = new Popover(&window);
+        popover->setContentWidget(new QPushButton(QStringLiteral("Content")));
+        QObject::connect(popover, &Popover::closed, [this] { ++closings; });
+        popover->showRelativeToRect(QRect(160, 20, 20, 20), anchor);
+    }
+    // A click as the window system gives it: to the window, which hands it to the open popup.
+    void clickButton() {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->geometry().center());
+    }
+    QWidget window;
+    QPushButton* button = nullptr;
+    QDialog* sheet = nullptr;
+    QPointer<Popover> popover;
+    int clicks = 0;
+    int closings = 0;
+};
+
+// The click that closes a popover reaches what it lands on, as though no popover had been there.
+TEST(PopoverTest, TheClickThatClosesItGoesOnToTheWindowBeneath) {
+    PopoverOverWindow shown;
+    ASSERT_EQ(QApplication::activePopupWidget(), shown.popover);
+    shown.clickButton();
+    EXPECT_EQ(shown.closings, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(shown.clicks, 1);
+    shown.clickButton();
+    EXPECT_EQ(shown.clicks, 2);
+}
+
+// ... but not past a modal sheet that blocks that window.
+TEST(PopoverTest, TheClosingClickDoesNotReachAWindowBlockedByASheet) {
+    PopoverOverWindow shown(true);
+    ASSERT_EQ(QApplication::activePopupWidget(), shown.popover);
+    shown.clickButton();
+    EXPECT_EQ(shown.closings, 1);
+    EXPECT_EQ(shown.clicks, 0);
 }
 
 TEST(PopoverTest, PlacesItselfOnTheChosenSideOfItsAnchor) {

@@ -158,6 +158,40 @@ TEST_F(ReportPageSettingsTest, TheNextUseShowsTheStoredSettingsWithTheNewFile) {
     EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/second.pdf"));
 }
 
+TEST_F(ReportPageSettingsTest, ARefusedSaveKeepsTheStoredMarginsAndPaperTogether) {
+    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        margins.setMargins(0.6, 0.6, 0.6, 0.6);
+    });
+    ASSERT_NE(ReportPageSettings::masterReportSettingForReport(m_file.masterData(),
+                                                               QString::fromLatin1(TRReportDooD),
+                                                               QStringLiteral("/tmp/first.pdf")),
+              nullptr);
+    // The paper's archive is written before the margins, which the file refuses.
+    m_file.file().execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF TopMargin ON tblMasterReportSetting BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END"));
+    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
+        printer.setPageSize(QPageSize(QPageSize::Legal));
+        margins.setMargins(1.0, 1.0, 1.0, 1.0);
+        // The refusal's message answers itself.
+        QTimer::singleShot(0, [] {
+            if (QWidget* alert = QApplication::activeModalWidget()) {
+                alert->close();
+            }
+        });
+    });
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportDooD), QStringLiteral("/tmp/second.pdf"));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_FLOAT_EQ(setting->topMargin(), 0.6f);
+    EXPECT_FALSE(setting->isDirty());
+    QPrinter reread;
+    ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
+    EXPECT_EQ(reread.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/first.pdf"));
+}
+
 TEST_F(ReportPageSettingsTest, MarginsLeavingLessThanAnInchAreRefusedAndTheStoredOnesKept) {
     // Stored first: the margins and paper the refusals must leave alone.
     answerPanel([](QPrinter&, PageMarginsViewController& margins) {

@@ -1,0 +1,34 @@
+#include "kestrin/scenes/strip_continuity_day.h"
+
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip_scene.h"
+#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/strips/strip_field_edits.h"
+#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_scene_repository.h"
+
+namespace kestrin {
+
+bool setStripContinuityDay(Production& production, UnitOfWork& work, const StripPtr& strip,
+                           const QString& day, const ScenePtr& onlyScene) {
+    if (!setStripText(work, strip, StripTextColumn::ContinuityDay, day)) {
+        return false;
+    }
+    if (!onlyScene) {
+        return true;
+    }
+    RetainedRecords<StripScene> links(production);
+    retainStripScenesForSceneUUID(production, links.list(), onlyScene->sceneUUID());
+    if (links.list().size() == 1) {
+        work.touch(onlyScene);
+        onlyScene->setScriptDay(strip->continuityDay());
+        if (!work.save(onlyScene)) {
+            return false;
+        }
+    }
+    work.postAfterCommit(QString::fromLatin1(TRSceneContinuityDayChangedNotification), nullptr,
+                         {{QString::fromLatin1(kSceneUUIDKey), onlyScene->sceneUUID()}});
+    return true;
+}
+
+}  // namespace kestrin

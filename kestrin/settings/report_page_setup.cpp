@@ -1,0 +1,23 @@
+#include "kestrin/settings/report_page_setup.h"
+
+#include "kestrin/core/record_change.h"
+#include "kestrin/settings/master_report_settings.h"
+
+namespace kestrin {
+
+bool setReportPageSetup(UnitOfWork& work, const MasterReportSettingPtr& setting,
+                        const QByteArray& printSettings, const ReportMargins& margins) {
+    if (!setting) {
+        return work.check(false);
+    }
+    // The archive lies outside the record's columns; it is kept or rolled back with them.
+    savePrinterSettingsFromData(*setting, printSettings);
+    return writeRecordChange(work, setting, [&](MasterReportSetting& record) {
+        record.setTopMargin(margins.top);
+        record.setBottomMargin(margins.bottom);
+        record.setLeftMargin(margins.left);
+        record.setRightMargin(margins.right);
+    });
+}
+
+}  // namespace kestrin

@@ -1,0 +1,101 @@
+#include "kestrin/strips/strip_field_edits.h"
+
+#include "kestrin/strips/strip_editor_notifications.h"
+#include "kestrin/strips/strip_notifications.h"
+
+namespace kestrin {
+
+namespace {
+
+QString latin(const char* text) {
+    return QString::fromLatin1(text);
+}
+
+int columnOf(StripTextColumn column) {
+    switch (column) {
+        case StripTextColumn::Title:
+            return Strip::kTitle;
+        case StripTextColumn::Description:
+            return Strip::kDescription;
+        case StripTextColumn::IntExt:
+            return Strip::kIntExtUUID;
+        case StripTextColumn::SceneLocation:
+            return Strip::kSceneLocationUUID;
+        case StripTextColumn::DayNight:
+            return Strip::kDayNightUUID;
+        case StripTextColumn::ContinuityDay:
+            return Strip::kContinuityDay;
+        case StripTextColumn::Location:
+            return Strip::kLocationUUID;
+        case StripTextColumn::ScheduledTime:
+            return Strip::kScheduledTime;
+        case StripTextColumn::CompletedDate:
+            return Strip::kCompletedDate;
+    }
+    return Strip::kTitle;
+}
+
+int columnOf(StripMinutesColumn column) {
+    switch (column) {
+        case StripMinutesColumn::Setup:
+            return Strip::kEstimatedSetupMinutes;
+        case StripMinutesColumn::Duration:
+            return Strip::kDurationMinutes;
+        case StripMinutesColumn::Breakdown:
+            return Strip::kEstimatedBreakdownMinutes;
+    }
+    return Strip::kDurationMinutes;
+}
+
+// Saves the strip changed by `change` and announces it, with `alsoPosted` when given.
+template <class Change>
+bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
+                 const char* alsoPosted = nullptr) {
+    if (!strip) {
+        return work.check(false);
+    }
+    work.touch(strip);
+    if (!change(*strip) || !work.save(strip)) {
+        return work.check(false);
+    }
+    if (alsoPosted) {
+        work.postAfterCommit(latin(alsoPosted), strip,
+                             {{latin(kStripUUIDKey), strip->stripUUID()}});
+    }
+    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    return true;
+}
+
+}  // namespace
+
+bool setStripText(UnitOfWork& work, const StripPtr& strip, StripTextColumn column,
+                  const QString& value) {
+    return changeStrip(
+        work, strip, [&](Strip& record) { return record.setTextAt(columnOf(column), value); },
+        column == StripTextColumn::Title ? TRStripTitleChangedNotification : nullptr);
+}
+
+bool setStripMinutes(UnitOfWork& work, const StripPtr& strip, StripMinutesColumn column,
+                     qint64 minutes) {
+    return changeStrip(
+        work, strip, [&](Strip& record) { return record.setIntegerAt(columnOf(column), minutes); });
+}
+
+bool setStripEighths(UnitOfWork& work, const StripPtr& strip, qint64 eighths) {
+    return changeStrip(
+        work, strip, [&](Strip& record) { return record.setStripEighths(eighths); },
+        TRStripEighthsChangedNotification);
+}
+
+bool setStripCharacterPrep(UnitOfWork& work, const StripCharacterPtr& character, qint64 prepMinutes,
+                           const QString& notes) {
+    if (!character) {
+        return work.check(false);
+    }
+    work.touch(character);
+    character->setPrepMinutes(prepMinutes);
+    character->setNotes(notes);
+    return work.save(character);
+}
+
+}  // namespace kestrin

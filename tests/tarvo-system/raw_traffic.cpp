@@ -1,0 +1,156 @@
+#include "raw_traffic.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+#include "kestrin/online/soap_keys.h"
+#include "service_calls.h"
+
+namespace tarvo::test {
+
+namespace {
+
+// No connection of a test waits longer than this for its answer.
+constexpr int kLongestAnswerMilliseconds = 60'000;
+
+// Status and body of a whole response; nothing while it is incomplete.
+std::optional<RawAnswer> parsed(const QByteArray& bytes) {
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> lines = bytes.left(headEnd).split('\n');
+    RawAnswer answer;
+    answer.status = lines.constFirst().split(' ').value(1).toInt();
+    qsizetype length = 0;
+    for (const QByteArray& line : lines) {
+        if (line.toLower().startsWith("content-length:")) {
+            length = line.mid(15).trimmed().toLongLong();
+        }
+    }
+    if (bytes.size() < headEnd + 4 + length) {
+        return std::nullopt;
+    }
+    answer.body = bytes.mid(headEnd + 4, length);
+    answer.answered = true;
+    return answer;
+}
+
+}  // namespace
+
+RawTraffic::RawTraffic(quint16 port) : m_port(port) {}
+
+RawTraffic::~RawTraffic() {
+    for (QTcpSocket* socket : std::as_const(m_held)) {
+        socket->abort();
+    }
+}
+
+QTcpSocket* RawTraffic::open(const QHostAddress& from) {
+    auto* socket = new QTcpSocket(this);
+    if (from != QHostAddress(QHostAddress::LocalHost)) {
+        socket->bind(from);
+    }
+    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_port);
+    return socket;
+}
+
+int RawTraffic::send(const QByteArray& bytes, const QHostAddress& from,
+                     std::function<void(const RawAnswer&)> done) {
+    const int index = int(m_answers.size());
+    m_answers.append(RawAnswer{});
+    ++m_pending;
+    QTcpSocket* socket = open(from);
+    auto received = std::make_shared<QByteArray>();
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto finished = std::make_shared<bool>(false);
+    clock->start();
+    const auto finish = [this, index, socket, received, clock, finished, done] {
+        if (*finished) {
+            return;
+        }
+        *finished = true;
+        RawAnswer answer = parsed(*received).value_or(RawAnswer{});
+        answer.milliseconds = clock->elapsed();
+        m_answers[index] = answer;
+        --m_pending;
+        socket->deleteLater();
+        if (done) {
+            done(answer);
+        }
+    };
+    connect(socket, &QTcpSocket::connected, socket, [socket, bytes] { socket->write(bytes); });
+    connect(socket, &QTcpSocket::readyRead, socket, [socket, received, finish] {
+        received->append(socket->readAll());
+        if (parsed(*received)) {
+            finish();
+        }
+    });
+    connect(socket, &QTcpSocket::disconnected, socket, finish);
+    connect(socket, &QTcpSocket::errorOccurred, socket, finish);
+    QTimer::singleShot(kLongestAnswerMilliseconds, socket, finish);
+    return index;
+}
+
+void RawTraffic::hold(const QByteArray& bytes, const QHostAddress& from) {
+    QTcpSocket* socket = open(from);
+    connect(socket, &QTcpSocket::connected, socket, [socket, bytes] { socket->write(bytes); });
+    // Whatever the server answers is read and dropped, so that its close is seen.
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->readAll(); });
+    m_held.append(socket);
+}
+
+bool RawTraffic::waitForAll(int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (m_pending > 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return m_pending == 0;
+}
+
+void RawTraffic::pass(int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+}
+
+int RawTraffic::heldClosed() const {
+    int closed = 0;
+    for (const QTcpSocket* socket : m_held) {
+        closed += socket->state() == QAbstractSocket::UnconnectedState ? 1 : 0;
+    }
+    return closed;
+}
+
+qint64 peakResidentMiB(qint64 processId) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+        }
+    }
+    return -1;
+}
+
+QByteArray logInRequest(const QString& login, const QString& password,
+                        const QString& deviceSecret) {
+    return httpRequestBytes(
+        kestrin::SoapOperationId::validateLogin,
+        {{QString::fromLatin1(kestrin::TRSOAPLogin), login},
+         {QString::fromLatin1(kestrin::TRSOAPPassword), password},
+         {QString::fromLatin1(kestrin::TRSOAPTarvoSystemUserUUID), QString()},
+         {QString::fromLatin1(kestrin::TRSOAPDeviceID), deviceSecret},
+         {QString::fromLatin1(kestrin::TRSOAPAppNumber), QStringLiteral("1")},
+         {QString::fromLatin1(kestrin::TRSOAPDeviceType), QStringLiteral("1")}});
+}
+
+}  // namespace tarvo::test

@@ -1,0 +1,67 @@
+// Hostile and ordinary traffic to a server program on this machine, written straight onto
+// connections of their own: many requests at once, requests from another loopback address, bodies
+// left unfinished, and how long each answer took. Every connection is bounded in time and closed
+// when the object goes.
+
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QTcpSocket;
+
+namespace tarvo::test {
+
+// What one connection got back.
+struct RawAnswer {
+    bool answered = false;  // a whole response arrived before the connection ended
+    int status = 0;         // its HTTP status
+    QByteArray body;
+    qint64 milliseconds = -1;  // from the first byte sent to the end of the response
+};
+
+class RawTraffic : public QObject {
+public:
+    // The server listens on `port` of 127.0.0.1.
+    explicit RawTraffic(quint16 port);
+    ~RawTraffic() override;
+
+    // Sends `bytes` on a new connection from `from`; `done` runs with the answer once the
+    // server closes the connection (or the wait runs out). Answers are collected in order of
+    // sending.
+    int send(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost,
+             std::function<void(const RawAnswer&)> done = {});
+    // Opens a connection that sends `bytes` and then keeps it open without sending more.
+    void hold(const QByteArray& bytes, const QHostAddress& from = QHostAddress::LocalHost);
+
+    // Runs the event loop until every sent request is answered or `milliseconds` passed; false
+    // when some are still waiting.
+    bool waitForAll(int milliseconds);
+    // Runs the event loop for `milliseconds`.
+    void pass(int milliseconds);
+
+    const QList<RawAnswer>& answers() const { return m_answers; }
+    // The connections that hold unfinished requests, and how many of them the server closed.
+    int heldClosed() const;
+
+private:
+    QTcpSocket* open(const QHostAddress& from);
+
+    quint16 m_port;
+    QList<RawAnswer> m_answers;
+    QList<QTcpSocket*> m_held;
+    int m_pending = 0;
+};
+
+// The peak resident memory of the process (VmHWM of /proc), in MiB; -1 when it cannot be read.
+qint64 peakResidentMiB(qint64 processId);
+
+// A log-in request from a client: its login, password and device as the log-in window sends them.
+QByteArray logInRequest(const QString& login, const QString& password,
+                        const QString& deviceSecret = {});
+
+}  // namespace tarvo::test
