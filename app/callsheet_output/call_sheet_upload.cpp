@@ -12,6 +12,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_services.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/password_confirmation.h"
 #include "blob-client/blob_address.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -168,12 +169,14 @@ void CallSheetUpload::stored(bool ok, const QString& error) {
         {key(kestrin::TRSOAPStripBoardDayUUID), m_stripBoardDayUUID},
         {key(kestrin::TRSOAPAttachmentsList), CallSheetUploadPlan::attachmentsList(m_sent)},
         {key(kestrin::TRSOAPCallSheetDate), m_callSheetDate}};
-    const std::optional<kestrin::TarvSOAPRequest> uploaded =
+    std::optional<kestrin::TarvSOAPRequest> uploaded =
         kestrin::TRScheduleRequests(m_transport.configuration()).callSheetUploaded(values);
     if (!uploaded) {
         fail(kestrin::localizedString("The request could not be made."));
         return;
     }
+    // The confirmation carries no password: the logged-in device names the uploader.
+    uploaded->setCallerDevice(DeviceSecret::current());
     m_transport.sendAsync(*uploaded, this, [this](const ServiceReply& reply) {
         if (!reply.ok) {
             fail(reply.errorMessage);

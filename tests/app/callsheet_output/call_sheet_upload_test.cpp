@@ -20,6 +20,7 @@
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
 #include "blob-client/blob_address.h"
@@ -63,7 +64,12 @@ protected:
         account.lastName = QStringLiteral("Virtanen");
         account.email = QStringLiteral("aino@example.com");
         account.dataMethod = QStringLiteral("2");
-        ASSERT_TRUE(AccountClient(*m_transport).createAccount(account).succeeded());
+        const CreateAccountResult created = AccountClient(*m_transport).createAccount(account);
+        ASSERT_TRUE(created.succeeded());
+        // Logged in on this device, as the application is when it distributes: the upload's
+        // confirmation names its device.
+        m_deviceID = created.deviceID;
+        DeviceSecret::store(m_deviceID);
         m_day = m_fixture.addShootDay(1);
         QFile file(m_filePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -151,6 +157,7 @@ protected:
     system::BlobStoreSettings m_settings;
     std::unique_ptr<InProcessTransport> m_transport;
     QString m_day;
+    QString m_deviceID;
     QStringList m_messages;
 };
 
@@ -253,6 +260,8 @@ TEST_F(CallSheetUploadTest, TheApplicationStepLogsInFirstAndACancelUploadsNothin
     ShellFixture shell;
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
+    // The shell's home starts without a device secret: the user logged in on this device.
+    DeviceSecret::store(m_deviceID);
     ASSERT_TRUE(kestrin::UserDefaults::standard()
                     .stringForKey(QString::fromLatin1(TRBlobStorageSetting))
                     .isEmpty());
@@ -287,6 +296,8 @@ TEST_F(CallSheetUploadTest, DistributeWithTheLocalServiceUploadsTheCallSheet) {
     ShellFixture shell;
     shell.app().setTransport(std::make_unique<InProcessTransport>(system::SystemServiceOptions{
         .databasePath = m_serviceDatabase, .scramblerKey = {}, .latestApplicationVersion = {}}));
+    // The shell's home starts without a device secret: the user logged in on this device.
+    DeviceSecret::store(m_deviceID);
     const QString storyboard = QString::fromLatin1(kLoginStoryboard);
     const QString identifier = QString::fromLatin1(kLoginWindowIdentifier);
     shell.app().windows().registerFactory(storyboard, identifier, [](Document*) {
