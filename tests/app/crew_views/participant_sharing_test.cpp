@@ -430,12 +430,24 @@ TEST_F(ParticipantSharingTest, RemovalFailureShowsItsReason) {
                   QStringLiteral("Unable to cancel data sharing due to:\n\n") + c.reason);
     }
 
-    // A participant the service never saw: its refusal is shown at the delete button.
+    // The service's refusal is shown at the delete button: to a user of a production it does not
+    // share, whoever the participant; then, once an invitation shares it, for a participant the
+    // service never saw.
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
     flows.removeDeletedParticipantFromDataSharing(QStringLiteral("never-invited"));
     ASSERT_TRUE(test::waitFor([&]() { return !ui.messages.isEmpty(); }));
+    EXPECT_TRUE(ui.messages.front().endsWith(QStringLiteral("You do not share this production.")))
+        << ui.messages.front().toStdString();
+
+    addPerson(a, QStringLiteral("rey"), kestrin::kDataSharingInvitationPending);
+    flows.inviteParticipants();
+    finish(flows);
+    ui.messages.clear();
+    flows.removeDeletedParticipantFromDataSharing(QStringLiteral("never-invited"));
+    ASSERT_TRUE(test::waitFor([&]() { return !ui.messages.isEmpty(); }));
     EXPECT_TRUE(ui.messages.front().endsWith(
-        QStringLiteral("This participant does not share this production.")));
+        QStringLiteral("This participant does not share this production.")))
+        << ui.messages.front().toStdString();
 }
 
 TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheServiceRemoved) {
