@@ -11,7 +11,7 @@ bool saveElement(UnitOfWork& work, const ElementPtr& element) {
 bool setElementDescription(UnitOfWork& work, const ElementPtr& element,
                            const QString& description) {
     return writeRecordChange(work, element,
-                         [&](Element& record) { record.setDescription(description); });
+                             [&](Element& record) { record.setDescription(description); });
 }
 
 ElementPtr addElement(Production& production, const Participant& user, UnitOfWork& work) {

@@ -6,7 +6,7 @@ namespace kestrin {
 
 bool setSidesReturned(UnitOfWork& work, const SidesLogPtr& log, bool returned) {
     return writeRecordChange(work, log,
-                         [&](SidesLog& record) { record.setReturnedFlag(returned ? 1 : 0); });
+                             [&](SidesLog& record) { record.setReturnedFlag(returned ? 1 : 0); });
 }
 
 }  // namespace kestrin

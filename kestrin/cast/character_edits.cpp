@@ -13,7 +13,7 @@ bool changeCharacter(UnitOfWork& work, const CharacterPtr& character,
 bool setCharacterEpisode(UnitOfWork& work, const CharacterPtr& character,
                          const QString& episodeUUID) {
     return writeRecordChange(work, character,
-                         [&](Character& record) { record.setEpisodeUUID(episodeUUID); });
+                             [&](Character& record) { record.setEpisodeUUID(episodeUUID); });
 }
 
 CharacterPtr addCharacter(Production& production, UnitOfWork& work, const NewCharacter& values) {

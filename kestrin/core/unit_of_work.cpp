@@ -32,12 +32,21 @@ void UnitOfWork::touch(const RecordPtr& record) {
     }
 }
 
+void UnitOfWork::assertNotCommitted() const {
+    // After a kept commit the transaction is gone: a write would be kept alone, outside the
+    // action, and an announcement never posted. After a rollback writes are refused anyway.
+    Q_ASSERT_X(!m_finished || !m_ok, "UnitOfWork",
+               "a committed unit of work takes no further write or announcement");
+}
+
 bool UnitOfWork::save(const RecordPtr& record) {
+    assertNotCommitted();
     touch(record);
     return check(m_ok && record && record->save());
 }
 
 bool UnitOfWork::insert(const RecordPtr& record, bool generateID) {
+    assertNotCommitted();
     if (!m_ok || !record) {
         return check(false);
     }
@@ -46,11 +55,13 @@ bool UnitOfWork::insert(const RecordPtr& record, bool generateID) {
 }
 
 bool UnitOfWork::softDelete(const RecordPtr& record, const QString& deleteGroupUUID) {
+    assertNotCommitted();
     touch(record);
     return check(m_ok && record && record->deleteFromDatabaseWithGroupUUID(deleteGroupUUID));
 }
 
 bool UnitOfWork::check(bool written, const std::vector<RecordPtr>& touched) {
+    assertNotCommitted();
     for (const auto& record : touched) {
         touch(record);
     }
@@ -64,6 +75,7 @@ void UnitOfWork::onRollback(std::function<void()> restore) {
 
 void UnitOfWork::postAfterCommit(const QString& name, std::shared_ptr<const void> sender,
                                  const QVariantMap& userInfo) {
+    assertNotCommitted();
     const bool waiting =
         std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
             return pending.name == name && pending.sender == sender && pending.userInfo == userInfo;

@@ -83,6 +83,8 @@ private:
     };
 
     void restore();
+    // Debug builds: no write or announcement reaches a unit once it committed.
+    void assertNotCommitted() const;
 
     DatabaseObject& m_owner;
     Transaction m_transaction;

@@ -23,7 +23,8 @@ std::shared_ptr<A> keptPhoto(UnitOfWork& work, std::shared_ptr<A> photo,
     }
     const QString key = photo->key();
     auto refer = [&](P& record) { record.setHeadShotAttachmentUUID(key); };
-    if (!writeRecordChange(work, photo, [](A& record) { record.setDescription(kPhotoDescription); })) {
+    if (!writeRecordChange(work, photo,
+                           [](A& record) { record.setDescription(kPhotoDescription); })) {
         return nullptr;
     }
     if (!stored) {
@@ -85,13 +86,13 @@ MasterAttachmentPtr dropMasterParticipantPhoto(MasterData& masterData, UnitOfWor
 
 bool attachPhotoToPerson(UnitOfWork& work, const AttachmentPtr& photo, const QString& entityUUID) {
     return writeRecordChange(work, photo,
-                         [&](Attachment& record) { record.setEntityUUID(entityUUID); });
+                             [&](Attachment& record) { record.setEntityUUID(entityUUID); });
 }
 
 bool attachMasterPhotoToPerson(UnitOfWork& work, const MasterAttachmentPtr& photo,
                                const QString& entityUUID) {
     return writeRecordChange(work, photo,
-                         [&](MasterAttachment& record) { record.setEntityUUID(entityUUID); });
+                             [&](MasterAttachment& record) { record.setEntityUUID(entityUUID); });
 }
 
 bool bindParticipantToUser(UnitOfWork& work, const ParticipantPtr& participant, const QString& user,

@@ -20,7 +20,8 @@ bool moveAllIntoEpisode(Production& production, UnitOfWork& work, const QString&
     RetainedRecords<R> records(production);
     records.retainAll();
     for (const auto& record : records) {
-        if (!writeRecordChange(work, record, [&](R& moved) { moved.setEpisodeUUID(episodeUUID); })) {
+        if (!writeRecordChange(work, record,
+                               [&](R& moved) { moved.setEpisodeUUID(episodeUUID); })) {
             return false;
         }
     }

@@ -28,13 +28,14 @@ ScriptRevisionPtr addScriptRevision(Production& production, UnitOfWork& work,
 
 bool setScriptRevisionTitle(UnitOfWork& work, const ScriptRevisionPtr& revision,
                             const QString& title) {
-    return writeRecordChange(work, revision, [&](ScriptRevision& record) { record.setTitle(title); });
+    return writeRecordChange(work, revision,
+                             [&](ScriptRevision& record) { record.setTitle(title); });
 }
 
 bool setScriptRevisionDate(UnitOfWork& work, const ScriptRevisionPtr& revision,
                            const QString& date) {
     return writeRecordChange(work, revision,
-                         [&](ScriptRevision& record) { record.setRevisionDate(date); });
+                             [&](ScriptRevision& record) { record.setRevisionDate(date); });
 }
 
 }  // namespace kestrin

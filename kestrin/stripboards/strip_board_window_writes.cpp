@@ -27,7 +27,7 @@ bool fillBoardFromCopy(UnitOfWork& work, const StripBoardPtr& board, const Strip
 
 bool forgetStripBoardCalendar(UnitOfWork& work, const StripBoardPtr& board) {
     return writeRecordChange(work, board,
-                         [](StripBoard& record) { record.setCalendarUUID(QString()); });
+                             [](StripBoard& record) { record.setCalendarUUID(QString()); });
 }
 
 bool setStripBoardStripStyles(UnitOfWork& work, const StripBoardPtr& board,

@@ -71,7 +71,7 @@ bool saveUnitMember(Production& production, UnitOfWork& work, const ParticipantP
     if (existed) {
         if (participant->fileOwnerFlag() == 0 && boxes.fileOwner) {
             if (!writeRecordChange(work, participant,
-                               [](Participant& person) { person.setFileOwnerFlag(1); })) {
+                                   [](Participant& person) { person.setFileOwnerFlag(1); })) {
                 return false;
             }
             if (memberStored && !deleteAllRoles(production, work, *member, heldRoles)) {
@@ -82,7 +82,7 @@ bool saveUnitMember(Production& production, UnitOfWork& work, const ParticipantP
                    anyOtherFileOwnerForParticipantUUID(production,
                                                        participant->participantUUID())) {
             if (!writeRecordChange(work, participant,
-                               [](Participant& person) { person.setFileOwnerFlag(0); })) {
+                                   [](Participant& person) { person.setFileOwnerFlag(0); })) {
                 return false;
             }
             changed = true;
