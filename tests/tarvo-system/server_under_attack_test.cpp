@@ -37,6 +37,15 @@ namespace {
 
 using kestrin::SoapOperationId;
 
+// The sanitizer build's server keeps shadow memory and runs several times slower: its memory and
+// time are printed, but the bounds hold for the server as it is shipped, which the first build of
+// the test run checks.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kBoundsApply = false;
+#else
+constexpr bool kBoundsApply = true;
+#endif
+
 QString key(const char* name) {
     return QString::fromLatin1(name);
 }
@@ -193,7 +202,9 @@ TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     EXPECT_GT(busy, 0);
     EXPECT_GT(failed, 0);
     EXPECT_GE(checks.size(), 2);
-    EXPECT_LT(slowest, 200);
+    if (kBoundsApply) {
+        EXPECT_LT(slowest, 200);
+    }
     expectOperatorLog(server.stopAndReadLog(), {user.password, user.deviceSecret});
 }
 
@@ -305,7 +316,9 @@ TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     const test::RawAnswer& answer = traffic.answers().at(check);
     EXPECT_EQ(test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0),
               "SUCCESS");
-    EXPECT_LT(peak, 150);
+    if (kBoundsApply) {
+        EXPECT_LT(peak, 150);
+    }
     EXPECT_GT(traffic.heldClosed(), 0);
     expectOperatorLog(server.stopAndReadLog(), {});
 }
