@@ -43,6 +43,7 @@
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/schema/new_production_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -330,8 +331,9 @@ struct RealProductionFile {
 };
 
 // The real production of `strips` strips, made on the first call for that size in this process;
-// with TARVO_BENCH_REAL_PRODUCTIONS naming a folder (for profiling runs), made there once and
-// found there by later runs (remove the folder when the fixture changes).
+// with TARVO_BENCH_REAL_PRODUCTIONS naming a folder (scripts/bench names one for its whole run;
+// profiling runs may keep one), made there once and found there by later benchmarks (remove the
+// folder when the fixture changes).
 inline const RealProductionFile& realProductionFile(int strips) {
     static QTemporaryDir temporary;
     static std::map<int, RealProductionFile> made;
@@ -345,7 +347,9 @@ inline const RealProductionFile& realProductionFile(int strips) {
     file.strips = strips;
     file.path = folder.filePath(QStringLiteral("real-%1.tarvo").arg(strips));
     if (!QFile::exists(file.path)) {
-        const QString making = file.path + QStringLiteral(".making");
+        // Each process makes its own, so that two benchmarks of one run may start together.
+        const QString making =
+            file.path + QStringLiteral(".making-%1").arg(QCoreApplication::applicationPid());
         QFile::remove(making);
         importScript(making, repeatedFeatureScript(strips));
         std::unique_ptr<kestrin::Production> production = openRealProductionFile(making);
@@ -357,7 +361,8 @@ inline const RealProductionFile& realProductionFile(int strips) {
         addBreakdownAndSchedule(*production, boards.list().front()->key());
         boards.release();
         production->closeDatabase();
-        if (!QFile::rename(making, file.path)) {
+        // Another benchmark that made it first keeps its own.
+        if (!QFile::rename(making, file.path) && !QFile::remove(making)) {
             qFatal("the real production can't be kept");
         }
     }

@@ -1,7 +1,9 @@
 // A console reporter that keeps each benchmark's real time per iteration, so a program can print
 // the ratio of a case against its plain baseline measured in the same run, beside both times in
 // milliseconds, and how a time grows with the work; and the run of a program's benchmarks that
-// prints them. With repetitions, each side is the median of its repetitions.
+// prints them. With repetitions, each side is the median of its repetitions. A goal is a ratio, an
+// absolute ceiling on the measured side (where the floor is too small or too noisy for a ratio to
+// decide), or both; each line says whether the run met it.
 
 #pragma once
 
@@ -36,9 +38,11 @@ public:
     }
 
     // Prints one line, "<label> (<measured> <ms> ms against <baseline> <ms> ms): <ratio>x",
-    // followed by "(goal <= <goal>x)" only for a ratio that has a goal.
+    // followed by "(goal <= <goal>x: met|MISSED)" for a ratio goal and "(goal < <ceiling> ms:
+    // met|MISSED)" for a ceiling on the measured time.
     void printRatio(const char* label, const char* measured, const char* baseline,
-                    std::optional<double> goal = std::nullopt) const {
+                    std::optional<double> goal = std::nullopt,
+                    std::optional<double> ceiling = std::nullopt) const {
         const std::optional<double> m = median(measured);
         const std::optional<double> b = median(baseline);
         if (!m || !b || *b == 0.0) {
@@ -49,7 +53,10 @@ public:
         std::printf("%s (%s %.3f ms against %s %.3f ms): %.2fx", label, measured, *m, baseline, *b,
                     ratio);
         if (goal) {
-            std::printf(" (goal <= %.1fx)", *goal);
+            std::printf(" (goal <= %.1fx: %s)", *goal, ratio <= *goal ? "met" : "MISSED");
+        }
+        if (ceiling) {
+            std::printf(" (goal < %.0f ms: %s)", *ceiling, *m < *ceiling ? "met" : "MISSED");
         }
         std::printf("\n");
     }
@@ -70,8 +77,8 @@ public:
             label, small, *s, large, *l, factor, std::log(*l / *s) / std::log(factor), goal);
     }
 
-private:
-    // The middle time of a benchmark's repetitions (the mean of the middle two for an even count).
+    // The middle time in milliseconds of a benchmark's repetitions (the mean of the middle two
+    // for an even count); none for a benchmark that did not run.
     std::optional<double> median(const char* name) const {
         const auto found = m_milliseconds.find(name);
         if (found == m_milliseconds.end() || found->second.empty()) {
@@ -83,19 +90,27 @@ private:
         return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
     }
 
+private:
     std::map<std::string, std::vector<double>> m_milliseconds;
 };
 
-// One ratio a program prints: `measured` against `baseline` under `label`, with its goal if any.
+// One ratio a program prints: `measured` against `baseline` under `label`, with its goal and its
+// ceiling in milliseconds, if any.
 struct Ratio {
     Ratio(const char* ratioLabel, const char* measuredName, const char* baselineName,
-          std::optional<double> ratioGoal = std::nullopt)
-        : label(ratioLabel), measured(measuredName), baseline(baselineName), goal(ratioGoal) {}
+          std::optional<double> ratioGoal = std::nullopt,
+          std::optional<double> ceilingMilliseconds = std::nullopt)
+        : label(ratioLabel),
+          measured(measuredName),
+          baseline(baselineName),
+          goal(ratioGoal),
+          ceiling(ceilingMilliseconds) {}
 
     const char* label;
     const char* measured;
     const char* baseline;
     std::optional<double> goal;
+    std::optional<double> ceiling;
 };
 
 // One growth a program prints: `large` against `small`, `factor` times the work, and its goal.
@@ -115,7 +130,7 @@ inline void runAndPrintRatios(int& argc, char** argv, const std::vector<Ratio>& 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Ratio& ratio : ratios) {
-        reporter.printRatio(ratio.label, ratio.measured, ratio.baseline, ratio.goal);
+        reporter.printRatio(ratio.label, ratio.measured, ratio.baseline, ratio.goal, ratio.ceiling);
     }
     for (const Growth& growth : growths) {
         reporter.printGrowth(growth.label, growth.small, growth.large, growth.factor, growth.goal);

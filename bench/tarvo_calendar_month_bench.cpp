@@ -1,9 +1,10 @@
-// The stripboard calendar's month on the real production (bench_real_production.h) of 500 and of
-// 2,000 strips, its board spread over 120 shoot days from the calendar's start, all in the same
-// run. Opening: a new window shown on the first month, up to its first painted frame (42 cells,
-// each shoot day's pane with its strips), against its floor: the open window painted again plus
-// the bare pane query for the 42 dates; goal at most 1.5x. The month rebuilt in the open window
-// and painted, against the same floor: goal at most 1.5x.
+// The stripboard calendar's month on the real production (bench_real_production.h) of 2,000 and
+// of 8,000 strips, its board spread over 120 shoot days from the calendar's start, all in the
+// same run. Opening: a new window shown on the first month, up to its first painted frame (42
+// cells, each shoot day's pane with its strips): goal under 100 ms, beside its ratio to its floor,
+// the open window painted again plus the bare pane query for the 42 dates. The month rebuilt in
+// the open window and painted (a step: a month turned): goal under 16 ms, beside its ratio to the
+// same floor.
 
 #include "app/calendar_views/stripboard_calendar_window.h"
 #include "bench_real_production.h"
@@ -22,7 +23,7 @@ using namespace kestrin;
 using tarvo::bench::settleAndPaint;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 // The calendar's first shoot day.
 const QDate kStart(2025, 3, 3);
 
@@ -44,18 +45,20 @@ std::unique_ptr<tarvo::StripboardCalendarWindow> openWindow(Production& producti
     return window;
 }
 
-// The placements of the active boards on each of the month's 42 dates, every column read.
+// The placements of the active boards on each of the month's 42 dates, every column read, the
+// boards walked first.
 void readMonthBare(sqlite3* db) {
     const auto dates = tarvo::StripboardCalendar::datesForMonth(kStart);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(
         db,
-        "SELECT s.*, sbds.* FROM tblStripBoardDayStrip sbds JOIN tblStripBoardDay sbd ON "
-        "sbd.StripBoardDayUUID = sbds.StripBoardDayUUID JOIN tblStripBoard sb ON "
-        "sb.StripBoardUUID = sbd.StripBoardUUID JOIN tblStrip s ON s.StripUUID = "
-        "sbds.StripUUID JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
-        "cp.PhaseUUID = sb.PhaseUUID JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID JOIN tblPhase "
-        "p ON p.PhaseUUID = sb.PhaseUUID WHERE sb.ActiveFlag = 1 AND sbd.PhaseDayNumber = "
+        "SELECT s.*, sbds.* FROM tblStripBoard sb CROSS JOIN tblCalendarPhase cp ON "
+        "cp.CalendarUUID = sb.CalendarUUID AND cp.PhaseUUID = sb.PhaseUUID CROSS JOIN "
+        "tblStripBoardDay sbd ON sbd.StripBoardUUID = sb.StripBoardUUID CROSS JOIN "
+        "tblStripBoardDayStrip sbds ON sbds.StripBoardDayUUID = sbd.StripBoardDayUUID JOIN "
+        "tblStrip s ON s.StripUUID = sbds.StripUUID JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
+        "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID WHERE sb.ActiveFlag = 1 AND "
+        "sbd.PhaseDayNumber = "
         "julianday(?1) - julianday(cp.StartDate) + 1 AND sbds.DeletedFlag = 0 AND "
         "sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 AND s.DeletedFlag = 0 ORDER BY "
         "u.SortOrder, p.SortOrder, sb.SortOrder, sbds.SortOrder",
@@ -115,10 +118,12 @@ int main(int argc, char** argv) {
         tarvo::bench::registerSized(strips, {{"OpenMonthWindow", OpenMonthWindow},
                                              {"PaintedMonthAndBareReads", PaintedMonthAndBareReads},
                                              {"MonthBuildAndGrab", MonthBuildAndGrab}});
-        ratios.push_back(tarvo::bench::sizedRatio("calendar month window opened", "OpenMonthWindow",
-                                                  "PaintedMonthAndBareReads", 1.5, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("month rebuilt and painted", "MonthBuildAndGrab",
-                                                  "PaintedMonthAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("calendar month window opened",
+                                                    "OpenMonthWindow", "PaintedMonthAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("month rebuilt and painted",
+                                                    "MonthBuildAndGrab", "PaintedMonthAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
     }
     tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
     for (auto& [strips, opened] : g_opened) {

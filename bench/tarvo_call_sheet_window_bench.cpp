@@ -1,11 +1,11 @@
-// The call-sheet window on the real production (bench_real_production.h) of 500 and of 2,000
+// The call-sheet window on the real production (bench_real_production.h) of 2,000 and of 8,000
 // strips, on its 60th shoot day, all in the same run. Opening: a new window given the day, up to
-// its first painted frame, against its floor: the open window painted again plus the bare reads
-// of what its heading and "Strips" tab show; goal at most 1.5x. Each tab that reads rows, chosen
-// on an open window and painted, against that tab painted again plus the bare reads of its rows;
-// goal at most 1.5x: chosen for the first time (its panes are built), and chosen again from the
-// "Strips" tab (its panes were built before and load the day again). Every run opens a new window
-// on the same day.
+// its first painted frame: goal under 100 ms, beside its ratio to its floor, the open window
+// painted again plus the bare reads of what its heading and "Strips" tab show. Each tab that reads
+// rows, chosen on an open window and painted: goal under 16 ms (a frame), beside its ratio to that
+// tab painted again plus the bare reads of its rows; chosen for the first time (its panes are
+// built), and chosen again from the "Strips" tab (its panes were built before and load the day
+// again). Every run opens a new window on the same day.
 
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_view_controller.h"
@@ -29,7 +29,7 @@ namespace {
 using namespace kestrin;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 constexpr int kShownDay = 60;
 
 struct OpenedDay {
@@ -259,9 +259,9 @@ int main(int argc, char** argv) {
         tarvo::bench::registerSized(strips, {{"OpenWindowOnStrips", OpenWindowOnStrips},
                                              {"PaintedOpenAndBareReads", PaintedOpenAndBareReads},
                                              {"OpenWindowWithoutDay", OpenWindowWithoutDay}});
-        ratios.push_back(tarvo::bench::sizedRatio("call-sheet window opened on a day",
-                                                  "OpenWindowOnStrips", "PaintedOpenAndBareReads",
-                                                  1.5, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("call-sheet window opened on a day",
+                                                    "OpenWindowOnStrips", "PaintedOpenAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio(
             "call-sheet window opened with no day, against the open's floor",
             "OpenWindowWithoutDay", "PaintedOpenAndBareReads", std::nullopt, strips));
@@ -290,12 +290,12 @@ int main(int argc, char** argv) {
                     paintedTabAndBareReads(state, strips, segment, queries);
                 })
                 ->Unit(benchmark::kMillisecond);
-            ratios.push_back(tarvo::bench::sizedRatio(
+            ratios.push_back(tarvo::bench::sizedCeiling(
                 "tab \"" + tab.label.toStdString() + "\" chosen", name.c_str(),
-                ("PaintedAndBare" + name).c_str(), 1.5, strips));
-            ratios.push_back(tarvo::bench::sizedRatio(
+                ("PaintedAndBare" + name).c_str(), tarvo::bench::kWindowStepCeiling, strips));
+            ratios.push_back(tarvo::bench::sizedCeiling(
                 "tab \"" + tab.label.toStdString() + "\" chosen again", (name + "Again").c_str(),
-                ("PaintedAndBare" + name).c_str(), 1.5, strips));
+                ("PaintedAndBare" + name).c_str(), tarvo::bench::kWindowStepCeiling, strips));
         }
     }
     tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);

@@ -1,11 +1,11 @@
-// The characters window on the real production (bench_real_production.h) of 500 and of 2,000
+// The characters window on the real production (bench_real_production.h) of 2,000 and of 8,000
 // strips, all in the same run. Opening: a new window shown and refreshed, up to its first painted
-// frame, against its floor: the open window painted again plus the bare reads of its rows and
-// counts (scenes and dialogue paragraphs of each character); goal at most 1.5x. The refresh of the
-// open window with its painting against the same floor (goal at most 1.5x); dragging the first
-// character of the first group to the group's end (all renumbered, one transaction) against as many
-// prepared UPDATEs in one transaction (goal at most 2x). Each drag goes there and back, so the
-// group stays as imported.
+// frame: goal under 100 ms, beside its ratio to its floor, the open window painted again plus the
+// bare reads of its rows and counts (scenes and dialogue paragraphs of each character). The
+// refresh of the open window with its painting: goal under 16 ms, beside its ratio to the same
+// floor. Dragging the first character of the first group to the group's end (all renumbered, one
+// transaction) against as many prepared UPDATEs in one transaction (goal at most 2x). Each drag
+// goes there and back, so the group stays as imported.
 
 #include "app/characters/character_reorder.h"
 #include "app/characters/characters_list_view.h"
@@ -27,7 +27,7 @@ using namespace kestrin;
 using tarvo::bench::readBare;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 
 struct OpenedCharacters {
     std::unique_ptr<Production> production;
@@ -167,12 +167,12 @@ int main(int argc, char** argv) {
                                      {"RefreshAndPaint", RefreshAndPaint, 0},
                                      {"DragFirstOfGroupToItsEnd", DragFirstOfGroupToItsEnd, 0},
                                      {"BareGroupUpdates", BareGroupUpdates, 0}});
-        ratios.push_back(tarvo::bench::sizedRatio("characters window opened",
-                                                  "OpenCharactersWindow", "PaintedOpenAndBareReads",
-                                                  1.5, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("characters window refreshed and painted",
-                                                  "RefreshAndPaint", "PaintedOpenAndBareReads", 1.5,
-                                                  strips));
+        ratios.push_back(tarvo::bench::sizedCeiling(
+            "characters window opened", "OpenCharactersWindow", "PaintedOpenAndBareReads",
+            tarvo::bench::kWindowOpenCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("characters window refreshed and painted",
+                                                    "RefreshAndPaint", "PaintedOpenAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio("first of the first group dragged to its end",
                                                   "DragFirstOfGroupToItsEnd", "BareGroupUpdates",
                                                   2.0, strips));

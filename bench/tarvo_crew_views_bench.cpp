@@ -1,12 +1,13 @@
 // The units window's crew views on a copy of the real production (bench_real_production.h) of
-// 500 and of 2,000 strips, all in the same run. Opening: a new units window shown with the main
-// unit selected, up to its first painted frame, against its floor: the open window painted again
-// plus the bare reads of its units and the unit's crew; goal at most 1.5x; the same opening on a
-// new production with no crew shows what the widgets alone cost. The crew list refreshed
-// with the department-participant role filter and a search text against bare SQL selecting the
-// same members in the same order (goal at most 3x); 20 picked people added with their crew rows to
-// the main unit, whose board places every strip: addSelectedCrewToUnit against bare SQL making the
-// same look-ups and inserts in one transaction, each run rolled back untimed (goal at most 3x).
+// 2,000 and of 8,000 strips, all in the same run. Opening: a new units window shown with the main
+// unit selected, up to its first painted frame: goal under 100 ms, beside its ratio to its floor,
+// the open window painted again plus the bare reads of its units and the unit's crew; the same
+// opening on a new production with no crew shows what the widgets alone cost. The crew list
+// refreshed with the department-participant role filter and a search text against bare SQL
+// selecting the same members in the same order (goal at most 3x); 20 picked people added with their
+// crew rows to the main unit, whose board places every strip: addSelectedCrewToUnit against bare
+// SQL making the same look-ups and inserts in one transaction, each run rolled back untimed (goal
+// at most 3x).
 
 #include "app/crew_views/crew_selection.h"
 #include "app/crew_views/selected_crew_writer.h"
@@ -35,7 +36,7 @@ using namespace kestrin;
 using tarvo::bench::readBare;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 const QString kSearch = QStringLiteral("CREW1");
 constexpr int kPicks = 20;
 
@@ -299,9 +300,9 @@ int main(int argc, char** argv) {
                                              {"BareCrewList", BareCrewList},
                                              {"AddPickedCrew", AddPickedCrew},
                                              {"BareAddPickedCrew", BareAddPickedCrew}});
-        ratios.push_back(tarvo::bench::sizedRatio("units window opened on the main unit",
-                                                  "OpenUnitsWindow", "PaintedOpenAndBareReads", 1.5,
-                                                  strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("units window opened on the main unit",
+                                                    "OpenUnitsWindow", "PaintedOpenAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio("units window crew list", "CrewList",
                                                   "BareCrewList", 3.0, strips));
         ratios.push_back(tarvo::bench::sizedRatio("picked crew added to strips", "AddPickedCrew",

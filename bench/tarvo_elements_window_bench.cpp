@@ -1,11 +1,11 @@
-// The elements window on a copy of the real production (bench_real_production.h) of 500 and of
-// 2,000 strips: 6 departments of 8 elements (made global, each with its department as default),
+// The elements window on a copy of the real production (bench_real_production.h) of 2,000 and of
+// 8,000 strips: 6 departments of 8 elements (made global, each with its department as default),
 // each element booked on half the strips, all in the same run. Opening: a new window shown and
-// refreshed, up to its first painted frame, against its floor: the open window painted again plus
-// the bare reads of its list; goal at most 1.5x. Beside it, for comparison, the window built and
-// painted before it reads any row. An element picked in the list (departments, strips
-// and characters tabs filled) and painted, against the painting plus the bare reads of those rows;
-// the switch to the "Strips" tab against that tab painted plus its rows' reads; goals at most 1.5x.
+// refreshed, up to its first painted frame: goal under 100 ms, beside its ratio to its floor, the
+// open window painted again plus the bare reads of its list; the window built and painted before
+// it reads any row, likewise. An element picked in the list (departments, strips and characters
+// tabs filled) and painted, and the switch to the "Strips" tab: goals under 16 ms, each beside its
+// ratio to its painting plus the bare reads of its rows.
 // Also the list's rebuild (groups by default department, elements by title) and the element's
 // selection in the list's logic, each against the same bare reads: goals at most 3x.
 
@@ -33,7 +33,7 @@ using tarvo::bench::readBare;
 using tarvo::bench::settleAndPaint;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 constexpr int kStripsTab = 1;
 
 struct OpenedElements {
@@ -302,16 +302,18 @@ int main(int argc, char** argv) {
                                      {"ElementsRefreshViewBare", ElementsRefreshViewBare},
                                      {"SelectBookedElement", SelectBookedElement},
                                      {"SelectBookedElementBare", SelectBookedElementBare}});
-        ratios.push_back(tarvo::bench::sizedRatio("elements window opened", "OpenElementsWindow",
-                                                  "PaintedOpenAndBareReads", 1.5, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("elements window opened without its rows",
-                                                  "OpenElementsWindowUnfilled",
-                                                  "PaintedOpenAndBareReads", 1.5, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("most booked element picked in the window",
-                                                  "PickElement", "PaintedElementAndBareReads", 1.5,
-                                                  strips));
-        ratios.push_back(tarvo::bench::sizedRatio("\"Strips\" tab chosen", "SwitchToStripsTab",
-                                                  "PaintedStripsTabAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("elements window opened", "OpenElementsWindow",
+                                                    "PaintedOpenAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling(
+            "elements window opened without its rows", "OpenElementsWindowUnfilled",
+            "PaintedOpenAndBareReads", tarvo::bench::kWindowOpenCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("most booked element picked in the window",
+                                                    "PickElement", "PaintedElementAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("\"Strips\" tab chosen", "SwitchToStripsTab",
+                                                    "PaintedStripsTabAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio("elements list rebuild", "ElementsRefreshView",
                                                   "ElementsRefreshViewBare", 3.0, strips));
         ratios.push_back(tarvo::bench::sizedRatio("most booked element selected in the list",

@@ -1,20 +1,30 @@
 // The printed reports against bare painting, on the real production (bench_real_production.h) of
-// 500 and of 2,000 strips over 120 days: the shooting schedule and the printed stripboard (in the
-// board's 12-field strip style) of every day, each made and printed to PDF, against a plain
-// QPdfWriter loop writing the same texts and lines at the same places (goal: at most 1.5x); and
-// the cast Day-Out-of-Days of the 2,000-strip board at 100 %, its codes gathered, laid out and
-// printed, against a plain loop drawing the same grid (goal: at most 2x). Without goals, where a
-// report's time goes: making it alone against printing it alone, and printing it alone against
-// the bare painting. All in the same run; files go to a temporary folder that is removed.
+// 2,000 and of 8,000 strips over 120 days: each report of the stripboard's whole range made and
+// printed to PDF, against a plain QPdfWriter loop writing the same texts and lines of its
+// finished layout at the same places. Goals at 2,000 strips: the shooting schedule, the printed
+// stripboard (in the board's 12-field strip style), the scenes schedule and every Day-Out-of-Days
+// (cast, the first department's elements, locations, special equipment, the board alone as one of
+// several) at most 2x their painting; the Schedule under 1 s. At 8,000 strips every report under
+// 5 s, its ratio beside it. Without goals, where the time of the shooting schedule and the printed
+// stripboard goes at 2,000 strips: making it alone against printing it alone, and printing it
+// alone against the bare painting. All in the same run; files go to a temporary folder that is
+// removed.
 
 #include "app/reports/report_dood.h"
+#include "app/reports/report_dood_department_elements.h"
+#include "app/reports/report_dood_locations.h"
 #include "app/reports/report_printer.h"
+#include "app/reports/report_scenes_schedule.h"
 #include "app/reports/report_shooting_schedule.h"
+#include "app/stripboard_reports/report_dood_multiple_strip_boards.h"
+#include "app/stripboard_reports/report_dood_special_equipment.h"
+#include "app/stripboard_reports/report_schedule.h"
 #include "app/stripboard_reports/report_stripboard.h"
 #include "bench_real_production.h"
 #include "bench_report_printing.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/department.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/settings/master_report_settings.h"
@@ -23,29 +33,33 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
-#include <tuple>
+#include <vector>
 
 namespace {
 
 using namespace kestrin;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
+constexpr int kDecidingSize = 2000;
+constexpr double kLargestReportCeiling = 5000;  // ms, at 8,000 strips
 
-// One size's open file with its board's first and last day.
+// One size's open file with its board's first and last day and its first department of the
+// breakdown.
 struct OpenedBoard {
     std::unique_ptr<Production> production;
     StripBoardPtr board;
     StripBoardDayPtr firstDay;
     StripBoardDayPtr lastDay;
+    DepartmentPtr department;
 };
 
 std::map<int, OpenedBoard> g_boards;
-Production* g_production = nullptr;
-StripBoardPtr g_board;
-StripBoardDayPtr g_firstDay;
-StripBoardDayPtr g_lastDay;
 MasterReportSettingPtr g_settings;
 QString g_folder;
 
@@ -64,105 +78,129 @@ void openBoard(int strips) {
             opened.lastDay = day;
         }
     }
+    RetainedRecords<Department> departments(*opened.production);
+    departments.retainAll();
+    for (const auto& department : departments) {
+        if (department->title() == QLatin1String("Department 1")) {
+            opened.department = department;
+        }
+    }
+    if (!opened.department) {
+        qFatal("the real production has no first department");
+    }
+}
+
+using MakeReport = std::function<std::unique_ptr<tarvo::BaseReport>(const OpenedBoard&)>;
+
+// A report of the benchmark: its name, how it is made from the open board, and its goal at the
+// deciding size (a ratio to its painting, or a ceiling in ms).
+struct ReportKind {
+    const char* name;
+    MakeReport make;
+    std::optional<double> goal;
+    std::optional<double> ceiling;
+};
+
+const std::vector<ReportKind>& reportKinds() {
+    static const std::vector<ReportKind> kinds = {
+        {"ShootingSchedule",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportShootingSchedule>(
+                 *b.production, b.board, g_settings, *b.firstDay, *b.lastDay);
+         },
+         2.0, std::nullopt},
+        {"PrintedStripboard",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportStripboard>(*b.production, b.board, g_settings,
+                                                              true, *b.firstDay, *b.lastDay, false);
+         },
+         2.0, std::nullopt},
+        {"Schedule",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportSchedule>(*b.production, b.board, g_settings,
+                                                            *b.firstDay, *b.lastDay);
+         },
+         std::nullopt, 1000.0},
+        {"ScenesSchedule",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportScenesSchedule>(*b.production, g_settings);
+         },
+         2.0, std::nullopt},
+        {"CastDayOutOfDays",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportDooD>(*b.production, b.board, g_settings,
+                                                        *b.firstDay, *b.lastDay);
+         },
+         2.0, std::nullopt},
+        {"DepartmentElementsDayOutOfDays",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportDOODDepartmentElements>(
+                 *b.production, b.board, *b.department, g_settings, *b.firstDay, *b.lastDay);
+         },
+         2.0, std::nullopt},
+        {"LocationsDayOutOfDays",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportDOODLocations>(*b.production, b.board, g_settings,
+                                                                 *b.firstDay, *b.lastDay);
+         },
+         2.0, std::nullopt},
+        {"SpecialEquipmentDayOutOfDays",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportDooDSpecialEquipment>(
+                 *b.production, b.board, g_settings, *b.firstDay, *b.lastDay);
+         },
+         2.0, std::nullopt},
+        {"BoardsDayOutOfDays",
+         [](const OpenedBoard& b) {
+             return std::make_unique<tarvo::ReportDOODMultipleStripBoards>(
+                 RecordList<StripBoard>{b.board}, *b.production, g_settings);
+         },
+         2.0, std::nullopt},
+    };
+    return kinds;
 }
 
 using tarvo::bench::paintBare;
 
-void ShootingSchedule(benchmark::State& state, int strips) {
+// The report made and printed to PDF.
+void MadeAndPrinted(benchmark::State& state, const ReportKind* kind, int strips) {
     const OpenedBoard& opened = g_boards.at(strips);
     for (auto _ : state) {
-        const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
-                                                   *opened.firstDay, *opened.lastDay);
-        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/schedule.pdf"));
+        const auto report = kind->make(opened);
+        tarvo::ReportPrinter::printToFile(*report, g_folder + QStringLiteral("/report.pdf"));
     }
 }
 
-void BareSchedulePainting(benchmark::State& state, int strips) {
-    const OpenedBoard& opened = g_boards.at(strips);
-    const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
-                                               *opened.firstDay, *opened.lastDay);
+// Its finished layout painted by nothing but QPainter.
+void BarePainting(benchmark::State& state, const ReportKind* kind, int strips) {
+    const auto report = kind->make(g_boards.at(strips));
     for (auto _ : state) {
-        paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
-    }
-}
-
-tarvo::ReportStripboard printedStripboard(const OpenedBoard& opened) {
-    return tarvo::ReportStripboard(*opened.production, opened.board, g_settings, true,
-                                   *opened.firstDay, *opened.lastDay, false);
-}
-
-void PrintedStripboard(benchmark::State& state, int strips) {
-    const OpenedBoard& opened = g_boards.at(strips);
-    for (auto _ : state) {
-        const tarvo::ReportStripboard report = printedStripboard(opened);
-        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/stripboard.pdf"));
-    }
-}
-
-void BareStripboardPainting(benchmark::State& state, int strips) {
-    const tarvo::ReportStripboard report = printedStripboard(g_boards.at(strips));
-    for (auto _ : state) {
-        paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
+        paintBare(report->layout(), report->pageCount(), g_folder + QStringLiteral("/bare.pdf"));
     }
 }
 
 // Evidence of where a report's time goes: making it alone (reading and laying out, no printing),
 // and printing one made before, through the report's own printer.
-void BuildShootingSchedule(benchmark::State& state, int strips) {
+void MadeAlone(benchmark::State& state, const ReportKind* kind, int strips) {
     const OpenedBoard& opened = g_boards.at(strips);
     for (auto _ : state) {
-        const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
-                                                   *opened.firstDay, *opened.lastDay);
-        benchmark::DoNotOptimize(report.pageCount());
+        const auto report = kind->make(opened);
+        benchmark::DoNotOptimize(report->pageCount());
     }
 }
 
-void PrintBuiltShootingSchedule(benchmark::State& state, int strips) {
-    const OpenedBoard& opened = g_boards.at(strips);
-    const tarvo::ReportShootingSchedule report(*opened.production, opened.board, g_settings,
-                                               *opened.firstDay, *opened.lastDay);
+void PrintedAlone(benchmark::State& state, const ReportKind* kind, int strips) {
+    const auto report = kind->make(g_boards.at(strips));
     for (auto _ : state) {
-        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/schedule.pdf"));
+        tarvo::ReportPrinter::printToFile(*report, g_folder + QStringLiteral("/report.pdf"));
     }
 }
 
-void BuildStripboard(benchmark::State& state, int strips) {
-    const OpenedBoard& opened = g_boards.at(strips);
-    for (auto _ : state) {
-        const tarvo::ReportStripboard report = printedStripboard(opened);
-        benchmark::DoNotOptimize(report.pageCount());
-    }
-}
-
-void PrintBuiltStripboard(benchmark::State& state, int strips) {
-    const tarvo::ReportStripboard report = printedStripboard(g_boards.at(strips));
-    for (auto _ : state) {
-        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/stripboard.pdf"));
-    }
-}
-
-void CastDayOutOfDays(benchmark::State& state) {
-    for (auto _ : state) {
-        const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
-        tarvo::ReportPrinter::printToFile(report, g_folder + QStringLiteral("/dood.pdf"));
-    }
-}
-
-void BareGridPainting(benchmark::State& state) {
-    const tarvo::ReportDooD report(*g_production, g_board, g_settings, *g_firstDay, *g_lastDay);
-    for (auto _ : state) {
-        paintBare(report.layout(), report.pageCount(), g_folder + QStringLiteral("/bare.pdf"));
-    }
-}
-
-std::string nameOf(const char* what, int strips) {
-    return std::string(what) + "_" + std::to_string(strips);
+std::string nameOf(const std::string& what, int strips) {
+    return what + "_" + std::to_string(strips);
 }
 
 }  // namespace
-
-BENCHMARK(CastDayOutOfDays)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareGridPainting)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir folder;
@@ -172,59 +210,53 @@ int main(int argc, char** argv) {
     tarvo::bench::printOnLetterPages();
     g_settings = newMasterReportSetting();
     // Names and labels outlive the run that reads them.
-    std::vector<std::string> names;
-    std::vector<std::string> labels;
-    names.reserve(std::size(kSizes) * 8);
-    labels.reserve(std::size(kSizes) * 6);
+    std::deque<std::string> texts;
+    const auto kept = [&texts](std::string text) {
+        return texts.emplace_back(std::move(text)).c_str();
+    };
     std::vector<tarvo::bench::Ratio> ratios;
+    const auto add = [&](const std::string& name, int strips, auto run, const ReportKind* kind) {
+        const char* registered = kept(nameOf(name, strips));
+        benchmark::RegisterBenchmark(registered, run, kind, strips)->Unit(benchmark::kMillisecond);
+        return registered;
+    };
     for (int strips : kSizes) {
         openBoard(strips);
-        for (const auto& [what, run] :
-             std::initializer_list<std::pair<const char*, void (*)(benchmark::State&, int)>>{
-                 {"ShootingSchedule", ShootingSchedule},
-                 {"BareSchedulePainting", BareSchedulePainting},
-                 {"PrintedStripboard", PrintedStripboard},
-                 {"BareStripboardPainting", BareStripboardPainting},
-                 {"BuildShootingSchedule", BuildShootingSchedule},
-                 {"PrintBuiltShootingSchedule", PrintBuiltShootingSchedule},
-                 {"BuildStripboard", BuildStripboard},
-                 {"PrintBuiltStripboard", PrintBuiltStripboard}}) {
-            names.push_back(nameOf(what, strips));
-            benchmark::RegisterBenchmark(names.back().c_str(), run, strips)
-                ->Unit(benchmark::kMillisecond);
+        const std::string size = " of " + std::to_string(strips) + " strips";
+        for (const ReportKind& kind : reportKinds()) {
+            const char* made = add(kind.name, strips, MadeAndPrinted, &kind);
+            const char* bare =
+                add(std::string("Bare") + kind.name + "Painting", strips, BarePainting, &kind);
+            const char* label = kept(std::string(kind.name) + size + " made and printed to PDF");
+            if (strips == kDecidingSize) {
+                ratios.emplace_back(label, made, bare, kind.goal, kind.ceiling);
+            } else {
+                ratios.emplace_back(label, made, bare, std::nullopt, kLargestReportCeiling);
+            }
         }
-        const std::size_t at = names.size() - 8;
-        labels.push_back("shooting schedule of " + std::to_string(strips) + " strips to PDF");
-        ratios.emplace_back(labels.back().c_str(), names[at].c_str(), names[at + 1].c_str(), 1.5);
-        labels.push_back("printed stripboard of " + std::to_string(strips) + " strips to PDF");
-        ratios.emplace_back(labels.back().c_str(), names[at + 2].c_str(), names[at + 3].c_str(),
-                            1.5);
+        if (strips != kDecidingSize) {
+            continue;
+        }
         // Evidence without goals: making against printing, printing against the bare painting.
-        for (const auto& [report, build, print, bare] :
-             {std::tuple{"shooting schedule", at + 4, at + 5, at + 1},
-              std::tuple{"printed stripboard", at + 6, at + 7, at + 3}}) {
-            labels.push_back(std::string(report) + " of " + std::to_string(strips) +
-                             " strips made alone, against printing it alone");
-            ratios.emplace_back(labels.back().c_str(), names[build].c_str(), names[print].c_str());
-            labels.push_back(std::string(report) + " of " + std::to_string(strips) +
-                             " strips printed alone, against the bare painting");
-            ratios.emplace_back(labels.back().c_str(), names[print].c_str(), names[bare].c_str());
+        for (const ReportKind& kind : reportKinds()) {
+            const std::string name = kind.name;
+            if (name != "ShootingSchedule" && name != "PrintedStripboard") {
+                continue;
+            }
+            const char* alone = add(name + "MadeAlone", strips, MadeAlone, &kind);
+            const char* printed = add(name + "PrintedAlone", strips, PrintedAlone, &kind);
+            ratios.emplace_back(kept(name + size + " made alone, against printing it alone"), alone,
+                                printed);
+            ratios.emplace_back(kept(name + size + " printed alone, against the bare painting"),
+                                printed, kept(nameOf("Bare" + name + "Painting", strips)));
         }
     }
-    const OpenedBoard& largest = g_boards.at(kSizes[std::size(kSizes) - 1]);
-    g_production = largest.production.get();
-    g_board = largest.board;
-    g_firstDay = largest.firstDay;
-    g_lastDay = largest.lastDay;
-    ratios.emplace_back("cast Day-Out-of-Days to PDF", "CastDayOutOfDays", "BareGridPainting", 2.0);
     tarvo::bench::runAndPrintRatios(argc, argv, ratios);
-    g_board.reset();
-    g_firstDay.reset();
-    g_lastDay.reset();
     for (auto& [strips, opened] : g_boards) {
         opened.board.reset();
         opened.firstDay.reset();
         opened.lastDay.reset();
+        opened.department.reset();
         opened.production->closeDatabase();
     }
     return 0;

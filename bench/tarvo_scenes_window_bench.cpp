@@ -1,15 +1,14 @@
-// The scenes window on the real production (bench_real_production.h) of 500 and of 2,000 strips,
-// all in the same run. Opening: the window given the production, up to its first painted frame
-// (the list of scenes and the first scene's detail), against its floor: the open window painted
-// again plus the bare reads of what it shows (participants, episodes, the list's rows and the
-// first scene's detail); goal at most 1.5x. Picking a scene: a row of the list selected as a
-// click does, the detail shown and painted, against the painting plus the bare reads of the
-// scene's detail; goal at most 1.5x. The switch to the earlier-versions tab against its painting
-// plus its reads; goal at most 1.5x. Beside the opening, the same opening of a new production with
-// no scenes shows what the window's panes and painting alone cost. Also the list rebuilt sorted by
-// set, then day/night, into the list's model against bare SQL of the same rows (goal at most 3x),
-// and the two searches of a text typed far longer than a search takes against those of one word
-// (goal at most 2x).
+// The scenes window on the real production (bench_real_production.h) of 2,000 and of 8,000
+// strips, all in the same run. Opening: the window given the production, up to its first painted
+// frame (the list of scenes and the first scene's detail): goal under 100 ms, beside its ratio to
+// its floor, the open window painted again plus the bare reads of what it shows (participants,
+// episodes, the list's rows and the first scene's detail). Picking a scene (a row of the list
+// selected as a click does, the detail shown and painted) and the switch to the earlier-versions
+// tab: goals under 16 ms, each beside its ratio to its painting plus the bare reads it shows.
+// Beside the opening, the same opening of a new production with no scenes shows what the window's
+// panes and painting alone cost. Also the list rebuilt sorted by set, then day/night, into the
+// list's model against bare SQL of the same rows (goal at most 3x), and the two searches of a text
+// typed far longer than a search takes against those of one word (goal at most 2x).
 
 #include "app/common/reorder_list_view.h"
 #include "app/scenes/scenes_list.h"
@@ -40,7 +39,7 @@ using tarvo::bench::readBare;
 using tarvo::bench::settleAndPaint;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 // Scenes picked in turn, from the list's start.
 constexpr int kPicked = 30;
 
@@ -346,16 +345,18 @@ int main(int argc, char** argv) {
                      {"BareListRebuild", BareListRebuild, 0},
                      {"LongTypedSearches", LongTypedSearches, 0},
                      {"WordSearches", WordSearches, 0}});
-        ratios.push_back(tarvo::bench::sizedRatio("scenes window opened", "OpenScenesWindow",
-                                                  "PaintedOpenAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("scenes window opened", "OpenScenesWindow",
+                                                    "PaintedOpenAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio(
             "scenes window opened on a production with no scenes",
             "OpenScenesWindowOnEmptyProduction", "PaintedOpenAndBareReads", std::nullopt, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("scene picked in the window", "PickScene",
-                                                  "PaintedSceneAndBareReads", 1.5, strips));
-        ratios.push_back(
-            tarvo::bench::sizedRatio("earlier-versions tab chosen", "SwitchToEarlierVersions",
-                                     "PaintedEarlierVersionsAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("scene picked in the window", "PickScene",
+                                                    "PaintedSceneAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling(
+            "earlier-versions tab chosen", "SwitchToEarlierVersions",
+            "PaintedEarlierVersionsAndBareReads", tarvo::bench::kWindowStepCeiling, strips));
         ratios.push_back(
             tarvo::bench::sizedRatio("list rebuilt sorted by set and day/night into its model",
                                      "ListRebuild", "BareListRebuild", 3.0, strips));

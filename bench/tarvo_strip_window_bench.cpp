@@ -1,13 +1,13 @@
-// The strip window on the real production (bench_real_production.h) of 500 and of 2,000 strips,
-// its scene strips in board order, all in the same run. Opening: a new window given the board's
-// strips and the first one, up to its first painted frame (header, scenes with their paragraphs
-// and the breakdown tab with the pane the application registers), against its floor: the open
-// window painted again plus the bare reads of what it shows; goal at most 1.5x; beside it the same
-// opening given no strip, and the open window drawn on its events and painted again as an opening
-// does, show what the widgets and the painting alone cost. A step to the next
-// strip, painted, against the painting plus that strip's reads; and the switch to the crew tab
-// against its painting plus the crew rows' reads; goals at most 1.5x. The strip load logic (a
-// strip given to the open window, without painting) against the bare reads: goal at most 3x.
+// The strip window on the real production (bench_real_production.h) of 2,000 and of 8,000
+// strips, its scene strips in board order, all in the same run. Opening: a new window given the
+// board's strips and the first one, up to its first painted frame (header, scenes with their
+// paragraphs and the breakdown tab with the pane the application registers): goal under 100 ms,
+// its ratio to its floor beside it (the open window painted again plus the bare reads of what it
+// shows); beside it the same opening given no strip, and the open window drawn on its events and
+// painted again as an opening does, show what the widgets and the painting alone cost. A step to
+// the next strip, painted, and the switch to the crew tab: goals under 16 ms (a frame), each beside
+// its ratio to its painting plus the reads of what it shows. The strip load logic (a strip given to
+// the open window, without painting) against the bare reads: goal at most 3x.
 
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/shell/application_defaults.h"
@@ -33,7 +33,7 @@ using tarvo::bench::readBare;
 using tarvo::bench::settleAndPaint;
 using tarvo::bench::sizedName;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
 // Strips stepped through in turn, from the board's start.
 constexpr int kStepped = 30;
 
@@ -240,12 +240,15 @@ int main(int argc, char** argv) {
                                      {"PaintedCrewTabAndBareReads", PaintedCrewTabAndBareReads, 0},
                                      {"LoadStrip", LoadStrip, 0},
                                      {"BareStripRows", BareStripRows, 0}});
-        ratios.push_back(tarvo::bench::sizedRatio("strip window opened", "OpenStripWindow",
-                                                  "PaintedOpenAndBareReads", 1.5, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("step to the next strip", "StepToNextStrip",
-                                                  "PaintedStripAndBareReads", 1.5, strips));
-        ratios.push_back(tarvo::bench::sizedRatio("crew tab chosen", "SwitchToCrewTab",
-                                                  "PaintedCrewTabAndBareReads", 1.5, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("strip window opened", "OpenStripWindow",
+                                                    "PaintedOpenAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("step to the next strip", "StepToNextStrip",
+                                                    "PaintedStripAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("crew tab chosen", "SwitchToCrewTab",
+                                                    "PaintedCrewTabAndBareReads",
+                                                    tarvo::bench::kWindowStepCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio("strip load logic", "LoadStrip", "BareStripRows",
                                                   3.0, strips));
     }

@@ -13,7 +13,7 @@ namespace tarvo {
 
 CallSheetCastTexts::CallSheetCastTexts(kestrin::Production& production,
                                        const QString& stripBoardDayUUID)
-    : m_production(production) {
+    : m_production(production), m_statuses(production, stripBoardDayUUID) {
     kestrin::RetainedRecords<kestrin::Character> onDay(production);
     kestrin::retainCharactersForStripBoardDayUUID(production, onDay.list(), stripBoardDayUUID);
     kestrin::sortWithComparison(onDay.list(), kestrin::sortByCharacterNumber);
@@ -42,6 +42,10 @@ QString CallSheetCastTexts::names(const QString& actorUUID) const {
         texts << character->characterName();
     }
     return texts.join(QLatin1Char(','));
+}
+
+QString CallSheetCastTexts::dayOutOfDaysStatus(const QString& actorUUID) const {
+    return m_statuses.statusForActorUUID(actorUUID);
 }
 
 }  // namespace tarvo

@@ -1,9 +1,11 @@
 // The character texts the printed call sheet shows for each actor of the day (numbers, names,
-// lowest number), worked out from one reading of the day's characters rather than one reading
-// per actor and text, with the same rules as the cast data's own per-actor texts.
+// lowest number) and each actor's Day-Out-of-Days code, worked out from one reading of the day's
+// characters and one of the board's cast rather than readings per actor and text, with the same
+// rules as the cast data's own per-actor texts.
 
 #pragma once
 
+#include "kestrin/cast/actor_day_status.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/character.h"
 
@@ -22,10 +24,13 @@ public:
     QString numbers(const QString& actorUUID) const;
     // Their names joined by ",".
     QString names(const QString& actorUUID) const;
+    // The actor's Day-Out-of-Days code of the day.
+    QString dayOutOfDaysStatus(const QString& actorUUID) const;
 
 private:
     kestrin::Production& m_production;
     QHash<QString, kestrin::RecordList<kestrin::Character>> m_onDay;
+    kestrin::DayOutOfDaysStatuses m_statuses;
 };
 
 }  // namespace tarvo

@@ -124,8 +124,7 @@ void CallSheetFileCast::writeScheduledActor(const kestrin::ScheduledActor& sched
             break;
     }
     stream.text("tarvosystemuseruuid", actor ? actor->tarvoSystemUserUUID() : QString());
-    stream.text("dood", kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
-                            production, actorUUID, dayUUID));
+    stream.text("dood", m_statuses.statusForActorUUID(actorUUID));
     stream.text("partof",
                 kestrin::charactersForActorForStripBoardDayUUID(production, actorUUID, dayUUID));
     const auto pickup = scheduledActor.reportPickupLeaveUUID().isEmpty()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/callsheet_output/call_sheet_file_context.h"
+#include "kestrin/cast/actor_day_status.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_extra_time.h"
@@ -35,6 +36,9 @@ private:
 
     const CallSheetFileContext& m_context;
     kestrin::RetainedRecords<kestrin::ScheduledActor> m_cast{m_context.production};
+    // The cast's codes of the day, from one read of the board.
+    kestrin::DayOutOfDaysStatuses m_statuses{m_context.production,
+                                             m_context.day.stripBoardDayUUID()};
 };
 
 }  // namespace tarvo

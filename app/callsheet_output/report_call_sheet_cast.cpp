@@ -13,7 +13,6 @@
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
 #include "kestrin/cast/actor_character_texts.h"
-#include "kestrin/cast/actor_day_status.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/bundled_fonts.h"
@@ -377,7 +376,6 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
     const qreal y = pass.y;
     const qreal top = s == 1.0 ? y : y - 2;
     kestrin::Production& owner = *production();
-    const QString& dayUUID = m_content->day().stripBoardDayUUID();
     const QFont text = font(6 * s);
     addVerticalLine(pass, x + 1, y, 8 * s);
     addVerticalLine(pass, x + 1 + w, y, 8 * s);
@@ -425,9 +423,8 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
         c += 92 * s;
         addVerticalLine(pass, c, y, 8 * s);
         pass.layout->addText(QRectF(c, top, 20 * s, 8 * s),
-                             kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
-                                 owner, call.actorUUID(), dayUUID),
-                             text, Qt::AlignHCenter);
+                             m_castTexts->dayOutOfDaysStatus(call.actorUUID()), text,
+                             Qt::AlignHCenter);
         c += 20 * s;
         addVerticalLine(pass, c, y, 8 * s);
         const QString parts = m_castTexts->names(call.actorUUID());

@@ -41,13 +41,15 @@ void addPart(QStringList& parts, const QString& caption, const QString& text) {
 }
 
 QString castDayLine(kestrin::Production& production, const kestrin::ScheduledActor& scheduled,
-                    const kestrin::Actor& actor) {
+                    const kestrin::Actor& actor, const kestrin::DayOutOfDaysStatuses* statuses) {
     using callsheet_panels::Tr;
     const QString day = scheduled.stripBoardDayUUID();
     QStringList parts;
     addPart(parts, Tr::tr("DOOD"),
-            kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(production,
-                                                                        actor.actorUUID(), day));
+            statuses && statuses->isForStripBoardDayUUID(day)
+                ? statuses->statusForActorUUID(actor.actorUUID())
+                : kestrin::dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
+                      production, actor.actorUUID(), day));
     addPart(parts, Tr::tr("RPT/PU"),
             placeTitle(production, scheduled.reportPickupLeaveUUID()) + QLatin1Char(' ') +
                 CallSheetTimeField::shownTime(scheduled.reportPickupLeaveTime()));
@@ -68,7 +70,8 @@ QString castDayLine(kestrin::Production& production, const kestrin::ScheduledAct
 }  // namespace
 
 ExtraActorSummary extraActorSummary(kestrin::Production& production,
-                                    const kestrin::ScheduledActor& scheduledActor) {
+                                    const kestrin::ScheduledActor& scheduledActor,
+                                    const kestrin::DayOutOfDaysStatuses* statuses) {
     ExtraActorSummary summary;
     summary.notes = scheduledActor.notes();
     const auto actor =
@@ -86,7 +89,7 @@ ExtraActorSummary extraActorSummary(kestrin::Production& production,
             ? QString()
             : kestrin::localizedShortDateStringForDays(0, actor->contractSignedDate());
     if (scheduledActor.shootDayActorType() == 1) {
-        summary.day = castDayLine(production, scheduledActor, *actor);
+        summary.day = castDayLine(production, scheduledActor, *actor, statuses);
     }
     return summary;
 }
@@ -140,14 +143,17 @@ void ExtrasRows::load(const QString& stripBoardDayUUID, const QString& participa
     kestrin::retainScheduledExtrasForStripBoardDayUUID(*m_production, m_extras.list(),
                                                        stripBoardDayUUID);
     kestrin::sortScheduledExtrasByEarliestStrip(*m_production, m_extras.list(), stripBoardDayUUID);
+    // The board is read for the cast's codes once, at the first cast actor among the extras.
+    const kestrin::DayOutOfDaysStatuses statuses(*m_production, stripBoardDayUUID);
     for (const auto& extra : m_extras) {
-        appendBlock(extra, participantUUID);
+        appendBlock(extra, participantUUID, statuses);
     }
     recount();
 }
 
 void ExtrasRows::appendBlock(const kestrin::ScheduledExtraPtr& extra,
-                             const QString& participantUUID) {
+                             const QString& participantUUID,
+                             const kestrin::DayOutOfDaysStatuses& statuses) {
     ExtrasRow header;
     header.extra = extra;
     header.heading = extraTypeHeading(*m_production, *extra);
@@ -197,7 +203,7 @@ void ExtrasRows::appendBlock(const kestrin::ScheduledExtraPtr& extra,
             actor.extraActor = link;
             if (const auto scheduled = kestrin::getRecordForUUID<kestrin::ScheduledActor>(
                     *m_production, link->scheduledActorUUID())) {
-                actor.actor = extraActorSummary(*m_production, *scheduled);
+                actor.actor = extraActorSummary(*m_production, *scheduled, &statuses);
             }
             m_rows.push_back(actor);
         }

@@ -5,6 +5,7 @@
 
 #pragma once
 
+#include "kestrin/cast/actor_day_status.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/note.h"
@@ -43,9 +44,11 @@ struct ExtraActorSummary {
     bool sharesData = false;  // the actor shares data (DataSharingStatus 3): Notify shows
 };
 
-// The summary of the scheduled actor on its day.
+// The summary of the scheduled actor on its day; a cast actor's code comes from `statuses` when
+// they are those of the actor's day, else from a read of its own.
 ExtraActorSummary extraActorSummary(kestrin::Production& production,
-                                    const kestrin::ScheduledActor& scheduledActor);
+                                    const kestrin::ScheduledActor& scheduledActor,
+                                    const kestrin::DayOutOfDaysStatuses* statuses = nullptr);
 
 struct ExtrasRow {
     enum class Kind { Header, NotesLabel, Note, TimeGroup, ExtraActor };
@@ -92,7 +95,8 @@ public:
     kestrin::RecordList<kestrin::Note> notesOf(const QString& scheduledExtraUUID) const;
 
 private:
-    void appendBlock(const kestrin::ScheduledExtraPtr& extra, const QString& participantUUID);
+    void appendBlock(const kestrin::ScheduledExtraPtr& extra, const QString& participantUUID,
+                     const kestrin::DayOutOfDaysStatuses& statuses);
 
     kestrin::Production* m_production;
     std::vector<ExtrasRow> m_rows;

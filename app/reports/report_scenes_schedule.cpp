@@ -1,6 +1,7 @@
 // A scene's days are those of the active stripboards holding a strip of it: the main strips, and
 // for a user who neither owns the file nor owns a schedule, also the strips of the user's own
-// department. Days sort by board title, then day number.
+// department. Days sort by board title, then day number. The strips of every scene, the days of
+// every strip and what a day's text needs of its board are read once for the whole report.
 
 #include "app/reports/report_scenes_schedule.h"
 
@@ -13,6 +14,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/participant.h"
@@ -23,7 +25,82 @@
 #include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <utility>
+
 namespace tarvo {
+
+struct ReportScenesSchedule::ScheduleReads {
+    // What a day's text needs of its board.
+    struct Board {
+        QString title;
+        bool found = false;
+        bool hasCalendar = false;
+        QString phaseTitle;
+        QString phaseStartDate;  // of the board's calendar phase; "" without one
+    };
+
+    explicit ScheduleReads(kestrin::Production& production)
+        : days(production), boards(production) {}
+
+    QHash<QString, QStringList> mainStripsOfScene;
+    QHash<QString, QStringList> departmentStripsOfScene;
+    QHash<QString, QStringList> daysOfStrip;
+    // Every day named, held while the report lives: looking one up finds it cached.
+    kestrin::RetainedRecords<kestrin::StripBoardDay> days;
+    QHash<QString, kestrin::StripBoardDayPtr> dayOfKey;
+    kestrin::RetainedRecords<kestrin::StripBoard> boards;  // likewise, for the days' sort
+    QHash<QString, Board> boardOfKey;
+};
+
+ReportScenesSchedule::~ReportScenesSchedule() = default;
+
+ReportScenesSchedule::ScheduleReads& ReportScenesSchedule::reads() {
+    if (m_reads) {
+        return *m_reads;
+    }
+    kestrin::Production& file = *production();
+    const kestrin::ReadSnapshot reading(file.database());
+    m_reads = std::make_unique<ScheduleReads>(file);
+    ScheduleReads& reads = *m_reads;
+    reads.mainStripsOfScene = kestrin::stripUUIDsOfScenesForDepartmentUUID(file, QString());
+    if (m_userSeesDepartmentStrips) {
+        reads.departmentStripsOfScene =
+            kestrin::stripUUIDsOfScenesForDepartmentUUID(file, m_userDepartmentUUID);
+    }
+    reads.daysOfStrip = kestrin::activeStripBoardDayUUIDsOfStrips(file);
+    QSet<QString> dayKeys;
+    for (const QStringList& keys : std::as_const(reads.daysOfStrip)) {
+        dayKeys.unite(QSet<QString>(keys.begin(), keys.end()));
+    }
+    kestrin::retainRecordsForKeys(file, reads.days.list(), dayKeys.values());
+    for (const kestrin::StripBoardDayPtr& day : reads.days) {
+        reads.dayOfKey.insert(day->key(), day);
+        if (reads.boardOfKey.contains(day->stripBoardUUID())) {
+            continue;
+        }
+        ScheduleReads::Board& info = reads.boardOfKey[day->stripBoardUUID()];
+        const kestrin::StripBoardPtr board =
+            kestrin::retainRecordForUUID<kestrin::StripBoard>(file, day->stripBoardUUID());
+        if (!board) {
+            continue;
+        }
+        reads.boards.list().push_back(board);
+        info.found = true;
+        info.title = board->title();
+        info.hasCalendar = !board->calendarUUID().isEmpty();
+        const kestrin::PhasePtr phase = kestrin::getPhaseForUUID(file, board->phaseUUID());
+        info.phaseTitle = phase ? phase->title() : QString();
+        const kestrin::CalendarPhasePtr calendarPhase =
+            info.hasCalendar ? kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
+                                   file, board->calendarUUID(), board->phaseUUID())
+                             : nullptr;
+        info.phaseStartDate = calendarPhase ? calendarPhase->startDate() : QString();
+    }
+    return reads;
+}
 
 ReportScenesSchedule::ReportScenesSchedule(kestrin::Production& production,
                                            const kestrin::MasterReportSettingPtr& settings)
@@ -32,7 +109,7 @@ ReportScenesSchedule::ReportScenesSchedule(kestrin::Production& production,
       m_scenes(production) {
     const kestrin::ReadSnapshot reading(production.database());
     kestrin::retainScenesCurrent(production, m_scenes.list());
-    kestrin::sortWithComparison(m_scenes.list(), &kestrin::sortByEpisodeSortOrder);
+    kestrin::sortScenesByEpisodeSortOrder(m_scenes.list());
     if (const kestrin::ParticipantPtr user = production.currentUser()) {
         m_userSeesDepartmentStrips =
             user->fileOwnerFlag() == 0 && !kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
@@ -52,29 +129,28 @@ void ReportScenesSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
 
 QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) {
     kestrin::Production& file = *production();
-    kestrin::RetainedRecords<kestrin::StripScene> stripScenes(file);
-    kestrin::retainStripScenesForSceneUUIDForDepartmentUUID(file, stripScenes.list(),
-                                                            scene.sceneUUID(), QString());
+    ScheduleReads& known = reads();
+    QStringList strips = known.mainStripsOfScene.value(scene.sceneUUID());
     if (m_userSeesDepartmentStrips) {
-        kestrin::retainStripScenesForSceneUUIDForDepartmentUUID(
-            file, stripScenes.list(), scene.sceneUUID(), m_userDepartmentUUID);
+        strips += known.departmentStripsOfScene.value(scene.sceneUUID());
     }
-    kestrin::RetainedRecords<kestrin::StripBoardDay> days(file);
-    for (const kestrin::StripScenePtr& stripScene : stripScenes) {
-        kestrin::retainActiveStripBoardDaysForStripUUID(file, days.list(), stripScene->stripUUID());
+    kestrin::RecordList<kestrin::StripBoardDay> days;
+    for (const QString& strip : std::as_const(strips)) {
+        for (const QString& key : known.daysOfStrip.value(strip)) {
+            if (const kestrin::StripBoardDayPtr day = known.dayOfKey.value(key)) {
+                days.push_back(day);
+            }
+        }
     }
-    kestrin::sortStripBoardDaysByStripBoardTitlePhaseDayNumber(file, days.list());
+    kestrin::sortStripBoardDaysByStripBoardTitlePhaseDayNumber(file, days);
 
     const bool several = days.size() >= 2;
     QString text;
     for (const kestrin::StripBoardDayPtr& day : days) {
-        const kestrin::StripBoardPtr board =
-            kestrin::getRecordForUUID<kestrin::StripBoard>(file, day->stripBoardUUID());
-        const QString boardTitle = board ? board->title() : QString();
-        const bool hasCalendar = board && !board->calendarUUID().isEmpty();
-        const kestrin::PhasePtr phase =
-            board ? kestrin::getPhaseForUUID(file, board->phaseUUID()) : nullptr;
-        const QString phaseTitle = phase ? phase->title() : QString();
+        const ScheduleReads::Board board = known.boardOfKey.value(day->stripBoardUUID());
+        const QString& boardTitle = board.title;
+        const bool hasCalendar = board.found && board.hasCalendar;
+        const QString& phaseTitle = board.phaseTitle;
         if (!day->title().isEmpty()) {
             text += several ? QStringLiteral("%1 - %2: ").arg(boardTitle, day->title())
                             : QStringLiteral("%1: ").arg(day->title());
@@ -94,13 +170,9 @@ QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) 
                             : QStringLiteral("%1 Day %2, ")
                                   .arg(phaseTitle, QString::number(day->phaseDayNumber()));
         }
-        const kestrin::CalendarPhasePtr calendarPhase =
-            hasCalendar ? kestrin::getCalendarPhaseForCalendarUUIDForPhaseUUID(
-                              file, board->calendarUUID(), board->phaseUUID())
-                        : nullptr;
-        const QString date = calendarPhase && !calendarPhase->startDate().isEmpty()
+        const QString date = hasCalendar && !board.phaseStartDate.isEmpty()
                                  ? kestrin::localizedShortDateStringWithWeekdayForDays(
-                                       day->phaseDayNumber(), calendarPhase->startDate())
+                                       day->phaseDayNumber(), board.phaseStartDate)
                                  : kestrin::localizedString(QStringLiteral("Not Scheduled"));
         text += QStringLiteral("%1, ").arg(date);
     }
@@ -119,9 +191,10 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
         return paperHeight() * qreal(index) + topMargin() + qreal(totalHeaderHeight()) + 5.0;
     };
     qreal y = pageTop(page);
+    const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScenes(file);
     QString previousEpisode;
     for (const kestrin::ScenePtr& scene : m_scenes) {
-        const QString episode = kestrin::episodeNumberForSceneUUID(file, scene->sceneUUID());
+        const QString episode = episodes.value(scene->sceneUUID());
         const bool newEpisode = !previousEpisode.isEmpty() && previousEpisode != episode;
         previousEpisode = episode;
         if (newEpisode || remaining < kRowHeight) {

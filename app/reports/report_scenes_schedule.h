@@ -7,6 +7,8 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene.h"
 
+#include <memory>
+
 namespace tarvo {
 
 // Main thread only.
@@ -16,6 +18,7 @@ public:
 
     ReportScenesSchedule(kestrin::Production& production,
                          const kestrin::MasterReportSettingPtr& settings);
+    ~ReportScenesSchedule() override;
 
     const kestrin::RecordList<kestrin::Scene>& scenes() const { return m_scenes.list(); }
     // The schedule text of a scene's line: its days, each a label and a date; "" for none.
@@ -26,7 +29,12 @@ protected:
     void addHeaderForPage(ReportLayout& layout, qint64 page) override;
 
 private:
+    struct ScheduleReads;
+    ScheduleReads& reads();
+
     kestrin::RetainedRecords<kestrin::Scene> m_scenes;
+    // What the schedule texts read once for every scene, at the first text.
+    std::unique_ptr<ScheduleReads> m_reads;
     bool m_userSeesDepartmentStrips = false;
     QString m_userDepartmentUUID;
 };

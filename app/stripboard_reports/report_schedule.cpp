@@ -12,6 +12,7 @@
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/calendar_phase.h"
@@ -52,6 +53,8 @@ ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stri
     : BaseReport(production, settings, stripBoard->title(), 1, false),
       m_production(production),
       m_stripBoard(stripBoard) {
+    // One read transaction from the first read to the last, and each strip's texts read once.
+    const ReadSnapshot reading(production.database());
     m_phaseTitle = titleForPhaseUUID(production, stripBoard->phaseUUID());
     if (!stripBoard->calendarUUID().isEmpty()) {
         if (const auto phase = getCalendarPhaseForCalendarUUIDForPhaseUUID(
@@ -60,12 +63,21 @@ ReportSchedule::ReportSchedule(Production& production, const StripBoardPtr& stri
         }
     }
     gatherRows(firstDay, lastDay);
+    const QHash<QString, QString> characterNumbers =
+        characterNumbersOfStripsOnStripBoardUUID(production, stripBoard->stripBoardUUID());
+    StripCrewNames crewNames(production, stripBoard->stripBoardUUID());
+    for (Row& row : m_rows) {
+        if (row.strip) {
+            row.characters = characterNumbers.value(row.strip->stripUUID());
+            row.participants = crewNames.forStripUUID(row.strip->stripUUID());
+        }
+    }
     layOutReport();
 }
 
 void ReportSchedule::appendStrip(const QString& stripUUID) {
     if (const StripPtr strip = getRecordForUUID<Strip>(m_production, stripUUID)) {
-        m_rows.push_back(Row{nullptr, strip, QRectF(), QString()});
+        m_rows.push_back(Row{nullptr, strip, QRectF(), QString(), QString()});
     }
 }
 
@@ -74,10 +86,6 @@ void ReportSchedule::gatherRows(const StripBoardDay& firstDay, const StripBoardD
     retainStripBoardDaysForStripBoardUUID(m_production, days.list(),
                                           m_stripBoard->stripBoardUUID());
     sortWithComparison(days.list(), &sortByPhaseDayNumber);
-    const auto byTime = [this](const StripBoardDayStripPtr& later,
-                               const StripBoardDayStripPtr& earlier) {
-        return sortByScheduledTimeSortOrder(m_production, *later, *earlier) < 0;
-    };
     bool taking = false;
     for (size_t index = 0; index < days.list().size(); ++index) {
         const StripBoardDayPtr& day = days.list()[index];
@@ -101,10 +109,10 @@ void ReportSchedule::gatherRows(const StripBoardDay& firstDay, const StripBoardD
         RetainedRecords<StripBoardDayStrip> placements(m_production);
         retainStripBoardDayStripsForStripBoardDayUUID(m_production, placements.list(),
                                                       day->stripBoardDayUUID());
-        mergeSort(placements.list(), byTime);
+        sortStripBoardDayStripsByScheduledTimeSortOrder(m_production, placements.list());
         if (day->accountingDayNumber() > 0 ||
             (day->accountingDayNumber() == 0 && !placements.list().empty())) {
-            m_rows.push_back(Row{day, nullptr, QRectF(), QString()});
+            m_rows.push_back(Row{day, nullptr, QRectF(), QString(), QString()});
         }
         for (const auto& placement : placements.list()) {
             appendStrip(placement->stripUUID());
@@ -136,15 +144,10 @@ qint64 ReportSchedule::layOutBody(ReportLayout& layout) {
             row.rect = QRectF(left, y, width, kDayRowHeight);
         } else {
             const Strip& strip = *row.strip;
-            const qreal characters =
-                textHeight(characterNumbersInStripUUID(m_production, strip.stripUUID()),
-                           width / 2 - 50, font()) +
-                2;
+            const qreal characters = textHeight(row.characters, width / 2 - 50, font()) + 2;
             const qreal description = strip.description().isEmpty()
                                           ? 0.0
                                           : textHeight(strip.description(), width - 52, font()) + 2;
-            row.participants = participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
-                m_production, strip.stripUUID(), m_stripBoard->stripBoardUUID());
             const qreal crew = textHeight(row.participants, width - 52, font());
             // The title line takes the row's first 14 points, even beside an empty character list,
             // and the description and the crew follow it; a timed strip's end time stands under
@@ -240,8 +243,7 @@ void ReportSchedule::drawStrip(ReportLayout& layout, const Row& row) const {
     layout.addText(QRectF(left + 52, y + 2, width - 52, 12), title, boldFont());
     layout.addText(QRectF(left + width / 2 + 20, y + 2, width / 2, h), Tr::tr("Chars:"),
                    boldFont());
-    layout.addText(QRectF(left + width / 2 + 50, y + 2, width / 2 - 50, h),
-                   characterNumbersInStripUUID(m_production, strip.stripUUID()), font());
+    layout.addText(QRectF(left + width / 2 + 50, y + 2, width / 2 - 50, h), row.characters, font());
     qreal description = 0;
     if (!strip.description().isEmpty()) {
         layout.addText(QRectF(left + 52, y + 14, width - 52, h - 12), strip.description(), font());

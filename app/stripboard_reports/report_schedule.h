@@ -30,6 +30,7 @@ public:
         kestrin::StripPtr strip;
         QRectF rect;
         QString participants;
+        QString characters;  // the strip's character numbers
     };
 
     ReportSchedule(kestrin::Production& production, const kestrin::StripBoardPtr& stripBoard,

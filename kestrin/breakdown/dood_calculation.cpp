@@ -178,83 +178,77 @@ void calculateInto(Production& production, R& item, const DoodBoard& board,
     item.setFinishDate(results.finishDate);
 }
 
-using RetainStripsOfItemOnDay = void (*)(Production&, RecordList<Strip>&, const QString& itemUUID,
-                                         const QString& stripBoardDayUUID);
-
-// Locations and sets: the listed days on which the item has a placed strip, one read a day.
-WorkedDaySource listedDaySource(Production& production, const RecordList<StripBoardDay>& days,
-                                const QString& itemUUID, RetainStripsOfItemOnDay retainStrips) {
-    return [&production, &days, itemUUID, retainStrips](const StripTypes& types) {
+// Locations and sets: the listed days on which the item has a placed strip (the board's days of
+// the item, read once for every item), each listed day once.
+WorkedDaySource listedDaySource(const RecordList<StripBoardDay>& days,
+                                const DoodBoard::PlacedDays& placed) {
+    return [&days, &placed](const StripTypes&) {
         std::vector<WorkedDay> worked;
+        QSet<QString> listed;
         for (const auto& day : days) {
-            RetainedRecords<Strip> strips(production);
-            retainStrips(production, strips.list(), itemUUID, day->key());
-            const bool listed = std::any_of(
-                worked.begin(), worked.end(),
-                [&](const WorkedDay& seen) { return seen.stripBoardDayUUID == day->key(); });
-            if (strips.empty() || listed) {
+            const auto found = placed.constFind(day->key());
+            if (found == placed.cend() || listed.contains(day->key())) {
                 continue;
             }
-            const RetainedRecords<StripBoardDay> stored(
-                production, RecordList<StripBoardDay>{
-                                retainRecordForUUID<StripBoardDay>(production, day->key())});
-            if (!stored.front()) {
-                continue;
-            }
-            WorkedDay entry{stored.front()->phaseDayNumber(), day->key(), false, false};
-            for (const auto& strip : strips) {
-                entry.travel = entry.travel || types.isTravel(strip->departmentGroupUUID());
-                entry.fitting = entry.fitting || types.isFitting(strip->departmentGroupUUID());
-            }
-            worked.push_back(std::move(entry));
+            listed.insert(day->key());
+            worked.push_back({day->phaseDayNumber(), day->key(), found->travel, found->fitting});
         }
         return worked;
     };
 }
 
-// Each placement on a live day of the board of a strip carrying the item in a live section: the
-// day's key and number, the strip's type and whether the strip is deleted.
-const FinderText kPlacementsOfElementOnBoard(
-    "SELECT d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, s.DeletedFlag FROM "
+// Each live placement on a day of the board of a live strip: the strip's location and set, the
+// day, and the strip's type.
+const FinderText kPlacesOfBoard(
+    "SELECT s.LocationUUID, s.SceneLocationUUID, ds.StripBoardDayUUID, s.DepartmentGroupUUID FROM "
     "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID JOIN tblStripDepartment sd "
-    "ON sd.StripUUID = s.StripUUID JOIN tblStripDepartmentElement se ON se.StripDepartmentUUID = "
-    "sd.StripDepartmentUUID WHERE d.StripBoardUUID = ? AND se.ElementUUID = ? AND d.DeletedFlag = "
-    "0 AND ds.DeletedFlag = 0 AND sd.DeletedFlag = 0 AND se.DeletedFlag = 0");
-const FinderText kPlacementsOfSpecialEquipmentOnBoard(
-    "SELECT d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, s.DeletedFlag FROM "
-    "tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID JOIN tblStripDepartment sd "
-    "ON sd.StripUUID = s.StripUUID JOIN tblStripDepartmentSpecialEquipment se ON "
-    "se.StripDepartmentUUID = sd.StripDepartmentUUID WHERE d.StripBoardUUID = ? AND "
-    "se.SpecialEquipmentUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND sd.DeletedFlag = "
-    "0 AND se.DeletedFlag = 0");
+    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
+    "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0");
+
+// The strips carrying the item in a live section (a strip once per such section).
+const FinderText kStripsOfElement(
+    "SELECT sd.StripUUID FROM tblStripDepartmentElement se JOIN tblStripDepartment sd ON "
+    "sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.ElementUUID = ? AND "
+    "se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+const FinderText kStripsOfSpecialEquipment(
+    "SELECT sd.StripUUID FROM tblStripDepartmentSpecialEquipment se JOIN tblStripDepartment sd ON "
+    "sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.SpecialEquipmentUUID = ? AND "
+    "se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+
+// Each live placement on a live day of the board, with its strip's type and whether the strip is
+// deleted.
+const FinderText kStripPlacementsOfBoard(
+    "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, "
+    "s.DeletedFlag FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
+    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
+    "AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
 
 // Elements and special equipment: every day of the board that holds a live placed strip carrying
-// the item, in one read. Every strip of the item placed on such a day counts for its code, a
-// deleted one too.
-WorkedDaySource boardDaySource(Production& production, const QString& stripBoardUUID,
-                               const QString& itemUUID, const FinderText& placements) {
-    return [&production, stripBoardUUID, itemUUID, &placements](const StripTypes& types) {
+// the item, from the item's strips and the board's placements (read once for every item). Every
+// strip of the item placed on such a day counts for its code, a deleted one too.
+WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
+                               const QString& itemUUID, const FinderText& stripsOfItem) {
+    return [&production, &board, itemUUID, &stripsOfItem](const StripTypes& types) {
         std::vector<WorkedDay> days;
         QHash<QString, size_t> indexOfDay;
         QSet<QString> live;
-        forEachRowOfQuery(production, placements, {stripBoardUUID, itemUUID},
-                          [&](const Statement& row) {
-                              const QString day = row.columnText(0);
-                              auto found = indexOfDay.find(day);
-                              if (found == indexOfDay.end()) {
-                                  found = indexOfDay.insert(day, days.size());
-                                  days.push_back({row.columnInteger(1), day, false, false});
-                              }
-                              WorkedDay& entry = days[*found];
-                              const QString stripType = row.columnText(2);
-                              entry.travel = entry.travel || types.isTravel(stripType);
-                              entry.fitting = entry.fitting || types.isFitting(stripType);
-                              if (row.columnInteger(3) == 0) {
-                                  live.insert(day);
-                              }
-                          });
+        forEachRowOfQuery(production, stripsOfItem, {itemUUID}, [&](const Statement& row) {
+            for (const DoodBoard::StripPlacement& placement :
+                 board.placementsOfStripUUID(production, row.columnText(0))) {
+                auto found = indexOfDay.find(placement.stripBoardDayUUID);
+                if (found == indexOfDay.end()) {
+                    found = indexOfDay.insert(placement.stripBoardDayUUID, days.size());
+                    days.push_back(
+                        {placement.phaseDayNumber, placement.stripBoardDayUUID, false, false});
+                }
+                WorkedDay& entry = days[*found];
+                entry.travel = entry.travel || types.isTravel(placement.stripType);
+                entry.fitting = entry.fitting || types.isFitting(placement.stripType);
+                if (!placement.stripDeleted) {
+                    live.insert(placement.stripBoardDayUUID);
+                }
+            }
+        });
         std::vector<WorkedDay> worked;
         for (WorkedDay& day : days) {
             if (live.contains(day.stripBoardDayUUID)) {
@@ -294,6 +288,58 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
     board.m_travelStripType = types.value(travel);
     board.m_fittingStripType = types.value(fitting);
     return board;
+}
+
+void DoodBoard::readPlaces(Production& production) const {
+    m_placesRead = true;
+    const StripTypes types{m_travelStripType, m_fittingStripType};
+    const auto add = [&types](PlacedDays& days, const QString& day, const QString& stripType) {
+        PlacedDay& placed = days[day];
+        placed.travel = placed.travel || types.isTravel(stripType);
+        placed.fitting = placed.fitting || types.isFitting(stripType);
+    };
+    forEachRowOfQuery(production, kPlacesOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
+        const QString day = row.columnText(2);
+        const QString stripType = row.columnText(3);
+        add(m_daysOfLocation[row.columnText(0)], day, stripType);
+        add(m_daysOfSceneLocation[row.columnText(1)], day, stripType);
+    });
+}
+
+const std::vector<DoodBoard::StripPlacement>& DoodBoard::placementsOfStripUUID(
+    Production& production, const QString& stripUUID) const {
+    if (!m_placementsRead) {
+        m_placementsRead = true;
+        forEachRowOfQuery(production, kStripPlacementsOfBoard, {m_stripBoard->key()},
+                          [this](const Statement& row) {
+                              m_placementsOfStrip[row.columnText(0)].push_back(
+                                  {row.columnText(1), row.columnInteger(2), row.columnText(3),
+                                   row.columnInteger(4) != 0});
+                          });
+    }
+    static const std::vector<StripPlacement> kNone;
+    const auto found = m_placementsOfStrip.constFind(stripUUID);
+    return found == m_placementsOfStrip.cend() ? kNone : *found;
+}
+
+const DoodBoard::PlacedDays& DoodBoard::daysOfLocationUUID(Production& production,
+                                                           const QString& locationUUID) const {
+    if (!m_placesRead) {
+        readPlaces(production);
+    }
+    static const PlacedDays kNone;
+    const auto found = m_daysOfLocation.constFind(locationUUID);
+    return found == m_daysOfLocation.cend() ? kNone : *found;
+}
+
+const DoodBoard::PlacedDays& DoodBoard::daysOfSceneLocationUUID(
+    Production& production, const QString& sceneLocationUUID) const {
+    if (!m_placesRead) {
+        readPlaces(production);
+    }
+    static const PlacedDays kNone;
+    const auto found = m_daysOfSceneLocation.constFind(sceneLocationUUID);
+    return found == m_daysOfSceneLocation.cend() ? kNone : *found;
 }
 
 bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
@@ -346,32 +392,31 @@ void calculateDOODForStripBoard(Production& production, SpecialEquipment& specia
 
 void calculateDOODForStripBoard(Production& production, Location& location, const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, location, board, stripBoardDays,
-                  listedDaySource(production, stripBoardDays, location.key(),
-                                  retainStripsForLocationUUIDForStripBoardDayUUID));
+    calculateInto(
+        production, location, board, stripBoardDays,
+        listedDaySource(stripBoardDays, board.daysOfLocationUUID(production, location.key())));
 }
 
 void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLocation,
                                 const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
     calculateInto(production, sceneLocation, board, stripBoardDays,
-                  listedDaySource(production, stripBoardDays, sceneLocation.key(),
-                                  retainStripsForSceneLocationUUIDForStripBoardDayUUID));
+                  listedDaySource(stripBoardDays,
+                                  board.daysOfSceneLocationUUID(production, sceneLocation.key())));
 }
 
 void calculateDOODForStripBoard(Production& production, Element& element, const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
     calculateInto(production, element, board, stripBoardDays,
-                  boardDaySource(production, board.stripBoard().key(), element.key(),
-                                 kPlacementsOfElementOnBoard));
+                  boardDaySource(production, board, element.key(), kStripsOfElement));
 }
 
 void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
                                 const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(production, specialEquipment, board, stripBoardDays,
-                  boardDaySource(production, board.stripBoard().key(), specialEquipment.key(),
-                                 kPlacementsOfSpecialEquipmentOnBoard));
+    calculateInto(
+        production, specialEquipment, board, stripBoardDays,
+        boardDaySource(production, board, specialEquipment.key(), kStripsOfSpecialEquipment));
 }
 
 }  // namespace kestrin

@@ -34,9 +34,25 @@ namespace kestrin {
 
 // What the calculation reads of a board once for all its items: the start of the board's calendar
 // phase, the unit's calendars of that phase (FromDate order) with their blocked dates, and the
-// travel and fitting strip types. Made for one run of items over an unchanged file.
+// travel and fitting strip types; at the first location or set, the days of the board on which
+// every location and set has a placed strip; at the first element or item of special equipment,
+// where the board places each strip. Made for one run of items over an unchanged file.
 class DoodBoard {
 public:
+    // A day with placed strips of an item: whether one of them is a travel or a fitting strip.
+    struct PlacedDay {
+        bool travel = false;
+        bool fitting = false;
+    };
+    using PlacedDays = QHash<QString, PlacedDay>;  // by StripBoardDayUUID
+    // A live placement of a strip on a live day of the board.
+    struct StripPlacement {
+        QString stripBoardDayUUID;
+        qint64 phaseDayNumber = 0;
+        QString stripType;  // the strip's DepartmentGroupUUID
+        bool stripDeleted = false;
+    };
+
     static DoodBoard forStripBoard(Production& production, const StripBoard& stripBoard);
 
     const StripBoard& stripBoard() const { return *m_stripBoard; }
@@ -47,8 +63,18 @@ public:
     // Whether the date is a working weekday of the first unit calendar covering it and a blocked
     // date of that calendar.
     bool isBlockedWorkingDate(const QDate& date) const;
+    // The days of the board holding a live placement of a live strip at the location, or of the
+    // set (none: an empty list).
+    const PlacedDays& daysOfLocationUUID(Production& production, const QString& locationUUID) const;
+    const PlacedDays& daysOfSceneLocationUUID(Production& production,
+                                              const QString& sceneLocationUUID) const;
+    // The strip's placements on the board (none: an empty list).
+    const std::vector<StripPlacement>& placementsOfStripUUID(Production& production,
+                                                             const QString& stripUUID) const;
 
 private:
+    void readPlaces(Production& production) const;
+
     struct UnitCalendarDays {
         WorkingDayCalendar::Period period;
         QSet<QString> blockedDates;
@@ -61,6 +87,11 @@ private:
     QString m_travelStripType;
     QString m_fittingStripType;
     mutable QHash<QDate, bool> m_blockedWorkingDates;
+    mutable bool m_placesRead = false;
+    mutable QHash<QString, PlacedDays> m_daysOfLocation;
+    mutable QHash<QString, PlacedDays> m_daysOfSceneLocation;
+    mutable bool m_placementsRead = false;
+    mutable QHash<QString, std::vector<StripPlacement>> m_placementsOfStrip;
 };
 
 // Each form reads the board for the one item; the forms with a DoodBoard share its reads.

@@ -16,6 +16,7 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/type_lists/country_table.h"
 
 namespace kestrin {
@@ -133,6 +134,10 @@ void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Reco
                                          const QString& stripBoardUUID) {
     RetainedRecords<StripBoardDayStrip> placements(production);
     retainStripBoardDayStripsForStripBoardUUID(production, placements.list(), stripBoardUUID);
+    // The board's strips held, read in one statement: each placement's look-up finds its strip
+    // cached instead of reading it alone.
+    RetainedRecords<Strip> strips(production);
+    retainStripsOnStripBoardUUID(production, strips.list(), stripBoardUUID);
     forEachPlacedStrip(production, placements.list(), [&](const Strip& strip) {
         if (!strip.locationUUID().isEmpty()) {
             addOnce<Location>(production, list, strip.locationUUID());

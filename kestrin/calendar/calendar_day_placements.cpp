@@ -13,15 +13,19 @@ namespace kestrin {
 namespace {
 
 // ?1 the date ("yyyy-MM-dd"), ?2 the board's key or the empty text. StartDate is stored at
-// midnight, so the difference of the two Julian days is a whole number.
+// midnight, so the difference of the two Julian days is a whole number. The boards are walked
+// first, then each board's days and the day's placements (CROSS JOIN keeps that order): the day
+// number is worked out from the board's phase, so SQLite would otherwise read every placement of
+// the file for each date of a month.
 const FinderText kPlacementsOnDate(
     "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
     "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID "
-    "FROM tblStripBoardDayStrip sbds "
-    "JOIN tblStripBoardDay sbd ON sbd.StripBoardDayUUID = sbds.StripBoardDayUUID "
-    "JOIN tblStripBoard sb ON sb.StripBoardUUID = sbd.StripBoardUUID "
+    "FROM tblStripBoard sb "
+    "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
+    "cp.PhaseUUID = sb.PhaseUUID "
+    "CROSS JOIN tblStripBoardDay sbd ON sbd.StripBoardUUID = sb.StripBoardUUID "
+    "CROSS JOIN tblStripBoardDayStrip sbds ON sbds.StripBoardDayUUID = sbd.StripBoardDayUUID "
     "JOIN tblStrip s ON s.StripUUID = sbds.StripUUID "
-    "JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND cp.PhaseUUID = sb.PhaseUUID "
     "JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
     "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID "
     "WHERE sb.ActiveFlag = 1 "

@@ -83,6 +83,13 @@ const FinderText kActiveDaysOfStrip(
     "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
     "WHERE ds.StripUUID = ? AND b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 "
     "AND ds.DeletedFlag = 0");
+// The retain of one strip's days reads them through the list of their keys, in key order.
+const FinderText kActiveDaysOfStrips(
+    "SELECT DISTINCT ds.StripUUID, d.StripBoardDayUUID FROM tblStripBoardDay d "
+    "JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID "
+    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
+    "WHERE b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
+    "ORDER BY ds.StripUUID, d.StripBoardDayUUID");
 const FinderText kDaysOfStripOnBoard(
     "SELECT DISTINCT d.StripBoardDayUUID FROM tblStripBoardDayStrip ds "
     "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = ds.StripBoardDayUUID "
@@ -222,6 +229,17 @@ void retainStripBoardDaysForUnitUUID(Production& production, RecordList<StripBoa
 void retainActiveStripBoardDaysForStripUUID(Production& production, RecordList<StripBoardDay>& list,
                                             const QString& stripUUID) {
     retainDays(production, list, kActiveDaysOfStrip, {stripUUID});
+}
+
+QHash<QString, QStringList> activeStripBoardDayUUIDsOfStrips(Production& production) {
+    QHash<QString, QStringList> days;
+    if (!forEachRowOfQuery(production, kActiveDaysOfStrips, {}, [&days](const Statement& row) {
+            days[row.columnText(0)].append(row.columnText(1));
+        })) {
+        logDaysError(production);
+        days.clear();
+    }
+    return days;
 }
 
 void retainStripBoardDaysForStripUUIDForStripBoardUUID(Production& production,

@@ -9,7 +9,9 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kestrin {
@@ -55,6 +57,9 @@ void retainStripBoardDaysForUnitUUID(Production& production, RecordList<StripBoa
 // Days of active boards that hold the strip.
 void retainActiveStripBoardDaysForStripUUID(Production& production, RecordList<StripBoardDay>& list,
                                             const QString& stripUUID);
+// The keys of those days of every strip at once, by StripUUID, each strip's in the order that
+// retain gives them; a strip on no such day has no entry. Empty when the query fails (logged).
+QHash<QString, QStringList> activeStripBoardDayUUIDsOfStrips(Production& production);
 void retainStripBoardDaysForStripUUIDForStripBoardUUID(Production& production,
                                                        RecordList<StripBoardDay>& list,
                                                        const QString& stripUUID,

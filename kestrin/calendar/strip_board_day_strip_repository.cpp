@@ -309,12 +309,17 @@ void sortStripBoardDayStripListBySortOrder(RecordList<StripBoardDayStrip>& list)
     });
 }
 
-int sortByScheduledTimeSortOrder(Production& production, const StripBoardDayStrip& receiver,
-                                 const StripBoardDayStrip& other) {
-    const auto receiverStrip = getRecordForUUID<Strip>(production, receiver.stripUUID());
-    const auto otherStrip = getRecordForUUID<Strip>(production, other.stripUUID());
-    const QString receiverTime = receiverStrip ? receiverStrip->scheduledTime() : QString();
-    const QString otherTime = otherStrip ? otherStrip->scheduledTime() : QString();
+namespace {
+
+// What the order by scheduled time reads of a placement: its strip's ScheduledTime ("" without a
+// strip).
+QString scheduledTimeOfStrip(Production& production, const StripBoardDayStrip& placement) {
+    const auto strip = getRecordForUUID<Strip>(production, placement.stripUUID());
+    return strip ? strip->scheduledTime() : QString();
+}
+
+int compareScheduledTimeSortOrder(const QString& receiverTime, const StripBoardDayStrip& receiver,
+                                  const QString& otherTime, const StripBoardDayStrip& other) {
     if (receiverTime == otherTime) {
         return sortBySortOrder(receiver, other);
     }
@@ -331,6 +336,31 @@ int sortByScheduledTimeSortOrder(Production& production, const StripBoardDayStri
         return 0;
     }
     return first < second ? -1 : 1;
+}
+
+}  // namespace
+
+int sortByScheduledTimeSortOrder(Production& production, const StripBoardDayStrip& receiver,
+                                 const StripBoardDayStrip& other) {
+    return compareScheduledTimeSortOrder(scheduledTimeOfStrip(production, receiver), receiver,
+                                         scheduledTimeOfStrip(production, other), other);
+}
+
+void sortStripBoardDayStripsByScheduledTimeSortOrder(Production& production,
+                                                     RecordList<StripBoardDayStrip>& list) {
+    struct Key {
+        QString time;
+        const StripBoardDayStrip* placement;
+    };
+    mergeSortByKeys(
+        list,
+        [&production](const StripBoardDayStripPtr& placement) {
+            return Key{scheduledTimeOfStrip(production, *placement), placement.get()};
+        },
+        [](const Key& later, const Key& earlier) {
+            return compareScheduledTimeSortOrder(later.time, *later.placement, earlier.time,
+                                                 *earlier.placement) < 0;
+        });
 }
 
 int sortByStripBoardDayOrder(Production& production, const StripBoardDayStrip& receiver,

@@ -120,6 +120,9 @@ void sortStripBoardDayStripListBySortOrder(RecordList<StripBoardDayStrip>& list)
 // SortOrder; two texts of the same time are the same.
 int sortByScheduledTimeSortOrder(Production& production, const StripBoardDayStrip& receiver,
                                  const StripBoardDayStrip& other);
+// Sorts placements so, each strip read once.
+void sortStripBoardDayStripsByScheduledTimeSortOrder(Production& production,
+                                                     RecordList<StripBoardDayStrip>& list);
 // By the days' PhaseDayNumber, then by SortOrder.
 int sortByStripBoardDayOrder(Production& production, const StripBoardDayStrip& receiver,
                              const StripBoardDayStrip& other);

@@ -485,13 +485,14 @@ void Regeneration::regenerateCast() {
     }
     RetainedRecords<Actor> actors(m_production);
     retainActorsInCast(m_production, actors.list());
+    // The codes of the actors not working come from one read of the board's cast.
+    const DayOutOfDaysStatuses statuses(m_production, m_dayUUID);
     for (const auto& actor : actors) {
         if (!ok()) {
             return;
         }
         if (working.contains(actor->actorUUID()) ||
-            dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(m_production, actor->actorUUID(),
-                                                               m_dayUUID) != u"H") {
+            statuses.statusForActorUUID(actor->actorUUID()) != u"H") {
             continue;
         }
         if (const auto held = firstWith(cast, &ScheduledActor::actorUUID, actor->actorUUID())) {

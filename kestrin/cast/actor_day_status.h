@@ -33,6 +33,10 @@ class DayOutOfDaysStatuses {
 public:
     DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID);
     QString statusForActorUUID(const QString& actorUUID) const;
+    // Whether the codes are those of the shoot day (a day that can't be read has none).
+    bool isForStripBoardDayUUID(const QString& stripBoardDayUUID) const {
+        return m_day && m_day->stripBoardDayUUID() == stripBoardDayUUID;
+    }
     // The code from the placements of the actor's characters alone, read for this answer.
     QString statusForActorUUIDReadAlone(const QString& actorUUID) const;
 

@@ -1,5 +1,6 @@
 #include "kestrin/cast/cast_schedule.h"
 
+#include "kestrin/core/file_write_stamp.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
@@ -42,6 +43,15 @@ const FinderText kPlacementsOfActorsOnBoard(
     "s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0 "
     "ORDER BY d.PhaseDayNumber, ds.SortOrder");
 
+// The cast placements of the board read last, kept while the file's write stamp stays: a day's
+// call sheet, its cast rows and the regeneration of each day of a board ask for the same board
+// again and again, and nothing they read changes in between unless something is written.
+struct CastPlacementsMemo {
+    FileWriteStamp stamp;
+    QString stripBoardUUID;
+    QHash<QString, std::vector<CastPlacement>> byActor;
+};
+
 void logError(Production& production) {
     qCWarning(lcKestrinDatabase).noquote()
         << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
@@ -81,6 +91,11 @@ std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
 
 QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUID(
     Production& production, const QString& stripBoardUUID) {
+    CastPlacementsMemo& memo = production.memo<CastPlacementsMemo>();
+    const FileWriteStamp now = fileWriteStamp(production);
+    if (now == memo.stamp && memo.stripBoardUUID == stripBoardUUID) {
+        return memo.byActor;
+    }
     QHash<QString, std::vector<CastPlacement>> found;
     const bool read = forEachRowOfQuery(production, kPlacementsOfActorsOnBoard, {stripBoardUUID},
                                         [&found](const Statement& row) {
@@ -89,7 +104,10 @@ QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUI
     if (!read) {
         logError(production);
         found.clear();
+        memo = CastPlacementsMemo();
+        return found;
     }
+    memo = CastPlacementsMemo{now, stripBoardUUID, found};
     return found;
 }
 

@@ -32,7 +32,9 @@ std::vector<CastPlacement> castPlacementsForActorUUIDForStripBoardUUID(
     Production& production, const QString& actorUUID, const QString& stripBoardUUID);
 
 // The placements of every live character that has an actor, by the character's ActorUUID, each
-// actor's in the same order; one query for the whole board. Empty when the query fails (logged).
+// actor's in the same order; one query for the whole board, kept on the production and answered
+// again without a read while nothing has written to the file. Empty when the query fails
+// (logged).
 QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,30 @@ void mergeSort(std::vector<T>& items, Before before) {
     }
     if (from != &items) {
         items = std::move(*from);
+    }
+}
+
+// The same sort over keys read once per element before sorting, for an order whose keys cost a
+// read of the file (a comparison that looked them up would read them twice per comparison):
+// `keyOf(element)` gives an element's key, `before(laterKey, earlierKey)` whether the later
+// element belongs before the earlier one. The elements end in the order their keys sort to.
+template <class T, class KeyOf, class Before>
+void mergeSortByKeys(std::vector<T>& items, KeyOf keyOf, Before before) {
+    if (items.size() < 2) {
+        return;
+    }
+    using Key = std::decay_t<decltype(keyOf(items.front()))>;
+    std::vector<std::pair<Key, T>> keyed;
+    keyed.reserve(items.size());
+    for (T& item : items) {
+        Key key = keyOf(item);
+        keyed.emplace_back(std::move(key), std::move(item));
+    }
+    mergeSort(keyed, [&before](const std::pair<Key, T>& later, const std::pair<Key, T>& earlier) {
+        return before(later.first, earlier.first);
+    });
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        items[index] = std::move(keyed[index].second);
     }
 }
 

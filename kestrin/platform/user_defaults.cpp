@@ -133,6 +133,11 @@ QStringList UserDefaults::stringListForKey(const QString& key) const {
 
 void UserDefaults::setObject(const QString& key, const QVariant& value) {
     QMutexLocker locker(&m_mutex);
+    // The same value stored again changes nothing, so the next synchronize writes nothing: a
+    // value set on every launch does not rewrite (and flush) the file each time.
+    if (m_settings->contains(key) && m_settings->value(key) == value) {
+        return;
+    }
     m_settings->setValue(key, value);
 }
 
@@ -163,7 +168,9 @@ void UserDefaults::setStringList(const QString& key, const QStringList& value) {
 
 void UserDefaults::removeObjectForKey(const QString& key) {
     QMutexLocker locker(&m_mutex);
-    m_settings->remove(key);
+    if (m_settings->contains(key)) {
+        m_settings->remove(key);
+    }
 }
 
 void UserDefaults::synchronize() {

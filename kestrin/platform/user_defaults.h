@@ -46,6 +46,7 @@ public:
     QByteArray dataForKey(const QString& key) const;
     QStringList stringListForKey(const QString& key) const;
 
+    // Storing the value the key holds already leaves the file as it is.
     void setObject(const QString& key, const QVariant& value);
     void setString(const QString& key, const QString& value);
     void setInteger(const QString& key, qint64 value);
@@ -57,7 +58,7 @@ public:
     // Removes the stored value; the registered default, if any, shows again.
     void removeObjectForKey(const QString& key);
 
-    // Writes pending changes to disk.
+    // Writes pending changes to disk; without any, writes nothing.
     void synchronize();
 
     QString fileName() const;

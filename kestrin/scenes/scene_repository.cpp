@@ -6,6 +6,7 @@
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/core/value_queries.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/scenes/script_revision_repository.h"
@@ -110,6 +111,11 @@ const FinderText kEpisodeNumberOfScene(
     "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID JOIN tblEpisode ON "
     "tblEpisode.EpisodeUUID = tblScriptRevision.EpisodeUUID WHERE tblScene.SceneUUID = ? "
     "AND " LIVE_SCENE_AND_REVISION "AND tblEpisode.DeletedFlag = 0");
+const FinderText kEpisodeNumbersOfScenes(
+    "SELECT tblScene.SceneUUID, tblEpisode.EpisodeNumber FROM tblScene JOIN tblScriptRevision ON "
+    "tblScriptRevision.ScriptRevisionUUID = tblScene.ScriptRevisionUUID JOIN tblEpisode ON "
+    "tblEpisode.EpisodeUUID = tblScriptRevision.EpisodeUUID WHERE " LIVE_SCENE_AND_REVISION
+    "AND tblEpisode.DeletedFlag = 0");
 const FinderText kMaxSceneSortOrder(
     "SELECT MAX(SortOrder) FROM tblScene WHERE CurrentVersionFlag = 1 AND DeletedFlag = 0");
 const FinderText kMaxSceneSortOrderForEpisode(
@@ -159,7 +165,8 @@ QString joinedCharacters(Production& production, const QString& sceneUUID, const
 }  // namespace
 
 void retainScenesCurrent(Production& production, RecordList<Scene>& list) {
-    retainRecords(production, list, Query(kScenesCurrent));
+    // The rows come with their keys: every current scene in one statement.
+    retainRecordsFromRows(production, list, kScenesCurrent, {});
 }
 
 void retainScenesCurrentForEpisodeUUID(Production& production, RecordList<Scene>& list,
@@ -313,6 +320,18 @@ QString episodeUUIDForSceneUUID(Production& production, const QString& sceneUUID
 
 QString episodeNumberForSceneUUID(Production& production, const QString& sceneUUID) {
     return textForQuery(production, kEpisodeNumberOfScene, {sceneUUID}).value_or(QString());
+}
+
+QHash<QString, QString> episodeNumbersOfScenes(Production& production) {
+    QHash<QString, QString> numbers;
+    forEachRowOfQuery(production, kEpisodeNumbersOfScenes, {}, [&numbers](const Statement& row) {
+        // The first row of a scene, as its own query gives it.
+        const QString scene = row.columnText(0);
+        if (!numbers.contains(scene)) {
+            numbers.insert(scene, row.columnText(1));
+        }
+    });
+    return numbers;
 }
 
 QString characterNumbersInSceneUUID(Production& production, const QString& sceneUUID) {

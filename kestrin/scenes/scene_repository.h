@@ -10,6 +10,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -91,6 +92,8 @@ void retainCoverSetScenesForStripBoardDayUUID(Production& production, RecordList
 QString episodeUUIDForSceneUUID(Production& production, const QString& sceneUUID);
 // The number of that episode, live; "" when not found.
 QString episodeNumberForSceneUUID(Production& production, const QString& sceneUUID);
+// The same of every scene at once, by SceneUUID, in one query; a scene without one has no entry.
+QHash<QString, QString> episodeNumbersOfScenes(Production& production);
 // The scene's character numbers by number, joined with ","; "" without characters.
 QString characterNumbersInSceneUUID(Production& production, const QString& sceneUUID);
 // The scene's characters as "number - name", joined with ", ".

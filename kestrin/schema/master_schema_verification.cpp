@@ -62,15 +62,69 @@ void createTable(sqlite3* database, const TableDef& table) {
     }
 }
 
+namespace {
+
+// The names of the file's tables and indexes, read once for a verification: a statement that
+// makes one "IF NOT EXISTS" changes nothing when its name is there, so it is not run (every open
+// ran some two hundred of them, each parsed anew).
+struct SchemaNames {
+    QSet<QString> tables;
+    QSet<QString> indexes;
+
+    static SchemaNames of(sqlite3* database) {
+        SchemaNames names;
+        Statement query;
+        if (query.prepare(database, "SELECT type, name FROM sqlite_master")) {
+            while (query.step() == SQLITE_ROW) {
+                const QString type = query.columnText(0);
+                if (type == QLatin1String("table") || type == QLatin1String("view")) {
+                    names.tables.insert(query.columnText(1));
+                } else if (type == QLatin1String("index")) {
+                    names.indexes.insert(query.columnText(1));
+                }
+            }
+        }
+        return names;
+    }
+};
+
+// createTable, passing over the table and the indexes the file has; what it makes joins `names`.
+void createMissingTable(sqlite3* database, const TableDef& table, SchemaNames& names) {
+    const QString tableName = QString::fromLatin1(table.name);
+    if (!names.tables.contains(tableName) && schema::run(database, wholeCreateSql(table))) {
+        names.tables.insert(tableName);
+    }
+    for (const IndexDef& index : table.indexes) {
+        const QString indexName = QString::fromLatin1(index.name);
+        if (!names.indexes.contains(indexName) && schema::run(database, index.sql)) {
+            names.indexes.insert(indexName);
+        }
+    }
+}
+
+const char* const kContinuityTables[] = {"tblMasterCameraModeType",
+                                         "tblMasterCameraType",
+                                         "tblMasterFilmStockType",
+                                         "tblMasterSelectType",
+                                         "tblMasterShutterAngleType",
+                                         "tblMasterFOrTStopType",
+                                         "tblMasterLensHeightType",
+                                         "tblMasterCharacterDistanceType",
+                                         "tblMasterColorTemperatureType",
+                                         "tblMasterISOType",
+                                         "tblMasterTakeType",
+                                         "tblMasterShotLookType",
+                                         "tblMasterFrameRateType",
+                                         "tblMasterOskelarReport",
+                                         "tblMasterOskelarReportGroup",
+                                         "tblMasterOskelarReportGroupReport",
+                                         "tblMasterOskelarReportStyle",
+                                         "tblMasterOskelarReportStyleField"};
+
+}  // namespace
+
 void createMasterTablesForOskelar(sqlite3* database) {
-    for (const char* name :
-         {"tblMasterCameraModeType", "tblMasterCameraType", "tblMasterFilmStockType",
-          "tblMasterSelectType", "tblMasterShutterAngleType", "tblMasterFOrTStopType",
-          "tblMasterLensHeightType", "tblMasterCharacterDistanceType",
-          "tblMasterColorTemperatureType", "tblMasterISOType", "tblMasterTakeType",
-          "tblMasterShotLookType", "tblMasterFrameRateType", "tblMasterOskelarReport",
-          "tblMasterOskelarReportGroup", "tblMasterOskelarReportGroupReport",
-          "tblMasterOskelarReportStyle", "tblMasterOskelarReportStyleField"}) {
+    for (const char* name : kContinuityTables) {
         createTable(database, masterTable(name));
     }
 }
@@ -268,10 +322,11 @@ void addColumns(sqlite3* database, const char* tableName) {
 void master_schema::verifyTablesInDatabase(MasterData& masterData) {
     sqlite3* connection = masterData.database();
     createTableForMasterData(connection);
+    SchemaNames names = SchemaNames::of(connection);
     for (const VerificationStep& step : kVerificationSteps) {
         switch (step.operation) {
             case Operation::Create:
-                master_schema::createTable(connection, masterTable(step.table));
+                createMissingTable(connection, masterTable(step.table), names);
                 break;
             case Operation::AddColumns:
                 addColumns(connection, step.table);
@@ -286,7 +341,9 @@ void master_schema::verifyTablesInDatabase(MasterData& masterData) {
                 master_schema::checkDefaultRecordsInMasterNoteColorCode(masterData);
                 break;
             case Operation::CreateContinuityTables:
-                master_schema::createMasterTablesForOskelar(connection);
+                for (const char* name : kContinuityTables) {
+                    createMissingTable(connection, masterTable(name), names);
+                }
                 break;
         }
     }

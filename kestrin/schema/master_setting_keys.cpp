@@ -17,6 +17,9 @@
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/settings/master_settings.h"
 
+#include <QSet>
+#include <span>
+
 namespace kestrin {
 
 namespace {
@@ -110,22 +113,43 @@ void verifyShotLooks(MasterData& masterData) {
     }
 }
 
+// The keys that have a live row, read in one statement: a key among them needs no look-up of its
+// own (its check would find the row and write nothing). Empty when they can't be read, so every
+// key is then looked up.
+QSet<QString> keysWithLiveRows(MasterData& masterData) {
+    QSet<QString> keys;
+    Statement query;
+    if (query.prepare(masterData.database(),
+                      "SELECT SettingKey FROM tblMasterSetting WHERE DeletedFlag=0")) {
+        while (query.step() == SQLITE_ROW) {
+            keys.insert(query.columnText(0));
+        }
+    }
+    return keys;
+}
+
+void verifyKeys(MasterData& masterData, const QSet<QString>& present,
+                std::span<const MasterSettingDefault> rows) {
+    const QString& owner = masterData.currentUserTarvoSystemUUID();
+    for (const MasterSettingDefault& row : rows) {
+        const QString key = utf8Text(row.key);
+        if (!present.contains(key)) {
+            verifySettingKeyExists(masterData, key, utf8Text(row.defaultValue), owner,
+                                   utf8Text(row.uuid));
+        }
+    }
+}
+
 }  // namespace
 
 void master_schema::verifySettingKeys(MasterData& masterData) {
-    const QString& owner = masterData.currentUserTarvoSystemUUID();
-    for (const MasterSettingDefault& row : masterPlainSettingKeys()) {
-        verifySettingKeyExists(masterData, utf8Text(row.key), utf8Text(row.defaultValue), owner,
-                               utf8Text(row.uuid));
-    }
+    const QSet<QString> present = keysWithLiveRows(masterData);
+    verifyKeys(masterData, present, masterPlainSettingKeys());
     for (const MasterGroupSettingDefault& row : masterGroupSettingKeys()) {
         verifyGroupSettingKey(masterData, row);
     }
     verifyHolders(masterData);
-    for (const MasterSettingDefault& row : masterColorSettingKeys()) {
-        verifySettingKeyExists(masterData, utf8Text(row.key), utf8Text(row.defaultValue), owner,
-                               utf8Text(row.uuid));
-    }
+    verifyKeys(masterData, present, masterColorSettingKeys());
     verifyShotLooks(masterData);
 }
 

@@ -13,14 +13,31 @@
 #include "kestrin/schema/schema_statements.h"
 #include "kestrin/schema/stored_schema_check.h"
 
+#include <sqlite3.h>
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <string>
 
 namespace kestrin {
 
 namespace {
 
-// The page cache of a production's connection: 32 MB, filled only as far as reads go.
-constexpr const char* kProductionPageCacheSql = "PRAGMA cache_size = -32768";
+// How a production's connection reads its file. The first 256 MB are read through a memory map,
+// straight from the system's cache of the file, which grows with the file and is shared with a
+// background job's connection. The page cache keeps what the connection writes and what lies past
+// the map, filled only as far as reads go: the file's size and a quarter more for what it grows by
+// while open, at least 32 MB and at most 256 MB. A board's strips and an element's bookings at
+// 2,000 strips outgrow SQLite's 2 MB default, and a fixed 32 MB against the 164 MB of 8,000 strips
+// took every read of a board back from the system.
+constexpr qint64 kMappedBytes = 256 * 1024 * 1024;
+constexpr qint64 kLeastPageCache = 32 * 1024 * 1024;
+constexpr qint64 kMostPageCache = 256 * 1024 * 1024;
+
+qint64 pageCacheBytesForFile(const QString& path) {
+    const qint64 size = QFileInfo(path).size();
+    return std::clamp(size + size / 4, kLeastPageCache, kMostPageCache);
+}
 
 void setError(QString* error, const QString& message) {
     qCWarning(lcKestrin).noquote() << message;
@@ -147,10 +164,13 @@ bool seedNewEpisodeFile(Production& episode, Production& series, const QString& 
 }
 
 void setProductionPageCache(sqlite3* database) {
-    // A board's strips and an element's bookings at 2,000 strips outgrow SQLite's 2 MB default,
-    // so every read of them took the pages back from the system again; so did an import's
-    // inserts into the indexes of a script of thousands of scenes.
-    executeStatement(database, kProductionPageCacheSql);
+    // An import's inserts into the indexes of a script of thousands of scenes outgrow SQLite's
+    // 2 MB default as a board's reads do. A negative size counts KiB.
+    const char* file = sqlite3_db_filename(database, "main");
+    const QString path = file ? QString::fromUtf8(file) : QString();
+    executeStatement(database,
+                     "PRAGMA cache_size = -" + std::to_string(pageCacheBytesForFile(path) / 1024));
+    executeStatement(database, "PRAGMA mmap_size = " + std::to_string(kMappedBytes));
 }
 
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,

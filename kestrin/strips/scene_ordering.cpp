@@ -17,6 +17,8 @@
 #include "kestrin/records/script_revision.h"
 #include "kestrin/type_lists/pick_list_ordering.h"
 
+#include <QHash>
+
 namespace kestrin {
 
 namespace {
@@ -244,10 +246,41 @@ int sortByDayNight(const Scene& first, const Scene& second) {
     return compareIgnoringCase(a ? a->title() : QString(), b ? b->title() : QString());
 }
 
+namespace {
+
+int compareEpisodeSortOrder(qint64 firstEpisode, const Scene& first, qint64 secondEpisode,
+                            const Scene& second) {
+    return firstEpisode != secondEpisode ? byValue(firstEpisode, secondEpisode)
+                                         : bySceneSortOrder(first, second);
+}
+
+}  // namespace
+
 int sortByEpisodeSortOrder(const Scene& first, const Scene& second) {
-    const qint64 a = episodeSortOrder(first);
-    const qint64 b = episodeSortOrder(second);
-    return a != b ? byValue(a, b) : bySceneSortOrder(first, second);
+    return compareEpisodeSortOrder(episodeSortOrder(first), first, episodeSortOrder(second),
+                                   second);
+}
+
+void sortScenesByEpisodeSortOrder(RecordList<Scene>& scenes) {
+    struct Key {
+        qint64 episode;
+        const Scene* scene;
+    };
+    QHash<QString, qint64> episodeOfRevision;
+    mergeSortByKeys(
+        scenes,
+        [&episodeOfRevision](const ScenePtr& scene) {
+            auto found = episodeOfRevision.find(scene->scriptRevisionUUID());
+            if (found == episodeOfRevision.end()) {
+                found =
+                    episodeOfRevision.insert(scene->scriptRevisionUUID(), episodeSortOrder(*scene));
+            }
+            return Key{*found, scene.get()};
+        },
+        [](const Key& later, const Key& earlier) {
+            return compareEpisodeSortOrder(later.episode, *later.scene, earlier.episode,
+                                           *earlier.scene) < 0;
+        });
 }
 
 int sortByIntExtLocation(const Scene& first, const Scene& second) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 
@@ -30,6 +31,8 @@ int sortByScriptDay(const Scene& first, const Scene& second);
 int sortByDayNight(const Scene& first, const Scene& second);
 // The sort order of the scenes' episodes, then sortBySortOrder.
 int sortByEpisodeSortOrder(const Scene& first, const Scene& second);
+// Sorts scenes so, each revision's episode read once.
+void sortScenesByEpisodeSortOrder(RecordList<Scene>& scenes);
 // Scenes without heading first, then INT/EXT sort order, set title, SortOrder.
 int sortByIntExtLocation(const Scene& first, const Scene& second);
 // Extension ignoring case, then sortByLocation.

@@ -63,16 +63,21 @@ const FinderText kCrewOfParticipantOnBoardInDepartment(
     "tblStripDepartment.DepartmentUUID = ? AND "
     "tblStripBoardStripDepartmentParticipant.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = "
     "0");
+// From the day's placements to their strips' sections to the sections' crew (CROSS JOIN keeps
+// that order: left to itself SQLite walks every booking of the board, at 8,000 strips 48,000 of
+// them for a day's few hundred), given in the order of the board's index of bookings: by section,
+// then as stored.
 const FinderText kCrewOfDayOnBoard(
     "SELECT tblStripBoardStripDepartmentParticipant.StripBoardStripDepartmentParticipantUUID FROM "
-    "tblStripBoardStripDepartmentParticipant INNER JOIN tblStripDepartment ON "
+    "tblStripBoardDayStrip CROSS JOIN tblStripDepartment ON tblStripDepartment.StripUUID = "
+    "tblStripBoardDayStrip.StripUUID CROSS JOIN tblStripBoardStripDepartmentParticipant ON "
     "tblStripBoardStripDepartmentParticipant.StripDepartmentUUID = "
-    "tblStripDepartment.StripDepartmentUUID INNER JOIN tblStripBoardDayStrip ON "
-    "tblStripDepartment.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
-    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
+    "tblStripDepartment.StripDepartmentUUID WHERE tblStripBoardDayStrip.StripBoardDayUUID = ? AND "
     "tblStripBoardStripDepartmentParticipant.StripBoardUUID = ? AND "
     "tblStripBoardStripDepartmentParticipant.DeletedFlag = 0 AND "
-    "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0");
+    "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 ORDER BY "
+    "tblStripBoardStripDepartmentParticipant.StripDepartmentUUID, "
+    "tblStripBoardStripDepartmentParticipant.rowid");
 const FinderText kDeletedCrewOfSection(
     "SELECT StripBoardStripDepartmentParticipantUUID FROM tblStripBoardStripDepartmentParticipant "
     "WHERE StripDepartmentUUID = ? AND DeletedFlag = 1");

@@ -1,7 +1,9 @@
 #include "kestrin/strips/strip_scene_repository.h"
 
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
+#include "kestrin/platform/logging.h"
 #include "kestrin/strips/scene_ordering.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
@@ -19,6 +21,12 @@ const FinderText kStripScenesForSceneForDepartment(
     "SELECT tblStripScene.StripSceneUUID FROM tblStripScene INNER JOIN tblStrip ON "
     "tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStripScene.SceneUUID = ? AND "
     "tblStrip.DepartmentUUID = ? AND tblStrip.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0");
+const FinderText kStripsOfScenesForDepartment(
+    "SELECT tblStripScene.SceneUUID, tblStripScene.StripUUID FROM tblStripScene INNER JOIN "
+    "tblStrip "
+    "ON tblStripScene.StripUUID = tblStrip.StripUUID WHERE tblStrip.DepartmentUUID = ? AND "
+    "tblStrip.DeletedFlag = 0 AND tblStripScene.DeletedFlag = 0 ORDER BY tblStripScene.SceneUUID, "
+    "tblStripScene.rowid");
 const FinderText kStripScenesOfStripsOfDay(
     "SELECT tblStripScene.StripSceneUUID FROM tblStripBoardDayStrip INNER JOIN tblStripScene ON "
     "tblStripScene.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
@@ -74,6 +82,20 @@ void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
                                                     const QString& departmentUUID) {
     retainRecords(production, list,
                   Query(kStripScenesForSceneForDepartment, {sceneUUID, departmentUUID}));
+}
+
+QHash<QString, QStringList> stripUUIDsOfScenesForDepartmentUUID(Production& production,
+                                                                const QString& departmentUUID) {
+    QHash<QString, QStringList> strips;
+    if (!forEachRowOfQuery(production, kStripsOfScenesForDepartment, {departmentUUID},
+                           [&strips](const Statement& row) {
+                               strips[row.columnText(0)].append(row.columnText(1));
+                           })) {
+        qCWarning(lcKestrinDatabase).noquote()
+            << QStringLiteral("Error: %1").arg(sqliteMessage(production.database()));
+        strips.clear();
+    }
+    return strips;
 }
 
 void retainStripScenesWithoutScriptPartsForSceneUUID(Production& production,

@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace kestrin {
 
@@ -32,6 +33,10 @@ void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
                                                     RecordList<StripScene>& list,
                                                     const QString& sceneUUID,
                                                     const QString& departmentUUID);
+// The strips of those links of every scene at once, by SceneUUID, each scene's in the order of
+// its links; a scene without any has no entry. Empty when the query fails (logged).
+QHash<QString, QStringList> stripUUIDsOfScenesForDepartmentUUID(Production& production,
+                                                                const QString& departmentUUID);
 // The scene's links whose strip has no live script part of its own.
 void retainStripScenesWithoutScriptPartsForSceneUUID(Production& production,
                                                      RecordList<StripScene>& list,

@@ -173,15 +173,34 @@ QDateTime dateAtTime(const QDate& date, const QString& time) {
     return QDateTime(date, QTime(hour, minute));
 }
 
+// The strip's sections by their departments' sort order (sortByDepartmentSortOrder), each
+// department looked up once by `departmentOf`.
+template <class DepartmentOf>
 RecordList<StripDepartment> sectionsInDepartmentOrder(Production& production,
-                                                      const QString& stripUUID) {
+                                                      const QString& stripUUID,
+                                                      DepartmentOf departmentOf) {
     RetainedRecords<StripDepartment> sections(production);
     retainStripDepartmentsForStripUUID(production, sections.list(), stripUUID);
     RecordList<StripDepartment> ordered = sections.list();
-    mergeSort(ordered, [&](const StripDepartmentPtr& later, const StripDepartmentPtr& earlier) {
-        return sortByDepartmentSortOrder(production, *later, *earlier) < 0;
-    });
+    mergeSortByKeys(
+        ordered,
+        [&](const StripDepartmentPtr& section) {
+            const DepartmentPtr department = departmentOf(section->departmentUUID());
+            return department ? department->sortOrder() : qint64(0);
+        },
+        [](qint64 later, qint64 earlier) { return later < earlier; });
     return ordered;
+}
+
+// The record of the key, looked up once and kept in `known` (none included).
+template <class R>
+std::shared_ptr<R> knownRecord(Production& production, QHash<QString, std::shared_ptr<R>>& known,
+                               const QString& key) {
+    auto found = known.find(key);
+    if (found == known.end()) {
+        found = known.insert(key, getRecordForUUID<R>(production, key));
+    }
+    return *found;
 }
 
 // The characters in character-number order, each text made by `text`, joined by commas.
@@ -358,11 +377,15 @@ qint64 stripBoardDaySortOrderForApprovedStripBoardForStripUUID(Production& produ
 
 QString markersForStripUUID(Production& production, const QString& stripUUID) {
     QString markers;
-    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID)) {
+    QHash<QString, DepartmentPtr> departments;
+    const auto departmentOf = [&](const QString& key) {
+        return knownRecord(production, departments, key);
+    };
+    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID, departmentOf)) {
         if (!anyElementsForStripDepartmentUUID(production, section->key())) {
             continue;
         }
-        const auto department = getRecordForUUID<Department>(production, section->departmentUUID());
+        const auto department = departmentOf(section->departmentUUID());
         if (department && !department->flag().isEmpty()) {
             markers += department->flag() + QStringLiteral(", ");
         }
@@ -419,27 +442,46 @@ QString extraTypesText(const std::vector<StripExtraValues>& extras) {
 
 QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
     Production& production, const QString& stripUUID, const QString& stripBoardUUID) {
-    const bool departmentsOnly =
-        settingValueForKey(production, QString::fromLatin1(TRScheduleReportDepartmentsOnly)) ==
-        QLatin1String("Y");
+    return StripCrewNames(production, stripBoardUUID).forStripUUID(stripUUID);
+}
+
+StripCrewNames::StripCrewNames(Production& production, const QString& stripBoardUUID)
+    : m_production(production),
+      m_stripBoardUUID(stripBoardUUID),
+      m_departmentsOnly(
+          settingValueForKey(production, QString::fromLatin1(TRScheduleReportDepartmentsOnly)) ==
+          QLatin1String("Y")) {}
+
+QString StripCrewNames::forStripUUID(const QString& stripUUID) {
+    Production& production = m_production;
+    const auto departmentOf = [this](const QString& key) {
+        return knownRecord(m_production, m_departments, key);
+    };
+    // Each section's crew on the board in the order its own query gives them (by rowid).
+    RetainedRecords<StripBoardStripDepartmentParticipant> bookings(production);
+    QHash<QString, RecordList<StripBoardStripDepartmentParticipant>> crewOfSection;
+    if (!m_departmentsOnly) {
+        retainStripBoardStripDepartmentParticipantsForStripUUIDForStripBoardUUIDBySection(
+            production, bookings.list(), stripUUID, m_stripBoardUUID);
+        for (const auto& booking : bookings) {
+            crewOfSection[booking->stripDepartmentUUID()].push_back(booking);
+        }
+    }
     QString text;
-    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID)) {
-        const auto department = getRecordForUUID<Department>(production, section->departmentUUID());
+    for (const auto& section : sectionsInDepartmentOrder(production, stripUUID, departmentOf)) {
+        const auto department = departmentOf(section->departmentUUID());
         if (!department) {
             continue;
         }
-        if (departmentsOnly) {
+        if (m_departmentsOnly) {
             if (!text.isEmpty()) {
                 text += QStringLiteral(", ");
             }
             text += department->flag().isEmpty() ? department->title() : department->flag();
             continue;
         }
-        RetainedRecords<StripBoardStripDepartmentParticipant> crew(production);
-        retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
-            production, crew.list(), section->key(), stripBoardUUID);
-        for (const auto& row : crew) {
-            const auto person = getRecordForUUID<Participant>(production, row->participantUUID());
+        for (const auto& row : crewOfSection.value(section->key())) {
+            const auto person = knownRecord(m_production, m_people, row->participantUUID());
             if (!person) {
                 continue;
             }

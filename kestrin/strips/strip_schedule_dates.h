@@ -8,6 +8,8 @@
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "kestrin/records/department.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_board_strips.h"
 
 #include <QDate>
@@ -15,6 +17,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace kestrin {
@@ -70,6 +73,22 @@ QString extraTypesText(const std::vector<StripExtraValues>& extras);
 // production setting TRScheduleReportDepartmentsOnly "Y" the departments' flags (or titles).
 QString participantNamesUsingFirstInitialForStripUUIDInStripBoardUUID(
     Production& production, const QString& stripUUID, const QString& stripBoardUUID);
+
+// The same texts of many strips of one board: the setting is read once, each department and
+// person once however many strips name them, and each strip's crew in one query. Main thread;
+// made for one report, while the file does not change.
+class StripCrewNames {
+public:
+    StripCrewNames(Production& production, const QString& stripBoardUUID);
+    QString forStripUUID(const QString& stripUUID);
+
+private:
+    Production& m_production;
+    QString m_stripBoardUUID;
+    bool m_departmentsOnly = false;
+    QHash<QString, std::shared_ptr<Department>> m_departments;
+    QHash<QString, std::shared_ptr<Participant>> m_people;
+};
 
 // characterNumbersInStripUUID of every strip the board places (on its days or at its head), from
 // one query and one read per character; a strip without characters has no entry.

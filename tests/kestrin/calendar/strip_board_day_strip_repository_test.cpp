@@ -170,6 +170,10 @@ TEST(StripBoardDayStripRepository, OrdersByScheduledTimeWithUntimedStripsFirst) 
     }
     EXPECT_EQ(order.first(), "none");
     EXPECT_EQ(order.last(), "late");
+    // The sort that reads each strip once before sorting gives the same order.
+    RecordList<StripBoardDayStrip> keyed = day.list();
+    sortStripBoardDayStripsByScheduledTimeSortOrder(f.production(), keyed);
+    EXPECT_EQ(keyed, sorted);
 
     const auto first = getRecordForUUID<StripBoardDayStrip>(f.production(), "p-none");
     const auto second = f.placement("p-other-day", "d2", "late", 1);

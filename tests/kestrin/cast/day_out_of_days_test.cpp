@@ -14,6 +14,7 @@
 #include "kestrin/records/unit.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace kestrin {
 namespace {
@@ -184,6 +185,41 @@ TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
     }
     EXPECT_EQ(actorCodes(f, anna, 5), annaCodes);
     EXPECT_EQ(actorCodes(f, bob, 5), bobCodes);
+}
+
+// The board's cast is read once and kept while nothing writes to the file: a write on the file's
+// own connection, or another connection's commit, has the next codes read the board again.
+TEST(CastDayOutOfDays, TheBoardsCastIsReadAgainOnceTheFileIsWritten) {
+    CastFixture f;
+    const auto actor = f.addActor("Anna", "Berg");
+    const auto character = f.addCharacter("1", "ANNA", actor->key());
+    f.scheduleOnDay(f.boardA, 1, character->key());
+    f.scheduleOnDay(f.boardA, 3, character->key());
+    const auto days = f.boardDays(f.boardA, 5);
+    const auto codeOn = [&](std::size_t index) {
+        return DayOutOfDaysStatuses(f.production(), days[index]->key())
+            .statusForActorUUID(actor->key());
+    };
+    EXPECT_EQ(codeOn(1), "H");
+    EXPECT_EQ(codeOn(2), "WF");
+    f.scheduleOnDay(f.boardA, 5, character->key());
+    EXPECT_EQ(codeOn(2), "W");
+    EXPECT_EQ(codeOn(3), "H");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    const QByteArray lastDay = days[4]->key().toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other,
+                                 "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE "
+                                 "StripBoardDayUUID = ?",
+                                 -1, &statement, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(statement, 1, lastDay.constData(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    sqlite3_close(other);
+    EXPECT_EQ(codeOn(2), "WF");
+    EXPECT_EQ(codeOn(3), "");
 }
 
 TEST(CastDayOutOfDays, WithoutShootDaysOrCalendar) {

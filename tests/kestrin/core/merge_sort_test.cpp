@@ -75,4 +75,32 @@ TEST(MergeSort, InconsistentComparatorStillGivesAPermutation) {
     EXPECT_EQ(sorted, expected);
 }
 
+TEST(MergeSort, SortByKeysReadsEachKeyOnceAndGivesTheComparatorsPermutation) {
+    // A comparator that never answers "equal", as the record sorts do: the sort by keys read
+    // beforehand must move the elements exactly as the sort asking the comparator does.
+    const auto neverEqual = [](int laterKey, int earlierKey) { return laterKey <= earlierKey; };
+    std::mt19937 random(29);
+    for (int size : {0, 1, 2, 3, 17, 256, 1001}) {
+        std::vector<Item> items;
+        for (int i = 0; i < size; ++i) {
+            items.push_back({static_cast<int>(random() % 7), i});
+        }
+        std::vector<Item> asked = items;
+        mergeSort(asked, [&](const Item& b, const Item& a) { return neverEqual(b.key, a.key); });
+        int reads = 0;
+        kestrin::mergeSortByKeys(
+            items,
+            [&reads](const Item& item) {
+                ++reads;
+                return item.key;
+            },
+            neverEqual);
+        EXPECT_EQ(reads, size < 2 ? 0 : size);
+        ASSERT_EQ(items.size(), asked.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i].position, asked[i].position) << "size " << size << " at " << i;
+        }
+    }
+}
+
 }  // namespace

@@ -1,9 +1,13 @@
 // Tests of the user defaults: registered defaults against stored values, typed reads of values
-// that went through the INI file, removal, and the path override of the standard defaults.
+// that went through the INI file, removal, values stored again that leave the file unwritten, and
+// the path override of the standard defaults.
 
 #include "kestrin/platform/user_defaults.h"
 
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 
 #include "support/temp_folder.h"
 
@@ -76,6 +80,43 @@ TEST(UserDefaults, MissingAndMismatchedValuesGiveEmptyOnes) {
     EXPECT_FALSE(defaults.boolForKey("Word"));
     EXPECT_TRUE(defaults.dataForKey("Missing").isEmpty());
     EXPECT_FALSE(defaults.objectForKey("Missing").isValid());
+}
+
+TEST(UserDefaults, StoringTheValuesTheFileHoldsLeavesItUnwritten) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath("defaults.ini");
+    {
+        UserDefaults defaults(path);
+        defaults.setString("Device", "");
+        defaults.setString("Name", "Aino");
+        defaults.synchronize();
+    }
+    // Dated back, so that a rewrite shows in the file's time.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addDays(-1);
+    const auto modified = [&path] {
+        return QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toUTC();
+    };
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(before, QFileDevice::FileModificationTime));
+    }
+    const QDateTime dated = modified();
+    {
+        UserDefaults defaults(path);
+        defaults.setString("Device", QString());
+        defaults.setString("Name", "Aino");
+        defaults.removeObjectForKey("Missing");
+        defaults.synchronize();
+    }
+    EXPECT_EQ(modified(), dated);
+    {
+        UserDefaults defaults(path);
+        defaults.setString("Name", "Eino");
+        defaults.synchronize();
+    }
+    EXPECT_NE(modified(), dated);
+    EXPECT_EQ(UserDefaults(path).stringForKey("Name"), "Eino");
 }
 
 TEST(UserDefaults, StandardDefaultsFollowThePathOverride) {

@@ -139,6 +139,34 @@ TEST(SceneOrdering, HeadinglessScenesFirstThenIntExtAndSet) {
     EXPECT_EQ(scenes[3]->sortOrder(), 1);  // EXT
 }
 
+TEST(SceneOrdering, EpisodeSortReadingEachRevisionOnceKeepsTheComparisonsOrder) {
+    tarvo::test::ProductionFile file;
+    ASSERT_TRUE(file.isOpen());
+    // Episode sort orders out of key order, a revision with no episode (sort order 0), and scenes
+    // of one sort order, which the comparison never calls the same.
+    tarvo::test::insertEpisode(file, "e-late", "102", 5);
+    tarvo::test::insertEpisode(file, "e-early", "101", 2);
+    tarvo::test::insertScriptRevision(file, "r-late", "e-late", 1);
+    tarvo::test::insertScriptRevision(file, "r-early", "e-early", 1);
+    tarvo::test::insertScriptRevision(file, "r-none", "e-gone", 1);
+    const char* revisions[] = {"r-late", "r-early", "r-none"};
+    for (int index = 0; index < 40; ++index) {
+        tarvo::test::insertScene(
+            file, tarvo::test::SceneRow(QStringLiteral("s%1").arg(index),
+                                        QString::fromLatin1(revisions[(index * 7) % 3]),
+                                        QString::number(index), (index * 13) % 9));
+    }
+    RetainedRecords<Scene> scenes(file.production());
+    scenes.retainAll();
+    RecordList<Scene> compared = scenes.list();
+    RecordList<Scene> keyed = scenes.list();
+    sortWithComparison(compared, sortByEpisodeSortOrder);
+    sortScenesByEpisodeSortOrder(keyed);
+    EXPECT_EQ(keyed, compared);
+    EXPECT_EQ(keyed.front()->scriptRevisionUUID(), "r-none");
+    EXPECT_EQ(keyed.back()->scriptRevisionUUID(), "r-late");
+}
+
 TEST(SceneOrdering, ScriptDateSortsUndatedAndUntimedFirst) {
     auto undated = sceneNumbered(QStringLiteral("1"));
     auto morning = sceneNumbered(QStringLiteral("2"));

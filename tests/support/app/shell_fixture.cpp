@@ -8,6 +8,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/new_production_file.h"
+#include "support/files/template_production.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ QString ShellFixture::makeProductionFile(const QString& fileName, const QString&
     options.title = QFileInfo(fileName).completeBaseName();
     options.creator.tarvoSystemUserUUID = ownerUUID;
     QString error;
-    auto production = kestrin::createNewProductionFile(pathFor(fileName), options, &error);
+    auto production = newProductionFile(pathFor(fileName), options, &error);
     EXPECT_NE(production, nullptr) << error.toStdString();
     if (!production) {
         return {};

@@ -15,8 +15,9 @@ ProductionFile::ProductionFile(const QString& title)
     options.creator.tarvoSystemUserUUID = QString::fromLatin1(kOwnerUserUUID);
     options.creator.firstName = QStringLiteral("Aino");
     options.creator.lastName = QStringLiteral("Virtanen");
-    m_production = kestrin::createNewProductionFile(m_path, options, &m_error);
+    m_production = newProductionFile(m_path, options, &m_error);
     EXPECT_TRUE(m_production) << m_error.toStdString();
+    m_inUse.emplace(options);
 }
 
 ProductionFile::~ProductionFile() {

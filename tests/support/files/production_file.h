@@ -1,15 +1,18 @@
-// A small production file for tests: a new production made by the real creation path in a
-// temporary folder, with its owner participant (user "user-1", Aino Virtanen), closed and removed
-// when the test ends. Rows a test needs are added with plain SQL through execute().
+// A small production file for tests: a new production made by the real creation path (a copy of
+// the executable's template of it, template_production.h) in a temporary folder, with its owner
+// participant (user "user-1", Aino Virtanen), closed and removed when the test ends. Rows a test
+// needs are added with plain SQL through execute().
 
 #pragma once
 
 #include "kestrin/core/production.h"
+#include "support/files/template_production.h"
 #include "support/temp_folder.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace tarvo::test {
 
@@ -42,6 +45,8 @@ private:
     QString m_path;
     QString m_error;
     std::unique_ptr<kestrin::Production> m_production;
+    // While this file is open, another of the same title is a production of its own.
+    std::optional<TemplateCopyInUse> m_inUse;
 };
 
 }  // namespace tarvo::test
