@@ -1,6 +1,7 @@
 // The schedule's menu commands (insert, duplicate, remove to the boneyard, relocate and insert
-// the relocated items) run on the table's selection, with their refusals told at the selected
-// row, and the edit interceptor's Cut and Paste, which relocate.
+// the relocated items) and the questions of its Delete and Copy buttons run on the table's
+// selection, with their refusals told at the selected row, and the edit interceptor's Cut and
+// Paste, which relocate.
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/progress_view_controller.h"
@@ -16,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tarvo {
 
@@ -65,6 +67,72 @@ void StripBoardScheduleViewController::duplicateStrip() {
 
 void StripBoardScheduleViewController::removeToBoneyard() {
     ScheduleInsertCommands(*m_schedule).removeToBoneyard(m_table->selectedRows());
+}
+
+void StripBoardScheduleViewController::askToDeleteStrips() {
+    const QList<int> rows = m_table->selectedRows();
+    const ScheduledEntities& entities = m_schedule->entities();
+    bool banners = false;
+    bool strips = false;
+    for (int row : rows) {
+        if (entities.isDay(row)) {
+            return;
+        }
+        if (const kestrin::StripPtr strip = entities.stripAt(row)) {
+            (strip->stripType() == kestrin::kBannerStrip ? banners : strips) = true;
+        }
+    }
+    if (!banners && !strips) {
+        return;
+    }
+    const QString message =
+        banners && strips
+            ? tr("Do you want to move the selected strips and banners to the boneyard or delete "
+                 "them permanently?\n\nOther stripboards may be using the strips.")
+        : strips ? tr("Do you want to move the selected strips to the boneyard or delete them "
+                      "permanently?\n\nOther stripboards may be using these strips.")
+                 : tr("Do you want to move the selected banner(s) to the boneyard or delete them "
+                      "permanently?");
+    m_alert = new AlertViewController(QStringLiteral("deleteStrips"), tr("Remove/Delete Strips"),
+                                      message, tr("Move"), tr("Delete"), tr("Cancel"), 1, 3);
+    connect(m_alert, &AlertViewController::didClickButton, this,
+            [this, rows](AlertViewController* shown, AlertAnswer button) {
+                shown->dismiss();
+                if (button != AlertAnswer::First && button != AlertAnswer::Second) {
+                    return;
+                }
+                ScheduleCommands commands(*m_schedule);
+                const bool kept = button == AlertAnswer::First ? commands.moveStripsToBoneyard(rows)
+                                                               : commands.deleteStrips(rows);
+                if (!kept) {
+                    showMessageAtRow(tr("Remove/Delete Strips"),
+                                     tr("The change could not be saved. Nothing was changed."),
+                                     rows.front());
+                }
+            });
+    m_alert->showInPopover(m_deleteStrips);
+}
+
+void StripBoardScheduleViewController::askToCopyStrip() {
+    const int row = selectedRow();
+    const kestrin::StripPtr strip = m_schedule->entities().stripAt(row);
+    if (!strip) {
+        return;
+    }
+    const bool banner = strip->stripType() == kestrin::kBannerStrip;
+    m_alert = new AlertViewController(
+        QStringLiteral("copyStrip"), banner ? tr("Duplicate Banner") : tr("Duplicate Strip"),
+        banner ? tr("Are you sure you want to duplicate the selected banner?")
+               : tr("Are you sure you want to duplicate the selected strip?"),
+        tr("Yes"), tr("No"), QString(), 1, 1);
+    connect(m_alert, &AlertViewController::didClickButton, this,
+            [this](AlertViewController* shown, AlertAnswer button) {
+                shown->dismiss();
+                if (button == AlertAnswer::First) {
+                    duplicateStrip();
+                }
+            });
+    m_alert->showInPopover(m_copyStrip);
 }
 
 void StripBoardScheduleViewController::relocateSelectedItems() {

@@ -152,6 +152,8 @@ void StripBoardScheduleViewController::buildView() {
             &StripBoardScheduleViewController::tellDropNotSaved);
     connect(m_sortStrips, &QToolButton::clicked, this, [this] { sortStrips(); });
     connect(m_insertDayBreaks, &QToolButton::clicked, this, [this] { insertDayBreaks(); });
+    connect(m_deleteStrips, &QToolButton::clicked, this, [this] { askToDeleteStrips(); });
+    connect(m_copyStrip, &QToolButton::clicked, this, [this] { askToCopyStrip(); });
     m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
         const auto day = m_schedule->entities().dayAt(dayRow);
         if (!day) {

@@ -101,6 +101,13 @@ public:
     void insertStrip(qint64 stripType);
     void duplicateStrip();
     void removeToBoneyard();
+    // The Delete button: asks whether to move the selected strips and banners to the boneyard or
+    // delete them; a selection holding a day asks nothing.
+    void askToDeleteStrips();
+    // The Copy button: asks whether to duplicate the selected strip or banner.
+    void askToCopyStrip();
+    QToolButton* deleteStripsButton() const { return m_deleteStrips; }
+    QToolButton* copyStripButton() const { return m_copyStrip; }
     // The window route of the board's boneyard (its unscheduled strips); empty without a board.
     WindowRoute boneyardRoute() const;
     // How the schedule opens another window of its production (the document's routing).

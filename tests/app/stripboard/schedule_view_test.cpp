@@ -47,6 +47,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -338,6 +339,76 @@ TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {
     EXPECT_EQ(view->schedule().entities().dayCount(), 1);
     EXPECT_EQ(f.linkDay(scene->stripUUID()), day1);
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+}
+
+TEST_F(ScheduleViewTest, TheDeleteAndCopyButtonsAskFirstAndMoveDeleteOrDuplicateTheSelection) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    QItemSelectionModel& selection = *view->tableView()->selectionModel();
+    const auto select = [&](std::initializer_list<int> rows) {
+        selection.clearSelection();
+        for (int row : rows) {
+            selection.select(view->model()->index(row), QItemSelectionModel::Select);
+        }
+    };
+    const auto answer = [&](qint64 button) {
+        ASSERT_TRUE(view->alert());
+        view->alert()->alertPanelButtonClicked(button);
+    };
+    const QString fourteen = view->schedule().entities().stripAt(5)->stripUUID();
+
+    // "Rig lights" (row 3) is duplicated once confirmed.
+    select({3});
+    view->copyStripButton()->click();
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->title(), "Duplicate Strip");
+    answer(2);  // "No"
+    EXPECT_EQ(view->schedule().entities().size(), 9);
+    view->copyStripButton()->click();
+    answer(1);  // "Yes"
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
+              (QStringList{"Titles", "day 1", "12", "Rig lights", "Rig lights Copy", "end 1", "14",
+                           "day 2", "15", "end 2"}));
+
+    // The banner and "14": Cancel keeps them, Move takes them off the board only.
+    select({0, 6});
+    view->deleteStripsButton()->click();
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->alertName(), "deleteStrips");
+    EXPECT_EQ(view->alert()->title(), "Remove/Delete Strips");
+    EXPECT_EQ(view->alert()->message(),
+              "Do you want to move the selected strips and banners to the boneyard or delete "
+              "them permanently?\n\nOther stripboards may be using the strips.");
+    answer(3);  // "Cancel"
+    EXPECT_EQ(view->schedule().entities().size(), 10);
+    view->deleteStripsButton()->click();
+    answer(1);  // "Move"
+    EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
+              (QStringList{"day 1", "12", "Rig lights", "Rig lights Copy", "end 1", "day 2", "15",
+                           "end 2"}));
+    EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+    const auto deleted = [&](const QString& stripUUID) {
+        return f.file().queryInteger("SELECT DeletedFlag FROM tblStrip WHERE StripUUID = ?",
+                                     {stripUUID});
+    };
+    EXPECT_EQ(deleted(fourteen), 0);
+
+    // A selection holding a day asks nothing; "12" alone is deleted for good.
+    select({0, 1});
+    const AlertViewController* shown = view->alert();
+    view->askToDeleteStrips();
+    EXPECT_EQ(view->alert(), shown);
+    select({1});
+    view->deleteStripsButton()->click();
+    EXPECT_EQ(view->alert()->message(),
+              "Do you want to move the selected strips to the boneyard or delete them "
+              "permanently?\n\nOther stripboards may be using these strips.");
+    answer(2);  // "Delete"
+    EXPECT_EQ(
+        ScheduleFixture::listing(view->schedule()),
+        (QStringList{"day 1", "Rig lights", "Rig lights Copy", "end 1", "day 2", "15", "end 2"}));
+    EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+    EXPECT_EQ(deleted(scene->stripUUID()), 1);
 }
 
 TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinADay) {
