@@ -406,11 +406,13 @@ void StripWindow::observe() {
         [this](const kestrin::Notification&) { refreshStripTypes(); });
     add(kestrin::TRStripTypeNameChangedNotification,
         [this](const kestrin::Notification&) { refreshStripTypes(); });
-    add(kestrin::TRStripChangedNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.sender == m_strip.get()) {
-            selectStripType();
-        }
-    });
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::stripChanged, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  selectStripType();
+                              }
+                          }));
     add(kestrin::TRStripBoardsChangedNotification, [this](const kestrin::Notification&) {
         if (m_crewPane) {
             m_crewPane->refreshParticipants();

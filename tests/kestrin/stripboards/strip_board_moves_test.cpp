@@ -391,9 +391,10 @@ TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItIts
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
     SignalRecorder deleted(f.production().changes<StripChanges>(), &StripChanges::stripsDeleted);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool done = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
-        EXPECT_EQ(spy.count() + received.count() + deleted.count(), 0);
+        EXPECT_EQ(spy.count() + received.count() + deleted.count() + changed.count(), 0);
         return done;
     }));
     EXPECT_EQ(stripDeleted("s2"), 1);
@@ -402,7 +403,7 @@ TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItIts
     EXPECT_EQ(onDay("d2"), QStringList{"s5:1"});
     EXPECT_EQ(title("s1"), "12");
     EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
-    EXPECT_EQ(spy.count(TRStripChangedNotification), 1);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(deleted.firstArguments(), std::vector<QStringList>{(QStringList{"s2", "s4"})});
 }
 
