@@ -164,8 +164,8 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                 const StripBoardDayPtr day = insertion.linkStripAtRow(strip, dropRow, write);
                 addAffectedDay(changedDays, day);
                 StripCrewAssignment::assignCrew(write, m_schedule.production(), *strip, *board);
-                write.postAfterCommit(
-                    QString::fromLatin1(kestrin::TRStripBoardsChangedNotification), board);
+                write.emitAfterCommit(&kestrin::StripBoardChanges::stripBoardsChanged,
+                                      board->stripBoardUUID());
                 if (item.stripBoardUUID() != board->stripBoardUUID() &&
                     itemKind == StripboardItem::Kind::ScheduledStrip) {
                     write.postAfterCommit(

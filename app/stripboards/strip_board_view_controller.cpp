@@ -30,6 +30,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_window_writes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_board_copy.h"
@@ -654,8 +655,8 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
         m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
     }
     // Told once the copy is cached and its window open, so the lists find it there.
-    NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(TRStripBoardActiveChangedNotification), target.get());
+    Q_EMIT m_production.changes<StripBoardChanges>().stripBoardActiveChanged(
+        target->stripBoardUUID());
 }
 
 bool StripBoardViewController::exportStripBoardToPath(const QString& path) {

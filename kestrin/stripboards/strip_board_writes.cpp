@@ -20,6 +20,7 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/strips/strip_board_copy.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
@@ -186,7 +187,7 @@ StripBoardPtr createStripBoard(Production& production, const NewStripBoardValues
     if (!written) {
         return nullptr;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, QString());
     return board;
 }
 
@@ -234,7 +235,7 @@ bool setStripBoardTitle(Production& /*production*/, const StripBoardPtr& board,
     if (!unitOfWork.save(board)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification), board);
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, board->stripBoardUUID());
     return true;
 }
 
@@ -248,7 +249,8 @@ bool setStripBoardActive(Production& /*production*/, const StripBoardPtr& board,
     if (!unitOfWork.save(board)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification), board);
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged,
+                               board->stripBoardUUID());
     return true;
 }
 
@@ -265,7 +267,7 @@ bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board
                                            unitOfWork)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification), board);
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, board->stripBoardUUID());
     return true;
 }
 
@@ -302,7 +304,7 @@ bool addStripBoardApprovers(Production& /*production*/, const QString& stripBoar
             return false;
         }
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged, QString());
     return true;
 }
 
@@ -320,7 +322,7 @@ bool approveStripBoard(Production& production, const QString& stripBoardApproval
     if (!unitOfWork.save(approval)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged, QString());
     return true;
 }
 
@@ -330,7 +332,7 @@ bool deleteStripBoardApproval(Production& production, const QString& stripBoardA
     if (!approval || !unitOfWork.softDelete(approval)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged, QString());
     return true;
 }
 
