@@ -20,6 +20,7 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/tr.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -84,28 +85,23 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
             &StripBoardViewController::setMinimumWindowWidth);
     resize(m_minimumWindowWidth, 760);
 
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(QString::fromLatin1(TRCalendarAddedNotification),
-                                             nullptr, [this](const Notification&) {
-                                                 if (m_board) {
-                                                     refreshCalendars();
-                                                 }
-                                             }));
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(TRCalendarChangedNotification), nullptr,
-        [this](const Notification& note) {
-            if (m_board && !m_board->calendarUUID().isEmpty() &&
-                note.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString() ==
-                    m_board->calendarUUID()) {
-                m_schedule->refreshScheduledItems();
-            }
-        }));
+    auto& calendars = m_production.changes<CalendarChanges>();
+    m_changes.add(connect(&calendars, &CalendarChanges::calendarAdded, this, [this] {
+        if (m_board) {
+            refreshCalendars();
+        }
+    }));
+    m_changes.add(connect(&calendars, &CalendarChanges::calendarChanged, this,
+                          [this](const QString& calendarUUID) {
+                              if (m_board && !m_board->calendarUUID().isEmpty() &&
+                                  calendarUUID == m_board->calendarUUID()) {
+                                  m_schedule->refreshScheduledItems();
+                              }
+                          }));
 }
 
 StripBoardViewController::~StripBoardViewController() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     m_receivedStrips.reset();
     setStripBoard(nullptr);
 }

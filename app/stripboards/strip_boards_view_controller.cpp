@@ -12,6 +12,7 @@
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list_model.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/connection.h"
@@ -93,16 +94,15 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
                           }));
     m_changes.add(connect(&boards, &StripBoardChanges::stripBoardActiveChanged, this,
                           [this] { refreshView(); }));
-    m_chrome->observe(
-        QString::fromLatin1(TRCalendarChangedNotification), [this](const Notification& note) {
-            const QString calendarUUID =
-                note.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString();
-            for (const auto& entity : m_list.entities()) {
-                if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
-                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
-                }
-            }
-        });
+    m_changes.add(
+        connect(&m_production.changes<CalendarChanges>(), &CalendarChanges::calendarChanged, this,
+                [this](const QString& calendarUUID) {
+                    for (const auto& entity : m_list.entities()) {
+                        if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
+                            m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                        }
+                    }
+                }));
     configureButtons();
 }
 

@@ -28,10 +28,6 @@ inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
 inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
 // Availability dates of an actor or a location changed.
 inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
-// A calendar was added / changed; userInfo[kCalendarUUIDKey] holds the calendar's key.
-inline constexpr char TRCalendarAddedNotification[] = "tarvoCalendarAddedNotification";
-inline constexpr char TRCalendarChangedNotification[] = "tarvoCalendarChangedNotification";
-inline constexpr char kCalendarUUIDKey[] = "calendarUUID";
 // The production's default colours of a row kind changed.
 inline constexpr char TRProductionBannerColorChangedNotification[] =
     "tarvoProductionBannerColorChangedNotification";

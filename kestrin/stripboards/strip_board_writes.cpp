@@ -1,4 +1,5 @@
 #include "kestrin/stripboards/strip_board_writes.h"
+#include "kestrin/calendar/calendar_changes.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
@@ -31,10 +32,6 @@
 namespace kestrin {
 
 namespace {
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
 
 bool insertDay(UnitOfWork& unitOfWork, const StripBoardDayPtr& day, const QString& stripBoardUUID,
                qint64 phaseDayNumber, qint64 accountingDayNumber) {
@@ -288,8 +285,7 @@ bool recountStripBoardsOfCalendar(Production& production, const QString& calenda
             return false;
         }
     }
-    unitOfWork.postAfterCommit(latin(TRCalendarChangedNotification), nullptr,
-                               {{latin(kCalendarUUIDKey), calendarUUID}});
+    unitOfWork.emitAfterCommit(&CalendarChanges::calendarChanged, calendarUUID);
     return unitOfWork.ok();
 }
 

@@ -69,7 +69,7 @@ bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board
 
 // Recounts the accounting days of the live boards on the calendar in the phase (only the unit's
 // when `unitUUID` is not empty), after a change of the calendar's working days; announced with
-// TRCalendarChangedNotification (the calendar's key in the user info), boards or not.
+// CalendarChanges::calendarChanged (the calendar's key), boards or not.
 bool recountStripBoardsOfCalendar(Production& production, const QString& calendarUUID,
                                   const QString& phaseUUID, const QString& unitUUID,
                                   UnitOfWork& unitOfWork);
