@@ -10,6 +10,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
@@ -37,15 +38,15 @@ ExtraTypeStripsPane::ExtraTypeStripsPane(kestrin::Production& production, QWidge
             QString::fromLatin1(name), nullptr,
             [this](const kestrin::Notification&) { colorsChanged(); }, this));
     }
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(kestrin::TRStripChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { stripChanged(); }, this));
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::stripChanged, this, [this] { stripChanged(); }));
 }
 
 ExtraTypeStripsPane::~ExtraTypeStripsPane() {
     for (const auto token : std::exchange(m_observers, {})) {
         kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
+    m_changes.clear();
     cleanHouseStripExtras();
 }
 

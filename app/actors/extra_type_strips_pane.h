@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -52,6 +53,7 @@ private:
     QString m_title;
     kestrin::RecordList<kestrin::StripExtra> m_stripExtras;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
     CastingRowsModel* m_model = nullptr;
     QListView* m_tvStrips = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QCoreApplication>
@@ -112,24 +113,25 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             defaultDepartmentToggled(item->data(Qt::UserRole).toString());
         }
     });
+    const auto stripsChanged = [this] {
+        m_model->bookingsChanged();
+        if (m_list.editingElement()) {
+            // The tabs hold their strips' values: a changed strip is read again.
+            const kestrin::ReadSnapshot reading(m_production.database());
+            m_list.refreshTabs();
+            fillDetails();
+        }
+    };
     auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name :
-         {kestrin::TRStripChangedNotification, kestrin::TRDepartmentNameChangedNotification,
-          kestrin::TRProductionStripColorsChangedNotification,
-          kestrin::TRProductionNonSceneColorChangedNotification}) {
+    for (const char* name : {kestrin::TRDepartmentNameChangedNotification,
+                             kestrin::TRProductionStripColorsChangedNotification,
+                             kestrin::TRProductionNonSceneColorChangedNotification}) {
         center.addObserver(
             QString::fromLatin1(name), nullptr,
-            [this](const kestrin::Notification&) {
-                m_model->bookingsChanged();
-                if (m_list.editingElement()) {
-                    // The tabs hold their strips' values: a changed strip is read again.
-                    const kestrin::ReadSnapshot reading(m_production.database());
-                    m_list.refreshTabs();
-                    fillDetails();
-                }
-            },
-            this);
+            [stripsChanged](const kestrin::Notification&) { stripsChanged(); }, this);
     }
+    connect(&m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripChanged,
+            this, stripsChanged);
     resize(900, 560);
     configureButtons();
 }

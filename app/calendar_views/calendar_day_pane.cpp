@@ -20,6 +20,7 @@
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_colors.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
@@ -113,20 +114,15 @@ CalendarDayPane::~CalendarDayPane() {
 }
 
 void CalendarDayPane::observe() {
-    auto& center = NotificationCenter::defaultCenter();
     m_changes.add(QObject::connect(&m_production.changes<CalendarChanges>(),
                                    &CalendarChanges::calendarDayReceivedItem,
                                    [this](const QDate& fromDate) { stripsMoved(fromDate); }));
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(TRStripChangedNotification), nullptr,
-        [this](const Notification& notification) { stripChanged(notification); }));
+    m_changes.add(QObject::connect(&m_production.changes<StripChanges>(),
+                                   &StripChanges::stripChanged,
+                                   [this](const QString& stripUUID) { stripChanged(stripUUID); }));
 }
 
 void CalendarDayPane::stopObserving() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
-    m_observers.clear();
     m_changes.clear();
 }
 
@@ -641,19 +637,13 @@ void CalendarDayPane::stripsMoved(const QDate& fromDate) {
     }
 }
 
-void CalendarDayPane::stripChanged(const Notification& notification) {
-    const QString stripUUID =
-        notification.userInfo.value(QString::fromLatin1(kStripUUIDKey)).toString();
+void CalendarDayPane::stripChanged(const QString& stripUUID) {
     for (int row = 0; row < rowCount(); ++row) {
         CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
         if (found.kind != CalendarDayPaneRow::Kind::Placement) {
             continue;
         }
-        const QString key = found.placement->stripUUID();
-        const bool named = stripUUID.isEmpty() ? recordForUUID<Strip>(m_production, key).get() ==
-                                                     notification.sender
-                                               : key == stripUUID;
-        if (named) {
+        if (found.placement->stripUUID() == stripUUID) {
             fillLook(found);
             if (rowRedrawn) {
                 rowRedrawn(row);

@@ -134,7 +134,7 @@ private:
     bool holdUse(const kestrin::RecordPtr& record);
     void fillLook(CalendarDayPaneRow& row) const;
     void stripsMoved(const QDate& fromDate);
-    void stripChanged(const kestrin::Notification& notification);
+    void stripChanged(const QString& stripUUID);
     // The board of the row just above a proposed drop row decides; `boardUUID` is the drag's.
     bool rowAboveAllows(int proposedRow, const QString& boardUUID, bool unitRowLooksBelow) const;
     // A dragged placement that may land on this date: it, its live day and the target day of
@@ -157,7 +157,6 @@ private:
     qint64 m_cellIndex = -1;
     int m_dragFirst = -1;
     int m_dragCount = 0;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     kestrin::ChangeConnections m_changes;
 };
 

@@ -134,7 +134,7 @@ public:
     // --- what the sheets hand back --------------------------------------------------------------
     // These and the deletes above recount the stripboards in the change's own unit of work when
     // a board of this calendar, the shown unit and the phase exists (every board of the calendar
-    // and the selected phase, announced once with TRCalendarChangedNotification after commit); a
+    // and the selected phase, announced once with CalendarChanges::calendarChanged after commit); a
     // failed recount keeps nothing of the change.
     // New records (empty key) are inserted under the shown unit's main unit calendar, edited ones
     // saved; then the follow-up runs once for the whole list.
@@ -155,7 +155,7 @@ public:
     bool copyUnitSettings(const kestrin::UnitPtr& unit);
     // A weekday box of a period row; `weekday` 0 Sunday to 6 Saturday. In the change's unit of
     // work the selected phase's stripboards are recounted when one belongs to the shown unit
-    // (otherwise the shown unit's), and TRCalendarChangedNotification announced after commit.
+    // (otherwise the shown unit's), and CalendarChanges::calendarChanged announced after commit.
     WeekdayChange changeWeekday(int periodRow, int weekday, bool on);
 
     // --- what other windows announce ----------------------------------------------------------

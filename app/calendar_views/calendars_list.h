@@ -58,7 +58,7 @@ public:
 
     // A new calendar with one calendar phase per production phase, the first starting `today`
     // and each on the next day, one day long, and a main unit calendar of every unit covering
-    // that day, all written as one action. Posts TRCalendarAddedNotification. None (nothing
+    // that day, all written as one action. Announces CalendarChanges::calendarAdded. None (nothing
     // written) when a write failed.
     kestrin::CalendarPtr saveCalendar(const QString& title, const QString& description, bool active,
                                       const QDate& today);

@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/document.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
 
@@ -55,14 +56,12 @@ CalendarsWindow::CalendarsWindow(Production& production, Document* document, QWi
     connect(m_cmdCopy, &QPushButton::clicked, this, [this] { copyCalendar(); });
     connect(m_cmdDelete, &QPushButton::clicked, this, [this] { deleteCalendar(); });
 
-    m_chrome->observe(
-        QString::fromLatin1(TRCalendarChangedNotification),
-        [this](const Notification& notification) {
-            m_model->refreshCalendar(
-                notification.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString());
-        });
-    m_chrome->observe(QString::fromLatin1(TRCalendarActiveChangedNotification),
-                      [this](const Notification&) { refreshView(); });
+    auto& calendars = m_production.changes<CalendarChanges>();
+    m_changes.add(
+        connect(&calendars, &CalendarChanges::calendarChanged, this,
+                [this](const QString& calendarUUID) { m_model->refreshCalendar(calendarUUID); }));
+    m_changes.add(connect(&calendars, &CalendarChanges::calendarActiveChanged, this,
+                          [this] { refreshView(); }));
     configureButtons();
 }
 

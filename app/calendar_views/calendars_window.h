@@ -7,6 +7,7 @@
 #include "app/calendar_views/calendars_list.h"
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/platform/notification_center.h"
 
 #include <QPointer>
@@ -68,6 +69,7 @@ private:
     CalendarsList m_list;
     CalendarsListModel* m_model = nullptr;
     ListWindowChrome* m_chrome = nullptr;
+    kestrin::ChangeConnections m_changes;
     QListView* m_tvCalendars = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdCopy = nullptr;

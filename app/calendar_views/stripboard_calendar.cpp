@@ -6,6 +6,7 @@
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/shoot_day_moves.h"
 
 #include <QCoreApplication>
@@ -20,13 +21,13 @@ using namespace kestrin;
 StripboardCalendar::StripboardCalendar(Production& production)
     : m_production(production), m_currentlyShowingMonth(QDate::currentDate()) {
     loadStripBoards();
-    m_observer = NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(TRStripBoardsChangedNotification), nullptr,
-        [this](const Notification&) { configureForMonth(); });
+    m_changes.add(QObject::connect(&m_production.changes<StripBoardChanges>(),
+                                   &StripBoardChanges::stripBoardsChanged,
+                                   [this](const QString&) { configureForMonth(); }));
 }
 
 StripboardCalendar::~StripboardCalendar() {
-    NotificationCenter::defaultCenter().removeObserver(m_observer);
+    m_changes.clear();
     gridRebuilt = nullptr;
     cellChanged = nullptr;
     for (auto& pane : m_panes) {

@@ -8,6 +8,7 @@
 #include "app/calendar_views/calendar_day_pane.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "app/calendar_views/dragging_custom_view_delegate.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -107,7 +108,7 @@ private:
     // Panes let go while one of them may still be running (a pane that emptied itself): they go
     // at the next build.
     std::vector<std::unique_ptr<CalendarDayPane>> m_retired;
-    kestrin::NotificationCenter::ObserverToken m_observer = 0;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

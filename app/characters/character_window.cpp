@@ -43,6 +43,7 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/character_record.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include <QBuffer>
@@ -257,17 +258,19 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
             refreshLists();
         }
     };
-    for (const char* name :
-         {kestrin::TRCharacterInSceneChangedNotification,
-          kestrin::TRCharacterElementsChangedNotification, kestrin::TRStripChangedNotification}) {
+    for (const char* name : {kestrin::TRCharacterInSceneChangedNotification,
+                             kestrin::TRCharacterElementsChangedNotification}) {
         m_observers.push_back(center.addObserver(QString::fromLatin1(name), nullptr, lists, this));
     }
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::stripChanged, this, [this] { refreshLists(); }));
 }
 
 CharacterWindow::~CharacterWindow() {
     for (const auto token : m_observers) {
         kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
+    m_changes.clear();
     cleanHouse();
 }
 

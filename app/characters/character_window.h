@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/routed_window.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character_type.h"
@@ -168,6 +169,7 @@ private:
     EntityNotesEditing* m_notesEditing = nullptr;
     QString m_recordToDelete;
     std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -39,6 +39,7 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_highlights.h"
@@ -406,16 +407,19 @@ void StripWindow::observe() {
         [this](const kestrin::Notification&) { refreshStripTypes(); });
     add(kestrin::TRStripTypeNameChangedNotification,
         [this](const kestrin::Notification&) { refreshStripTypes(); });
-    add(kestrin::TRStripChangedNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.sender == m_strip.get()) {
-            selectStripType();
-        }
-    });
-    add(kestrin::TRStripBoardsChangedNotification, [this](const kestrin::Notification&) {
-        if (m_crewPane) {
-            m_crewPane->refreshParticipants();
-        }
-    });
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::stripChanged, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  selectStripType();
+                              }
+                          }));
+    m_changes.add(connect(&m_production.changes<kestrin::StripBoardChanges>(),
+                          &kestrin::StripBoardChanges::stripBoardsChanged, this, [this] {
+                              if (m_crewPane) {
+                                  m_crewPane->refreshParticipants();
+                              }
+                          }));
     add(kestrin::TRSelectScenesForStripNotification, [this](const kestrin::Notification& n) {
         if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
                            m_stripUUID) {

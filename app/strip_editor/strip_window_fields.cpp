@@ -22,6 +22,7 @@
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/scenes/strip_continuity_day.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_field_edits.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -36,16 +37,12 @@
 
 namespace tarvo {
 
-namespace {
-
-void post(const char* name, const void* sender, const QVariantMap& userInfo = {}) {
-    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), sender, userInfo);
-}
-
-}  // namespace
-
 void StripWindow::postStripChanged() {
-    post(kestrin::TRStripChangedNotification, m_strip.get());
+    // The stored time stands (the fields only took its form again); the strip's rows are drawn
+    // again all the same.
+    if (m_strip) {
+        Q_EMIT m_production.changes<kestrin::StripChanges>().stripChanged(m_strip->stripUUID());
+    }
 }
 
 bool StripWindow::writeStrip(const std::function<bool(kestrin::UnitOfWork&)>& write) {

@@ -7,6 +7,7 @@
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_day_removal.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 #include "kestrin/stripboards/strip_board_writes.h"
@@ -172,7 +173,7 @@ QString ScheduleCommands::keepCopyOfBoard(const QString& originalTitleFormat) {
         write.rollback();
         return QString();
     }
-    write.postAfterCommit(QString::fromLatin1(kestrin::TRStripBoardActiveChangedNotification));
+    write.emitAfterCommit(&kestrin::StripBoardChanges::stripBoardActiveChanged, QString());
     return write.commit() ? copy->stripBoardUUID() : QString();
 }
 

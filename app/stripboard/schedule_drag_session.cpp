@@ -5,6 +5,7 @@
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/platform/notification_center.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 
 namespace tarvo {
 
@@ -35,9 +36,9 @@ void ScheduleDragSession::end() {
     }
     m_record = ScheduleDragRecord();
     m_dragging = false;
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripBoardsChangedNotification),
-        m_schedule.stripBoard().get());
+    const kestrin::StripBoardPtr& board = m_schedule.stripBoard();
+    Q_EMIT m_schedule.production().changes<kestrin::StripBoardChanges>().stripBoardsChanged(
+        board ? board->stripBoardUUID() : QString());
 }
 
 ScheduleDragOperation ScheduleDragSession::validateDrop(const QStringList& items, int row,

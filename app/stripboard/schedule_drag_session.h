@@ -30,7 +30,7 @@ public:
     const ScheduleDragRecord& record() const { return m_record; }
     bool isDragging() const { return m_dragging; }
     // The drag ended, dropped anywhere or cancelled: the record is cleared and
-    // TRStripBoardsChangedNotification is posted with the board, once.
+    // StripBoardChanges::stripBoardsChanged is emitted with the board's key, once.
     void end();
 
     ScheduleDragOperation validateDrop(const QStringList& items, int row, bool fromThisTable);

@@ -12,6 +12,7 @@
 #include "kestrin/records/banner.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_placements.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -163,8 +164,8 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                 const StripBoardDayPtr day = insertion.linkStripAtRow(strip, dropRow, write);
                 addAffectedDay(changedDays, day);
                 StripCrewAssignment::assignCrew(write, m_schedule.production(), *strip, *board);
-                write.postAfterCommit(
-                    QString::fromLatin1(kestrin::TRStripBoardsChangedNotification), board);
+                write.emitAfterCommit(&kestrin::StripBoardChanges::stripBoardsChanged,
+                                      board->stripBoardUUID());
                 if (item.stripBoardUUID() != board->stripBoardUUID() &&
                     itemKind == StripboardItem::Kind::ScheduledStrip) {
                     write.postAfterCommit(
@@ -174,9 +175,7 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                           StripboardPasteboard::receivedStrip(item.stripBoardUUID(),
                                                               item.recordUUID(), kind)}});
                 }
-                write.postAfterCommit(
-                    QString::fromLatin1(kestrin::TRStripChangedNotification), strip,
-                    {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
+                write.emitAfterCommit(&kestrin::StripChanges::stripChanged, strip->stripUUID());
             }
             receivedItems = true;
             ++dropRow;
@@ -226,8 +225,7 @@ bool ScheduleReceiving::unscheduledViewFinishedReceivingStripUUID(const QString&
         return false;
     }
     if (const auto strip = kestrin::getRecordForUUID<Strip>(production, stripUUID)) {
-        work.postAfterCommit(QString::fromLatin1(kestrin::TRStripChangedNotification), strip,
-                             {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
+        work.emitAfterCommit(&kestrin::StripChanges::stripChanged, strip->stripUUID());
     }
     if (!work.commit()) {
         work.rollback();

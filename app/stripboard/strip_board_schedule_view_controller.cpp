@@ -29,6 +29,8 @@
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/banner_changes.h"
@@ -215,8 +217,9 @@ void StripBoardScheduleViewController::observe() {
                notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
                        .toString() == m_schedule->stripBoardUUID();
     };
-    add(kestrin::TRStripChangedNotification,
-        [this](const kestrin::Notification& notification) { stripChanged(notification.sender); });
+    m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                              &kestrin::StripChanges::stripChanged, this,
+                              [this](const QString& stripUUID) { stripChanged(stripUUID); }));
     m_connections.add(connect(
         &m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripsDeleted, this,
         [this](const QStringList& stripUUIDs) {
@@ -542,8 +545,10 @@ void StripBoardScheduleViewController::refreshDayBreaksLater(
     });
 }
 
-void StripBoardScheduleViewController::stripChanged(const void* strip) {
-    const int row = m_schedule->entities().rowOfIdentity(strip);
+void StripBoardScheduleViewController::stripChanged(const QString& stripUUID) {
+    // Rows show the production's own records: the cached one is the row's.
+    const void* strip = kestrin::recordForUUID<kestrin::Strip>(m_production, stripUUID).get();
+    const int row = strip ? m_schedule->entities().rowOfIdentity(strip) : -1;
     if (row < 0) {
         return;
     }

@@ -191,7 +191,7 @@ private:
     void observe();
     void stopObserving();
     void updateFilterButtons();
-    void stripChanged(const void* strip);
+    void stripChanged(const QString& stripUUID);
     void redrawAll();
     void showMoveDayAlert();
     // "The change could not be saved. Nothing was changed." (or why the production is read-only)

@@ -39,17 +39,17 @@ public:
     // What a rename did: saved, nothing to save (no board, or a change of letter case only), or
     // the write failed (the board keeps its title; the user is told).
     enum class Rename { Saved, Unchanged, Failed };
-    // Saves a title that differs from the board's other than in letter case and posts
-    // TRStripBoardsChangedNotification with the board.
+    // Saves a title that differs from the board's other than in letter case and announces
+    // StripBoardChanges::stripBoardsChanged with the board's key.
     static Rename rename(kestrin::Production& production, const kestrin::StripBoardPtr& board,
                          const QString& title);
-    // Saves the flag and posts TRStripBoardActiveChangedNotification with the board; false, with
-    // the board as before, when the write failed.
+    // Saves the flag and announces StripBoardChanges::stripBoardActiveChanged with the board's
+    // key; false, with the board as before, when the write failed.
     static bool setActive(kestrin::Production& production, const kestrin::StripBoardPtr& board,
                           bool active);
-    // Stores the calendar ("" for none) and lays the board's days out on it, as one write; posts
-    // TRStripBoardsChangedNotification with the board. False, with the board as before, when a
-    // write failed.
+    // Stores the calendar ("" for none) and lays the board's days out on it, as one write;
+    // announces StripBoardChanges::stripBoardsChanged with the board's key. False, with the board
+    // as before, when a write failed.
     static bool changeCalendar(kestrin::Production& production, const kestrin::StripBoardPtr& board,
                                const QString& calendarUUID);
 };

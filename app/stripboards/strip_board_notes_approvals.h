@@ -2,7 +2,7 @@
 // see (everybody's public ones and their own private ones) oldest first, the approvals by
 // approver, and what the tabs write: a note's delete, approvers added in one write, an approval
 // given manually or after an online log-in, and an approval's delete. Every change to the
-// approvals is announced with TRStripBoardActiveChangedNotification.
+// approvals is announced with StripBoardChanges::stripBoardActiveChanged.
 
 #pragma once
 

@@ -20,6 +20,7 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/tr.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
@@ -30,6 +31,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_window_writes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/strip_board_copy.h"
@@ -83,28 +85,23 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
             &StripBoardViewController::setMinimumWindowWidth);
     resize(m_minimumWindowWidth, 760);
 
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(QString::fromLatin1(TRCalendarAddedNotification),
-                                             nullptr, [this](const Notification&) {
-                                                 if (m_board) {
-                                                     refreshCalendars();
-                                                 }
-                                             }));
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(TRCalendarChangedNotification), nullptr,
-        [this](const Notification& note) {
-            if (m_board && !m_board->calendarUUID().isEmpty() &&
-                note.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString() ==
-                    m_board->calendarUUID()) {
-                m_schedule->refreshScheduledItems();
-            }
-        }));
+    auto& calendars = m_production.changes<CalendarChanges>();
+    m_changes.add(connect(&calendars, &CalendarChanges::calendarAdded, this, [this] {
+        if (m_board) {
+            refreshCalendars();
+        }
+    }));
+    m_changes.add(connect(&calendars, &CalendarChanges::calendarChanged, this,
+                          [this](const QString& calendarUUID) {
+                              if (m_board && !m_board->calendarUUID().isEmpty() &&
+                                  calendarUUID == m_board->calendarUUID()) {
+                                  m_schedule->refreshScheduledItems();
+                              }
+                          }));
 }
 
 StripBoardViewController::~StripBoardViewController() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     m_receivedStrips.reset();
     setStripBoard(nullptr);
 }
@@ -654,8 +651,8 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
         m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
     }
     // Told once the copy is cached and its window open, so the lists find it there.
-    NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(TRStripBoardActiveChangedNotification), target.get());
+    Q_EMIT m_production.changes<StripBoardChanges>().stripBoardActiveChanged(
+        target->stripBoardUUID());
 }
 
 bool StripBoardViewController::exportStripBoardToPath(const QString& path) {

@@ -16,6 +16,7 @@
 #include "app/strip_editor/strip_pick_list_sheet.h"
 #include "app/stripboard_reports/reports_select_days_view_controller.h"
 #include "brannock/operations/pending_operations.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/calendar.h"
@@ -218,7 +219,7 @@ private:
     QPointer<Popover> m_popover;
     QPointer<StripPickListSheet> m_reportPicker;
     QPointer<ReportsSelectDaysViewController> m_dayRangeSheet;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
     QTabWidget* m_tabs = nullptr;
     StripBoardNotesApprovalsView* m_notesApprovals = nullptr;
     StripBoardScheduleViewController* m_schedule = nullptr;

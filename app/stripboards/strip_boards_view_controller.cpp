@@ -12,9 +12,11 @@
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list_model.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/connection.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 
 #include <sqlite3.h>
 #include <QCloseEvent>
@@ -79,27 +81,28 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
         configureButtons();
     });
 
-    m_chrome->observe(QString::fromLatin1(TRStripBoardsChangedNotification),
-                      [this](const Notification& note) {
-                          for (const auto& entity : m_list.entities()) {
-                              if (entity.isBoard() && entity.board.get() == note.sender) {
-                                  m_model->refreshStripBoard(entity.board->stripBoardUUID());
-                                  return;
+    auto& boards = m_production.changes<StripBoardChanges>();
+    m_changes.add(connect(&boards, &StripBoardChanges::stripBoardsChanged, this,
+                          [this](const QString& stripBoardUUID) {
+                              for (const auto& entity : m_list.entities()) {
+                                  if (entity.isBoard() &&
+                                      entity.board->stripBoardUUID() == stripBoardUUID) {
+                                      m_model->refreshStripBoard(stripBoardUUID);
+                                      return;
+                                  }
                               }
-                          }
-                      });
-    m_chrome->observe(QString::fromLatin1(TRStripBoardActiveChangedNotification),
-                      [this](const Notification&) { refreshView(); });
-    m_chrome->observe(
-        QString::fromLatin1(TRCalendarChangedNotification), [this](const Notification& note) {
-            const QString calendarUUID =
-                note.userInfo.value(QString::fromLatin1(kCalendarUUIDKey)).toString();
-            for (const auto& entity : m_list.entities()) {
-                if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
-                    m_model->refreshStripBoard(entity.board->stripBoardUUID());
-                }
-            }
-        });
+                          }));
+    m_changes.add(connect(&boards, &StripBoardChanges::stripBoardActiveChanged, this,
+                          [this] { refreshView(); }));
+    m_changes.add(
+        connect(&m_production.changes<CalendarChanges>(), &CalendarChanges::calendarChanged, this,
+                [this](const QString& calendarUUID) {
+                    for (const auto& entity : m_list.entities()) {
+                        if (entity.isBoard() && entity.board->calendarUUID() == calendarUUID) {
+                            m_model->refreshStripBoard(entity.board->stripBoardUUID());
+                        }
+                    }
+                }));
     configureButtons();
 }
 
@@ -294,7 +297,7 @@ void StripBoardsViewController::finishDelete(const std::shared_ptr<DeleteStripBo
     }
     m_model->rowRemoved(m_list.removeDeletedStripBoard(board));
     configureButtons();
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(TRStripBoardsChangedNotification));
+    Q_EMIT m_production.changes<StripBoardChanges>().stripBoardsChanged(QString());
 }
 
 RecordList<StripBoard> StripBoardsViewController::selectedStripBoards() const {

@@ -10,6 +10,7 @@
 #include "app/shell/writing_job_mark.h"
 #include "app/stripboards/strip_boards_list.h"
 #include "brannock/operations/pending_operations.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/delete_strip_board.h"
 
@@ -104,6 +105,7 @@ private:
     StripBoardsList m_list;
     StripBoardsListModel* m_model = nullptr;
     ListWindowChrome* m_chrome = nullptr;
+    kestrin::ChangeConnections m_changes;
     QListView* m_tvStripBoards = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdCopy = nullptr;

@@ -5,6 +5,7 @@
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_editor_notifications.h"
@@ -111,7 +112,7 @@ bool addStripDepartments(Production& /*production*/, const StripPtr& strip,
             return false;
         }
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     work.postAfterCommit(QString::fromLatin1(TRStripDepartmentsChangedNotification));
     return true;
 }
@@ -191,7 +192,7 @@ bool removeCharacterFromStrip(Production& production, const StripPtr& strip,
     }
     work.postAfterCommit(QString::fromLatin1(TRCharacterStripsChangedNotification), nullptr,
                          {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
-    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 
@@ -203,7 +204,7 @@ bool removeStripDepartment(Production& production, const StripPtr& strip,
             {section})) {
         return work.check(false);
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     work.postAfterCommit(QString::fromLatin1(TRStripDepartmentsChangedNotification), strip);
     return true;
 }
@@ -221,7 +222,7 @@ bool saveStripExtra(Production& /*production*/, const StripPtr& strip, const Str
     } else if (!work.save(extra)) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     work.postAfterCommit(QString::fromLatin1(TRExtrasRolesChangedNotification));
     return true;
 }
@@ -231,7 +232,7 @@ bool removeStripExtra(Production& production, const StripPtr& strip, const Strip
     if (!strip || !extra || !work.check(deleteStripExtra(production, *extra), {extra})) {
         return work.check(false);
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     work.postAfterCommit(QString::fromLatin1(TRExtrasRolesChangedNotification));
     return true;
 }

@@ -23,6 +23,14 @@ Q_SIGNALS:
     // "tarvoStripboardChangedInCalendarNotification": the calendar day pane moved a strip of the
     // board; its schedule reads it again.
     void stripboardChangedInCalendar(const QString& stripBoardUUID);
+    // "tarvoCalendarAddedNotification": the calendar was made; boards offer it.
+    void calendarAdded(const QString& calendarUUID);
+    // "tarvoCalendarChangedNotification": the calendar's values, phases or working days changed;
+    // its row and the boards on it show it again.
+    void calendarChanged(const QString& calendarUUID);
+    // "tarvoCalendarActiveChangedNotification": the calendar was made active or inactive; the
+    // calendars list reloads.
+    void calendarActiveChanged(const QString& calendarUUID);
 };
 
 }  // namespace kestrin

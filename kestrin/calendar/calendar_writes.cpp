@@ -1,4 +1,5 @@
 #include "kestrin/calendar/calendar_writes.h"
+#include "kestrin/calendar/calendar_changes.h"
 
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/calendar_notifications.h"
@@ -15,10 +16,6 @@
 namespace kestrin {
 
 namespace {
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
 
 // A main period of the unit over the phase's days.
 bool insertMainPeriod(UnitOfWork& unitOfWork, const QString& unitUUID,
@@ -137,8 +134,7 @@ CalendarPtr addCalendar(Production& production, const CalendarValues& values,
         }
         running = running.addDays(1);
     }
-    unitOfWork.postAfterCommit(latin(TRCalendarAddedNotification), nullptr,
-                               {{latin(kCalendarUUIDKey), calendar->calendarUUID()}});
+    unitOfWork.emitAfterCommit(&CalendarChanges::calendarAdded, calendar->calendarUUID());
     return calendar;
 }
 
@@ -162,8 +158,7 @@ bool setCalendarTitle(Production& production, const QString& calendarUUID, const
                         [&title](Calendar& calendar) { calendar.setTitle(title); })) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRCalendarChangedNotification), nullptr,
-                               {{latin(kCalendarUUIDKey), calendarUUID}});
+    unitOfWork.emitAfterCommit(&CalendarChanges::calendarChanged, calendarUUID);
     return true;
 }
 
@@ -180,7 +175,7 @@ bool setCalendarActive(Production& production, const QString& calendarUUID, bool
                         [active](Calendar& calendar) { calendar.setActiveFlag(active ? 1 : 0); })) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRCalendarActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&CalendarChanges::calendarActiveChanged, calendarUUID);
     return true;
 }
 
@@ -209,8 +204,7 @@ bool changeCalendarPhase(Production& production, const CalendarPhasePtr& phase,
     if (!unitOfWork.save(phase)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRCalendarChangedNotification), nullptr,
-                               {{latin(kCalendarUUIDKey), phase->calendarUUID()}});
+    unitOfWork.emitAfterCommit(&CalendarChanges::calendarChanged, phase->calendarUUID());
     RetainedRecords<UnitCalendar> periods(production);
     if (!unitUUID.isEmpty()) {
         retainPeriods(production, periods.list(), phase->calendarPhaseUUID(), unitUUID);
@@ -298,8 +292,7 @@ bool moveCalendarPhasesAfter(Production& production, const QString& calendarPhas
         lastDay = lastDayOfCalendarPhase(production, *later);
     }
     if (!movedPhaseUUIDs.isEmpty()) {
-        unitOfWork.postAfterCommit(latin(TRCalendarChangedNotification), nullptr,
-                                   {{latin(kCalendarUUIDKey), phase->calendarUUID()}});
+        unitOfWork.emitAfterCommit(&CalendarChanges::calendarChanged, phase->calendarUUID());
     }
     return true;
 }

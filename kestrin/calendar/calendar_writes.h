@@ -31,7 +31,8 @@ struct CalendarValues {
 };
 
 // A calendar with a calendar phase for each production phase given, in that order, one day long
-// each from `firstDay` on; announced with TRCalendarAddedNotification. nullptr when a write failed.
+// each from `firstDay` on; announced with CalendarChanges::calendarAdded. nullptr when a write
+// failed.
 CalendarPtr addCalendar(Production& production, const CalendarValues& values,
                         const QStringList& phaseUUIDs, const QDate& firstDay,
                         UnitOfWork& unitOfWork);
@@ -41,12 +42,12 @@ CalendarPtr addCalendar(Production& production, const CalendarValues& values,
 CalendarPtr copyCalendarWithTitle(Production& production, const QString& sourceUUID,
                                   const QString& title, UnitOfWork& unitOfWork);
 
-// Announced with TRCalendarChangedNotification (the calendar's key in the user info).
+// Announced with CalendarChanges::calendarChanged (the calendar's key).
 bool setCalendarTitle(Production& production, const QString& calendarUUID, const QString& title,
                       UnitOfWork& unitOfWork);
 bool setCalendarDescription(Production& production, const QString& calendarUUID,
                             const QString& description, UnitOfWork& unitOfWork);
-// Announced with TRCalendarActiveChangedNotification.
+// Announced with CalendarChanges::calendarActiveChanged.
 bool setCalendarActive(Production& production, const QString& calendarUUID, bool active,
                        UnitOfWork& unitOfWork);
 
@@ -57,7 +58,7 @@ bool addCalendarPhase(Production& production, const QString& calendarUUID,
                       UnitOfWork& unitOfWork);
 // Saves the phase; the periods of the unit (none when empty) move with its start, the last one
 // ends on the phase's last day, and a period that would start after that day goes, the one before
-// it taking its end; announced with TRCalendarChangedNotification. `deletedPeriods` gets the
+// it taking its end; announced with CalendarChanges::calendarChanged. `deletedPeriods` gets the
 // periods that went, for the caller to release after commit.
 bool changeCalendarPhase(Production& production, const CalendarPhasePtr& phase,
                          qint64 totalCalendarDays, const QString& unitUUID, UnitOfWork& unitOfWork,
@@ -70,7 +71,7 @@ RecordList<CalendarPhase> calendarPhasesStartingBeforeEndOf(Production& producti
 // Moves each later phase that starts on or before the last day of the one before it (after the
 // moves before it) to the day after that day, every unit's working-day periods of it moving as
 // many days; blocked dates keep their dates. `movedPhaseUUIDs` gets the production phases of the
-// calendar phases moved. Announced with TRCalendarChangedNotification when one moved.
+// calendar phases moved. Announced with CalendarChanges::calendarChanged when one moved.
 bool moveCalendarPhasesAfter(Production& production, const QString& calendarPhaseUUID,
                              UnitOfWork& unitOfWork, QStringList& movedPhaseUUIDs);
 

@@ -1,7 +1,7 @@
 // Names of the notifications that the stripboard views post and observe around a board's
 // schedule (strips received and taken off, colours and calendars changed), with the userInfo keys
-// they carry; banners announce theirs in kestrin/strips/banner_changes.h. The board-level
-// TRStripBoardsChangedNotification is in strip_board_repository.h, the strip-level ones in
+// they carry; banners announce theirs in kestrin/strips/banner_changes.h, boards theirs in
+// kestrin/stripboards/strip_board_changes.h, the strip-level ones are in
 // kestrin/strips/strip_notifications.h.
 
 #pragma once
@@ -21,9 +21,6 @@ inline constexpr char TRStripCopiedFromStripNotification[] =
     "tarvoStripCopiedFromStripNotification";
 inline constexpr char kOriginalStripUUIDKey[] = "OriginalStripUUID";
 inline constexpr char kNewStripUUIDKey[] = "NewStripUUID";
-// A board was made active or inactive, or copied; the sender is the board when there is one.
-inline constexpr char TRStripBoardActiveChangedNotification[] =
-    "tarvoStripBoardActiveChangedNotification";
 // A strip was chosen elsewhere; userInfo[kStripBoardStripKey] holds "<board>|<strip>".
 inline constexpr char TRStripSelectedNotification[] = "tarvoStripSelectedNotification";
 inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
@@ -31,10 +28,6 @@ inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
 inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
 // Availability dates of an actor or a location changed.
 inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
-// A calendar was added / changed; userInfo[kCalendarUUIDKey] holds the calendar's key.
-inline constexpr char TRCalendarAddedNotification[] = "tarvoCalendarAddedNotification";
-inline constexpr char TRCalendarChangedNotification[] = "tarvoCalendarChangedNotification";
-inline constexpr char kCalendarUUIDKey[] = "calendarUUID";
 // The production's default colours of a row kind changed.
 inline constexpr char TRProductionBannerColorChangedNotification[] =
     "tarvoProductionBannerColorChangedNotification";

@@ -17,9 +17,6 @@
 
 namespace kestrin {
 
-// Posted by the views after they changed a board's days, strips or calendar.
-inline constexpr char TRStripBoardsChangedNotification[] = "tarvoStripBoardsChangedNotification";
-
 void retainStripBoardsForUnitUUID(Production& production, RecordList<StripBoard>& list,
                                   const QString& unitUUID);
 void retainActiveStripBoardsForUnitUUID(Production& production, RecordList<StripBoard>& list,

@@ -183,7 +183,7 @@ bool addScenesToStrip(Production& production, const StripPtr& strip,
             if (other && other->title() == scene->sceneNumber()) {
                 other->setTitle(QStringLiteral("%1 pt1").arg(scene->sceneNumber()));
                 if (work.save(other)) {
-                    work.postAfterCommit(latin(TRStripChangedNotification), other);
+                    work.emitAfterCommit(&StripChanges::stripChanged, other->stripUUID());
                 }
             }
         }
@@ -200,7 +200,7 @@ bool addScenesToStrip(Production& production, const StripPtr& strip,
         return false;
     }
     work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 
@@ -252,7 +252,7 @@ bool changeStripPhase(Production& production, const StripPtr& strip, const QStri
         !work.save(strip)) {
         return false;
     }
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 
@@ -356,7 +356,7 @@ bool changeStripType(Production& production, const StripPtr& strip,
     if (!work.save(strip)) {
         return false;
     }
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 
@@ -400,7 +400,7 @@ bool addCharactersToStrip(Production& production, const StripPtr& strip,
         }
         work.postAfterCommit(latin(TRCharacterStripsChangedNotification), nullptr, info);
     }
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 
@@ -503,7 +503,7 @@ StripPtr copyStripOffBoard(Production& production, const Strip& strip, UnitOfWor
 namespace {
 
 void postCrewChanged(UnitOfWork& work, const StripPtr& strip) {
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     work.postAfterCommit(latin(TRStripParticipantsChangedNotification));
 }
 
@@ -546,7 +546,7 @@ bool moveStripToBoneyard(Production& production, const StripPtr& strip,
         return false;
     }
     work.postAfterCommit(latin(TRStripAddedForSceneNotification));
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 
@@ -582,7 +582,7 @@ StripScenePtr addSceneStrip(Production& production, const Scene& scene,
             }
         }
         if (first) {
-            work.postAfterCommit(latin(TRStripChangedNotification), first);
+            work.emitAfterCommit(&StripChanges::stripChanged, first->stripUUID());
         }
     }
     strip->setDescription(values.description);

@@ -1,5 +1,6 @@
 #include "kestrin/stripboards/banner_strip_edit.h"
 
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -17,7 +18,7 @@ bool editBannerStrip(Production& production, const StripPtr& banner,
     if (!unitOfWork.save(banner)) {
         return false;
     }
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), banner);
+    unitOfWork.emitAfterCommit(&StripChanges::stripChanged, banner->stripUUID());
     return true;
 }
 

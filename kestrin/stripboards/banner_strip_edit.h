@@ -1,5 +1,5 @@
 // A banner strip's own texts and duration changed, in data terms: written through the caller's
-// unit of work and announced with TRStripChangedNotification (the strip as sender) once the unit
+// unit of work and announced with StripChanges::stripChanged (the banner's key) once the unit
 // commits, so the rows that show the banner and the totals of its day follow.
 
 #pragma once

@@ -24,6 +24,13 @@ Q_SIGNALS:
     void stripBoardDoneReceivingItems(const QString& stripBoardUUID);
     // "tarvoStripBoardDoneReceivingBannersNotification": the same for banners.
     void stripBoardDoneReceivingBanners(const QString& stripBoardUUID);
+    // "tarvoStripBoardsChangedNotification": the board's own values (title, calendar, days, crew)
+    // changed; no key when boards were added or went. Lists of boards and the stripboard
+    // calendar show them again.
+    void stripBoardsChanged(const QString& stripBoardUUID);
+    // "tarvoStripBoardActiveChangedNotification": the board became active or inactive, or its
+    // approvals changed; no key when boards were added, copied or went.
+    void stripBoardActiveChanged(const QString& stripBoardUUID);
 };
 
 }  // namespace kestrin

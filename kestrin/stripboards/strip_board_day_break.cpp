@@ -9,6 +9,7 @@
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_day_run.h"
 
 #include <QHash>
@@ -508,7 +509,7 @@ StripBoardDayPtr insertDayBreak(Production& production, const QString& stripBoar
     if (!made || !unitOfWork.ok()) {
         return nullptr;
     }
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardsChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, QString());
     announceScheduleChange(stripBoardUUID, unitOfWork);
     return made;
 }

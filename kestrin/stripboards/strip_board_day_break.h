@@ -4,7 +4,7 @@
 // after a day's end-of-day row go back to the day before theirs), strips pushed onto a day off go
 // on to the next working day (days are appended until one is worked), and the empty days that
 // trail the board go. Written through the caller's unit of work and announced with
-// StripBoardChanges::stripBoardScheduleChanged and TRStripBoardsChangedNotification once it
+// StripBoardChanges::stripBoardScheduleChanged and StripBoardChanges::stripBoardsChanged once it
 // commits.
 
 #pragma once

@@ -261,8 +261,7 @@ bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
         return false;
     }
     announceDoneReceiving(stripBoardUUID, unitOfWork);
-    unitOfWork.postAfterCommit(QString::fromLatin1(TRStripBoardsChangedNotification),
-                               getRecordForUUID<StripBoard>(production, stripBoardUUID));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, stripBoardUUID);
     return true;
 }
 

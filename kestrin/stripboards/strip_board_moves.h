@@ -56,7 +56,7 @@ bool resetSortOrders(Production& production, const QString& stripBoardUUID, Unit
 // Takes the strips off the board: their placements on its days and at its head and the board's
 // crew rows of them go; the strips stay in the production. Every day of the board then numbers
 // its strips again. Announced with StripBoardChanges::stripBoardDoneReceivingItems and
-// TRStripBoardsChangedNotification (the board as sender). Unknown keys are passed over.
+// StripBoardChanges::stripBoardsChanged (the board's key). Unknown keys are passed over.
 bool moveStripsToBoneyard(Production& production, const QString& stripBoardUUID,
                           const QStringList& stripUUIDs, UnitOfWork& unitOfWork);
 

@@ -1,4 +1,5 @@
 #include "kestrin/stripboards/strip_board_writes.h"
+#include "kestrin/calendar/calendar_changes.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
@@ -20,6 +21,7 @@
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 #include "kestrin/strips/strip_board_copy.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
@@ -30,10 +32,6 @@
 namespace kestrin {
 
 namespace {
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
 
 bool insertDay(UnitOfWork& unitOfWork, const StripBoardDayPtr& day, const QString& stripBoardUUID,
                qint64 phaseDayNumber, qint64 accountingDayNumber) {
@@ -186,7 +184,7 @@ StripBoardPtr createStripBoard(Production& production, const NewStripBoardValues
     if (!written) {
         return nullptr;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, QString());
     return board;
 }
 
@@ -234,7 +232,7 @@ bool setStripBoardTitle(Production& /*production*/, const StripBoardPtr& board,
     if (!unitOfWork.save(board)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification), board);
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, board->stripBoardUUID());
     return true;
 }
 
@@ -248,7 +246,8 @@ bool setStripBoardActive(Production& /*production*/, const StripBoardPtr& board,
     if (!unitOfWork.save(board)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification), board);
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged,
+                               board->stripBoardUUID());
     return true;
 }
 
@@ -265,7 +264,7 @@ bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board
                                            unitOfWork)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardsChangedNotification), board);
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardsChanged, board->stripBoardUUID());
     return true;
 }
 
@@ -286,8 +285,7 @@ bool recountStripBoardsOfCalendar(Production& production, const QString& calenda
             return false;
         }
     }
-    unitOfWork.postAfterCommit(latin(TRCalendarChangedNotification), nullptr,
-                               {{latin(kCalendarUUIDKey), calendarUUID}});
+    unitOfWork.emitAfterCommit(&CalendarChanges::calendarChanged, calendarUUID);
     return unitOfWork.ok();
 }
 
@@ -302,7 +300,7 @@ bool addStripBoardApprovers(Production& /*production*/, const QString& stripBoar
             return false;
         }
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged, QString());
     return true;
 }
 
@@ -320,7 +318,7 @@ bool approveStripBoard(Production& production, const QString& stripBoardApproval
     if (!unitOfWork.save(approval)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged, QString());
     return true;
 }
 
@@ -330,7 +328,7 @@ bool deleteStripBoardApproval(Production& production, const QString& stripBoardA
     if (!approval || !unitOfWork.softDelete(approval)) {
         return false;
     }
-    unitOfWork.postAfterCommit(latin(TRStripBoardActiveChangedNotification));
+    unitOfWork.emitAfterCommit(&StripBoardChanges::stripBoardActiveChanged, QString());
     return true;
 }
 

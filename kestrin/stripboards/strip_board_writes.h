@@ -33,7 +33,7 @@ struct NewStripBoardValues {
 };
 
 // Makes the board (sorted after the others) and everything under it; announced with
-// TRStripBoardsChangedNotification. `addingCrew` hears the title of each strip whose crew is
+// StripBoardChanges::stripBoardsChanged. `addingCrew` hears the title of each strip whose crew is
 // being added. Answers the board, inserted but in no cache (the caller adds it once the unit
 // committed), or nullptr when a write failed.
 StripBoardPtr createStripBoard(
@@ -55,31 +55,31 @@ bool orderStripBoards(Production& production, const QList<StripBoardPlace>& orde
 StripBoardPtr copyStripBoardWithTitle(Production& production, const QString& sourceUUID,
                                       const QString& title, UnitOfWork& unitOfWork);
 
-// The board's title and active flag; announced with TRStripBoardsChangedNotification and
-// TRStripBoardActiveChangedNotification, the board as sender.
+// The board's title and active flag; announced with StripBoardChanges::stripBoardsChanged and
+// StripBoardChanges::stripBoardActiveChanged, with the board's key.
 bool setStripBoardTitle(Production& production, const StripBoardPtr& board, const QString& title,
                         UnitOfWork& unitOfWork);
 bool setStripBoardActive(Production& production, const StripBoardPtr& board, bool active,
                          UnitOfWork& unitOfWork);
 
 // Puts the board on the calendar (empty: none) and lays its shoot days out again; announced with
-// TRStripBoardsChangedNotification, the board as sender.
+// StripBoardChanges::stripBoardsChanged, with the board's key.
 bool changeStripBoardCalendar(Production& production, const StripBoardPtr& board,
                               const QString& calendarUUID, UnitOfWork& unitOfWork);
 
 // Recounts the accounting days of the live boards on the calendar in the phase (only the unit's
 // when `unitUUID` is not empty), after a change of the calendar's working days; announced with
-// TRCalendarChangedNotification (the calendar's key in the user info), boards or not.
+// CalendarChanges::calendarChanged (the calendar's key), boards or not.
 bool recountStripBoardsOfCalendar(Production& production, const QString& calendarUUID,
                                   const QString& phaseUUID, const QString& unitUUID,
                                   UnitOfWork& unitOfWork);
 
 // Asks each participant for an approval of the board; announced with
-// TRStripBoardActiveChangedNotification.
+// StripBoardChanges::stripBoardActiveChanged.
 bool addStripBoardApprovers(Production& production, const QString& stripBoardUUID,
                             const QStringList& participantUUIDs, UnitOfWork& unitOfWork);
 // The approval given by the approver in the way of `method`, at the moment `when`; the approval
-// deleted. Each announced with TRStripBoardActiveChangedNotification.
+// deleted. Each announced with StripBoardChanges::stripBoardActiveChanged.
 bool approveStripBoard(Production& production, const QString& stripBoardApprovalUUID,
                        const QString& approverUUID, qint64 method, const QDateTime& when,
                        UnitOfWork& unitOfWork);

@@ -23,6 +23,9 @@ Q_SIGNALS:
     // "tarvoStripTitleChangedNotification": the strip's title changed; an open editor of it shows
     // the new one.
     void stripTitleChanged(const QString& stripUUID);
+    // "tarvoStripChangedNotification": a value, a part or the placement of the strip changed;
+    // rows showing it are drawn again.
+    void stripChanged(const QString& stripUUID);
 };
 
 }  // namespace kestrin

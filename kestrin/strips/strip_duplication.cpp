@@ -9,6 +9,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
@@ -314,7 +315,7 @@ bool resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QSt
     if (!work.save(strip)) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 

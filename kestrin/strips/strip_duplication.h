@@ -29,7 +29,7 @@ StripPtr newStripPartedForSceneFromStripUUIDInStripBoardUUID(Production& product
                                                              const QString& stripBoardUUID);
 // With exactly one live main strip of the scene: titles it "<number> pt1" (asPart, when titled
 // with the bare number) or back to the bare number (not asPart, when its title starts with it),
-// saves it, and once saved posts TRStripChangedNotification with the strip, changed or not.
+// saves it, and once saved emits StripChanges::stripChanged with its key, changed or not.
 void resetTitleForFirstStripForSceneUUIDAsPart(Production& production, const QString& sceneUUID,
                                                bool asPart);
 // The same in the caller's unit of work, which puts the strip back on rollback and announces it

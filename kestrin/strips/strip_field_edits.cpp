@@ -67,7 +67,7 @@ bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
         work.postAfterCommit(latin(alsoPosted), strip,
                              {{latin(kStripUUIDKey), strip->stripUUID()}});
     }
-    work.postAfterCommit(latin(TRStripChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
 

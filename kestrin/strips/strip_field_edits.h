@@ -1,7 +1,7 @@
 // The strip window's edits of one strip's own columns: a header text, a list pick, a time, the
 // length in eighths. Each changes the shared record inside the caller's unit of work (touched
 // first, so a rollback puts it back as the file holds it), saves it, and announces the change once
-// the unit commits: TRStripChangedNotification, with the title or eighths notification where the
+// the unit commits: StripChanges::stripChanged, with the title or eighths announcement where the
 // change is one of those.
 
 #pragma once

@@ -5,8 +5,6 @@
 
 namespace kestrin {
 
-// A strip changed (its title, its parts, its crew); the strip is the sender.
-inline constexpr char TRStripChangedNotification[] = "tarvoStripChangedNotification";
 // The highlighted script ranges of a strip changed.
 inline constexpr char TRStripHighlightsChangedNotification[] =
     "tarvoStripHighlightsChangedNotification";

@@ -43,6 +43,15 @@ public:
         }
         return firsts;
     }
+    // How many emissions had `value` as their first argument (a key, as a sender was for posts).
+    template <typename Value>
+    int countOf(const Value& value) const {
+        int found = 0;
+        for (const Arguments& arguments : m_emitted) {
+            found += std::get<0>(arguments) == value ? 1 : 0;
+        }
+        return found;
+    }
     void clear() { m_emitted.clear(); }
 
 private:

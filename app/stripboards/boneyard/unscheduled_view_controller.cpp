@@ -18,6 +18,7 @@
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/banner_changes.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -229,8 +230,9 @@ void UnscheduledViewController::observe() {
                                       model(Table::Banners)->reload();
                                   }
                               }));
-    add(kestrin::TRStripChangedNotification,
-        [this](const kestrin::Notification& n) { stripChanged(n); });
+    m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                              &kestrin::StripChanges::stripChanged, this,
+                              [this](const QString& stripUUID) { stripChanged(stripUUID); }));
     add(kestrin::TRStripAddedForSceneNotification,
         [this](const kestrin::Notification&) { refreshLater(BoneyardLists::Change::Strips); });
     m_connections.add(connect(&m_production.changes<kestrin::BannerChanges>(),
@@ -264,21 +266,7 @@ void UnscheduledViewController::stopObserving() {
     m_connections.clear();
 }
 
-void UnscheduledViewController::stripChanged(const kestrin::Notification& notification) {
-    QString stripUUID =
-        notification.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString();
-    if (stripUUID.isEmpty()) {
-        // Without a key only a listed strip, known by its record, can be meant.
-        for (const BoneyardRow& row : m_lists.rows()) {
-            if (row.strip && row.strip.get() == notification.sender) {
-                stripUUID = row.strip->stripUUID();
-                break;
-            }
-        }
-    }
-    if (stripUUID.isEmpty()) {
-        return;
-    }
+void UnscheduledViewController::stripChanged(const QString& stripUUID) {
     const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(m_production, stripUUID);
     if (!strip) {
         return;

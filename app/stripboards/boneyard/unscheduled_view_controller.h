@@ -81,7 +81,7 @@ private:
     void stopObserving();
     void reloadAll();
     void configureButtons();
-    void stripChanged(const kestrin::Notification& notification);
+    void stripChanged(const QString& stripUUID);
     void refreshLater(BoneyardLists::Change change);
     void askToDelete(BoneyardLists::Table table);
     // "Yes" (2) deletes the records the question named.

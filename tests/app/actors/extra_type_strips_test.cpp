@@ -13,6 +13,7 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/app/row_clicks.h"
 #include "support/files/strips_fixture.h"
@@ -105,12 +106,10 @@ TEST_F(ExtraTypeStrips, ADefaultsChangeRedrawsOnlyTheRowThatFollowsThem) {
 }
 
 TEST_F(ExtraTypeStrips, AChangedStripsTitleReachesItsRowAlone) {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const QString name = QString::fromLatin1(kestrin::TRStripChangedNotification);
     own->setTitle(QStringLiteral("C move out"));
     ASSERT_TRUE(own->save());
     QSignalSpy changed(&pane->model(), &QAbstractItemModel::dataChanged);
-    center.post(name, own.get(), {});
+    Q_EMIT fixture.production().changes<kestrin::StripChanges>().stripChanged(own->stripUUID());
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 2);
     EXPECT_EQ(row(2).title, QStringLiteral("C move out"));

@@ -18,6 +18,7 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/app/document_windows.h"
 #include "support/app/model_checking.h"
@@ -369,8 +370,7 @@ TEST(ElementsWindowTest, AStripsDateFollowsAStripChange) {
     file.file().execute(
         "UPDATE tblStripBoardDayStrip SET StripBoardDayUUID = ? WHERE StripBoardDayStripUUID = ?",
         {fifthDay, placement});
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    Q_EMIT file.production().changes<kestrin::StripChanges>().stripChanged(strip->stripUUID());
     EXPECT_EQ(dateOf(strips, 0), "03/07/2025");
     EXPECT_EQ(dateOf(departments, 1), elementStripRowDate(QStringLiteral("03/07/2025"), true));
 }
@@ -405,8 +405,7 @@ TEST(ElementsWindowTest, StripRowsFollowAStripChange) {
                         {strike->stripUUID()});
     file.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripUUID = ?",
                         {strike->stripUUID()});
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    Q_EMIT file.production().changes<kestrin::StripChanges>().stripChanged(rig->stripUUID());
     EXPECT_EQ(texts(strips), QStringList({"Rig the lamps"}));
     EXPECT_EQ(texts(departments), QStringList({"Props", "Rig the lamps"}));
 }
@@ -586,8 +585,7 @@ TEST_F(ElementsWindowInUseMarkTest,
     EXPECT_EQ(lampRow().data().toString(), "Lamp");
 
     bookLamp();
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripChangedNotification));
+    Q_EMIT file.production().changes<kestrin::StripChanges>().stripChanged(strip->stripUUID());
     EXPECT_TRUE(lampInUse());
     EXPECT_EQ(lampRow().data().toString(), QStringLiteral("Lamp  \u25CF"));
 }

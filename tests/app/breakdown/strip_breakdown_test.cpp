@@ -4,7 +4,9 @@
 #include "app/breakdown/strip_breakdown.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
+#include "support/announcement_log.h"
 #include "support/files/breakdown_test_file.h"
 #include "support/notification_spy.h"
 
@@ -130,15 +132,20 @@ TEST_F(StripBreakdownTest, WhoSeesWhichElementRows) {
 TEST_F(StripBreakdownTest, AddedDepartmentsFollowTheHighestOrderAndAreAnnounced) {
     file.addStripDepartmentWithOrder(strip->stripUUID(), camera, 4);
     breakdown.setStrip(strip);
-    test::NotificationSpy spy{QString()};
+    test::AnnouncementLog log;
+    log.follow(file.production().changes<kestrin::StripChanges>(),
+               &kestrin::StripChanges::stripChanged, QStringLiteral("stripChanged"));
     const QString extra = file.addDepartment(QStringLiteral("Sound"), 4);
     ASSERT_TRUE(breakdown.addDepartments({props, wardrobe, extra}));
-    spy.stop();
     QStringList posted;
-    for (const kestrin::Notification& n : spy.posts()) {
-        if (n.name == kestrin::TRStripChangedNotification) {
-            posted.append(n.sender == strip.get() ? "strip" : "other strip");
-        } else if (n.name == kestrin::TRStripDepartmentsChangedNotification) {
+    qsizetype post = 0;
+    for (const QString& entry : log.order()) {
+        if (entry.startsWith(QStringLiteral("stripChanged "))) {
+            posted.append(entry.endsWith(strip->stripUUID()) ? "strip" : "other strip");
+            continue;
+        }
+        const kestrin::Notification& n = log.posts().posts().at(post++);
+        if (n.name == kestrin::TRStripDepartmentsChangedNotification) {
             posted.append(n.sender == nullptr ? "departments" : "departments of a strip");
         }
     }

@@ -5,6 +5,7 @@
 #include "app/calendar_views/calendar_editor.h"
 #include "app/calendar_views/blocked_date_form.h"
 #include "calendar_views_fixture.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar.h"
@@ -22,7 +23,7 @@ class CalendarEditorTest : public ::testing::Test {
 protected:
     CalendarEditorTest() {
         second = f.addUnit(QStringLiteral("Second Unit"), 99);
-        f.listen(kestrin::TRCalendarChangedNotification);
+        f.listen(&kestrin::CalendarChanges::calendarChanged);
     }
 
     // The editor on a calendar, its first phase selected and the unit chosen.
@@ -107,7 +108,7 @@ TEST_F(CalendarEditorTest, DeletingABlockedDateRenumbersTheBoardsOfTheUnitAndPha
         ASSERT_EQ(editor->blockedDates().size(), 1U);
         editor->setSelectedBlockedDateRow(0);
         ASSERT_TRUE(editor->deleteBlockedDate());
-        EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 0);
+        EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 0);
     }
     auto editor = open(f.calendarUUID, f.mainUnitUUID);
     ASSERT_EQ(editor->blockedDates().size(), 1U);
@@ -115,7 +116,7 @@ TEST_F(CalendarEditorTest, DeletingABlockedDateRenumbersTheBoardsOfTheUnitAndPha
     ASSERT_TRUE(editor->deleteBlockedDate());
     EXPECT_TRUE(editor->blockedDates().empty());
     // The recount and its announcement are one unit of work: the change is announced once.
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
     for (int index = 0; index < 5; ++index) {
         EXPECT_EQ(f.integer("SELECT AccountingDayNumber FROM tblStripBoardDay WHERE "
                             "StripBoardDayUUID = ?",
@@ -150,7 +151,7 @@ TEST_F(CalendarEditorTest, MovingAPhaseMovesOnlyTheShownUnitsPeriods) {
     EXPECT_EQ(toDate(later), QStringLiteral("2026-03-20"));
     EXPECT_EQ(fromDate(other), QStringLiteral("2026-03-02"));
     EXPECT_EQ(toDate(other), QStringLiteral("2026-03-13"));
-    EXPECT_GE(f.posted(kestrin::TRCalendarChangedNotification), 1);
+    EXPECT_GE(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
 
     // Shortened so the later period would start after the phase's last day: it merges away.
     ASSERT_TRUE(edited->setStartDate(QStringLiteral("03/09/2026")));
@@ -202,7 +203,7 @@ TEST_F(CalendarEditorTest, SavedBlockedDatesJoinTheListInDateOrderAndRenumberOnc
     EXPECT_EQ(editor->blockedDates()[0]->blockedDate(), QStringLiteral("03/12/2025"));
     EXPECT_EQ(editor->blockedDates()[1]->blockedDate(), QStringLiteral("03/13/2025"));
     // Renumbered once, and announced once by the recount's unit of work.
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
 }
 
 // The recount of the board after a new blocked date is refused: the date and the recount are one
@@ -231,7 +232,7 @@ TEST_F(CalendarEditorTest, ARefusedRecountIsToldAndLeavesTheBoardAsItWas) {
                         "StripBoardDayUUID = ?",
                         {first}),
               1);
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 0);
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 0);
 }
 
 TEST_F(CalendarEditorTest, RightsFollowTheFileOwnerAndTheScheduleOwnerOfTheUnit) {
@@ -291,7 +292,7 @@ TEST_F(CalendarEditorTest, AWeekdayBoxSavesAtOnceAndNeverLeavesAPeriodWithoutWor
               0);
     // The boards of the unit and phase are renumbered in the change's unit of work and the change
     // announced, once, after it commits.
-    EXPECT_EQ(f.posted(kestrin::TRCalendarChangedNotification), 1);
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarChanged), 1);
 
     // A user who is neither the file owner nor the unit's schedule owner changes nothing.
     f.signInAs(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Laine")));

@@ -92,16 +92,24 @@ QString CalendarViewsFixture::fixturePhaseUUID() {
         {calendarUUID});
 }
 
-void CalendarViewsFixture::listen(const char* name) {
-    const QString key = QString::fromLatin1(name);
-    if (m_spies.find(key) == m_spies.end()) {
-        m_spies.emplace(key, std::make_unique<NotificationSpy>(key));
+void CalendarViewsFixture::listen(CalendarSignal signal) {
+    for (const auto& [heard, recorder] : m_recorders) {
+        if (heard == signal) {
+            return;
+        }
     }
+    m_recorders.emplace_back(
+        signal, std::make_unique<SignalRecorder<kestrin::CalendarChanges, const QString&>>(
+                    production().changes<kestrin::CalendarChanges>(), signal));
 }
 
-int CalendarViewsFixture::posted(const char* name) const {
-    const auto spy = m_spies.find(QString::fromLatin1(name));
-    return spy == m_spies.end() ? 0 : spy->second->count();
+int CalendarViewsFixture::posted(CalendarSignal signal) const {
+    for (const auto& [heard, recorder] : m_recorders) {
+        if (heard == signal) {
+            return recorder->count();
+        }
+    }
+    return 0;
 }
 
 }  // namespace tarvo::test

@@ -4,12 +4,14 @@
 
 #pragma once
 
+#include "kestrin/calendar/calendar_changes.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <QString>
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tarvo::test {
 
@@ -33,9 +35,10 @@ public:
     // The calendar phase the strips fixture made (production phase, from Monday 03/03/2025).
     QString fixturePhaseUUID();
 
-    // Counts each named notification posted while the fixture lives.
-    void listen(const char* name);
-    int posted(const char* name) const;
+    // Counts each emission of a calendars' change signal from the call to listen on.
+    using CalendarSignal = void (kestrin::CalendarChanges::*)(const QString&);
+    void listen(CalendarSignal signal);
+    int posted(CalendarSignal signal) const;
 
     qint64 integer(const char* sql, const QStringList& values = {}) { return count(sql, values); }
     QString text(const char* sql, const QStringList& values = {}) {
@@ -43,7 +46,9 @@ public:
     }
 
 private:
-    std::map<QString, std::unique_ptr<NotificationSpy>> m_spies;
+    std::vector<std::pair<
+        CalendarSignal, std::unique_ptr<SignalRecorder<kestrin::CalendarChanges, const QString&>>>>
+        m_recorders;
 };
 
 }  // namespace tarvo::test

@@ -3,6 +3,7 @@
 
 #include "app/calendar_views/calendars_list.h"
 #include "calendar_views_fixture.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar.h"
 
@@ -25,14 +26,14 @@ TEST(CalendarsListTest, ANewCalendarHasOneDayPerPhaseFromTodayAndAMainPeriodPerU
     }
     ASSERT_EQ(f.integer("SELECT COUNT(*) FROM tblPhase WHERE DeletedFlag = 0"), 5);
     ASSERT_EQ(f.integer("SELECT COUNT(*) FROM tblUnit WHERE DeletedFlag = 0"), 2);
-    f.listen(kestrin::TRCalendarAddedNotification);
+    f.listen(&kestrin::CalendarChanges::calendarAdded);
 
     CalendarsList list(f.production());
     const QDate today(2026, 3, 2);
     const kestrin::CalendarPtr calendar =
         list.saveCalendar(QStringLiteral("Main"), QStringLiteral("First"), true, today);
     ASSERT_TRUE(calendar);
-    EXPECT_EQ(f.posted(kestrin::TRCalendarAddedNotification), 1);
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarAdded), 1);
 
     // Phases in the production's phase order start on consecutive days, one day each.
     const QStringList phaseOrder = [&] {
@@ -145,7 +146,7 @@ TEST(CalendarsListTest, SectionsAndButtonsFollowTheUser) {
 
 TEST(CalendarsListTest, ANewCalendarThatCannotBeWrittenLeavesNothingBehind) {
     CalendarViewsFixture f;
-    f.listen(kestrin::TRCalendarAddedNotification);
+    f.listen(&kestrin::CalendarChanges::calendarAdded);
     const qint64 calendars = f.integer("SELECT COUNT(*) FROM tblCalendar");
     const qint64 phases = f.integer("SELECT COUNT(*) FROM tblCalendarPhase");
     // The file refuses the periods, the last rows the new calendar writes.
@@ -158,7 +159,7 @@ TEST(CalendarsListTest, ANewCalendarThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_FALSE(list.saveCalendar(QStringLiteral("Broken"), QString(), true, QDate(2026, 3, 2)));
     EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendar"), calendars);
     EXPECT_EQ(f.integer("SELECT COUNT(*) FROM tblCalendarPhase"), phases);
-    EXPECT_EQ(f.posted(kestrin::TRCalendarAddedNotification), 0);
+    EXPECT_EQ(f.posted(&kestrin::CalendarChanges::calendarAdded), 0);
     list.refreshView();
     EXPECT_EQ(list.calendarEntities().size(), rows);
 }

@@ -144,7 +144,8 @@ TEST_F(StripWindowTest, FieldSaves) {
     EXPECT_EQ(stored("StripEighths", second->stripUUID()), QStringLiteral("2"));
     EXPECT_EQ(window->tfPages()->text(), QStringLiteral("1  3/8"));
 
-    test::NotificationSpy eighthsPosts(kestrin::TRStripChangedNotification);
+    test::SignalRecorder eighthsPosts(f.production().changes<kestrin::StripChanges>(),
+                                      &kestrin::StripChanges::stripChanged);
     window->tfEighths()->setText(QStringLiteral("16"));
     window->eighthsEdited();
     EXPECT_EQ(window->tfPages()->text(), QStringLiteral("2 0/8"));
@@ -154,7 +155,8 @@ TEST_F(StripWindowTest, FieldSaves) {
 
 TEST_F(StripWindowTest, ABlankTitleRestoresTheOldOneSavingAndPostingNothing) {
     auto window = open(second->stripUUID());
-    test::NotificationSpy posts(kestrin::TRStripChangedNotification);
+    test::SignalRecorder posts(f.production().changes<kestrin::StripChanges>(),
+                               &kestrin::StripChanges::stripChanged);
     test::SignalRecorder titles(f.production().changes<kestrin::StripChanges>(),
                                 &kestrin::StripChanges::stripTitleChanged);
     window->tfTitle()->setText(QStringLiteral("   "));
@@ -269,7 +271,8 @@ TEST_F(StripWindowTest, TheInsertButtonsAskTheSourceBoardForAStripAfterThisOne) 
 }
 
 TEST_F(StripWindowTest, WhatTheWindowSelectsItselfSavesNothing) {
-    test::NotificationSpy posts(kestrin::TRStripChangedNotification);
+    test::SignalRecorder posts(f.production().changes<kestrin::StripChanges>(),
+                               &kestrin::StripChanges::stripChanged);
     auto window = open(first->stripUUID());
     window->nextStrip();
     window->previousStrip();
@@ -304,7 +307,8 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     const int listed = box->count();
     const QString shown = box->currentText();
     ASSERT_EQ(box->currentIndex(), listed - 1);
-    test::NotificationSpy changes(kestrin::TRStripChangedNotification);
+    test::SignalRecorder changes(f.production().changes<kestrin::StripChanges>(),
+                                 &kestrin::StripChanges::stripChanged);
 
     const auto added = test::insertRow<kestrin::DepartmentGroup>(f.production(), [&](auto& row) {
         row.setProductionUUID(f.production().productionUUID());
@@ -333,8 +337,7 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
                 work.commit());
     EXPECT_EQ(box->currentText(), QStringLiteral("AAB Second Unit"));
     // Another strip's change leaves the box alone.
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripChangedNotification), second.get());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(second->stripUUID());
     EXPECT_EQ(box->currentText(), QStringLiteral("AAB Second Unit"));
 }
 

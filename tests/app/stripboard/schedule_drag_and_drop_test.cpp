@@ -8,9 +8,11 @@
 #include "app/stripboards/received_strip_observer.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/write_wait.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "schedule_fixture.h"
 #include "support/app/model_checking.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 #include "support/statement_count.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +88,8 @@ protected:
 TEST_F(ScheduleDragAndDropTest, StripDraggedIntoAnotherDayTakesItAndRenumbersBothDays) {
     const auto schedule = f.open(board);
     ScheduleDragSession session(*schedule);
-    test::NotificationSpy changed(kestrin::TRStripBoardsChangedNotification);
+    test::SignalRecorder changed(f.production().changes<kestrin::StripBoardChanges>(),
+                                 &kestrin::StripBoardChanges::stripBoardsChanged);
     const ScheduleDragStart start = session.begin({1});
     ASSERT_EQ(start.strings, QStringList{scheduled(a, 1)});
     ASSERT_EQ(session.validateDrop(start.strings, 6, true), Operation::Move);

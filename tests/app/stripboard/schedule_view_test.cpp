@@ -32,6 +32,7 @@
 #include "kestrin/records/strip_style_field.h"
 #include "kestrin/records/unit.h"
 #include "kestrin/strips/location_record.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "schedule_fixture.h"
@@ -804,13 +805,11 @@ TEST_F(ScheduleViewTest, AChangeNotificationRedoesOnlyTheNamedStripsTexts) {
             "DeletedFlag) VALUES (?, ?, 'seven', 0)",
             {QStringLiteral("cast-%1").arg(row), rows.stripAt(row)->stripUUID()});
     }
-    kestrin::NotificationCenter& center = kestrin::NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification),
-                rows.stripAt(twelve).get());
+    kestrin::StripChanges& changes = f.production().changes<kestrin::StripChanges>();
+    Q_EMIT changes.stripChanged(rows.stripAt(twelve)->stripUUID());
     EXPECT_EQ(castOf(twelve), QStringLiteral("7"));
     EXPECT_EQ(castOf(fifteen), QString());
-    center.post(QString::fromLatin1(kestrin::TRStripChangedNotification),
-                rows.stripAt(fifteen).get());
+    Q_EMIT changes.stripChanged(rows.stripAt(fifteen)->stripUUID());
     EXPECT_EQ(castOf(fifteen), QStringLiteral("7"));
 }
 
@@ -894,8 +893,8 @@ TEST_F(ScheduleViewTest, ANamedStripsTextOfEachKindFollowsItsChange) {
         };
         const auto textOf = [&](int row) { return textIn(*view, row); };
         const auto notify = [&](int row) {
-            kestrin::NotificationCenter::defaultCenter().post(
-                QString::fromLatin1(kestrin::TRStripChangedNotification), rows.stripAt(row).get());
+            Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(
+                rows.stripAt(row)->stripUUID());
         };
         const QString text = QString::fromLatin1(kind.text);
         for (const int row : strips) {

@@ -21,11 +21,13 @@
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +92,8 @@ TEST_F(StripBoardHeaderTest, AnInactiveBoardIsOfferedLastWithTheSelectorDisabled
 
 TEST_F(StripBoardHeaderTest, ARenameOfLetterCaseOnlyIsNotSavedAndARealOneIsAnnounced) {
     const StripBoardPtr a = board(f.boardA);
-    test::NotificationSpy posted(TRStripBoardsChangedNotification, a.get());
+    test::SignalRecorder posted(f.production().changes<StripBoardChanges>(),
+                                &StripBoardChanges::stripBoardsChanged);
     EXPECT_EQ(StripBoardHeader::rename(f.production(), a, QStringLiteral("a")),
               StripBoardHeader::Rename::Unchanged);
     EXPECT_EQ(
@@ -102,7 +105,7 @@ TEST_F(StripBoardHeaderTest, ARenameOfLetterCaseOnlyIsNotSavedAndARealOneIsAnnou
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStripBoard WHERE StripBoardUUID = ?", {f.boardA}),
         QStringLiteral("Main Board"));
-    EXPECT_EQ(posted.count(), 1);
+    EXPECT_EQ(posted.countOf(a->stripBoardUUID()), 1);
 }
 
 TEST_F(StripBoardHeaderTest, TheWindowIsTitledByFileAndBoardAndFollowsARename) {

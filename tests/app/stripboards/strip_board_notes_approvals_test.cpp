@@ -22,11 +22,13 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/note.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -97,7 +99,8 @@ protected:
 
     test::TemporaryHome home;
     test::StripsFixture f;
-    test::NotificationSpy posted{TRStripBoardActiveChangedNotification};
+    test::SignalRecorder<StripBoardChanges, const QString&> posted{
+        f.production().changes<StripBoardChanges>(), &StripBoardChanges::stripBoardActiveChanged};
 };
 
 TEST_F(StripBoardNotesApprovalsTest, AnotherParticipantsPrivateNotesAreNotListed) {

@@ -18,6 +18,7 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
@@ -70,8 +71,7 @@ TEST_F(StripBoardWindowTest, TheRouteOpensTheBoardAndALaterBoardFollowsStripChan
     ASSERT_TRUE(listed);
     EXPECT_EQ(listed->title(), "On B");
     QSignalSpy changed(schedule.model(), &QAbstractItemModel::dataChanged);
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripChangedNotification), listed.get());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(listed->stripUUID());
     EXPECT_GE(changed.count(), 1);
 }
 

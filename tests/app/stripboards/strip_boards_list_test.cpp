@@ -9,6 +9,7 @@
 #include "app/stripboards/add_strip_board_view_controller.h"
 #include "app/stripboards/new_strip_board.h"
 #include "app/stripboards/strip_board_cell_view.h"
+#include "app/stripboards/strip_board_header.h"
 #include "app/stripboards/strip_boards_list_model.h"
 #include "app/stripboards/strip_boards_view_controller.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -287,6 +288,18 @@ TEST_F(StripBoardsListTest, DeleteRemovesTheBoardTheQuestionNamedInTheBackground
     EXPECT_GE(window.list().rowOfStripBoardUUID(f.boardB), 0);
     EXPECT_EQ(window.model()->rowCount(), static_cast<int>(window.list().entities().size()));
     window.close();
+}
+
+// A board renamed in its own window shows its new title in its row of the list.
+TEST_F(StripBoardsListTest, ABoardRenamedElsewhereShowsItsNewTitleInItsRow) {
+    StripBoardsViewController window(f.production(), nullptr);
+    window.refreshView();
+    const int rowA = window.list().rowOfStripBoardUUID(f.boardA);
+    ASSERT_GE(rowA, 0);
+    const auto board = kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA);
+    ASSERT_EQ(StripBoardHeader::rename(f.production(), board, QStringLiteral("Harbour Board")),
+              StripBoardHeader::Rename::Saved);
+    EXPECT_EQ(window.model()->index(rowA, 0).data().toString(), QStringLiteral("Harbour Board"));
 }
 
 }  // namespace

@@ -15,12 +15,15 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 
 #include "breakdown_fixture.h"
+#include "support/announcement_log.h"
 #include "support/files/refused_writes.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -40,6 +43,18 @@ bool run(BreakdownFixture& f, const std::function<bool(UnitOfWork&)>& operation)
     return true;
 }
 
+// What a unit announced, in order: its posts, and each strip change as "stripChanged <key>".
+struct Announced : AnnouncementLog {
+    explicit Announced(Production& production) {
+        follow(production.changes<StripChanges>(), &StripChanges::stripChanged,
+               QStringLiteral("stripChanged"));
+    }
+};
+
+QString stripChanged(const StripPtr& strip) {
+    return QStringLiteral("stripChanged ") + strip->key();
+}
+
 qint64 liveRows(BreakdownFixture& f, const char* sql, const QStringList& values = {}) {
     return f.count(sql, values);
 }
@@ -47,11 +62,11 @@ qint64 liveRows(BreakdownFixture& f, const char* sql, const QStringList& values 
 TEST(AddStripDepartmentsTest, SectionsFollowTheLastOrderAndAreAnnouncedOnceAfterTheCommit) {
     BreakdownFixture f;
     const auto strip = f.addStrip(QStringLiteral("1"));
-    NotificationSpy spy{TRStripChangedNotification, TRStripDepartmentsChangedNotification};
+    Announced announced(f.production());
     ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
         const bool added =
             addStripDepartments(f.production(), strip, {f.props, f.wardrobe}, 3, work);
-        EXPECT_EQ(spy.count(), 0);
+        EXPECT_TRUE(announced.order().isEmpty());
         return added;
     }));
     EXPECT_EQ(liveRows(f,
@@ -60,10 +75,9 @@ TEST(AddStripDepartmentsTest, SectionsFollowTheLastOrderAndAreAnnouncedOnceAfter
                        "(DepartmentUUID = ? AND SortOrder = 5))",
                        {strip->key(), f.props, f.wardrobe}),
               2);
-    EXPECT_EQ(spy.names(),
-              (QStringList{QString::fromLatin1(TRStripChangedNotification),
+    EXPECT_EQ(announced.order(),
+              (QStringList{stripChanged(strip),
                            QString::fromLatin1(TRStripDepartmentsChangedNotification)}));
-    EXPECT_EQ(spy.posts().front().sender, strip.get());
 }
 
 TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
@@ -77,7 +91,8 @@ TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
     const QString sharedHat = f.book(strip->key(), f.props, hat);
     const QString elsewhere = f.book(other->key(), f.props, hat, anna);
     const auto row = getRecordForUUID<StripCharacter>(f.production(), onStrip);
-    NotificationSpy spy{TRCharacterStripsChangedNotification, TRStripChangedNotification};
+    NotificationSpy spy{TRCharacterStripsChangedNotification};
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
         return removeCharacterFromStrip(f.production(), strip, row, work);
     }));
@@ -86,7 +101,7 @@ TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
     EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", sharedHat), 0);
     EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", elsewhere), 0);
     EXPECT_EQ(spy.count(TRCharacterStripsChangedNotification), 1);
-    EXPECT_EQ(spy.count(TRStripChangedNotification), 1);
+    EXPECT_EQ(changed.firstArguments(), std::vector<QString>{strip->key()});
     EXPECT_EQ(spy.values(kCharacterUUIDKey).front(), anna);
 }
 
@@ -276,7 +291,7 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
         const char* refuse;  // a trigger on the operation's first write
         std::function<bool(UnitOfWork&)> operation;
         QStringList announced;
-        const void* sender;
+        const void* sender;  // of the first post; none where a strip change (by key) comes first
         std::function<void(bool written)> expectFile;
     };
     const Case cases[] = {
@@ -286,9 +301,8 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
          [&](UnitOfWork& work) {
              return removeStripDepartment(f.production(), strip, section.front(), work);
          },
-         {QString::fromLatin1(TRStripChangedNotification),
-          QString::fromLatin1(TRStripDepartmentsChangedNotification)},
-         strip.get(),
+         {stripChanged(strip), QString::fromLatin1(TRStripDepartmentsChangedNotification)},
+         nullptr,
          [&](bool written) {
              EXPECT_EQ(f.deletedFlag("tblStripDepartment", props), written ? 1 : 0);
              EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", booked), written ? 1 : 0);
@@ -301,9 +315,8 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
          "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripExtra BEGIN "
          "SELECT RAISE(ABORT, 'refused'); END",
          [&](UnitOfWork& work) { return removeStripExtra(f.production(), strip, extra, work); },
-         {QString::fromLatin1(TRStripChangedNotification),
-          QString::fromLatin1(TRExtrasRolesChangedNotification)},
-         strip.get(),
+         {stripChanged(strip), QString::fromLatin1(TRExtrasRolesChangedNotification)},
+         nullptr,
          [&](bool written) {
              EXPECT_EQ(f.deletedFlag("tblStripExtra", extra->key()), written ? 1 : 0);
              EXPECT_EQ(extra->deletedFlag(), written ? 1 : 0);
@@ -325,19 +338,21 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         forEachRefusedWrite(f.file(), c.refuse, [&] {
-            NotificationSpy spy(QString{});
+            Announced announced(f.production());
             EXPECT_FALSE(run(f, c.operation));
-            EXPECT_EQ(spy.count(), 0);
+            EXPECT_TRUE(announced.order().isEmpty());
             c.expectFile(false);
         });
-        NotificationSpy spy(QString{});
+        Announced announced(f.production());
         ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
             const bool written = c.operation(work);
-            EXPECT_EQ(spy.count(), 0);
+            EXPECT_TRUE(announced.order().isEmpty());
             return written;
         }));
-        EXPECT_EQ(spy.names(), c.announced);
-        EXPECT_EQ(spy.posts().front().sender, c.sender);
+        EXPECT_EQ(announced.order(), c.announced);
+        if (c.sender) {
+            EXPECT_EQ(announced.posts().posts().front().sender, c.sender);
+        }
         c.expectFile(true);
     }
 }

@@ -33,11 +33,14 @@ using tarvo::test::SignalRecorder;
 class CalendarWritesTest : public ::testing::Test {
 protected:
     Production& production() { return f.production(); }
-    // A spy of `name` that records whether each post came with the file out of its transaction.
-    std::unique_ptr<NotificationSpy> spy(const char* name) {
-        return std::make_unique<NotificationSpy>(name, nullptr, [this](const Notification&) {
-            committed = committed && sqlite3_get_autocommit(f.file().database()) != 0;
-        });
+    // A recorder of the calendars' `signal` that notes whether each came with the file out of its
+    // transaction.
+    std::unique_ptr<SignalRecorder<CalendarChanges, const QString&>> spy(
+        void (CalendarChanges::*signal)(const QString&)) {
+        return std::make_unique<SignalRecorder<CalendarChanges, const QString&>>(
+            production().changes<CalendarChanges>(), signal, [this](const auto&) {
+                committed = committed && sqlite3_get_autocommit(f.file().database()) != 0;
+            });
     }
     // Runs `write` with the failure's SQL in force, then lifts it.
     template <class Write>
@@ -73,7 +76,7 @@ TEST_F(CalendarWritesTest, ANewCalendarHasAPhaseADayForEachPhaseGivenAndAMainPer
         text("SELECT PhaseUUID FROM tblPhase WHERE ProductionPhaseFlag = 0 LIMIT 1");
     const QStringList phases = prep.isEmpty() ? QStringList{f.productionPhaseUUID}
                                               : QStringList{prep, f.productionPhaseUUID};
-    const auto added = spy(TRCalendarAddedNotification);
+    const auto added = spy(&CalendarChanges::calendarAdded);
     CalendarPtr calendar;
     {
         UnitOfWork work(production());
@@ -85,7 +88,7 @@ TEST_F(CalendarWritesTest, ANewCalendarHasAPhaseADayForEachPhaseGivenAndAMainPer
     }
     EXPECT_EQ(added->count(), 1);
     EXPECT_TRUE(committed);
-    EXPECT_EQ(added->values(kCalendarUUIDKey), QStringList{calendar->key()});
+    EXPECT_EQ(added->firstArguments(), std::vector<QString>{calendar->key()});
     EXPECT_EQ(text("SELECT Title || ':' || Description || ':' || ActiveFlag FROM tblCalendar "
                    "WHERE CalendarUUID = ?",
                    {calendar->key()}),
@@ -118,7 +121,7 @@ TEST_F(CalendarWritesTest, ANewCalendarRefusedPartWayLeavesNothing) {
         const qint64 calendars = integer("SELECT COUNT(*) FROM tblCalendar");
         const qint64 phases = integer("SELECT COUNT(*) FROM tblCalendarPhase");
         const qint64 periods = integer("SELECT COUNT(*) FROM tblUnitCalendar");
-        const auto added = spy(TRCalendarAddedNotification);
+        const auto added = spy(&CalendarChanges::calendarAdded);
         refused(failure, [&] {
             UnitOfWork work(production());
             const CalendarPtr calendar =
@@ -140,7 +143,7 @@ TEST_F(CalendarWritesTest, ATitleIsAnnouncedOnceAfterCommitAndARefusedOneGoesBac
     held.list().push_back(retainRecordForUUID<Calendar>(production(), f.calendarUUID));
     const CalendarPtr calendar = held.list().front();
     ASSERT_TRUE(calendar);
-    const auto changed = spy(TRCalendarChangedNotification);
+    const auto changed = spy(&CalendarChanges::calendarChanged);
     {
         UnitOfWork work(production());
         ASSERT_TRUE(setCalendarTitle(production(), f.calendarUUID, "Main Shoot", work));
@@ -148,7 +151,7 @@ TEST_F(CalendarWritesTest, ATitleIsAnnouncedOnceAfterCommitAndARefusedOneGoesBac
     }
     EXPECT_EQ(changed->count(), 1);
     EXPECT_TRUE(committed);
-    EXPECT_EQ(changed->values(kCalendarUUIDKey), QStringList{f.calendarUUID});
+    EXPECT_EQ(changed->firstArguments(), std::vector<QString>{f.calendarUUID});
     EXPECT_EQ(text("SELECT Title FROM tblCalendar WHERE CalendarUUID = ?", {f.calendarUUID}),
               "Main Shoot");
 
@@ -160,7 +163,7 @@ TEST_F(CalendarWritesTest, ATitleIsAnnouncedOnceAfterCommitAndARefusedOneGoesBac
     EXPECT_EQ(calendar->title(), "Main Shoot");
     EXPECT_EQ(changed->count(), 1);
 
-    const auto active = spy(TRCalendarActiveChangedNotification);
+    const auto active = spy(&CalendarChanges::calendarActiveChanged);
     UnitOfWork work(production());
     ASSERT_TRUE(setCalendarActive(production(), f.calendarUUID, false, work));
     ASSERT_TRUE(setCalendarDescription(production(), f.calendarUUID, "Notes", work));
@@ -259,7 +262,7 @@ TEST_F(CalendarWritesTest, LaterPhasesThePhaseRunsIntoMoveToFollowItWithTheirPer
     EXPECT_EQ(overrun.front()->calendarPhaseUUID(), post);
     EXPECT_TRUE(calendarPhasesStartingBeforeEndOf(production(), delivery).empty());
 
-    const auto changed = spy(TRCalendarChangedNotification);
+    const auto changed = spy(&CalendarChanges::calendarChanged);
     QStringList moved;
     UnitOfWork work(production());
     ASSERT_TRUE(moveCalendarPhasesAfter(production(), f.calendarPhaseUUID, work, moved));

@@ -11,11 +11,13 @@
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/refused_writes.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -26,6 +28,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
 // Scene 12 with two characters and one main strip titled "12"; the default strip type has one
@@ -95,13 +98,13 @@ TEST_F(SceneStripAddingTest, ASecondMainStripMakesTheFirstPartOneAndIsAnnouncedO
             afterCommit && sqlite3_get_autocommit(f.production().database()) != 0 &&
             f.count("SELECT COUNT(*) FROM tblStripScene WHERE SceneUUID = ?", {sceneUUID}) == 2;
     });
-    NotificationSpy changed(TRStripChangedNotification, first.get());
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     const auto link = add();
     ASSERT_TRUE(link);
     EXPECT_EQ(added.count(), 1);
     EXPECT_TRUE(afterCommit);
     EXPECT_EQ(added.values(kSceneUUIDKey), QStringList{sceneUUID});
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.countOf(first->stripUUID()), 1);
     EXPECT_EQ(first->title(), QStringLiteral("12 pt1"));
     EXPECT_EQ(link->sceneSortOrder(), 2);
     // The first strip renamed; the new one with the scene's two characters and one department.
@@ -142,10 +145,11 @@ TEST_F(SceneStripAddingTest, AWriteRefusedPartWayChangesNothingInFileOrMemory) {
         range->setRangeLength(3);
         part->scriptPartSelections().push_back(range);
         values.isPartial = true;
-        NotificationSpy spy({TRStripAddedForSceneNotification, TRStripChangedNotification});
+        NotificationSpy spy(TRStripAddedForSceneNotification);
+        SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
         EXPECT_FALSE(add({part}));
         EXPECT_EQ(strips(), before);
-        EXPECT_EQ(spy.count(), 0);
+        EXPECT_EQ(spy.count() + changed.count(), 0);
         EXPECT_EQ(first->title(), QStringLiteral("12"));
         EXPECT_TRUE(part->stripUUID().isEmpty());
         EXPECT_TRUE(part->stripScriptPartUUID().isEmpty());

@@ -56,15 +56,17 @@ TEST(StripEditorWrites, AddingASceneNumbersPartsAndRenamesTheOtherStrip) {
     const auto other = f.addStrip(QStringLiteral("12"));
     f.linkScene(other->stripUUID(), scene12, 1);
 
-    NotificationSpy spy({TRStripChangedNotification, TRStripAddedForSceneNotification});
+    NotificationSpy spy(TRStripAddedForSceneNotification);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     SignalRecorder titles(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged);
     UnitOfWork work(f.production());
     ASSERT_TRUE(addScenesToStrip(f.production(), strip, scenesOf(f.production(), {scene12}), work));
     EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(titles.count(), 0);
     ASSERT_TRUE(work.commit());
     // Each once, after commit: the renamed strip and this one changed, one scene gained a strip.
-    EXPECT_EQ(spy.count(TRStripChangedNotification), 2);
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(spy.count(TRStripAddedForSceneNotification), 1);
     EXPECT_EQ(titles.firstArguments(), std::vector<QString>{strip->stripUUID()});
     EXPECT_EQ(strip->title(), QStringLiteral("10, 12 pt2"));
@@ -114,7 +116,8 @@ TEST(StripEditorWrites, AFailedInsertChangesNoRow) {
     f.file().execute(trigger.constData());
     const qint64 linksBefore = f.file().queryInteger("SELECT COUNT(*) FROM tblStripScene");
     LogCapture log;
-    NotificationSpy spy({TRStripChangedNotification, TRStripAddedForSceneNotification});
+    NotificationSpy spy(TRStripAddedForSceneNotification);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     SignalRecorder titles(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged);
     EXPECT_FALSE(inOneUnit(f.production(), [&](UnitOfWork& work) {
         return addScenesToStrip(f.production(), strip, scenesOf(f.production(), {scene12, scene14}),
@@ -132,6 +135,7 @@ TEST(StripEditorWrites, AFailedInsertChangesNoRow) {
     EXPECT_EQ(getRecordForUUID<Strip>(f.production(), other->stripUUID())->title(),
               QStringLiteral("12"));
     EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(titles.count(), 0);
     EXPECT_TRUE(log.lines().join(u'\n').contains(QStringLiteral("Error: refused")));
 }

@@ -3,10 +3,12 @@
 
 #include "kestrin/stripboards/banner_strip_edit.h"
 
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,8 @@ namespace {
 TEST(BannerStripEditTest, TheBannerIsStoredAndAnnouncedOnlyOnceTheUnitCommits) {
     tarvo::test::StripsFixture f;
     const StripPtr banner = f.addStrip(QStringLiteral("Lunch"), kBannerStrip);
-    tarvo::test::NotificationSpy changed(TRStripChangedNotification, banner.get());
+    tarvo::test::SignalRecorder changed(f.production().changes<StripChanges>(),
+                                        &StripChanges::stripChanged);
     UnitOfWork work(f.production());
     ASSERT_TRUE(editBannerStrip(
         f.production(), banner,
@@ -24,7 +27,7 @@ TEST(BannerStripEditTest, TheBannerIsStoredAndAnnouncedOnlyOnceTheUnitCommits) {
         work));
     EXPECT_EQ(changed.count(), 0);
     ASSERT_TRUE(work.commit());
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.countOf(banner->stripUUID()), 1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE StripUUID = ? AND Title = 'Long Lunch' "
                       "AND Description = 'At the harbour' AND DurationMinutes = 90",
                       {banner->stripUUID()}),
@@ -34,7 +37,8 @@ TEST(BannerStripEditTest, TheBannerIsStoredAndAnnouncedOnlyOnceTheUnitCommits) {
 TEST(BannerStripEditTest, AStripThatIsNoBannerIsRefusedAndLeftAsItWas) {
     tarvo::test::StripsFixture f;
     const StripPtr scene = f.addStrip(QStringLiteral("12"));
-    tarvo::test::NotificationSpy changed(TRStripChangedNotification);
+    tarvo::test::SignalRecorder changed(f.production().changes<StripChanges>(),
+                                        &StripChanges::stripChanged);
     UnitOfWork work(f.production());
     EXPECT_FALSE(editBannerStrip(f.production(), scene,
                                  BannerStripValues{QStringLiteral("Lunch"), QString(), 30}, work));

@@ -6,6 +6,7 @@
 #include "kestrin/stripboards/strip_board_day_numbering.h"
 
 #include "board_fixture.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
@@ -15,6 +16,7 @@
 #include "kestrin/stripboards/strip_board_writes.h"
 #include "support/files/refused_writes.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +105,8 @@ TEST_F(NumberingTest, TheRecountOfACalendarsBoardsIsAnnouncedOnceAfterCommit) {
     other->setCalendarUUID("cal");
     ASSERT_TRUE(other->save());
     f.day("b1", "B", 1, 7);
-    tarvo::test::NotificationSpy changed(TRCalendarChangedNotification);
+    tarvo::test::SignalRecorder changed(f.production().changes<CalendarChanges>(),
+                                        &CalendarChanges::calendarChanged);
 
     UnitOfWork work(f.production());
     ASSERT_TRUE(recountStripBoardsOfCalendar(f.production(), "cal", "phase-1", "unit-1", work));
@@ -117,8 +120,7 @@ TEST_F(NumberingTest, TheRecountOfACalendarsBoardsIsAnnouncedOnceAfterCommit) {
                       "StripBoardDayUUID = 'b1'"),
               7);
     ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.posts().front().userInfo.value(QString::fromLatin1(kCalendarUUIDKey)),
-              QStringLiteral("cal"));
+    EXPECT_EQ(changed.firstArguments().front(), QStringLiteral("cal"));
 }
 
 // A write refused part-way (the stretch of the period, after three days were saved and one was
@@ -138,7 +140,8 @@ TEST_F(NumberingTest, ARefusedRecountLeavesTheFileAndTheRecordsInMemoryAsTheyWer
         "CREATE TRIGGER refuse BEFORE UPDATE OF ToDate ON tblUnitCalendar "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END";
     tarvo::test::forEachRefusedWrite(f.file, trigger, [&] {
-        tarvo::test::NotificationSpy changed(TRCalendarChangedNotification);
+        tarvo::test::SignalRecorder changed(f.production().changes<CalendarChanges>(),
+                                            &CalendarChanges::calendarChanged);
         UnitOfWork work(f.production());
         const bool recounted =
             recountStripBoardsOfCalendar(f.production(), "cal", "phase-1", QString(), work);

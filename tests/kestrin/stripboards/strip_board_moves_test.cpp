@@ -367,9 +367,11 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     tarvo::test::NotificationSpy spy(QString{});
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
+    SignalRecorder boards(f.production().changes<StripBoardChanges>(),
+                          &StripBoardChanges::stripBoardsChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool moved = moveStripsToBoneyard(f.production(), "A", {"s2", "s7", "nope"}, work);
-        EXPECT_EQ(spy.count() + received.count(), 0);
+        EXPECT_EQ(spy.count() + received.count() + boards.count(), 0);
         return moved;
     }));
     EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
@@ -382,8 +384,8 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     EXPECT_EQ(stripDeleted("s2"), 0);
     EXPECT_EQ(stripDeleted("s7"), 0);
     EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
-    EXPECT_EQ(spy.names(), QStringList{QString::fromLatin1(TRStripBoardsChangedNotification)});
-    EXPECT_EQ(spy.posts().front().sender, board.front().get());
+    EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(boards.firstArguments(), std::vector<QString>{board.front()->stripBoardUUID()});
 }
 
 TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItItsPlainTitle) {
@@ -391,9 +393,10 @@ TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItIts
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
     SignalRecorder deleted(f.production().changes<StripChanges>(), &StripChanges::stripsDeleted);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool done = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
-        EXPECT_EQ(spy.count() + received.count() + deleted.count(), 0);
+        EXPECT_EQ(spy.count() + received.count() + deleted.count() + changed.count(), 0);
         return done;
     }));
     EXPECT_EQ(stripDeleted("s2"), 1);
@@ -402,7 +405,7 @@ TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItIts
     EXPECT_EQ(onDay("d2"), QStringList{"s5:1"});
     EXPECT_EQ(title("s1"), "12");
     EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
-    EXPECT_EQ(spy.count(TRStripChangedNotification), 1);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(deleted.firstArguments(), std::vector<QStringList>{(QStringList{"s2", "s4"})});
 }
 

@@ -4,13 +4,14 @@
 // trigger, a read-only connection) leaving the file and the records in memory as they were.
 
 #include "kestrin/stripboards/strip_board_writes.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 
 #include "board_fixture.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,7 +21,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 class StripBoardWritesTest : public ::testing::Test {
 protected:
@@ -47,9 +48,10 @@ TEST_F(StripBoardWritesTest, ANewBoardHoldsItsFirstDayAndTheStripsInOrderAndIsAn
     signInFileOwner();
     f.strip("s1", "S1");
     f.strip("s2", "S2");
-    NotificationSpy spy(TRStripBoardsChangedNotification, nullptr, [this](const Notification&) {
-        committed = committed && sqlite3_get_autocommit(f.file.database()) != 0;
-    });
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardsChanged, [this](const auto&) {
+                           committed = committed && sqlite3_get_autocommit(f.file.database()) != 0;
+                       });
     NewStripBoardValues values;
     values.title = "Main";
     values.active = true;
@@ -98,7 +100,8 @@ TEST_F(StripBoardWritesTest, ANewBoardRefusedPartWayLeavesNothing) {
     };
     for (const auto& failure : failures) {
         SCOPED_TRACE(failure.name);
-        NotificationSpy spy(TRStripBoardsChangedNotification);
+        SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardsChanged);
         NewStripBoardValues values;
         values.title = "Main";
         values.unitUUID = "unit-1";
@@ -186,7 +189,8 @@ TEST_F(StripBoardWritesTest, ApproversAreAllAskedOrNoneAndAnnouncedOnceAfterComm
     f.participant("ann", "Ann", "Aho");
     f.participant("bob", "Bob", "Berg");
     {
-        NotificationSpy spy(TRStripBoardActiveChangedNotification);
+        SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardActiveChanged);
         refused(
             "CREATE TRIGGER refuse BEFORE INSERT ON tblStripBoardApproval WHEN NEW.ParticipantUUID "
             "= 'bob' BEGIN SELECT RAISE(ABORT, 'refused'); END",
@@ -199,10 +203,10 @@ TEST_F(StripBoardWritesTest, ApproversAreAllAskedOrNoneAndAnnouncedOnceAfterComm
         EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardApproval"), 0);
         EXPECT_EQ(spy.count(), 0);
     }
-    NotificationSpy spy(TRStripBoardActiveChangedNotification, nullptr,
-                        [this](const Notification&) {
-                            committed = committed && sqlite3_get_autocommit(f.file.database()) != 0;
-                        });
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardActiveChanged, [this](const auto&) {
+                           committed = committed && sqlite3_get_autocommit(f.file.database()) != 0;
+                       });
     UnitOfWork work(f.production());
     ASSERT_TRUE(addStripBoardApprovers(f.production(), "A", {"ann", "bob"}, work));
     ASSERT_TRUE(work.commit());
@@ -216,11 +220,12 @@ TEST_F(StripBoardWritesTest, ApproversAreAllAskedOrNoneAndAnnouncedOnceAfterComm
 TEST_F(StripBoardWritesTest, ANewCalendarIsAnnouncedWithTheBoardAsSender) {
     const auto board = f.board("A");
     f.day("d1", "A", 1, 1);
-    NotificationSpy spy(TRStripBoardsChangedNotification, board.get());
+    SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                       &StripBoardChanges::stripBoardsChanged);
     UnitOfWork work(f.production());
     ASSERT_TRUE(changeStripBoardCalendar(f.production(), board, QString(), work));
     ASSERT_TRUE(work.commit());
-    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.countOf(board->stripBoardUUID()), 1);
 }
 
 TEST_F(StripBoardWritesTest, ATitleAndActiveFlagAreAnnouncedWithTheBoardOrRefusedWithoutTrace) {
@@ -228,8 +233,10 @@ TEST_F(StripBoardWritesTest, ATitleAndActiveFlagAreAnnouncedWithTheBoardOrRefuse
     RetainedRecords<StripBoard> held(f.production());
     held.list().push_back(retainRecordForUUID<StripBoard>(f.production(), "A"));
     const StripBoardPtr board = held.list().front();
-    NotificationSpy renamed(TRStripBoardsChangedNotification, board.get());
-    NotificationSpy activated(TRStripBoardActiveChangedNotification, board.get());
+    SignalRecorder renamed(f.production().changes<StripBoardChanges>(),
+                           &StripBoardChanges::stripBoardsChanged);
+    SignalRecorder activated(f.production().changes<StripBoardChanges>(),
+                             &StripBoardChanges::stripBoardActiveChanged);
     refused("PRAGMA query_only = ON", [&] {
         UnitOfWork work(f.production());
         EXPECT_FALSE(setStripBoardTitle(f.production(), board, "Lost", work) &&
@@ -247,8 +254,8 @@ TEST_F(StripBoardWritesTest, ATitleAndActiveFlagAreAnnouncedWithTheBoardOrRefuse
     EXPECT_EQ(f.file.queryText("SELECT Title || ':' || ActiveFlag FROM tblStripBoard WHERE "
                                "StripBoardUUID = 'A'"),
               "Main:0");
-    EXPECT_EQ(renamed.count(), 1);
-    EXPECT_EQ(activated.count(), 1);
+    EXPECT_EQ(renamed.countOf(board->stripBoardUUID()), 1);
+    EXPECT_EQ(activated.countOf(board->stripBoardUUID()), 1);
 }
 
 TEST_F(StripBoardWritesTest, AnApprovalIsGivenWithItsMomentAndDeletedAndEachIsAnnouncedOnce) {
@@ -262,7 +269,8 @@ TEST_F(StripBoardWritesTest, AnApprovalIsGivenWithItsMomentAndDeletedAndEachIsAn
     const QString approval = f.file.queryText(
         "SELECT StripBoardApprovalUUID FROM "
         "tblStripBoardApproval WHERE ParticipantUUID = 'ann'");
-    NotificationSpy posted(TRStripBoardActiveChangedNotification);
+    SignalRecorder posted(f.production().changes<StripBoardChanges>(),
+                          &StripBoardChanges::stripBoardActiveChanged);
     {
         UnitOfWork work(f.production());
         ASSERT_TRUE(approveStripBoard(f.production(), approval, "ann", 2,

@@ -9,9 +9,11 @@
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/files/strips_fixture.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,7 @@ struct SceneTwelve {
 TEST(StripDuplicationTest, OwnersCopyOfTheOnlyMainStripBecomesPartTwoWithItsBreakdown) {
     StripsFixture f;
     SceneTwelve source(f);
-    NotificationSpy changed(TRStripChangedNotification);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
 
     const StripPtr copy =
         newStripFromStripUUIDInStripBoardUUID(f.production(), source.strip->key(), f.boardA);
@@ -129,7 +131,7 @@ TEST(StripDuplicationTest, ThirdPartAndCopiesByOtherUsersRenameNoOtherStrip) {
     ASSERT_TRUE(
         newStripFromStripUUIDInStripBoardUUID(f.production(), source.strip->key(), QString()));
     {
-        NotificationSpy changed(TRStripChangedNotification);
+        SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
         const StripPtr third =
             newStripFromStripUUIDInStripBoardUUID(f.production(), source.strip->key(), QString());
         ASSERT_TRUE(third);
@@ -185,7 +187,7 @@ TEST(StripDuplicationTest, ResettingTheFirstStripTitle) {
     const QString seven = f.addScene(QStringLiteral("7"), 7);
     const StripPtr strip = f.addStrip(QStringLiteral("7 pt2"));
     f.linkScene(strip->key(), seven, 1);
-    NotificationSpy changed(TRStripChangedNotification);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
 
     resetTitleForFirstStripForSceneUUIDAsPart(f.production(), seven, false);
     EXPECT_EQ(f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {strip->key()}),

@@ -1,0 +1,54 @@
+// The posts of the notification centre and the typed change signals a test follows, in one list
+// in the order they were announced, for tests of what an action announces and in which order.
+
+#pragma once
+
+#include "support/notification_spy.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace tarvo::test {
+
+// Main thread only. A post is listed by its name, a followed signal by its label and its first
+// argument ("stripChanged <key>").
+class AnnouncementLog {
+public:
+    AnnouncementLog()
+        : m_posts(QString(), nullptr, [this](const kestrin::Notification& notification) {
+              m_order.append(notification.name);
+          }) {}
+    ~AnnouncementLog() {
+        for (const QMetaObject::Connection& connection : m_connections) {
+            QObject::disconnect(connection);
+        }
+    }
+    AnnouncementLog(const AnnouncementLog&) = delete;
+    AnnouncementLog& operator=(const AnnouncementLog&) = delete;
+
+    template <typename Events, typename First, typename... Rest>
+    void follow(Events& events, void (Events::*signal)(First, Rest...), const QString& label) {
+        m_connections.push_back(
+            QObject::connect(&events, signal, [this, label](First first, Rest...) {
+                m_order.append(label + QLatin1Char(' ') + QString(first));
+            }));
+    }
+
+    const QStringList& order() const { return m_order; }
+    // The posts alone, with their senders.
+    const NotificationSpy& posts() const { return m_posts; }
+    void clear() {
+        m_order.clear();
+        m_posts.clear();
+    }
+
+private:
+    QStringList m_order;
+    NotificationSpy m_posts;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+}  // namespace tarvo::test
