@@ -102,4 +102,15 @@ void CallSheetTimeField::showInvalidTimeMessageInSlot(QPointer<Popover>& slot, Q
     slot = showInvalidTimeMessage(field, nullptr);
 }
 
+std::optional<QString> CallSheetTimeField::storedReadyTime(const QString& typed, const QString& key,
+                                                           QHash<QString, QString>& typedTimes) {
+    const CallSheetTimeReading reading = read(typed);
+    if (reading.isInvalid()) {
+        typedTimes.insert(key, typed);
+        return std::nullopt;
+    }
+    typedTimes.remove(key);
+    return reading.stored;
+}
+
 }  // namespace tarvo

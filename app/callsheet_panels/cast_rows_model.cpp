@@ -371,16 +371,15 @@ bool CastRowsModel::editSubstitute(const QModelIndex& index, const CastRow& row,
     kestrin::ExtrasTimeField field = kestrin::ExtrasTimeField::ReadyTime;
     switch (index.column()) {
         case ReadyColumn: {
-            const CallSheetTimeReading reading = CallSheetTimeField::read(stored);
-            if (reading.isInvalid()) {
+            const std::optional<QString> ready =
+                CallSheetTimeField::storedReadyTime(stored, key, m_typedReadyTimes);
+            if (!ready) {
                 // The typed text stays; the group keeps its ready time and computed times.
-                m_typedReadyTimes.insert(key, stored);
                 Q_EMIT dataChanged(index, index);
                 Q_EMIT invalidTime(index);
                 return false;
             }
-            m_typedReadyTimes.remove(key);
-            stored = reading.stored;
+            stored = *ready;
             break;
         }
         case ReportPickupPointColumn:

@@ -255,16 +255,15 @@ bool ExtrasRowsModel::setData(const QModelIndex& index, const QVariant& value, i
     QString stored = value.toString();
     if (field == kestrin::ExtrasTimeField::ReadyTime) {
         const QString key = row->group->scheduledExtraTimeUUID();
-        const CallSheetTimeReading reading = CallSheetTimeField::read(stored);
-        if (reading.isInvalid()) {
+        const std::optional<QString> ready =
+            CallSheetTimeField::storedReadyTime(stored, key, m_typedReadyTimes);
+        if (!ready) {
             // The typed text stays; the group keeps its ready time and computed times.
-            m_typedReadyTimes.insert(key, stored);
             Q_EMIT dataChanged(index, index);
             Q_EMIT invalidTime(index);
             return false;
         }
-        m_typedReadyTimes.remove(key);
-        stored = reading.stored;
+        stored = *ready;
     } else if (field == kestrin::ExtrasTimeField::ReportPickup &&
                !m_reportPickups.list()->keyForIndex(value.toInt(), &stored)) {
         stored.clear();
