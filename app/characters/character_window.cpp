@@ -14,6 +14,7 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/shell/title_text.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
@@ -258,10 +259,16 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
             refreshLists();
         }
     };
-    for (const char* name : {kestrin::TRCharacterInSceneChangedNotification,
-                             kestrin::TRCharacterElementsChangedNotification}) {
+    for (const char* name : {kestrin::TRCharacterInSceneChangedNotification}) {
         m_observers.push_back(center.addObserver(QString::fromLatin1(name), nullptr, lists, this));
     }
+    m_changes.add(connect(&m_production.changes<kestrin::BreakdownChanges>(),
+                          &kestrin::BreakdownChanges::characterElementsChanged, this,
+                          [this](const QString& characterUUID) {
+                              if (characterUUID.isEmpty() || characterUUID == m_characterUUID) {
+                                  refreshLists();
+                              }
+                          }));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripChanged, this, [this] { refreshLists(); }));
 }
@@ -758,7 +765,8 @@ bool CharacterWindow::deleteRecord(const QString& alert, const QString& key) {
         !kestrin::deleteCharacterElementDepartmentUUID(m_production, key)) {
         return false;
     }
-    post(kestrin::TRStripCharacterElementsChangedNotification);
+    Q_EMIT m_production.changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(
+        m_characterUUID);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/list_editors/strip_types_kind.h"
 
+#include "app/list_editors/list_entries.h"
 #include "app/list_editors/strip_type_departments_pane.h"
 #include "app/list_editors/strip_type_roles_editor.h"
 #include "app/list_editors/tr.h"
@@ -9,11 +10,12 @@
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/master_department_group_repository.h"
 #include "kestrin/crew/strip_type_roles.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/master_department_group.h"
 #include "kestrin/schema/master_setting_keys.h"
-#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_changes.h"
+
+#include <type_traits>
 
 namespace tarvo {
 
@@ -39,6 +41,63 @@ QVariantMap rolesPayload(const QList<qint64>& stored) {
             {QLatin1String(kStripTypeParticipantKey), stored.isEmpty()}};
 }
 
+// The production's strip types, each kept write announced as stripTypesListChanged once it
+// committed: boxes that offer the types list them anew.
+class AnnouncedStripTypes final : public ListEntries {
+public:
+    AnnouncedStripTypes(kestrin::Production& production, std::unique_ptr<ListEntries> entries)
+        : m_production(production), m_entries(std::move(entries)) {}
+
+    void refresh() override { m_entries->refresh(); }
+    void cleanHouse() override { m_entries->cleanHouse(); }
+    int count() const override { return m_entries->count(); }
+    bool acceptsAdditions() const override { return m_entries->acceptsAdditions(); }
+    QString keyAt(int row) const override { return m_entries->keyAt(row); }
+    QString titleAt(int row) const override { return m_entries->titleAt(row); }
+    QVariantMap payloadAt(int row) const override { return m_entries->payloadAt(row); }
+    QString add(const QString& title, const QVariantMap& payload, const QString& key,
+                bool ownerless) override {
+        return announced(m_entries->add(title, payload, key, ownerless));
+    }
+    QString insertRecord(const kestrin::RecordPtr& record) override {
+        return announced(m_entries->insertRecord(record));
+    }
+    bool edit(int row, const QString& title, const QVariantMap& payload) override {
+        return announced(m_entries->edit(row, title, payload));
+    }
+    void setEditHook(EditHook hook) override { m_entries->setEditHook(std::move(hook)); }
+    bool remove(int row, const std::function<bool()>& inUse) override {
+        return announced(m_entries->remove(row, inUse));
+    }
+    bool reorder(const std::vector<RowMove>& moves) override {
+        return announced(m_entries->reorder(moves));
+    }
+    QString liveKeyForTitle(const QString& title) override {
+        return m_entries->liveKeyForTitle(title);
+    }
+    bool renameKey(const QString& key, const QString& title) override {
+        return announced(m_entries->renameKey(key, title));
+    }
+    bool removeKey(const QString& key) override { return announced(m_entries->removeKey(key)); }
+
+private:
+    // A written key or true: the write committed.
+    template <class Result>
+    Result announced(Result result) {
+        if constexpr (std::is_same_v<Result, bool>) {
+            if (result) {
+                Q_EMIT m_production.changes<kestrin::StripChanges>().stripTypesListChanged();
+            }
+        } else if (!result.isEmpty()) {
+            Q_EMIT m_production.changes<kestrin::StripChanges>().stripTypesListChanged();
+        }
+        return result;
+    }
+
+    kestrin::Production& m_production;
+    std::unique_ptr<ListEntries> m_entries;
+};
+
 }  // namespace
 
 ListEditorKind stripTypesKind() {
@@ -63,18 +122,17 @@ ListEditorKind stripTypesKind() {
     rules.saveToMasterKey = QLatin1String(kestrin::TRStripTypeSaveToMaster);
     rules.inUse = &kestrin::departmentGroupInUseForDepartmentGroupUUID;
     ListEditorKind kind = recordListKind<kestrin::DepartmentGroup, kestrin::MasterDepartmentGroup>(
-        QStringLiteral("stripTypes"), std::move(rules), std::move(texts),
-        QLatin1String(kestrin::TRStripTypesListChangedNotification));
+        QStringLiteral("stripTypes"), std::move(rules), std::move(texts));
     // A type leaves with its department links and roles.
     kind.productionEntries = [](kestrin::Production& production) {
         RecordListScope<kestrin::DepartmentGroup> scope;
         scope.remove = [&production](const kestrin::DepartmentGroupPtr& type) {
             return kestrin::deleteDepartmentGroupForDepartmentGroupUUID(production, type->key());
         };
-        return std::unique_ptr<ListEntries>(
-            std::make_unique<RecordListEntries<kestrin::DepartmentGroup>>(
-                production, production.productionUUID(), QStringList(),
-                QLatin1String(kestrin::TRStripTypesListChangedNotification), std::move(scope)));
+        return std::unique_ptr<ListEntries>(std::make_unique<AnnouncedStripTypes>(
+            production, std::make_unique<RecordListEntries<kestrin::DepartmentGroup>>(
+                            production, production.productionUUID(), QStringList(), QString(),
+                            std::move(scope))));
     };
     kind.masterEntries = [](kestrin::MasterData& masterData, const QString& userUUID) {
         RecordListScope<kestrin::MasterDepartmentGroup> scope;
@@ -111,9 +169,7 @@ ListEditorKind stripTypesKind() {
             kestrin::copyDepartmentGroupRolesToMasterTwin(*production, *masterData, key);
         }
         if (!adding) {
-            kestrin::NotificationCenter::defaultCenter().post(
-                QLatin1String(kestrin::TRStripTypeNameChangedNotification), nullptr,
-                {{QStringLiteral("departmentGroupUUID"), key}});
+            Q_EMIT production->changes<kestrin::StripChanges>().stripTypeNameChanged(key);
         }
     };
     return kind;

@@ -8,14 +8,13 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/location_writes.h"
 #include "kestrin/breakdown/master_location_repository.h"
 #include "kestrin/core/keyed_sort.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/location_record.h"
 
@@ -200,28 +199,21 @@ LocationsView::LocationsView(kestrin::Production* production, kestrin::MasterDat
         }
     });
     // A stored change repaints the changed record's row; the order stays until the next refresh.
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const struct {
-        const char* name;
-        const char* key;
-    } changes[] = {{kestrin::TRLocationChangedNotification, kestrin::kLocationUUIDKey},
-                   {kestrin::TRMasterLocationChangedNotification, kestrin::kMasterLocationUUIDKey}};
-    for (const auto& change : changes) {
-        m_observers.push_back(center.addObserver(
-            latinText(change.name), nullptr,
-            [this, key = latinText(change.key)](const kestrin::Notification& note) {
-                m_model.refreshRow(rowOfKey(note.userInfo.value(key).toString()));
-            },
-            this));
+    const auto refreshRow = [this](const QString& key) { m_model.refreshRow(rowOfKey(key)); };
+    if (m_production) {
+        m_changes.add(connect(&m_production->changes<kestrin::BreakdownChanges>(),
+                              &kestrin::BreakdownChanges::locationChanged, this, refreshRow));
+    }
+    if (m_masterData) {
+        m_changes.add(connect(&m_masterData->changes<kestrin::BreakdownChanges>(),
+                              &kestrin::BreakdownChanges::masterLocationChanged, this, refreshRow));
     }
     configureButtons();
     resize(520, 480);
 }
 
 LocationsView::~LocationsView() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     m_shownAlert.dismiss();
     cleanHouse();
 }

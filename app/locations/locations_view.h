@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/record.h"
@@ -154,7 +155,7 @@ private:
     RowButtonClicks* m_rowButtons = nullptr;
     QString m_tarvoSystemUserUUID;
     ShownAlert m_shownAlert;
-    std::vector<quint64> m_observers;
+    kestrin::ChangeConnections m_changes;
     kestrin::RecordList<kestrin::Record> m_locations;
     // The production locations the user may see that the search leaves out, held (one use each)
     // so that the next search finds them in the cache.

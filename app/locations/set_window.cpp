@@ -9,6 +9,7 @@
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/document.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 #include "kestrin/records/element.h"
@@ -312,9 +313,8 @@ void SetWindow::addSetElement() {
     const auto saved = [this] {
         refreshElements();
         if (m_sceneLocation) {
-            kestrin::NotificationCenter::defaultCenter().post(
-                notificationName(kestrin::TRSceneLocationElementsChangedNotification), nullptr,
-                {{QString::fromLatin1(kestrin::kSceneLocationUUIDKey), m_sceneLocation->key()}});
+            Q_EMIT m_production.changes<kestrin::BreakdownChanges>().sceneLocationElementsChanged(
+                m_sceneLocation->key());
         }
     };
     if (!m_document || !presentSetElementSheet(*m_document, m_sceneLocation, this, saved)) {

@@ -25,8 +25,7 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/production_close_question.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/change_log.h"
 #include "kestrin/core/master_data.h"
@@ -36,14 +35,13 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
-#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_changes.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -260,35 +258,31 @@ void ScenesWindow::observeNotifications() {
             }
         },
         this);
-    center.addObserver(
-        text(kestrin::TRLocationChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { showProductionCompany(); }, this);
+    m_changeConnections.add(connect(&m_production->changes<kestrin::BreakdownChanges>(),
+                                    &kestrin::BreakdownChanges::locationChanged, this,
+                                    [this] { showProductionCompany(); }));
+    auto& strips = m_production->changes<kestrin::StripChanges>();
     m_changeConnections.add(connect(&m_production->changes<kestrin::StripChanges>(),
                                     &kestrin::StripChanges::stripsDeleted, this,
                                     [this] { refreshCurrentScenes(); }));
     // A strip taken off the shown scene reloads its strips like one added to it.
-    for (const char* name :
-         {kestrin::TRStripAddedForSceneNotification, kestrin::TRStripRemovedForSceneNotification}) {
-        center.addObserver(
-            text(name), nullptr,
-            [this](const kestrin::Notification& note) {
-                if (m_scene && note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() ==
-                                   m_scene->key()) {
-                    refreshStrips();
-                }
-            },
-            this);
+    for (const auto signal : {&kestrin::StripChanges::stripAddedForScene,
+                              &kestrin::StripChanges::stripRemovedForScene}) {
+        m_changeConnections.add(connect(&strips, signal, this, [this](const QString& sceneUUID) {
+            if (m_scene && sceneUUID == m_scene->key()) {
+                refreshStrips();
+            }
+        }));
     }
-    center.addObserver(
-        text(kestrin::TRStripHighlightsChangedNotification), nullptr,
-        [this](const kestrin::Notification& note) {
+    m_changeConnections.add(connect(
+        &strips, &kestrin::StripChanges::stripHighlightsChanged, this,
+        [this](const QString& stripUUID) {
             const QModelIndexList rows = m_tvStrips->selectionModel()->selectedRows();
             const auto strip = rows.isEmpty() ? nullptr : m_stripsModel.stripAt(rows.front().row());
-            if (strip && note.sender == strip.get()) {
+            if (strip && strip->stripUUID() == stripUUID) {
                 highlightStrip(strip);
             }
-        },
-        this);
+        }));
     center.addObserver(
         text(kestrin::TRDataChangeLoggedNotification), nullptr,
         [this](const kestrin::Notification&) { checkForDataUpdates(); }, this);
@@ -296,25 +290,21 @@ void ScenesWindow::observeNotifications() {
         text(kestrin::TRPostChangesFrequenceyChangedNotification), nullptr,
         [this](const kestrin::Notification&) { publishFrequencyChanged(); }, this);
     // The detail's own observations: they act only while a scene is shown.
-    center.addObserver(
-        text(kestrin::TRSceneContinuityDayChangedNotification), nullptr,
-        [this](const kestrin::Notification& note) {
-            if (m_scene &&
-                note.userInfo.value(text(kestrin::kSceneUUIDKey)).toString() == m_scene->key()) {
-                m_tfScriptDay->setText(m_scene->scriptDay());
-            }
-        },
-        this);
-    center.addObserver(
-        text(kestrin::TRSceneLocationChangedNotification), nullptr,
-        [this](const kestrin::Notification& note) {
-            if (m_scene && note.userInfo.value(text(kestrin::kSceneLocationUUIDKey)).toString() ==
-                               m_scene->sceneLocationUUID()) {
-                m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
-                m_scenesModel.refreshRows();
-            }
-        },
-        this);
+    auto& scenes = m_production->changes<kestrin::SceneChanges>();
+    m_changeConnections.add(connect(&scenes, &kestrin::SceneChanges::sceneContinuityDayChanged,
+                                    this, [this](const QString& sceneUUID) {
+                                        if (m_scene && sceneUUID == m_scene->key()) {
+                                            m_tfScriptDay->setText(m_scene->scriptDay());
+                                        }
+                                    }));
+    m_changeConnections.add(
+        connect(&scenes, &kestrin::SceneChanges::sceneLocationChanged, this,
+                [this](const QString& sceneLocationUUID) {
+                    if (m_scene && sceneLocationUUID == m_scene->sceneLocationUUID()) {
+                        m_lblSceneHeading->setText(kestrin::sceneHeading(*m_scene));
+                        m_scenesModel.refreshRows();
+                    }
+                }));
     // The scene's character rows follow the characters: a renumbering may reorder them.
     for (const char* name : {kestrin::TRCharactersAddedToSceneNotification,
                              kestrin::TRCharacterNumberChangedNotification,

@@ -17,15 +17,13 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/day_night.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_changes.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/scenes/script_revision_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -460,9 +458,10 @@ void ScenesWindow::editScriptViewIsDone(EditScriptWindow* editor, bool changesTo
         return;
     }
     refreshScript();
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRScriptChangedNotification), edited.get(),
-        {{QString::fromLatin1(kestrin::kSceneUUIDKey), edited ? edited->sceneUUID() : QString()}});
+    if (m_production) {
+        Q_EMIT m_production->changes<kestrin::SceneChanges>().scriptChanged(
+            edited ? edited->sceneUUID() : QString());
+    }
 }
 
 void ScenesWindow::deselectOtherDetailTables(QListView* keep) {

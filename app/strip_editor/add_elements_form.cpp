@@ -32,7 +32,6 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_department_element_repository.h"

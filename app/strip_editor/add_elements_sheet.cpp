@@ -9,9 +9,8 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
 #include "app/shell/window_frames.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/core/text_measuring.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
@@ -131,31 +130,31 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     });
     buttonRow.connectTo(this, &AddElementsSheet::cancel, &AddElementsSheet::save);
     // A title changed elsewhere shows in its row while the sheet follows the changes.
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRElementTitleChangedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            if (!m_following) {
-                return;
-            }
-            for (size_t row = 0; row < m_form->elements().size(); ++row) {
-                const auto& entry = m_form->elements()[row];
-                if (!entry.isHeading() && entry.element.element.get() == notification.sender) {
-                    m_filling = true;
-                    m_elements->item(static_cast<int>(row))
-                        ->setText(entry.element.element->title());
-                    m_filling = false;
-                    break;
-                }
-            }
-        },
-        this);
+    m_changes.add(connect(&m_production.changes<kestrin::BreakdownChanges>(),
+                          &kestrin::BreakdownChanges::elementTitleChanged, this,
+                          [this](const QString& elementUUID) {
+                              if (!m_following) {
+                                  return;
+                              }
+                              for (size_t row = 0; row < m_form->elements().size(); ++row) {
+                                  const auto& entry = m_form->elements()[row];
+                                  if (!entry.isHeading() && entry.element.element &&
+                                      entry.element.element->elementUUID() == elementUUID) {
+                                      m_filling = true;
+                                      m_elements->item(static_cast<int>(row))
+                                          ->setText(entry.element.element->title());
+                                      m_filling = false;
+                                      break;
+                                  }
+                              }
+                          }));
     const QRect frame = frameFromStoredText(
         kestrin::UserDefaults::standard().stringForKey(QString::fromLatin1(kFrameKey)), pos());
     resize(std::max(frame.width(), 1080), frame.height());
 }
 
 AddElementsSheet::~AddElementsSheet() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
 }
 
 void AddElementsSheet::loadForm(AddElementsForm::Target target) {
@@ -242,7 +241,7 @@ void AddElementsSheet::storeFrame() {
 void AddElementsSheet::closeWindow() {
     // Title changes are followed until the window closes, a refused save included.
     m_following = false;
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
     if (SheetHost::sheetOf(this)) {
         SheetHost::dismissSheet(this);
     } else {

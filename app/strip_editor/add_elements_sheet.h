@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/add_elements_form.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QRect>
@@ -98,6 +99,7 @@ private:
     QPointer<AlertViewController> m_alert;
     bool m_filling = false;
     bool m_following = true;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

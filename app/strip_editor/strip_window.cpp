@@ -16,10 +16,10 @@
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_notes_rules.h"
 #include "app/strip_editor/strip_rights.h"
+#include "app/strip_editor/strip_window_events.h"
 #include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/strip_characters.h"
@@ -43,7 +43,6 @@
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_highlights.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -373,10 +372,8 @@ void StripWindow::buildViews() {
 }
 
 void StripWindow::observe() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto add = [this, &center](const char* name, kestrin::NotificationCenter::Handler h) {
-        m_tokens.append(center.addObserver(QString::fromLatin1(name), nullptr, std::move(h), this));
-    };
+    auto& strips = m_production.changes<kestrin::StripChanges>();
+    auto& requests = m_production.changes<StripWindowEvents>();
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripTitleChanged, this,
                           [this](const QString& stripUUID) {
@@ -384,29 +381,25 @@ void StripWindow::observe() {
                                   m_tfTitle->setText(m_strip->title());
                               }
                           }));
-    add(kestrin::TRStripContinuityDayChangedNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
-                           m_stripUUID) {
-            m_tfContinuityDay->setText(m_strip->continuityDay());
-        }
-    });
-    add(kestrin::TRStripCopiedFromStripNotification, [this](const kestrin::Notification& n) {
-        if (m_strip &&
-            n.userInfo.value(QString::fromLatin1(kestrin::kOriginalStripUUIDKey)).toString() ==
-                m_stripUUID) {
-            const QString copy =
-                n.userInfo.value(QString::fromLatin1(kestrin::kNewStripUUIDKey)).toString();
-            if (m_stripsList.insertAfter(m_stripUUID, copy)) {
-                setStripUUID(copy);
-            }
-        }
-    });
+    m_changes.add(connect(&strips, &kestrin::StripChanges::stripContinuityDayChanged, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  m_tfContinuityDay->setText(m_strip->continuityDay());
+                              }
+                          }));
+    m_changes.add(connect(&requests, &StripWindowEvents::stripCopiedFromStrip, this,
+                          [this](const QString& originalStripUUID, const QString& copy) {
+                              if (m_strip && originalStripUUID == m_stripUUID &&
+                                  m_stripsList.insertAfter(m_stripUUID, copy)) {
+                                  setStripUUID(copy);
+                              }
+                          }));
     // The strip-type box follows the production's list of types and the strip's own type, changed
     // in another window; what the user is typing elsewhere in the header stays.
-    add(kestrin::TRStripTypesListChangedNotification,
-        [this](const kestrin::Notification&) { refreshStripTypes(); });
-    add(kestrin::TRStripTypeNameChangedNotification,
-        [this](const kestrin::Notification&) { refreshStripTypes(); });
+    m_changes.add(connect(&strips, &kestrin::StripChanges::stripTypesListChanged, this,
+                          [this] { refreshStripTypes(); }));
+    m_changes.add(connect(&strips, &kestrin::StripChanges::stripTypeNameChanged, this,
+                          [this] { refreshStripTypes(); }));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripChanged, this,
                           [this](const QString& stripUUID) {
@@ -420,12 +413,12 @@ void StripWindow::observe() {
                                   m_crewPane->refreshParticipants();
                               }
                           }));
-    add(kestrin::TRSelectScenesForStripNotification, [this](const kestrin::Notification& n) {
-        if (m_strip && n.userInfo.value(QString::fromLatin1(kestrin::kStripUUIDKey)).toString() ==
-                           m_stripUUID) {
-            selectScenes();
-        }
-    });
+    m_changes.add(connect(&requests, &StripWindowEvents::selectScenesForStrip, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  selectScenes();
+                              }
+                          }));
 }
 
 void StripWindow::setRouteArguments(const QVariantMap& arguments) {
@@ -487,10 +480,8 @@ void StripWindow::showStrip() {
     m_tfDescription->setText(strip.description());
     QString dateText;
     if (!m_sourceStripBoardUUID.isEmpty()) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripSelectedNotification), nullptr,
-            {{QString::fromLatin1(kestrin::kStripBoardStripKey),
-              QStringLiteral("%1|%2").arg(m_sourceStripBoardUUID, m_stripUUID)}});
+        Q_EMIT m_production.changes<StripWindowEvents>().stripSelected(m_sourceStripBoardUUID,
+                                                                       m_stripUUID);
         dateText = kestrin::scheduledDateForStripUUIDInStripBoardUUID(m_production, m_stripUUID,
                                                                       m_sourceStripBoardUUID);
     } else {
@@ -942,11 +933,6 @@ void StripWindow::editCharacter(const kestrin::StripCharacterPtr& stripCharacter
 }
 
 void StripWindow::cleanHouse() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const auto token : m_tokens) {
-        center.removeObserver(token);
-    }
-    m_tokens.clear();
     m_changes.clear();
     dropPane();
     if (m_strip) {

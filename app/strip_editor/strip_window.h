@@ -23,7 +23,6 @@
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_group.h"
@@ -351,7 +350,6 @@ private:
     bool m_modifyingSelectedScriptParts =
         false;  // the script view waits for the section to be shown
     QPointer<AlertViewController> m_question;
-    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
     kestrin::ChangeConnections m_changes;
 
     // The shown tab's pane (only it holds records), or null.

@@ -1,19 +1,18 @@
 #include "app/stripboard/schedule_insert_commands.h"
 
+#include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/row_insertion.h"
 #include "app/stripboard/schedule_receiving.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/strip_board_placements.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_duplication.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
@@ -87,9 +86,7 @@ InsertRefusal ScheduleInsertCommands::insertStrip(int selectedRow, qint64 stripT
     const StripPtr strip =
         RowInsertion(m_schedule).insertNewStripAtRow(selectedRow + 1, stripType, affected, write);
     if (strip && stripType == kestrin::kSceneStrip) {
-        write.postAfterCommit(QString::fromLatin1(kestrin::TRSelectScenesForStripNotification),
-                              nullptr,
-                              {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
+        write.emitAfterCommit(&StripWindowEvents::selectScenesForStrip, strip->stripUUID());
     }
     if (write.commit() && strip && m_schedule.host()) {
         m_schedule.host()->openStrip(strip->stripUUID());
@@ -117,10 +114,8 @@ bool ScheduleInsertCommands::insertStripAfterStripUUID(const QString& stripUUID,
     if (stripType == kestrin::kNonSceneStrip) {
         host->openStrip(strip->stripUUID());
     } else if (host->bringStripWindowForward(stripUUID)) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
-            {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), stripUUID},
-             {QString::fromLatin1(kestrin::kNewStripUUIDKey), strip->stripUUID()}});
+        Q_EMIT m_schedule.production().changes<StripWindowEvents>().stripCopiedFromStrip(
+            stripUUID, strip->stripUUID());
     }
     return true;
 }
@@ -192,9 +187,7 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
         kestrin::RetainedRecords<kestrin::StripScene> scenes(production);
         kestrin::retainStripScenesForStripUUID(production, scenes.list(), copy->stripUUID());
         for (const auto& scene : scenes) {
-            write.postAfterCommit(
-                QString::fromLatin1(kestrin::TRStripAddedForSceneNotification), nullptr,
-                {{QString::fromLatin1(kestrin::kSceneUUIDKey), scene->sceneUUID()}});
+            write.emitAfterCommit(&kestrin::StripChanges::stripAddedForScene, scene->sceneUUID());
         }
     }
     if (!write.commit()) {
@@ -206,10 +199,8 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     }
     // An open window of the original steps to the copy; otherwise the copy opens.
     if (host->bringStripWindowForward(original->stripUUID())) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
-            {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), original->stripUUID()},
-             {QString::fromLatin1(kestrin::kNewStripUUIDKey), copy->stripUUID()}});
+        Q_EMIT production.changes<StripWindowEvents>().stripCopiedFromStrip(original->stripUUID(),
+                                                                            copy->stripUUID());
     } else {
         host->openStrip(copy->stripUUID());
     }

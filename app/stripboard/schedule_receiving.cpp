@@ -1,11 +1,11 @@
 #include "app/stripboard/schedule_receiving.h"
 
+#include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/day_break_insertion.h"
 #include "app/stripboard/row_insertion.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_crew_assignment.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/unit_of_work.h"
@@ -13,7 +13,6 @@
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_board_placements.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <functional>
@@ -151,9 +150,8 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                     afterwards.push_back([host, key] { host->openStrip(key); });
                 }
                 if (type == kestrin::kSceneStrip) {
-                    write.postAfterCommit(
-                        QString::fromLatin1(kestrin::TRSelectScenesForStripNotification), nullptr,
-                        {{QString::fromLatin1(kestrin::kStripUUIDKey), strip->stripUUID()}});
+                    write.emitAfterCommit(&StripWindowEvents::selectScenesForStrip,
+                                          strip->stripUUID());
                 }
             } else {
                 const StripPtr strip =
@@ -168,12 +166,9 @@ bool ScheduleReceiving::performInsert(const QStringList& items, int row) {
                                       board->stripBoardUUID());
                 if (item.stripBoardUUID() != board->stripBoardUUID() &&
                     itemKind == StripboardItem::Kind::ScheduledStrip) {
-                    write.postAfterCommit(
-                        QString::fromLatin1(kestrin::TRStripBoardDoneReceivingStripNotification),
-                        nullptr,
-                        {{QString::fromLatin1(kestrin::kReceivedStripKey),
-                          StripboardPasteboard::receivedStrip(item.stripBoardUUID(),
-                                                              item.recordUUID(), kind)}});
+                    write.emitAfterCommit(&kestrin::StripBoardChanges::stripBoardDoneReceivingStrip,
+                                          StripboardPasteboard::receivedStrip(
+                                              item.stripBoardUUID(), item.recordUUID(), kind));
                 }
                 write.emitAfterCommit(&kestrin::StripChanges::stripChanged, strip->stripUUID());
             }

@@ -9,6 +9,7 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/read_only_bar.h"
+#include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/cover_sets_drop.h"
@@ -35,7 +36,6 @@
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QHBoxLayout>
@@ -241,21 +241,18 @@ void StripBoardScheduleViewController::observe() {
                                       refreshScheduledItems();
                                   }
                               }));
-    add(kestrin::TRStripSelectedNotification, [this](const kestrin::Notification& notification) {
-        const QStringList parts =
-            notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardStripKey))
-                .toString()
-                .split(QLatin1Char('|'));
-        if (parts.size() < 2 || !m_schedule->stripBoard() ||
-            parts[0] != m_schedule->stripBoardUUID()) {
-            return;
-        }
-        const int row = m_schedule->entities().firstStripRow(parts[1]);
-        if (row >= 0) {
-            m_table->selectionModel()->select(m_model->index(row),
-                                              QItemSelectionModel::ClearAndSelect);
-        }
-    });
+    m_connections.add(connect(
+        &m_production.changes<StripWindowEvents>(), &StripWindowEvents::stripSelected, this,
+        [this](const QString& stripBoardUUID, const QString& stripUUID) {
+            if (!m_schedule->stripBoard() || stripBoardUUID != m_schedule->stripBoardUUID()) {
+                return;
+            }
+            const int row = m_schedule->entities().firstStripRow(stripUUID);
+            if (row >= 0) {
+                m_table->selectionModel()->select(m_model->index(row),
+                                                  QItemSelectionModel::ClearAndSelect);
+            }
+        }));
     // A style was saved: the board reads its styles again when it shows one.
     add(kestrin::TRStripStyleChangedNotification, [this](const kestrin::Notification&) {
         const kestrin::StripBoardPtr& board = m_schedule->stripBoard();

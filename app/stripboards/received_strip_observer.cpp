@@ -3,23 +3,20 @@
 #include "app/stripboard/schedule_receiving.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/core/production.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 
 namespace tarvo {
 
 ReceivedStripObserver::ReceivedStripObserver(StripBoardSchedule& schedule) : m_schedule(schedule) {
-    m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRStripBoardDoneReceivingStripNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            receivedStrip(
-                notification.userInfo.value(QString::fromLatin1(kestrin::kReceivedStripKey))
-                    .toString());
-        });
+    m_changes.add(QObject::connect(
+        &schedule.production().changes<kestrin::StripBoardChanges>(),
+        &kestrin::StripBoardChanges::stripBoardDoneReceivingStrip,
+        &schedule.production().changes<kestrin::StripBoardChanges>(),
+        [this](const QString& receivedStrip) { this->receivedStrip(receivedStrip); }));
 }
 
-ReceivedStripObserver::~ReceivedStripObserver() {
-    kestrin::NotificationCenter::defaultCenter().removeObserver(m_token);
-}
+ReceivedStripObserver::~ReceivedStripObserver() = default;
 
 void ReceivedStripObserver::receivedStrip(const QString& text) {
     const StripboardItem item = StripboardItem::parse(text);

@@ -1,10 +1,10 @@
 // The stripboard window's half of moving a strip between boards: when another board has scheduled
-// a strip dragged from this one, it posts "ReceivedStrip:<source board>:<strip>:<kind>", and the
+// a strip dragged from this one, it tells "ReceivedStrip:<source board>:<strip>:<kind>", and the
 // window of the source board takes the strip off its own schedule.
 
 #pragma once
 
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ public:
 
 private:
     StripBoardSchedule& m_schedule;
-    kestrin::NotificationCenter::ObserverToken m_token = 0;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

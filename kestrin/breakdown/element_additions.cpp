@@ -2,8 +2,7 @@
 
 #include "kestrin/breakdown/element_additions.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
@@ -232,12 +231,12 @@ bool Addition::writeTargetElement(const QString& elementUUID, const QString& dep
             return false;
         }
         if (existing) {
-            m_work.postAfterCommit(
-                QString::fromLatin1(character ? TRStripCharacterElementsChangedNotification
-                                              : TRSceneLocationElementsChangedNotification),
-                nullptr,
-                {{QString::fromLatin1(character ? kCharacterUUIDKey : kSceneLocationUUIDKey),
-                  character ? characterUUID : setUUID}});
+            if (character) {
+                m_work.emitAfterCommit(&BreakdownChanges::stripCharacterElementsChanged,
+                                       characterUUID);
+            } else {
+                m_work.emitAfterCommit(&BreakdownChanges::sceneLocationElementsChanged, setUUID);
+            }
         }
     }
     return true;

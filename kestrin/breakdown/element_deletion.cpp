@@ -1,12 +1,11 @@
 #include "kestrin/breakdown/element_deletion.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 
@@ -26,9 +25,7 @@ bool deleteElementForElementUUID(Production& production, const QString& elementU
     cascade.deleteAll(characterRows);
     if (cascade.ok()) {
         for (const QString& character : characters) {
-            NotificationCenter::defaultCenter().post(
-                QString::fromLatin1(TRCharacterElementsChangedNotification), nullptr,
-                {{QString::fromLatin1(kCharacterUUIDKey), character}});
+            Q_EMIT production.changes<BreakdownChanges>().characterElementsChanged(character);
         }
     }
 

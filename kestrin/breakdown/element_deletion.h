@@ -9,7 +9,7 @@
 namespace kestrin {
 
 // Under one new delete group, one transaction, in this order: the element's character rows (then
-// TRCharacterElementsChangedNotification once per row, with its character, while the element and
+// characterElementsChanged once per row, with its character, while the element and
 // its bookings still stand), its script selections, every booking of it (each alone: bookings of
 // linked elements stay), its own links and the links of other elements to it (so a linking
 // element added later books no deleted element), and the element itself when it is live; all leave

@@ -2,7 +2,7 @@
 
 #include "kestrin/breakdown/location_from_master.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/master_attachment_copy.h"
 #include "kestrin/strips/location_record.h"
@@ -12,8 +12,7 @@ namespace kestrin {
 namespace {
 
 void postLocationChanged(const LocationPtr& location, UnitOfWork& work) {
-    work.postAfterCommit(QString::fromLatin1(TRLocationChangedNotification), location,
-                         {{QString::fromLatin1(kLocationUUIDKey), location->locationUUID()}});
+    work.emitAfterCommit(&BreakdownChanges::locationChanged, location->locationUUID());
 }
 
 }  // namespace

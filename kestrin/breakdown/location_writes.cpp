@@ -1,6 +1,6 @@
 #include "kestrin/breakdown/location_writes.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/master_location_record.h"
 #include "kestrin/breakdown/master_location_repository.h"
@@ -41,11 +41,9 @@ void postChange(const RecordPtr& record, std::string_view column, UnitOfWork& wo
         return;
     }
     if (saved) {
-        work.postAfterCommit(QString::fromLatin1(TRMasterLocationChangedNotification), record,
-                             {{QString::fromLatin1(kMasterLocationUUIDKey), record->key()}});
+        work.emitAfterCommit(&BreakdownChanges::masterLocationChanged, record->key());
     } else {
-        work.postAfterCommit(QString::fromLatin1(TRLocationChangedNotification), record,
-                             {{QString::fromLatin1(kLocationUUIDKey), record->key()}});
+        work.emitAfterCommit(&BreakdownChanges::locationChanged, record->key());
     }
 }
 

@@ -1,13 +1,12 @@
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_ordering.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/strip_booking_removal.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -84,9 +83,8 @@ bool deleteSceneLocationElementDepartmentUUID(Production& production,
     if (!cascade.commit()) {
         return false;
     }
-    NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(TRSceneLocationElementsChangedNotification), nullptr,
-        {{QString::fromLatin1(kSceneLocationUUIDKey), row->sceneLocationUUID()}});
+    Q_EMIT production.changes<BreakdownChanges>().sceneLocationElementsChanged(
+        row->sceneLocationUUID());
     return true;
 }
 

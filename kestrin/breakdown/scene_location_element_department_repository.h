@@ -35,8 +35,8 @@ void retainSceneLocationElementDepartmentsForRecurringElements(
 // the strip's section of the row's department, unless a live character element carries the
 // element in that department; then the row itself. Bookings of characters stay, and so do the
 // sections. Nothing for a key without a live row. Gives whether everything was written (a failed
-// write undoes it all and is logged); once committed, posts
-// TRSceneLocationElementsChangedNotification with the set's key.
+// write undoes it all and is logged); once committed, announces sceneLocationElementsChanged
+// with the set's key.
 bool deleteSceneLocationElementDepartmentUUID(Production& production,
                                               const QString& sceneLocationElementDepartmentUUID);
 

@@ -2,15 +2,12 @@
 
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <algorithm>
@@ -113,7 +110,7 @@ bool addStripDepartments(Production& /*production*/, const StripPtr& strip,
         }
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
-    work.postAfterCommit(QString::fromLatin1(TRStripDepartmentsChangedNotification));
+    work.emitAfterCommit(&BreakdownChanges::stripDepartmentsChanged, QString());
     return true;
 }
 
@@ -190,8 +187,7 @@ bool removeCharacterFromStrip(Production& production, const StripPtr& strip,
     if (!deleteAll(tied, group, work)) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRCharacterStripsChangedNotification), nullptr,
-                         {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
+    work.emitAfterCommit(&StripChanges::characterStripsChanged, characterUUID);
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
@@ -205,7 +201,7 @@ bool removeStripDepartment(Production& production, const StripPtr& strip,
         return work.check(false);
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
-    work.postAfterCommit(QString::fromLatin1(TRStripDepartmentsChangedNotification), strip);
+    work.emitAfterCommit(&BreakdownChanges::stripDepartmentsChanged, strip->stripUUID());
     return true;
 }
 
@@ -223,7 +219,7 @@ bool saveStripExtra(Production& /*production*/, const StripPtr& strip, const Str
         return false;
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
-    work.postAfterCommit(QString::fromLatin1(TRExtrasRolesChangedNotification));
+    work.emitAfterCommit(&StripChanges::extrasRolesChanged);
     return true;
 }
 
@@ -233,7 +229,7 @@ bool removeStripExtra(Production& production, const StripPtr& strip, const Strip
         return work.check(false);
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
-    work.postAfterCommit(QString::fromLatin1(TRExtrasRolesChangedNotification));
+    work.emitAfterCommit(&StripChanges::extrasRolesChanged);
     return true;
 }
 
@@ -247,7 +243,7 @@ bool renameElement(Production& /*production*/, const ElementPtr& element, const 
     if (!work.save(element)) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRElementTitleChangedNotification), element);
+    work.emitAfterCommit(&BreakdownChanges::elementTitleChanged, element->elementUUID());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kestrin/cast/scene_cast_writes.h"
 
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/cast/cast_notifications.h"
@@ -77,7 +78,7 @@ bool addCharacterToStrip(Production& production, const Strip& strip, const QStri
         if (!work.insert(row)) {
             return false;
         }
-        postCharacter(work, TRStripCharacterElementsChangedNotification, characterUUID);
+        work.emitAfterCommit(&BreakdownChanges::stripCharacterElementsChanged, characterUUID);
     }
     return true;
 }

@@ -4,7 +4,7 @@
 
 #include "kestrin/cast/cast_notifications.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 namespace kestrin {
@@ -22,8 +22,7 @@ bool changeScriptDay(const ScenePtr& scene, const QString& scriptDay,
         if (!work.save(strip)) {
             return false;
         }
-        work.postAfterCommit(QString::fromLatin1(TRStripContinuityDayChangedNotification), strip,
-                             {{QString::fromLatin1(kStripUUIDKey), strip->stripUUID()}});
+        work.emitAfterCommit(&StripChanges::stripContinuityDayChanged, strip->stripUUID());
     }
     return true;
 }

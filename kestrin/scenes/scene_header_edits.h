@@ -15,7 +15,7 @@
 namespace kestrin {
 
 // Stores the script day in the scene and in each of the strips, written even when unchanged;
-// TRStripContinuityDayChangedNotification for each strip follows the commit.
+// stripContinuityDayChanged for each strip follows the commit.
 bool changeScriptDay(const ScenePtr& scene, const QString& scriptDay,
                      const RecordList<Strip>& strips, UnitOfWork& work);
 // Sets the scene's length and passes it on to the scene's strip when exactly one strip (any

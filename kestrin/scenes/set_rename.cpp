@@ -1,10 +1,9 @@
 #include "kestrin/scenes/set_rename.h"
 
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_changes.h"
 
 #include <algorithm>
 
@@ -30,8 +29,7 @@ SetRename renameSceneLocation(Production& production, const SceneLocationPtr& sc
         work.rollback();
         return SetRename::Failed;
     }
-    work.postAfterCommit(QString::fromLatin1(TRSceneLocationChangedNotification), nullptr,
-                         {{QString::fromLatin1(kSceneLocationUUIDKey), key}});
+    work.emitAfterCommit(&SceneChanges::sceneLocationChanged, key);
     if (!work.commit()) {
         return SetRename::Failed;
     }

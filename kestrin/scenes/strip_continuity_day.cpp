@@ -2,9 +2,8 @@
 
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_scene.h"
-#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_changes.h"
 #include "kestrin/strips/strip_field_edits.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_scene_repository.h"
 
 namespace kestrin {
@@ -26,8 +25,7 @@ bool setStripContinuityDay(Production& production, UnitOfWork& work, const Strip
             return false;
         }
     }
-    work.postAfterCommit(QString::fromLatin1(TRSceneContinuityDayChangedNotification), nullptr,
-                         {{QString::fromLatin1(kSceneUUIDKey), onlyScene->sceneUUID()}});
+    work.emitAfterCommit(&SceneChanges::sceneContinuityDayChanged, onlyScene->sceneUUID());
     return true;
 }
 

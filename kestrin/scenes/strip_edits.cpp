@@ -2,7 +2,7 @@
 
 #include "kestrin/scenes/strip_edits.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
@@ -37,7 +37,6 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_duplication.h"
-#include "kestrin/strips/strip_editor_notifications.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
@@ -192,7 +191,7 @@ bool addScenesToStrip(Production& production, const StripPtr& strip,
         link->setSceneUUID(sceneUUID);
         link->setSceneSortOrder(part);
         if (work.insert(link)) {
-            postForScene(work, TRStripAddedForSceneNotification, sceneUUID);
+            work.emitAfterCommit(&StripChanges::stripAddedForScene, sceneUUID);
         }
     }
     strip->setTitle(title);
@@ -238,7 +237,7 @@ bool removeScenesFromStrip(Production& production, const StripPtr& strip,
         if (!work.softDelete(link)) {
             return false;
         }
-        postForScene(work, TRStripRemovedForSceneNotification, link->sceneUUID());
+        work.emitAfterCommit(&StripChanges::stripRemovedForScene, link->sceneUUID());
     }
     return work.ok();
 }
@@ -364,7 +363,6 @@ bool addCharactersToStrip(Production& production, const StripPtr& strip,
                           const RecordList<Character>& characters, const Participant& user,
                           UnitOfWork& work) {
     for (const auto& character : characters) {
-        const QVariantMap info{{latin(kCharacterUUIDKey), character->characterUUID()}};
         auto row = std::make_shared<StripCharacter>();
         row->setStripUUID(strip->stripUUID());
         row->setCharacterUUID(character->characterUUID());
@@ -396,9 +394,10 @@ bool addCharactersToStrip(Production& production, const StripPtr& strip,
             if (!work.insert(booked)) {
                 return false;
             }
-            work.postAfterCommit(latin(TRStripCharacterElementsChangedNotification), nullptr, info);
+            work.emitAfterCommit(&BreakdownChanges::stripCharacterElementsChanged,
+                                 character->characterUUID());
         }
-        work.postAfterCommit(latin(TRCharacterStripsChangedNotification), nullptr, info);
+        work.emitAfterCommit(&StripChanges::characterStripsChanged, character->characterUUID());
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
@@ -482,7 +481,7 @@ bool saveStripHighlights(Production& production, const StripPtr& strip,
             }
         }
     }
-    work.postAfterCommit(latin(TRStripHighlightsChangedNotification), strip);
+    work.emitAfterCommit(&StripChanges::stripHighlightsChanged, strip->stripUUID());
     return true;
 }
 
@@ -495,7 +494,7 @@ StripPtr copyStripOffBoard(Production& production, const Strip& strip, UnitOfWor
     RetainedRecords<StripScene> links(production);
     retainStripScenesForStripUUID(production, links.list(), copy->stripUUID());
     for (const auto& link : links.list()) {
-        postForScene(work, TRStripAddedForSceneNotification, link->sceneUUID());
+        work.emitAfterCommit(&StripChanges::stripAddedForScene, link->sceneUUID());
     }
     return copy;
 }
@@ -504,7 +503,7 @@ namespace {
 
 void postCrewChanged(UnitOfWork& work, const StripPtr& strip) {
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
-    work.postAfterCommit(latin(TRStripParticipantsChangedNotification));
+    work.emitAfterCommit(&StripChanges::stripParticipantsChanged);
 }
 
 }  // namespace
@@ -545,7 +544,7 @@ bool moveStripToBoneyard(Production& production, const StripPtr& strip,
                                                              stripBoardUUID))) {
         return false;
     }
-    work.postAfterCommit(latin(TRStripAddedForSceneNotification));
+    work.emitAfterCommit(&StripChanges::stripAddedForScene, QString());
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
 }
@@ -609,7 +608,7 @@ StripScenePtr addSceneStrip(Production& production, const Scene& scene,
         !work.check(addStripDepartmentsForStrip(production, *strip))) {
         return nullptr;
     }
-    postForScene(work, TRStripAddedForSceneNotification, sceneUUID);
+    work.emitAfterCommit(&StripChanges::stripAddedForScene, sceneUUID);
     return link;
 }
 

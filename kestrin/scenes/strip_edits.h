@@ -47,8 +47,8 @@ struct NewStripValues {
 // "<number> pt1" first when titled with the bare number; its link to the scene (returned, joining
 // no cache); the scene's characters as its cast (a full strip), or the picked parts with their
 // ranges, each speaking character once (a partial strip); the departments of its strip type. The
-// parts take the strip's key, given back on rollback. TRStripAddedForSceneNotification follows the
-// commit. None when a write failed.
+// parts take the strip's key, given back on rollback. stripAddedForScene follows the commit.
+// None when a write failed.
 StripScenePtr addSceneStrip(Production& production, const Scene& scene,
                             const NewStripValues& values,
                             const RecordList<StripScriptPart>& pickedParts, const Participant& user,

@@ -1,8 +1,8 @@
 #include "kestrin/stripboards/cover_set_writes.h"
 
 #include "kestrin/calendar/cover_set_strip_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 
 #include <QSet>
 
@@ -43,9 +43,7 @@ bool deleteCoverSetStrips(Production& production, const StripBoardDayPtr& day,
     retainStripBoardDayCoverSetStripsForStripBoardDayUUID(production, left.list(),
                                                           day->stripBoardDayUUID());
     if (left.list().empty()) {
-        work.postAfterCommit(
-            QString::fromLatin1(TRAllCoverSetsDeletedNotification), day,
-            {{QString::fromLatin1(kStripBoardDayUUIDKey), day->stripBoardDayUUID()}});
+        work.emitAfterCommit(&StripBoardChanges::allCoverSetsDeleted, day->stripBoardDayUUID());
     }
     return true;
 }

@@ -31,6 +31,12 @@ Q_SIGNALS:
     // "tarvoStripBoardActiveChangedNotification": the board became active or inactive, or its
     // approvals changed; no key when boards were added, copied or went.
     void stripBoardActiveChanged(const QString& stripBoardUUID);
+    // "tarvoStripBoardDoneReceivingStripNotification": a board scheduled a strip dragged from
+    // another board; `receivedStrip` is "ReceivedStrip:<source board>:<strip>:<kind>", on which
+    // the source board takes the strip off.
+    void stripBoardDoneReceivingStrip(const QString& receivedStrip);
+    // "tarvoAllCoverSetsDeletedNotification": the last cover set of the board's day was deleted.
+    void allCoverSetsDeleted(const QString& stripBoardDayUUID);
 };
 
 }  // namespace kestrin

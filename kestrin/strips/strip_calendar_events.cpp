@@ -9,7 +9,6 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/strip_board.h"
@@ -17,8 +16,8 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include <QSet>
 
@@ -111,8 +110,10 @@ void writeEventForPlacement(Production& production, EventStore& eventStore,
     }
     placement->setCalendarAppID(event.identifier);
     const bool stored = placement->save();
-    NotificationCenter::defaultCenter().postToOwnerThread(
-        QString::fromLatin1(RefreshStripsNotification));
+    // Queued to the changes' own (main) thread, from whichever thread the answer came on.
+    StripChanges* changes = &production.changes<StripChanges>();
+    QMetaObject::invokeMethod(
+        changes, [changes] { Q_EMIT changes->refreshStrips(); }, Qt::QueuedConnection);
     if (done) {
         done(stored, stored ? QString() : QStringLiteral("The placement could not be saved"));
     }

@@ -63,7 +63,7 @@ bool addStripToStripBoardDayUUIDToEKCalendar(Production& production, EventStore&
 // Without authorized access does nothing. Otherwise asks for access and, in the answer (on the
 // context's thread, not at all once the context is gone), writes one event for the placement into
 // the calendar, or the store's default calendar when none is given, stores its identifier, saves
-// the placement and posts RefreshStripsNotification on the main thread. A missing calendar, a day
+// the placement and emits refreshStrips on the main thread. A missing calendar, a day
 // without a date or a refused save stores nothing, is logged and reaches `done` as a failure.
 void createEventOnCalendarForJustStripBoardDayStrip(Production& production, EventStore& eventStore,
                                                     const std::optional<EventCalendar>& calendar,

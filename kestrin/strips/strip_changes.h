@@ -26,6 +26,34 @@ Q_SIGNALS:
     // "tarvoStripChangedNotification": a value, a part or the placement of the strip changed;
     // rows showing it are drawn again.
     void stripChanged(const QString& stripUUID);
+    // "tarvoStripAddedForSceneNotification": a strip was made for the scene (or moved to the
+    // boneyard, with no key); its strips list again.
+    void stripAddedForScene(const QString& sceneUUID);
+    // "tarvoStripRemovedForSceneNotification": a strip was taken off the scene.
+    void stripRemovedForScene(const QString& sceneUUID);
+    // "tarvoStripContinuityDayChangedNotification": the strip's continuity day changed.
+    void stripContinuityDayChanged(const QString& stripUUID);
+    // "tarvoStripHighlightsChangedNotification": the highlighted script ranges of the strip
+    // changed.
+    void stripHighlightsChanged(const QString& stripUUID);
+    // "tarvoStripParticipantsChangedNotification": the crew of a strip's departments changed.
+    void stripParticipantsChanged();
+    // "tarvoStripTypesListChangedNotification": the production's strip types were added,
+    // retitled, reordered or deleted; boxes that offer them list them anew.
+    void stripTypesListChanged();
+    // "tarvoStripTypeNameChangedNotification": the strip type (its department group) changed.
+    void stripTypeNameChanged(const QString& departmentGroupUUID);
+    // A strip's calendar event was written; views showing strips redraw. Emitted on the main
+    // thread.
+    void refreshStrips();
+    // "tarvoStripEighthsChangedNotification": the strip's eighths changed.
+    void stripEighthsChanged(const QString& stripUUID);
+    // "tarvoCharacterStripsChangedNotification": the character was put on strips or taken off one.
+    void characterStripsChanged(const QString& characterUUID);
+    // "tarvoExtrasRolesChangedNotification": the extras of strips changed.
+    void extrasRolesChanged();
+    // The strip's departments were renumbered from its type.
+    void stripTypeDepartmentSortOrderChange(const QString& stripUUID);
 };
 
 }  // namespace kestrin

@@ -1,16 +1,10 @@
 #include "kestrin/strips/strip_field_edits.h"
 
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_editor_notifications.h"
-#include "kestrin/strips/strip_notifications.h"
 
 namespace kestrin {
 
 namespace {
-
-QString latin(const char* text) {
-    return QString::fromLatin1(text);
-}
 
 int columnOf(StripTextColumn column) {
     switch (column) {
@@ -48,11 +42,12 @@ int columnOf(StripMinutesColumn column) {
     return Strip::kDurationMinutes;
 }
 
-// Saves the strip changed by `change` and announces it, with `alsoPosted` when given and its new
+// Saves the strip changed by `change` and announces it, with `alsoEmitted` when given and its new
 // title when `retitled`.
 template <class Change>
 bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
-                 const char* alsoPosted = nullptr, bool retitled = false) {
+                 void (StripChanges::*alsoEmitted)(const QString&) = nullptr,
+                 bool retitled = false) {
     if (!strip) {
         return work.check(false);
     }
@@ -63,9 +58,8 @@ bool changeStrip(UnitOfWork& work, const StripPtr& strip, Change change,
     if (retitled) {
         work.emitAfterCommit(&StripChanges::stripTitleChanged, strip->stripUUID());
     }
-    if (alsoPosted) {
-        work.postAfterCommit(latin(alsoPosted), strip,
-                             {{latin(kStripUUIDKey), strip->stripUUID()}});
+    if (alsoEmitted) {
+        work.emitAfterCommit(alsoEmitted, strip->stripUUID());
     }
     work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
     return true;
@@ -89,7 +83,7 @@ bool setStripMinutes(UnitOfWork& work, const StripPtr& strip, StripMinutesColumn
 bool setStripEighths(UnitOfWork& work, const StripPtr& strip, qint64 eighths) {
     return changeStrip(
         work, strip, [&](Strip& record) { return record.setStripEighths(eighths); },
-        TRStripEighthsChangedNotification);
+        &StripChanges::stripEighthsChanged);
 }
 
 bool setStripCharacterPrep(UnitOfWork& work, const StripCharacterPtr& character, qint64 prepMinutes,

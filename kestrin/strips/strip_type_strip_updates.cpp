@@ -14,7 +14,6 @@
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/department_group_role.h"
 #include "kestrin/records/participant.h"
@@ -25,8 +24,8 @@
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QHash>
@@ -88,11 +87,9 @@ qint64 updateStripsForDepartmentGroupUUID(Production& production,
         work.rollback();
         return -1;
     }
-    const QString changed = QLatin1String(TRStripTypeDepartmentSortOrderChangeNotification);
-    const RecordCache& cachedStrips = production.cache(Strip::tableDef());
+    StripChanges& announced = production.changes<StripChanges>();
     for (const QString& strip : strips) {
-        NotificationCenter::defaultCenter().post(changed, cachedStrips.find(strip).get(),
-                                                 {{QLatin1String(kStripUUIDKey), strip}});
+        Q_EMIT announced.stripTypeDepartmentSortOrderChange(strip);
     }
     return static_cast<qint64>(strips.size());
 }

@@ -10,18 +10,12 @@
 
 namespace kestrin {
 
-// Posted for a strip after its departments were renumbered from its type; userInfo[kStripUUIDKey]
-// (strip_notifications.h) holds its key, and the strip's cached record, when it has one, is the
-// sender.
-inline constexpr char TRStripTypeDepartmentSortOrderChangeNotification[] =
-    "TRStripTypeDepartmentSortOrderChangeNotification";
-
 // In one unit of work, for every live strip of the type in turn: its live departments in their
 // order take the order of the type's link of their department, or else the next value of a
 // counter that starts at the highest department order and runs on across strips. The orders that
-// change are written together (the cached departments take them); each strip's notification is
-// posted after commit. Gives the number of strips of the type, -1 when the write failed (nothing
-// is changed then).
+// change are written together (the cached departments take them); each strip's
+// stripTypeDepartmentSortOrderChange is emitted after commit. Gives the number of strips of the
+// type, -1 when the write failed (nothing is changed then).
 qint64 updateStripsForDepartmentGroupUUID(Production& production,
                                           const QString& departmentGroupUUID);
 

@@ -37,6 +37,13 @@ public:
             }));
     }
 
+    // A signal without arguments, listed by its label alone.
+    template <typename Events>
+    void follow(Events& events, void (Events::*signal)(), const QString& label) {
+        m_connections.push_back(
+            QObject::connect(&events, signal, [this, label] { m_order.append(label); }));
+    }
+
     const QStringList& order() const { return m_order; }
     // The posts alone, with their senders.
     const NotificationSpy& posts() const { return m_posts; }

@@ -19,7 +19,6 @@
 #include "kestrin/stripboards/strip_style_repository.h"
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCloseEvent>
@@ -233,8 +232,9 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripChanged, this,
                               [this](const QString& stripUUID) { stripChanged(stripUUID); }));
-    add(kestrin::TRStripAddedForSceneNotification,
-        [this](const kestrin::Notification&) { refreshLater(BoneyardLists::Change::Strips); });
+    m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                              &kestrin::StripChanges::stripAddedForScene, this,
+                              [this] { refreshLater(BoneyardLists::Change::Strips); }));
     m_connections.add(connect(&m_production.changes<kestrin::BannerChanges>(),
                               &kestrin::BannerChanges::bannerAdded, this,
                               [this] { refreshLater(BoneyardLists::Change::Banners); }));

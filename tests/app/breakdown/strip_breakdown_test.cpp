@@ -2,10 +2,9 @@
 // added, copied, removed and dragged, rows removed, and an element row edited.
 
 #include "app/breakdown/strip_breakdown.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/announcement_log.h"
 #include "support/files/breakdown_test_file.h"
 #include "support/notification_spy.h"
@@ -135,18 +134,19 @@ TEST_F(StripBreakdownTest, AddedDepartmentsFollowTheHighestOrderAndAreAnnounced)
     test::AnnouncementLog log;
     log.follow(file.production().changes<kestrin::StripChanges>(),
                &kestrin::StripChanges::stripChanged, QStringLiteral("stripChanged"));
+    log.follow(file.production().changes<kestrin::BreakdownChanges>(),
+               &kestrin::BreakdownChanges::stripDepartmentsChanged,
+               QStringLiteral("stripDepartmentsChanged"));
     const QString extra = file.addDepartment(QStringLiteral("Sound"), 4);
     ASSERT_TRUE(breakdown.addDepartments({props, wardrobe, extra}));
     QStringList posted;
-    qsizetype post = 0;
     for (const QString& entry : log.order()) {
         if (entry.startsWith(QStringLiteral("stripChanged "))) {
             posted.append(entry.endsWith(strip->stripUUID()) ? "strip" : "other strip");
-            continue;
-        }
-        const kestrin::Notification& n = log.posts().posts().at(post++);
-        if (n.name == kestrin::TRStripDepartmentsChangedNotification) {
-            posted.append(n.sender == nullptr ? "departments" : "departments of a strip");
+        } else if (entry.startsWith(QStringLiteral("stripDepartmentsChanged "))) {
+            posted.append(entry == QStringLiteral("stripDepartmentsChanged ")
+                              ? "departments"
+                              : "departments of a strip");
         }
     }
     EXPECT_EQ(sortOrders(), QStringList({"4", "5", "6", "7"}));

@@ -12,13 +12,13 @@
 #include "kestrin/crew/current_user.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
-#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_type_strip_updates.h"
 #include "support/app/row_clicks.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -87,7 +87,8 @@ TEST(StripTypesList, TitlesComparedExactlyAreListedInOrderAndMirroredByTitleIgno
     PickList list = f.list();
     EXPECT_EQ(titlesOf(list), QStringLiteral("Meal Travel"));
     EXPECT_FALSE(list.mayDrag());
-    test::NotificationSpy spy(kestrin::TRStripTypesListChangedNotification);
+    test::SignalRecorder spy(f.file.production().changes<kestrin::StripChanges>(),
+                             &kestrin::StripChanges::stripTypesListChanged);
     int row = -1;
     ASSERT_EQ(list.add(QStringLiteral("travel"), &row), PickList::SaveResult::Saved);
     EXPECT_EQ(spy.count(), 1);
@@ -206,7 +207,8 @@ TEST(StripTypesWindow, ANonOwnerRenamesAndSetsRolesButNeitherAddsNorDeletes) {
     roles->chkParticipant()->click();
     roles->roleBox(4)->click();
     shown.content()->sheet()->tfTitle()->setText(QStringLiteral("Meals"));
-    test::NotificationSpy spy(kestrin::TRStripTypeNameChangedNotification);
+    test::SignalRecorder spy(f.file.production().changes<kestrin::StripChanges>(),
+                             &kestrin::StripChanges::stripTypeNameChanged);
     shown.content()->sheet()->cmdSave()->click();
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(f.roles("meal"), QStringLiteral("4"));
@@ -304,7 +306,8 @@ TEST(StripTypeDepartmentsPane, UpdateStripsGivesLinkedDepartmentsTheTypesOrderAn
     StripTypesWindow shown(f);
     StripTypeDepartmentsPane* pane = selectType(shown, 1);
     ASSERT_TRUE(pane && pane->cmdUpdateStrips()->isVisible());
-    test::NotificationSpy spy(kestrin::TRStripTypeDepartmentSortOrderChangeNotification);
+    test::SignalRecorder spy(f.file.production().changes<kestrin::StripChanges>(),
+                             &kestrin::StripChanges::stripTypeDepartmentSortOrderChange);
     pane->cmdUpdateStrips()->click();
     // The counter starts above the highest department order (4) and runs on across strips.
     EXPECT_EQ(

@@ -13,6 +13,7 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/add_elements_sheet.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
@@ -22,8 +23,8 @@
 #include "support/app/document_windows.h"
 #include "support/app/shell_fixture.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,8 @@ TEST_F(SetEditor, ElementsOfAnotherDepartmentAreHiddenAndADeleteActsThroughItsQu
     EXPECT_FALSE(window.deleteElementButton()->isVisibleTo(&window));
     window.elementsList()->setCurrentRow(1);
     ASSERT_TRUE(window.deleteElementButton()->isVisibleTo(&window));
-    NotificationSpy spy(TRSceneLocationElementsChangedNotification);
+    SignalRecorder spy(f.production().changes<BreakdownChanges>(),
+                       &BreakdownChanges::sceneLocationElementsChanged);
     QTest::mouseClick(window.deleteElementButton(), Qt::LeftButton);
     ASSERT_TRUE(window.currentAlert());
     window.currentAlert()->alertPanelButtonClicked(2);
@@ -138,7 +140,7 @@ TEST_F(SetEditor, ElementsOfAnotherDepartmentAreHiddenAndADeleteActsThroughItsQu
                       "SceneLocationElementDepartmentUUID = ?",
                       {dolly}),
               1);
-    EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set});
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{set});
     EXPECT_TRUE(texts(window.elementsList()).isEmpty());
 }
 
@@ -256,7 +258,8 @@ TEST_F(SetWindowInDocument, AddOpensTheRegisteredSheetOnTheSetAndASaveListsTheNe
         saveScreenshot(sheet->window(), QStringLiteral("locations/set-add-element"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Set Element")));
 
-    NotificationSpy spy(TRSceneLocationElementsChangedNotification);
+    SignalRecorder spy(production->changes<BreakdownChanges>(),
+                       &BreakdownChanges::sceneLocationElementsChanged);
     QPushButton* save = nullptr;
     for (auto* button : sheet->findChildren<QPushButton*>()) {
         if (button->text() == QStringLiteral("Save")) {
@@ -267,7 +270,7 @@ TEST_F(SetWindowInDocument, AddOpensTheRegisteredSheetOnTheSetAndASaveListsTheNe
     QTest::mouseClick(save, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window.findChild<AddElementsSheet*>());
-    EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set->key()});
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{set->key()});
     // The file owner's row is kept by no department and names its creator.
     sqlite3_stmt* statement = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(production->database(),

@@ -6,9 +6,9 @@
 
 #include "kestrin/records/strip.h"
 #include "kestrin/scenes/scene_repository.h"
-#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/files/scenes_test_file.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,10 +110,10 @@ TEST_F(SceneDetailRulesTest, ScriptDayGoesToEveryStripWithANotificationEach) {
     RecordList<kestrin::Strip> strips{
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), "a"),
         kestrin::getRecordForUUID<kestrin::Strip>(data.production(), "b")};
-    test::NotificationSpy posted(kestrin::TRStripContinuityDayChangedNotification);
+    test::SignalRecorder posted(data.production().changes<kestrin::StripChanges>(),
+                                &kestrin::StripChanges::stripContinuityDayChanged);
     EXPECT_TRUE(changeScriptDay(data.production(), scene, QStringLiteral("D2"), strips));
     EXPECT_TRUE(changeScriptDay(data.production(), scene, QStringLiteral("D2"), strips));
-    posted.stop();
     EXPECT_EQ(posted.count(), 4);
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblStrip WHERE ContinuityDay = 'D2'"), 2);
 }

@@ -3,8 +3,7 @@
 // still following title changes, the kept frame; with a screenshot.
 
 #include "app/strip_editor/add_elements_sheet.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/records/element_script_part.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
@@ -84,8 +83,8 @@ TEST(AddElementsSheetTest, ARefusedSaveKeepsTheSheetOpenAndFollowingTitles) {
     ASSERT_GE(row, 0);
     const auto element = sheet->form().elements()[size_t(row)].element.element;
     element->setTitle(QStringLiteral("Lantern"));
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRElementTitleChangedNotification), element.get());
+    Q_EMIT file.production().changes<kestrin::BreakdownChanges>().elementTitleChanged(
+        element->elementUUID());
     auto* model = qobject_cast<QStandardItemModel*>(sheet->tvElements()->model());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->item(row)->text(), "Lantern");

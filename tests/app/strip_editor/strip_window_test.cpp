@@ -11,13 +11,12 @@
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/common/scene_script_view.h"
 #include "app/shell/application_defaults.h"
+#include "app/strip_editor/strip_window_events.h"
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/temporary_home.h"
 
 #include "kestrin/breakdown/scene_location_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/master_location.h"
@@ -27,13 +26,11 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/files/master_file.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/saved_location.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
 #include "support/signal_recorder.h"
 
@@ -104,18 +101,13 @@ TEST_F(StripWindowTest, TheEndsOfTheListShowNoStepAndACopyJoinsAfterTheShownStri
 
     window->setStripUUID(first->stripUUID());
     const auto copy = f.addStrip(QStringLiteral("12 pt2"));
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), first->stripUUID()},
-         {QString::fromLatin1(kestrin::kNewStripUUIDKey), copy->stripUUID()}});
+    auto& requests = f.production().changes<StripWindowEvents>();
+    Q_EMIT requests.stripCopiedFromStrip(first->stripUUID(), copy->stripUUID());
     EXPECT_EQ(window->stripUUID(), copy->stripUUID());
     EXPECT_EQ(window->stripsList().uuids(), (QStringList{first->stripUUID(), copy->stripUUID(),
                                                          second->stripUUID(), third->stripUUID()}));
     // A copy of another strip changes nothing.
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripCopiedFromStripNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kOriginalStripUUIDKey), third->stripUUID()},
-         {QString::fromLatin1(kestrin::kNewStripUUIDKey), QStringLiteral("x")}});
+    Q_EMIT requests.stripCopiedFromStrip(third->stripUUID(), QStringLiteral("x"));
     EXPECT_EQ(window->stripUUID(), copy->stripUUID());
 }
 
@@ -315,8 +307,7 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
         row.setTitle(QStringLiteral("AAA Second Unit"));
     });
     EXPECT_EQ(box->count(), listed);
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripTypesListChangedNotification));
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTypesListChanged();
     ASSERT_EQ(box->count(), listed + 1);
     EXPECT_EQ(box->itemText(0), QStringLiteral("AAA Second Unit"));
     EXPECT_EQ(box->currentText(), shown);
@@ -325,8 +316,7 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     // A retitled type shows its new title.
     added->setTitle(QStringLiteral("AAB Second Unit"));
     ASSERT_TRUE(added->save());
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRStripTypeNameChangedNotification), added.get());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTypeNameChanged(added->key());
     EXPECT_EQ(box->itemText(0), QStringLiteral("AAB Second Unit"));
     EXPECT_EQ(box->currentText(), shown);
 

@@ -8,6 +8,7 @@
 #include "app/common/edit_interceptor_view.h"
 #include "app/common/schedule_row_texts.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/drop_button.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboard/schedule_drag_session.h"
@@ -20,10 +21,8 @@
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/breakdown/location_writes.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/write_wait.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/strip_board.h"
@@ -33,7 +32,6 @@
 #include "kestrin/records/unit.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
@@ -644,10 +642,7 @@ TEST_F(ScheduleViewTest, AStripChosenElsewhereIsSelectedOnlyOnItsBoard) {
     fill(f.boardA);
     const auto view = openView();
     const auto post = [&](const QString& board) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripSelectedNotification), nullptr,
-            {{QString::fromLatin1(kestrin::kStripBoardStripKey),
-              QStringLiteral("%1|%2").arg(board, scene->stripUUID())}});
+        Q_EMIT f.production().changes<StripWindowEvents>().stripSelected(board, scene->stripUUID());
     };
     post(f.boardB);
     EXPECT_TRUE(view->tableView()->selectedRows().isEmpty());

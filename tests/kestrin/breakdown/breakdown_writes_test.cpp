@@ -5,8 +5,7 @@
 // Each is announced once after its commit; a write refused part-way leaves the file and the
 // records in memory as they were and announces nothing.
 
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/element_additions.h"
 #include "kestrin/breakdown/strip_breakdown_writes.h"
 #include "kestrin/core/unit_of_work.h"
@@ -14,15 +13,11 @@
 #include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_extra.h"
-#include "kestrin/scenes/scene_notifications.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_editor_notifications.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include "breakdown_fixture.h"
 #include "support/announcement_log.h"
 #include "support/files/refused_writes.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -43,11 +38,24 @@ bool run(BreakdownFixture& f, const std::function<bool(UnitOfWork&)>& operation)
     return true;
 }
 
-// What a unit announced, in order: its posts, and each strip change as "stripChanged <key>".
+// What a unit announced, in order: its posts, and each typed change by its name and key
+// ("stripChanged <key>").
 struct Announced : AnnouncementLog {
     explicit Announced(Production& production) {
-        follow(production.changes<StripChanges>(), &StripChanges::stripChanged,
-               QStringLiteral("stripChanged"));
+        auto& strips = production.changes<StripChanges>();
+        follow(strips, &StripChanges::stripChanged, QStringLiteral("stripChanged"));
+        follow(strips, &StripChanges::characterStripsChanged,
+               QStringLiteral("characterStripsChanged"));
+        follow(strips, &StripChanges::extrasRolesChanged, QStringLiteral("extrasRolesChanged"));
+        auto& breakdown = production.changes<BreakdownChanges>();
+        follow(breakdown, &BreakdownChanges::stripDepartmentsChanged,
+               QStringLiteral("stripDepartmentsChanged"));
+        follow(breakdown, &BreakdownChanges::elementTitleChanged,
+               QStringLiteral("elementTitleChanged"));
+        follow(breakdown, &BreakdownChanges::sceneLocationElementsChanged,
+               QStringLiteral("sceneLocationElementsChanged"));
+        follow(breakdown, &BreakdownChanges::stripCharacterElementsChanged,
+               QStringLiteral("stripCharacterElementsChanged"));
     }
 };
 
@@ -76,8 +84,7 @@ TEST(AddStripDepartmentsTest, SectionsFollowTheLastOrderAndAreAnnouncedOnceAfter
                        {strip->key(), f.props, f.wardrobe}),
               2);
     EXPECT_EQ(announced.order(),
-              (QStringList{stripChanged(strip),
-                           QString::fromLatin1(TRStripDepartmentsChangedNotification)}));
+              (QStringList{stripChanged(strip), QStringLiteral("stripDepartmentsChanged ")}));
 }
 
 TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
@@ -91,7 +98,8 @@ TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
     const QString sharedHat = f.book(strip->key(), f.props, hat);
     const QString elsewhere = f.book(other->key(), f.props, hat, anna);
     const auto row = getRecordForUUID<StripCharacter>(f.production(), onStrip);
-    NotificationSpy spy{TRCharacterStripsChangedNotification};
+    SignalRecorder spy(f.production().changes<StripChanges>(),
+                       &StripChanges::characterStripsChanged);
     SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
         return removeCharacterFromStrip(f.production(), strip, row, work);
@@ -100,9 +108,9 @@ TEST(RemoveCharacterFromStripTest, TheCharacterLeavesWithItsRowsOnlyThere) {
     EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", annasHat), 1);
     EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", sharedHat), 0);
     EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", elsewhere), 0);
-    EXPECT_EQ(spy.count(TRCharacterStripsChangedNotification), 1);
+    EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(changed.firstArguments(), std::vector<QString>{strip->key()});
-    EXPECT_EQ(spy.values(kCharacterUUIDKey).front(), anna);
+    EXPECT_EQ(spy.firstArguments().front(), anna);
 }
 
 TEST(CopyStripBreakdownTest, RowsTheTargetLacksAreCopiedIntoItsSections) {
@@ -164,7 +172,8 @@ TEST(AddElementsToBreakdownTest, AnExistingElementOfASetReachesItsStripsAnnounce
     request.departmentUUIDs = {f.props};
     request.notes = QStringLiteral("two");
     request.stamps = {f.production().currentUser()->participantUUID(), QString()};
-    NotificationSpy spy(TRSceneLocationElementsChangedNotification);
+    SignalRecorder spy(f.production().changes<BreakdownChanges>(),
+                       &BreakdownChanges::sceneLocationElementsChanged);
     ASSERT_TRUE(run(f, [&](UnitOfWork& work) {
         return addElementsToBreakdown(f.production(), request, work);
     }));
@@ -181,16 +190,16 @@ TEST(AddElementsToBreakdownTest, AnExistingElementOfASetReachesItsStripsAnnounce
               2);
     // Only the existing element's new row is announced.
     EXPECT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{set});
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{set});
 }
 
 // Creates the trigger, then runs the operation as a view does: it fails, and nothing is announced.
 void expectRefused(BreakdownFixture& f, const char* trigger,
                    const std::function<bool(UnitOfWork&)>& operation) {
     f.file().execute(trigger);
-    NotificationSpy spy(QString{});
+    Announced announced(f.production());
     EXPECT_FALSE(run(f, operation));
-    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(announced.order().isEmpty());
 }
 
 TEST(BreakdownWritesFailureTest, SectionsRefusedAtTheSecondLeaveNone) {
@@ -291,7 +300,6 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
         const char* refuse;  // a trigger on the operation's first write
         std::function<bool(UnitOfWork&)> operation;
         QStringList announced;
-        const void* sender;  // of the first post; none where a strip change (by key) comes first
         std::function<void(bool written)> expectFile;
     };
     const Case cases[] = {
@@ -301,8 +309,7 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
          [&](UnitOfWork& work) {
              return removeStripDepartment(f.production(), strip, section.front(), work);
          },
-         {stripChanged(strip), QString::fromLatin1(TRStripDepartmentsChangedNotification)},
-         nullptr,
+         {stripChanged(strip), "stripDepartmentsChanged " + strip->key()},
          [&](bool written) {
              EXPECT_EQ(f.deletedFlag("tblStripDepartment", props), written ? 1 : 0);
              EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", booked), written ? 1 : 0);
@@ -315,8 +322,7 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
          "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripExtra BEGIN "
          "SELECT RAISE(ABORT, 'refused'); END",
          [&](UnitOfWork& work) { return removeStripExtra(f.production(), strip, extra, work); },
-         {stripChanged(strip), QString::fromLatin1(TRExtrasRolesChangedNotification)},
-         nullptr,
+         {stripChanged(strip), QStringLiteral("extrasRolesChanged")},
          [&](bool written) {
              EXPECT_EQ(f.deletedFlag("tblStripExtra", extra->key()), written ? 1 : 0);
              EXPECT_EQ(extra->deletedFlag(), written ? 1 : 0);
@@ -327,8 +333,7 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
          [&](UnitOfWork& work) {
              return renameElement(f.production(), element.front(), QStringLiteral("Cap"), work);
          },
-         {QString::fromLatin1(TRElementTitleChangedNotification)},
-         element.front().get(),
+         {"elementTitleChanged " + hat},
          [&](bool written) {
              const QString title = written ? QStringLiteral("Cap") : QStringLiteral("Hat");
              EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElement WHERE Title = ?", {title}), 1);
@@ -350,9 +355,6 @@ TEST(SingleBreakdownWritesTest, WrittenAndAnnouncedAfterCommitOrRefusedWithNothi
             return written;
         }));
         EXPECT_EQ(announced.order(), c.announced);
-        if (c.sender) {
-            EXPECT_EQ(announced.posts().posts().front().sender, c.sender);
-        }
         c.expectFile(true);
     }
 }

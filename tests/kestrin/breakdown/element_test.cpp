@@ -10,10 +10,10 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 
 #include "breakdown_fixture.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/records/master_element.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -53,16 +53,20 @@ TEST(ElementDeletionTest, EverythingNamingTheElementGoesUnderOneGroupAndTheSetRo
     BreakdownFixture f;
     BookedLamp lamp(f);
     f.publish();
-    NotificationSpy spy(TRCharacterElementsChangedNotification, nullptr, [&](const Notification&) {
-        // Observers still find the element and its bookings.
-        EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
-        EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
-    });
-
-    EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
-    spy.stop();
-
-    QStringList posted = spy.values(kCharacterUUIDKey);
+    QStringList posted;
+    {
+        tarvo::test::SignalRecorder spy(
+            f.production().changes<BreakdownChanges>(), &BreakdownChanges::characterElementsChanged,
+            [&](const auto&) {
+                // Observers still find the element and its bookings.
+                EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
+                EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
+            });
+        EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
+        for (const QString& key : spy.firstArguments()) {
+            posted.append(key);
+        }
+    }
     posted.sort();
     QStringList characters{lamp.anna, lamp.bert};
     characters.sort();

@@ -5,14 +5,14 @@
 
 #include "kestrin/breakdown/location_from_master.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/files/refused_writes.h"
 #include "support/files/saved_location.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,7 +20,7 @@
 namespace kestrin {
 namespace {
 
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 class LocationFromMasterTest : public ::testing::Test {
 protected:
@@ -58,16 +58,18 @@ protected:
 
 TEST_F(LocationFromMasterTest, ACopyWithItsFileIsAnnouncedOnceAfterCommit) {
     bool afterCommit = true;
-    NotificationSpy spy(TRLocationChangedNotification, nullptr, [&](const Notification&) {
-        afterCommit = afterCommit && sqlite3_get_autocommit(file.database()) != 0 &&
-                      stored() == QStringLiteral("Acme/0+89504E47");
-    });
+    SignalRecorder spy(file.production().changes<BreakdownChanges>(),
+                       &BreakdownChanges::locationChanged, [&](const auto&) {
+                           afterCommit = afterCommit &&
+                                         sqlite3_get_autocommit(file.database()) != 0 &&
+                                         stored() == QStringLiteral("Acme/0+89504E47");
+                       });
     const auto location = copy();
     ASSERT_TRUE(location);
     EXPECT_EQ(location->locationOwnerUUID(), user->participantUUID());
     EXPECT_EQ(spy.count(), 1);
     EXPECT_TRUE(afterCommit);
-    EXPECT_EQ(spy.values(kLocationUUIDKey), QStringList{QStringLiteral("m1")});
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{QStringLiteral("m1")});
 
     // Deleted since: brought back as it was, its file not written again.
     file.execute("UPDATE tblLocation SET DeletedFlag = 1");
@@ -80,7 +82,8 @@ TEST_F(LocationFromMasterTest, ACopyWithItsFileIsAnnouncedOnceAfterCommit) {
 TEST_F(LocationFromMasterTest, TheHeldCopyIsUsedAsItIsAndAnnouncesNothing) {
     ASSERT_TRUE(copy());
     file.execute("UPDATE tblAttachment SET FileObject = x'00'");
-    NotificationSpy spy(TRLocationChangedNotification);
+    SignalRecorder spy(file.production().changes<BreakdownChanges>(),
+                       &BreakdownChanges::locationChanged);
     const auto again = copy();
     ASSERT_TRUE(again);
     EXPECT_EQ(again->locationUUID(), QStringLiteral("m1"));
@@ -95,7 +98,8 @@ TEST_F(LocationFromMasterTest, AWriteRefusedPartWayLeavesNoCopy) {
         "'refused'); END";
     tarvo::test::forEachRefusedWrite(file, trigger, [&] {
         const QString before = stored();
-        NotificationSpy spy(TRLocationChangedNotification);
+        SignalRecorder spy(file.production().changes<BreakdownChanges>(),
+                           &BreakdownChanges::locationChanged);
         EXPECT_FALSE(copy());
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(spy.count(), 0);

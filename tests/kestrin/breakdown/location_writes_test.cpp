@@ -4,14 +4,15 @@
 
 #include "kestrin/breakdown/location_writes.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/strips/location_record.h"
+#include "support/announcement_log.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -56,26 +57,36 @@ TEST(LocationWritesTest, AColumnIsStoredAndAnnouncedByItsKind) {
         RecordPtr record;
         const char* column;
         QVariant value;
-        const char* announced;  // null: nothing
+        QString announced;  // empty: nothing; a signal with the record's key
     } cases[] = {
-        {location, "LocationName", QStringLiteral("Office"), TRLocationChangedNotification},
-        {location, "MasterCountryUUID", QStringLiteral("c1"), TRLocationChangedNotification},
-        {location, "MondayFlag", 0, TRAvailabilityChangedNotification},
-        {location, "PermitRequiredFlag", 1, nullptr},
-        {saved, "LocationName", QStringLiteral("Barn"), TRMasterLocationChangedNotification},
-        {saved, "PermitRequiredFlag", 1, nullptr},
-        {saved, "MasterCountryUUID", QStringLiteral("c2"), TRMasterLocationChangedNotification},
-        {saved, "FridayFlag", 0, nullptr},
+        {location, "LocationName", QStringLiteral("Office"), "locationChanged " + location->key()},
+        {location, "MasterCountryUUID", QStringLiteral("c1"), "locationChanged " + location->key()},
+        {location, "MondayFlag", 0, QString::fromLatin1(TRAvailabilityChangedNotification)},
+        {location, "PermitRequiredFlag", 1, QString()},
+        {saved, "LocationName", QStringLiteral("Barn"), "masterLocationChanged " + saved->key()},
+        {saved, "PermitRequiredFlag", 1, QString()},
+        {saved, "MasterCountryUUID", QStringLiteral("c2"), "masterLocationChanged " + saved->key()},
+        {saved, "FridayFlag", 0, QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
-        NotificationSpy spy(QString{});
+        tarvo::test::AnnouncementLog log;
+        // Each file announces its own records' changes, and only those.
+        for (DatabaseObject* owner : {static_cast<DatabaseObject*>(&f.production()),
+                                      static_cast<DatabaseObject*>(&master.masterData())}) {
+            auto& changes = owner->changes<BreakdownChanges>();
+            log.follow(changes, &BreakdownChanges::locationChanged,
+                       owner == &f.production() ? QStringLiteral("locationChanged")
+                                                : QStringLiteral("masterData locationChanged"));
+            log.follow(changes, &BreakdownChanges::masterLocationChanged,
+                       owner == &f.production() ? QStringLiteral("production masterLocationChanged")
+                                                : QStringLiteral("masterLocationChanged"));
+        }
         ASSERT_TRUE(changeLocationColumn(c.record, c.column, c.value));
-        if (c.announced) {
-            ASSERT_EQ(spy.count(), 1);
-            EXPECT_EQ(spy.names().front(), QString::fromLatin1(c.announced));
+        if (!c.announced.isEmpty()) {
+            EXPECT_EQ(log.order(), QStringList{c.announced});
         } else {
-            EXPECT_EQ(spy.count(), 0);
+            EXPECT_TRUE(log.order().isEmpty());
         }
         const qint64 at = c.record->table().columnNumberForColumnName(std::string_view(c.column));
         const bool integer = c.value.typeId() == QMetaType::Int;
@@ -99,7 +110,8 @@ TEST(LocationWritesTest, AFailedWriteLeavesTheRecordAsStoredAndAnnouncesNothing)
     f.file().execute(
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblLocation BEGIN SELECT RAISE(ABORT, 'no'); END");
     LogCapture log;
-    NotificationSpy spy(TRLocationChangedNotification);
+    tarvo::test::SignalRecorder spy(f.production().changes<BreakdownChanges>(),
+                                    &BreakdownChanges::locationChanged);
     EXPECT_FALSE(changeLocationColumn(location, "LocationName", QStringLiteral("Office")));
     EXPECT_EQ(location->locationName(), QStringLiteral("Barn"));
     EXPECT_EQ(spy.count(), 0);

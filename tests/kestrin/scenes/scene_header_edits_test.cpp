@@ -5,10 +5,10 @@
 
 #include "kestrin/scenes/scene_header_edits.h"
 
-#include "kestrin/strips/strip_notifications.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/files/refused_writes.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,7 +16,7 @@
 namespace kestrin {
 namespace {
 
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
 // Scene 12 on strips a and b, its script day "D1".
@@ -62,10 +62,12 @@ protected:
 
 TEST_F(SceneHeaderEditsTest, TheScriptDayReachesEveryStripAnnouncedOnceEachAfterCommit) {
     bool afterCommit = true;
-    NotificationSpy spy(TRStripContinuityDayChangedNotification, nullptr, [&](const Notification&) {
-        afterCommit = afterCommit && sqlite3_get_autocommit(f.production().database()) != 0 &&
-                      stored() == QStringLiteral("D2/D2,D2");
-    });
+    SignalRecorder spy(f.production().changes<StripChanges>(),
+                       &StripChanges::stripContinuityDayChanged, [&](const auto&) {
+                           afterCommit = afterCommit &&
+                                         sqlite3_get_autocommit(f.production().database()) != 0 &&
+                                         stored() == QStringLiteral("D2/D2,D2");
+                       });
     ASSERT_TRUE(scriptDay(QStringLiteral("D2")));
     EXPECT_EQ(spy.count(), 2);
     EXPECT_TRUE(afterCommit);
@@ -79,7 +81,8 @@ TEST_F(SceneHeaderEditsTest, AWriteRefusedPartWayLeavesFileAndMemoryAsTheyWere) 
         "BEGIN SELECT RAISE(ABORT, 'refused'); END";
     tarvo::test::forEachRefusedWrite(f.file(), trigger, [&] {
         const QString before = stored();
-        NotificationSpy spy(TRStripContinuityDayChangedNotification);
+        SignalRecorder spy(f.production().changes<StripChanges>(),
+                           &StripChanges::stripContinuityDayChanged);
         EXPECT_FALSE(scriptDay(QStringLiteral("D9")));
         EXPECT_EQ(stored(), before);
         EXPECT_EQ(held(), before);

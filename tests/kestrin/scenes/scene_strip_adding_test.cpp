@@ -12,11 +12,9 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/files/refused_writes.h"
 #include "support/files/script_rows.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +25,6 @@
 namespace kestrin {
 namespace {
 
-using tarvo::test::NotificationSpy;
 using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
@@ -93,17 +90,19 @@ protected:
 
 TEST_F(SceneStripAddingTest, ASecondMainStripMakesTheFirstPartOneAndIsAnnouncedOnceAfterCommit) {
     bool afterCommit = true;
-    NotificationSpy added(TRStripAddedForSceneNotification, nullptr, [&](const Notification&) {
-        afterCommit =
-            afterCommit && sqlite3_get_autocommit(f.production().database()) != 0 &&
-            f.count("SELECT COUNT(*) FROM tblStripScene WHERE SceneUUID = ?", {sceneUUID}) == 2;
-    });
+    SignalRecorder added(
+        f.production().changes<StripChanges>(), &StripChanges::stripAddedForScene,
+        [&](const auto&) {
+            afterCommit =
+                afterCommit && sqlite3_get_autocommit(f.production().database()) != 0 &&
+                f.count("SELECT COUNT(*) FROM tblStripScene WHERE SceneUUID = ?", {sceneUUID}) == 2;
+        });
     SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     const auto link = add();
     ASSERT_TRUE(link);
     EXPECT_EQ(added.count(), 1);
     EXPECT_TRUE(afterCommit);
-    EXPECT_EQ(added.values(kSceneUUIDKey), QStringList{sceneUUID});
+    EXPECT_EQ(added.firstArguments(), std::vector<QString>{sceneUUID});
     EXPECT_EQ(changed.countOf(first->stripUUID()), 1);
     EXPECT_EQ(first->title(), QStringLiteral("12 pt1"));
     EXPECT_EQ(link->sceneSortOrder(), 2);
@@ -145,7 +144,8 @@ TEST_F(SceneStripAddingTest, AWriteRefusedPartWayChangesNothingInFileOrMemory) {
         range->setRangeLength(3);
         part->scriptPartSelections().push_back(range);
         values.isPartial = true;
-        NotificationSpy spy(TRStripAddedForSceneNotification);
+        SignalRecorder spy(f.production().changes<StripChanges>(),
+                           &StripChanges::stripAddedForScene);
         SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
         EXPECT_FALSE(add({part}));
         EXPECT_EQ(strips(), before);

@@ -4,11 +4,10 @@
 
 #include "kestrin/scenes/set_rename.h"
 
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/scenes/scene_notifications.h"
+#include "kestrin/scenes/scene_changes.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +46,8 @@ TEST(SetRenameTest, ATitleIsStoredInCapitalsUnlessAnotherLiveSetHasIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        NotificationSpy spy(TRSceneLocationChangedNotification);
+        tarvo::test::SignalRecorder spy(f.production().changes<SceneChanges>(),
+                                        &SceneChanges::sceneLocationChanged);
         EXPECT_EQ(renameSceneLocation(f.production(), set, QString::fromLatin1(c.typed)), c.answer);
         EXPECT_EQ(f.file().queryText("SELECT Title FROM tblSceneLocation WHERE "
                                      "SceneLocationUUID = ?",
@@ -55,7 +55,7 @@ TEST(SetRenameTest, ATitleIsStoredInCapitalsUnlessAnotherLiveSetHasIt) {
                   QString::fromLatin1(c.stored));
         EXPECT_EQ(set->title(), QString::fromLatin1(c.stored));
         if (c.answer == SetRename::Renamed) {
-            EXPECT_EQ(spy.values(kSceneLocationUUIDKey), QStringList{shown});
+            EXPECT_EQ(spy.firstArguments(), std::vector<QString>{shown});
         } else {
             EXPECT_EQ(spy.count(), 0);
         }

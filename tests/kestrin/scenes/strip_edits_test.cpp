@@ -16,10 +16,8 @@
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +26,6 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::LogCapture;
-using tarvo::test::NotificationSpy;
 using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
@@ -56,18 +53,18 @@ TEST(StripEditorWrites, AddingASceneNumbersPartsAndRenamesTheOtherStrip) {
     const auto other = f.addStrip(QStringLiteral("12"));
     f.linkScene(other->stripUUID(), scene12, 1);
 
-    NotificationSpy spy(TRStripAddedForSceneNotification);
+    SignalRecorder spy(f.production().changes<StripChanges>(), &StripChanges::stripAddedForScene);
     SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     SignalRecorder titles(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged);
     UnitOfWork work(f.production());
     ASSERT_TRUE(addScenesToStrip(f.production(), strip, scenesOf(f.production(), {scene12}), work));
-    EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(titles.count(), 0);
     ASSERT_TRUE(work.commit());
     // Each once, after commit: the renamed strip and this one changed, one scene gained a strip.
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(spy.count(TRStripAddedForSceneNotification), 1);
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{scene12});
     EXPECT_EQ(titles.firstArguments(), std::vector<QString>{strip->stripUUID()});
     EXPECT_EQ(strip->title(), QStringLiteral("10, 12 pt2"));
     EXPECT_EQ(
@@ -116,7 +113,7 @@ TEST(StripEditorWrites, AFailedInsertChangesNoRow) {
     f.file().execute(trigger.constData());
     const qint64 linksBefore = f.file().queryInteger("SELECT COUNT(*) FROM tblStripScene");
     LogCapture log;
-    NotificationSpy spy(TRStripAddedForSceneNotification);
+    SignalRecorder spy(f.production().changes<StripChanges>(), &StripChanges::stripAddedForScene);
     SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     SignalRecorder titles(f.production().changes<StripChanges>(), &StripChanges::stripTitleChanged);
     EXPECT_FALSE(inOneUnit(f.production(), [&](UnitOfWork& work) {
@@ -134,7 +131,7 @@ TEST(StripEditorWrites, AFailedInsertChangesNoRow) {
     EXPECT_EQ(strip->title(), QStringLiteral("10"));
     EXPECT_EQ(getRecordForUUID<Strip>(f.production(), other->stripUUID())->title(),
               QStringLiteral("12"));
-    EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(titles.count(), 0);
     EXPECT_TRUE(log.lines().join(u'\n').contains(QStringLiteral("Error: refused")));
@@ -294,12 +291,13 @@ TEST(StripEditorWrites, CrewIsBookedAndLetGoTogetherOrNotAtAll) {
             "WHERE StripDepartmentUUID = ? AND DeletedFlag = 0",
             {section});
     };
-    NotificationSpy spy({TRStripParticipantsChangedNotification});
+    SignalRecorder spy(f.production().changes<StripChanges>(),
+                       &StripChanges::stripParticipantsChanged);
     ASSERT_TRUE(inOneUnit(f.production(), [&](UnitOfWork& work) {
         return bookStripCrew(f.production(), strip, f.boardA, section, {first, second}, work);
     }));
     EXPECT_EQ(booked(), 2);
-    EXPECT_EQ(spy.count(TRStripParticipantsChangedNotification), 1);
+    EXPECT_EQ(spy.count(), 1);
 
     RecordList<StripBoardStripDepartmentParticipant> bookings;
     retainStripBoardStripDepartmentParticipantsForStripDepartmentUUIDForStripBoardUUID(
@@ -323,7 +321,7 @@ TEST(StripEditorWrites, CrewIsBookedAndLetGoTogetherOrNotAtAll) {
     for (const auto& booking : bookings) {
         EXPECT_EQ(booking->deletedFlag(), 0);
     }
-    EXPECT_EQ(spy.count(TRStripParticipantsChangedNotification), 1);
+    EXPECT_EQ(spy.count(), 1);
     releaseRecords(f.production(), bookings, false);
 }
 

@@ -5,10 +5,10 @@
 #include "kestrin/stripboards/cover_set_writes.h"
 
 #include "kestrin/calendar/cover_set_strip_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +44,21 @@ TEST_F(CoverSetWritesTest, StripsGoInOnceAfterEveryRowAndAnEmptiedDayIsAnnounced
     RecordList<StripBoardDayCoverSetStrip> listed;
     retainStripBoardDayCoverSetStripsForStripBoardDayUUID(f.production(), listed, day);
     const auto stripBoardDay = getRecordForUUID<StripBoardDay>(f.production(), day);
-    tarvo::test::NotificationSpy spy({TRAllCoverSetsDeletedNotification});
+    tarvo::test::SignalRecorder spy(f.production().changes<StripBoardChanges>(),
+                                    &StripBoardChanges::allCoverSetsDeleted);
     {
         UnitOfWork work(f.production());
         ASSERT_TRUE(deleteCoverSetStrips(f.production(), stripBoardDay, {listed.front()}, work));
         ASSERT_TRUE(work.commit());
     }
-    EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(spy.count(), 0);
     {
         UnitOfWork work(f.production());
         ASSERT_TRUE(deleteCoverSetStrips(f.production(), stripBoardDay, {listed.back()}, work));
-        EXPECT_TRUE(spy.names().isEmpty());
+        EXPECT_EQ(spy.count(), 0);
         ASSERT_TRUE(work.commit());
     }
-    EXPECT_EQ(spy.names().size(), 1);
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{day});
     EXPECT_EQ(rows(), 0);
     releaseRecords(f.production(), listed, false);
 

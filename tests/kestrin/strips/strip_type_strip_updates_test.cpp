@@ -12,11 +12,11 @@
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_department.h"
+#include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_department_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "support/files/production_file.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -121,7 +121,8 @@ TEST(StripTypeStripUpdates, HeldDepartmentsTakeTheirNewOrdersAndEachStripIsAnnou
     const auto grip = retainRecordForUUID<StripDepartment>(production, QStringLiteral("s1-grip"));
     const auto strip = retainRecordForUUID<Strip>(production, QStringLiteral("s1"));
     ASSERT_TRUE(grip && strip);
-    tarvo::test::NotificationSpy spy(TRStripTypeDepartmentSortOrderChangeNotification);
+    tarvo::test::SignalRecorder spy(production.changes<StripChanges>(),
+                                    &StripChanges::stripTypeDepartmentSortOrderChange);
 
     ASSERT_EQ(updateStripsForDepartmentGroupUUID(production, QStringLiteral("travel")), 4);
     EXPECT_EQ(grip->sortOrder(), 9);
@@ -139,15 +140,9 @@ TEST(StripTypeStripUpdates, HeldDepartmentsTakeTheirNewOrdersAndEachStripIsAnnou
             EXPECT_EQ(section, grip);
         }
     }
-    // One for each strip of the type, changed or not, named by its key; the held strip sends its
-    // own.
+    // One for each strip of the type, changed or not, named by its key, the held strip's too.
     ASSERT_EQ(spy.count(), 4);
-    QStringList named;
-    for (const Notification& heard : spy.posts()) {
-        named.append(heard.userInfo.value(QLatin1String(kStripUUIDKey)).toString());
-        EXPECT_EQ(heard.sender == strip.get(), named.constLast() == QLatin1String("s1"));
-    }
-    EXPECT_EQ(named, (QStringList{"s2", "s1", "s3", "s4"}));
+    EXPECT_EQ(spy.firstArguments(), (std::vector<QString>{"s2", "s1", "s3", "s4"}));
 }
 
 TEST(StripTypeStripUpdates, ARefusedWriteChangesNoStripNoHeldRecordAndAnnouncesNothing) {
@@ -160,7 +155,8 @@ TEST(StripTypeStripUpdates, ARefusedWriteChangesNoStripNoHeldRecordAndAnnouncesN
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripDepartment WHEN NEW.StripDepartmentUUID "
         "= 's2-hair' BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const QString before = sections(file);
-    tarvo::test::NotificationSpy spy(TRStripTypeDepartmentSortOrderChangeNotification);
+    tarvo::test::SignalRecorder spy(production.changes<StripChanges>(),
+                                    &StripChanges::stripTypeDepartmentSortOrderChange);
 
     EXPECT_EQ(updateStripsForDepartmentGroupUUID(production, QStringLiteral("travel")), -1);
     EXPECT_EQ(sections(file), before);

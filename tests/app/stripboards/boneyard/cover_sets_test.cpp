@@ -4,17 +4,17 @@
 // that department's role, and the strip window is titled after the day (screenshot).
 
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
@@ -90,7 +90,8 @@ TEST_F(CoverSetsTest, DropsInsideOrRightAfterTheDraggedBlockAreRefused) {
 
 TEST_F(CoverSetsTest, OnlyTheLastRemovalAnnouncesTheDay) {
     auto sheet = open();
-    test::NotificationSpy posts(kestrin::TRAllCoverSetsDeletedNotification);
+    test::SignalRecorder posts(f.production().changes<kestrin::StripBoardChanges>(),
+                               &kestrin::StripBoardChanges::allCoverSetsDeleted);
     QListView* view = sheet->tableView();
     view->selectionModel()->select(sheet->model()->index(0), QItemSelectionModel::Select);
     view->selectionModel()->select(sheet->model()->index(1), QItemSelectionModel::Select);
@@ -104,7 +105,7 @@ TEST_F(CoverSetsTest, OnlyTheLastRemovalAnnouncesTheDay) {
     sheet->alert()->alertPanelButtonClicked(1);
     EXPECT_EQ(sheet->list().count(), 0);
     EXPECT_EQ(posts.count(), 1);
-    EXPECT_EQ(posts.values(kestrin::kStripBoardDayUUIDKey), QStringList{dayUUID});
+    EXPECT_EQ(posts.firstArguments(), std::vector<QString>{dayUUID});
 }
 
 TEST_F(CoverSetsTest, ADepartmentStripIsLetGoForAFileOwnerWithoutItsRole) {
