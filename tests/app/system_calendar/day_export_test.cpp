@@ -1,14 +1,18 @@
 // A shoot day's placements written to the iCalendar store and read back from its files by a
-// second store: titles, times and locations as the placements give them.
+// second store: titles, times and locations as the placements give them, and views of strips told
+// on the main thread's next turn.
 
 #include "app/system_calendar/ics_event_store.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/strips/strip_calendar_events.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/files/strips_fixture.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 namespace tarvo {
 namespace {
@@ -33,6 +37,8 @@ TEST(DayExportTest, AnExportedDaysEventsReadBackWithTheirTitlesTimesAndLocations
         f.place(untimed->key(), day, 3)};
 
     int saved = 0;
+    test::SignalRecorder refreshed(f.production().changes<StripChanges>(),
+                                   &StripChanges::refreshStrips);
     for (const QString& key : placements) {
         const auto placement = getRecordForUUID<StripBoardDayStrip>(f.production(), key);
         createEventOnCalendarForJustStripBoardDayStrip(f.production(), store, std::nullopt,
@@ -43,6 +49,10 @@ TEST(DayExportTest, AnExportedDaysEventsReadBackWithTheirTitlesTimesAndLocations
                                                        });
     }
     ASSERT_EQ(saved, 3);
+    // Queued to the main thread, as for an answer on the store's own thread: one for each event.
+    EXPECT_EQ(refreshed.count(), 0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(refreshed.count(), 3);
 
     const IcsEventStore reader(temp.filePath(QStringLiteral("Calendars")));
     auto eventOf = [&](const QString& placement) {
