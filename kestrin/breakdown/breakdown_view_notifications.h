@@ -1,6 +1,6 @@
 // Names of the notifications about a strip's departments and about elements that the breakdown
 // views post or follow: departments of a strip added, removed or reordered, an element retitled,
-// a department retitled, and elements booked for a set's strips.
+// and elements booked for a set's strips.
 
 #pragma once
 
@@ -11,10 +11,6 @@ inline constexpr char TRStripDepartmentsChangedNotification[] =
     "tarvoStripDepartmentsChangedNotification";
 // An element's title changed; sender the Element.
 inline constexpr char TRElementTitleChangedNotification[] = "tarvoElementTitleChangedNotification";
-// A department's title changed; userInfo[kDepartmentUUIDKey] holds its key.
-inline constexpr char TRDepartmentNameChangedNotification[] =
-    "tarvoDepartmentNameChangedNotification";
-inline constexpr char kDepartmentUUIDKey[] = "departmentUUID";
 // Elements were booked on strips of a set; userInfo[kSceneLocationUUIDKey] holds the set's key.
 inline constexpr char TRSceneLocationElementsChangedNotification[] =
     "tarvoSceneLocationElementsChangedNotification";
