@@ -22,7 +22,7 @@ Q_SIGNALS:
     void reportPickupsChanged();
     // "tarvoOnSiteItemsChangedNotification": the on-site items changed.
     void onSiteItemsChanged();
-    // "TRTransportationTypesChangedNotification": the transportation types changed.
+    // The transportation types changed.
     void transportationTypesChanged();
     // "tarvoBumpsChangedNotification": the bumps changed.
     void bumpsChanged();
