@@ -14,10 +14,10 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_changes.h"
@@ -123,8 +123,7 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
         }
     };
     auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name : {kestrin::TRDepartmentNameChangedNotification,
-                             kestrin::TRProductionStripColorsChangedNotification,
+    for (const char* name : {kestrin::TRProductionStripColorsChangedNotification,
                              kestrin::TRProductionNonSceneColorChangedNotification}) {
         center.addObserver(
             QString::fromLatin1(name), nullptr,
@@ -132,6 +131,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     }
     connect(&m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripChanged,
             this, stripsChanged);
+    connect(&m_production.changes<kestrin::DepartmentChanges>(),
+            &kestrin::DepartmentChanges::departmentNameChanged, this, stripsChanged);
     resize(900, 560);
     configureButtons();
 }

@@ -10,8 +10,8 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/strip_rights.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_character_repository.h"
@@ -174,10 +174,8 @@ void StripBreakdownPaneWidget::observeTitles() {
         Kind kind;
     };
     auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const Title title :
-         {Title{kestrin::TRExtraTypeChangedNotification, kestrin::kExtraTypeUUIDKey, Kind::Extra},
-          Title{kestrin::TRDepartmentNameChangedNotification, kestrin::kDepartmentUUIDKey,
-                Kind::Department}}) {
+    for (const Title title : {Title{kestrin::TRExtraTypeChangedNotification,
+                                    kestrin::kExtraTypeUUIDKey, Kind::Extra}}) {
         center.addObserver(
             QString::fromLatin1(title.notification), nullptr,
             [this, title](const kestrin::Notification& notification) {
@@ -195,6 +193,14 @@ void StripBreakdownPaneWidget::observeTitles() {
             },
             this);
     }
+    m_changes.add(connect(&m_host.production().changes<kestrin::DepartmentChanges>(),
+                          &kestrin::DepartmentChanges::departmentNameChanged, this,
+                          [this](const QString& departmentUUID) {
+                              redrawRows([&](const StripBreakdownRow& row) {
+                                  return row.kind == Kind::Department && row.stripDepartment &&
+                                         row.stripDepartment->departmentUUID() == departmentUUID;
+                              });
+                          }));
 }
 
 void StripBreakdownPaneWidget::redrawRows(

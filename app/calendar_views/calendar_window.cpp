@@ -3,6 +3,7 @@
 #include "app/calendar_views/blocked_date_form.h"
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
+#include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/tr.h"
 #include "app/calendar_views/working_days_period_sheet.h"
@@ -13,10 +14,10 @@
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/crew/crew_changes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -279,56 +280,44 @@ CalendarWindow::~CalendarWindow() {
 }
 
 void CalendarWindow::observe() {
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    const auto unitOf = [](const Notification& notification) {
-        return notification.userInfo.value(QString::fromLatin1(kUnitUUIDKey)).toString();
-    };
-    m_observers.push_back(center.addObserver(QString::fromLatin1(TRUnitAddedNotification), nullptr,
-                                             [this, unitOf](const Notification& notification) {
-                                                 m_editor.unitAdded(unitOf(notification));
-                                                 reloadUnits();
-                                             }));
-    m_observers.push_back(center.addObserver(QString::fromLatin1(TRUnitDeletedNotification),
-                                             nullptr,
-                                             [this, unitOf](const Notification& notification) {
-                                                 m_editor.unitDeleted(unitOf(notification));
-                                                 reloadUnits();
-                                                 showSettings();
-                                             }));
-    m_observers.push_back(center.addObserver(QString::fromLatin1(TRUnitTitleChangedNotification),
-                                             nullptr, [this](const Notification&) {
-                                                 m_editor.unitTitleChanged();
-                                                 reloadUnits();
-                                             }));
+    auto& crew = m_production.changes<CrewChanges>();
+    m_changes.add(connect(&crew, &CrewChanges::unitAdded, this, [this](const QString& unitUUID) {
+        m_editor.unitAdded(unitUUID);
+        reloadUnits();
+    }));
+    m_changes.add(connect(&crew, &CrewChanges::unitDeleted, this, [this](const QString& unitUUID) {
+        m_editor.unitDeleted(unitUUID);
+        reloadUnits();
+        showSettings();
+    }));
+    m_changes.add(connect(&crew, &CrewChanges::unitTitleChanged, this, [this] {
+        m_editor.unitTitleChanged();
+        reloadUnits();
+    }));
     // The stripboard window's requests are answered only while the user may act on them.
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(TROpenCalenderToPhaseNotification), nullptr,
-        [this](const Notification& notification) {
-            if (m_editor.rights().answersOpenToPhase) {
-                const int row = m_editor.rowOfPhaseUUID(
-                    notification.userInfo.value(QString::fromLatin1(kPhaseUUIDKey)).toString());
-                if (row >= 0) {
-                    m_tvPhases->selectRow(row);
-                }
-            }
-        }));
-    m_observers.push_back(
-        center.addObserver(QString::fromLatin1(TROpenCalendarForUnitNotification), nullptr,
-                           [this, unitOf](const Notification& notification) {
-                               if (m_editor.rights().answersOpenForUnit) {
-                                   const int index = m_editor.indexOfUnitUUID(unitOf(notification));
-                                   if (index >= 0) {
-                                       m_cmbUnit->setCurrentIndex(index);
-                                   }
-                               }
-                           }));
+    auto& requests = m_production.changes<CalendarRequests>();
+    m_changes.add(connect(&requests, &CalendarRequests::openCalendarToPhase, this,
+                          [this](const QString& phaseUUID) {
+                              if (m_editor.rights().answersOpenToPhase) {
+                                  const int row = m_editor.rowOfPhaseUUID(phaseUUID);
+                                  if (row >= 0) {
+                                      m_tvPhases->selectRow(row);
+                                  }
+                              }
+                          }));
+    m_changes.add(connect(&requests, &CalendarRequests::openCalendarForUnit, this,
+                          [this](const QString& unitUUID) {
+                              if (m_editor.rights().answersOpenForUnit) {
+                                  const int index = m_editor.indexOfUnitUUID(unitUUID);
+                                  if (index >= 0) {
+                                      m_cmbUnit->setCurrentIndex(index);
+                                  }
+                              }
+                          }));
 }
 
 void CalendarWindow::stopObserving() {
-    for (const auto token : m_observers) {
-        NotificationCenter::defaultCenter().removeObserver(token);
-    }
-    m_observers.clear();
+    m_changes.clear();
 }
 
 void CalendarWindow::closeEvent(QCloseEvent* event) {

@@ -8,12 +8,11 @@
 #include "app/calendar_views/calendar_editor.h"
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -119,7 +118,7 @@ private:
     QPushButton* m_cmdDeleteBlockedDay = nullptr;
     QPointer<Popover> m_popover;
     bool m_skipIt = false;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -10,7 +10,6 @@
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/document.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
 
 #include <QCheckBox>

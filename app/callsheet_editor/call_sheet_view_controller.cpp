@@ -25,7 +25,7 @@
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
-#include "kestrin/callsheet/call_sheet_notifications.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
@@ -73,16 +73,14 @@ CallSheetViewController::CallSheetViewController(kestrin::Production& production
     : QWidget(parent), m_production(production), m_document(document), m_state(production) {
     m_versionsModel = std::make_unique<CallSheetVersionsModel>(m_state.callSheets());
     buildView();
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QLatin1String(kestrin::TRCallSheetDayCopiedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            const kestrin::StripBoardDayPtr day = m_state.day();
-            if (day && notification.userInfo.value(QLatin1String(kestrin::kCallSheetDayUUIDKey))
-                               .toString() == day->stripBoardDayUUID()) {
-                reloadShownDay();
-            }
-        },
-        this);
+    connect(&production.changes<kestrin::CallSheetChanges>(),
+            &kestrin::CallSheetChanges::callSheetDayCopied, this,
+            [this](const QString& stripBoardDayUUID) {
+                const kestrin::StripBoardDayPtr day = m_state.day();
+                if (day && stripBoardDayUUID == day->stripBoardDayUUID()) {
+                    reloadShownDay();
+                }
+            });
     followDayTimes();
 }
 

@@ -6,9 +6,8 @@
 #include "app/notes_views/entity_notes_editing.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/callsheet/call_sheet_attachment_writes.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
-#include "kestrin/callsheet/call_sheet_notifications.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -26,7 +25,7 @@ CallSheetAttachmentsViewController::CallSheetAttachmentsViewController(QWidget* 
 }
 
 CallSheetAttachmentsViewController::~CallSheetAttachmentsViewController() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
     cleanHouse();
     // The shared pane asks this pane's rules: it goes while they still stand.
     delete m_pane;
@@ -50,16 +49,14 @@ void CallSheetAttachmentsViewController::setCallSheetViewController(CallSheetPan
     m_pane->setRules(std::move(rules));
     // Another window's change to the day's links reads the list again; the pane's own writes
     // read it once they are done.
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRCallSheetAttachmentsChangedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            if (!m_writing && !dayUUID().isEmpty() &&
-                notification.userInfo.value(QLatin1String(kestrin::kCallSheetDayUUIDKey))
-                        .toString() == dayUUID()) {
-                m_pane->refreshAttachments();
-            }
-        },
-        this);
+    m_changes.add(connect(&production->changes<kestrin::CallSheetChanges>(),
+                          &kestrin::CallSheetChanges::callSheetAttachmentsChanged, this,
+                          [this](const QString& stripBoardDayUUID) {
+                              if (!m_writing && !dayUUID().isEmpty() &&
+                                  stripBoardDayUUID == dayUUID()) {
+                                  m_pane->refreshAttachments();
+                              }
+                          }));
 }
 
 void CallSheetAttachmentsViewController::setStripBoardDay(

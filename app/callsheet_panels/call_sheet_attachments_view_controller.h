@@ -10,6 +10,7 @@
 
 #include "app/callsheet_panels/call_sheet_pane.h"
 #include "app/notes_views/linked_attachments.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/call_sheet_attachment.h"
 
@@ -58,6 +59,7 @@ private:
     void releaseLinks();
 
     EntityNotesEditing* m_pane = nullptr;
+    kestrin::ChangeConnections m_changes;
     kestrin::RecordList<kestrin::CallSheetAttachment> m_links;  // one use each
     bool m_writing = false;  // the pane's own write runs: its announcement is not followed
 };

@@ -15,6 +15,7 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/scheduled_additional_crew_repository.h"
 #include "kestrin/crew/scheduled_crew_deletion.h"
+#include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 #include "kestrin/daily_schedule/scheduled_actor_notifications.h"
@@ -103,6 +104,7 @@ CallSheetParticipantsViewController::CallSheetParticipantsViewController(QWidget
 
 CallSheetParticipantsViewController::~CallSheetParticipantsViewController() {
     kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
     m_alert.dismiss();
     if (m_popover) {
         m_popover->close();
@@ -140,17 +142,14 @@ void CallSheetParticipantsViewController::setStripBoardDay(
             },
             this);
         // A deleted note or transport line of these rows: the rows come from the file again.
-        kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(kestrin::TRCrewPaneRowDeletedNotification), nullptr,
-            [this](const kestrin::Notification& notification) {
-                const QString key =
-                    notification.userInfo.value(QLatin1String(kestrin::kCrewPaneDeletedUUIDKey))
-                        .toString();
-                if (m_rows && m_rows->rowOfNoteOrTransportation(key) >= 0) {
-                    refreshParticipants();
-                }
-            },
-            this);
+        m_changes.add(connect(&production->changes<kestrin::CrewCallChanges>(),
+                              &kestrin::CrewCallChanges::crewPaneRowDeleted, this,
+                              [this](const QString& deletedUUID) {
+                                  if (m_rows &&
+                                      m_rows->rowOfNoteOrTransportation(deletedUUID) >= 0) {
+                                      refreshParticipants();
+                                  }
+                              }));
         connect(m_model.get(), &CrewRowsModel::writeRefused, this, [this] {
             tellEditRefused();
             refreshParticipants();

@@ -10,6 +10,7 @@
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
+#include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/participant.h"
 
@@ -85,13 +86,13 @@ CrewRowsModel::CrewRowsModel(kestrin::Production& production, CrewRows& rows, QO
     m_colorCodes.retainAll();
     kestrin::sortRowsBySortOrder(m_colorCodes.list());
     m_colorCodeList.setRecords(&m_colorCodes.list());
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRCrewCallsStoredNotification), nullptr,
-        [this](const kestrin::Notification& notification) { callsStored(notification); }, this);
+    m_changes.add(connect(&production.changes<kestrin::CrewCallChanges>(),
+                          &kestrin::CrewCallChanges::crewCallsStored, this,
+                          &CrewRowsModel::callsStored));
 }
 
 CrewRowsModel::~CrewRowsModel() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
 }
 
 void CrewRowsModel::reload(const kestrin::StripBoardDayPtr& day) {
@@ -145,18 +146,11 @@ const CrewCallDisplay* CrewRowsModel::display(int row) const {
     return &*m_displays[static_cast<size_t>(row)];
 }
 
-void CrewRowsModel::callsStored(const kestrin::Notification& notification) {
-    if (!m_day ||
-        notification.userInfo.value(QLatin1String(kestrin::kCrewCallDayUUIDKey)).toString() !=
-            m_day->stripBoardDayUUID()) {
+void CrewRowsModel::callsStored(const QString& dayUUID, const QStringList& calls,
+                                const QStringList& lines, const QStringList& departments) {
+    if (!m_day || dayUUID != m_day->stripBoardDayUUID()) {
         return;
     }
-    const auto keys = [&](const char* name) {
-        return notification.userInfo.value(QLatin1String(name)).toStringList();
-    };
-    const QStringList calls = keys(kestrin::kCrewCallScheduledParticipantUUIDsKey);
-    const QStringList lines = keys(kestrin::kCrewCallAdditionalCrewUUIDsKey);
-    const QStringList departments = keys(kestrin::kCrewCallScheduledDepartmentUUIDsKey);
     // The day's calls as the window stored them last.
     m_chain.emplace(*m_production, *kestrin::loadRecord<kestrin::StripBoardDay>(
                                        *m_production, m_day->stripBoardDayUUID()));

@@ -13,10 +13,10 @@
 #include "app/callsheet_panels/crew_rows.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
 #include "app/common/pick_list_model.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/daily_schedule/crew_call_chain.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/crew_times_worked.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
 
 #include <QAbstractTableModel>
@@ -134,7 +134,8 @@ private:
     QString departmentTitle(const CrewRow& row) const;
     kestrin::CrewCallKey keyOf(const CrewRow& row) const;
     void resolve(int row);
-    void callsStored(const kestrin::Notification& notification);
+    void callsStored(const QString& dayUUID, const QStringList& calls, const QStringList& lines,
+                     const QStringList& departments);
     bool finish(kestrin::CrewCallEdit result);
     bool moveNote(const QString& noteUUID, int dropRow);
 
@@ -149,6 +150,7 @@ private:
     kestrin::RetainedRecords<kestrin::CallSheetCrewColorCode> m_colorCodes;
     PickListModel<kestrin::CallSheetCrewColorCode> m_colorCodeList;
     TransportationRowEdits m_transportation;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

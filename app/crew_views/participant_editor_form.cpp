@@ -12,7 +12,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
@@ -23,7 +23,6 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/participant_repository.h"
 #include "kestrin/notes/attachment_record.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -430,10 +429,14 @@ void ParticipantEditorForm::removalConfirmed() {
 }
 
 void ParticipantEditorForm::postNameChanged() const {
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRParticipantNameChangedNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kParticipantUUIDKey),
-          m_participant ? m_participant->participantUUID() : QString()}});
+    // A saved participant's change is told on the production when one is open, as its rows are.
+    kestrin::DatabaseObject* owner = m_production
+                                         ? static_cast<kestrin::DatabaseObject*>(m_production)
+                                         : static_cast<kestrin::DatabaseObject*>(m_masterData);
+    if (owner) {
+        Q_EMIT owner->changes<kestrin::CrewChanges>().participantNameChanged(
+            m_participant ? m_participant->participantUUID() : QString());
+    }
 }
 
 EditorClick ParticipantEditorForm::methodClicked(qint64 method) {
@@ -450,13 +453,16 @@ void ParticipantEditorForm::sidesSizeClicked(qint64 sidesSize) {
 }
 
 void ParticipantEditorForm::postPhotoChanged() const {
-    const QVariantMap info =
-        m_participant ? QVariantMap{{QString::fromLatin1(kestrin::kParticipantUUIDKey),
-                                     m_participant->participantUUID()}}
-                      : QVariantMap{{QString::fromLatin1(kestrin::kMasterParticipantUUIDKey),
-                                     m_master ? m_master->masterParticipantUUID() : QString()}};
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRParticipantPhotoChangedNotification), nullptr, info);
+    // A production participant's photo is told on the production, a saved one's on the master
+    // database.
+    kestrin::DatabaseObject* owner = m_participant || !m_masterData
+                                         ? static_cast<kestrin::DatabaseObject*>(m_production)
+                                         : static_cast<kestrin::DatabaseObject*>(m_masterData);
+    if (owner) {
+        Q_EMIT owner->changes<kestrin::CrewChanges>().participantPhotoChanged(
+            m_participant ? m_participant->participantUUID() : QString(),
+            m_participant || !m_master ? QString() : m_master->masterParticipantUUID());
+    }
 }
 
 bool ParticipantEditorForm::dropPhoto(const QByteArray& imageData) {

@@ -13,14 +13,13 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_lookups.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/person_sharing_writes.h"
 #include "kestrin/crew/unit_participant_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
@@ -65,12 +64,6 @@ bool accountReplyFits(const CrewServiceReply& reply, const QString& account) {
            !account.isEmpty() && reply.fields.at(1).compare(account, Qt::CaseInsensitive) == 0;
 }
 
-void postContactDataChanged(const QString& uuid) {
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRContactDataChangedNotification), nullptr,
-        {{key(kestrin::kParticipantUUIDKey), uuid}});
-}
-
 // The failure of a run whose reply could not be kept in the file.
 QString notSavedFailure() {
     return Tr::tr("The participant could not be saved.");
@@ -109,7 +102,9 @@ bool applyAccountReply(R& record, const QString& key, const CrewServiceReply& re
     if (!kestrin::applyAccountContactFields(record, reply.fields)) {
         return false;
     }
-    postContactDataChanged(key);
+    if (kestrin::DatabaseObject* owner = record.owner()) {
+        Q_EMIT owner->changes<kestrin::CrewChanges>().contactDataChanged(key);
+    }
     return true;
 }
 

@@ -3,7 +3,9 @@
 
 #include "app/crew_views/participants_list_model.h"
 
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/core/master_data.h"
+#include "kestrin/core/production.h"
+#include "kestrin/crew/crew_changes.h"
 
 #include <QFont>
 
@@ -13,29 +15,28 @@ ParticipantsListModel::ParticipantsListModel(ParticipantsList& list, QObject* pa
     : QAbstractListModel(parent), m_list(list) {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
     // A photo or contact data replaced elsewhere: the person's rows are read again.
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name : {kestrin::TRParticipantPhotoChangedNotification,
-                             kestrin::TRContactDataChangedNotification}) {
-        m_observers.push_back(center.addObserver(
-            QString::fromLatin1(name), nullptr,
-            [this](const kestrin::Notification& notification) {
-                const QVariantMap& info = notification.userInfo;
-                const QString key =
-                    info.value(QString::fromLatin1(kestrin::kParticipantUUIDKey)).toString();
-                participantChanged(
-                    key.isEmpty()
-                        ? info.value(QString::fromLatin1(kestrin::kMasterParticipantUUIDKey))
-                              .toString()
-                        : key);
-            },
-            this));
+    // A saved participant's change is told on the master database, a production one's on the
+    // production.
+    for (kestrin::DatabaseObject* owner :
+         {static_cast<kestrin::DatabaseObject*>(m_list.production()),
+          static_cast<kestrin::DatabaseObject*>(m_list.masterData())}) {
+        if (!owner) {
+            continue;
+        }
+        auto& crew = owner->changes<kestrin::CrewChanges>();
+        m_changes.add(
+            connect(&crew, &kestrin::CrewChanges::participantPhotoChanged, this,
+                    [this](const QString& participantUUID, const QString& masterParticipantUUID) {
+                        participantChanged(participantUUID.isEmpty() ? masterParticipantUUID
+                                                                     : participantUUID);
+                    }));
+        m_changes.add(connect(&crew, &kestrin::CrewChanges::contactDataChanged, this,
+                              [this](const QString& uuid) { participantChanged(uuid); }));
     }
 }
 
 ParticipantsListModel::~ParticipantsListModel() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
 }
 
 void ParticipantsListModel::participantChanged(const QString& participantUUID) {

@@ -7,11 +7,10 @@
 #include "app/common/drag_payload.h"
 #include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participants_list.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QAbstractListModel>
 #include <map>
-#include <vector>
 
 namespace tarvo {
 
@@ -53,7 +52,7 @@ private:
     ParticipantsList& m_list;
     // The rows' texts as first drawn (the photo is read once), until the rows change.
     mutable std::map<int, ParticipantRowTexts> m_texts;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
     // The drag belongs to the view's session, not to the rows.
     mutable DragPayload m_drag;
 };

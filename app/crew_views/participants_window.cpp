@@ -15,10 +15,9 @@
 #include "app/shell/login_window_interface.h"
 #include "app/shell/window_registry.h"
 #include "kestrin/core/production.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -132,29 +131,32 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
             [this] { updateButtons(); });
     // A person added elsewhere joins the rows; the selected person joining or leaving a unit
     // changes whether they may be deleted.
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    center.addObserver(
-        QString::fromLatin1(kestrin::TRParticipantAddedNotification), nullptr,
-        [this](const kestrin::Notification&) { refresh(); }, this);
-    center.addObserver(
-        QString::fromLatin1(kestrin::TRUnitParticipantAddedRemovedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            const int row = selectedRow();
-            const kestrin::ParticipantPtr selected =
-                row >= 0 ? m_list.rows()[static_cast<size_t>(row)].participant : nullptr;
-            if (selected &&
-                selected->participantUUID() ==
-                    notification.userInfo.value(QString::fromLatin1(kestrin::kParticipantUUIDKey))
-                        .toString()) {
-                updateButtons();
-            }
-        },
-        this);
+    observe();
     refresh();
 }
 
 ParticipantsWindow::~ParticipantsWindow() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
+}
+
+void ParticipantsWindow::observe() {
+    kestrin::Production* production = m_list.production();
+    if (!production) {
+        return;
+    }
+    auto& crew = production->changes<kestrin::CrewChanges>();
+    m_changes.add(
+        connect(&crew, &kestrin::CrewChanges::participantAdded, this, [this] { refresh(); }));
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::unitParticipantAddedRemoved, this,
+                          [this](const QString& participantUUID) {
+                              const int row = selectedRow();
+                              const kestrin::ParticipantPtr selected =
+                                  row >= 0 ? m_list.rows()[static_cast<size_t>(row)].participant
+                                           : nullptr;
+                              if (selected && selected->participantUUID() == participantUUID) {
+                                  updateButtons();
+                              }
+                          }));
 }
 
 QPushButton* ParticipantsWindow::buttonAt(Anchor anchor) const {
@@ -396,7 +398,7 @@ void ParticipantsWindow::deleteAnswered(AlertAnswer button) {
 }
 
 void ParticipantsWindow::closeEvent(QCloseEvent* event) {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
     m_model->cleanHouse();
     QWidget::closeEvent(event);
 }

@@ -12,6 +12,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 
@@ -123,6 +124,8 @@ private:
     void deleteAnswered(AlertAnswer button);
     void updateButtons();
     QPushButton* buttonAt(Anchor anchor) const;
+    // Follows the crew changes of the production list's file.
+    void observe();
 
     ParticipantsList m_list;
     ParticipantsListModel* m_model = nullptr;
@@ -140,6 +143,7 @@ private:
     ApplicationServices* m_services = nullptr;
     std::function<void(const NotificationRequest&)> m_sendNotification;
     std::unique_ptr<ParticipantSharingFlows> m_flows;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -24,9 +24,9 @@ struct SelectedCrewWrites {
 };
 
 // Writes the picked entries of `entries`, in order. `notifiedUnitUUID` names the unit the crew
-// notifications are posted for (the unit selected in the units window); they are posted once the
-// writes are kept: TRUnitParticipantChangedNotification once when strip rows were made, and one
-// TRUnitParticipantAddedRemovedNotification per person added.
+// changes are announced for (the unit selected in the units window); they are announced once the
+// writes are kept: unitParticipantChanged once when strip rows were made, and one
+// unitParticipantAddedRemoved per person added.
 SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
                                          kestrin::MasterData* masterData,
                                          const std::vector<SelectParticipantForUnitPtr>& entries,

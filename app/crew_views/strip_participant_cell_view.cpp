@@ -4,7 +4,7 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/department_participant_title.h"
@@ -85,10 +85,7 @@ StripParticipantCellView::~StripParticipantCellView() {
 }
 
 void StripParticipantCellView::stopObserving() {
-    if (m_observer != 0) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(m_observer);
-        m_observer = 0;
-    }
+    m_changes.clear();
 }
 
 void StripParticipantCellView::setStripBoardStripDepartmentParticipant(
@@ -99,9 +96,8 @@ void StripParticipantCellView::setStripBoardStripDepartmentParticipant(
     m_row = std::move(row);
     stopObserving();
     // Any participant's new name may be this row's.
-    m_observer = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRParticipantNameChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { fill(); }, this);
+    m_changes.add(connect(&m_production.changes<kestrin::CrewChanges>(),
+                          &kestrin::CrewChanges::participantNameChanged, this, [this] { fill(); }));
     fill();
 }
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
@@ -77,7 +77,7 @@ private:
     kestrin::StripDepartmentPtr m_section;
     kestrin::StripBoardStripDepartmentParticipantPtr m_row;
     StripParticipantCellDelegate* m_delegate = nullptr;
-    kestrin::NotificationCenter::ObserverToken m_observer = 0;
+    kestrin::ChangeConnections m_changes;
     QLabel* m_lblNameTitle = nullptr;
     QLabel* m_lblEmail = nullptr;
     QLabel* m_lblPhone = nullptr;

@@ -5,7 +5,6 @@
 #include "app/crew_views/editor_dates.h"
 #include "app/crew_views/sharing_box.h"
 #include "app/shell/application_defaults.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/date_display_texts.h"
@@ -14,7 +13,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/department_participant_title_record.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/crew/department_repository.h"
@@ -22,7 +21,6 @@
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department.h"
@@ -54,10 +52,6 @@ RoleBox boxOfRoleType(qint64 type) {
         }
     }
     return RoleBox::Participant;
-}
-
-void post(const char* name, const QVariantMap& info = {}) {
-    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), nullptr, info);
 }
 
 }  // namespace
@@ -274,14 +268,11 @@ void UnitMemberEditorForm::writeRefused() const {
 }
 
 void UnitMemberEditorForm::postChanged(bool nameChanged) const {
-    post(
-        kestrin::TRParticipantChangedNotification,
-        {{QString::fromLatin1(kestrin::kParticipantUUIDKey), m_participant->participantUUID()},
-         {QString::fromLatin1(kestrin::kUnitParticipantUUIDKey), m_member->unitParticipantUUID()}});
+    auto& crew = m_production.changes<kestrin::CrewChanges>();
+    Q_EMIT crew.participantChanged(m_participant->participantUUID(),
+                                   m_member->unitParticipantUUID());
     if (nameChanged) {
-        post(kestrin::TRParticipantNameChangedNotification,
-             {{QString::fromLatin1(kestrin::kParticipantUUIDKey),
-               m_participant->participantUUID()}});
+        Q_EMIT crew.participantNameChanged(m_participant->participantUUID());
     }
 }
 
@@ -342,7 +333,7 @@ void UnitMemberEditorForm::selectDepartment(int index) {
         work.rollback();
         writeRefused();
     }
-    post(kestrin::TRParticipantDepartmentChangedNotification);
+    Q_EMIT m_production.changes<kestrin::CrewChanges>().participantDepartmentChanged();
 }
 
 void UnitMemberEditorForm::selectTitle(int index) {
@@ -353,8 +344,8 @@ void UnitMemberEditorForm::selectTitle(int index) {
     const QString title = m_titles[static_cast<size_t>(index)]->departmentParticipantTitleUUID();
     editMembership(
         [&](kestrin::UnitParticipant& member) { member.setDepartmentParticipantTitleUUID(title); });
-    post(kestrin::TRParticipantNameChangedNotification,
-         {{QString::fromLatin1(kestrin::kParticipantUUIDKey), m_participant->participantUUID()}});
+    Q_EMIT m_production.changes<kestrin::CrewChanges>().participantNameChanged(
+        m_participant->participantUUID());
 }
 
 void UnitMemberEditorForm::setHireDate(const std::optional<QDate>& date) {
@@ -458,11 +449,11 @@ bool UnitMemberEditorForm::save(bool addToMaster) {
                         "Error: the saved copy of the crew member was not written");
                 }
             }
-            post(kestrin::TRParticipantAddedNotification);
+            Q_EMIT m_production.changes<kestrin::CrewChanges>().participantAdded();
         }
         for (int i = 0; i < m_stripRowsChanged; ++i) {
-            post(kestrin::TRUnitParticipantChangedNotification,
-                 {{QString::fromLatin1(kestrin::kUnitUUIDKey), m_member->unitUUID()}});
+            Q_EMIT m_production.changes<kestrin::CrewChanges>().unitParticipantChanged(
+                m_member->unitUUID());
         }
     }
     release();

@@ -2,7 +2,6 @@
 
 #include "app/crew_views/crew_rights.h"
 #include "app/crew_views/tr.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -12,7 +11,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/department_repository.h"
 #include "kestrin/crew/participant_edits.h"
 #include "kestrin/crew/participant_record.h"
@@ -21,7 +20,6 @@
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/crew/unit_role_table.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/records/unit_participant_role.h"
@@ -38,11 +36,6 @@ namespace tarvo {
 namespace {
 
 using crew_views::Tr;
-
-void post(const char* name, const char* key, const QString& value) {
-    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(name), nullptr,
-                                                      {{QString::fromLatin1(key), value}});
-}
 
 }  // namespace
 
@@ -170,7 +163,7 @@ kestrin::UnitPtr UnitsEditor::deleteSelectedUnit() {
     kestrin::releaseRecords(m_production, m_members, false);
     m_members.clear();
     m_rows.clear();
-    post(kestrin::TRUnitDeletedNotification, kestrin::kUnitUUIDKey, unit->unitUUID());
+    Q_EMIT m_production.changes<kestrin::CrewChanges>().unitDeleted(unit->unitUUID());
     return unit;
 }
 
@@ -380,10 +373,9 @@ int UnitsEditor::removeMembersOfRows(QList<int> rows) {
         if (kestrin::deleteUnitParticipantWithUUID(m_production, member->unitParticipantUUID())) {
             ++removed;
         }
-        post(kestrin::TRUnitParticipantChangedNotification, kestrin::kUnitUUIDKey,
-             unit->unitUUID());
-        post(kestrin::TRUnitParticipantAddedRemovedNotification, kestrin::kParticipantUUIDKey,
-             member->participantUUID());
+        auto& crew = m_production.changes<kestrin::CrewChanges>();
+        Q_EMIT crew.unitParticipantChanged(unit->unitUUID());
+        Q_EMIT crew.unitParticipantAddedRemoved(member->participantUUID());
     }
     refreshParticipants();
     return removed;

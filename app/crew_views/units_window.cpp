@@ -13,8 +13,7 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/read_snapshot.h"
-#include "kestrin/crew/crew_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/unit.h"
 
 #include <QCheckBox>
@@ -207,18 +206,14 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         selectUnit(m_editor.selectedUnitIndex());
     });
     // Crew changed in an editor or another window: redraw, or rebuild after a department change.
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    center.addObserver(
-        QString::fromLatin1(kestrin::TRParticipantChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { m_crewView->viewport()->update(); }, this);
-    center.addObserver(
-        QString::fromLatin1(kestrin::TRParticipantDepartmentChangedNotification), nullptr,
-        [this](const kestrin::Notification&) {
-            if (m_editor.selectedUnit()) {
-                refreshCrew();
-            }
-        },
-        this);
+    auto& crew = m_editor.production().changes<kestrin::CrewChanges>();
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::participantChanged, this,
+                          [this] { m_crewView->viewport()->update(); }));
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::participantDepartmentChanged, this, [this] {
+        if (m_editor.selectedUnit()) {
+            refreshCrew();
+        }
+    }));
     m_crewBox->setVisible(false);
     updateNotifyAllButton();
     // The first unit is selected when the window opens; its selection builds the crew rows.
@@ -232,7 +227,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
 UnitsWindow::~UnitsWindow() = default;
 
 void UnitsWindow::closeEvent(QCloseEvent* event) {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
     if (m_popover) {
         m_popover->close();
     }

@@ -11,6 +11,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/routed_window.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -147,6 +148,7 @@ private:
     QPushButton* m_cmdNotifyUnits = nullptr;
     QPushButton* m_cmdNotifyUnit = nullptr;
     QPushButton* m_cmdNotifyCrew = nullptr;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 
 #include "kestrin/daily_schedule/bump_repository.h"
 #include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 namespace tarvo {
 
@@ -54,7 +55,7 @@ ListEditorKind bumpsKind() {
     };
     ListEditorKind kind = recordListKind<kestrin::Bump, kestrin::MasterBump>(
         QStringLiteral("bumps"), std::move(rules), std::move(texts),
-        QLatin1String(TRBumpsChangedNotification),
+        &kestrin::TypeListChanges::bumpsChanged,
         {QString::fromLatin1(kBumpTypeColumn), QString::fromLatin1(kBumpAmountColumn)});
     kind.newPayload = {{QString::fromLatin1(kBumpTypeColumn), kestrin::kBumpMultiplier},
                        {QString::fromLatin1(kBumpAmountColumn), 0.0}};

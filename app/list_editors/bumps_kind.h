@@ -6,9 +6,6 @@
 
 namespace tarvo {
 
-// Posted (object none) after a production edit of the bumps list.
-inline constexpr char TRBumpsChangedNotification[] = "tarvoBumpsChangedNotification";
-
 // The payload's columns.
 inline constexpr char kBumpTypeColumn[] = "BumpType";
 inline constexpr char kBumpAmountColumn[] = "BumpAmount";

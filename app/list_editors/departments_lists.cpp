@@ -2,9 +2,9 @@
 
 #include "app/list_editors/departments_lists.h"
 
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/crew/department_deletion.h"
 #include "kestrin/crew/department_lookups.h"
-#include "kestrin/crew/department_notifications.h"
 #include "kestrin/crew/department_participant_title_repository.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
@@ -45,7 +45,7 @@ PickListRules titleRules() {
 // strip-type links along.
 template <class R>
 std::unique_ptr<ListEntries> departmentEntries(
-    kestrin::DatabaseObject& owner, const QString& ownerKey, const QString& notification,
+    kestrin::DatabaseObject& owner, const QString& ownerKey, const kestrin::ListChange& changed,
     std::function<bool(const QString& key)> remove,
     const std::shared_ptr<const DepartmentsListState>& state) {
     RecordListScope<R> scope;
@@ -57,7 +57,7 @@ std::unique_ptr<ListEntries> departmentEntries(
     scope.remove = [remove](const std::shared_ptr<R>& department) {
         return remove(department->key());
     };
-    return std::make_unique<RecordListEntries<R>>(owner, ownerKey, kDepartmentColumns, notification,
+    return std::make_unique<RecordListEntries<R>>(owner, ownerKey, kDepartmentColumns, changed,
                                                   std::move(scope));
 }
 
@@ -83,7 +83,7 @@ PickList makeDepartmentsList(kestrin::Production* production, kestrin::MasterDat
     }
     std::unique_ptr<ListEntries> entries = departmentEntries<kestrin::Department>(
         *production, production->productionUUID(),
-        QLatin1String(kestrin::TRDepartmentsListChangedNotification),
+        &kestrin::DepartmentChanges::departmentsListChanged,
         [production](const QString& key) {
             return kestrin::deleteDepartmentUUID(*production, key);
         },

@@ -10,12 +10,10 @@
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/first_selected_row.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/department_master_twins.h"
-#include "kestrin/crew/department_notifications.h"
 #include "kestrin/crew/master_department_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/master_department.h"
@@ -61,12 +59,6 @@ QListView* newDraggableList(QWidget* parent) {
     table->setDropIndicatorShown(true);
     table->setItemDelegate(new TitleRowDelegate(table));
     return table;
-}
-
-void postForDepartment(const char* name, const QString& departmentUUID) {
-    kestrin::NotificationCenter::defaultCenter().post(
-        QLatin1String(name), nullptr,
-        {{QLatin1String(kestrin::kDepartmentUUIDKey), departmentUUID}});
 }
 
 }  // namespace
@@ -369,11 +361,12 @@ void DepartmentsViewController::addEditDepartmentViewWantsToSave(
                                                                                      column, key)) {
             qCWarning(lcTarvo) << "Error: the other departments keep back column" << column;
         }
+        auto& departments = m_production->changes<kestrin::DepartmentChanges>();
         if (titleChanged) {
-            postForDepartment(kestrin::TRDepartmentNameChangedNotification, key);
+            Q_EMIT departments.departmentNameChanged(key);
         }
         if (markersChanged) {
-            postForDepartment(kestrin::TRDepartmentMarkerChangedNotification, key);
+            Q_EMIT departments.departmentMarkerChanged(key);
         }
     }
     if (adding) {

@@ -114,21 +114,20 @@ PickList makePickList(const ListEditorKind& kind, kestrin::Production* productio
                       bool managingMaster);
 
 // The entries of the production class R and the master class M, the production's announced
-// with `changedNotification`.
+// with `changed`.
 // M is void for a list of the production only.
 template <class R, class M>
 ListEditorKind recordListKind(QString name, PickListRules rules, ListEditorTexts texts,
-                              QString changedNotification = QString(),
+                              kestrin::ListChange changed = {},
                               QStringList payloadColumns = QStringList()) {
     ListEditorKind kind;
     kind.name = std::move(name);
     kind.rules = std::move(rules);
     kind.texts = std::move(texts);
     kind.payloadColumns = payloadColumns;
-    kind.productionEntries = [changedNotification,
-                              payloadColumns](kestrin::Production& production) {
+    kind.productionEntries = [changed, payloadColumns](kestrin::Production& production) {
         return std::unique_ptr<ListEntries>(std::make_unique<RecordListEntries<R>>(
-            production, production.productionUUID(), payloadColumns, changedNotification));
+            production, production.productionUUID(), payloadColumns, changed));
     };
     if constexpr (!std::is_void_v<M>) {
         kind.masterEntries = [payloadColumns](kestrin::MasterData& masterData,

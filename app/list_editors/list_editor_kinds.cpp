@@ -23,7 +23,7 @@
 #include "kestrin/records/transportation_type.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/type_lists/pick_list_use.h"
-#include "kestrin/type_lists/type_list_notifications.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 namespace tarvo {
 
@@ -76,7 +76,7 @@ ListEditorKind dayNightsKind() {
     rules.inUse = &kestrin::dayNightInUseForDayNightUUID;
     return recordListKind<kestrin::DayNight, kestrin::MasterDayNight>(
         QStringLiteral("dayNights"), std::move(rules), std::move(texts),
-        QLatin1String(kestrin::TRDayNightsChangedNotification));
+        &kestrin::TypeListChanges::dayNightsChanged);
 }
 
 ListEditorKind shotLooksKind() {
@@ -107,7 +107,7 @@ ListEditorKind reportPickupsKind() {
     rules.inUse = &kestrin::reportPickupTypeInUseForReportPickupUUID;
     return recordListKind<kestrin::ReportPickup, kestrin::MasterReportPickup>(
         QStringLiteral("reportPickUpTypes"), std::move(rules), std::move(texts),
-        QLatin1String(TRReportPickupsChangedNotification));
+        &kestrin::TypeListChanges::reportPickupsChanged);
 }
 
 ListEditorKind onSiteItemsKind() {
@@ -124,7 +124,7 @@ ListEditorKind onSiteItemsKind() {
     rules.inUse = &kestrin::onSiteItemsInUseForOnSiteItemUUID;
     return recordListKind<kestrin::OnSiteItem, kestrin::MasterOnSiteItem>(
         QStringLiteral("onSiteItems"), std::move(rules), std::move(texts),
-        QLatin1String(TROnSiteItemsChangedNotification));
+        &kestrin::TypeListChanges::onSiteItemsChanged);
 }
 
 ListEditorKind transportationTypesKind() {
@@ -142,7 +142,7 @@ ListEditorKind transportationTypesKind() {
     rules.inUse = &kestrin::transportationInUseForOTransportationTypeUUID;
     return recordListKind<kestrin::TransportationType, kestrin::MasterTransportationType>(
         QStringLiteral("transportationTypes"), std::move(rules), std::move(texts),
-        QLatin1String(TRTransportationTypesChangedNotification));
+        &kestrin::TypeListChanges::transportationTypesChanged);
 }
 
 ListEditorKind sceneLocationsKind() {

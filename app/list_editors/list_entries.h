@@ -12,7 +12,6 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QString>
 #include <QStringList>
@@ -89,18 +88,18 @@ struct RecordListScope {
 
 // The entries of the record class R (a Title and a SortOrder; a production class with a
 // ProductionUUID, a master class with a TarvoSystemUserUUID, or neither for the entries of one
-// record), with the payload columns named. `changedNotification` is posted after each committed
-// edit (the production lists'; the master lists announce nothing).
+// record), with the payload columns named. `changed` is announced after each committed edit (the
+// production lists'; the master lists announce nothing).
 template <class R>
 class RecordListEntries final : public ListEntries {
 public:
     RecordListEntries(kestrin::DatabaseObject& owner, QString ownerKey, QStringList payloadColumns,
-                      QString changedNotification = QString(),
+                      kestrin::ListChange changed = {},
                       RecordListScope<R> scope = RecordListScope<R>())
         : m_owner(&owner),
           m_ownerKey(std::move(ownerKey)),
           m_payloadColumns(std::move(payloadColumns)),
-          m_notification(std::move(changedNotification)),
+          m_changed(std::move(changed)),
           m_scope(std::move(scope)) {}
     ~RecordListEntries() override { cleanHouse(); }
 
@@ -168,7 +167,7 @@ public:
         if (!key.isEmpty()) {
             entry->setKey(key);
         }
-        if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_notification)) {
+        if (!kestrin::insertListEntry(*m_owner, entry, key.isEmpty(), m_changed)) {
             return QString();
         }
         m_list.push_back(entry);
@@ -186,7 +185,7 @@ public:
                 }
             }
         }
-        if (!entry || !kestrin::insertListEntry(*m_owner, entry, true, m_notification, highest)) {
+        if (!entry || !kestrin::insertListEntry(*m_owner, entry, true, m_changed, highest)) {
             return QString();
         }
         m_list.push_back(entry);
@@ -210,7 +209,7 @@ public:
                 entry.setTitle(title);
                 setPayload(entry, payload);
             },
-            m_notification, alongside);
+            m_changed, alongside);
         sortInListOrder();
         return edited;
     }
@@ -225,10 +224,8 @@ public:
             if ((inUse && inUse()) || !m_scope.remove(entry)) {
                 return false;
             }
-            if (!m_notification.isEmpty()) {
-                kestrin::NotificationCenter::defaultCenter().post(m_notification, nullptr, {});
-            }
-        } else if (!kestrin::deleteListEntry(entry, inUse, m_notification)) {
+            m_changed.announceNow(*m_owner);
+        } else if (!kestrin::deleteListEntry(entry, inUse, m_changed)) {
             return false;
         }
         kestrin::releaseRecords(*m_owner, kestrin::RecordList<R>{entry}, true);
@@ -242,7 +239,7 @@ public:
             return false;
         } else {
             applyRowMoves(m_list, moves);
-            if (!kestrin::reorderListEntries(*m_owner, m_list, m_notification)) {
+            if (!kestrin::reorderListEntries(*m_owner, m_list, m_changed)) {
                 sortInListOrder();
                 return false;
             }
@@ -262,7 +259,7 @@ public:
     }
     bool renameKey(const QString& key, const QString& title) override {
         const auto entry = kestrin::getRecordForUUID<R>(*m_owner, key);
-        return entry && kestrin::renameListEntry(entry, title, m_notification);
+        return entry && kestrin::renameListEntry(entry, title, m_changed);
     }
     bool removeKey(const QString& key) override {
         const int row = rowOfKey(key);
@@ -273,7 +270,7 @@ public:
         if (entry && m_scope.remove) {
             return m_scope.remove(entry);
         }
-        return entry && kestrin::deleteListEntry<R>(entry, nullptr, m_notification);
+        return entry && kestrin::deleteListEntry<R>(entry, nullptr, m_changed);
     }
 
 private:
@@ -324,7 +321,7 @@ private:
     kestrin::DatabaseObject* m_owner;
     QString m_ownerKey;
     QStringList m_payloadColumns;
-    QString m_notification;
+    kestrin::ListChange m_changed;
     EditHook m_editHook;
     RecordListScope<R> m_scope;
     kestrin::RecordList<R> m_list;

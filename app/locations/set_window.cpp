@@ -12,6 +12,8 @@
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
+#include "kestrin/crew/department_changes.h"
+#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/scene_record.h"
@@ -96,17 +98,14 @@ SetWindow::SetWindow(kestrin::Production& production, Document* document, QWidge
             &SetWindow::configureForCurrentUser);
     connect(m_strips, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openStrip(m_strips->row(item)); });
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(
-        notificationName(kestrin::TRDepartmentNameChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { refreshElements(); }, this));
+    m_changes.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
+                          &kestrin::DepartmentChanges::departmentNameChanged, this,
+                          [this] { refreshElements(); }));
     resize(520, 560);
 }
 
 SetWindow::~SetWindow() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     m_shownAlert.dismiss();
     cleanHouse();
 }

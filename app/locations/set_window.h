@@ -10,13 +10,12 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/routed_window.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/records/scene_location.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -88,7 +87,7 @@ private:
     QStringList m_setsList;
     QString m_setsFrom;
     ShownAlert m_shownAlert;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 
     QLabel* m_heading = nullptr;
     QLineEdit* m_title = nullptr;

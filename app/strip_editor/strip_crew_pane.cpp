@@ -7,7 +7,7 @@
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/strip_editor/strip_crew_notifications.h"
 #include "kestrin/core/read_snapshot.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/unit_participant.h"
 
 #include <QHBoxLayout>
@@ -179,21 +179,16 @@ StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
             &StripCrewPane::configureButtons);
     connect(m_cmdDeleteParticipant, &QPushButton::clicked, this,
             &StripCrewPane::deleteParticipants);
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name : {kestrin::TRParticipantDepartmentChangedNotification,
-                             kestrin::TRUnitParticipantChangedNotification}) {
-        m_tokens.append(center.addObserver(
-            QString::fromLatin1(name), nullptr,
-            [this](const kestrin::Notification&) { refreshParticipants(); }, this));
-    }
+    auto& crew = m_production.changes<kestrin::CrewChanges>();
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::participantDepartmentChanged, this,
+                          [this] { refreshParticipants(); }));
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::unitParticipantChanged, this,
+                          [this] { refreshParticipants(); }));
     configureButtons();
 }
 
 StripCrewPane::~StripCrewPane() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const auto token : m_tokens) {
-        center.removeObserver(token);
-    }
+    m_changes.clear();
 }
 
 void StripCrewPane::setStrip(const kestrin::StripPtr& strip) {

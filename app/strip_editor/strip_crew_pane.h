@@ -10,7 +10,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_crew_rows.h"
 #include "app/strip_editor/strip_pick_list_sheet.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QAbstractListModel>
 #include <QPointer>
@@ -109,7 +109,7 @@ private:
     int m_bookingDepartmentRow = -1;
     QPointer<AlertViewController> m_question;
     std::vector<int> m_deleting;
-    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 #include "app/stripboards/strip_board_view_controller.h"
 #include "app/common/column_text_limit.h"
 
+#include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
@@ -21,7 +22,6 @@
 #include "app/stripboards/strip_board_text_export.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"
@@ -539,11 +539,9 @@ void StripBoardViewController::viewCalendar() {
         return;
     }
     m_routeOpener(calendarRoute(m_board->calendarUUID()));
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(TROpenCalenderToPhaseNotification), nullptr,
-                {{QString::fromLatin1(kPhaseUUIDKey), m_board->phaseUUID()}});
-    center.post(QString::fromLatin1(TROpenCalendarForUnitNotification), nullptr,
-                {{QString::fromLatin1(kUnitUUIDKey), m_board->unitUUID()}});
+    auto& requests = m_production.changes<CalendarRequests>();
+    Q_EMIT requests.openCalendarToPhase(m_board->phaseUUID());
+    Q_EMIT requests.openCalendarForUnit(m_board->unitUUID());
 }
 
 void StripBoardViewController::copyStripBoard() {

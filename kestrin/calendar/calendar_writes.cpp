@@ -2,7 +2,6 @@
 #include "kestrin/calendar/calendar_changes.h"
 
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/schedule_notifications.h"

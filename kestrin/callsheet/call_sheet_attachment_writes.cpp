@@ -3,7 +3,7 @@
 #include "kestrin/callsheet/call_sheet_attachment_writes.h"
 
 #include "kestrin/calendar/unit_role_queries.h"
-#include "kestrin/callsheet/call_sheet_notifications.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_creation.h"
@@ -13,7 +13,6 @@
 #include "kestrin/records/participant.h"
 
 #include <QFileInfo>
-#include <QVariantMap>
 #include <functional>
 
 namespace kestrin {
@@ -22,10 +21,6 @@ namespace {
 
 // Unit role 1: a unit's schedule owner.
 constexpr qint64 kScheduleOwnerRole = 1;
-
-QVariantMap dayInfo(const QString& stripBoardDayUUID) {
-    return {{QLatin1String(kCallSheetDayUUIDKey), stripBoardDayUUID}};
-}
 
 // The attachment `make` writes in the unit (a savepoint of it) and its link, committed together;
 // the link's key, or "" with nothing kept.
@@ -44,8 +39,7 @@ QString linkNewAttachment(Production& production, const QString& stripBoardDayUU
     link->setAttachmentUUID(attachment->attachmentUUID());
     link->setDepartmentUUID(departmentUUID);
     link->setOwnerUUID(user ? user->participantUUID() : QString());
-    work.postAfterCommit(QLatin1String(TRCallSheetAttachmentsChangedNotification), nullptr,
-                         dayInfo(stripBoardDayUUID));
+    work.emitAfterCommit(&CallSheetChanges::callSheetAttachmentsChanged, stripBoardDayUUID);
     if (!work.insert(link) || !work.commit()) {
         work.rollback();
         return {};
@@ -126,8 +120,7 @@ bool removeCallSheetAttachmentLink(Production& production, const QString& callSh
     }
     RetainedRecords<CallSheetAttachment> held(production, RecordList<CallSheetAttachment>{link});
     UnitOfWork work(production);
-    work.postAfterCommit(QLatin1String(TRCallSheetAttachmentsChangedNotification), nullptr,
-                         dayInfo(link->stripBoardDayUUID()));
+    work.emitAfterCommit(&CallSheetChanges::callSheetAttachmentsChanged, link->stripBoardDayUUID());
     if (!work.softDelete(link) || !work.commit()) {
         work.rollback();
         return false;

@@ -27,7 +27,7 @@ QString callSheetAttachmentDepartmentOfCurrentUser(Production& production);
 // link in `departmentUUID`. A path that is missing, not a regular file (a folder, an application
 // bundle), unreadable or above the attachable size (checked by its size before it is read) writes
 // nothing. The new link's key, joined to the cache with one use for the caller; "" when refused.
-// Posts TRCallSheetAttachmentsChangedNotification after commit.
+// Announces callSheetAttachmentsChanged with the day after commit.
 QString addCallSheetAttachmentFromFile(Production& production, const QString& stripBoardDayUUID,
                                        const QString& path, const QString& description,
                                        const QString& departmentUUID);
@@ -49,7 +49,7 @@ QString addCallSheetAttachmentFromRTFString(Production& production,
 
 // Soft-deletes the live link of the key (empty delete group) in one unit of work; it leaves the
 // cache and the attachment it names stays with its blobs. False, writing nothing, when no live
-// link has the key or the delete failed. Posts TRCallSheetAttachmentsChangedNotification after
+// link has the key or the delete failed. Announces callSheetAttachmentsChanged with the day after
 // commit.
 bool removeCallSheetAttachmentLink(Production& production, const QString& callSheetAttachmentUUID);
 

@@ -9,7 +9,7 @@
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
-#include "kestrin/callsheet/call_sheet_notifications.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
 #include "kestrin/callsheet/call_sheet_page_note_repository.h"
 #include "kestrin/callsheet/call_sheet_section_note_repository.h"
@@ -606,8 +606,7 @@ CallSheetCopyResult copyCallSheetFromDayBefore(Production& production,
         work.check(false);
         return CallSheetCopyResult::WriteFailed;
     }
-    work.postAfterCommit(QString::fromLatin1(TRCallSheetDayCopiedNotification), nullptr,
-                         {{QString::fromLatin1(kCallSheetDayUUIDKey), stripBoardDayUUID}});
+    work.emitAfterCommit(&CallSheetChanges::callSheetDayCopied, stripBoardDayUUID);
     return CallSheetCopyResult::Copied;
 }
 

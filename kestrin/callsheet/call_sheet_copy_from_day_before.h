@@ -57,7 +57,7 @@ enum class CallSheetCopyResult { Copied, NoDayBefore, WriteFailed };
 
 // Copies the ticked parts from the day before into the day `stripBoardDayUUID`. On a write that
 // fails the unit is doomed; the caller's commit then keeps nothing and puts back the records
-// this copy changed. Posts TRCallSheetDayCopiedNotification after commit.
+// this copy changed. Announces callSheetDayCopied with the day after commit.
 CallSheetCopyResult copyCallSheetFromDayBefore(Production& production,
                                                const QString& stripBoardDayUUID,
                                                const CallSheetCopyChoice& choice, UnitOfWork& work);

@@ -1,20 +1,62 @@
 // The edits of a pick list's entries, each one unit of work on its owner's file: a new entry after
 // the highest sort order, a rename or other change, a soft delete whose in-use test is asked again
 // inside the unit, and the orders 1, 2, 3 ... after a drag. The list classes, production or master,
-// all have a Title and a SortOrder; a notification, when given, is posted once after commit.
+// all have a Title and a SortOrder; a change, when given, is announced once after commit.
 
 #pragma once
 
+#include "kestrin/core/database_object.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/platform/notification_center.h"
 
+#include <QLatin1String>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace kestrin {
+
+// What a committed edit of a list announces: a typed change event without arguments of the
+// owner's changes (ListChange(&TypeListChanges::dayNightsChanged)) or, for a list whose event is
+// not typed yet, the name of a notification posted with no sender; none when empty.
+class ListChange {
+public:
+    ListChange() = default;
+    template <typename Events>
+    ListChange(void (Events::*signal)())
+        : m_queue([signal](UnitOfWork& work) { work.emitAfterCommit(signal); }),
+          m_emit(
+              [signal](DatabaseObject& owner) { std::invoke(signal, owner.changes<Events>()); }) {}
+    ListChange(const QString& notification) : ListChange() {
+        if (!notification.isEmpty()) {
+            m_queue = [notification](UnitOfWork& work) { work.postAfterCommit(notification); };
+            m_emit = [notification](DatabaseObject&) {
+                NotificationCenter::defaultCenter().post(notification, nullptr, {});
+            };
+        }
+    }
+    ListChange(QLatin1String notification) : ListChange(QString(notification)) {}
+
+    // Queued on the unit: announced once it commits, never on rollback.
+    void queueOn(UnitOfWork& work) const {
+        if (m_queue) {
+            m_queue(work);
+        }
+    }
+    // Announced at once, after a change that another operation committed.
+    void announceNow(DatabaseObject& owner) const {
+        if (m_emit) {
+            m_emit(owner);
+        }
+    }
+
+private:
+    std::function<void(UnitOfWork&)> m_queue;
+    std::function<void(DatabaseObject&)> m_emit;
+};
 
 // Whether the list class keeps an order of its own (SortOrder); the others list by title.
 template <class R>
@@ -29,7 +71,7 @@ concept HasSortOrder = requires(R& record) {
 // live rows. False, nothing cached and the entry's key as before, when the insert failed.
 template <class R>
 bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, bool generateID,
-                     const QString& changedNotification = QString(),
+                     const ListChange& changed = {},
                      std::optional<qint64> highestSortOrder = std::nullopt) {
     if constexpr (HasSortOrder<R>) {
         entry->setSortOrder(
@@ -40,9 +82,7 @@ bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, boo
         work.rollback();
         return false;
     }
-    if (!changedNotification.isEmpty()) {
-        work.postAfterCommit(changedNotification);
-    }
+    changed.queueOn(work);
     if (!work.commit()) {
         return false;
     }
@@ -58,7 +98,7 @@ bool insertListEntry(DatabaseObject& owner, const std::shared_ptr<R>& entry, boo
 // `alongside` touched hold their stored values again.
 template <class R>
 bool editListEntry(const std::shared_ptr<R>& entry, const std::function<void(R&)>& change,
-                   const QString& changedNotification = QString(),
+                   const ListChange& changed = {},
                    const std::function<bool(UnitOfWork&)>& alongside = {}) {
     if (!entry->owner()) {
         return false;
@@ -70,18 +110,16 @@ bool editListEntry(const std::shared_ptr<R>& entry, const std::function<void(R&)
         work.rollback();
         return false;
     }
-    if (!changedNotification.isEmpty()) {
-        work.postAfterCommit(changedNotification);
-    }
+    changed.queueOn(work);
     return work.commit();
 }
 
 // Writes the new title.
 template <class R>
 bool renameListEntry(const std::shared_ptr<R>& entry, const QString& title,
-                     const QString& changedNotification = QString()) {
+                     const ListChange& changed = {}) {
     return editListEntry<R>(
-        entry, [&title](R& record) { record.setTitle(title); }, changedNotification);
+        entry, [&title](R& record) { record.setTitle(title); }, changed);
 }
 
 // Soft-deletes the entry with the empty delete group unless `inUse` (asked inside the unit, so
@@ -89,7 +127,7 @@ bool renameListEntry(const std::shared_ptr<R>& entry, const QString& title,
 // the write failed; the entry is then live as before.
 template <class R>
 bool deleteListEntry(const std::shared_ptr<R>& entry, const std::function<bool()>& inUse,
-                     const QString& changedNotification = QString()) {
+                     const ListChange& changed = {}) {
     if (!entry->owner()) {
         return false;
     }
@@ -98,9 +136,7 @@ bool deleteListEntry(const std::shared_ptr<R>& entry, const std::function<bool()
         work.rollback();
         return false;
     }
-    if (!changedNotification.isEmpty()) {
-        work.postAfterCommit(changedNotification);
-    }
+    changed.queueOn(work);
     return work.commit();
 }
 
@@ -109,9 +145,10 @@ bool deleteListEntry(const std::shared_ptr<R>& entry, const std::function<bool()
 // file, when a write failed.
 template <class R>
 bool reorderListEntries(DatabaseObject& owner, const RecordList<R>& list,
-                        const QString& changedNotification = QString()) {
+                        const ListChange& changed = {}) {
     UnitOfWork work(owner);
-    if (!renumberSortOrders(list, work, changedNotification) || !work.commit()) {
+    changed.queueOn(work);
+    if (!renumberSortOrders(list, work) || !work.commit()) {
         work.rollback();
         return false;
     }

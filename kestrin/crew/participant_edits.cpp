@@ -1,7 +1,7 @@
 #include "kestrin/crew/participant_edits.h"
 
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/core/record_change.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/master_participant_repository.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_creation.h"
@@ -55,8 +55,7 @@ bool renameUnit(UnitOfWork& work, const UnitPtr& unit, const QString& title) {
     if (!writeRecordChange(work, unit, [&](Unit& record) { record.setTitle(title); })) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRUnitTitleChangedNotification), nullptr,
-                         {{QString::fromLatin1(kUnitUUIDKey), unit->unitUUID()}});
+    work.emitAfterCommit(&CrewChanges::unitTitleChanged, unit->unitUUID());
     return true;
 }
 

@@ -30,8 +30,7 @@ bool changeMasterParticipant(UnitOfWork& work, const MasterParticipantPtr& parti
 bool changeUnitParticipant(UnitOfWork& work, const UnitParticipantPtr& member,
                            const std::function<void(UnitParticipant&)>& change);
 
-// Gives the unit the title and announces TRUnitTitleChangedNotification (userInfo[kUnitUUIDKey])
-// after commit.
+// Gives the unit the title and announces unitTitleChanged with its key after commit.
 bool renameUnit(UnitOfWork& work, const UnitPtr& unit, const QString& title);
 
 // The dropped image as the person's photo: a new attachment of the person described "Participant

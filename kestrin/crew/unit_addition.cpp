@@ -1,6 +1,5 @@
 #include "kestrin/crew/unit_addition.h"
 
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/unit_repository.h"
@@ -9,6 +8,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/calendar_phase.h"
@@ -67,8 +67,7 @@ UnitPtr addUnit(Production& production, UnitOfWork& work) {
             return nullptr;
         }
     }
-    work.postAfterCommit(QString::fromLatin1(TRUnitAddedNotification), nullptr,
-                         {{QString::fromLatin1(kUnitUUIDKey), unit->unitUUID()}});
+    work.emitAfterCommit(&CrewChanges::unitAdded, unit->unitUUID());
     return unit;
 }
 

@@ -11,7 +11,7 @@ class Production;
 class UnitOfWork;
 
 // Inserts the unit with its membership, role and calendars in the caller's unit of work and
-// posts TRUnitAddedNotification after commit. Null when a write failed (the unit of work is
+// announces unitAdded after commit. Null when a write failed (the unit of work is
 // doomed).
 UnitPtr addUnit(Production& production, UnitOfWork& work);
 

@@ -3,7 +3,7 @@
 // a scheduled department; or a link made by a drop. Every edit ends by resolving the day's crew
 // calls again through the chain and storing each resolved time where the chain keeps it, so members
 // follow their department, lines follow theirs and links follow the crew member they hang on. The
-// changed records are announced after commit (TRCrewCallsStoredNotification).
+// changed records are announced after commit (CrewCallChanges::crewCallsStored).
 
 #pragma once
 

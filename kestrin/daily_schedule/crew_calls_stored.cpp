@@ -2,6 +2,7 @@
 
 #include "kestrin/daily_schedule/crew_calls_stored.h"
 
+#include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 
 namespace kestrin {
@@ -22,12 +23,7 @@ CrewCallEdit saveAndAnnounceCrewCalls(UnitOfWork& work, const std::vector<Record
             break;
         }
     }
-    work.postAfterCommit(
-        QString::fromLatin1(TRCrewCallsStoredNotification), nullptr,
-        {{QString::fromLatin1(kCrewCallDayUUIDKey), dayUUID},
-         {QString::fromLatin1(kCrewCallScheduledParticipantUUIDsKey), calls},
-         {QString::fromLatin1(kCrewCallAdditionalCrewUUIDsKey), lines},
-         {QString::fromLatin1(kCrewCallScheduledDepartmentUUIDsKey), departments}});
+    work.emitAfterCommit(&CrewCallChanges::crewCallsStored, dayUUID, calls, lines, departments);
     return work.commit() ? CrewCallEdit::Stored : CrewCallEdit::Failed;
 }
 

@@ -1,5 +1,5 @@
-// What the crew call edits answer, the notification that names the records they stored, and the
-// one way they save their changed records and announce them after the unit of work commits.
+// What the crew call edits answer, and the one way they save their changed records and announce
+// them (CrewCallChanges::crewCallsStored) after the unit of work commits.
 
 #pragma once
 
@@ -11,13 +11,6 @@
 #include <vector>
 
 namespace kestrin {
-
-// userInfo: kCrewCallDayUUIDKey names the day; the three lists name what changed.
-inline constexpr char TRCrewCallsStoredNotification[] = "tarvoCrewCallsStoredNotification";
-inline constexpr char kCrewCallDayUUIDKey[] = "stripBoardDayUUID";
-inline constexpr char kCrewCallScheduledParticipantUUIDsKey[] = "scheduledParticipantUUIDs";
-inline constexpr char kCrewCallAdditionalCrewUUIDsKey[] = "additionalCrewUUIDs";
-inline constexpr char kCrewCallScheduledDepartmentUUIDsKey[] = "scheduledDepartmentUUIDs";
 
 enum class CrewCallEdit {
     Stored,     // written and announced

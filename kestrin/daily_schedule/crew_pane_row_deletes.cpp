@@ -5,6 +5,7 @@
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/live_records.h"
+#include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/records/note.h"
 #include "kestrin/records/scheduled_transportation.h"
@@ -24,9 +25,7 @@ CrewPaneRowDelete deleteInUnit(Production& production, const QString& key,
         work.rollback();
         return CrewPaneRowDelete::Failed;
     }
-    work.postAfterCommit(QString::fromLatin1(TRCrewPaneRowDeletedNotification), nullptr,
-                         {{QString::fromLatin1(kCrewPaneDeletedUUIDKey), key},
-                          {QString::fromLatin1(kCrewPaneDeletedEntityUUIDKey), entityUUID}});
+    work.emitAfterCommit(&CrewCallChanges::crewPaneRowDeleted, key, entityUUID);
     return work.commit() ? CrewPaneRowDelete::Deleted : CrewPaneRowDelete::Failed;
 }
 

@@ -2,7 +2,7 @@
 // additional-crew line, and a person's transport line (a crew member's, or on the cast pane an
 // actor's). Each soft-deletes the live record of the key under a delete group of its own in one
 // unit of work, drops it from the cache and, after commit, announces it
-// (TRCrewPaneRowDeletedNotification) with the key of the record it hung on.
+// (CrewCallChanges::crewPaneRowDeleted) with the key of the record it hung on.
 
 #pragma once
 
@@ -11,12 +11,6 @@
 #include <QString>
 
 namespace kestrin {
-
-// userInfo: kCrewPaneDeletedUUIDKey names the deleted record, kCrewPaneDeletedEntityUUIDKey the
-// department, line or crew member it belonged to.
-inline constexpr char TRCrewPaneRowDeletedNotification[] = "tarvoCrewPaneRowDeletedNotification";
-inline constexpr char kCrewPaneDeletedUUIDKey[] = "deletedUUID";
-inline constexpr char kCrewPaneDeletedEntityUUIDKey[] = "entityUUID";
 
 enum class CrewPaneRowDelete {
     Deleted,   // written and announced

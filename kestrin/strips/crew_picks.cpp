@@ -1,9 +1,8 @@
 #include "kestrin/strips/crew_picks.h"
 
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/saved_participant_copy.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/records/unit_participant_role.h"
@@ -73,12 +72,10 @@ bool addCrewPicks(Production& production, MasterData* masterData,
         made.stripRows += stripWrites.inserted;
     }
     if (made.stripRows > 0) {
-        work.postAfterCommit(QString::fromLatin1(TRUnitParticipantChangedNotification), nullptr,
-                             {{QString::fromLatin1(kUnitUUIDKey), notifiedUnitUUID}});
+        work.emitAfterCommit(&CrewChanges::unitParticipantChanged, notifiedUnitUUID);
     }
     for (const QString& person : addedPeople) {
-        work.postAfterCommit(QString::fromLatin1(TRUnitParticipantAddedRemovedNotification),
-                             nullptr, {{QString::fromLatin1(kParticipantUUIDKey), person}});
+        work.emitAfterCommit(&CrewChanges::unitParticipantAddedRemoved, person);
     }
     if (writes) {
         *writes = made;

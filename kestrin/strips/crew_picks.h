@@ -32,9 +32,9 @@ struct CrewPickWrites {
     int stripRows = 0;  // crew rows put on strips
 };
 
-// Writes the picks in order in the caller's unit of work. After commit it posts
-// TRUnitParticipantChangedNotification for `notifiedUnitUUID` (the unit the caller shows) when
-// strip rows were made, and TRUnitParticipantAddedRemovedNotification for each person added.
+// Writes the picks in order in the caller's unit of work. After commit it announces
+// unitParticipantChanged for `notifiedUnitUUID` (the unit the caller shows) when strip rows were
+// made, and unitParticipantAddedRemoved for each person added.
 // False when a write failed (the unit is doomed).
 bool addCrewPicks(Production& production, MasterData* masterData,
                   const std::vector<CrewPick>& picks, const QString& notifiedUnitUUID,

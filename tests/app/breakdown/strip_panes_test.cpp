@@ -10,10 +10,10 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/edit_element_sheet.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/cast/extra_type_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/text_measuring.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_extra.h"
@@ -293,8 +293,7 @@ TEST_F(StripPanesTest, HeadingsBandsAndRetitledRows) {
     EXPECT_EQ(redrawn, std::vector<int>{extras[1]});
     EXPECT_EQ(text(extras[1]), "Passer-by");
     redrawn.clear();
-    center.post(QString::fromLatin1(kestrin::TRDepartmentNameChangedNotification), nullptr,
-                {{QString::fromLatin1(kestrin::kDepartmentUUIDKey), camera}});
+    Q_EMIT file.production().changes<kestrin::DepartmentChanges>().departmentNameChanged(camera);
     EXPECT_EQ(redrawn, std::vector<int>{departments[1]});
 }
 

@@ -1,11 +1,13 @@
 // Tests of the calendar window offscreen on a real file: a phase selected shows the first unit's
 // periods and blocked dates, a weekday box writes its period at once, deleting a period through
 // the confirmation, another user's hidden controls, a later phase moved after the saved one when
-// the user agrees, and a screenshot with a unit shown.
+// the user agrees, units made or retitled elsewhere, the stripboard window's requests, and a
+// screenshot with a unit shown.
 
 #include "app/calendar_views/calendar_window.h"
 #include "app/calendar_views/blocked_date_sheet.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
+#include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/working_days_period_sheet.h"
 #include "app/notes_views/row_button_delegate.h"
@@ -15,7 +17,11 @@
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/participant_edits.h"
+#include "kestrin/crew/unit_addition.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/unit.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -304,6 +310,49 @@ TEST_F(CalendarWindowTest, APhaseSavedOverTheNextOneMovesItOnlyWhenTheUserSaysSo
     auto* again = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(production()));
     again->save();
     EXPECT_EQ(window->popoverAlert(), nullptr);
+}
+
+// A unit made or retitled elsewhere shows in the unit box once its unit of work commits (never on
+// rollback), and the stripboard window's requests select the phase and the unit.
+TEST_F(CalendarWindowTest, ItFollowsTheUnitsAndAnswersTheStripboardsRequests) {
+    auto window = open();
+    QComboBox* units = window->cmbUnit();
+    const int before = units->count();
+    QString added;
+    {
+        kestrin::UnitOfWork work(f.production());
+        const kestrin::UnitPtr unit = kestrin::addUnit(f.production(), work);
+        ASSERT_TRUE(unit);
+        added = unit->unitUUID();
+        EXPECT_EQ(units->count(), before);
+        ASSERT_TRUE(work.commit());
+    }
+    ASSERT_EQ(units->count(), before + 1);
+    const auto unit = kestrin::getRecordForUUID<kestrin::Unit>(f.production(), added);
+    ASSERT_TRUE(unit);
+    const QString title = units->itemText(before);
+    for (const bool kept : {false, true}) {
+        kestrin::UnitOfWork work(f.production());
+        ASSERT_TRUE(kestrin::renameUnit(work, unit, QStringLiteral("SPLINTER UNIT")));
+        if (kept) {
+            ASSERT_TRUE(work.commit());
+        } else {
+            work.rollback();
+        }
+        EXPECT_EQ(units->itemText(before), kept ? QStringLiteral("SPLINTER UNIT") : title);
+    }
+
+    auto& requests = f.production().changes<CalendarRequests>();
+    const QString phase =
+        f.text("SELECT PhaseUUID FROM tblCalendarPhase WHERE CalendarPhaseUUID = ?",
+               {f.fixturePhaseUUID()});
+    Q_EMIT requests.openCalendarToPhase(phase);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->tvPhases()->selectionModel()->isRowSelected(0));
+    Q_EMIT requests.openCalendarForUnit(added);
+    EXPECT_EQ(units->currentIndex(), before);
+    Q_EMIT requests.openCalendarForUnit(f.mainUnitUUID);
+    EXPECT_EQ(units->currentIndex(), 0);
 }
 
 }  // namespace

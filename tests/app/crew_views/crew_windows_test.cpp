@@ -9,9 +9,8 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/search_text.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/master_participant_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
@@ -157,10 +156,10 @@ TEST_F(CrewWindowsTest, TheProductionListSearchesWhenEditingEndsAndFollowsItsNot
     EXPECT_FALSE(window.cmdUpdateContactInfo()->isVisible());
 
     // A person added elsewhere is listed on the notice.
-    auto& center = kestrin::NotificationCenter::defaultCenter();
+    auto& changes = crew.production().changes<kestrin::CrewChanges>();
     const QString loner = crew.addParticipant(QStringLiteral("Lone"), QStringLiteral("Ranger"));
     EXPECT_EQ(window.list().rowOfParticipantUUID(loner), -1);
-    center.post(QString::fromLatin1(kestrin::TRParticipantAddedNotification));
+    Q_EMIT changes.participantAdded();
     const int row = window.list().rowOfParticipantUUID(loner);
     ASSERT_GE(row, 0);
     window.listView()->setCurrentIndex(rows->index(row, 0));
@@ -179,9 +178,7 @@ TEST_F(CrewWindowsTest, TheProductionListSearchesWhenEditingEndsAndFollowsItsNot
     // Joining a unit takes the delete button away once the notice names the selected person.
     crew.addMembership(loner, crew.mainUnitUUID(), camera);
     const auto joined = [&](const QString& participantUUID) {
-        center.post(QString::fromLatin1(kestrin::TRUnitParticipantAddedRemovedNotification),
-                    nullptr,
-                    {{QString::fromLatin1(kestrin::kParticipantUUIDKey), participantUUID}});
+        Q_EMIT changes.unitParticipantAddedRemoved(participantUUID);
     };
     joined(people[0]);
     EXPECT_TRUE(window.cmdDelete()->isVisible());

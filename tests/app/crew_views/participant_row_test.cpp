@@ -8,9 +8,8 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/named_colors.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/notes/attachment_creation.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
 
@@ -114,9 +113,8 @@ TEST(ParticipantRow, APhotoChangedElsewhereIsDrawnAgain) {
     list.rows()[static_cast<size_t>(row)].participant->setHeadShotAttachmentUUID(
         attachment->attachmentUUID());
     EXPECT_TRUE(photoOf().isNull());  // read once until told
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRParticipantPhotoChangedNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kParticipantUUIDKey), anna}});
+    Q_EMIT crew.production().changes<kestrin::CrewChanges>().participantPhotoChanged(anna,
+                                                                                     QString());
     EXPECT_FALSE(photoOf().isNull());
 }
 

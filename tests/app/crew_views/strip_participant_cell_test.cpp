@@ -4,7 +4,7 @@
 
 #include "app/crew_views/strip_participant_cell_view.h"
 #include "crew_strips_fixture.h"
-#include "kestrin/crew/crew_notifications.h"
+#include "kestrin/crew/crew_changes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,8 +64,7 @@ TEST_F(StripParticipantCellTest, RowTextsAndRefill) {
     }
     f.file().execute("UPDATE tblParticipant SET LastName = 'Smythe' WHERE ParticipantUUID = ?",
                      {person});
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRParticipantNameChangedNotification), nullptr, {});
+    Q_EMIT f.production().changes<kestrin::CrewChanges>().participantNameChanged(QString());
     EXPECT_EQ(cell.lblNameTitle()->text(), QStringLiteral("Anna Smythe - Operator"));
     cell.cmdEditParticipant()->click();
     EXPECT_EQ(delegate.asked, 1);

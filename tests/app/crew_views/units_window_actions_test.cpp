@@ -15,8 +15,7 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/report_page_settings.h"
-#include "kestrin/crew/crew_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
@@ -601,13 +600,13 @@ TEST_F(UnitsWindowActionsTest, ADepartmentChangedElsewhereRebuildsTheCrewUntilTh
     auto window = openMainUnit();
     ASSERT_EQ(window->crewView()->model()->rowCount(), 4);
     crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID", members[1]);
-    const QString name = QString::fromLatin1(kestrin::TRParticipantDepartmentChangedNotification);
-    kestrin::NotificationCenter::defaultCenter().post(name);
+    auto& changes = crew.production().changes<kestrin::CrewChanges>();
+    Q_EMIT changes.participantDepartmentChanged();
     EXPECT_EQ(window->crewView()->model()->rowCount(), 3);
     window->close();
     crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID", members[2]);
     // A closed window gave its records back and listens no more.
-    kestrin::NotificationCenter::defaultCenter().post(name);
+    Q_EMIT changes.participantDepartmentChanged();
     EXPECT_EQ(window->editor().rowCount(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "support/app/document_windows.h"
@@ -21,6 +22,7 @@
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -32,6 +34,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -170,6 +173,11 @@ TEST(DepartmentsEditor, ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndThe
         }
         auto window = f.window();
         DepartmentsViewController* view = window->contentViewController();
+        auto& departments = f.file.production().changes<kestrin::DepartmentChanges>();
+        test::SignalRecorder renamed(departments,
+                                     &kestrin::DepartmentChanges::departmentNameChanged);
+        test::SignalRecorder marked(departments,
+                                    &kestrin::DepartmentChanges::departmentMarkerChanged);
         test::doubleClickRow(view->tvDepartments(), 1);
         AddEditDepartmentViewController* sheet = view->departmentSheet();
         ASSERT_TRUE(sheet);
@@ -187,6 +195,8 @@ TEST(DepartmentsEditor, ABackColumnSavedOnOneDepartmentClearsItOnTheOthersAndThe
                   twin ? QStringLiteral("m-props:Props Master:3 grip:Grip & Electric:2")
                        : QStringLiteral("m-cam:camera:2 m-props:Props Master:3"));
         EXPECT_EQ(view->departments().titleAt(1), QStringLiteral("Grip & Electric"));
+        EXPECT_EQ(renamed.firstArguments(), std::vector<QString>{QStringLiteral("grip")});
+        EXPECT_EQ(marked.count(), 0);
     }
 }
 
@@ -249,6 +259,8 @@ TEST(DepartmentsEditor, DeletesAreOfferedForFreeUnlockedRowsAndMirroredWithTheBo
               1);
 
     // A department with its titles; the live master department of its title, never a deleted one.
+    test::SignalRecorder listChanged(f.file.production().changes<kestrin::DepartmentChanges>(),
+                                     &kestrin::DepartmentChanges::departmentsListChanged);
     ASSERT_TRUE(view->cmdDeleteDepartment()->isVisible());
     test::saveScreenshot(window.get(), QStringLiteral("list_editors/departments"));
     view->cmdDeleteDepartment()->click();
@@ -263,6 +275,7 @@ TEST(DepartmentsEditor, DeletesAreOfferedForFreeUnlockedRowsAndMirroredWithTheBo
     EXPECT_EQ(f.master.queryText("SELECT group_concat(MasterDepartmentUUID || ':' || DeletedFlag, "
                                  "' ') FROM tblMasterDepartment WHERE Title LIKE 'sound'"),
               QStringLiteral("m-old:1 m-sound:1"));
+    EXPECT_EQ(listChanged.count(), 1);
 
     // A department a strip names is in use: asked again at Yes, it stays.
     view->tvDepartments()->selectionModel()->select(view->departmentsModel().index(0),
@@ -278,6 +291,7 @@ TEST(DepartmentsEditor, DeletesAreOfferedForFreeUnlockedRowsAndMirroredWithTheBo
                                   "'cam'"),
               0);
     EXPECT_GE(view->departments().rowOf(QStringLiteral("cam")), 0);
+    EXPECT_EQ(listChanged.count(), 1);
 }
 
 TEST(DepartmentsEditor,

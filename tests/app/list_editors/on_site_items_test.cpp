@@ -12,10 +12,11 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/type_lists/type_list_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
@@ -68,8 +69,11 @@ struct OnSiteFixture {
     test::MasterFile master;
 };
 
-int countChanges(const std::function<void()>& action) {
-    return test::NotificationSpy::countDuring(TROnSiteItemsChangedNotification, action);
+int countChanges(OnSiteFixture& f, const std::function<void()>& action) {
+    test::SignalRecorder recorder(f.file.production().changes<kestrin::TypeListChanges>(),
+                                  &kestrin::TypeListChanges::onSiteItemsChanged);
+    action();
+    return recorder.count();
 }
 
 TEST(OnSiteItemsList, AddAndDeleteFollowTheOwnerAndTheItemsUse) {
@@ -111,7 +115,7 @@ TEST(OnSiteItemsList, TitlesAreRefusedBlankOrTakenIgnoringCaseAndMirroredIntoThe
     EXPECT_EQ(list.rename(QStringLiteral("tent"), QStringLiteral("TENT")),
               PickList::SaveResult::Saved);
     int row = -1;
-    EXPECT_EQ(countChanges([&] { list.add(QStringLiteral("  "), &row); }), 1);
+    EXPECT_EQ(countChanges(f, [&] { list.add(QStringLiteral("  "), &row); }), 1);
     EXPECT_EQ(row, 3);
     // The master list gains a twin of the new item's key, last; "Tent" has one by title.
     const QString key = list.keyAt(row);
@@ -152,9 +156,9 @@ TEST(OnSiteItemsList, ADragRenumbersAndAnnouncesOnlyTheProductionList) {
     QMimeData other;
     other.setText(drag->text());
     EXPECT_FALSE(model.canDropMimeData(&other, Qt::MoveAction, 3, 0, QModelIndex()));
-    EXPECT_EQ(
-        countChanges([&] { model.dropMimeData(drag.get(), Qt::MoveAction, 3, 0, QModelIndex()); }),
-        1);
+    EXPECT_EQ(countChanges(
+                  f, [&] { model.dropMimeData(drag.get(), Qt::MoveAction, 3, 0, QModelIndex()); }),
+              1);
     EXPECT_EQ(view->list().keyAt(2), QStringLiteral("gen"));
     // The selection went with the dragged item.
     EXPECT_EQ(selected.row(), 2);
@@ -165,10 +169,12 @@ TEST(OnSiteItemsList, ADragRenumbersAndAnnouncesOnlyTheProductionList) {
                                   "'crane'"),
               1);
     auto masterView = f.editor(true);
-    EXPECT_EQ(countChanges([&] {
-                  masterView->list().acceptDrop({QStringLiteral("OnSiteItem:other")}, 0);
-                  masterView->list().add(QStringLiteral("Heater"));
-              }),
+    EXPECT_EQ(countChanges(f,
+                           [&] {
+                               masterView->list().acceptDrop({QStringLiteral("OnSiteItem:other")},
+                                                             0);
+                               masterView->list().add(QStringLiteral("Heater"));
+                           }),
               0);
 }
 

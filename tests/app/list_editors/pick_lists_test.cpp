@@ -13,12 +13,12 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
-#include "kestrin/type_lists/type_list_notifications.h"
+#include "kestrin/type_lists/type_list_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -237,8 +237,11 @@ TEST(PickList, AWriteTheFileRefusesChangesNoRow) {
 TEST(PickList, TheDayNightListAnnouncesItsProductionChangesAndKeepsTheCacheInOrder) {
     ListsFixture f;
     PickList list = f.list(&dayNightsKind, false);
-    const auto changes = [](const std::function<void()>& action) {
-        return test::NotificationSpy::countDuring(kestrin::TRDayNightsChangedNotification, action);
+    const auto changes = [&f](const std::function<void()>& action) {
+        test::SignalRecorder recorder(f.file.production().changes<kestrin::TypeListChanges>(),
+                                      &kestrin::TypeListChanges::dayNightsChanged);
+        action();
+        return recorder.count();
     };
     EXPECT_EQ(changes([&] { list.acceptDrop({QStringLiteral("DayNight:night")}, 0); }), 1);
     // The production keeps its whole list cached in order (with the rows the fixture removed).

@@ -15,6 +15,7 @@
 #include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
@@ -154,9 +155,7 @@ TEST_F(SetEditor, ADepartmentsNewTitleShowsInItsHeadingWithoutARefresh) {
     ASSERT_TRUE(department);
     department->setTitle(QStringLiteral("Grip & Electric"));
     ASSERT_TRUE(department->save());
-    NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(TRDepartmentNameChangedNotification), nullptr,
-        {{QString::fromLatin1(kDepartmentUUIDKey), grip}});
+    Q_EMIT f.production().changes<DepartmentChanges>().departmentNameChanged(grip);
     EXPECT_EQ(texts(window.elementsList()),
               (QStringList{QStringLiteral("Grip & Electric"), QStringLiteral("Dolly")}));
 }

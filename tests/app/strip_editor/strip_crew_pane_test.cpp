@@ -8,8 +8,7 @@
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/crew/crew_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/participant.h"
 #include "support/app/model_checking.h"
@@ -197,8 +196,7 @@ TEST_F(StripCrewPaneTest, TheAddButtonFollowsANewMemberOfTheUnit) {
     ASSERT_FALSE(pane.rows().offersBooking(1, user));
     f.addMembership(f.addParticipant(QStringLiteral("Cecilia"), QStringLiteral("C")),
                     f.mainUnitUUID, camera);
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRUnitParticipantChangedNotification), nullptr, {});
+    Q_EMIT f.production().changes<kestrin::CrewChanges>().unitParticipantChanged(f.mainUnitUUID);
     EXPECT_TRUE(pane.rows().offersBooking(1, user));
     EXPECT_TRUE(pane.tvParticipants()
                     ->model()

@@ -10,7 +10,6 @@
 #include "calendar_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_day_placements.h"
-#include "kestrin/calendar/calendar_notifications.h"
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/repository.h"

@@ -5,18 +5,19 @@
 
 #include "kestrin/callsheet/call_sheet_attachment_repository.h"
 #include "kestrin/callsheet/call_sheet_attachment_writes.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
-#include "kestrin/callsheet/call_sheet_notifications.h"
 #include "kestrin/notes/attachable_file.h"
 #include "kestrin/records/call_sheet_attachment.h"
 #include "kestrin/records/participant.h"
 #include "support/image_bytes.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <functional>
+#include <vector>
 
 namespace kestrin {
 namespace {
@@ -219,14 +220,15 @@ TEST(CallSheetAttachmentWrites, AnAttachmentWhoseLinkIsRefusedIsNotKept) {
         fixture.file().execute(
             "CREATE TRIGGER refuse BEFORE INSERT ON tblCallSheetAttachment BEGIN SELECT "
             "RAISE(ABORT, 'refused'); END");
-        tarvo::test::NotificationSpy spy(TRCallSheetAttachmentsChangedNotification);
+        tarvo::test::SignalRecorder spy(production.changes<CallSheetChanges>(),
+                                        &CallSheetChanges::callSheetAttachmentsChanged);
         EXPECT_EQ(add(), QString());
         EXPECT_EQ(fixture.file().queryInteger("SELECT COUNT(*) FROM tblAttachment"), 0);
         EXPECT_EQ(spy.count(), 0);
         fixture.file().execute("DROP TRIGGER refuse");
         const QString link = add();
         ASSERT_FALSE(link.isEmpty());
-        EXPECT_EQ(spy.values(kCallSheetDayUUIDKey), QStringList{day});
+        EXPECT_EQ(spy.firstArguments(), std::vector<QString>{day});
         EXPECT_EQ(fixture.file().queryInteger(
                       "SELECT COUNT(*) FROM tblCallSheetAttachment AS l JOIN tblAttachment AS a "
                       "ON a.AttachmentUUID = l.AttachmentUUID WHERE l.CallSheetAttachmentUUID = ? "
@@ -247,12 +249,13 @@ TEST_F(CallSheetAttachmentTest, RemovingALinkKeepsItsAttachment) {
     fixture.file().execute(
         "UPDATE tblAttachment SET FileObject = X'2550' WHERE AttachmentUUID = "
         "'map'");
-    tarvo::test::NotificationSpy spy(TRCallSheetAttachmentsChangedNotification);
+    tarvo::test::SignalRecorder spy(production.changes<CallSheetChanges>(),
+                                    &CallSheetChanges::callSheetAttachmentsChanged);
     EXPECT_FALSE(removeCallSheetAttachmentLink(production, QStringLiteral("deleted")));
     EXPECT_FALSE(removeCallSheetAttachmentLink(production, QString()));
     EXPECT_EQ(spy.count(), 0);
     ASSERT_TRUE(removeCallSheetAttachmentLink(production, QStringLiteral("global")));
-    EXPECT_EQ(spy.values(kCallSheetDayUUIDKey), QStringList{day1});
+    EXPECT_EQ(spy.firstArguments(), std::vector<QString>{day1});
     EXPECT_EQ(fixture.file().queryInteger("SELECT DeletedFlag FROM tblCallSheetAttachment WHERE "
                                           "CallSheetAttachmentUUID = 'global'"),
               1);

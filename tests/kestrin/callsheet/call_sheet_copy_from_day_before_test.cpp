@@ -7,10 +7,9 @@
 #include "kestrin/callsheet/call_sheet_copy_from_day_before.h"
 
 #include "call_sheet_fixture.h"
-#include "kestrin/callsheet/call_sheet_notifications.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <gtest/gtest.h>
 
@@ -81,15 +80,14 @@ public:
             "ScheduledExtraUUID, ScheduledActorUUID, ScheduledExtraTimeUUID) VALUES "
             "('src-place', 'src-extra', 'src-a', 'src-time'), "
             "('dst-place', 'dst-extra', 'dst-a', 'dst-held')");
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(TRCallSheetDayCopiedNotification), nullptr,
-            [this](const Notification& notification) {
-                heard << notification.userInfo.value(QString::fromLatin1(kCallSheetDayUUIDKey))
-                             .toString();
-                callTimeWhenHeard = file().queryText(kTargetCallTime);
-            });
+        m_connection = QObject::connect(&production().changes<CallSheetChanges>(),
+                                        &CallSheetChanges::callSheetDayCopied,
+                                        [this](const QString& stripBoardDayUUID) {
+                                            heard << stripBoardDayUUID;
+                                            callTimeWhenHeard = file().queryText(kTargetCallTime);
+                                        });
     }
-    ~CopyFixture() { NotificationCenter::defaultCenter().removeObserver(m_token); }
+    ~CopyFixture() { QObject::disconnect(m_connection); }
 
     // Copies into the day in one unit of work; the unit's answer when the copy ran.
     CallSheetCopyResult copy(const CallSheetCopyChoice& choice,
@@ -110,7 +108,7 @@ public:
     QString callTimeWhenHeard;
 
 private:
-    NotificationCenter::ObserverToken m_token = 0;
+    QMetaObject::Connection m_connection;
 };
 
 constexpr char kRows[] =

@@ -5,12 +5,13 @@
 
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/daily_schedule/crew_times_worked.h"
 #include "kestrin/notes/note_writes.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "support/files/crew_call_day.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 using tarvo::test::CrewCallDay;
 using tarvo::test::insertRow;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 using Kind = CrewCall::Kind;
 
 CrewCallKey member(const QString& key) {
@@ -207,7 +208,7 @@ protected:
 };
 
 TEST_F(CrewDrops, AMemberDroppedOnAnotherFollowsTheirCallWithItsOwnMinutes) {
-    NotificationSpy spy(TRCrewCallsStoredNotification);
+    SignalRecorder spy(production().changes<CrewCallChanges>(), &CrewCallChanges::crewCallsStored);
     ASSERT_EQ(linkCrewToCrewMember(production(), annIn, drag(benIn, benCall)),
               CrewCallEdit::Stored);
     const auto linked = call(benCall);
@@ -217,10 +218,7 @@ TEST_F(CrewDrops, AMemberDroppedOnAnotherFollowsTheirCallWithItsOwnMinutes) {
     EXPECT_EQ(linked->callTime(), "06:45:00");  // Ann's 06:30 plus 15
     EXPECT_EQ(memberDisplay(benCall, cameraBlock).linkedName, "Ann Archer");
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_TRUE(spy.last()
-                    .userInfo.value(kCrewCallScheduledParticipantUUIDsKey)
-                    .toStringList()
-                    .contains(benCall));
+    EXPECT_TRUE(std::get<1>(spy.emitted().back()).contains(benCall));
 
     // Ann's call moves: Ben follows in the same unit.
     ASSERT_EQ(setCrewCallMinutes(production(), member(annIn), -60), CrewCallEdit::Stored);

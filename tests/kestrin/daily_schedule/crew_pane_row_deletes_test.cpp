@@ -3,9 +3,10 @@
 // live record writes and announces nothing.
 
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
+#include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/records/scheduled_transportation.h"
 #include "support/files/crew_call_day.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 using tarvo::test::CrewCallDay;
 using tarvo::test::insertRow;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 class CrewPaneRowDeletes : public ::testing::Test {
 protected:
@@ -52,21 +53,23 @@ TEST_F(CrewPaneRowDeletes, TheRecordGoesAndIsAnnouncedOnceItIsInTheFile) {
     };
     for (const Case& each : cases) {
         bool goneWhenAnnounced = false;
-        NotificationSpy spy(TRCrewPaneRowDeletedNotification, nullptr,
-                            [&](const Notification&) { goneWhenAnnounced = each.goneInFile(); });
+        SignalRecorder spy(fixture.production().changes<CrewCallChanges>(),
+                           &CrewCallChanges::crewPaneRowDeleted,
+                           [&](const auto&) { goneWhenAnnounced = each.goneInFile(); });
         EXPECT_EQ(each.remove(), CrewPaneRowDelete::Deleted);
         EXPECT_TRUE(each.goneInFile());
         ASSERT_EQ(spy.count(), 1);
         EXPECT_TRUE(goneWhenAnnounced);
-        EXPECT_EQ(spy.values(kCrewPaneDeletedUUIDKey), QStringList{each.key});
-        EXPECT_EQ(spy.values(kCrewPaneDeletedEntityUUIDKey), QStringList{each.entity});
+        EXPECT_EQ(std::get<0>(spy.emitted().front()), each.key);
+        EXPECT_EQ(std::get<1>(spy.emitted().front()), each.entity);
     }
     EXPECT_FALSE(deleted<Note>(first));
 }
 
 TEST_F(CrewPaneRowDeletes, AKeyWithNoLiveRecordWritesAndAnnouncesNothing) {
     ASSERT_EQ(deleteCrewPaneNote(fixture.production(), second), CrewPaneRowDelete::Deleted);
-    NotificationSpy spy(TRCrewPaneRowDeletedNotification);
+    SignalRecorder spy(fixture.production().changes<CrewCallChanges>(),
+                       &CrewCallChanges::crewPaneRowDeleted);
     EXPECT_EQ(deleteCrewPaneNote(fixture.production(), second), CrewPaneRowDelete::NotFound);
     EXPECT_EQ(deleteCrewPaneNote(fixture.production(), QString()), CrewPaneRowDelete::NotFound);
     EXPECT_EQ(deleteCrewPaneTransportation(fixture.production(), "no-such-line"),

@@ -6,9 +6,9 @@
 
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/crew/crew_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/crew/crew_changes.h"
 #include "support/files/production_file.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +20,7 @@ protected:
     void SetUp() override {
         file.execute(
             "INSERT INTO tblParticipant (ParticipantUUID, FirstName) VALUES ('ann', 'Ann')");
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(TRUnitParticipantAddedRemovedNotification), nullptr,
-            [this](const Notification&) { ++heard; });
     }
-    void TearDown() override { NotificationCenter::defaultCenter().removeObserver(m_token); }
 
     bool addAnn() {
         CrewPick pick;
@@ -42,10 +38,8 @@ protected:
     qint64 count(const char* sql) { return file.queryInteger(sql); }
 
     tarvo::test::ProductionFile file;
-    int heard = 0;
-
-private:
-    NotificationCenter::ObserverToken m_token = 0;
+    tarvo::test::SignalRecorder<CrewChanges, const QString&> heard{
+        file.production().changes<CrewChanges>(), &CrewChanges::unitParticipantAddedRemoved};
 };
 
 TEST_F(CrewPicksTest, AMembershipWithItsRolesAndOneNotification) {
@@ -60,7 +54,8 @@ TEST_F(CrewPicksTest, AMembershipWithItsRolesAndOneNotification) {
                        "m.UnitParticipantUUID = r.UnitParticipantUUID WHERE m.ParticipantUUID "
                        "= 'ann' ORDER BY r.rowid)"),
         QStringLiteral("3,1"));
-    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(heard.count(), 1);
+    EXPECT_EQ(heard.countOf(QStringLiteral("ann")), 1);
 }
 
 TEST_F(CrewPicksTest, ARoleRefusedPartWayLeavesNoMembership) {
@@ -71,7 +66,7 @@ TEST_F(CrewPicksTest, ARoleRefusedPartWayLeavesNoMembership) {
     EXPECT_FALSE(addAnn());
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUnitParticipant WHERE ParticipantUUID = 'ann'"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM tblUnitParticipantRole"), rolesBefore);
-    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(heard.count(), 0);
 }
 
 }  // namespace
