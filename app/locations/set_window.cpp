@@ -10,7 +10,6 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/document.h"
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
@@ -35,10 +34,6 @@ namespace {
 using locations::Tr;
 
 constexpr int kRowKeyRole = Qt::UserRole;
-
-QString notificationName(const char* name) {
-    return QString::fromLatin1(name);
-}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "app/strip_editor/tr.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_additions.h"
 #include "kestrin/breakdown/element_department_repository.h"

@@ -14,7 +14,6 @@
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/breakdown/breakdown_view_notifications.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
