@@ -11,7 +11,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/breakdown/breakdown_view_notifications.h"
-#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_character_repository.h"
@@ -168,16 +168,22 @@ StripBreakdownPaneWidget::~StripBreakdownPaneWidget() {
 void StripBreakdownPaneWidget::observeTitles() {
     // Extra and department rows read their titles when drawn: a retitled type or department
     // only needs its rows drawn again.
+    m_changes.add(connect(&m_host.production().changes<kestrin::ExtraTypeChanges>(),
+                          &kestrin::ExtraTypeChanges::extraTypeChanged, this,
+                          [this](const QString& extraTypeUUID) {
+                              redrawRows([&](const StripBreakdownRow& row) {
+                                  return row.kind == Kind::Extra && row.stripExtra &&
+                                         row.stripExtra->extraTypeUUID() == extraTypeUUID;
+                              });
+                          }));
     struct Title {
         const char* notification;
         const char* key;
         Kind kind;
     };
     auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const Title title :
-         {Title{kestrin::TRExtraTypeChangedNotification, kestrin::kExtraTypeUUIDKey, Kind::Extra},
-          Title{kestrin::TRDepartmentNameChangedNotification, kestrin::kDepartmentUUIDKey,
-                Kind::Department}}) {
+    for (const Title title : {Title{kestrin::TRDepartmentNameChangedNotification,
+                                    kestrin::kDepartmentUUIDKey, Kind::Department}}) {
         center.addObserver(
             QString::fromLatin1(title.notification), nullptr,
             [this, title](const kestrin::Notification& notification) {

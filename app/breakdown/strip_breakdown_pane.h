@@ -12,6 +12,7 @@
 #include "app/strip_editor/edit_element_sheet.h"
 #include "app/strip_editor/edit_strip_character_view_controller.h"
 #include "app/strip_editor/strip_editor_host.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QListView>
 #include <QPointer>
@@ -116,6 +117,7 @@ private:
     QPushButton* m_cmdCopyFromStrip = nullptr;
     ShownAlert m_shownAlert;
     QString m_addingElementForStripDepartment;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -16,6 +16,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/strip_editor/additional_crew_editor_sheet.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
 
 #include <QPointer>
@@ -120,6 +121,7 @@ private:
     ShownAlert m_alert;
     QPointer<Popover> m_popover;
     bool m_skipIt = false;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -19,7 +19,7 @@
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/cast/character_writes.h"
@@ -258,10 +258,16 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
             refreshLists();
         }
     };
-    for (const char* name : {kestrin::TRCharacterInSceneChangedNotification,
-                             kestrin::TRCharacterElementsChangedNotification}) {
-        m_observers.push_back(center.addObserver(QString::fromLatin1(name), nullptr, lists, this));
-    }
+    m_observers.push_back(
+        center.addObserver(QString::fromLatin1(kestrin::TRCharacterElementsChangedNotification),
+                           nullptr, lists, this));
+    m_changes.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                          &kestrin::CastChanges::characterInSceneChanged, this,
+                          [this](const QString& characterUUID) {
+                              if (characterUUID.isEmpty() || characterUUID == m_characterUUID) {
+                                  refreshLists();
+                              }
+                          }));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripChanged, this, [this] { refreshLists(); }));
 }
@@ -496,6 +502,14 @@ void CharacterWindow::post(const char* notification, bool withCharacter) {
                                                       info);
 }
 
+void CharacterWindow::announceChanged() {
+    Q_EMIT m_production.changes<kestrin::CastChanges>().characterChanged(m_characterUUID);
+}
+
+void CharacterWindow::announceNumberChanged() {
+    Q_EMIT m_production.changes<kestrin::CastChanges>().characterNumberChanged(m_characterUUID);
+}
+
 void CharacterWindow::openAlert(const QString& name, const QString& title, const QString& message,
                                 const QString& button1, const QString& button2, QWidget* at,
                                 void (CharacterWindow::*answer)(AlertAnswer button)) {
@@ -517,7 +531,7 @@ void CharacterWindow::numberEdited() {
     switch (m_editing->commitNumber(m_number->text())) {
         case CharacterEditing::NumberCommit::Saved:
             setTitle();
-            post(kestrin::TRCharacterNumberChangedNotification);
+            announceNumberChanged();
             break;
         case CharacterEditing::NumberCommit::Swap:
             openAlert(QString::fromLatin1(kSwapAlert), Tr::tr("Duplicate Character Number"),
@@ -547,14 +561,14 @@ void CharacterWindow::nameEdited() {
     switch (m_editing->commitName(typed)) {
         case CharacterEditing::NameCommit::Saved:
             setTitle();
-            post(kestrin::TRCharacterChangedNotification);
+            announceChanged();
             break;
         case CharacterEditing::NameCommit::Clash:
             m_name->setText(m_character->characterName());
             openAlert(QString::fromLatin1(kNameAlert), Tr::tr("Change Character Name"),
                       Tr::tr("%1 is already used by another character").arg(typed), Tr::tr("Ok"),
                       QString(), m_name, &CharacterWindow::nameClashAnswered);
-            post(kestrin::TRCharacterChangedNotification);
+            announceChanged();
             break;
         case CharacterEditing::NameCommit::Failed:
             tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_name,
@@ -570,7 +584,7 @@ void CharacterWindow::aliasEdited() {
         return;
     }
     if (m_editing->commitAlias(m_alias->text())) {
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     } else {
         tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_alias, m_character->aKA());
     }
@@ -595,7 +609,7 @@ void CharacterWindow::typeChosen(int index) {
         m_number->setText(m_character->characterNumber());
         setTitle();
         configureForCurrentUser();
-        post(kestrin::TRCharacterNumberChangedNotification);
+        announceNumberChanged();
     } else {
         fill();
         tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_type);
@@ -617,7 +631,7 @@ void CharacterWindow::genderClicked(const QString& gender) {
     const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
     const bool saved = m_editing && m_editing->setGender(rights, gender);
     if (saved) {
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     }
     if (m_character) {
         showStoredValue(m_male, m_character->gender() == QLatin1String("M"));
@@ -691,7 +705,7 @@ void CharacterWindow::castActor(const kestrin::ActorPtr& actor) {
     if (m_editing && actor && m_editing->castActor(*actor)) {
         m_actor->setText(kestrin::fullName(*actor));
         m_removeActor->setVisible(true);
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     }
 }
 
@@ -803,7 +817,7 @@ void CharacterWindow::nameClashAnswered(AlertAnswer) {
 void CharacterWindow::removeActorAnswered(AlertAnswer button) {
     if (button == AlertAnswer::Second && m_editing->removeActor()) {
         m_actor->clear();
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     }
 }
 
@@ -825,6 +839,7 @@ void CharacterWindow::closeEvent(QCloseEvent* event) {
     for (const auto token : std::exchange(m_observers, {})) {
         kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
+    m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);
 }
