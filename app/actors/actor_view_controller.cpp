@@ -19,9 +19,8 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_edits.h"
-#include "kestrin/cast/actor_notifications.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/master_actor_record.h"
 #include "kestrin/core/image_utilities.h"
@@ -30,7 +29,6 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/entity_notes_writes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/master_attachment.h"
 #include "kestrin/settings/production_settings.h"
@@ -55,6 +53,7 @@
 namespace tarvo {
 
 using actors::Tr;
+using Announcement = kestrin::ActorAnnouncement;
 
 namespace {
 
@@ -257,14 +256,15 @@ void ActorViewController::buildControls() {
         clicked(m_chkSAG, [this, flag] {
             saveChange([flag](A& actor) { actor.setSAGFlag(*flag); },
                        [flag](M& actor) { actor.setSAGFlag(*flag); },
-                       m_actor ? kestrin::TRActorSAGChangedNotification : nullptr);
+                       m_actor ? Announcement::SAGChanged : Announcement::None);
         });
     });
     const auto actorFlag = [this](QCheckBox* control, bool (A::*set)(qint64)) {
         connect(control, &QCheckBox::clicked, this, [this, control, set] {
             clicked(control, [this, control, set] {
                 if (const auto flag = flagOf(control)) {
-                    saveChange([set, flag](A& actor) { (actor.*set)(*flag); }, {}, nullptr);
+                    saveChange([set, flag](A& actor) { (actor.*set)(*flag); }, {},
+                               Announcement::None);
                 }
             });
         });
@@ -281,7 +281,7 @@ void ActorViewController::buildControls() {
                         actor.setDropDays(0);
                     }
                 },
-                {}, nullptr);
+                {}, Announcement::None);
             if (disable) {
                 m_tfDropDays->setText(QStringLiteral("0"));
             }
@@ -303,7 +303,7 @@ void ActorViewController::buildControls() {
                     // Only a production actor's weekdays are announced.
                     saveChange([setActor, flag](A& actor) { (actor.*setActor)(*flag); },
                                [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); },
-                               m_actor ? kestrin::TRAvailabilityChangedNotification : nullptr);
+                               m_actor ? Announcement::AvailabilityChanged : Announcement::None);
                 }
             });
         });
@@ -314,9 +314,7 @@ void ActorViewController::buildControls() {
                 [this, control, actorChange, masterChange, notify] {
                     clicked(control, [this, actorChange, masterChange, notify] {
                         saveChange(actorChange, masterChange,
-                                   !notify   ? nullptr
-                                   : m_actor ? kestrin::TRActorChangedNotication
-                                             : kestrin::TRMasterActorChangedNotification);
+                                   notify ? Announcement::Changed : Announcement::None);
                     });
                 });
     };
@@ -451,7 +449,7 @@ void ActorViewController::removeActorFromDataSharing(const QString& option) {
 void ActorViewController::contractDateChosen(const std::optional<QDate>& date) {
     const QString stored = storedDate(date);
     if (saveChange([stored](kestrin::Actor& actor) { actor.setContractSignedDate(stored); }, {},
-                   nullptr)) {
+                   Announcement::None)) {
         m_contractDate->setStoredDate(stored);
     }
 }
@@ -658,12 +656,12 @@ void ActorViewController::showPhoto() {
 
 bool ActorViewController::saveChange(const std::function<void(kestrin::Actor&)>& actorChange,
                                      const std::function<void(kestrin::MasterActor&)>& masterChange,
-                                     const char* notification) {
+                                     kestrin::ActorAnnouncement announcement) {
     if (m_actor && m_production && actorChange) {
-        return kestrin::changeActor(*m_production, m_actor, actorChange, notification);
+        return kestrin::changeActor(*m_production, m_actor, actorChange, announcement);
     }
     if (m_masterActor && m_masterData && masterChange) {
-        return kestrin::changeMasterActor(*m_masterData, m_masterActor, masterChange, notification);
+        return kestrin::changeMasterActor(*m_masterData, m_masterActor, masterChange, announcement);
     }
     return false;
 }
@@ -728,26 +726,22 @@ void ActorViewController::textEdited(QLineEdit* field) {
     if (!masterChange) {
         masterChange = [](M&) {};
     }
-    saveChange(
-        actorChange, masterChange,
-        m_actor ? kestrin::TRActorChangedNotication : kestrin::TRMasterActorChangedNotification);
+    saveChange(actorChange, masterChange, Announcement::Changed);
 }
 
 void ActorViewController::postPhotoChanged() {
-    const kestrin::RecordPtr record =
-        m_actor ? kestrin::RecordPtr(m_actor) : kestrin::RecordPtr(m_masterActor);
-    if (!record) {
-        return;
+    if (m_actor && m_production) {
+        Q_EMIT m_production->changes<kestrin::ActorChanges>().actorPhotoChanged(m_actor->key());
+    } else if (m_masterActor && m_masterData) {
+        Q_EMIT m_masterData->changes<kestrin::ActorChanges>().actorPhotoChanged(
+            m_masterActor->key());
     }
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRActorPhotoChangedNotification), record.get(),
-        {{QString::fromLatin1(kestrin::kActorUUIDKey), record->key()}});
 }
 
 void ActorViewController::setHeadShotUUID(const QString& key) {
     saveChange([key](kestrin::Actor& actor) { actor.setHeadShotAttachmentUUID(key); },
                [key](kestrin::MasterActor& actor) { actor.setHeadShotAttachmentUUID(key); },
-               nullptr);
+               Announcement::None);
     showPhoto();
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
+#include "kestrin/cast/actor_edits.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 #include "kestrin/records/actor.h"
@@ -150,7 +151,7 @@ private:
                  const char* notification = nullptr);
     bool saveChange(const std::function<void(kestrin::Actor&)>& actorChange,
                     const std::function<void(kestrin::MasterActor&)>& masterChange,
-                    const char* notification);
+                    kestrin::ActorAnnouncement announcement);
     void postPhotoChanged();
     void setHeadShotUUID(const QString& key);
     void configureActorButtons();

@@ -10,7 +10,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_work.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/platform/notification_center.h"
@@ -76,13 +76,13 @@ ActorWorkPanes::ActorWorkPanes(kestrin::Production& production, std::function<bo
     onCastingRowOpened(m_tvCharacterRoles, this, [this](int row) { openRoleRow(row); });
     onCastingRowOpened(m_tvStrips, this, [this](int row) { openStripRow(row); });
     onCastingRowOpened(m_tvLocations, this, [this](int row) { openLocationRow(row); });
-    m_rolesObserver = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRCharacterRolesChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { configureCharacterRoleButtons(); }, this);
+    m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
+                          &kestrin::ActorChanges::characterRolesChanged, this,
+                          &ActorWorkPanes::configureCharacterRoleButtons));
 }
 
 ActorWorkPanes::~ActorWorkPanes() {
-    kestrin::NotificationCenter::defaultCenter().removeObserver(m_rolesObserver);
+    m_changes.clear();
     if (m_picker) {
         m_picker->setDelegate(nullptr);
     }

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "app/actors/select_character_sheet.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QHash>
 #include <QPointer>
@@ -96,7 +96,7 @@ private:
     // The strips of the strips list by row (empty for a heading) and each strip's type.
     QStringList m_stripKeys;
     QList<qint64> m_stripTypes;
-    kestrin::NotificationCenter::ObserverToken m_rolesObserver{};
+    kestrin::ChangeConnections m_changes;
     QPointer<Popover> m_popover;
     QPointer<SelectCharacterSheet> m_picker;
     CastingRowsModel* m_roles = nullptr;

@@ -9,7 +9,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/actor_writes.h"
 #include "kestrin/cast/master_actor_record.h"
@@ -141,25 +141,21 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     });
     connect(m_tvActors->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ActorsViewController::selectionChanged);
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name :
-         {kestrin::TRActorChangedNotication, kestrin::TRMasterActorChangedNotification}) {
-        m_observers.push_back(center.addObserver(
-            QString::fromLatin1(name), nullptr,
-            [this](const kestrin::Notification& notification) {
-                recordChanged(
-                    notification.userInfo.value(QLatin1String(kestrin::kActorUUIDKey)).toString());
-            },
-            this));
+    const auto changed = [this](const QString& key) { recordChanged(key); };
+    if (m_production) {
+        m_changes.add(connect(&m_production->changes<kestrin::ActorChanges>(),
+                              &kestrin::ActorChanges::actorChanged, this, changed));
+    }
+    if (m_masterData) {
+        m_changes.add(connect(&m_masterData->changes<kestrin::ActorChanges>(),
+                              &kestrin::ActorChanges::masterActorChanged, this, changed));
     }
     resize(460, 560);
     refreshView();
 }
 
 ActorsViewController::~ActorsViewController() {
-    for (const auto token : std::exchange(m_observers, {})) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
 }
 
 bool ActorsViewController::isSelecting() const {
@@ -430,9 +426,7 @@ void ActorsViewController::closeEvent(QCloseEvent* event) {
         m_reported = true;
         m_delegate->actorsViewDidCancelSelection(this);
     }
-    for (const auto token : std::exchange(m_observers, {})) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);
 }

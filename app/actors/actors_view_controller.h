@@ -9,11 +9,12 @@
 #include "app/actors/actors_picker_list.h"
 #include "app/actors/casting_rows_model.h"
 #include "app/shell/routed_window.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -155,7 +156,7 @@ private:
     QString m_tarvoSystemUserUUID;
     ActorOpener m_openActor;
     std::function<void(const kestrin::MasterActorPtr&)> m_openMasterActor;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -6,7 +6,7 @@
 #include "app/actors/casting_rows.h"
 #include "app/actors/casting_rows_model.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -25,19 +25,13 @@ ExtraTypeActorsPane::ExtraTypeActorsPane(kestrin::Production& production, QWidge
     connect(m_tvActors, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openActor(index.row()); });
     onCastingRowOpened(m_tvActors, this, [this](int row) { openActor(row); });
-    m_observers.push_back(kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRActorChangedNotication), nullptr,
-        [this](const kestrin::Notification& notification) {
-            actorChanged(
-                notification.userInfo.value(QLatin1String(kestrin::kActorUUIDKey)).toString());
-        },
-        this));
+    m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
+                          &kestrin::ActorChanges::actorChanged, this,
+                          [this](const QString& actorUUID) { actorChanged(actorUUID); }));
 }
 
 ExtraTypeActorsPane::~ExtraTypeActorsPane() {
-    for (const auto token : std::exchange(m_observers, {})) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     cleanHouseActors();
 }
 

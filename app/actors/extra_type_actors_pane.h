@@ -5,9 +5,9 @@
 
 #pragma once
 
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/strip_board.h"
 
@@ -47,7 +47,7 @@ private:
     QString m_extraTypeUUID;
     kestrin::RecordList<kestrin::StripBoard> m_boards;
     kestrin::RecordList<kestrin::Actor> m_actors;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
     CastingRowsModel* m_model = nullptr;
     QListView* m_tvActors = nullptr;
 };

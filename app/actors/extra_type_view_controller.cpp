@@ -12,11 +12,10 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/cast/extra_type_edits.h"
-#include "kestrin/cast/extra_type_notifications.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 
 #include <QCheckBox>
@@ -247,9 +246,7 @@ void ExtraTypeViewController::deleteBlankAnswered(AlertAnswer answer) {
     kestrin::releaseRecords(m_production, kestrin::RecordList<kestrin::ExtraType>{m_extraType},
                             true);
     m_extraType.reset();
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRExtraTypeDeletedNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kExtraTypeUUIDKey), key}});
+    Q_EMIT m_production.changes<kestrin::ExtraTypeChanges>().extraTypeDeleted(key);
     m_deleted = true;
     close();
 }

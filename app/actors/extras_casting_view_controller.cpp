@@ -11,7 +11,7 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
@@ -165,10 +165,9 @@ ExtrasCastingViewController::ExtrasCastingViewController(kestrin::Production& pr
             [this](const QModelIndex& index) { openCastRow(index.row()); });
     connect(m_tvNeeded, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openNeededRow(index.row()); });
-    m_observers.push_back(kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRActorSAGChangedNotification), nullptr,
-        [this](const kestrin::Notification& notification) { actorSAGChanged(notification); },
-        this));
+    m_changes.add(connect(&m_production.changes<kestrin::ActorChanges>(),
+                          &kestrin::ActorChanges::actorSAGChanged, this,
+                          &ExtrasCastingViewController::actorSAGChanged));
 }
 
 ExtrasCastingViewController::~ExtrasCastingViewController() {
@@ -176,11 +175,7 @@ ExtrasCastingViewController::~ExtrasCastingViewController() {
 }
 
 void ExtrasCastingViewController::cleanHouse() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const auto token : m_observers) {
-        center.removeObserver(token);
-    }
-    m_observers.clear();
+    m_changes.clear();
     closePicker();
     if (m_crewSheet) {
         m_crewSheet->dismiss();
@@ -671,9 +666,7 @@ bool ExtrasCastingViewController::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ExtrasCastingViewController::actorSAGChanged(const kestrin::Notification& notification) {
-    const QString actorUUID =
-        notification.userInfo.value(QLatin1String(kestrin::kActorUUIDKey)).toString();
+void ExtrasCastingViewController::actorSAGChanged(const QString& actorUUID) {
     for (const auto& entry : m_castRows) {
         if (entry.kind == Kind::Booking && entry.actorUUID == actorUUID) {
             refreshCast();

@@ -14,9 +14,9 @@
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "app/strip_editor/additional_crew_editor_sheet.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
@@ -141,7 +141,7 @@ private:
                       const QString& button3, std::function<void(AlertAnswer)> answered);
     void closePicker();
     AddEditAdditionalCrewSheet* openCrewSheet(const kestrin::AdditionalCrewPtr& crew);
-    void actorSAGChanged(const kestrin::Notification& notification);
+    void actorSAGChanged(const QString& actorUUID);
     void cleanHouse();
 
     kestrin::Production& m_production;
@@ -171,7 +171,7 @@ private:
     TypeKeys m_drag;
     int m_dragRow = -1;
     bool m_filling = false;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

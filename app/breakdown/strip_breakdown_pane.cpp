@@ -10,7 +10,7 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/strip_rights.h"
-#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
@@ -168,31 +168,14 @@ StripBreakdownPaneWidget::~StripBreakdownPaneWidget() {
 void StripBreakdownPaneWidget::observeTitles() {
     // Extra and department rows read their titles when drawn: a retitled type or department
     // only needs its rows drawn again.
-    struct Title {
-        const char* notification;
-        const char* key;
-        Kind kind;
-    };
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const Title title : {Title{kestrin::TRExtraTypeChangedNotification,
-                                    kestrin::kExtraTypeUUIDKey, Kind::Extra}}) {
-        center.addObserver(
-            QString::fromLatin1(title.notification), nullptr,
-            [this, title](const kestrin::Notification& notification) {
-                const QString uuid =
-                    notification.userInfo.value(QString::fromLatin1(title.key)).toString();
-                redrawRows([&](const StripBreakdownRow& row) {
-                    if (row.kind != title.kind) {
-                        return false;
-                    }
-                    return title.kind == Kind::Extra
-                               ? row.stripExtra && row.stripExtra->extraTypeUUID() == uuid
-                               : row.stripDepartment &&
-                                     row.stripDepartment->departmentUUID() == uuid;
-                });
-            },
-            this);
-    }
+    m_changes.add(connect(&m_host.production().changes<kestrin::ExtraTypeChanges>(),
+                          &kestrin::ExtraTypeChanges::extraTypeChanged, this,
+                          [this](const QString& extraTypeUUID) {
+                              redrawRows([&](const StripBreakdownRow& row) {
+                                  return row.kind == Kind::Extra && row.stripExtra &&
+                                         row.stripExtra->extraTypeUUID() == extraTypeUUID;
+                              });
+                          }));
     m_changes.add(connect(&m_host.production().changes<kestrin::DepartmentChanges>(),
                           &kestrin::DepartmentChanges::departmentNameChanged, this,
                           [this](const QString& departmentUUID) {

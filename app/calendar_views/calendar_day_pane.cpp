@@ -13,7 +13,6 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/calendar/working_day_calendar.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"

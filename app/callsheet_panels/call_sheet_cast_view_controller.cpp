@@ -8,8 +8,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
-#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 
 #include <QHeaderView>
 #include <QSplitter>
@@ -61,7 +60,7 @@ CallSheetCastViewController::CallSheetCastViewController(QWidget* parent)
 }
 
 CallSheetCastViewController::~CallSheetCastViewController() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
     m_alert.dismiss();
     if (m_popover) {
         m_popover->close();
@@ -87,18 +86,16 @@ void CallSheetCastViewController::setStripBoardDay(const kestrin::StripBoardDayP
         });
         connect(m_model.get(), &CastRowsModel::transportationTypeNotListed, this,
                 &CallSheetCastViewController::offerTransportationType);
-        kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(kestrin::TRScheduledActorLinkedToScheduledActorNotification),
-            nullptr,
-            [this](const kestrin::Notification& notification) {
-                // A linked row names the actor it follows: the rows are read again.
-                if (this->stripBoardDay() &&
-                    notification.userInfo.value(QLatin1String(kestrin::kScheduledActorDayUUIDKey))
-                            .toString() == this->stripBoardDay()->stripBoardDayUUID()) {
-                    refreshCast();
-                }
-            },
-            this);
+        // A linked row names the actor it follows: the rows are read again.
+        const auto linked = [this](const QString& stripBoardDayUUID) {
+            if (this->stripBoardDay() &&
+                stripBoardDayUUID == this->stripBoardDay()->stripBoardDayUUID()) {
+                refreshCast();
+            }
+        };
+        m_changes.add(connect(&production->changes<kestrin::ScheduledActorChanges>(),
+                              &kestrin::ScheduledActorChanges::scheduledActorLinkedToScheduledActor,
+                              this, linked));
         connect(m_model.get(), &CastRowsModel::rowsChanged, this,
                 &CallSheetCastViewController::refreshCast);
         connect(m_model.get(), &CastRowsModel::writeRefused, this, [this] {

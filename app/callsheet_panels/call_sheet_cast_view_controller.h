@@ -15,6 +15,7 @@
 #include "app/callsheet_panels/cast_rows_model.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/shown_alert.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <memory>
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<CastRowsModel> m_model;
     QPointer<Popover> m_popover;
     ShownAlert m_alert;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -18,7 +18,7 @@
 #include "kestrin/daily_schedule/crew_call_changes.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/crew_pane_row_deletes.h"
-#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 #include "kestrin/daily_schedule/transportation_line_edits.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/notes/note_writes.h"
@@ -132,15 +132,14 @@ void CallSheetParticipantsViewController::setStripBoardDay(
         connect(m_model.get(), &CrewRowsModel::transportationTypeNotListed, this,
                 &CallSheetParticipantsViewController::offerTransportationType);
         // Crew linked to an actor follow the actor's new hair and make-up time.
-        kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(kestrin::TRScheduledActorTimeChangedNotification), nullptr,
-            [this](const kestrin::Notification&) {
+        m_changes.add(connect(
+            &production->changes<kestrin::ScheduledActorChanges>(),
+            &kestrin::ScheduledActorChanges::scheduledActorTimeChanged, this, [this] {
                 if (kestrin::Production* open = currentProduction();
                     open && this->stripBoardDay()) {
                     kestrin::storeCrewCallsOfDay(*open, this->stripBoardDay()->stripBoardDayUUID());
                 }
-            },
-            this);
+            }));
         // A deleted note or transport line of these rows: the rows come from the file again.
         m_changes.add(connect(&production->changes<kestrin::CrewCallChanges>(),
                               &kestrin::CrewCallChanges::crewPaneRowDeleted, this,

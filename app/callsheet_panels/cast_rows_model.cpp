@@ -11,7 +11,7 @@
 #include "kestrin/daily_schedule/cast_transportation.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
-#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/strips/character_record.h"
 
@@ -37,13 +37,13 @@ CastRowsModel::CastRowsModel(kestrin::Production& production, CastRows& rows, QO
       m_rows(&rows),
       m_reportPickups(production),
       m_transportation(production) {
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRScheduledActorTimesStoredNotification), nullptr,
-        [this](const kestrin::Notification& notification) { timesStored(notification); }, this);
+    m_changes.add(connect(&production.changes<kestrin::ScheduledActorChanges>(),
+                          &kestrin::ScheduledActorChanges::scheduledActorTimesStored, this,
+                          &CastRowsModel::timesStored));
 }
 
 CastRowsModel::~CastRowsModel() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
 }
 
 void CastRowsModel::reload() {
@@ -544,9 +544,7 @@ bool CastRowsModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
     return kept;
 }
 
-void CastRowsModel::timesStored(const kestrin::Notification& notification) {
-    const QStringList keys =
-        notification.userInfo.value(QLatin1String(kestrin::kScheduledActorUUIDsKey)).toStringList();
+void CastRowsModel::timesStored(const QString&, const QStringList& keys) {
     for (int row = 0; row < m_rows->count(); ++row) {
         const CastRow* cast = m_rows->at(row);
         if (cast->kind == CastRow::Kind::Actor &&

@@ -13,8 +13,8 @@
 #include "app/callsheet_panels/cast_rows.h"
 #include "app/callsheet_panels/report_pickup_picks.h"
 #include "app/callsheet_panels/transportation_row_edits.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/daily_schedule/actor_time_chain.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -148,7 +148,7 @@ private:
     QVariant substituteData(const CastRow& row, int column, int role) const;
     bool editSubstitute(const QModelIndex& index, const CastRow& row, const QVariant& value);
     // Refreshes the rows of the day's actors whose times were stored.
-    void timesStored(const kestrin::Notification& notification);
+    void timesStored(const QString& stripBoardDayUUID, const QStringList& keys);
     bool finish(int result);
 
     kestrin::Production* m_production;
@@ -160,6 +160,7 @@ private:
     // A substitute group's typed ready time that reads as no time stays shown, unstored, until
     // the group's ready time is entered again or the rows are read again; by its key.
     QHash<QString, QString> m_typedReadyTimes;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

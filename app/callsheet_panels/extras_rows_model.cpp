@@ -9,7 +9,7 @@
 #include "app/common/drag_reorder.h"
 #include "kestrin/core/list_entry_edits.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/daily_schedule/scheduled_extra_notifications.h"
+#include "kestrin/daily_schedule/scheduled_extra_changes.h"
 
 #include <QColor>
 #include <QMimeData>
@@ -45,13 +45,13 @@ ExtrasRowsModel::ExtrasRowsModel(kestrin::Production& production, ExtrasRows& ro
       m_production(&production),
       m_rows(&rows),
       m_reportPickups(production) {
-    kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRScheduledExtraActorsMovedNotification), nullptr,
-        [this](const kestrin::Notification&) { actorsMoved(); }, this);
+    m_changes.add(connect(&production.changes<kestrin::ScheduledExtraChanges>(),
+                          &kestrin::ScheduledExtraChanges::scheduledExtraActorsMoved, this,
+                          &ExtrasRowsModel::actorsMoved));
 }
 
 ExtrasRowsModel::~ExtrasRowsModel() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
+    m_changes.clear();
 }
 
 void ExtrasRowsModel::reload() {

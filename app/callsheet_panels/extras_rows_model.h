@@ -8,8 +8,8 @@
 
 #include "app/callsheet_panels/extras_rows.h"
 #include "app/callsheet_panels/report_pickup_picks.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
@@ -122,6 +122,7 @@ private:
     // A group's typed ready time that reads as no time stays shown, unstored, until the group's
     // ready time is entered again or the rows are read again; by the group's key.
     QHash<QString, QString> m_typedReadyTimes;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

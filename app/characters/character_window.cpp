@@ -20,7 +20,7 @@
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/cast/character_writes.h"
@@ -251,24 +251,15 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_previous, &QPushButton::clicked, this, &CharacterWindow::previousCharacter);
     connect(m_next, &QPushButton::clicked, this, &CharacterWindow::nextCharacter);
 
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto lists = [this](const kestrin::Notification& notification) {
-        const QString key =
-            notification.userInfo.value(QString::fromLatin1(kestrin::kCharacterUUIDKey)).toString();
-        if (key.isEmpty() || key == m_characterUUID) {
+    const auto lists = [this](const QString& characterUUID) {
+        if (characterUUID.isEmpty() || characterUUID == m_characterUUID) {
             refreshLists();
         }
     };
-    for (const char* name : {kestrin::TRCharacterInSceneChangedNotification}) {
-        m_observers.push_back(center.addObserver(QString::fromLatin1(name), nullptr, lists, this));
-    }
     m_changes.add(connect(&m_production.changes<kestrin::BreakdownChanges>(),
-                          &kestrin::BreakdownChanges::characterElementsChanged, this,
-                          [this](const QString& characterUUID) {
-                              if (characterUUID.isEmpty() || characterUUID == m_characterUUID) {
-                                  refreshLists();
-                              }
-                          }));
+                          &kestrin::BreakdownChanges::characterElementsChanged, this, lists));
+    m_changes.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                          &kestrin::CastChanges::characterInSceneChanged, this, lists));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripChanged, this, [this] { refreshLists(); }));
 }
@@ -503,6 +494,14 @@ void CharacterWindow::post(const char* notification, bool withCharacter) {
                                                       info);
 }
 
+void CharacterWindow::announceChanged() {
+    Q_EMIT m_production.changes<kestrin::CastChanges>().characterChanged(m_characterUUID);
+}
+
+void CharacterWindow::announceNumberChanged() {
+    Q_EMIT m_production.changes<kestrin::CastChanges>().characterNumberChanged(m_characterUUID);
+}
+
 void CharacterWindow::openAlert(const QString& name, const QString& title, const QString& message,
                                 const QString& button1, const QString& button2, QWidget* at,
                                 void (CharacterWindow::*answer)(AlertAnswer button)) {
@@ -524,7 +523,7 @@ void CharacterWindow::numberEdited() {
     switch (m_editing->commitNumber(m_number->text())) {
         case CharacterEditing::NumberCommit::Saved:
             setTitle();
-            post(kestrin::TRCharacterNumberChangedNotification);
+            announceNumberChanged();
             break;
         case CharacterEditing::NumberCommit::Swap:
             openAlert(QString::fromLatin1(kSwapAlert), Tr::tr("Duplicate Character Number"),
@@ -554,14 +553,14 @@ void CharacterWindow::nameEdited() {
     switch (m_editing->commitName(typed)) {
         case CharacterEditing::NameCommit::Saved:
             setTitle();
-            post(kestrin::TRCharacterChangedNotification);
+            announceChanged();
             break;
         case CharacterEditing::NameCommit::Clash:
             m_name->setText(m_character->characterName());
             openAlert(QString::fromLatin1(kNameAlert), Tr::tr("Change Character Name"),
                       Tr::tr("%1 is already used by another character").arg(typed), Tr::tr("Ok"),
                       QString(), m_name, &CharacterWindow::nameClashAnswered);
-            post(kestrin::TRCharacterChangedNotification);
+            announceChanged();
             break;
         case CharacterEditing::NameCommit::Failed:
             tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_name,
@@ -577,7 +576,7 @@ void CharacterWindow::aliasEdited() {
         return;
     }
     if (m_editing->commitAlias(m_alias->text())) {
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     } else {
         tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_alias, m_character->aKA());
     }
@@ -602,7 +601,7 @@ void CharacterWindow::typeChosen(int index) {
         m_number->setText(m_character->characterNumber());
         setTitle();
         configureForCurrentUser();
-        post(kestrin::TRCharacterNumberChangedNotification);
+        announceNumberChanged();
     } else {
         fill();
         tellChangeNotSaved(m_shownAlert, Tr::tr("Character"), m_type);
@@ -624,7 +623,7 @@ void CharacterWindow::genderClicked(const QString& gender) {
     const CharacterRights rights = CharacterRights::forCurrentUser(m_production);
     const bool saved = m_editing && m_editing->setGender(rights, gender);
     if (saved) {
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     }
     if (m_character) {
         showStoredValue(m_male, m_character->gender() == QLatin1String("M"));
@@ -698,7 +697,7 @@ void CharacterWindow::castActor(const kestrin::ActorPtr& actor) {
     if (m_editing && actor && m_editing->castActor(*actor)) {
         m_actor->setText(kestrin::fullName(*actor));
         m_removeActor->setVisible(true);
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     }
 }
 
@@ -811,7 +810,7 @@ void CharacterWindow::nameClashAnswered(AlertAnswer) {
 void CharacterWindow::removeActorAnswered(AlertAnswer button) {
     if (button == AlertAnswer::Second && m_editing->removeActor()) {
         m_actor->clear();
-        post(kestrin::TRCharacterChangedNotification);
+        announceChanged();
     }
 }
 
@@ -833,6 +832,7 @@ void CharacterWindow::closeEvent(QCloseEvent* event) {
     for (const auto token : std::exchange(m_observers, {})) {
         kestrin::NotificationCenter::defaultCenter().removeObserver(token);
     }
+    m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);
 }

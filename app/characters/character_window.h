@@ -124,6 +124,9 @@ private:
     // "Yes" (button 2) deletes the record the delete question named `alert` was asked about.
     void deleteAnswered(const QString& alert, AlertAnswer button);
     void post(const char* notification, bool withCharacter = true);
+    // The shown character's change, its number's change, as saved by this window.
+    void announceChanged();
+    void announceNumberChanged();
     void showMessage(const QString& title, const QString& message);
     void askToDelete(QListWidget* list, const QString& alert, const QString& title,
                      const QString& message);

@@ -14,8 +14,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_deletion.h"
 #include "kestrin/cast/character_edits.h"
 #include "kestrin/cast/character_numbering.h"
@@ -82,29 +81,19 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     connect(m_delete, &QPushButton::clicked, this, &CharactersWindow::deleteCharacter);
     connect(m_add, &QPushButton::clicked, this, &CharactersWindow::addCharacter);
 
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto rebuild = [this](const kestrin::Notification&) { refreshView(); };
-    for (const char* name :
-         {kestrin::TRCharactersChangedNotification, kestrin::TRCharacterInSceneChangedNotification,
-          kestrin::TRCharacterNumberChangedNotification}) {
-        m_observers.push_back(
-            center.addObserver(QString::fromLatin1(name), nullptr, rebuild, this));
-    }
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(kestrin::TRCharacterChangedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            m_model->refreshCharacter(
-                notification.userInfo.value(QString::fromLatin1(kestrin::kCharacterUUIDKey))
-                    .toString());
-        },
-        this));
+    auto& cast = m_production.changes<kestrin::CastChanges>();
+    const auto rebuild = [this] { refreshView(); };
+    m_changes.add(connect(&cast, &kestrin::CastChanges::charactersChanged, this, rebuild));
+    m_changes.add(connect(&cast, &kestrin::CastChanges::characterInSceneChanged, this, rebuild));
+    m_changes.add(connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, rebuild));
+    m_changes.add(connect(
+        &cast, &kestrin::CastChanges::characterChanged, this,
+        [this](const QString& characterUUID) { m_model->refreshCharacter(characterUUID); }));
     configureForCurrentUser();
 }
 
 CharactersWindow::~CharactersWindow() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     m_list->setModel(nullptr);
 }
 
@@ -241,9 +230,7 @@ void CharactersWindow::addCharacterViewWantsToSaveCharacter(
     if (row >= 0) {
         m_list->scrollTo(m_model->index(row));
     }
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRCharacterAddedNotification), character.get(),
-        {{QString::fromLatin1(kestrin::kCharacterUUIDKey), character->characterUUID()}});
+    Q_EMIT m_production.changes<kestrin::CastChanges>().characterAdded(character->characterUUID());
     sheet->dismiss();
 }
 
@@ -258,9 +245,7 @@ void CharactersWindow::showMessage(const QString& title, const QString& message)
 }
 
 void CharactersWindow::closeEvent(QCloseEvent* event) {
-    for (const auto token : std::exchange(m_observers, {})) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);
 }

@@ -10,7 +10,7 @@
 #include "app/characters/characters_model.h"
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -90,7 +90,7 @@ private:
     QString m_characterToDelete;
     QPointer<AddCharacterSheet> m_addSheet;
     std::function<bool()> m_confirmReorder;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

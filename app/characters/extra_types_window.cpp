@@ -10,7 +10,7 @@
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
-#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/cast/extra_type_repository.h"
 
 #include <QCloseEvent>
@@ -92,19 +92,15 @@ ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* do
             openExtraType(type->extraTypeUUID());
         }
     });
-    m_deletedObserver = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRExtraTypeDeletedNotification), nullptr,
-        [this](const kestrin::Notification& notification) {
-            m_model->removeExtraType(
-                notification.userInfo.value(QString::fromLatin1(kestrin::kExtraTypeUUIDKey))
-                    .toString());
-        },
-        this);
+    m_changes.add(
+        connect(&m_production.changes<kestrin::ExtraTypeChanges>(),
+                &kestrin::ExtraTypeChanges::extraTypeDeleted, this,
+                [this](const QString& extraTypeUUID) { m_model->removeExtraType(extraTypeUUID); }));
     configureForCurrentUser();
 }
 
 ExtraTypesWindow::~ExtraTypesWindow() {
-    kestrin::NotificationCenter::defaultCenter().removeObserver(m_deletedObserver);
+    m_changes.clear();
     m_list->setModel(nullptr);
 }
 
@@ -180,8 +176,7 @@ void ExtraTypesWindow::showMessage(const QString& title, const QString& message)
 }
 
 void ExtraTypesWindow::closeEvent(QCloseEvent* event) {
-    kestrin::NotificationCenter::defaultCenter().removeObserver(
-        std::exchange(m_deletedObserver, 0));
+    m_changes.clear();
     m_model->cleanHouse();
     QWidget::closeEvent(event);
 }

@@ -7,7 +7,7 @@
 #include "app/characters/extra_types_model.h"
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,7 +61,7 @@ private:
     QPushButton* m_add = nullptr;
     QPushButton* m_delete = nullptr;
     QString m_extraTypeToDelete;
-    kestrin::NotificationCenter::ObserverToken m_deletedObserver = 0;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

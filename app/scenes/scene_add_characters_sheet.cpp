@@ -6,7 +6,7 @@
 #include "app/scenes/scene_characters.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,27 +49,21 @@ SceneAddCharactersSheet::SceneAddCharactersSheet(kestrin::Production& production
         }
     });
     buttonRow.connectTo(this, &SceneAddCharactersSheet::cancel, &SceneAddCharactersSheet::save);
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    m_observers.push_back(center.addObserver(
-        QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
-        [this](const kestrin::Notification&) { refreshView(); }, this));
+    auto& cast = m_production.changes<kestrin::CastChanges>();
+    m_changes.add(
+        connect(&cast, &kestrin::CastChanges::characterAdded, this, [this] { refreshView(); }));
     // A renamed or renumbered character, or one given another actor, shows its new line; the
     // choices made stay.
-    for (const char* name :
-         {kestrin::TRCharacterChangedNotification, kestrin::TRCharacterNumberChangedNotification,
-          kestrin::TRCharactersChangedNotification}) {
-        m_observers.push_back(center.addObserver(
-            QString::fromLatin1(name), nullptr,
-            [this](const kestrin::Notification&) { m_model.refreshRows(); }, this));
-    }
+    const auto refreshRows = [this] { m_model.refreshRows(); };
+    m_changes.add(connect(&cast, &kestrin::CastChanges::characterChanged, this, refreshRows));
+    m_changes.add(connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, refreshRows));
+    m_changes.add(connect(&cast, &kestrin::CastChanges::charactersChanged, this, refreshRows));
     refreshView();
     resize(460, 420);
 }
 
 SceneAddCharactersSheet::~SceneAddCharactersSheet() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
 }
 
 QDialog* SceneAddCharactersSheet::presentAsSheet(QWidget* window) {

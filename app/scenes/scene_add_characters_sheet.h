@@ -6,9 +6,9 @@
 #pragma once
 
 #include "app/scenes/scene_characters_model.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/scene.h"
 
@@ -70,7 +70,7 @@ private:
     QListView* m_tvCharacters = nullptr;
     QPushButton* m_cmdSave = nullptr;
     SceneAddCharactersViewDelegate* m_delegate = nullptr;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

@@ -4,7 +4,6 @@
 
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/cast/character_repository.h"

@@ -26,7 +26,7 @@
 #include "app/shell/document.h"
 #include "app/shell/production_close_question.h"
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/change_log.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
@@ -306,21 +306,20 @@ void ScenesWindow::observeNotifications() {
                     }
                 }));
     // The scene's character rows follow the characters: a renumbering may reorder them.
-    for (const char* name : {kestrin::TRCharactersAddedToSceneNotification,
-                             kestrin::TRCharacterNumberChangedNotification,
-                             kestrin::TRCharactersChangedNotification}) {
-        center.addObserver(
-            text(name), nullptr,
-            [this](const kestrin::Notification&) {
-                if (m_scene) {
-                    refreshCharacters();
-                }
-            },
-            this);
-    }
-    center.addObserver(
-        text(kestrin::TRCharacterChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { m_charactersModel.refreshRows(); }, this);
+    auto& cast = m_production->changes<kestrin::CastChanges>();
+    const auto characters = [this] {
+        if (m_scene) {
+            refreshCharacters();
+        }
+    };
+    m_changeConnections.add(
+        connect(&cast, &kestrin::CastChanges::charactersAddedToScene, this, characters));
+    m_changeConnections.add(
+        connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, characters));
+    m_changeConnections.add(
+        connect(&cast, &kestrin::CastChanges::charactersChanged, this, characters));
+    m_changeConnections.add(connect(&cast, &kestrin::CastChanges::characterChanged, this,
+                                    [this] { m_charactersModel.refreshRows(); }));
 }
 
 void ScenesWindow::setProduction(kestrin::Production* production) {

@@ -13,7 +13,6 @@
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"

@@ -7,7 +7,7 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -109,33 +109,25 @@ StripPickListSheet::StripPickListSheet(kestrin::Production& production, int mode
             m_delegate->stripPickListWantsToAddCharacter(this);
         }
     });
-    auto& center = kestrin::NotificationCenter::defaultCenter();
+    auto& cast = m_production.changes<kestrin::CastChanges>();
     if (mode == StripPickList::Characters) {
-        m_tokens.push_back(center.addObserver(
-            QString::fromLatin1(kestrin::TRCharacterAddedNotification), nullptr,
-            [this](const kestrin::Notification&) {
-                m_list->refresh();
-                reload();
-            },
-            this));
+        m_changes.add(connect(&cast, &kestrin::CastChanges::characterAdded, this, [this] {
+            m_list->refresh();
+            reload();
+        }));
     }
     if (mode == StripPickList::Characters || mode == StripPickList::DoodCharacters) {
         // Listed characters keep their rows; a renamed or renumbered one shows its new line.
-        for (const char* name : {kestrin::TRCharacterChangedNotification,
-                                 kestrin::TRCharacterNumberChangedNotification,
-                                 kestrin::TRCharactersChangedNotification}) {
-            m_tokens.push_back(center.addObserver(
-                QString::fromLatin1(name), nullptr,
-                [this](const kestrin::Notification&) { characterChanged(); }, this));
-        }
+        const auto changed = [this] { characterChanged(); };
+        m_changes.add(connect(&cast, &kestrin::CastChanges::characterChanged, this, changed));
+        m_changes.add(connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, changed));
+        m_changes.add(connect(&cast, &kestrin::CastChanges::charactersChanged, this, changed));
     }
     reload();
 }
 
 StripPickListSheet::~StripPickListSheet() {
-    for (const auto token : m_tokens) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
+    m_changes.clear();
 }
 
 void StripPickListSheet::reload() {

@@ -8,11 +8,12 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_pick_list.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/core/change_connections.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QListView;
@@ -82,7 +83,7 @@ private:
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdAddCharacter = nullptr;
     QPointer<AlertViewController> m_message;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_tokens;
+    kestrin::ChangeConnections m_changes;
 };
 
 }  // namespace tarvo

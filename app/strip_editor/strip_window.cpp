@@ -21,7 +21,6 @@
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/cast/strip_characters.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/merge_sort.h"

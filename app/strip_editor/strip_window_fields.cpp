@@ -10,7 +10,6 @@
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/breakdown/scene_location_repository.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"

@@ -2,7 +2,6 @@
 
 #include "app/common/shown_record_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/platform/notification_center.h"

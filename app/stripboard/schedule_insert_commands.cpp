@@ -6,7 +6,6 @@
 #include "app/stripboard/schedule_receiving.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_scene.h"

@@ -7,7 +7,6 @@
 #include "app/stripboard/strip_crew_assignment.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/banner.h"
 #include "kestrin/stripboards/strip_board_changes.h"

@@ -2,9 +2,8 @@
 
 #include "brannock/import/production_reload.h"
 
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "kestrin/schema/production_setup.h"
@@ -27,8 +26,7 @@ void reloadProductionFromFile(kestrin::Production& production) {
 
 void takeInCommittedImport(kestrin::Production& production) {
     reloadProductionFromFile(production);
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRCharactersChangedNotification));
+    Q_EMIT production.changes<kestrin::CastChanges>().charactersChanged();
 }
 
 }  // namespace brannock

@@ -13,7 +13,7 @@ namespace brannock {
 // caches: views reload their lists afterwards.
 void reloadProductionFromFile(kestrin::Production& production);
 // Main thread, after an import committed on its own connection: reloads the production from the
-// file, then announces the changed characters (TRCharactersChangedNotification), once.
+// file, then announces the changed characters (CastChanges::charactersChanged), once.
 void takeInCommittedImport(kestrin::Production& production);
 
 }  // namespace brannock

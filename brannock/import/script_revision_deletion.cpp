@@ -3,7 +3,7 @@
 #include "brannock/import/script_revision_deletion.h"
 
 #include "brannock/import/production_reload.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -94,7 +94,7 @@ bool deleteLastScriptRevision(Production& production, const QString& episodeUUID
                           restoreEarlierVersions(production, revisions.list(), group, work)) &&
                          work.softDelete(revision, group);
     if (deleted) {
-        work.postAfterCommit(QString::fromLatin1(kestrin::TRCharactersChangedNotification));
+        work.emitAfterCommit(&kestrin::CastChanges::charactersChanged);
     }
     return deleted;
 }

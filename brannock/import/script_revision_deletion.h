@@ -13,7 +13,7 @@
 namespace brannock {
 
 // Deletes the episode's last revision in import order under one new delete group, in the unit;
-// TRCharactersChangedNotification follows the commit. On rollback the production is read again
+// CastChanges::charactersChanged follows the commit. On rollback the production is read again
 // from the file (reloadProductionFromFile), since the scene delete changes records it does not
 // name. False when the episode has no revision or a write failed.
 bool deleteLastScriptRevision(kestrin::Production& production, const QString& episodeUUID,

@@ -1,11 +1,14 @@
 #include "kestrin/cast/actor_edits.h"
 
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/master_actor_record.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/master_attachment.h"
+
+#include <type_traits>
 
 namespace kestrin {
 
@@ -13,16 +16,27 @@ namespace {
 
 template <class R>
 bool changeRecord(DatabaseObject& owner, const std::shared_ptr<R>& record,
-                  const std::function<void(R&)>& change, const char* notification) {
+                  const std::function<void(R&)>& change, ActorAnnouncement announcement) {
     if (!record) {
         return false;
     }
     UnitOfWork work(owner);
     work.touch(record);
     change(*record);
-    if (notification) {
-        work.postAfterCommit(QString::fromLatin1(notification), record,
-                             {{QString::fromLatin1(kActorUUIDKey), record->key()}});
+    switch (announcement) {
+        case ActorAnnouncement::None:
+            break;
+        case ActorAnnouncement::Changed:
+            work.emitAfterCommit(std::is_same_v<R, MasterActor> ? &ActorChanges::masterActorChanged
+                                                                : &ActorChanges::actorChanged,
+                                 record->key());
+            break;
+        case ActorAnnouncement::SAGChanged:
+            work.emitAfterCommit(&ActorChanges::actorSAGChanged, record->key());
+            break;
+        case ActorAnnouncement::AvailabilityChanged:
+            work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification), record);
+            break;
     }
     if (!work.save(record) || !work.commit()) {
         work.rollback();
@@ -45,13 +59,14 @@ bool masterRowExists(MasterData& masterData, const FinderText& finder, const QSt
 }  // namespace
 
 bool changeActor(Production& production, const ActorPtr& actor,
-                 const std::function<void(Actor&)>& change, const char* notification) {
-    return changeRecord(production, actor, change, notification);
+                 const std::function<void(Actor&)>& change, ActorAnnouncement announcement) {
+    return changeRecord(production, actor, change, announcement);
 }
 
 bool changeMasterActor(MasterData& masterData, const MasterActorPtr& masterActor,
-                       const std::function<void(MasterActor&)>& change, const char* notification) {
-    return changeRecord(masterData, masterActor, change, notification);
+                       const std::function<void(MasterActor&)>& change,
+                       ActorAnnouncement announcement) {
+    return changeRecord(masterData, masterActor, change, announcement);
 }
 
 bool copyActorToSavedActors(MasterData& masterData, const Actor& actor,

@@ -17,14 +17,26 @@
 
 namespace kestrin {
 
-// Runs `change` on the record and saves it in one unit of work; `notification`, when given, is
-// posted after commit with the record as sender and its key in userInfo[kActorUUIDKey]. False,
-// the record as the file holds it, when the write failed.
+// What a change of an actor's fields announces after commit, with the record's key, on the
+// database that holds it.
+enum class ActorAnnouncement {
+    None,
+    // ActorChanges::actorChanged for a production actor, masterActorChanged for a saved one.
+    Changed,
+    // ActorChanges::actorSAGChanged.
+    SAGChanged,
+    // The calendar's TRAvailabilityChangedNotification, the record as sender.
+    AvailabilityChanged,
+};
+
+// Runs `change` on the record and saves it in one unit of work, announced after commit as
+// `announcement` says. False, the record as the file holds it, when the write failed.
 bool changeActor(Production& production, const ActorPtr& actor,
-                 const std::function<void(Actor&)>& change, const char* notification = nullptr);
+                 const std::function<void(Actor&)>& change,
+                 ActorAnnouncement announcement = ActorAnnouncement::None);
 bool changeMasterActor(MasterData& masterData, const MasterActorPtr& masterActor,
                        const std::function<void(MasterActor&)>& change,
-                       const char* notification = nullptr);
+                       ActorAnnouncement announcement = ActorAnnouncement::None);
 
 // A saved actor of the actor's key (copyActor, owned by the online user) with one saved
 // attachment per attachment, each under the attachment's key with its description, file name and

@@ -10,7 +10,7 @@
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/calendar/unit_role_queries.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/extra_type_actor_ordering.h"
 #include "kestrin/core/merge_sort.h"
@@ -270,7 +270,7 @@ bool addCharacterRolesForActorUUID(Production& production, const QString& actorU
         work.rollback();
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRCharacterRolesChangedNotification));
+    work.emitAfterCommit(&ActorChanges::characterRolesChanged);
     return work.commit();
 }
 
@@ -285,7 +285,7 @@ bool removeCharacterRoleForCharacterUUID(Production& production, const QString& 
         work.rollback();
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRCharacterRolesChangedNotification));
+    work.emitAfterCommit(&ActorChanges::characterRolesChanged);
     return work.commit();
 }
 

@@ -70,7 +70,7 @@ struct ActorLocationsSection {
 std::vector<ActorLocationsSection> actorLocations(Production& production, const QString& actorUUID);
 
 // The characters of the keys (live, played by nobody) become the actor's, saved in one unit of
-// work; TRCharacterRolesChangedNotification follows the commit. False, nothing written, when
+// work; ActorChanges::characterRolesChanged follows the commit. False, nothing written, when
 // none qualifies or a write failed.
 bool addCharacterRolesForActorUUID(Production& production, const QString& actorUUID,
                                    const QStringList& characterUUIDs);

@@ -1,11 +1,10 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/localized_strings.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/strips/character_record.h"
@@ -166,7 +165,8 @@ std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& produ
 }
 
 bool removeCharacterFromStripsForDeletedCharacterInScene(Production& production,
-                                                         const CharacterInScene& link) {
+                                                         const CharacterInScene& link,
+                                                         UnitOfWork& work) {
     if (characterStaysInScene(production, link)) {
         return true;
     }
@@ -196,9 +196,7 @@ bool removeCharacterFromStripsForDeletedCharacterInScene(Production& production,
         return false;
     }
     for (const QString& stripUUID : changedStrips) {
-        NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(TRStripCharactersChangedNotification), nullptr,
-            {{QString::fromLatin1(kStripUUIDKey), stripUUID}});
+        work.emitAfterCommit(&CastChanges::stripCharactersChanged, stripUUID);
     }
     return true;
 }

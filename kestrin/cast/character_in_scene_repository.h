@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/character_in_scene.h"
 
 #include <QHash>
@@ -59,10 +60,12 @@ std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& produ
 
 // Before a link is deleted: when no other live link of its scene names its character, takes the
 // character off every strip that carries the scene, unless another live scene of that strip still
-// has the character, and posts TRStripCharactersChangedNotification for each strip it took the
-// character off. One transaction; gives whether every write was done (nothing is when not).
+// has the character, and announces CastChanges::stripCharactersChanged after the unit's commit
+// for each strip it took the character off. One transaction inside the unit; gives whether every
+// write was done (nothing is when not). The caller counts the answer on the unit.
 bool removeCharacterFromStripsForDeletedCharacterInScene(Production& production,
-                                                         const CharacterInScene& link);
+                                                         const CharacterInScene& link,
+                                                         UnitOfWork& work);
 // Soft-deletes the link under the empty delete group and drops it from the cache; no strip is
 // touched and nothing is posted. Gives whether the delete was written.
 bool deleteCharacterInScene(Production& production, const CharacterInScenePtr& link);

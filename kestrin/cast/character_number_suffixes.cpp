@@ -2,8 +2,7 @@
 
 #include "kestrin/cast/character_number_suffixes.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/string_utilities.h"
@@ -64,8 +63,7 @@ bool carrySuffixIntoCharacterNumbers(Production& production, UnitOfWork& work,
         if (!work.save(character)) {
             return false;
         }
-        work.postAfterCommit(QString::fromLatin1(TRCharacterChangedNotification), nullptr,
-                             {{QString::fromLatin1(kCharacterUUIDKey), character->key()}});
+        work.emitAfterCommit(&CastChanges::characterChanged, character->key());
     }
     return work.ok();
 }

@@ -17,8 +17,8 @@ namespace kestrin {
 QString characterNumberWithSuffix(const QString& number, const QString& newSuffix);
 
 // When the suffix changed, renumbers the live characters of the type in the unit, each character
-// whose number changes saved and announced after commit (TRCharacterChangedNotification, its key
-// in the user info). False when the unit is not whole.
+// whose number changes saved and announced after commit (CastChanges::characterChanged with its
+// key). False when the unit is not whole.
 bool carrySuffixIntoCharacterNumbers(Production& production, UnitOfWork& work,
                                      const QString& characterTypeUUID, const QString& oldSuffix,
                                      const QString& newSuffix);

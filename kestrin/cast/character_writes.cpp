@@ -2,9 +2,8 @@
 
 #include "kestrin/cast/character_writes.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/cast/actor_record.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_deletion.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_in_scene_versions.h"
@@ -22,8 +21,7 @@ namespace kestrin {
 namespace {
 
 void postCharacterChanged(UnitOfWork& work, const QString& characterUUID) {
-    work.postAfterCommit(QString::fromLatin1(TRCharacterChangedNotification), nullptr,
-                         {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
+    work.emitAfterCommit(&CastChanges::characterChanged, characterUUID);
 }
 
 // Moves each link of the merged character to the kept one, or deletes it under the group when
@@ -65,7 +63,7 @@ bool swapCharacterNumbers(Production& /*production*/, const CharacterPtr& charac
     }
     postCharacterChanged(work, other->characterUUID());
     postCharacterChanged(work, character->characterUUID());
-    work.postAfterCommit(QString::fromLatin1(TRCharacterNumberChangedNotification));
+    work.emitAfterCommit(&CastChanges::characterNumberChanged, QString());
     return true;
 }
 
@@ -116,7 +114,7 @@ bool mergeCharacters(Production& production, const CharacterPtr& merged, const C
     if (!work.check(deleteCharacterUUID(production, merged->characterUUID()), {merged})) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRCharactersChangedNotification));
+    work.emitAfterCommit(&CastChanges::charactersChanged);
     return true;
 }
 

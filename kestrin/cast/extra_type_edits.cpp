@@ -1,6 +1,6 @@
 #include "kestrin/cast/extra_type_edits.h"
 
-#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
@@ -48,8 +48,7 @@ bool changeExtraType(Production& production, const ExtraTypePtr& extraType,
     work.touch(extraType);
     change(*extraType);
     if (announce) {
-        work.postAfterCommit(QString::fromLatin1(TRExtraTypeChangedNotification), extraType,
-                             {{QString::fromLatin1(kExtraTypeUUIDKey), extraType->key()}});
+        work.emitAfterCommit(&ExtraTypeChanges::extraTypeChanged, extraType->key());
     }
     if (!work.save(extraType) || !work.commit()) {
         work.rollback();

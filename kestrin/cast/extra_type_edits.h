@@ -1,7 +1,7 @@
 // The writes of the extra-type editor: a new title, refused while any other live extra type has
 // it, and a change of the description or the recurring flag; each saved in one unit of work, the
-// title and description announced after commit with TRExtraTypeChangedNotification. Also the new
-// extra type a user types where one is chosen.
+// title and description announced after commit with ExtraTypeChanges::extraTypeChanged. Also the
+// new extra type a user types where one is chosen.
 
 #pragma once
 

@@ -5,7 +5,7 @@
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_numbering.h"
 #include "kestrin/core/string_utilities.h"
@@ -102,7 +102,7 @@ bool addChosenCharactersToScene(Production& production, const Scene& scene,
         if (!work.insert(candidate)) {
             return false;
         }
-        postCharacter(work, TRCharacterInSceneChangedNotification, characterUUID);
+        work.emitAfterCommit(&CastChanges::characterInSceneChanged, characterUUID);
         RetainedRecords<Strip> strips(production);
         retainStripsWithNoStripScriptPartsForSceneUUID(production, strips.list(),
                                                        scene.sceneUUID());
@@ -124,11 +124,11 @@ bool removeCharacterFromScene(Production& production, const CharacterInScenePtr&
     if (!link) {
         return work.check(false);
     }
-    if (!work.check(removeCharacterFromStripsForDeletedCharacterInScene(production, *link)) ||
+    if (!work.check(removeCharacterFromStripsForDeletedCharacterInScene(production, *link, work)) ||
         !work.check(deleteCharacterInScene(production, link), {link})) {
         return false;
     }
-    postCharacter(work, TRCharacterInSceneChangedNotification, link->characterUUID());
+    work.emitAfterCommit(&CastChanges::characterInSceneChanged, link->characterUUID());
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 #include "kestrin/daily_schedule/scheduled_actor_repository.h"
 #include "kestrin/daily_schedule/shooting_day_time.h"
 
@@ -62,9 +62,8 @@ public:
             m_changedActors.push_back(actor);
         }
         if (chain.hairOrCostumeTimeSet()) {
-            m_work.postAfterCommit(QString::fromLatin1(TRScheduledActorTimeChangedNotification),
-                                   nullptr,
-                                   {{QString::fromLatin1(kActorUUIDKey), actor->actorUUID()}});
+            m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorTimeChanged,
+                                   actor->actorUUID());
         }
     }
 
@@ -97,10 +96,8 @@ public:
     // The changed rows were linked to another actor.
     void announceLinks() {
         if (!m_changed.isEmpty()) {
-            m_work.postAfterCommit(
-                QString::fromLatin1(TRScheduledActorLinkedToScheduledActorNotification), nullptr,
-                {{QString::fromLatin1(kScheduledActorDayUUIDKey), m_day->stripBoardDayUUID()},
-                 {QString::fromLatin1(kScheduledActorUUIDsKey), m_changed}});
+            m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorLinkedToScheduledActor,
+                                   m_day->stripBoardDayUUID(), m_changed);
         }
     }
 
@@ -114,10 +111,8 @@ public:
                 break;
             }
         }
-        m_work.postAfterCommit(
-            QString::fromLatin1(TRScheduledActorTimesStoredNotification), nullptr,
-            {{QString::fromLatin1(kScheduledActorDayUUIDKey), m_day->stripBoardDayUUID()},
-             {QString::fromLatin1(kScheduledActorUUIDsKey), m_changed}});
+        m_work.emitAfterCommit(&ScheduledActorChanges::scheduledActorTimesStored,
+                               m_day->stripBoardDayUUID(), m_changed);
         return m_work.commit() ? CastTimeEdit::Stored : CastTimeEdit::Failed;
     }
 

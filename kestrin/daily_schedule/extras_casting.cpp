@@ -4,7 +4,7 @@
 
 #include "kestrin/calendar/extra_type_actor_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/character_writes.h"
 #include "kestrin/cast/extra_type_repository.h"
 #include "kestrin/core/unit_of_work.h"
@@ -193,7 +193,7 @@ bool bookExtrasPicks(Production& production, MasterData* masterData,
         }
     }
     if (any) {
-        work.postAfterCommit(QString::fromLatin1(TRActorCastAsExtraNotification), type);
+        work.emitAfterCommit(&ActorChanges::actorCastAsExtra, type->key());
     }
     const bool kept = castingKept(work);
     // The cache keeps the actors made here while anything names them.

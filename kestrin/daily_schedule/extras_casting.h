@@ -24,7 +24,7 @@ namespace kestrin {
 using ExtrasPick = std::variant<ActorPtr, MasterActorPtr>;
 
 // Books each pick as the type on the day and as every type it shares with there, none twice.
-// Announces TRActorCastAsExtraNotification (sender the type) once when anything was booked.
+// Announces ActorChanges::actorCastAsExtra (the type's key) once when anything was booked.
 // `booked` (when given) is the number of bookings of the type itself added. Gives whether the
 // unit was kept; no when the day or type is not live.
 bool bookExtrasPicks(Production& production, MasterData* masterData,

@@ -5,7 +5,7 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/scheduled_extra_actor_repository.h"
-#include "kestrin/daily_schedule/scheduled_extra_notifications.h"
+#include "kestrin/daily_schedule/scheduled_extra_changes.h"
 #include "kestrin/daily_schedule/scheduled_extra_time_repository.h"
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/scheduled_extra_scheduled_actor.h"
@@ -35,8 +35,7 @@ int indexOfKey(const RecordList<ScheduledExtraTime>& groups, const QString& key)
 }
 
 void announceGroups(UnitOfWork& work, const QString& scheduledExtraUUID) {
-    work.postAfterCommit(QString::fromLatin1(TRScheduledExtraTimesChangedNotification), nullptr,
-                         {{QString::fromLatin1(kScheduledExtraUUIDKey), scheduledExtraUUID}});
+    work.emitAfterCommit(&ScheduledExtraChanges::scheduledExtraTimesChanged, scheduledExtraUUID);
 }
 
 ExtrasEdit committed(UnitOfWork& work) {
@@ -114,7 +113,7 @@ ExtrasEdit removeExtrasTimeGroup(Production& production, const QString& schedule
         work.rollback();
         return ExtrasEdit::Failed;
     }
-    work.postAfterCommit(QString::fromLatin1(TRScheduledExtraActorsMovedNotification));
+    work.emitAfterCommit(&ScheduledExtraChanges::scheduledExtraActorsMoved);
     announceGroups(work, group->scheduledExtraUUID());
     return committed(work);
 }
@@ -148,7 +147,7 @@ ExtrasEdit moveExtraActorsToTimeGroup(Production& production, const QStringList&
         work.rollback();
         return whole ? ExtrasEdit::Refused : ExtrasEdit::Failed;
     }
-    work.postAfterCommit(QString::fromLatin1(TRScheduledExtraActorsMovedNotification));
+    work.emitAfterCommit(&ScheduledExtraChanges::scheduledExtraActorsMoved);
     return committed(work);
 }
 

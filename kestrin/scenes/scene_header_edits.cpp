@@ -2,7 +2,6 @@
 
 #include "kestrin/scenes/scene_header_edits.h"
 
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_scene_repository.h"

@@ -7,7 +7,7 @@
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
@@ -433,7 +433,7 @@ bool addCharactersToScenes(Production& production, const RecordList<Scene>& scen
             if (!work.insert(link)) {
                 return false;
             }
-            postForScene(work, TRCharactersAddedToSceneNotification, scene->sceneUUID());
+            work.emitAfterCommit(&CastChanges::charactersAddedToScene, scene->sceneUUID());
         }
     }
     return work.ok();

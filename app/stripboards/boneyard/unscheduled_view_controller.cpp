@@ -11,7 +11,6 @@
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/schedule_notifications.h"
-#include "kestrin/cast/cast_notifications.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/scenes/episode_writes.h"

@@ -9,7 +9,7 @@
 #include "app/actors/actor_view_controller.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/notes/attachment_from_file.h"
@@ -17,8 +17,8 @@
 #include "support/app/date_picking.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -77,11 +77,12 @@ TEST_F(ActorEditor, BothNamesBlankKeepTheWindowOpenAndOneNameIsEnough) {
 
 TEST_F(ActorEditor, FieldsAndBoxesStoreTheirColumnsAndAnnounceTheActor) {
     EXPECT_EQ(editor->lblHeader()->text(), QStringLiteral("Actor (Cast)"));
-    test::NotificationSpy changed(kestrin::TRActorChangedNotication);
+    auto& actors = file.production().changes<kestrin::ActorChanges>();
+    test::SignalRecorder changed(actors, &kestrin::ActorChanges::actorChanged);
     typeInto(editor->tfEmail(), QStringLiteral("anna@example.org"));
     EXPECT_EQ(column("SELECT EmailAddress FROM tblActor WHERE ActorUUID = 'a1'"),
               QStringLiteral("anna@example.org"));
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.firstArguments(), std::vector<QString>{QStringLiteral("a1")});
     typeInto(editor->tfDropDays(), QStringLiteral("12abc"));
     EXPECT_EQ(editor->tfDropDays()->text(), QStringLiteral("12"));
     EXPECT_EQ(column("SELECT DropDays FROM tblActor WHERE ActorUUID = 'a1'"), QStringLiteral("12"));
@@ -90,7 +91,7 @@ TEST_F(ActorEditor, FieldsAndBoxesStoreTheirColumnsAndAnnounceTheActor) {
     EXPECT_EQ(column("SELECT DisableHoldFlag || ':' || DropDays FROM tblActor WHERE ActorUUID = "
                      "'a1'"),
               QStringLiteral("1:0"));
-    test::NotificationSpy sag(kestrin::TRActorSAGChangedNotification);
+    test::SignalRecorder sag(actors, &kestrin::ActorChanges::actorSAGChanged);
     editor->chkSAG()->click();
     EXPECT_EQ(column("SELECT SAGFlag FROM tblActor WHERE ActorUUID = 'a1'"), QStringLiteral("1"));
     EXPECT_EQ(sag.count(), 1);
@@ -113,7 +114,8 @@ TEST_F(ActorEditor, ThePhotoIsADroppedImageOrALiveAttachmentOfThisActor) {
         file.production(), QStringLiteral("a2"), QStringLiteral("Other"),
         folder.writeFile(QStringLiteral("other.txt"), "o"), false);
     ASSERT_TRUE(own && other);
-    test::NotificationSpy photo(kestrin::TRActorPhotoChangedNotification);
+    test::SignalRecorder photo(file.production().changes<kestrin::ActorChanges>(),
+                               &kestrin::ActorChanges::actorPhotoChanged);
     struct Case {
         QString text;
         bool names;
@@ -225,10 +227,11 @@ TEST_F(ActorEditor, ASavedActorHasNoProductionFields) {
     EXPECT_TRUE(saved.vContract()->isHidden());
     EXPECT_TRUE(saved.tfDropDays()->isHidden());
     EXPECT_TRUE(saved.chkSAG()->isChecked());
-    test::NotificationSpy changed(kestrin::TRMasterActorChangedNotification);
+    test::SignalRecorder changed(master.masterData().changes<kestrin::ActorChanges>(),
+                                 &kestrin::ActorChanges::masterActorChanged);
     typeInto(saved.tfPhone(), QStringLiteral("555 0100"));
     EXPECT_EQ(master.queryText("SELECT Phone FROM tblMasterActor"), QStringLiteral("555 0100"));
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.firstArguments(), std::vector<QString>{QStringLiteral("m1")});
 }
 
 TEST_F(ActorEditor, PictureOfTheActorEditor) {

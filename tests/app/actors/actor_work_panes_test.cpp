@@ -10,7 +10,7 @@
 #include "app/actors/casting_rows_model.h"
 #include "app/actors/select_character_sheet.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/location.h"
@@ -19,8 +19,8 @@
 #include "kestrin/records/strip_character.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -128,7 +128,8 @@ TEST_F(ActorWorkPanesTest, ARoleRemovedAfterItsQuestionLeavesTheStripsAndOffersI
     EXPECT_TRUE(panes->cmdDeleteCharacterRole()->isHidden());
     panes->tvCharacterRoles()->setCurrentIndex(panes->tvCharacterRoles()->model()->index(0, 0));
     ASSERT_FALSE(panes->cmdDeleteCharacterRole()->isHidden());
-    test::NotificationSpy roles(kestrin::TRCharacterRolesChangedNotification);
+    test::SignalRecorder roles(fixture.production().changes<kestrin::ActorChanges>(),
+                               &kestrin::ActorChanges::characterRolesChanged);
     panes->cmdDeleteCharacterRole()->click();
     ASSERT_TRUE(panes->popoverAlert());
     EXPECT_EQ(panes->popoverAlert()->alertName(), ActorWorkPanes::kDeleteCharacterRoleAlert);
@@ -164,7 +165,8 @@ TEST_F(ActorWorkPanesTest, TheRolePickerGivesTheActorTheChosenCharacters) {
     ASSERT_TRUE(picker);
     picker->tvCharacters()->selectionModel()->select(picker->tvCharacters()->model()->index(0, 0),
                                                      QItemSelectionModel::Select);
-    test::NotificationSpy roles(kestrin::TRCharacterRolesChangedNotification);
+    test::SignalRecorder roles(fixture.production().changes<kestrin::ActorChanges>(),
+                               &kestrin::ActorChanges::characterRolesChanged);
     picker->cmdSave()->click();
     EXPECT_EQ(fixture.file().queryText("SELECT ActorUUID FROM tblCharacter WHERE "
                                        "CharacterUUID = 'c2'"),

@@ -5,9 +5,8 @@
 
 #include "app/actors/actors_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/crew/current_user.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
@@ -208,9 +207,7 @@ TEST_F(ActorsWindow, RowsFollowAChangedActor) {
                               ActorsListUse::ProductionActors);
     const auto first = std::get<kestrin::ActorPtr>(view.list().rows().front());
     first->setLastName(QStringLiteral("Wallin"));
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRActorChangedNotication), first.get(),
-        {{QString::fromLatin1(kestrin::kActorUUIDKey), first->actorUUID()}});
+    Q_EMIT file.production().changes<kestrin::ActorChanges>().actorChanged(first->actorUUID());
     EXPECT_EQ(shownNames(view),
               (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna"),
                            QStringLiteral("Wallin, Eeva")}));

@@ -10,9 +10,8 @@
 #include "app/actors/extra_type_view_controller.h"
 #include "app/actors/extra_type_window_route.h"
 #include "app/shell/document.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_board.h"
@@ -141,9 +140,7 @@ TEST_F(ExtraTypeActors, EachBoardListsItsBookedActorsByNameAndAnActorOnTwoBoards
     shared->setFirstName(QStringLiteral("Adele"));
     ASSERT_TRUE(shared->save());
     QSignalSpy changed(&pane.model(), &QAbstractItemModel::dataChanged);
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRActorChangedNotication), shared.get(),
-        {{QString::fromLatin1(kestrin::kActorUUIDKey), ada->actorUUID()}});
+    Q_EMIT production.changes<kestrin::ActorChanges>().actorChanged(ada->actorUUID());
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(pane.model().rows()[3].title, QStringLiteral("Adele Byron"));
     EXPECT_EQ(pane.model().rows()[5].title, QStringLiteral("Adele Byron"));

@@ -7,12 +7,12 @@
 #include "app/actors/extra_type_view_controller.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
 #include "support/files/production_file.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -50,7 +50,8 @@ protected:
 
 TEST_F(ExtraTypeEditor, ATitleAnotherLiveTypeHasIsRefused) {
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Film - Extra - DINERS From Extra Types List"));
-    test::NotificationSpy changed(kestrin::TRExtraTypeChangedNotification);
+    test::SignalRecorder changed(file.production().changes<kestrin::ExtraTypeChanges>(),
+                                 &kestrin::ExtraTypeChanges::extraTypeChanged);
     endTitle(QStringLiteral("police"));
     ASSERT_TRUE(editor->popoverAlert());
     EXPECT_EQ(editor->popoverAlert()->alertName(), ExtraTypeViewController::kSelectTitleAlert);
@@ -115,13 +116,14 @@ TEST_F(ExtraTypeEditor, ABlankTitleOffersTheDeleteAtClose) {
     EXPECT_EQ(editor->popoverAlert()->alertName(), ExtraTypeViewController::kDeleteExtraTypeAlert);
     editor->popoverAlert()->alertPanelButtonClicked(1);
     EXPECT_TRUE(editor->isVisible());
-    test::NotificationSpy deleted(kestrin::TRExtraTypeDeletedNotification);
+    test::SignalRecorder deleted(file.production().changes<kestrin::ExtraTypeChanges>(),
+                                 &kestrin::ExtraTypeChanges::extraTypeDeleted);
     EXPECT_FALSE(editor->close());
     editor->popoverAlert()->alertPanelButtonClicked(2);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(file.queryInteger("SELECT DeletedFlag FROM tblExtraType WHERE ExtraTypeUUID = 'x1'"),
               1);
-    EXPECT_EQ(deleted.count(), 1);
+    EXPECT_EQ(deleted.firstArguments(), std::vector<QString>{QStringLiteral("x1")});
 }
 
 TEST_F(ExtraTypeEditor, PictureOfTheExtraTypeEditor) {

@@ -13,9 +13,8 @@
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/shell/main_menu.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/department_participant_title.h"
 #include "kestrin/records/extra_type.h"
@@ -273,9 +272,7 @@ TEST_F(ExtrasCastingWindow, ASAGChangeOfABookedActorRebuildsTheDayTotals) {
     ASSERT_TRUE(shown);
     shown->setSAGFlag(1);
     ASSERT_TRUE(shown->save());
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRActorSAGChangedNotification), ada.get(),
-        {{QString::fromLatin1(kestrin::kActorUUIDKey), ada->actorUUID()}});
+    Q_EMIT fixture.production().changes<kestrin::ActorChanges>().actorSAGChanged(ada->actorUUID());
     // Booked as two types, the actor counts once.
     EXPECT_TRUE(
         window->shownCastRow(0).scheduled.startsWith(QStringLiteral("SAG: 1   Non-SAG: 0")));

@@ -10,7 +10,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/strip_editor/edit_element_sheet.h"
-#include "kestrin/cast/extra_type_notifications.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/department_changes.h"
@@ -287,9 +287,7 @@ TEST_F(StripPanesTest, HeadingsBandsAndRetitledRows) {
     const auto type = kestrin::getRecordForUUID<kestrin::ExtraType>(file.production(), walker);
     type->setTitle(QStringLiteral("Passer-by"));
     ASSERT_TRUE(type->save());
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    center.post(QString::fromLatin1(kestrin::TRExtraTypeChangedNotification), nullptr,
-                {{QString::fromLatin1(kestrin::kExtraTypeUUIDKey), walker}});
+    Q_EMIT file.production().changes<kestrin::ExtraTypeChanges>().extraTypeChanged(walker);
     EXPECT_EQ(redrawn, std::vector<int>{extras[1]});
     EXPECT_EQ(text(extras[1]), "Passer-by");
     redrawn.clear();

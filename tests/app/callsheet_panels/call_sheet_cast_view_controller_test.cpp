@@ -1,7 +1,8 @@
 // The cast pane on a real file: its rows in cast order with the group rows only for uncast
 // characters, typed times stored and carried down through the table's model, a typed text that is
 // no time refused, who may drag an actor row and its drag text, an actor's transport line and its
-// stand-in and photo-double groups edited in place, and a picture of every row kind.
+// stand-in and photo-double groups edited in place, the rows following the day's linked and stored
+// cast times, and a picture of every row kind.
 
 #include "app/callsheet_panels/call_sheet_cast_view_controller.h"
 #include "app/callsheet_editor/panes/pane_test_host.h"
@@ -12,6 +13,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_transportation.h"
 #include "support/files/strips_fixture.h"
@@ -22,6 +24,7 @@
 #include <QAbstractItemModelTester>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -157,6 +160,26 @@ TEST(CallSheetCastPane, ATypedTimeIsStoredAndCarriedDownToTheRowsBelow) {
                                             QStringLiteral("soon"), Qt::EditRole));
     EXPECT_EQ(cast.stored("a")->reportPickupLeaveTime(), QStringLiteral("06:00:00"));
     EXPECT_TRUE(cast.pane.popover());
+}
+
+TEST(CallSheetCastPane, TheRowsFollowTheLinksOfTheirDayAndRedrawTheRowsWhoseTimesWereStored) {
+    CastPaneFixture cast;
+    cast.addCast(QStringLiteral("a"), QStringLiteral("1"));
+    cast.addCast(QStringLiteral("b"), QStringLiteral("2"));
+    cast.host.show(cast.pane);
+    auto& changes = cast.production().changes<kestrin::ScheduledActorChanges>();
+    // A row the file has since is read in when rows of this day were linked, not another day's.
+    cast.addCast(QStringLiteral("c"), QStringLiteral("3"));
+    Q_EMIT changes.scheduledActorLinkedToScheduledActor(QStringLiteral("another-day"),
+                                                        {QStringLiteral("c")});
+    EXPECT_EQ(cast.names(), QStringList({"a Actor", "b Actor"}));
+    Q_EMIT changes.scheduledActorLinkedToScheduledActor(cast.day, {QStringLiteral("c")});
+    EXPECT_EQ(cast.names(), QStringList({"a Actor", "b Actor", "c Actor"}));
+
+    QSignalSpy redrawn(cast.pane.model(), &QAbstractItemModel::dataChanged);
+    Q_EMIT changes.scheduledActorTimesStored(cast.day, {QStringLiteral("b")});
+    ASSERT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(redrawn.at(0).at(0).toModelIndex().row(), cast.cell("b", 0).row());
 }
 
 TEST(CallSheetCastPane, OnlyTheFileOwnerOrAScheduleOwnerDragsActorRows) {

@@ -10,12 +10,11 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/records/actor.h"
 #include "support/app/model_checking.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -193,19 +192,18 @@ TEST(CharactersWindow, TheAddButtonOfATypeRowAddsACharacterOfItsTypeAndEpisode) 
     const QString number = sheet->tfNumber()->text();
     EXPECT_FALSE(number.isEmpty());
 
-    test::NotificationSpy added(kestrin::TRCharacterAddedNotification);
+    test::SignalRecorder added(test.production().changes<kestrin::CastChanges>(),
+                               &kestrin::CastChanges::characterAdded);
     sheet->tfName()->setText(QStringLiteral("HARRY"));
     sheet->save();
-    added.stop();
-    const QString announced = added.values(kestrin::kCharacterUUIDKey).value(0);
-    const void* sender = added.last().sender;
+    ASSERT_EQ(added.count(), 1);
+    const QString announced = added.firstArguments().front();
     const QString key = test.file.queryText(
         "SELECT CharacterUUID FROM tblCharacter WHERE CharacterName = 'HARRY' AND "
         "CharacterTypeUUID = 't2' AND EpisodeUUID = 'e1' AND CharacterNumber = ?",
         {number});
     ASSERT_FALSE(key.isEmpty());
     EXPECT_EQ(announced, key);
-    EXPECT_NE(sender, nullptr);
     EXPECT_EQ(window.rows().rowOfCharacterUUID(key), 7);
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -5,8 +5,7 @@
 #include "app/characters/extra_types_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
-#include "kestrin/cast/extra_type_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/cast/extra_type_changes.h"
 #include "support/app/model_checking.h"
 #include "support/screenshot.h"
 
@@ -79,9 +78,8 @@ TEST_F(Extras, TheDeleteQuestionDeletesTheTypeItWasAskedAbout) {
     EXPECT_EQ(titles(),
               (QStringList{QStringLiteral("Crowd"), QStringLiteral("Extras at the bar")}));
 
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRExtraTypeDeletedNotification), nullptr,
-        {{QString::fromLatin1(kestrin::kExtraTypeUUIDKey), QStringLiteral("x3")}});
+    Q_EMIT test.production().changes<kestrin::ExtraTypeChanges>().extraTypeDeleted(
+        QStringLiteral("x3"));
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Extras at the bar")});
 }
 

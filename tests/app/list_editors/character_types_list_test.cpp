@@ -10,7 +10,7 @@
 #include "app/list_editors/list_editor_window_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
@@ -19,8 +19,8 @@
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
@@ -88,13 +88,12 @@ TEST(CharacterTypesList, ANewSuffixChangesTheNumbersOfTheTypesLiveCharacters) {
         SCOPED_TRACE(c.numbers);
         CharacterTypesFixture f;
         PickList list = f.list();
-        const int announced =
-            test::NotificationSpy::countDuring(kestrin::TRCharacterChangedNotification, [&] {
-                EXPECT_EQ(list.edit(QLatin1String(c.key), QLatin1String(c.title), c.payload),
-                          PickList::SaveResult::Saved);
-            });
+        test::SignalRecorder announced(f.file.production().changes<kestrin::CastChanges>(),
+                                       &kestrin::CastChanges::characterChanged);
+        EXPECT_EQ(list.edit(QLatin1String(c.key), QLatin1String(c.title), c.payload),
+                  PickList::SaveResult::Saved);
         EXPECT_EQ(f.numbers(), QLatin1String(c.numbers));
-        EXPECT_EQ(announced, c.announced);
+        EXPECT_EQ(announced.count(), c.announced);
     }
 }
 

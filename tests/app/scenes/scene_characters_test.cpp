@@ -6,7 +6,7 @@
 #include "app/scenes/scene_characters.h"
 
 #include "app/scenes/scene_add_characters_sheet.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/cast/scene_cast_writes.h"
@@ -18,7 +18,7 @@
 #include "support/files/scenes_test_file.h"
 #include "support/files/script_rows.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QItemSelectionModel>
@@ -170,7 +170,8 @@ TEST_F(SceneCharactersTest, AStripThatRefusesTheCharacterLeavesTheSceneWithout) 
     RecordList<kestrin::CharacterInScene> candidates =
         candidateCharactersForScene(data.production(), *scene);
     ASSERT_EQ(candidates.size(), 1u);
-    tarvo::test::NotificationSpy spy({kestrin::TRCharacterInSceneChangedNotification});
+    tarvo::test::SignalRecorder spy(data.production().changes<kestrin::CastChanges>(),
+                                    &kestrin::CastChanges::characterInSceneChanged);
     tarvo::test::LogCapture log;
     {
         kestrin::UnitOfWork work(data.production());
@@ -180,7 +181,7 @@ TEST_F(SceneCharactersTest, AStripThatRefusesTheCharacterLeavesTheSceneWithout) 
     }
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblCharacterInScene"), 0);
     EXPECT_TRUE(candidates.front()->key().isEmpty());
-    EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST_F(SceneCharactersTest, RemovingTheLastLinkTakesTheCharacterOffTheStrips) {

@@ -7,11 +7,9 @@
 
 #include "app/crew_views/strip_select_participant_delegate.h"
 #include "app/shell/dialogs/sheet_host.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/calendar/unit_role_queries.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
@@ -21,6 +19,7 @@
 #include <QDialog>
 #include <QListView>
 #include <QPushButton>
+#include <functional>
 
 namespace tarvo {
 namespace {
@@ -170,16 +169,26 @@ TEST_F(StripPickListSheetTest, TheReportsCharactersAreTickedAndMarkedSelected) {
 
     // A renamed or renumbered character keeps its row and shows its new line.
     auto* ben = static_cast<kestrin::Character*>(sheet.list().items()[1].get());
-    for (const auto& [name, number, characterName, line] :
-         {std::tuple{kestrin::TRCharacterChangedNotification, "2", "BENNY", "2 - BENNY"},
-          std::tuple{kestrin::TRCharacterNumberChangedNotification, "2A", "BENNY", "2A - BENNY"},
-          std::tuple{kestrin::TRCharactersChangedNotification, "7", "BEN", "7 - BEN"}}) {
-        ben->setCharacterNumber(QString::fromLatin1(number));
-        ben->setCharacterName(QString::fromLatin1(characterName));
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(name), nullptr,
-            QVariantMap{{QString::fromLatin1(kestrin::kCharacterUUIDKey), QStringLiteral("ch-2")}});
-        EXPECT_EQ(lines(sheet, Qt::DisplayRole).at(1), QString::fromLatin1(line)) << name;
+    auto& cast = f.production().changes<kestrin::CastChanges>();
+    const QString key = QStringLiteral("ch-2");
+    struct Case {
+        const char* signal;
+        std::function<void()> announce;
+        const char* number;
+        const char* characterName;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"characterChanged", [&] { Q_EMIT cast.characterChanged(key); }, "2", "BENNY",
+               "2 - BENNY"},
+          Case{"characterNumberChanged", [&] { Q_EMIT cast.characterNumberChanged(key); }, "2A",
+               "BENNY", "2A - BENNY"},
+          Case{"charactersChanged", [&] { Q_EMIT cast.charactersChanged(); }, "7", "BEN",
+               "7 - BEN"}}) {
+        ben->setCharacterNumber(QString::fromLatin1(c.number));
+        ben->setCharacterName(QString::fromLatin1(c.characterName));
+        c.announce();
+        EXPECT_EQ(lines(sheet, Qt::DisplayRole).at(1), QString::fromLatin1(c.line)) << c.signal;
     }
 }
 

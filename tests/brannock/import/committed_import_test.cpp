@@ -3,9 +3,9 @@
 
 #include "brannock/import/production_reload.h"
 #include "import_test_file.h"
-#include "kestrin/cast/cast_notifications.h"
-#include "kestrin/platform/notification_center.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/records/participant.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,11 @@ TEST(CommittedImport, TheProductionIsReloadedAndTheCharactersAnnouncedOnce) {
               brannock::ScriptImportResult::Outcome::Imported);
     const QString user = file.production().currentUser()->participantUUID();
 
-    int announced = 0;
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    const auto token =
-        center.addObserver(QString::fromLatin1(kestrin::TRCharactersChangedNotification), nullptr,
-                           [&](const kestrin::Notification&) { ++announced; });
+    SignalRecorder announced(file.production().changes<kestrin::CastChanges>(),
+                             &kestrin::CastChanges::charactersChanged);
     brannock::takeInCommittedImport(file.production());
-    center.removeObserver(token);
 
-    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(announced.count(), 1);
     ASSERT_TRUE(file.production().currentUser());
     EXPECT_EQ(file.production().currentUser()->participantUUID(), user);
 }

@@ -7,10 +7,10 @@
 
 #include "brannock/import/production_reload.h"
 #include "import_test_file.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/records/scene.h"
 #include "support/files/refused_writes.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -65,11 +65,12 @@ protected:
 
 TEST_F(ScriptRevisionDeletionTest, TheEarlierVersionsComeBackAndTheCharactersAreAnnouncedOnce) {
     bool afterCommit = true;
-    NotificationSpy spy(
-        kestrin::TRCharactersChangedNotification, nullptr, [&](const kestrin::Notification&) {
-            afterCommit = afterCommit && sqlite3_get_autocommit(file.file.database()) != 0 &&
-                          current2() == earlier;
-        });
+    SignalRecorder spy(file.production().changes<kestrin::CastChanges>(),
+                       &kestrin::CastChanges::charactersChanged, [&](const std::tuple<>&) {
+                           afterCommit = afterCommit &&
+                                         sqlite3_get_autocommit(file.file.database()) != 0 &&
+                                         current2() == earlier;
+                       });
     ASSERT_TRUE(deleteLast());
     EXPECT_EQ(spy.count(), 1);
     EXPECT_TRUE(afterCommit);
@@ -97,7 +98,8 @@ TEST_F(ScriptRevisionDeletionTest, AWriteRefusedPartWayLeavesFileAndMemoryAsThey
             kestrin::retainRecordForUUID<kestrin::Scene>(file.production(), earlier));
         ASSERT_TRUE(held.list().front());
         const QString before = file.snapshot();
-        NotificationSpy spy(kestrin::TRCharactersChangedNotification);
+        SignalRecorder spy(file.production().changes<kestrin::CastChanges>(),
+                           &kestrin::CastChanges::charactersChanged);
         EXPECT_FALSE(deleteLast());
         EXPECT_EQ(file.snapshot(), before);
         EXPECT_EQ(spy.count(), 0);

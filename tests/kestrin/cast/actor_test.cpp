@@ -1,21 +1,37 @@
 // Actors and master actors on real files: the defaults of new ones, their names, orders and
-// call-sheet names, the copies between them, and the form in which an actor travels.
+// call-sheet names, the copies between them, the form in which an actor travels, and what a change
+// of their fields announces.
 
 #include "kestrin/cast/actor_record.h"
 
 #include "cast_fixture.h"
+#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/cast/actor_changes.h"
+#include "kestrin/cast/actor_edits.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/master_actor_record.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/record_text.h"
 #include "kestrin/records/character_type.h"
+#include "support/announcement_log.h"
+#include "support/files/master_file.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
+using tarvo::test::AnnouncementLog;
 using tarvo::test::CastFixture;
+using tarvo::test::MasterFile;
+
+// The actor announcements of one database, with the posts of the centre, in one list.
+void followActors(AnnouncementLog& log, DatabaseObject& owner) {
+    auto& actors = owner.changes<ActorChanges>();
+    log.follow(actors, &ActorChanges::actorChanged, QStringLiteral("actorChanged"));
+    log.follow(actors, &ActorChanges::masterActorChanged, QStringLiteral("masterActorChanged"));
+    log.follow(actors, &ActorChanges::actorSAGChanged, QStringLiteral("actorSAGChanged"));
+}
 
 ActorPtr named(const QString& first, const QString& last) {
     auto actor = newActor();
@@ -157,6 +173,66 @@ TEST(Actors, AnActorTravelsWithItsDayRateAtFloatPrecisionAndItsDates) {
     EXPECT_TRUE(text->contains(QStringLiteral("7<v~~>03/04/2025<c~~>"))) << text->toStdString();
     EXPECT_TRUE(text->endsWith(QStringLiteral("35<v~~>2"))) << text->toStdString();
     EXPECT_EQ(loadRecord<Actor>(f.production(), actor->key())->dayRate(), 123.45f);
+}
+
+TEST(ActorEdits, AChangeAnnouncesWhatItAsksOnItsOwnDatabaseAndARefusedOneNothing) {
+    CastFixture f;
+    MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, DeletedFlag) VALUES "
+        "('m1', 'Pia', 'Virta', 0)");
+    const auto actor = f.addActor(QStringLiteral("Anna"), QStringLiteral("Berg"));
+    const auto saved = getRecordForUUID<MasterActor>(master.masterData(), QStringLiteral("m1"));
+    ASSERT_TRUE(actor && saved);
+    const QString a = actor->key();
+    const QString availability = QString::fromLatin1(TRAvailabilityChangedNotification);
+    struct Case {
+        ActorAnnouncement announcement;
+        QStringList production;
+        QStringList master;
+    };
+    const Case cases[] = {
+        {ActorAnnouncement::None, {}, {}},
+        {ActorAnnouncement::Changed,
+         {QStringLiteral("actorChanged ") + a},
+         {QStringLiteral("masterActorChanged m1")}},
+        {ActorAnnouncement::SAGChanged,
+         {QStringLiteral("actorSAGChanged ") + a},
+         {QStringLiteral("actorSAGChanged m1")}},
+        {ActorAnnouncement::AvailabilityChanged, {availability}, {availability}},
+    };
+    int phone = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.announcement));
+        const QString number = QString::number(++phone);
+        AnnouncementLog log;
+        followActors(log, f.production());
+        ASSERT_TRUE(changeActor(
+            f.production(), actor, [&](Actor& record) { record.setPhone(number); },
+            c.announcement));
+        EXPECT_EQ(log.order(), c.production);
+        if (c.announcement == ActorAnnouncement::AvailabilityChanged) {
+            EXPECT_EQ(log.posts().last().sender, actor.get());
+        }
+        AnnouncementLog masterLog;
+        followActors(masterLog, master.masterData());
+        ASSERT_TRUE(changeMasterActor(
+            master.masterData(), saved, [&](MasterActor& record) { record.setPhone(number); },
+            c.announcement));
+        EXPECT_EQ(masterLog.order(), c.master);
+    }
+
+    // A change the file refuses announces nothing and leaves the record as the file holds it.
+    f.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblActor BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    AnnouncementLog log;
+    followActors(log, f.production());
+    EXPECT_FALSE(changeActor(
+        f.production(), actor, [](Actor& record) { record.setPhone(QStringLiteral("refused")); },
+        ActorAnnouncement::Changed));
+    EXPECT_TRUE(log.order().isEmpty());
+    EXPECT_EQ(actor->phone(), QString::number(phone));
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 // write announced once, and a character someone else plays is not taken over.
 
 #include "kestrin/cast/actor_work.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/strip_character.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,8 @@ TEST_F(ActorWork, EachModeShowsTheStripsItsViewerMaySee) {
 
 TEST_F(ActorWork, RolesAreAddedAndRemovedInOneAnnouncedWrite) {
     auto& production = fixture.production();
-    test::NotificationSpy roles(kestrin::TRCharacterRolesChangedNotification);
+    test::SignalRecorder roles(production.changes<kestrin::ActorChanges>(),
+                               &kestrin::ActorChanges::characterRolesChanged);
     // BEN is played by someone else: only CAI is taken.
     EXPECT_TRUE(kestrin::addCharacterRolesForActorUUID(
         production, QStringLiteral("a1"), {QStringLiteral("c2"), QStringLiteral("c3")}));

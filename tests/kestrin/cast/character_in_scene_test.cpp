@@ -5,12 +5,12 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 
 #include "cast_fixture.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
 #include "kestrin/scenes/character_scene_order.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,15 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::CastFixture;
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
+
+// Takes the link's character off the strips of its scene in a unit of its own; the unit's answer.
+bool takeOffStrips(CastFixture& f, const CharacterInScene& link) {
+    UnitOfWork work(f.production());
+    return work.check(
+               removeCharacterFromStripsForDeletedCharacterInScene(f.production(), link, work)) &&
+           work.commit();
+}
 
 CharacterInScenePtr link(CastFixture& f, const QString& key) {
     return retainRecordForUUID<CharacterInScene>(f.production(), key);
@@ -39,14 +47,15 @@ TEST(CharactersInScenes, AStripKeepsTheCharacterWhileAnotherOfItsScenesHasIt) {
     const QString bothRow = f.addCharacterToStrip(anna->key(), both->key());
     const QString aloneRow = f.addCharacterToStrip(anna->key(), alone->key());
 
-    NotificationSpy posts(TRStripCharactersChangedNotification);
+    SignalRecorder posts(f.production().changes<CastChanges>(),
+                         &CastChanges::stripCharactersChanged);
     const auto removed = link(f, inFive);
-    ASSERT_TRUE(removeCharacterFromStripsForDeletedCharacterInScene(f.production(), *removed));
+    ASSERT_TRUE(takeOffStrips(f, *removed));
     ASSERT_TRUE(deleteCharacterInScene(f.production(), removed));
 
     EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", bothRow), 1);
     EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", aloneRow), 0);
-    EXPECT_EQ(posts.values(kStripUUIDKey), QStringList{alone->key()});
+    EXPECT_EQ(posts.firstArguments(), std::vector<QString>{alone->key()});
     EXPECT_EQ(f.liveRows("tblCharacterInScene", "CharacterInSceneUUID", inFive), 0);
 }
 
@@ -60,9 +69,9 @@ TEST(CharactersInScenes, ASecondLinkToTheSceneKeepsEveryStrip) {
     f.linkScene(strip->key(), five, 1);
     const QString row = f.addCharacterToStrip(anna->key(), strip->key());
 
-    NotificationSpy posts(TRStripCharactersChangedNotification);
-    ASSERT_TRUE(
-        removeCharacterFromStripsForDeletedCharacterInScene(f.production(), *link(f, onScreen)));
+    SignalRecorder posts(f.production().changes<CastChanges>(),
+                         &CastChanges::stripCharactersChanged);
+    ASSERT_TRUE(takeOffStrips(f, *link(f, onScreen)));
     EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", row), 1);
     EXPECT_EQ(posts.count(), 0);
 }
@@ -78,15 +87,48 @@ TEST(CharactersInScenes, TheLastLinkLeavesEveryStripOfTheScene) {
         f.linkScene(strip->key(), five, 1);
         f.addCharacterToStrip(anna->key(), strip->key());
     }
-    NotificationSpy posts(TRStripCharactersChangedNotification);
-    ASSERT_TRUE(
-        removeCharacterFromStripsForDeletedCharacterInScene(f.production(), *link(f, only)));
+    SignalRecorder posts(f.production().changes<CastChanges>(),
+                         &CastChanges::stripCharactersChanged);
+    ASSERT_TRUE(takeOffStrips(f, *link(f, only)));
     EXPECT_EQ(f.liveRows("tblStripCharacter", "CharacterUUID", anna->key()), 0);
-    QStringList strips = posts.values(kStripUUIDKey);
+    QStringList strips;
+    for (const QString& strip : posts.firstArguments()) {
+        strips << strip;
+    }
     strips.sort();
     QStringList expected{first->key(), second->key()};
     expected.sort();
     EXPECT_EQ(strips, expected);
+}
+
+TEST(CharactersInScenes, StripsTakenOffAreAnnouncedAfterTheCommitAndNeverOnRollback) {
+    CastFixture f;
+    const auto anna = f.addCharacter("1", "ANNA");
+    const QString five = f.addScene("5", 5);
+    const QString only = f.linkCharacterToScene(anna->key(), five);
+    const auto strip = f.addStrip("5");
+    f.linkScene(strip->key(), five, 1);
+    const QString row = f.addCharacterToStrip(anna->key(), strip->key());
+    SignalRecorder posts(f.production().changes<CastChanges>(),
+                         &CastChanges::stripCharactersChanged);
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(removeCharacterFromStripsForDeletedCharacterInScene(f.production(),
+                                                                        *link(f, only), work));
+        EXPECT_EQ(posts.count(), 0);
+        work.rollback();
+    }
+    EXPECT_EQ(posts.count(), 0);
+    EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", row), 1);
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(removeCharacterFromStripsForDeletedCharacterInScene(f.production(),
+                                                                        *link(f, only), work));
+        EXPECT_EQ(posts.count(), 0);
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(posts.firstArguments(), std::vector<QString>{strip->key()});
+    EXPECT_EQ(f.liveRows("tblStripCharacter", "StripCharacterUUID", row), 0);
 }
 
 TEST(CharactersInScenes, SceneCountsOneByOneAndGroupedAgree) {

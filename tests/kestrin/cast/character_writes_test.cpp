@@ -4,8 +4,7 @@
 // in memory when a write fails.
 
 #include "kestrin/cast/character_writes.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/current_user.h"
@@ -13,15 +12,38 @@
 #include "kestrin/records/character.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/master_actor.h"
+#include "support/announcement_log.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvo::test {
 namespace {
+
+using kestrin::CastChanges;
+
+// The characters' typed announcements of one production, in one list ("characterChanged <key>",
+// "characterNumberChanged <key>", "charactersChanged"), with the posts of the centre.
+struct CastAnnouncements {
+    explicit CastAnnouncements(kestrin::Production& production) {
+        auto& cast = production.changes<CastChanges>();
+        log.follow(cast, &CastChanges::characterChanged, QStringLiteral("characterChanged"));
+        log.follow(cast, &CastChanges::characterNumberChanged,
+                   QStringLiteral("characterNumberChanged"));
+        whole = QObject::connect(&cast, &CastChanges::charactersChanged,
+                                 [this] { ++charactersChanged; });
+    }
+    ~CastAnnouncements() { QObject::disconnect(whole); }
+    // Everything announced, typed or posted.
+    int count() const { return static_cast<int>(log.order().size()) + charactersChanged; }
+
+    AnnouncementLog log;
+    int charactersChanged = 0;
+    QMetaObject::Connection whole;
+};
 
 // A production with the file owner as current user and characters K (KEPT, 1) and M (ROBERT, 2).
 struct CharactersFile {
@@ -92,11 +114,11 @@ protected:
 
 TEST_F(Merge, TheKeptCharacterTakesTheScenesStripsAndName) {
     test.file.execute("UPDATE tblCharacter SET AKA = 'BOB' WHERE CharacterUUID = 'k'");
-    NotificationSpy spy{kestrin::TRCharactersChangedNotification,
-                        kestrin::TRCharacterChangedNotification};
+    SignalRecorder whole(test.production().changes<CastChanges>(), &CastChanges::charactersChanged);
+    SignalRecorder one(test.production().changes<CastChanges>(), &CastChanges::characterChanged);
     ASSERT_TRUE(merge(test.production(), character("m"), character("k")));
-    EXPECT_EQ(spy.names(),
-              QStringList{QString::fromLatin1(kestrin::TRCharactersChangedNotification)});
+    EXPECT_EQ(whole.count(), 1);
+    EXPECT_EQ(one.count(), 0);
     EXPECT_EQ(
         test.column("SELECT AKA FROM tblCharacter WHERE CharacterUUID = ?", QStringLiteral("k")),
         QStringLiteral("BOB,ROBERT"));
@@ -133,7 +155,7 @@ TEST_F(Merge, AMergeThatCannotBeWrittenChangesNothing) {
         "'refused'); END");
     const auto merged = character("m");
     const auto kept = character("k");
-    NotificationSpy spy(QString{});
+    CastAnnouncements spy(test.production());
     {
         kestrin::UnitOfWork work(test.production());
         // The alias and the scene links are written before the strip rows refuse.
@@ -164,8 +186,7 @@ TEST(SwapCharacterNumbers, BothTakeTheOthersNumberAnnouncedOnceAfterTheCommit) {
     const auto ben = kestrin::getRecordForUUID<kestrin::Character>(production, QStringLiteral("m"));
     const auto kept =
         kestrin::getRecordForUUID<kestrin::Character>(production, QStringLiteral("k"));
-    NotificationSpy spy{kestrin::TRCharacterChangedNotification,
-                        kestrin::TRCharacterNumberChangedNotification};
+    CastAnnouncements spy(production);
     kestrin::UnitOfWork work(production);
     ASSERT_TRUE(kestrin::swapCharacterNumbers(production, ben, kept, QStringLiteral("1"), work));
     EXPECT_EQ(spy.count(), 0);
@@ -173,9 +194,9 @@ TEST(SwapCharacterNumbers, BothTakeTheOthersNumberAnnouncedOnceAfterTheCommit) {
     const char* number = "SELECT CharacterNumber FROM tblCharacter WHERE CharacterUUID = ?";
     EXPECT_EQ(test.column(number, QStringLiteral("m")), QStringLiteral("1"));
     EXPECT_EQ(test.column(number, QStringLiteral("k")), QStringLiteral("2"));
-    EXPECT_EQ(spy.count(kestrin::TRCharacterNumberChangedNotification), 1);
-    EXPECT_EQ(spy.values(kestrin::kCharacterUUIDKey),
-              (QStringList{QStringLiteral("k"), QStringLiteral("m"), QString()}));
+    EXPECT_EQ(spy.log.order(), (QStringList{QStringLiteral("characterChanged k"),
+                                            QStringLiteral("characterChanged m"),
+                                            QStringLiteral("characterNumberChanged ")}));
 }
 
 TEST(SwapCharacterNumbers, ARefusedWriteOrALockedNumberChangesNothing) {
@@ -195,7 +216,7 @@ TEST(SwapCharacterNumbers, ARefusedWriteOrALockedNumberChangesNothing) {
             kestrin::getRecordForUUID<kestrin::Character>(production, QStringLiteral("m"));
         const auto other =
             kestrin::getRecordForUUID<kestrin::Character>(production, QStringLiteral("k"));
-        NotificationSpy spy(QString{});
+        CastAnnouncements spy(production);
         {
             kestrin::UnitOfWork work(production);
             EXPECT_FALSE(kestrin::swapCharacterNumbers(production, edited, other,
@@ -233,7 +254,8 @@ TEST(CastMasterActorOnCharacter, CastAnnouncedAfterTheCommitOrNothingAtAll) {
                                                                            QStringLiteral("ma-1"));
         const auto kept =
             kestrin::getRecordForUUID<kestrin::Character>(test.production(), QStringLiteral("k"));
-        NotificationSpy spy(kestrin::TRCharacterChangedNotification);
+        SignalRecorder spy(test.production().changes<CastChanges>(),
+                           &CastChanges::characterChanged);
         kestrin::UnitOfWork work(test.production());
         const auto casting = kestrin::castMasterActorOnCharacter(
             test.production(), master.masterData(), kept, *saved, work);

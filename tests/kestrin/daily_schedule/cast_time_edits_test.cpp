@@ -5,18 +5,18 @@
 
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
-#include "kestrin/daily_schedule/scheduled_actor_notifications.h"
+#include "kestrin/daily_schedule/scheduled_actor_changes.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
 // One shoot day whose cast are listed a, b, c, d (their characters numbered 1 to 4).
@@ -177,7 +177,8 @@ TEST(CastTimeEdits, AChangeReachesOnlyTheActorsBelowThatHeldTheOldValue) {
             actor.setArrivalMinusMinutes(i == 2 ? 20 : 15);
         });
     }
-    NotificationSpy stored(TRScheduledActorTimesStoredNotification);
+    SignalRecorder stored(cast.production().changes<ScheduledActorChanges>(),
+                          &ScheduledActorChanges::scheduledActorTimesStored);
     ASSERT_EQ(enterCastTime(cast.production(), QStringLiteral("b"),
                             {ActorTimeField::ReportPickupTime, QStringLiteral("06:30:00"), 0}),
               CastTimeEdit::Stored);
@@ -187,15 +188,13 @@ TEST(CastTimeEdits, AChangeReachesOnlyTheActorsBelowThatHeldTheOldValue) {
     }
     EXPECT_EQ(times, QStringList({"06:00:00", "06:30:00", "07:00:00", "06:30:00"}));
     ASSERT_EQ(stored.count(), 1);
-    EXPECT_EQ(stored.last().userInfo.value(QLatin1String(kScheduledActorUUIDsKey)).toStringList(),
-              QStringList({"b", "d"}));
+    EXPECT_EQ(std::get<1>(stored.emitted().back()), QStringList({"b", "d"}));
 
     // Minutes: 15 becomes 20 on a, and on the later actors that had 15; c had 20 already.
     ASSERT_EQ(enterCastTime(cast.production(), QStringLiteral("a"),
                             {ActorTimeField::ArrivalMinutes, {}, -20}),
               CastTimeEdit::Stored);
-    EXPECT_EQ(stored.last().userInfo.value(QLatin1String(kScheduledActorUUIDsKey)).toStringList(),
-              QStringList({"a", "b", "d"}));
+    EXPECT_EQ(std::get<1>(stored.emitted().back()), QStringList({"a", "b", "d"}));
     for (const char* key : keys) {
         EXPECT_EQ(cast.stored(key)->arrivalMinusMinutes(), 20) << key;
     }
@@ -275,7 +274,8 @@ TEST(CastTimeEdits, RehearsingActorsFollowTheDaysRehearsalTime) {
     EXPECT_EQ(cast.stored("a")->rehearsalTime(), QStringLiteral("08:00:00"));
     EXPECT_EQ(cast.stored("a")->hairMakeupTime(), QStringLiteral("07:00:00"));
 
-    NotificationSpy hair(TRScheduledActorTimeChangedNotification);
+    SignalRecorder hair(cast.production().changes<ScheduledActorChanges>(),
+                        &ScheduledActorChanges::scheduledActorTimeChanged);
     cast.setCalls(QStringLiteral("07:00:00"), QStringLiteral("08:00:00"),
                   QStringLiteral("08:30:00"));
     EXPECT_EQ(followDayRehearsalTime(cast.production(), cast.day), CastTimeEdit::Stored);
@@ -337,7 +337,8 @@ TEST(CastTimeEdits, ACastRowDroppedOnAnotherTakesItsWholeChainAndLinksToItsActor
         "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
         "ShootDayActorType, DeletedFlag) VALUES ('elsewhere', ?, 'actor-b', 1, 0)",
         {otherDay});
-    NotificationSpy linked(TRScheduledActorLinkedToScheduledActorNotification);
+    SignalRecorder linked(cast.production().changes<ScheduledActorChanges>(),
+                          &ScheduledActorChanges::scheduledActorLinkedToScheduledActor);
     int refused = 0;
     ASSERT_EQ(linkCastToScheduledActor(cast.production(), QStringLiteral("a"),
                                        {"b", "elsewhere", "nobody"}, &refused),
@@ -368,8 +369,7 @@ TEST(CastTimeEdits, ACastRowDroppedOnAnotherTakesItsWholeChainAndLinksToItsActor
     EXPECT_EQ(a->readyTimeType(), kReadyTimeCrewCall);
     EXPECT_EQ(cast.stored("elsewhere")->readyTimeType(), 0);
     ASSERT_EQ(linked.count(), 1);
-    EXPECT_EQ(linked.last().userInfo.value(QLatin1String(kScheduledActorUUIDsKey)).toStringList(),
-              QStringList({"b"}));
+    EXPECT_EQ(std::get<1>(linked.emitted().back()), QStringList({"b"}));
 
     // Only other days' rows: nothing is written or announced.
     linked.clear();

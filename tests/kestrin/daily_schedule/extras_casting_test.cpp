@@ -5,7 +5,7 @@
 // taking its day and type from the booking with the actor's call times and cast-as-extra row.
 
 #include "kestrin/daily_schedule/extras_casting.h"
-#include "kestrin/cast/actor_notifications.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/daily_schedule/extras_cast_list.h"
 #include "kestrin/records/actor.h"
@@ -14,7 +14,7 @@
 #include "kestrin/records/strip_extra.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -92,13 +92,14 @@ protected:
 
 TEST_F(ExtrasCasting, ABookedAndAnUnbookedPickAddOneBookingAndPostOnce) {
     book(crowd, ada->actorUUID());
-    NotificationSpy cast(kestrin::TRActorCastAsExtraNotification);
+    SignalRecorder cast(production().changes<kestrin::ActorChanges>(),
+                        &kestrin::ActorChanges::actorCastAsExtra);
     int booked = -1;
     ASSERT_TRUE(kestrin::bookExtrasPicks(production(), nullptr, day, crowd,
                                          {ExtrasPick(ada), ExtrasPick(ben)}, &booked));
     EXPECT_EQ(booked, 1);
     EXPECT_EQ(bookings(crowd), 2);
-    EXPECT_EQ(cast.count(), 1);
+    EXPECT_EQ(cast.firstArguments(), std::vector<QString>{crowd});
     // Picked again, nobody new: nothing is added or announced.
     ASSERT_TRUE(
         kestrin::bookExtrasPicks(production(), nullptr, day, crowd, {ExtrasPick(ben)}, &booked));

@@ -3,17 +3,17 @@
 // within what the type still needs, never below nothing.
 
 #include "kestrin/daily_schedule/extras_time_group_edits.h"
-#include "kestrin/daily_schedule/scheduled_extra_notifications.h"
+#include "kestrin/daily_schedule/scheduled_extra_changes.h"
 #include "kestrin/records/scheduled_extra_scheduled_actor.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 using tarvo::test::StripsFixture;
 
 // The crowd ("x") on day 1, needed 40 by the day's strip; groups g1 at 07:00 and g2 at 09:00, and
@@ -69,7 +69,8 @@ public:
 
 TEST(ExtrasTimeGroupEdits, ANewGroupFollowsTheLastOneWithItsTimesAndNoExtras) {
     ExtrasDay extras;
-    NotificationSpy changed(TRScheduledExtraTimesChangedNotification);
+    SignalRecorder changed(extras.production().changes<ScheduledExtraChanges>(),
+                           &ScheduledExtraChanges::scheduledExtraTimesChanged);
     QString added;
     ASSERT_EQ(addExtrasTimeGroup(extras.production(), QStringLiteral("x"), &added),
               ExtrasEdit::Stored);
@@ -80,7 +81,7 @@ TEST(ExtrasTimeGroupEdits, ANewGroupFollowsTheLastOneWithItsTimesAndNoExtras) {
     EXPECT_EQ(group->reportPickupMinutes(), 30);
     EXPECT_EQ(group->leaveMinutes(), 15);
     EXPECT_EQ(group->quantity(), 0);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.firstArguments(), std::vector<QString>{QStringLiteral("x")});
     // A type without a group has nothing to follow.
     extras.file().execute("UPDATE tblScheduledExtraTime SET DeletedFlag = 1");
     EXPECT_EQ(addExtrasTimeGroup(extras.production(), QStringLiteral("x")), ExtrasEdit::NotFound);
@@ -88,7 +89,8 @@ TEST(ExtrasTimeGroupEdits, ANewGroupFollowsTheLastOneWithItsTimesAndNoExtras) {
 
 TEST(ExtrasTimeGroupEdits, ARemovedGroupHandsItsActorsToTheGroupBeforeIt) {
     ExtrasDay extras;
-    NotificationSpy moved(TRScheduledExtraActorsMovedNotification);
+    SignalRecorder moved(extras.production().changes<ScheduledExtraChanges>(),
+                         &ScheduledExtraChanges::scheduledExtraActorsMoved);
     EXPECT_EQ(removeExtrasTimeGroup(extras.production(), QStringLiteral("g1")),
               ExtrasEdit::Refused);
     EXPECT_EQ(moved.count(), 0);

@@ -2,11 +2,9 @@
 
 #include "support/files/scenes_test_file.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/cast/cast_notifications.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character.h"
 
 #include <gtest/gtest.h>
@@ -65,10 +63,12 @@ void ScenesTestFile::changeCharacter(const QString& key, const QString& name,
         character->setCharacterNumber(number);
     }
     ASSERT_TRUE(character->save());
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(number.isEmpty() ? kestrin::TRCharacterChangedNotification
-                                             : kestrin::TRCharacterNumberChangedNotification),
-        nullptr, {{QString::fromLatin1(kestrin::kCharacterUUIDKey), key}});
+    auto& cast = production().changes<kestrin::CastChanges>();
+    if (number.isEmpty()) {
+        Q_EMIT cast.characterChanged(key);
+    } else {
+        Q_EMIT cast.characterNumberChanged(key);
+    }
 }
 
 }  // namespace tarvo::test
