@@ -3,7 +3,6 @@
 #include "kestrin/cast/scene_cast_writes.h"
 
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/cast/cast_changes.h"
 #include "kestrin/cast/character_in_scene_repository.h"
@@ -27,11 +26,6 @@
 namespace kestrin {
 
 namespace {
-
-void postCharacter(UnitOfWork& work, const char* name, const QString& characterUUID) {
-    work.postAfterCommit(QString::fromLatin1(name), nullptr,
-                         {{QString::fromLatin1(kCharacterUUIDKey), characterUUID}});
-}
 
 bool sceneHasCharacter(Production& production, const QString& sceneUUID,
                        const QString& characterUUID) {

@@ -55,14 +55,6 @@ namespace {
 
 constexpr qint64 kNonSpeaking = 3;
 
-QString latin(const char* name) {
-    return QString::fromLatin1(name);
-}
-
-void postForScene(UnitOfWork& work, const char* name, const QString& sceneUUID) {
-    work.postAfterCommit(latin(name), nullptr, {{latin(kSceneUUIDKey), sceneUUID}});
-}
-
 // The scene's one main strip other than this one, when the scene has exactly one.
 StripPtr onlyOtherMainStrip(Production& production, const QString& sceneUUID,
                             const QString& exceptStripUUID) {
