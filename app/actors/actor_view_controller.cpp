@@ -19,7 +19,7 @@
 #include "app/shell/dialogs/bold_label.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/send_notification_participant_cell_view.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/cast/actor_edits.h"
 #include "kestrin/cast/actor_notifications.h"
 #include "kestrin/cast/actor_record.h"
@@ -300,10 +300,14 @@ void ActorViewController::buildControls() {
         connect(control, &QCheckBox::clicked, this, [this, control, setActor, setMaster] {
             clicked(control, [this, control, setActor, setMaster] {
                 if (const auto flag = flagOf(control)) {
-                    // Only a production actor's weekdays are announced.
-                    saveChange([setActor, flag](A& actor) { (actor.*setActor)(*flag); },
-                               [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); },
-                               m_actor ? kestrin::TRAvailabilityChangedNotification : nullptr);
+                    // Only a production actor's weekdays are announced, once they are stored.
+                    if (saveChange([setActor, flag](A& actor) { (actor.*setActor)(*flag); },
+                                   [setMaster, flag](M& actor) { (actor.*setMaster)(*flag); },
+                                   nullptr) &&
+                        m_actor) {
+                        Q_EMIT m_production->changes<kestrin::CalendarChanges>()
+                            .availabilityChanged();
+                    }
                 }
             });
         });

@@ -26,17 +26,6 @@ inline constexpr char TRStripSelectedNotification[] = "tarvoStripSelectedNotific
 inline constexpr char kStripBoardStripKey[] = "stripBoardStrip";
 // The key under which a notification's userInfo names its board.
 inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
-// Availability dates of an actor or a location changed.
-inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
-// The production's default colours of a row kind changed.
-inline constexpr char TRProductionBannerColorChangedNotification[] =
-    "tarvoProductionBannerColorChangedNotification";
-inline constexpr char TRProductionNonSceneColorChangedNotification[] =
-    "tarvoProductionNonSceneColorChangedNotification";
-inline constexpr char TRProductionDayBreakColorChangedNotification[] =
-    "tarvoProductionDayBreakColorChangedNotification";
-inline constexpr char TRProductionBlockedColorChangedNotification[] =
-    "tarvoProductionBlockedColorChangedNotification";
 // Every cover set of a day was deleted; userInfo[kStripBoardDayUUIDKey] holds the day.
 inline constexpr char TRAllCoverSetsDeletedNotification[] = "tarvoAllCoverSetsDeletedNotification";
 inline constexpr char kStripBoardDayUUIDKey[] = "stripBoardDayUUID";

@@ -5,13 +5,14 @@
 #include "kestrin/breakdown/location_writes.h"
 
 #include "kestrin/breakdown/breakdown_notifications.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/strips/location_record.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
 #include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -57,10 +58,11 @@ TEST(LocationWritesTest, AColumnIsStoredAndAnnouncedByItsKind) {
         const char* column;
         QVariant value;
         const char* announced;  // null: nothing
+        bool availability = false;
     } cases[] = {
         {location, "LocationName", QStringLiteral("Office"), TRLocationChangedNotification},
         {location, "MasterCountryUUID", QStringLiteral("c1"), TRLocationChangedNotification},
-        {location, "MondayFlag", 0, TRAvailabilityChangedNotification},
+        {location, "MondayFlag", 0, nullptr, true},
         {location, "PermitRequiredFlag", 1, nullptr},
         {saved, "LocationName", QStringLiteral("Barn"), TRMasterLocationChangedNotification},
         {saved, "PermitRequiredFlag", 1, nullptr},
@@ -70,7 +72,10 @@ TEST(LocationWritesTest, AColumnIsStoredAndAnnouncedByItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
         NotificationSpy spy(QString{});
+        SignalRecorder availability(f.production().changes<CalendarChanges>(),
+                                    &CalendarChanges::availabilityChanged);
         ASSERT_TRUE(changeLocationColumn(c.record, c.column, c.value));
+        EXPECT_EQ(availability.count(), c.availability ? 1 : 0);
         if (c.announced) {
             ASSERT_EQ(spy.count(), 1);
             EXPECT_EQ(spy.names().front(), QString::fromLatin1(c.announced));
