@@ -20,9 +20,9 @@ Q_SIGNALS:
     // "tarvoMasterDataChangesAppliedNotification", of a master database: a received master-data
     // change file was applied to its file, once, after commit.
     void masterDataChangesApplied();
-    // "TRFileUploadedToCloudNotification", of a production: the upload of a new copy of its file
-    // ended, whichever way; `result` is the restored result text of the service's last answer
-    // (empty when the job ended before an answer came).
+    // Of a production: the upload of a new copy of its file ended, whichever way; `result` is the
+    // restored result text of the service's last answer (empty when the job ended before an answer
+    // came).
     void fileUploadedToCloud(const QString& result);
 };
 

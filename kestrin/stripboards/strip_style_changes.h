@@ -22,7 +22,8 @@ Q_SIGNALS:
     // "tarvoStripStyleChangedNotification": the production style of the key was saved; boards
     // drawn with it read their styles again.
     void stripStyleChanged(const QString& stripStyleUUID);
-    // "TRStripStyleSelectedForStripBoardNotification": the board was given other strip styles.
+    // The board of the key was given other strip styles; its schedule and boneyard draw with
+    // them.
     void stripStyleSelectedForStripBoard(const QString& stripBoardUUID);
 };
 
