@@ -6,10 +6,10 @@
 #include "app/actors/casting_rows.h"
 #include "app/actors/casting_rows_model.h"
 #include "app/actors/tr.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/settings/settings_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_extra_repository.h"
 #include "kestrin/strips/strip_notifications.h"
@@ -31,21 +31,17 @@ ExtraTypeStripsPane::ExtraTypeStripsPane(kestrin::Production& production, QWidge
     connect(m_tvStrips, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { openStrip(index.row()); });
     onCastingRowOpened(m_tvStrips, this, [this](int row) { openStrip(row); });
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name : {kestrin::TRProductionStripColorsChangedNotification,
-                             kestrin::TRProductionNonSceneColorChangedNotification}) {
-        m_observers.push_back(center.addObserver(
-            QString::fromLatin1(name), nullptr,
-            [this](const kestrin::Notification&) { colorsChanged(); }, this));
-    }
+    m_changes.add(connect(&m_production.changes<kestrin::StripStyleChanges>(),
+                          &kestrin::StripStyleChanges::productionStripColorsChanged, this,
+                          [this] { colorsChanged(); }));
+    m_changes.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
+                          &kestrin::SettingsChanges::productionNonSceneColorChanged, this,
+                          [this] { colorsChanged(); }));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripChanged, this, [this] { stripChanged(); }));
 }
 
 ExtraTypeStripsPane::~ExtraTypeStripsPane() {
-    for (const auto token : std::exchange(m_observers, {})) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
     m_changes.clear();
     cleanHouseStripExtras();
 }

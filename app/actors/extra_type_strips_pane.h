@@ -9,12 +9,10 @@
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_extra.h"
 
 #include <QStringList>
 #include <QWidget>
-#include <vector>
 
 class QListView;
 
@@ -52,7 +50,6 @@ private:
     QString m_extraTypeUUID;
     QString m_title;
     kestrin::RecordList<kestrin::StripExtra> m_stripExtras;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     kestrin::ChangeConnections m_changes;
     CastingRowsModel* m_model = nullptr;
     QListView* m_tvStrips = nullptr;

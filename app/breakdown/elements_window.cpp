@@ -14,12 +14,12 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/platform/notification_center.h"
-#include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/settings/settings_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 
@@ -122,17 +122,14 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
             fillDetails();
         }
     };
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (const char* name : {kestrin::TRProductionStripColorsChangedNotification,
-                             kestrin::TRProductionNonSceneColorChangedNotification}) {
-        center.addObserver(
-            QString::fromLatin1(name), nullptr,
-            [stripsChanged](const kestrin::Notification&) { stripsChanged(); }, this);
-    }
     connect(&m_production.changes<kestrin::StripChanges>(), &kestrin::StripChanges::stripChanged,
             this, stripsChanged);
     connect(&m_production.changes<kestrin::DepartmentChanges>(),
             &kestrin::DepartmentChanges::departmentNameChanged, this, stripsChanged);
+    connect(&m_production.changes<kestrin::StripStyleChanges>(),
+            &kestrin::StripStyleChanges::productionStripColorsChanged, this, stripsChanged);
+    connect(&m_production.changes<kestrin::SettingsChanges>(),
+            &kestrin::SettingsChanges::productionNonSceneColorChanged, this, stripsChanged);
     resize(900, 560);
     configureButtons();
 }

@@ -1,14 +1,13 @@
 #include "app/crew_views/data_sharing_cancellation.h"
 
 #include "app/shell/device_secret.h"
-#include "kestrin/core/change_log.h"
+#include "kestrin/core/change_log_changes.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/online/soap_keys.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/sharing/sharing_cancellation.h"
 
@@ -123,8 +122,7 @@ void DataSharingCancellation::productionAnswered(const CrewServiceReply& reply) 
         return;
     }
     // The indicators look again: an unpublished production shows neither.
-    kestrin::NotificationCenter::defaultCenter().post(key(kestrin::TRDataChangeLoggedNotification),
-                                                      &m_production);
+    Q_EMIT m_production.changes<kestrin::ChangeLogChanges>().dataChangeLogged();
     finish();
     if (m_ui.cancelled) {
         m_ui.cancelled();

@@ -2,8 +2,6 @@
 
 #include "app/list_editors/default_colors.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,24 +10,24 @@ namespace tarvo {
 const std::array<DefaultColor, 18>& defaultColors() {
     using namespace kestrin;
     static const std::array<DefaultColor, 18> colors = {{
-        {1, "DayBreakBackgroundColor", TRProductionDayBreakColorChangedNotification},
-        {2, "DayBreakBorderColor", TRProductionDayBreakColorChangedNotification},
-        {3, "DayBreakTextColor", TRProductionDayBreakColorChangedNotification},
-        {13, "EndOfDayBackgroundColor", TRProductionDayBreakColorChangedNotification},
-        {14, "EndOfDayBorderColor", TRProductionDayBreakColorChangedNotification},
-        {15, "EndOfDayTextColor", TRProductionDayBreakColorChangedNotification},
-        {4, "BlockedBackgroundColor", TRProductionBlockedColorChangedNotification},
-        {5, "BlockedBorderColor", TRProductionBlockedColorChangedNotification},
-        {6, "BlockedTextColor", TRProductionBlockedColorChangedNotification},
-        {16, "EndOfBlockedBackgroundColor", TRProductionBlockedColorChangedNotification},
-        {17, "EndOfBlockedBorderColor", TRProductionBlockedColorChangedNotification},
-        {18, "EndOfBlockedTextColor", TRProductionBlockedColorChangedNotification},
-        {7, "BannerBackgroundColor", TRProductionBannerColorChangedNotification},
-        {8, "BannerBorderColor", TRProductionBannerColorChangedNotification},
-        {9, "BannerTextColor", TRProductionBannerColorChangedNotification},
-        {10, "NonSceneBackgroundColor", TRProductionNonSceneColorChangedNotification},
-        {11, "NonSceneBorderColor", TRProductionNonSceneColorChangedNotification},
-        {12, "NonSceneTextColor", TRProductionNonSceneColorChangedNotification},
+        {1, "DayBreakBackgroundColor", &SettingsChanges::productionDayBreakColorChanged},
+        {2, "DayBreakBorderColor", &SettingsChanges::productionDayBreakColorChanged},
+        {3, "DayBreakTextColor", &SettingsChanges::productionDayBreakColorChanged},
+        {13, "EndOfDayBackgroundColor", &SettingsChanges::productionDayBreakColorChanged},
+        {14, "EndOfDayBorderColor", &SettingsChanges::productionDayBreakColorChanged},
+        {15, "EndOfDayTextColor", &SettingsChanges::productionDayBreakColorChanged},
+        {4, "BlockedBackgroundColor", &SettingsChanges::productionBlockedColorChanged},
+        {5, "BlockedBorderColor", &SettingsChanges::productionBlockedColorChanged},
+        {6, "BlockedTextColor", &SettingsChanges::productionBlockedColorChanged},
+        {16, "EndOfBlockedBackgroundColor", &SettingsChanges::productionBlockedColorChanged},
+        {17, "EndOfBlockedBorderColor", &SettingsChanges::productionBlockedColorChanged},
+        {18, "EndOfBlockedTextColor", &SettingsChanges::productionBlockedColorChanged},
+        {7, "BannerBackgroundColor", &SettingsChanges::productionBannerColorChanged},
+        {8, "BannerBorderColor", &SettingsChanges::productionBannerColorChanged},
+        {9, "BannerTextColor", &SettingsChanges::productionBannerColorChanged},
+        {10, "NonSceneBackgroundColor", &SettingsChanges::productionNonSceneColorChanged},
+        {11, "NonSceneBorderColor", &SettingsChanges::productionNonSceneColorChanged},
+        {12, "NonSceneTextColor", &SettingsChanges::productionNonSceneColorChanged},
     }};
     return colors;
 }

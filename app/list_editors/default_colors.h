@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "kestrin/settings/settings_changes.h"
+
 #include <QColor>
 #include <QString>
 #include <array>
@@ -13,7 +15,7 @@ namespace tarvo {
 struct DefaultColor {
     int tag;           // 1 to 18
     const char* stem;  // "DayBreakBackgroundColor": keys "tarvo<stem>Red" ... "tarvo<stem>Alpha"
-    const char* changedNotification;
+    void (kestrin::SettingsChanges::*changed)();  // announced in a production
 };
 
 // In the order the window shows them: day, end of day, blocked day, end of blocked day, banner,

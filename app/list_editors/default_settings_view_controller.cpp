@@ -6,10 +6,9 @@
 #include "app/list_editors/list_alerts.h"
 #include "app/locations/location_maps.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_participant_title_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/department_participant_title.h"
@@ -19,6 +18,7 @@
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 namespace tarvo {
 
@@ -154,8 +155,7 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
             write(key,
                   box->checkState() == Qt::Checked ? QStringLiteral("Y") : QStringLiteral("N"));
             if (announces && m_production) {
-                kestrin::NotificationCenter::defaultCenter().post(
-                    QLatin1String(kestrin::TRAvailabilityChangedNotification));
+                Q_EMIT m_production->changes<kestrin::CalendarChanges>().availabilityChanged();
             }
         });
     }
@@ -370,8 +370,7 @@ void DefaultSettingsViewController::changeColor(int tag, const QColor& picked) {
             write(key.constData(), texts[i]);
         }
         if (m_production) {
-            kestrin::NotificationCenter::defaultCenter().post(
-                QLatin1String(color->changedNotification));
+            Q_EMIT std::invoke(color->changed, m_production->changes<kestrin::SettingsChanges>());
         }
     }
     configureColors();

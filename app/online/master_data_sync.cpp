@@ -259,7 +259,7 @@ void MasterDataSync::applyDownload() {
     showProgress(Tr::tr("Processing %1 records.\nThis process could take several minutes.")
                      .arg(m_download.file.records.size()));
     const kestrin::MasterChangeApplyResult result = kestrin::applyMasterChangeFile(
-        master->path(), m_download.file, m_download.batchNumber, m_download.blobs);
+        *master, m_download.file, m_download.batchNumber, m_download.blobs);
     if (!result.ok()) {
         endTelling(downloadTitle(), result.error, Tr::tr("Ok"));
         return;

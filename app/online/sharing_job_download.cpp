@@ -11,14 +11,14 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/online/tr_schedule_requests.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/sharing/change_apply.h"
 #include "kestrin/sharing/change_file.h"
 #include "kestrin/sharing/downloaded_batch.h"
-#include "kestrin/sharing/sharing_notifications.h"
+#include "kestrin/sharing/sharing_changes.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "kestrin/sharing/transfer_folder.h"
 
+#include <QMetaObject>
 #include <QThread>
 
 namespace tarvo {
@@ -258,9 +258,10 @@ void SharingJob::startCopyUpload() {
 
 void SharingJob::copyUploadEnded(const QString& resultText) {
     m_ui.dismissProgress();
-    kestrin::NotificationCenter::defaultCenter().post(
-        key(kestrin::TRFileUploadedToCloudNotification), this,
-        {{key(kestrin::kUploadResultKey), resultText}});
+    // Emitted on the thread of the production's events (the main thread, where the job runs).
+    auto& sharing = m_production.changes<kestrin::SharingChanges>();
+    QMetaObject::invokeMethod(
+        &sharing, [&sharing, resultText] { Q_EMIT sharing.fileUploadedToCloud(resultText); });
     finish(true);
 }
 

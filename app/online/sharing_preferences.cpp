@@ -1,15 +1,15 @@
 // The data-sharing preferences of the File menu: whether a published production publishes at once
 // when it opens with changes waiting, and how often an open production publishes on its own.
-// Both live in the master settings; the frequency's change is posted so open productions rearm
-// their timers.
+// Both live in the master settings; the frequency's change is announced on the master settings
+// (SettingsChanges) so open productions rearm their timers.
 
 #include "app/shell/application_services.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/subsystems.h"
 #include "kestrin/core/master_data.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/settings/settings_changes.h"
 
 #include <QLoggingCategory>
 #include <array>
@@ -59,8 +59,9 @@ void choosePublishFrequency(ApplicationServices& services, const FrequencyItem& 
                                      QString::fromLatin1(chosen.value));
     services.setMenusFromMasterSettings();
     if (stored) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRPostChangesFrequenceyChangedNotification), nullptr);
+        Q_EMIT services.masterData()
+            ->changes<kestrin::SettingsChanges>()
+            .postChangesFrequenceyChanged();
     }
 }
 

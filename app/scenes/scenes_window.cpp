@@ -27,7 +27,7 @@
 #include "app/shell/production_close_question.h"
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/cast/cast_changes.h"
-#include "kestrin/core/change_log.h"
+#include "kestrin/core/change_log_changes.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/participant_record.h"
@@ -41,6 +41,7 @@
 #include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/settings/settings_changes.h"
 #include "kestrin/strips/strip_changes.h"
 
 #include <QAction>
@@ -248,16 +249,16 @@ void ScenesWindow::observeNotifications() {
     center.removeObserversWithContext(this);
     // The document became read-only or writable again: every field and button of the user's
     // rights follows, and so does the title.
-    center.addObserver(
-        QString::fromLatin1(TRDocumentReadOnlyChangedNotification), m_document,
-        [this](const kestrin::Notification&) {
-            showReadOnlyState();
-            configureForCurrentUser();
-            if (m_scene) {
-                setScene(kestrin::ScenePtr(m_scene));
-            }
-        },
-        this);
+    if (m_document) {
+        m_changeConnections.add(
+            connect(m_document, &Document::documentReadOnlyChanged, this, [this] {
+                showReadOnlyState();
+                configureForCurrentUser();
+                if (m_scene) {
+                    setScene(kestrin::ScenePtr(m_scene));
+                }
+            }));
+    }
     m_changeConnections.add(connect(&m_production->changes<kestrin::BreakdownChanges>(),
                                     &kestrin::BreakdownChanges::locationChanged, this,
                                     [this] { showProductionCompany(); }));
@@ -283,12 +284,14 @@ void ScenesWindow::observeNotifications() {
                 highlightStrip(strip);
             }
         }));
-    center.addObserver(
-        text(kestrin::TRDataChangeLoggedNotification), nullptr,
-        [this](const kestrin::Notification&) { checkForDataUpdates(); }, this);
-    center.addObserver(
-        text(kestrin::TRPostChangesFrequenceyChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { publishFrequencyChanged(); }, this);
+    m_changeConnections.add(connect(&m_production->changes<kestrin::ChangeLogChanges>(),
+                                    &kestrin::ChangeLogChanges::dataChangeLogged, this,
+                                    [this] { checkForDataUpdates(); }));
+    if (kestrin::MasterData* master = m_services.masterData()) {
+        m_changeConnections.add(connect(&master->changes<kestrin::SettingsChanges>(),
+                                        &kestrin::SettingsChanges::postChangesFrequenceyChanged,
+                                        this, [this] { publishFrequencyChanged(); }));
+    }
     // The detail's own observations: they act only while a scene is shown.
     auto& scenes = m_production->changes<kestrin::SceneChanges>();
     m_changeConnections.add(connect(&scenes, &kestrin::SceneChanges::sceneContinuityDayChanged,

@@ -37,7 +37,6 @@
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/platform/file_lock.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/number_formatter.h"
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
@@ -395,8 +394,7 @@ void Document::fullCheckPassed() {
 
 void Document::postReadOnlyNoteChanged() {
     if (!m_closed) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(TRDocumentReadOnlyNoteChangedNotification), this);
+        Q_EMIT documentReadOnlyNoteChanged();
     }
 }
 
@@ -506,8 +504,7 @@ void Document::endWritingJob() {
 
 void Document::postReadOnlyChanged() {
     if (!m_closed) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(TRDocumentReadOnlyChangedNotification), this);
+        Q_EMIT documentReadOnlyChanged();
     }
 }
 

@@ -34,15 +34,6 @@ namespace tarvo {
 
 class ApplicationServices;
 
-// Posted (sender: the document) when the document becomes read-only or writable again after it
-// opened; its windows show the state and readOnlyNote() again.
-inline constexpr char TRDocumentReadOnlyChangedNotification[] =
-    "tarvoDocumentReadOnlyChangedNotification";
-// Posted (sender: the document) when the read-only note changed while the state stayed (the
-// progress of the file's check); the read-only bars show readOnlyNote() again.
-inline constexpr char TRDocumentReadOnlyNoteChangedNotification[] =
-    "tarvoDocumentReadOnlyNoteChangedNotification";
-
 // Main thread only; owned by the DocumentController. Owns the Production and the windows added to
 // it (the main window first); every window of the production goes through openWindow(), and every
 // window it opens implements RoutedWindow.
@@ -143,7 +134,7 @@ public:
     // A job writes to the production on its own connection (a script import): until the matching
     // endWritingJob() the windows are read-only with `note`, and the production's connection
     // refuses every write at once, so no save from any window waits for the job's transaction.
-    // Each posts TRDocumentReadOnlyChangedNotification.
+    // Each announces documentReadOnlyChanged().
     void beginWritingJob(const QString& note);
     void endWritingJob();
     ApplicationServices& services() const { return m_services; }
@@ -193,6 +184,12 @@ Q_SIGNALS:
     void closed(tarvo::Document* document);
     // The user answered the "Close Production" question No: the production stays open.
     void closeDeclined(tarvo::Document* document);
+    // The document became read-only or writable again after it opened; its windows show the
+    // state and readOnlyNote() again.
+    void documentReadOnlyChanged();
+    // The read-only note changed while the state stayed (the progress of the file's check); the
+    // read-only bars show readOnlyNote() again.
+    void documentReadOnlyNoteChanged();
 
 protected:
     // Notes which window of the production the user is in, and keeps a closing window's frame.

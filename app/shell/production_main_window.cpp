@@ -9,7 +9,6 @@
 #include "app/shell/production_close_question.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/strips/strip_repository.h"
@@ -108,9 +107,7 @@ ProductionMainWindow::ProductionMainWindow(Document* document, QWidget* parent)
     statusBar()->addWidget(m_lblPath, 1);
     setProduction(nullptr);
     if (m_document) {
-        kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(TRDocumentReadOnlyChangedNotification), m_document,
-            [this](const kestrin::Notification&) { refreshView(); }, this);
+        connect(m_document, &Document::documentReadOnlyChanged, this, [this] { refreshView(); });
     }
 }
 

@@ -1,7 +1,6 @@
 #include "app/shell/read_only_bar.h"
 
 #include "app/shell/document.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -58,11 +57,9 @@ ReadOnlyBar::ReadOnlyBar(const Document& document, QWidget* host)
     setStyleSheet(QStringLiteral(
         "QLabel#readOnlyBar { background: #fff4ce; color: #5c4400; padding: 6px 16px; }"));
     host->installEventFilter(this);
-    for (const char* name :
-         {TRDocumentReadOnlyChangedNotification, TRDocumentReadOnlyNoteChangedNotification}) {
-        kestrin::NotificationCenter::defaultCenter().addObserver(
-            QString::fromLatin1(name), &document,
-            [this](const kestrin::Notification&) { showState(); }, this);
+    for (const auto changed :
+         {&Document::documentReadOnlyChanged, &Document::documentReadOnlyNoteChanged}) {
+        connect(&document, changed, this, [this] { showState(); });
     }
     showState();
 }

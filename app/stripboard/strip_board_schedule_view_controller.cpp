@@ -32,8 +32,9 @@
 #include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/settings/settings_changes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
-#include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
@@ -212,11 +213,6 @@ void StripBoardScheduleViewController::observe() {
                                      kestrin::NotificationCenter::Handler handler) {
         m_tokens.append(center.addObserver(QString::fromLatin1(name), nullptr, std::move(handler)));
     };
-    const auto ofThisBoard = [this](const kestrin::Notification& notification) {
-        return m_schedule->stripBoard() &&
-               notification.userInfo.value(QString::fromLatin1(kestrin::kStripBoardUUIDKey))
-                       .toString() == m_schedule->stripBoardUUID();
-    };
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripChanged, this,
                               [this](const QString& stripUUID) { stripChanged(stripUUID); }));
@@ -231,8 +227,9 @@ void StripBoardScheduleViewController::observe() {
                 refreshScheduledItems();
             }
         }));
-    add(kestrin::TRAvailabilityChangedNotification,
-        [this](const kestrin::Notification&) { refreshScheduledItems(); });
+    m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
+                              &kestrin::CalendarChanges::availabilityChanged, this,
+                              [this] { refreshScheduledItems(); }));
     m_connections.add(connect(&m_production.changes<kestrin::CalendarChanges>(),
                               &kestrin::CalendarChanges::stripboardChangedInCalendar, this,
                               [this](const QString& stripBoardUUID) {
@@ -254,25 +251,29 @@ void StripBoardScheduleViewController::observe() {
             }
         }));
     // A style was saved: the board reads its styles again when it shows one.
-    add(kestrin::TRStripStyleChangedNotification, [this](const kestrin::Notification&) {
-        const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-        if (board && (!board->sceneBasedStripStyleUUID().isEmpty() ||
-                      !board->nonSceneBasedStripStyleUUID().isEmpty())) {
-            setStripBoard(board);
-        }
-    });
-    add(kestrin::TRStripStyleSelectedForStripBoardNotification,
-        [this, ofThisBoard](const kestrin::Notification& notification) {
-            if (ofThisBoard(notification)) {
-                setStripBoard(m_schedule->stripBoard());
+    auto& styles = m_production.changes<kestrin::StripStyleChanges>();
+    m_connections.add(
+        connect(&styles, &kestrin::StripStyleChanges::stripStyleChanged, this, [this] {
+            const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
+            if (board && (!board->sceneBasedStripStyleUUID().isEmpty() ||
+                          !board->nonSceneBasedStripStyleUUID().isEmpty())) {
+                setStripBoard(board);
             }
-        });
+        }));
+    m_connections.add(connect(&styles, &kestrin::StripStyleChanges::stripStyleSelectedForStripBoard,
+                              this, [this](const QString& stripBoardUUID) {
+                                  if (m_schedule->stripBoard() &&
+                                      stripBoardUUID == m_schedule->stripBoardUUID()) {
+                                      setStripBoard(m_schedule->stripBoard());
+                                  }
+                              }));
     // The production's colours of a row kind changed.
-    for (const char* name : {kestrin::TRProductionBannerColorChangedNotification,
-                             kestrin::TRProductionNonSceneColorChangedNotification,
-                             kestrin::TRProductionDayBreakColorChangedNotification,
-                             kestrin::TRProductionBlockedColorChangedNotification}) {
-        add(name, [this](const kestrin::Notification&) { redrawAll(); });
+    auto& settings = m_production.changes<kestrin::SettingsChanges>();
+    for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,
+                               &kestrin::SettingsChanges::productionNonSceneColorChanged,
+                               &kestrin::SettingsChanges::productionDayBreakColorChanged,
+                               &kestrin::SettingsChanges::productionBlockedColorChanged}) {
+        m_connections.add(connect(&settings, changed, this, [this] { redrawAll(); }));
     }
     // A strip's or a saved banner's colours, or a saved banner's title, changed: each listed
     // banner strip follows once.

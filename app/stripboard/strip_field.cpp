@@ -1,7 +1,6 @@
 #include "app/stripboard/strip_field.h"
 
 #include "app/stripboard/strip_field_types.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -105,9 +104,7 @@ bool StripField::placeAfterRelease() {
     const int parentHeight = parentWidget() ? parentWidget()->height() : 0;
     if (frame.y() + frame.height() < 0 || frame.y() > parentHeight ||
         frame.x() + frame.width() < 0 || frame.x() > parentWidth) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kStripFieldReleasedNotification), nullptr,
-            {{QStringLiteral("stripFieldType"), QString::number(m_stripFieldType)}});
+        Q_EMIT stripFieldReleased(m_stripFieldType);
         setParent(nullptr);
         return false;
     }

@@ -12,10 +12,6 @@
 
 namespace tarvo {
 
-// Posted when a placed field was released outside its layout; userInfo["stripFieldType"] holds
-// its type as decimal text.
-inline constexpr char kStripFieldReleasedNotification[] = "TRStripFieldReleasedNotification";
-
 class StripField : public QWidget {
     Q_OBJECT
 
@@ -47,11 +43,15 @@ public:
 
     // The string a drag grabbed at the point carries.
     QString dragString(const QPointF& grabPoint) const;
-    // After a move: a field wholly outside its parent leaves it (answering false, with the
-    // notification); otherwise it is pulled inside.
+    // After a move: a field wholly outside its parent leaves it (answering false, announced by
+    // stripFieldReleased); otherwise it is pulled inside.
     bool placeAfterRelease();
     // The type order: ascending when the receiver's type is smaller, descending otherwise.
     static int sortByStripFieldType(const StripField& receiver, const StripField& other);
+
+Q_SIGNALS:
+    // The placed field was released outside its layout, which it leaves.
+    void stripFieldReleased(qint64 stripFieldType);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,7 +2,6 @@
 
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/stripboard_pasteboard.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -40,8 +39,7 @@ StripField* StripLayoutViewResponder::dropField(const QString& text, const QPoin
     const float grabY = item.field(3).toFloat();
     field->move(static_cast<int>(point.x() - grabX), static_cast<int>(point.y() - grabY));
     field->show();
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kStripFieldDraggedOutNotification), field);
+    Q_EMIT stripFieldDraggedOut(field);
     return field;
 }
 

@@ -12,9 +12,6 @@ namespace tarvo {
 
 class StripField;
 
-// Posted with the new field as sender.
-inline constexpr char kStripFieldDraggedOutNotification[] = "TRStripFieldDraggedOutNotification";
-
 class StripLayoutViewResponder : public QWidget {
     Q_OBJECT
 
@@ -26,6 +23,10 @@ public:
     // Makes the field the text names, its origin at the point less the grab point; null for a
     // text that names no strip field.
     StripField* dropField(const QString& text, const QPointF& point);
+
+Q_SIGNALS:
+    // A field was dropped here and made (dropField), for the editor to add to its style.
+    void stripFieldDraggedOut(tarvo::StripField* field);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -74,7 +74,7 @@ public:
     void setMinimumWindowWidth(int width);
 
     // Lets the user choose the board's two strip styles; the choice is saved on the board and
-    // announced (TRStripStyleSelectedForStripBoardNotification with the board's key).
+    // announced (StripStyleChanges::stripStyleSelectedForStripBoard with the board's key).
     SelectStripStylesViewController* selectStripStyles();
 
     // The shoot-day sheet and the banner editor, with the schedule as their delegate.

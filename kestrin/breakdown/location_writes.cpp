@@ -4,7 +4,7 @@
 #include "kestrin/breakdown/location_repository.h"
 #include "kestrin/breakdown/master_location_record.h"
 #include "kestrin/breakdown/master_location_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/table_def.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_creation.h"
@@ -36,7 +36,7 @@ void postChange(const RecordPtr& record, std::string_view column, UnitOfWork& wo
     }
     if (isWeekdayColumn(column)) {
         if (!saved) {
-            work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification));
+            work.emitAfterCommit(&CalendarChanges::availabilityChanged);
         }
         return;
     }

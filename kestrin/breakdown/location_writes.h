@@ -30,9 +30,10 @@ MasterLocationPtr addMasterLocationForUser(MasterData& masterData,
 // Sets one column of a production or saved location (by its catalogue name: "LocationName",
 // "PermitRequiredFlag", "SundayFlag" ...) and saves it in a unit of work of its own. A stored
 // text or country announces locationChanged (masterLocationChanged, on the master data) with
-// the record's key; a weekday flag of a production location posts
-// TRAvailabilityChangedNotification; the permit flag posts nothing. False, with the record as the
-// file holds it and nothing posted, when the column is not the record's or the write failed.
+// the record's key; a weekday flag of a production location announces
+// CalendarChanges::availabilityChanged; the permit flag announces nothing. False, with the record
+// as the file holds it and nothing announced, when the column is not the record's or the write
+// failed.
 bool changeLocationColumn(const RecordPtr& location, std::string_view column,
                           const QVariant& value);
 

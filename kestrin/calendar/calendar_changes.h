@@ -31,6 +31,9 @@ Q_SIGNALS:
     // "tarvoCalendarActiveChangedNotification": the calendar was made active or inactive; the
     // calendars list reloads.
     void calendarActiveChanged(const QString& calendarUUID);
+    // "tarvoAvailabilityChangedNotification": availability dates or weekdays of an actor or a
+    // location changed, or a setting that decides availability; schedules check their days again.
+    void availabilityChanged();
 };
 
 }  // namespace kestrin

@@ -1,6 +1,6 @@
 #include "kestrin/calendar/entity_availability_date_repository.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/finder_text.h"
@@ -225,7 +225,7 @@ bool storeEntityAvailabilityDate(Production& production, const EntityAvailabilit
         work.rollback();
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification));
+    work.emitAfterCommit(&CalendarChanges::availabilityChanged);
     if (!work.commit()) {
         return false;
     }
@@ -241,7 +241,7 @@ bool deleteEntityAvailabilityDate(Production& production, const EntityAvailabili
         work.rollback();
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification));
+    work.emitAfterCommit(&CalendarChanges::availabilityChanged);
     return work.commit();
 }
 

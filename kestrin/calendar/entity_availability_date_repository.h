@@ -22,11 +22,11 @@ void retainEntityAvailabilityDatesForEntityUUID(Production& production,
 
 // The window an availability sheet filled, written in one unit of work: a new one (no key yet)
 // hung on the entity, inserted and joined to the cache with one use for the caller, else saved.
-// Posts TRAvailabilityChangedNotification after commit. False, with the record as the file holds
-// it (a new one without a key) and nothing posted, when the write failed.
+// Announces availabilityChanged after commit. False, with the record as the file holds it (a new
+// one without a key) and nothing announced, when the write failed.
 bool storeEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window,
                                  const QString& entityUUID);
-// Soft-deletes the window (empty delete group) in a unit of its own and posts the same.
+// Soft-deletes the window (empty delete group) in a unit of its own and announces the same.
 bool deleteEntityAvailabilityDate(Production& production, const EntityAvailabilityDatePtr& window);
 
 // The entity's rows, one use each, in the order sortByTypeFromDateFromTime gives.

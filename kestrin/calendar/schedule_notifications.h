@@ -10,17 +10,6 @@ namespace kestrin {
 
 // The key under which a notification's userInfo names its board.
 inline constexpr char kStripBoardUUIDKey[] = "stripBoardUUID";
-// Availability dates of an actor or a location changed.
-inline constexpr char TRAvailabilityChangedNotification[] = "tarvoAvailabilityChangedNotification";
-// The production's default colours of a row kind changed.
-inline constexpr char TRProductionBannerColorChangedNotification[] =
-    "tarvoProductionBannerColorChangedNotification";
-inline constexpr char TRProductionNonSceneColorChangedNotification[] =
-    "tarvoProductionNonSceneColorChangedNotification";
-inline constexpr char TRProductionDayBreakColorChangedNotification[] =
-    "tarvoProductionDayBreakColorChangedNotification";
-inline constexpr char TRProductionBlockedColorChangedNotification[] =
-    "tarvoProductionBlockedColorChangedNotification";
 // The key under which a notification's userInfo names a board's day.
 inline constexpr char kStripBoardDayUUIDKey[] = "stripBoardDayUUID";
 

@@ -1,6 +1,6 @@
 #include "kestrin/cast/actor_edits.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/master_actor_record.h"
 #include "kestrin/core/unit_of_work.h"
@@ -35,7 +35,7 @@ bool changeRecord(DatabaseObject& owner, const std::shared_ptr<R>& record,
             work.emitAfterCommit(&ActorChanges::actorSAGChanged, record->key());
             break;
         case ActorAnnouncement::AvailabilityChanged:
-            work.postAfterCommit(QString::fromLatin1(TRAvailabilityChangedNotification), record);
+            work.emitAfterCommit(&CalendarChanges::availabilityChanged);
             break;
     }
     if (!work.save(record) || !work.commit()) {

@@ -25,7 +25,7 @@ enum class ActorAnnouncement {
     Changed,
     // ActorChanges::actorSAGChanged.
     SAGChanged,
-    // The calendar's TRAvailabilityChangedNotification, the record as sender.
+    // CalendarChanges::availabilityChanged.
     AvailabilityChanged,
 };
 

@@ -2,7 +2,7 @@
 // the locations, characters and actors the strips name, and the availability windows of each
 // location and actor in the order the checks take them. The records are held with one use each,
 // so a change made to them through the record engine is what the checks see; the windows are read
-// again only after forget(), which a holder calls on TRAvailabilityChangedNotification.
+// again only after forget(), which a holder calls on CalendarChanges::availabilityChanged.
 
 #pragma once
 

@@ -22,9 +22,6 @@
 
 namespace kestrin {
 
-// Posted when a change of a published production was logged: the sharing indicators look again.
-inline constexpr char TRDataChangeLoggedNotification[] = "tarvoDataChangeLoggedNotification";
-
 enum class ChangeLogKind {
     Production,  // rows carry ServerBatchID; unsent means ServerBatchID 0; keeps delete groups
     Master,      // no batch columns; every row counts as unsent; no delete group

@@ -34,9 +34,6 @@ inline constexpr char TRBumpSaveToMaster[] = "tarvoBumpSaveToMaster";
 // The online service and the built-in records that continuity uses.
 inline constexpr char TRCheckForUpdatesOnOpeningFile[] = "TRCheckForUpdatesOnOpeningFile";
 inline constexpr char TRPublishFrequency[] = "TRPublishFrequency";
-// Posted when the user chose another publish frequency (TRPublishFrequency).
-inline constexpr char TRPostChangesFrequenceyChangedNotification[] =
-    "tarvoPostChangesFrequenceyChangedNotification";
 inline constexpr char TRScriptSupervisorTitleUUID[] = "TRScriptSupervisorTitleUUID";
 inline constexpr char TRContinuityDepartmentUUID[] = "TRContinuityDepartmentUUID";
 

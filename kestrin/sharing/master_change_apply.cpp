@@ -6,6 +6,7 @@
 #include "kestrin/schema/master_database_tables.h"
 #include "kestrin/sharing/change_record_writer.h"
 #include "kestrin/sharing/change_validation.h"
+#include "kestrin/sharing/sharing_changes.h"
 
 #include <sqlite3.h>
 
@@ -42,8 +43,8 @@ QString masterChangeRecordsRefusal(const std::vector<ChangeRecord>& records) {
     return {};
 }
 
-MasterChangeApplyResult applyMasterChangeFile(const QString& masterPath,
-                                              const ParsedChangeFile& file, qint64 batchNumber,
+MasterChangeApplyResult applyMasterChangeFile(MasterData& openMaster, const ParsedChangeFile& file,
+                                              qint64 batchNumber,
                                               const std::vector<ChangeFileBlob>& blobs) {
     MasterChangeApplyResult result;
     if (!file.ok()) {
@@ -59,7 +60,7 @@ MasterChangeApplyResult applyMasterChangeFile(const QString& masterPath,
         return result;
     }
     MasterData master;
-    if (!master.openConnection(masterPath)) {
+    if (!master.openConnection(openMaster.path())) {
         result.error = QStringLiteral("The master preferences file could not be opened.");
         return result;
     }
@@ -80,7 +81,6 @@ MasterChangeApplyResult applyMasterChangeFile(const QString& masterPath,
             work.check(prepared && writeOutcome(database, batch.step()) == WriteOutcome::Written &&
                        sqlite3_changes(database) == 1);
         }
-        work.postAfterCommit(QString::fromLatin1(TRMasterDataChangesAppliedNotification));
         if (!work.commit()) {
             MasterChangeApplyResult failed;
             failed.error = QStringLiteral(
@@ -89,6 +89,8 @@ MasterChangeApplyResult applyMasterChangeFile(const QString& masterPath,
                                .arg(sqliteMessage(database));
             return failed;
         }
+        // The unit belongs to this connection's own object: the open database announces it.
+        Q_EMIT openMaster.changes<SharingChanges>().masterDataChangesApplied();
     }
     master.closeDatabase();
     return result;

@@ -5,21 +5,19 @@
 // one unit of work, so a file is applied whole or not at all. The records are written by SQL
 // alone and enter no change log.
 //
-// Runs on a connection of its own to the file, never on the application's open master database,
-// whose caches the caller empties afterwards. The change is announced after commit.
+// Runs on a connection of its own to the open master database's file, never on that database
+// itself, whose caches the caller empties afterwards. The change is announced after commit, on the
+// open database's SharingChanges (masterDataChangesApplied).
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/sharing/change_file.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace kestrin {
-
-// Posted once after a master-data change file was applied; no sender.
-inline constexpr char TRMasterDataChangesAppliedNotification[] =
-    "tarvoMasterDataChangesAppliedNotification";
 
 struct MasterChangeApplyResult {
     QString error;              // not empty: nothing was changed; a message for the user
@@ -32,11 +30,11 @@ struct MasterChangeApplyResult {
 // Why the records may not be applied to a master database; empty when every one may.
 QString masterChangeRecordsRefusal(const std::vector<ChangeRecord>& records);
 
-// Applies the parsed file to the master database at the path and records `batchNumber` as the
-// last master-data batch downloaded. `blobs` holds the fetched blob of every name the file's blob
-// updates carry (ParsedChangeFile::blobNames); an empty blob is stored as none.
-MasterChangeApplyResult applyMasterChangeFile(const QString& masterPath,
-                                              const ParsedChangeFile& file, qint64 batchNumber,
+// Applies the parsed file to the file of the open master database and records `batchNumber` as
+// the last master-data batch downloaded. `blobs` holds the fetched blob of every name the file's
+// blob updates carry (ParsedChangeFile::blobNames); an empty blob is stored as none.
+MasterChangeApplyResult applyMasterChangeFile(MasterData& openMaster, const ParsedChangeFile& file,
+                                              qint64 batchNumber,
                                               const std::vector<ChangeFileBlob>& blobs = {});
 
 }  // namespace kestrin

@@ -1,8 +1,7 @@
 #include "kestrin/stripboards/strip_board_window_writes.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/record_change.h"
-#include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_board_copy.h"
 
 namespace kestrin {
@@ -38,8 +37,8 @@ bool setStripBoardStripStyles(UnitOfWork& work, const StripBoardPtr& board,
         })) {
         return false;
     }
-    work.postAfterCommit(QString::fromLatin1(TRStripStyleSelectedForStripBoardNotification), board,
-                         {{QString::fromLatin1(kStripBoardUUIDKey), board->stripBoardUUID()}});
+    work.emitAfterCommit(&StripStyleChanges::stripStyleSelectedForStripBoard,
+                         board->stripBoardUUID());
     return true;
 }
 

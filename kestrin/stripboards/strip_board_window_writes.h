@@ -27,7 +27,7 @@ bool fillBoardFromCopy(UnitOfWork& work, const StripBoardPtr& board, const Strip
 bool forgetStripBoardCalendar(UnitOfWork& work, const StripBoardPtr& board);
 
 // The strip styles of the board's scene and non-scene strips (empty: none); announced with
-// TRStripStyleSelectedForStripBoardNotification (the board as sender, its key in the user info).
+// StripStyleChanges::stripStyleSelectedForStripBoard and the board's key.
 bool setStripBoardStripStyles(UnitOfWork& work, const StripBoardPtr& board,
                               const QString& sceneStyleUUID, const QString& nonSceneStyleUUID);
 

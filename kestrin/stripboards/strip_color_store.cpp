@@ -1,6 +1,7 @@
 #include "kestrin/stripboards/strip_color_store.h"
 
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_colors.h"
 
 namespace kestrin {
@@ -41,8 +42,7 @@ bool storeStripColor(Production& production, StripColorPart part, const QString&
         if (!store(record, setPair, color, work)) {
             return false;
         }
-        work.postAfterCommit(QString::fromLatin1(TRProductionStripColorsChangedNotification),
-                             record);
+        work.emitAfterCommit(&StripStyleChanges::productionStripColorsChanged);
         return true;
     };
     switch (part) {

@@ -14,10 +14,6 @@
 
 namespace kestrin {
 
-// Posted by the production strip-colour editor after it saved a colour (the record as object).
-inline constexpr char TRProductionStripColorsChangedNotification[] =
-    "tarvoProductionStripColorsChangedNotification";
-
 // New records are opaque white (255, 255, 255, 255), not the engine's zeros.
 StripStripColorPtr newStripStripColor();
 MasterStripStripColorPtr newMasterStripStripColor();

@@ -17,13 +17,6 @@
 
 namespace kestrin {
 
-// Posted by the strip-style editor after it saved a production style (the style's key as object).
-inline constexpr char TRStripStyleChangedNotification[] = "tarvoStripStyleChangedNotification";
-// Posted by the stripboard window after a board's two styles were picked and the board saved (the
-// board's key as object).
-inline constexpr char TRStripStyleSelectedForStripBoardNotification[] =
-    "TRStripStyleSelectedForStripBoardNotification";
-
 enum StripStyleType : qint64 { kSceneBasedStripStyle = 1, kNonSceneBasedStripStyle = 2 };
 
 // Live styles of the kind, live fields of the style: one use each, in no order.

@@ -2,7 +2,7 @@
 
 #include "app/common/schedule_colors.h"
 #include "app/stripboards/styles/white_background.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/settings/settings_changes.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -20,9 +20,6 @@ AddStripsDayCellView::AddStripsDayCellView(QWidget* parent) : QWidget(parent) {
     m_title = new QLabel(m_background);
     inner->addWidget(m_title);
     layout->addWidget(m_background);
-    m_token = kestrin::NotificationCenter::defaultCenter().addObserver(
-        QString::fromLatin1(kestrin::TRProductionDayBreakColorChangedNotification), nullptr,
-        [this](const kestrin::Notification&) { configureForWorkDay(); }, this);
 }
 
 AddStripsDayCellView::~AddStripsDayCellView() {
@@ -30,15 +27,13 @@ AddStripsDayCellView::~AddStripsDayCellView() {
 }
 
 void AddStripsDayCellView::stopObserving() {
-    if (m_token != 0) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(m_token);
-        m_token = 0;
-    }
+    m_changes.clear();
 }
 
 bool AddStripsDayCellView::event(QEvent* event) {
     // A row taken out of its list no longer follows the colours.
     if (event->type() == QEvent::ParentChange && !parentWidget()) {
+        m_leftList = true;
         stopObserving();
     }
     return QWidget::event(event);
@@ -46,6 +41,12 @@ bool AddStripsDayCellView::event(QEvent* event) {
 
 void AddStripsDayCellView::setProduction(kestrin::Production* production) {
     m_production = production;
+    stopObserving();
+    if (production && !m_leftList) {
+        m_changes.add(connect(&production->changes<kestrin::SettingsChanges>(),
+                              &kestrin::SettingsChanges::productionDayBreakColorChanged, this,
+                              [this] { configureForWorkDay(); }));
+    }
     if (production) {
         configureForWorkDay();
     }

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QColor>
 #include <QWidget>
@@ -30,7 +30,7 @@ public:
     QColor fillColor() const { return m_fill; }
     QColor borderColor() const { return m_border; }
     QColor textColor() const { return m_text; }
-    bool isObserving() const { return m_token != 0; }
+    bool isObserving() const { return !m_changes.isEmpty(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -44,7 +44,8 @@ private:
     QColor m_fill;
     QColor m_border;
     QColor m_text;
-    kestrin::NotificationCenter::ObserverToken m_token = 0;
+    kestrin::ChangeConnections m_changes;
+    bool m_leftList = false;
 };
 
 }  // namespace tarvo

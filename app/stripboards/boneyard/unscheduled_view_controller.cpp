@@ -10,12 +10,11 @@
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/scenes/episode_writes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
-#include "kestrin/stripboards/strip_style_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
@@ -238,22 +237,24 @@ void UnscheduledViewController::observe() {
                               &kestrin::BannerChanges::bannerAdded, this,
                               [this] { refreshLater(BoneyardLists::Change::Banners); }));
     // A saved style of the board draws its rows anew, with new heights.
-    add(kestrin::TRStripStyleChangedNotification, [this](const kestrin::Notification& n) {
-        const kestrin::StripBoardPtr& board = stripBoard();
-        const QString styleUUID = n.userInfo.value(QStringLiteral("stripStyleUUID")).toString();
-        if (board && (styleUUID.isEmpty() || styleUUID == board->sceneBasedStripStyleUUID() ||
-                      styleUUID == board->nonSceneBasedStripStyleUUID())) {
-            m_lists.reloadStyles();
-            reloadAll();
-        }
-    });
-    // The board was given other styles.
-    add(kestrin::TRStripStyleSelectedForStripBoardNotification,
-        [this](const kestrin::Notification&) {
-            if (stripBoard()) {
-                setStripBoard(stripBoard());
+    auto& styles = m_production.changes<kestrin::StripStyleChanges>();
+    m_connections.add(connect(
+        &styles, &kestrin::StripStyleChanges::stripStyleChanged, this,
+        [this](const QString& styleUUID) {
+            const kestrin::StripBoardPtr& board = stripBoard();
+            if (board && (styleUUID.isEmpty() || styleUUID == board->sceneBasedStripStyleUUID() ||
+                          styleUUID == board->nonSceneBasedStripStyleUUID())) {
+                m_lists.reloadStyles();
+                reloadAll();
             }
-        });
+        }));
+    // The board was given other styles.
+    m_connections.add(connect(&styles, &kestrin::StripStyleChanges::stripStyleSelectedForStripBoard,
+                              this, [this] {
+                                  if (stripBoard()) {
+                                      setStripBoard(stripBoard());
+                                  }
+                              }));
 }
 
 void UnscheduledViewController::stopObserving() {

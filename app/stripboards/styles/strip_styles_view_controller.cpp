@@ -9,6 +9,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/stripboards/strip_style_repository.h"
 
 #include <QButtonGroup>
@@ -63,24 +64,12 @@ StripStylesViewController::StripStylesViewController(kestrin::Production* produc
       m_userUUID(std::move(userUUID)) {
     setObjectName(QStringLiteral("stripStylesWindow"));
     buildView();
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    m_tokens.append(center.addObserver(
-        QString::fromLatin1(kStripFieldDraggedOutNotification), nullptr,
-        [this](const kestrin::Notification&) { fieldDraggedOut(); }, this));
-    m_tokens.append(center.addObserver(
-        QString::fromLatin1(kStripFieldReleasedNotification), nullptr,
-        [this](const kestrin::Notification& n) {
-            fieldLetGoOutside(n.userInfo.value(QStringLiteral("stripFieldType")).toLongLong());
-        },
-        this));
+    connect(m_template, &StripLayoutViewResponder::stripFieldDraggedOut, this,
+            [this] { fieldDraggedOut(); });
     resize(StripStyleLayout::kResetWidth, StripStyleLayout::kResetHeight);
 }
 
 StripStylesViewController::~StripStylesViewController() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (auto token : m_tokens) {
-        center.removeObserver(token);
-    }
     releaseStyles();
 }
 
@@ -343,6 +332,9 @@ StripField* StripStylesViewController::makePaletteField(qint64 type, const QSize
     }
     field->setAllowDrag(true);
     field->setStripFieldType(type);
+    // Placed on the template and let go outside it, the field goes back to the palette.
+    connect(field, &StripField::stripFieldReleased, this,
+            &StripStylesViewController::fieldLetGoOutside);
     return field;
 }
 
@@ -674,9 +666,7 @@ bool StripStylesViewController::save() {
     }
     setChanged(false);
     if (!managingMasterStripStyles()) {
-        kestrin::NotificationCenter::defaultCenter().post(
-            QString::fromLatin1(kestrin::TRStripStyleChangedNotification), m_selected.get(),
-            {{QStringLiteral("stripStyleUUID"), key}});
+        Q_EMIT m_production->changes<kestrin::StripStyleChanges>().stripStyleChanged(key);
     }
     return true;
 }

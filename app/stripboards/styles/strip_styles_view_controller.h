@@ -7,7 +7,6 @@
 
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/routed_window.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/strip_style_writer.h"
 
 #include <QList>
@@ -134,7 +133,6 @@ private:
     QWidget* m_palette = nullptr;
     StripLayoutViewResponder* m_template = nullptr;
     QPointer<AlertViewController> m_alert;
-    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
 };
 
 }  // namespace tarvo

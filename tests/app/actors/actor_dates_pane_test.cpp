@@ -9,14 +9,14 @@
 #include "app/actors/casting_rows_model.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/availability_date_view_controller.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -77,7 +77,8 @@ protected:
 };
 
 TEST_F(ActorDates, AProductionActorsWeekdayIsAnnouncedASavedActorsIsNot) {
-    test::NotificationSpy availability(kestrin::TRAvailabilityChangedNotification);
+    test::SignalRecorder availability(file.production().changes<kestrin::CalendarChanges>(),
+                                      &kestrin::CalendarChanges::availabilityChanged);
     editor->weekdayBoxes()[1]->click();
     EXPECT_EQ(file.queryText("SELECT MondayFlag FROM tblActor WHERE ActorUUID = 'a1'"),
               QStringLiteral("1"));
@@ -96,7 +97,8 @@ TEST_F(ActorDates, AProductionActorsWeekdayIsAnnouncedASavedActorsIsNot) {
 }
 
 TEST_F(ActorDates, ANewWindowTakesItsSortedPlaceAndADeleteWaitsForYes) {
-    test::NotificationSpy availability(kestrin::TRAvailabilityChangedNotification);
+    test::SignalRecorder availability(file.production().changes<kestrin::CalendarChanges>(),
+                                      &kestrin::CalendarChanges::availabilityChanged);
     addThroughSheet(false, QDate(2025, 5, 1), QDate(2025, 5, 3));
     addThroughSheet(true, QDate(2025, 6, 1), QDate(2025, 6, 2));
     EXPECT_EQ(availability.count(), 2);
@@ -143,7 +145,8 @@ TEST_F(ActorDates, AUserWithoutTheRightGetsNoButtonsAndNoSheet) {
     EXPECT_FALSE(pane->model().rows()[0].showsOpen);
     EXPECT_FALSE(pane->editDate(0));
     EXPECT_FALSE(pane->addDate());
-    test::NotificationSpy availability(kestrin::TRAvailabilityChangedNotification);
+    test::SignalRecorder availability(file.production().changes<kestrin::CalendarChanges>(),
+                                      &kestrin::CalendarChanges::availabilityChanged);
     editor->weekdayBoxes()[1]->click();
     EXPECT_EQ(file.queryText("SELECT MondayFlag FROM tblActor WHERE ActorUUID = 'a1'"),
               QStringLiteral("0"));

@@ -8,11 +8,10 @@
 #include "app/actors/casting_rows_model.h"
 #include "app/actors/extra_type_strips_pane.h"
 #include "app/actors/extra_type_view_controller.h"
-#include "kestrin/calendar/schedule_notifications.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_extra.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_notifications.h"
 #include "support/app/row_clicks.h"
@@ -96,8 +95,9 @@ TEST_F(ExtraTypeStrips, ADefaultsChangeRedrawsOnlyTheRowThatFollowsThem) {
         kestrin::setSettingValueForKey(fixture.production(), QStringLiteral("0"),
                                        QString::fromLatin1(kestrin::TRNonSceneBackgroundColorRed)));
     QSignalSpy changed(&pane->model(), &QAbstractItemModel::dataChanged);
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRProductionNonSceneColorChangedNotification), nullptr, {});
+    Q_EMIT fixture.production()
+        .changes<kestrin::SettingsChanges>()
+        .productionNonSceneColorChanged();
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 1);
     EXPECT_EQ(row(1).fill, QColor(0, 255, 255, 255));

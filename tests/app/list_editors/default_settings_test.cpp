@@ -6,16 +6,17 @@
 #include "app/list_editors/default_settings_window_controller.h"
 #include "app/locations/location_maps.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/locale_guard.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -119,10 +120,10 @@ TEST(DefaultSettings, ASwitchIsOnOnlyForExactlyYAndAClickWritesYOrN) {
         f.view.segActorWatermarkActor()->click();
         EXPECT_EQ(f.stored(kestrin::TRActorWatermarkType), QStringLiteral("A"));
         // Only the production's stripboards hear of the end-of-day banner.
-        EXPECT_EQ(test::NotificationSpy::countDuring(
-                      kestrin::TRAvailabilityChangedNotification,
-                      [&] { f.view.switchBox(kestrin::TRIncludeEndOfDayBanner)->click(); }),
-                  masterMode ? 0 : 1);
+        test::SignalRecorder availability(f.file.production().changes<kestrin::CalendarChanges>(),
+                                          &kestrin::CalendarChanges::availabilityChanged);
+        f.view.switchBox(kestrin::TRIncludeEndOfDayBanner)->click();
+        EXPECT_EQ(availability.count(), masterMode ? 0 : 1);
     }
 }
 
@@ -184,10 +185,10 @@ TEST(DefaultSettings,
         // The seeded day background.
         EXPECT_EQ(f.view.storedColor(1).red(), 190);
         EXPECT_EQ(f.view.storedColor(1).green(), 255);
-        const int announced = test::NotificationSpy::countDuring(
-            kestrin::TRProductionDayBreakColorChangedNotification,
-            [&] { f.view.changeColor(1, QColor::fromRgbF(0.5f, 0.25f, 1.0f, 1.0f)); });
-        EXPECT_EQ(announced, masterMode ? 0 : 1);
+        test::SignalRecorder announced(f.file.production().changes<kestrin::SettingsChanges>(),
+                                       &kestrin::SettingsChanges::productionDayBreakColorChanged);
+        f.view.changeColor(1, QColor::fromRgbF(0.5f, 0.25f, 1.0f, 1.0f));
+        EXPECT_EQ(announced.count(), masterMode ? 0 : 1);
         EXPECT_EQ(f.stored(kestrin::TRDayBreakBackgroundColorRed), QStringLiteral("127.500000"));
         EXPECT_EQ(f.stored(kestrin::TRDayBreakBackgroundColorGreen), QStringLiteral("63.750000"));
         EXPECT_EQ(f.stored(kestrin::TRDayBreakBackgroundColorBlue), QStringLiteral("255.000000"));

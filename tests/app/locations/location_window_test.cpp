@@ -22,7 +22,7 @@
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
 #include "kestrin/breakdown/location_writes.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/records/participant.h"
@@ -34,8 +34,8 @@
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/http_listener.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -337,7 +337,8 @@ TEST_F(LocationEditor, AnAvailabilityDateIsAddedAndDeletedThroughItsSheetAndQues
     LocationAvailabilityPane* pane = window.availabilityPane();
     window.tabs()->setCurrentWidget(pane);
     ASSERT_TRUE(pane->addButton()->isVisibleTo(&window));
-    NotificationSpy spy(TRAvailabilityChangedNotification);
+    SignalRecorder spy(production->changes<CalendarChanges>(),
+                       &CalendarChanges::availabilityChanged);
     QTest::mouseClick(pane->addButton(), Qt::LeftButton);
     auto* sheet = window.findChild<AvailabilityDateViewController*>();
     ASSERT_TRUE(sheet);

@@ -10,22 +10,23 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/notes/attachment_from_file.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/note.h"
 #include "kestrin/schema/new_production_file.h"
-#include "kestrin/sharing/sharing_notifications.h"
+#include "kestrin/sharing/sharing_changes.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "support/app/recording_job_ui.h"
 #include "support/app/sharing_stand_in.h"
 #include "support/files/catalogue_files.h"
 #include "support/files/production_file.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -406,18 +407,14 @@ TEST_F(SharingJobTest, ANewCopysEndIsAnnouncedWithTheAnswerAndAConfirmedCopyRepo
         a.execute("DELETE FROM tblActor WHERE ActorUUID = 'actor-1'");
         a.addAcceptedActor();
         service.failNext(QString::fromLatin1(c.failing));
-        QStringList announced;
-        auto& center = kestrin::NotificationCenter::defaultCenter();
-        const auto token = center.addObserver(
-            QString::fromLatin1(kestrin::TRFileUploadedToCloudNotification), nullptr,
-            [&announced](const kestrin::Notification& notification) {
-                announced.append(
-                    notification.userInfo.value(QString::fromLatin1(kestrin::kUploadResultKey))
-                        .toString());
-            });
-        a.publish({}, true);
-        center.removeObserver(token);
-        EXPECT_EQ(announced, QStringList{c.announced});
+        std::vector<QString> announced;
+        {
+            test::SignalRecorder uploaded(a.production().changes<kestrin::SharingChanges>(),
+                                          &kestrin::SharingChanges::fileUploadedToCloud);
+            a.publish({}, true);
+            announced = uploaded.firstArguments();
+        }
+        EXPECT_EQ(announced, std::vector<QString>{c.announced});
         EXPECT_EQ(a.actorStatus(), c.actorStatus);
         EXPECT_EQ(service.answered().last() == QLatin1String("updateAcceptedInvitations"),
                   c.actorStatus == 3);

@@ -10,10 +10,11 @@
 #include "kestrin/core/production.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/settings/settings_changes.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <QAction>
 #include <QTimer>
@@ -66,7 +67,8 @@ TEST_F(SharingPreferencesTest, EachFrequencyIsStoredTickedAloneAndPostedOnce) {
     };
     for (const Case& choice : {Case{"mnuFSP10Minutes", "1"}, Case{"mnuFSP30Minutes", "2"},
                                Case{"mnuFSPManually", "0"}}) {
-        test::NotificationSpy posted(kestrin::TRPostChangesFrequenceyChangedNotification);
+        test::SignalRecorder posted(shell.app().masterData()->changes<kestrin::SettingsChanges>(),
+                                    &kestrin::SettingsChanges::postChangesFrequenceyChanged);
         ASSERT_TRUE(choose(choice.outlet)) << choice.outlet;
         EXPECT_EQ(stored(kestrin::TRPublishFrequency), QString::fromLatin1(choice.value));
         EXPECT_EQ(posted.count(), 1) << choice.outlet;

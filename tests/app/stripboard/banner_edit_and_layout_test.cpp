@@ -7,7 +7,7 @@
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
 #include "schedule_fixture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
@@ -54,10 +54,10 @@ TEST(BannerEditAndLayoutTest, ADroppedFieldLiesWhereItWasHeld) {
     layout.resize(600, 200);
     EXPECT_FALSE(StripLayoutViewResponder::acceptsItems({"ScheduledStrip:b:s:3"}));
     EXPECT_TRUE(StripLayoutViewResponder::acceptsItems({"StripField:5:10.000000:4.000000"}));
-    test::NotificationSpy draggedOut(kStripFieldDraggedOutNotification);
+    test::SignalRecorder draggedOut(layout, &StripLayoutViewResponder::stripFieldDraggedOut);
     StripField* field = layout.dropField("StripField:5:10.000000:4.000000", QPointF(100, 30));
-    draggedOut.stop();
-    const void* announced = draggedOut.last().sender;
+    ASSERT_EQ(draggedOut.count(), 1);
+    const StripField* announced = draggedOut.firstArguments().back();
     ASSERT_TRUE(field);
     EXPECT_EQ(field->pos(), QPoint(90, 26));
     EXPECT_EQ(field->stripFieldType(), 5);

@@ -2,10 +2,11 @@
 // where a released field ends up (pulled inside its layout, or out of it with the notification).
 
 #include "app/stripboard/strip_field.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -72,15 +73,14 @@ TEST(StripFieldTest, AReleasedFieldIsPulledInsideOrLeavesItsLayout) {
         field->setAllowDrag(false);
         field->setStripFieldType(12);
         field->setGeometry(c.released);
-        test::NotificationSpy releases(kStripFieldReleasedNotification);
+        test::SignalRecorder releases(*field, &StripField::stripFieldReleased);
         EXPECT_EQ(field->placeAfterRelease(), c.stays);
-        releases.stop();
-        const QString released = releases.values("stripFieldType").value(releases.count() - 1);
+        const std::vector<qint64> released = releases.firstArguments();
         if (c.stays) {
             EXPECT_EQ(field->geometry(), c.placed);
-            EXPECT_TRUE(released.isEmpty());
+            EXPECT_TRUE(released.empty());
         } else {
-            EXPECT_EQ(released, "12");
+            EXPECT_EQ(released, std::vector<qint64>{12});
             EXPECT_EQ(field->parentWidget(), nullptr);
             delete field;
         }

@@ -5,7 +5,7 @@
 #include "kestrin/breakdown/location_writes.h"
 
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/notes/attachment_from_file.h"
 #include "kestrin/strips/location_record.h"
 #include "support/announcement_log.h"
@@ -61,7 +61,7 @@ TEST(LocationWritesTest, AColumnIsStoredAndAnnouncedByItsKind) {
     } cases[] = {
         {location, "LocationName", QStringLiteral("Office"), "locationChanged " + location->key()},
         {location, "MasterCountryUUID", QStringLiteral("c1"), "locationChanged " + location->key()},
-        {location, "MondayFlag", 0, QString::fromLatin1(TRAvailabilityChangedNotification)},
+        {location, "MondayFlag", 0, QStringLiteral("availabilityChanged")},
         {location, "PermitRequiredFlag", 1, QString()},
         {saved, "LocationName", QStringLiteral("Barn"), "masterLocationChanged " + saved->key()},
         {saved, "PermitRequiredFlag", 1, QString()},
@@ -81,6 +81,9 @@ TEST(LocationWritesTest, AColumnIsStoredAndAnnouncedByItsKind) {
             log.follow(changes, &BreakdownChanges::masterLocationChanged,
                        owner == &f.production() ? QStringLiteral("production masterLocationChanged")
                                                 : QStringLiteral("masterLocationChanged"));
+            log.follow(owner->changes<CalendarChanges>(), &CalendarChanges::availabilityChanged,
+                       owner == &f.production() ? QStringLiteral("availabilityChanged")
+                                                : QStringLiteral("masterData availabilityChanged"));
         }
         ASSERT_TRUE(changeLocationColumn(c.record, c.column, c.value));
         if (!c.announced.isEmpty()) {

@@ -3,8 +3,8 @@
 
 #include "calendar_fixture.h"
 
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/entity_availability_date_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_note_repository.h"
 #include "kestrin/calendar/strip_board_day_shared_extra_type_repository.h"
 #include "kestrin/calendar/unit_participant_role_repository.h"
@@ -14,7 +14,7 @@
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 #include "support/zone_guard.h"
 
 #include <gtest/gtest.h>
@@ -232,7 +232,8 @@ TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedIn
     auto window = kestrin::newEntityAvailabilityDate();
     ASSERT_TRUE(window->setFromDate(QStringLiteral("05/01/2025")));
     {
-        NotificationSpy spy(kestrin::TRAvailabilityChangedNotification);
+        SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
+                           &kestrin::CalendarChanges::availabilityChanged);
         ASSERT_TRUE(kestrin::storeEntityAvailabilityDate(production, window, QStringLiteral("l1")));
         EXPECT_EQ(spy.count(), 1);
     }
@@ -242,7 +243,8 @@ TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedIn
     ASSERT_TRUE(kestrin::storeEntityAvailabilityDate(production, window, QStringLiteral("other")));
     EXPECT_EQ(window->entityUUID(), QStringLiteral("l1"));  // a stored window keeps its record
     {
-        NotificationSpy spy(kestrin::TRAvailabilityChangedNotification);
+        SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
+                           &kestrin::CalendarChanges::availabilityChanged);
         ASSERT_TRUE(kestrin::deleteEntityAvailabilityDate(production, window));
         EXPECT_EQ(spy.count(), 1);
     }
@@ -252,7 +254,8 @@ TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedIn
 
     f.file().execute("PRAGMA query_only = ON");
     LogCapture log;
-    NotificationSpy spy(kestrin::TRAvailabilityChangedNotification);
+    SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
+                       &kestrin::CalendarChanges::availabilityChanged);
     auto refused = kestrin::newEntityAvailabilityDate();
     EXPECT_FALSE(kestrin::storeEntityAvailabilityDate(production, refused, QStringLiteral("l1")));
     EXPECT_TRUE(refused->entityAvailabilityDateUUID().isEmpty());

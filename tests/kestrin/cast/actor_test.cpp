@@ -5,7 +5,7 @@
 #include "kestrin/cast/actor_record.h"
 
 #include "cast_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
+#include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_edits.h"
 #include "kestrin/cast/actor_repository.h"
@@ -31,6 +31,8 @@ void followActors(AnnouncementLog& log, DatabaseObject& owner) {
     log.follow(actors, &ActorChanges::actorChanged, QStringLiteral("actorChanged"));
     log.follow(actors, &ActorChanges::masterActorChanged, QStringLiteral("masterActorChanged"));
     log.follow(actors, &ActorChanges::actorSAGChanged, QStringLiteral("actorSAGChanged"));
+    log.follow(owner.changes<CalendarChanges>(), &CalendarChanges::availabilityChanged,
+               QStringLiteral("availabilityChanged"));
 }
 
 ActorPtr named(const QString& first, const QString& last) {
@@ -185,7 +187,7 @@ TEST(ActorEdits, AChangeAnnouncesWhatItAsksOnItsOwnDatabaseAndARefusedOneNothing
     const auto saved = getRecordForUUID<MasterActor>(master.masterData(), QStringLiteral("m1"));
     ASSERT_TRUE(actor && saved);
     const QString a = actor->key();
-    const QString availability = QString::fromLatin1(TRAvailabilityChangedNotification);
+    const QString availability = QStringLiteral("availabilityChanged");
     struct Case {
         ActorAnnouncement announcement;
         QStringList production;
@@ -211,9 +213,6 @@ TEST(ActorEdits, AChangeAnnouncesWhatItAsksOnItsOwnDatabaseAndARefusedOneNothing
             f.production(), actor, [&](Actor& record) { record.setPhone(number); },
             c.announcement));
         EXPECT_EQ(log.order(), c.production);
-        if (c.announcement == ActorAnnouncement::AvailabilityChanged) {
-            EXPECT_EQ(log.posts().last().sender, actor.get());
-        }
         AnnouncementLog masterLog;
         followActors(masterLog, master.masterData());
         ASSERT_TRUE(changeMasterActor(

@@ -5,9 +5,10 @@
 #include "kestrin/sharing/master_change_apply.h"
 
 #include "kestrin/schema/master_database_tables.h"
+#include "kestrin/sharing/sharing_changes.h"
 #include "support/files/master_change_records.h"
 #include "support/files/master_file.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,6 @@ protected:
         return master.queryInteger("SELECT LastDataSharingBatchIDDownloaded FROM tblMasterData");
     }
     qint64 notes() { return master.queryInteger("SELECT COUNT(*) FROM tblMasterNote"); }
-    QString path() { return master.masterData().path(); }
 
     MasterFile master;
 };
@@ -85,9 +85,10 @@ TEST_F(MasterChanges, QueuedChangesReachTheRowsAndTheBatchNumberAnnouncedOnce) {
     });
     ASSERT_TRUE(file.ok()) << file.error.toStdString();
 
-    tarvo::test::NotificationSpy announced(TRMasterDataChangesAppliedNotification);
-    const MasterChangeApplyResult result =
-        applyMasterChangeFile(path(), file, 11, {{QLatin1String(kBlobName), QByteArray("PNG")}});
+    tarvo::test::SignalRecorder announced(master.masterData().changes<SharingChanges>(),
+                                          &SharingChanges::masterDataChangesApplied);
+    const MasterChangeApplyResult result = applyMasterChangeFile(
+        master.masterData(), file, 11, {{QLatin1String(kBlobName), QByteArray("PNG")}});
 
     ASSERT_TRUE(result.ok()) << result.error.toStdString();
     EXPECT_EQ(result.recordsApplied, 5);
@@ -107,9 +108,11 @@ TEST_F(MasterChanges, QueuedChangesReachTheRowsAndTheBatchNumberAnnouncedOnce) {
 }
 
 TEST_F(MasterChanges, AnInsertOfAKeyAlreadyThereLeavesTheRow) {
-    ASSERT_TRUE(applyMasterChangeFile(path(), received({insertedNote(kNoteKey, "first")}), 5).ok());
+    ASSERT_TRUE(
+        applyMasterChangeFile(master.masterData(), received({insertedNote(kNoteKey, "first")}), 5)
+            .ok());
     const MasterChangeApplyResult again =
-        applyMasterChangeFile(path(), received({insertedNote(kNoteKey, "second")}), 6);
+        applyMasterChangeFile(master.masterData(), received({insertedNote(kNoteKey, "second")}), 6);
     ASSERT_TRUE(again.ok()) << again.error.toStdString();
     EXPECT_EQ(again.recordsApplied, 0);
     EXPECT_EQ(master.queryText("SELECT Note FROM tblMasterNote"), QStringLiteral("first"));
@@ -143,9 +146,10 @@ TEST_F(MasterChanges, AFileWithOneBadRecordChangesNothingAndSaysWhy) {
     };
     for (const BadRecordCase& badCase : cases) {
         SCOPED_TRACE(badCase.name);
-        tarvo::test::NotificationSpy announced(TRMasterDataChangesAppliedNotification);
+        tarvo::test::SignalRecorder announced(master.masterData().changes<SharingChanges>(),
+                                              &SharingChanges::masterDataChangesApplied);
         const MasterChangeApplyResult result = applyMasterChangeFile(
-            path(), received({insertedNote(kNoteKey, "good"), badCase.bad}), 12);
+            master.masterData(), received({insertedNote(kNoteKey, "good"), badCase.bad}), 12);
         EXPECT_FALSE(result.ok());
         EXPECT_TRUE(result.error.contains(QStringLiteral("Record 2")))
             << result.error.toStdString();
@@ -161,12 +165,13 @@ TEST_F(MasterChanges, ACutFileOrAMissingBlobChangesNothing) {
                         {insertedNote(kNoteKey, "good"), insertedNote(kAttachmentKey, "second")});
     ASSERT_TRUE(written.ok());
     const MasterChangeApplyResult cut = applyMasterChangeFile(
-        path(), readChangeFile(ChangeFileForm::MasterData, written.bytes.chopped(3)), 12);
+        master.masterData(), readChangeFile(ChangeFileForm::MasterData, written.bytes.chopped(3)),
+        12);
     EXPECT_FALSE(cut.ok());
     EXPECT_FALSE(cut.error.isEmpty());
 
     const MasterChangeApplyResult blobMissing =
-        applyMasterChangeFile(path(),
+        applyMasterChangeFile(master.masterData(),
                               received({insertedNote(kNoteKey, "good"),
                                         updated("tblMasterAttachment", kAttachmentKey,
                                                 kFileBlobColumnNumber, QLatin1String(kBlobName))}),
@@ -178,10 +183,14 @@ TEST_F(MasterChanges, ACutFileOrAMissingBlobChangesNothing) {
 
 TEST_F(MasterChanges, AFileWithoutItsBatchRowChangesNothing) {
     master.execute("DELETE FROM tblMasterData");
+    tarvo::test::SignalRecorder announced(master.masterData().changes<SharingChanges>(),
+                                          &SharingChanges::masterDataChangesApplied);
     const MasterChangeApplyResult result =
-        applyMasterChangeFile(path(), received({insertedNote(kNoteKey, "good")}), 12);
+        applyMasterChangeFile(master.masterData(), received({insertedNote(kNoteKey, "good")}), 12);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(notes(), 0);
+    // The unit rolled back: nothing is announced.
+    EXPECT_EQ(announced.count(), 0);
 }
 
 }  // namespace

@@ -5,17 +5,18 @@
 #include "kestrin/stripboards/strip_color_store.h"
 
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_colors.h"
 #include "support/files/strips_fixture.h"
 #include "support/log_capture.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-using tarvo::test::NotificationSpy;
+using tarvo::test::SignalRecorder;
 
 bool stored(Production& production, StripColorPart part, const QColor& color) {
     UnitOfWork work(production);
@@ -26,12 +27,13 @@ bool stored(Production& production, StripColorPart part, const QColor& color) {
 
 TEST(StripColorStore, APairWithoutARecordGetsOneWithTheColour) {
     tarvo::test::StripsFixture f;
-    NotificationSpy spy({TRProductionStripColorsChangedNotification});
+    SignalRecorder spy(f.production().changes<StripStyleChanges>(),
+                       &StripStyleChanges::productionStripColorsChanged);
     ASSERT_TRUE(stored(f.production(), StripColorPart::Border, QColor(10, 20, 30)));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBorderColor WHERE IntExtUUID = 'ie' AND "
                       "DayNightUUID = 'dn' AND Red = 10 AND Green = 20 AND Blue = 30"),
               1);
-    EXPECT_EQ(spy.names().size(), 1);
+    EXPECT_EQ(spy.count(), 1);
 }
 
 TEST(StripColorStore, ARefusedWriteChangesNothing) {
@@ -40,7 +42,8 @@ TEST(StripColorStore, ARefusedWriteChangesNothing) {
     f.file().execute(
         "CREATE TRIGGER refuseColour BEFORE UPDATE ON tblStripStripColor "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    NotificationSpy spy({TRProductionStripColorsChangedNotification});
+    SignalRecorder spy(f.production().changes<StripStyleChanges>(),
+                       &StripStyleChanges::productionStripColorsChanged);
     tarvo::test::LogCapture log;
     EXPECT_FALSE(stored(f.production(), StripColorPart::Background, QColor(200, 20, 30)));
     EXPECT_EQ(f.count("SELECT Red FROM tblStripStripColor"), 10);
@@ -48,7 +51,7 @@ TEST(StripColorStore, ARefusedWriteChangesNothing) {
                                                              QStringLiteral("dn"))
                   ->red(),
               10);
-    EXPECT_TRUE(spy.names().isEmpty());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include "app/stripboards/boneyard/add_strips_new_banner_cell_view.h"
 #include "app/stripboards/boneyard/add_strips_new_strip_cell_view.h"
 #include "app/stripboards/boneyard/mini_strip_cell_view.h"
-#include "kestrin/calendar/schedule_notifications.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +89,7 @@ TEST_F(AddStripsCellsTest, TheDayRowFollowsTheDayBreakColoursWhileInItsList) {
     EXPECT_EQ(cell->fillColor().red(), 128);
     kestrin::setSettingValueForKey(f.production(), QStringLiteral("64.0"),
                                    QString::fromLatin1(kestrin::TRDayBreakBackgroundColorRed));
-    kestrin::NotificationCenter::defaultCenter().post(
-        QString::fromLatin1(kestrin::TRProductionDayBreakColorChangedNotification));
+    Q_EMIT f.production().changes<kestrin::SettingsChanges>().productionDayBreakColorChanged();
     EXPECT_EQ(cell->fillColor().red(), 64);
     cell->setParent(nullptr);
     EXPECT_FALSE(cell->isObserving());

@@ -7,13 +7,14 @@
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/master_day_night.h"
 #include "kestrin/stripboards/strip_strip_color_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QTableView>
@@ -37,8 +38,10 @@ protected:
         ASSERT_TRUE(dayNight.insertIntoDatabase(f.production(), true));
     }
     int posts(const std::function<void()>& action) {
-        return test::NotificationSpy::countDuring(
-            kestrin::TRProductionStripColorsChangedNotification, action);
+        test::SignalRecorder announced(f.production().changes<kestrin::StripStyleChanges>(),
+                                       &kestrin::StripStyleChanges::productionStripColorsChanged);
+        action();
+        return announced.count();
     }
 
     test::TemporaryHome home;

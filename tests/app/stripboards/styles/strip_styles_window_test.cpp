@@ -1,22 +1,27 @@
 // Tests of the strip styles editor offscreen on real production and master files: fields dropped
-// on the template snap to its rows and are saved where they lie, a style a stripboard names is
-// refused for deletion, and Add waits while changes are unsaved (screenshot of the editor).
+// on the template snap to its rows and are saved where they lie, a field let go outside it goes
+// back to the palette, a saved production style is announced with its key, a style a stripboard
+// names is refused for deletion, and Add waits while changes are unsaved (screenshot of the
+// editor).
 
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
 #include "app/stripboards/styles/strip_styles_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/master_file.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -67,6 +72,37 @@ TEST_F(StripStylesWindowTest, DroppedFieldsSnapToTheRowsAndAreSavedWhereTheyLie)
     const test::Screenshot shot =
         test::saveScreenshot(window.get(), QStringLiteral("stripboards/strip_styles_editor"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Main")));
+}
+
+TEST_F(StripStylesWindowTest, AFieldLetGoOutsideTheTemplateGoesBackToThePalette) {
+    auto window = open();
+    window->addStyle();
+    window->dropField(1, QPointF(12, 20));
+    window->dropField(3, QPointF(200, 30));
+    StripField* placed = window->usedField(3);
+    ASSERT_TRUE(placed);
+    // Released wholly below the template, as a drag out of it leaves it.
+    placed->move(placed->x(), window->templateView()->height() + 5);
+    EXPECT_FALSE(placed->placeAfterRelease());
+    EXPECT_EQ(window->usedTypes(), (QList<qint64>{1}));
+    EXPECT_EQ(window->availableTypes().size(), 44);
+    EXPECT_TRUE(window->availableTypes().contains(3));
+    EXPECT_TRUE(window->hasUnsavedChanges());
+    delete placed;
+}
+
+TEST_F(StripStylesWindowTest, ASavedProductionStyleIsAnnouncedWithItsKey) {
+    auto window = open();
+    test::SignalRecorder saved(f.production().changes<kestrin::StripStyleChanges>(),
+                               &kestrin::StripStyleChanges::stripStyleChanged);
+    window->addStyle();
+    window->dropField(1, QPointF(12, 20));
+    window->titleField()->setText(QStringLiteral("Main"));
+    ASSERT_TRUE(window->save());
+    const QString key =
+        f.file().queryText("SELECT StripStyleUUID FROM tblStripStyle WHERE Title = 'Main'");
+    ASSERT_FALSE(key.isEmpty());
+    EXPECT_EQ(saved.firstArguments(), std::vector<QString>{key});
 }
 
 TEST_F(StripStylesWindowTest, AStyleAStripboardNamesIsNotDeleted) {
@@ -123,7 +159,11 @@ TEST_F(StripStylesWindowTest, MasterModeHidesSaveToMasterAndWritesTheMasterFile)
     window->addStyle();
     EXPECT_EQ(window->availableTypes().size(), 31);
     window->dropField(7, QPointF(40, 50));
+    test::SignalRecorder announced(f.production().changes<kestrin::StripStyleChanges>(),
+                                   &kestrin::StripStyleChanges::stripStyleChanged);
     ASSERT_TRUE(window->save());
+    // A master style is no production's: nothing is announced.
+    EXPECT_EQ(announced.count(), 0);
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterStripStyleField WHERE "
                                   "FieldType = 7 AND PositionTop = 46"),
               1);
