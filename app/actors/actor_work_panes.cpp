@@ -13,7 +13,6 @@
 #include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_work.h"
 #include "kestrin/cast/character_repository.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>

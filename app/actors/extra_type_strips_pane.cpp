@@ -12,7 +12,6 @@
 #include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_extra_repository.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QListView>

@@ -17,11 +17,9 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/department_changes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/settings/settings_changes.h"
 #include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -191,9 +189,7 @@ void ElementsWindow::hideElementBox() {
     }
 }
 
-ElementsWindow::~ElementsWindow() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
-}
+ElementsWindow::~ElementsWindow() = default;
 
 void ElementsWindow::setRouteArguments(const QVariantMap& arguments) {
     m_pendingElement = arguments.value(kElementsRouteElementUUIDKey).toString();

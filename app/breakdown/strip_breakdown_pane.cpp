@@ -12,7 +12,6 @@
 #include "app/strip_editor/strip_rights.h"
 #include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/crew/department_changes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_extra_repository.h"
@@ -161,9 +160,7 @@ StripBreakdownPaneWidget::StripBreakdownPaneWidget(StripEditorHost& host, QWidge
     observeTitles();
 }
 
-StripBreakdownPaneWidget::~StripBreakdownPaneWidget() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
-}
+StripBreakdownPaneWidget::~StripBreakdownPaneWidget() = default;
 
 void StripBreakdownPaneWidget::observeTitles() {
     // Extra and department rows read their titles when drawn: a retitled type or department

@@ -21,7 +21,6 @@
 #include "kestrin/stripboards/strip_strip_color_repository.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_colors.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

@@ -10,7 +10,6 @@
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "app/shell/document.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/schedule_notifications.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -65,7 +64,6 @@ CalendarsWindow::CalendarsWindow(Production& production, Document* document, QWi
 }
 
 CalendarsWindow::~CalendarsWindow() {
-    m_chrome->removeObservers();
     m_list.cleanHouse();
 }
 
@@ -83,7 +81,6 @@ void CalendarsWindow::cleanHouse() {
 }
 
 void CalendarsWindow::closeEvent(QCloseEvent* event) {
-    m_chrome->removeObservers();
     cleanHouse();
     QWidget::closeEvent(event);
 }

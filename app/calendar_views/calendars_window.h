@@ -8,7 +8,6 @@
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -44,10 +44,6 @@ ListWindowChrome::ListWindowChrome(QWidget* window, const QString& title, QAbstr
     layout->addLayout(buttons);
 }
 
-ListWindowChrome::~ListWindowChrome() {
-    removeObservers();
-}
-
 void ListWindowChrome::openRowsByButton(std::function<QRect(const QRect&)> openButtonRect,
                                         std::function<void(int row)> open) {
     m_list->viewport()->installEventFilter(this);
@@ -73,19 +69,6 @@ void ListWindowChrome::paintOpenButton(QPainter* painter, const QRect& button) {
     buttonOption.text = tr("Open");
     buttonOption.state = QStyle::State_Enabled | QStyle::State_Raised;
     QApplication::style()->drawControl(QStyle::CE_PushButton, &buttonOption, painter);
-}
-
-void ListWindowChrome::observe(const QString& name,
-                               std::function<void(const kestrin::Notification&)> answer) {
-    m_observers.push_back(
-        kestrin::NotificationCenter::defaultCenter().addObserver(name, nullptr, std::move(answer)));
-}
-
-void ListWindowChrome::removeObservers() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
-    m_observers.clear();
 }
 
 }  // namespace tarvo

@@ -5,13 +5,10 @@
 
 #pragma once
 
-#include "kestrin/platform/notification_center.h"
-
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <functional>
-#include <vector>
 
 class QAbstractItemDelegate;
 class QAbstractItemModel;
@@ -31,7 +28,6 @@ public:
     // Lays the list and the three buttons out in `window`, which deletes itself when closed.
     ListWindowChrome(QWidget* window, const QString& title, QAbstractItemModel* model,
                      QAbstractItemDelegate* delegate);
-    ~ListWindowChrome() override;
 
     QListView* list() const { return m_list; }
     QPushButton* cmdAdd() const { return m_cmdAdd; }
@@ -43,9 +39,6 @@ public:
                           std::function<void(int row)> open);
     // The "Open" button a row delegate draws at `button`.
     static void paintOpenButton(QPainter* painter, const QRect& button);
-    // Observations held until the window closes or goes.
-    void observe(const QString& name, std::function<void(const kestrin::Notification&)> answer);
-    void removeObservers();
 
 protected:
     // Keeps where the last press in the list fell, the point a click is judged by.
@@ -57,7 +50,6 @@ private:
     QPushButton* m_cmdCopy = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPoint m_pressedAt;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
 };
 
 }  // namespace tarvo

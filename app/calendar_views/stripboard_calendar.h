@@ -11,7 +11,6 @@
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 
 #include <QDate>

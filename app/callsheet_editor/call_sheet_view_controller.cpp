@@ -6,7 +6,6 @@
 #include "app/callsheet_editor/call_sheet_view_controller.h"
 
 #include "app/callsheet_editor/call_sheet_additional_crew.h"
-#include "app/callsheet_editor/call_sheet_notifications.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_version_row_delegate.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
@@ -30,7 +29,6 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/daily_schedule/cast_time_edits.h"
 #include "kestrin/daily_schedule/crew_call_edits.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_participant_title.h"
 
@@ -87,31 +85,25 @@ CallSheetViewController::CallSheetViewController(kestrin::Production& production
 void CallSheetViewController::followDayTimes() {
     // The whole cast follows a change of the day's calls, whichever tab shows: the rows a tab
     // shows refresh from the stored times.
-    using Follow = std::function<void(kestrin::Production&, const QString&)>;
-    const auto follow = [this](const char* name, Follow apply) {
-        kestrin::NotificationCenter::defaultCenter().addObserver(
-            QLatin1String(name), nullptr,
-            [this, apply](const kestrin::Notification& notification) {
-                const kestrin::StripBoardDayPtr day = m_state.day();
-                const QString dayUUID =
-                    notification.userInfo.value(QLatin1String(kCallSheetStripBoardDayUUIDKey))
-                        .toString();
-                if (day && dayUUID == day->stripBoardDayUUID()) {
-                    apply(m_production, dayUUID);
-                }
-            },
-            this);
+    auto& callSheets = m_production.changes<kestrin::CallSheetChanges>();
+    const auto ofShownDay = [this](const QString& dayUUID) {
+        const kestrin::StripBoardDayPtr day = m_state.day();
+        return day && dayUUID == day->stripBoardDayUUID();
     };
     // The crew calls follow the day's calls as the cast does.
-    follow(TRStripBoardDayCallTimesChanged,
-           [](kestrin::Production& production, const QString& dayUUID) {
-               kestrin::followDayCallTimes(production, dayUUID);
-               kestrin::storeCrewCallsOfDay(production, dayUUID);
-           });
-    follow(TRStripBoardDayRehearsalTimeChanged,
-           [](kestrin::Production& production, const QString& dayUUID) {
-               kestrin::followDayRehearsalTime(production, dayUUID);
-           });
+    connect(&callSheets, &kestrin::CallSheetChanges::stripBoardDayCallTimesChanged, this,
+            [this, ofShownDay](const QString& dayUUID) {
+                if (ofShownDay(dayUUID)) {
+                    kestrin::followDayCallTimes(m_production, dayUUID);
+                    kestrin::storeCrewCallsOfDay(m_production, dayUUID);
+                }
+            });
+    connect(&callSheets, &kestrin::CallSheetChanges::stripBoardDayRehearsalTimeChanged, this,
+            [this, ofShownDay](const QString& dayUUID) {
+                if (ofShownDay(dayUUID)) {
+                    kestrin::followDayRehearsalTime(m_production, dayUUID);
+                }
+            });
 }
 
 CallSheetViewController::~CallSheetViewController() {

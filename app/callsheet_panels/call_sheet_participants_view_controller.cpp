@@ -22,7 +22,6 @@
 #include "kestrin/daily_schedule/transportation_line_edits.h"
 #include "kestrin/notes/note_repository.h"
 #include "kestrin/notes/note_writes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/participant.h"
 
 #include <QComboBox>
@@ -103,7 +102,6 @@ CallSheetParticipantsViewController::CallSheetParticipantsViewController(QWidget
 }
 
 CallSheetParticipantsViewController::~CallSheetParticipantsViewController() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     m_changes.clear();
     m_alert.dismiss();
     if (m_popover) {

@@ -15,7 +15,6 @@
 #include "app/shell/document.h"
 #include "app/shell/title_text.h"
 #include "kestrin/breakdown/breakdown_changes.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
 #include "kestrin/cast/actor_record.h"
@@ -45,7 +44,6 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -265,9 +263,6 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
 }
 
 CharacterWindow::~CharacterWindow() {
-    for (const auto token : m_observers) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
     m_changes.clear();
     cleanHouse();
 }
@@ -483,15 +478,6 @@ void CharacterWindow::configureForCurrentUser() {
     m_deleteElement->setVisible(element &&
                                 (owner ? element->data(kDepartmentOwnerRole).toString().isEmpty()
                                        : rights.owns(element->data(kOwnerRole).toString())));
-}
-
-void CharacterWindow::post(const char* notification, bool withCharacter) {
-    QVariantMap info;
-    if (withCharacter) {
-        info.insert(QString::fromLatin1(kestrin::kCharacterUUIDKey), m_characterUUID);
-    }
-    kestrin::NotificationCenter::defaultCenter().post(QString::fromLatin1(notification), nullptr,
-                                                      info);
 }
 
 void CharacterWindow::announceChanged() {
@@ -829,9 +815,6 @@ void CharacterWindow::showMessage(const QString& title, const QString& message) 
 }
 
 void CharacterWindow::closeEvent(QCloseEvent* event) {
-    for (const auto token : std::exchange(m_observers, {})) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
     m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);

@@ -14,7 +14,6 @@
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character_type.h"
 
 #include <QPointer>
@@ -123,7 +122,6 @@ private:
     void mergeAnswered(AlertAnswer button);
     // "Yes" (button 2) deletes the record the delete question named `alert` was asked about.
     void deleteAnswered(const QString& alert, AlertAnswer button);
-    void post(const char* notification, bool withCharacter = true);
     // The shown character's change, its number's change, as saved by this window.
     void announceChanged();
     void announceNumberChanged();
@@ -171,7 +169,6 @@ private:
     QPushButton* m_deleteElement = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
     QString m_recordToDelete;
-    std::vector<kestrin::NotificationCenter::ObserverToken> m_observers;
     kestrin::ChangeConnections m_changes;
 };
 

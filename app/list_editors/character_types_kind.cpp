@@ -60,7 +60,7 @@ ListEditorKind characterTypesKind() {
                    : QString();
     };
     ListEditorKind kind = recordListKind<kestrin::CharacterType, kestrin::MasterCharacterType>(
-        QStringLiteral("characterTypes"), std::move(rules), std::move(texts), QString(),
+        QStringLiteral("characterTypes"), std::move(rules), std::move(texts), {},
         {QString::fromLatin1(kFirstNumberColumn), QString::fromLatin1(kSuffixColumn)});
     kind.newPayload = {{QString::fromLatin1(kFirstNumberColumn), 1},
                        {QString::fromLatin1(kSuffixColumn), QString()}};

@@ -42,8 +42,7 @@ ListEditorKind crewColorCodesKind() {
     rules.twinPayload = white;
     ListEditorKind kind =
         recordListKind<kestrin::CallSheetCrewColorCode, kestrin::MasterCallSheetCrewColorCode>(
-            QStringLiteral("callSheetCrewColorCodes"), std::move(rules), std::move(texts),
-            QString(),
+            QStringLiteral("callSheetCrewColorCodes"), std::move(rules), std::move(texts), {},
             {QString::fromLatin1(kFillColorColumn), QString::fromLatin1(kTextColorColumn)});
     kind.newPayload = white;
     kind.makePayloadEditor = [] { return new CrewColorCodePayloadEditor; };

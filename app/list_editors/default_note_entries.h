@@ -118,7 +118,7 @@ public:
         for (const auto& listed : m_list) {
             highest = std::max(highest, listed->sortOrder());
         }
-        if (!kestrin::insertListEntry(*m_owner, note, true, QString(), highest)) {
+        if (!kestrin::insertListEntry(*m_owner, note, true, {}, highest)) {
             return QString();
         }
         m_list.push_back(note);

@@ -75,7 +75,7 @@ PickList makeDepartmentsList(kestrin::Production* production, kestrin::MasterDat
     };
     std::unique_ptr<ListEntries> master =
         masterData ? departmentEntries<kestrin::MasterDepartment>(*masterData, tarvoSystemUserUUID,
-                                                                  QString(), removeMaster,
+                                                                  {}, removeMaster,
                                                                   managingMaster ? state : nullptr)
                    : nullptr;
     if (managingMaster || !production) {
@@ -110,7 +110,8 @@ PickList makeDepartmentTitlesList(kestrin::Production* production, kestrin::Mast
     }
     std::unique_ptr<ListEntries> master =
         masterData ? std::make_unique<RecordListEntries<kestrin::MasterDepartmentParticipantTitle>>(
-                         *masterData, QString(), kTitleColumns, QString(), std::move(masterScope))
+                         *masterData, QString(), kTitleColumns, kestrin::ListChange(),
+                         std::move(masterScope))
                    : nullptr;
     if (managingMaster || !production) {
         return PickList(titleRules(), std::move(master), nullptr, nullptr, masterData, true);
@@ -124,7 +125,7 @@ PickList makeDepartmentTitlesList(kestrin::Production* production, kestrin::Mast
         }
     };
     auto entries = std::make_unique<RecordListEntries<kestrin::DepartmentParticipantTitle>>(
-        *production, QString(), kTitleColumns, QString(), std::move(scope));
+        *production, QString(), kTitleColumns, kestrin::ListChange(), std::move(scope));
     return PickList(titleRules(), std::move(entries), std::move(master), production, masterData,
                     false);
 }

@@ -141,7 +141,7 @@ public:
         for (const auto& listed : m_links) {
             highest = std::max(highest, listed->sortOrder());
         }
-        if (!kestrin::insertListEntry(*m_owner, link, true, QString(), highest)) {
+        if (!kestrin::insertListEntry(*m_owner, link, true, {}, highest)) {
             return false;
         }
         m_links.push_back(link);

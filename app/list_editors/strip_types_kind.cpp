@@ -15,8 +15,6 @@
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/strips/strip_changes.h"
 
-#include <type_traits>
-
 namespace tarvo {
 
 using list_editors::Tr;
@@ -40,63 +38,6 @@ QVariantMap rolesPayload(const QList<qint64>& stored) {
     return {{QLatin1String(kStripTypeRolesKey), codes},
             {QLatin1String(kStripTypeParticipantKey), stored.isEmpty()}};
 }
-
-// The production's strip types, each kept write announced as stripTypesListChanged once it
-// committed: boxes that offer the types list them anew.
-class AnnouncedStripTypes final : public ListEntries {
-public:
-    AnnouncedStripTypes(kestrin::Production& production, std::unique_ptr<ListEntries> entries)
-        : m_production(production), m_entries(std::move(entries)) {}
-
-    void refresh() override { m_entries->refresh(); }
-    void cleanHouse() override { m_entries->cleanHouse(); }
-    int count() const override { return m_entries->count(); }
-    bool acceptsAdditions() const override { return m_entries->acceptsAdditions(); }
-    QString keyAt(int row) const override { return m_entries->keyAt(row); }
-    QString titleAt(int row) const override { return m_entries->titleAt(row); }
-    QVariantMap payloadAt(int row) const override { return m_entries->payloadAt(row); }
-    QString add(const QString& title, const QVariantMap& payload, const QString& key,
-                bool ownerless) override {
-        return announced(m_entries->add(title, payload, key, ownerless));
-    }
-    QString insertRecord(const kestrin::RecordPtr& record) override {
-        return announced(m_entries->insertRecord(record));
-    }
-    bool edit(int row, const QString& title, const QVariantMap& payload) override {
-        return announced(m_entries->edit(row, title, payload));
-    }
-    void setEditHook(EditHook hook) override { m_entries->setEditHook(std::move(hook)); }
-    bool remove(int row, const std::function<bool()>& inUse) override {
-        return announced(m_entries->remove(row, inUse));
-    }
-    bool reorder(const std::vector<RowMove>& moves) override {
-        return announced(m_entries->reorder(moves));
-    }
-    QString liveKeyForTitle(const QString& title) override {
-        return m_entries->liveKeyForTitle(title);
-    }
-    bool renameKey(const QString& key, const QString& title) override {
-        return announced(m_entries->renameKey(key, title));
-    }
-    bool removeKey(const QString& key) override { return announced(m_entries->removeKey(key)); }
-
-private:
-    // A written key or true: the write committed.
-    template <class Result>
-    Result announced(Result result) {
-        if constexpr (std::is_same_v<Result, bool>) {
-            if (result) {
-                Q_EMIT m_production.changes<kestrin::StripChanges>().stripTypesListChanged();
-            }
-        } else if (!result.isEmpty()) {
-            Q_EMIT m_production.changes<kestrin::StripChanges>().stripTypesListChanged();
-        }
-        return result;
-    }
-
-    kestrin::Production& m_production;
-    std::unique_ptr<ListEntries> m_entries;
-};
 
 }  // namespace
 
@@ -129,10 +70,11 @@ ListEditorKind stripTypesKind() {
         scope.remove = [&production](const kestrin::DepartmentGroupPtr& type) {
             return kestrin::deleteDepartmentGroupForDepartmentGroupUUID(production, type->key());
         };
-        return std::unique_ptr<ListEntries>(std::make_unique<AnnouncedStripTypes>(
-            production, std::make_unique<RecordListEntries<kestrin::DepartmentGroup>>(
-                            production, production.productionUUID(), QStringList(), QString(),
-                            std::move(scope))));
+        return std::unique_ptr<ListEntries>(
+            std::make_unique<RecordListEntries<kestrin::DepartmentGroup>>(
+                production, production.productionUUID(), QStringList(),
+                kestrin::ListChange(&kestrin::StripChanges::stripTypesListChanged),
+                std::move(scope)));
     };
     kind.masterEntries = [](kestrin::MasterData& masterData, const QString& userUUID) {
         RecordListScope<kestrin::MasterDepartmentGroup> scope;
@@ -142,7 +84,7 @@ ListEditorKind stripTypesKind() {
         };
         return std::unique_ptr<ListEntries>(
             std::make_unique<RecordListEntries<kestrin::MasterDepartmentGroup>>(
-                masterData, userUUID, QStringList(), QString(), std::move(scope)));
+                masterData, userUUID, QStringList(), kestrin::ListChange(), std::move(scope)));
     };
     kind.newPayload = rolesPayload({});
     kind.makeSidePane = [](kestrin::Production* production, kestrin::MasterData* masterData,

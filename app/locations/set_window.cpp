@@ -12,7 +12,6 @@
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/scene_location_element_department_repository.h"
 #include "kestrin/crew/department_changes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/scenes/scene_record.h"

@@ -2,7 +2,6 @@
 
 #include "app/scenes/scene_characters.h"
 
-#include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/cast/character_numbering.h"
@@ -12,7 +11,6 @@
 #include "kestrin/cast/scene_character_links.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/string_utilities.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character_element_department.h"
 #include "kestrin/records/character_type.h"
 #include "kestrin/records/script_revision.h"

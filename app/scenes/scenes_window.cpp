@@ -31,7 +31,6 @@
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/crew/participant_record.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
@@ -228,7 +227,6 @@ ScenesWindow::ScenesWindow(ApplicationServices& services, Document* document, QW
 }
 
 ScenesWindow::~ScenesWindow() {
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     closeProduction();
 }
 
@@ -245,8 +243,7 @@ void ScenesWindow::showReadOnlyState() {
 }
 
 void ScenesWindow::observeNotifications() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    center.removeObserversWithContext(this);
+    m_changeConnections.clear();
     // The document became read-only or writable again: every field and button of the user's
     // rights follows, and so does the title.
     if (m_document) {
@@ -390,7 +387,6 @@ void ScenesWindow::closeProduction() {
     m_invitationUi.reset();
     m_sharingJob.reset();
     m_progress.reset();
-    kestrin::NotificationCenter::defaultCenter().removeObserversWithContext(this);
     m_changeConnections.clear();
     setScene(nullptr);
     m_scenesModel.setScenes(nullptr, nullptr);

@@ -3,7 +3,6 @@
 #include "app/strip_editor/add_elements_form.h"
 
 #include "app/strip_editor/tr.h"
-#include "kestrin/breakdown/breakdown_notifications.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_additions.h"
 #include "kestrin/breakdown/element_department_repository.h"
@@ -18,7 +17,6 @@
 #include "kestrin/core/search_text.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/crew/department_lookups.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/character_element_department.h"
 #include "kestrin/records/character_in_scene.h"
 #include "kestrin/records/department.h"

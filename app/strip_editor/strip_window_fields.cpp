@@ -22,7 +22,6 @@
 #include "kestrin/scenes/strip_continuity_day.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_field_edits.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"

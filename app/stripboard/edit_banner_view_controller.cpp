@@ -4,10 +4,8 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/banner_strip_edit.h"
 #include "kestrin/strips/banner_writes.h"
-#include "kestrin/strips/strip_notifications.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

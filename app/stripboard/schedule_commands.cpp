@@ -1,7 +1,6 @@
 #include "app/stripboard/schedule_commands.h"
 
 #include "app/stripboard/strip_board_schedule.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"

@@ -4,7 +4,6 @@
 #include "app/stripboard/schedule_reorder.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "kestrin/calendar/strip_board_repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 
 namespace tarvo {

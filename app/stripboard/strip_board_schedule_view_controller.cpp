@@ -29,7 +29,6 @@
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/settings/settings_changes.h"
@@ -208,11 +207,6 @@ void StripBoardScheduleViewController::buildView() {
 }
 
 void StripBoardScheduleViewController::observe() {
-    kestrin::NotificationCenter& center = kestrin::NotificationCenter::defaultCenter();
-    const auto add = [this, &center](const char* name,
-                                     kestrin::NotificationCenter::Handler handler) {
-        m_tokens.append(center.addObserver(QString::fromLatin1(name), nullptr, std::move(handler)));
-    };
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
                               &kestrin::StripChanges::stripChanged, this,
                               [this](const QString& stripUUID) { stripChanged(stripUUID); }));
@@ -302,16 +296,12 @@ void StripBoardScheduleViewController::observe() {
 }
 
 void StripBoardScheduleViewController::stopObserving() {
-    for (const auto token : std::as_const(m_tokens)) {
-        kestrin::NotificationCenter::defaultCenter().removeObserver(token);
-    }
-    m_tokens.clear();
     m_connections.clear();
 }
 
 void StripBoardScheduleViewController::setStripBoard(const kestrin::StripBoardPtr& board) {
     // A board shown after cleanHouse still follows the changes of its strips.
-    if (m_tokens.isEmpty()) {
+    if (m_connections.isEmpty()) {
         observe();
     }
     m_schedule->setStripBoard(board);

@@ -12,7 +12,6 @@
 #include "app/stripboard/schedule_host.h"
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/strip_board.h"
 
 #include <QPointer>
@@ -225,7 +224,6 @@ private:
     DragDropImageView* m_addBanner = nullptr;
     DragDropImageView* m_addSceneStrip = nullptr;
     DragDropImageView* m_addNonSceneStrip = nullptr;
-    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
     kestrin::ChangeConnections m_connections;
     EditInterceptorView* m_interceptor = nullptr;
     QStringList m_cutAndPasteItems;

@@ -1,6 +1,5 @@
 #include "app/stripboards/strip_board_notes_approvals.h"
 
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_approval_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"

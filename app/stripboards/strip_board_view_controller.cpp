@@ -24,7 +24,6 @@
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_repository.h"
 #include "kestrin/calendar/phase_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/core/merge_sort.h"

@@ -18,7 +18,6 @@
 #include "brannock/operations/pending_operations.h"
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board.h"

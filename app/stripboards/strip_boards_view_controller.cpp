@@ -13,7 +13,6 @@
 #include "app/stripboards/strip_board_cell_view.h"
 #include "app/stripboards/strip_boards_list_model.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/connection.h"
 #include "kestrin/stripboards/strip_board_changes.h"
@@ -107,7 +106,6 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
 }
 
 StripBoardsViewController::~StripBoardsViewController() {
-    m_chrome->removeObservers();
     m_list.cleanHouse();
 }
 
@@ -132,7 +130,6 @@ void StripBoardsViewController::cleanHouse() {
 }
 
 void StripBoardsViewController::closeEvent(QCloseEvent* event) {
-    m_chrome->removeObservers();
     cleanHouse();
     QWidget::closeEvent(event);
 }

@@ -11,7 +11,6 @@
 #include "app/stripboards/strip_boards_list.h"
 #include "brannock/operations/pending_operations.h"
 #include "kestrin/core/change_connections.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/stripboards/delete_strip_board.h"
 
 #include <QPointer>

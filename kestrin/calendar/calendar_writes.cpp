@@ -4,7 +4,6 @@
 #include "kestrin/calendar/calendar_date_blocked_repository.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
 #include "kestrin/calendar/calendar_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/records/unit.h"

@@ -22,6 +22,11 @@ Q_SIGNALS:
     // "tarvoCallSheetAttachmentsChangedNotification": a file was attached to the day's call
     // sheet, or a call-sheet attachment link removed.
     void callSheetAttachmentsChanged(const QString& stripBoardDayUUID);
+    // "tarvoStripBoardDayCallTimesChanged": the day's crew call or shooting call changed.
+    void stripBoardDayCallTimesChanged(const QString& stripBoardDayUUID);
+    // "tarvoStripBoardDayRehearsalTimeChanged": the day's rehearsal time was stored (also when
+    // it did not change).
+    void stripBoardDayRehearsalTimeChanged(const QString& stripBoardDayUUID);
 };
 
 }  // namespace kestrin

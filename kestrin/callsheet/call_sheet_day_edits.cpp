@@ -1,6 +1,6 @@
 #include "kestrin/callsheet/call_sheet_day_edits.h"
 
-#include "kestrin/callsheet/call_sheet_notifications.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/record_change.h"
 #include "kestrin/platform/logging.h"
 
@@ -100,11 +100,12 @@ bool setCallSheetCallTime(UnitOfWork& work, const StripBoardDayPtr& day, CallShe
     if (!setCallSheetDayText(work, day, columnOf(slot), stored)) {
         return false;
     }
-    const QVariantMap info{{QString::fromLatin1(kCallSheetDayUUIDKey), day->stripBoardDayUUID()}};
     if (slot == CallSheetCallTime::Rehearsal) {
-        work.postAfterCommit(QString::fromLatin1(TRStripBoardDayRehearsalTimeChanged), day, info);
+        work.emitAfterCommit(&CallSheetChanges::stripBoardDayRehearsalTimeChanged,
+                             day->stripBoardDayUUID());
     } else if (slot != CallSheetCallTime::NextDayCall && changed) {
-        work.postAfterCommit(QString::fromLatin1(TRStripBoardDayCallTimesChanged), day, info);
+        work.emitAfterCommit(&CallSheetChanges::stripBoardDayCallTimesChanged,
+                             day->stripBoardDayUUID());
     }
     return true;
 }

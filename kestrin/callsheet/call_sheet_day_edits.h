@@ -13,13 +13,6 @@
 
 namespace kestrin {
 
-// Posted with the day as sender and its key in userInfo[kCallSheetDayUUIDKey]
-// (call_sheet_notifications.h): the day's crew call or shooting call changed.
-inline constexpr char TRStripBoardDayCallTimesChanged[] = "tarvoStripBoardDayCallTimesChanged";
-// The day's rehearsal time was stored (also when it did not change).
-inline constexpr char TRStripBoardDayRehearsalTimeChanged[] =
-    "tarvoStripBoardDayRehearsalTimeChanged";
-
 // One column of the day, by its StripBoardDay column number (StripBoardDay::kSunrise, ...). Only
 // the columns the call sheet edits are taken: any other is refused (logged) and dooms the unit.
 bool setCallSheetDayText(UnitOfWork& work, const StripBoardDayPtr& day, int column,

@@ -9,7 +9,6 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QLatin1String>
 #include <QString>
@@ -20,8 +19,7 @@
 namespace kestrin {
 
 // What a committed edit of a list announces: a typed change event without arguments of the
-// owner's changes (ListChange(&TypeListChanges::dayNightsChanged)) or, for a list whose event is
-// not typed yet, the name of a notification posted with no sender; none when empty.
+// owner's changes (ListChange(&TypeListChanges::dayNightsChanged)); none when empty.
 class ListChange {
 public:
     ListChange() = default;
@@ -30,15 +28,6 @@ public:
         : m_queue([signal](UnitOfWork& work) { work.emitAfterCommit(signal); }),
           m_emit(
               [signal](DatabaseObject& owner) { std::invoke(signal, owner.changes<Events>()); }) {}
-    ListChange(const QString& notification) : ListChange() {
-        if (!notification.isEmpty()) {
-            m_queue = [notification](UnitOfWork& work) { work.postAfterCommit(notification); };
-            m_emit = [notification](DatabaseObject&) {
-                NotificationCenter::defaultCenter().post(notification, nullptr, {});
-            };
-        }
-    }
-    ListChange(QLatin1String notification) : ListChange(QString(notification)) {}
 
     // Queued on the unit: announced once it commits, never on rollback.
     void queueOn(UnitOfWork& work) const {

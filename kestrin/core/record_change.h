@@ -56,20 +56,12 @@ bool inUnitOfItsOwn(DatabaseObject& owner, Write&& write) {
     return true;
 }
 
-// writeRecordChange as an action of its own; `posted` (when given) is announced after the commit,
-// with the record as sender.
+// writeRecordChange as an action of its own.
 template <class R, class Change>
 bool writeRecordChangeAlone(DatabaseObject& owner, const std::shared_ptr<R>& record,
-                            Change&& change, const QString& posted = QString(),
-                            const QVariantMap& userInfo = QVariantMap()) {
+                            Change&& change) {
     return inUnitOfItsOwn(owner, [&](UnitOfWork& work) {
-        if (!writeRecordChange(work, record, std::forward<Change>(change))) {
-            return false;
-        }
-        if (!posted.isEmpty()) {
-            work.postAfterCommit(posted, record, userInfo);
-        }
-        return true;
+        return writeRecordChange(work, record, std::forward<Change>(change));
     });
 }
 

@@ -1,7 +1,6 @@
 #include "kestrin/core/unit_of_work.h"
 
 #include "kestrin/core/database_object.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <algorithm>
 
@@ -73,28 +72,13 @@ void UnitOfWork::onRollback(std::function<void()> restore) {
     m_restores.push_back(std::move(restore));
 }
 
-void UnitOfWork::postAfterCommit(const QString& name, std::shared_ptr<const void> sender,
-                                 const QVariantMap& userInfo) {
-    assertNotCommitted();
-    const bool waiting =
-        std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
-            return pending.name == name && pending.sender == sender && pending.userInfo == userInfo;
-        });
-    if (!waiting) {
-        m_pending.push_back(Pending{name, std::move(sender), userInfo});
-    }
-}
-
 void UnitOfWork::announce(std::shared_ptr<const Announcement> announcement) {
     assertNotCommitted();
-    const bool waiting =
-        std::any_of(m_pending.begin(), m_pending.end(), [&](const Pending& pending) {
-            return pending.announcement && pending.announcement->sameAs(*announcement);
-        });
+    const bool waiting = std::any_of(m_pending.begin(), m_pending.end(), [&](const auto& pending) {
+        return pending->sameAs(*announcement);
+    });
     if (!waiting) {
-        Pending typed;
-        typed.announcement = std::move(announcement);
-        m_pending.push_back(std::move(typed));
+        m_pending.push_back(std::move(announcement));
     }
 }
 
@@ -105,15 +89,10 @@ bool UnitOfWork::commit() {
     // A file that cannot be written opens no transaction; its writes were refused one by one.
     if (m_ok && (!m_transaction.isOpen() || m_transaction.commit())) {
         m_finished = true;
-        const std::vector<Pending> pending = std::move(m_pending);
+        const auto pending = std::move(m_pending);
         m_pending.clear();
-        for (const Pending& notification : pending) {
-            if (notification.announcement) {
-                notification.announcement->deliver();
-                continue;
-            }
-            NotificationCenter::defaultCenter().post(notification.name, notification.sender.get(),
-                                                     notification.userInfo);
+        for (const auto& announcement : pending) {
+            announcement->deliver();
         }
         return true;
     }

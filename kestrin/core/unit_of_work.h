@@ -1,6 +1,6 @@
 // One action's writes as one unit of work: every save, insert and soft delete runs in one
 // transaction, and the first write that fails dooms the whole action. On commit the waiting change
-// notifications are posted, each once; on rollback the records the action touched are put back as
+// events are emitted, each once; on rollback the records the action touched are put back as
 // the file holds them (read again, or their new keys taken back), so memory and file agree and
 // nobody hears of a change that did not happen.
 //
@@ -14,7 +14,6 @@
 #include "kestrin/core/transaction.h"
 
 #include <QString>
-#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -55,13 +54,9 @@ public:
     // Whether every write so far happened.
     bool ok() const { return m_ok; }
 
-    // Posted after commit, once for each distinct name, sender and user info; the sender is kept
-    // alive until then. Nothing is posted if the unit rolls back.
-    void postAfterCommit(const QString& name, std::shared_ptr<const void> sender = nullptr,
-                         const QVariantMap& userInfo = QVariantMap());
     // A typed change event of the owner's folder events (owner().changes<Events>()), emitted
-    // after commit once for each distinct signal and arguments, in the order asked with the
-    // posts above; nothing is emitted if the unit rolls back.
+    // after commit once for each distinct signal and arguments, in the order asked; nothing is
+    // emitted if the unit rolls back.
     template <typename Events, typename... Params, typename... Args>
     void emitAfterCommit(void (Events::*signal)(Params...), Args&&... args) {
         auto announcement = std::make_shared<const SignalAnnouncement<Events, Params...>>(
@@ -69,7 +64,7 @@ public:
         announce(std::move(announcement));
     }
 
-    // Commits and posts the waiting notifications; when a write or the commit failed, rolls back
+    // Commits and emits the waiting change events; when a write or the commit failed, rolls back
     // and puts the touched records back. Answers whether the action was kept. Only the first call
     // acts; later ones give the same answer.
     bool commit();
@@ -110,15 +105,6 @@ private:
         void (Events::*signal)(Params...);
         std::tuple<std::decay_t<Params>...> arguments;
     };
-    // One change waiting for the commit: a post of the notification centre (by its name) or a
-    // typed change event.
-    struct Pending {
-        QString name;
-        std::shared_ptr<const void> sender;
-        QVariantMap userInfo;
-        std::shared_ptr<const Announcement> announcement = nullptr;
-    };
-
     // Keeps the announcement unless the same one waits already.
     void announce(std::shared_ptr<const Announcement> announcement);
     void restore();
@@ -131,7 +117,7 @@ private:
     // The records of m_touched, for the test whether one is touched already.
     std::unordered_set<const Record*> m_touchedRecords;
     std::vector<Inserted> m_inserted;
-    std::vector<Pending> m_pending;
+    std::vector<std::shared_ptr<const Announcement>> m_pending;
     std::vector<std::function<void()>> m_restores;
     bool m_ok = true;
     bool m_finished = false;

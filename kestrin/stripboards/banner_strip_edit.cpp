@@ -1,7 +1,6 @@
 #include "kestrin/stripboards/banner_strip_edit.h"
 
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 
 namespace kestrin {

@@ -2,7 +2,6 @@
 #include "kestrin/calendar/calendar_changes.h"
 
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_approval_repository.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"

@@ -1,9 +1,7 @@
-// The posts of the notification centre and the typed change signals a test follows, in one list
-// in the order they were announced, for tests of what an action announces and in which order.
+// The typed change signals a test follows, in one list in the order they were announced, for
+// tests of what an action announces and in which order.
 
 #pragma once
-
-#include "support/notification_spy.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -13,14 +11,11 @@
 
 namespace tarvo::test {
 
-// Main thread only. A post is listed by its name, a followed signal by its label and its first
-// argument ("stripChanged <key>").
+// Main thread only. A followed signal is listed by its label and its first argument
+// ("stripChanged <key>").
 class AnnouncementLog {
 public:
-    AnnouncementLog()
-        : m_posts(QString(), nullptr, [this](const kestrin::Notification& notification) {
-              m_order.append(notification.name);
-          }) {}
+    AnnouncementLog() = default;
     ~AnnouncementLog() {
         for (const QMetaObject::Connection& connection : m_connections) {
             QObject::disconnect(connection);
@@ -45,16 +40,10 @@ public:
     }
 
     const QStringList& order() const { return m_order; }
-    // The posts alone, with their senders.
-    const NotificationSpy& posts() const { return m_posts; }
-    void clear() {
-        m_order.clear();
-        m_posts.clear();
-    }
+    void clear() { m_order.clear(); }
 
 private:
     QStringList m_order;
-    NotificationSpy m_posts;
     std::vector<QMetaObject::Connection> m_connections;
 };
 

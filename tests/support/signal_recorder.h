@@ -1,5 +1,5 @@
 // Records the emissions of one typed change signal while it lives, so a test checks how often a
-// change was announced and with what, as NotificationSpy does for the notification centre.
+// change was announced and with what.
 
 #pragma once
 

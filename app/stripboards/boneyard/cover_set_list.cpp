@@ -4,7 +4,6 @@
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/core/sort_orders.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/phase.h"

@@ -204,11 +204,6 @@ BoneyardModel* UnscheduledViewController::model(Table table) const {
 }
 
 void UnscheduledViewController::observe() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    auto add = [&](const char* name, kestrin::NotificationCenter::Handler handler) {
-        m_tokens.append(
-            center.addObserver(QString::fromLatin1(name), nullptr, std::move(handler), this));
-    };
     // The schedule took items from this boneyard: the rows that now lie on the board leave.
     auto& boards = m_production.changes<kestrin::StripBoardChanges>();
     const auto ofThisBoard = [this](const QString& stripBoardUUID) {
@@ -258,11 +253,6 @@ void UnscheduledViewController::observe() {
 }
 
 void UnscheduledViewController::stopObserving() {
-    auto& center = kestrin::NotificationCenter::defaultCenter();
-    for (auto token : m_tokens) {
-        center.removeObserver(token);
-    }
-    m_tokens.clear();
     m_connections.clear();
 }
 

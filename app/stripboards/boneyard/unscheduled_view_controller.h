@@ -10,7 +10,6 @@
 #include "app/shell/window_route.h"
 #include "app/stripboards/boneyard/boneyard_lists.h"
 #include "kestrin/core/change_connections.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <QListView>
 #include <QPointer>
@@ -100,7 +99,6 @@ private:
     QPointer<AlertViewController> m_alert;
     kestrin::RecordList<kestrin::Strip> m_toDelete;
     RouteOpener m_routeOpener;
-    QList<kestrin::NotificationCenter::ObserverToken> m_tokens;
     kestrin::ChangeConnections m_connections;
     bool m_stripsRefreshPending = false;
     bool m_bannersRefreshPending = false;

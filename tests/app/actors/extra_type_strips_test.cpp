@@ -13,7 +13,6 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/settings/settings_changes.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/app/row_clicks.h"
 #include "support/files/strips_fixture.h"
 #include "support/screenshot.h"

@@ -7,7 +7,6 @@
 #include "kestrin/strips/strip_changes.h"
 #include "support/announcement_log.h"
 #include "support/files/breakdown_test_file.h"
-#include "support/notification_spy.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,6 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/department_changes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_extra.h"
 #include "support/app/model_checking.h"

@@ -7,7 +7,6 @@
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_phase_repository.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
 #include "support/log_capture.h"

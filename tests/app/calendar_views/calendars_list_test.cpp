@@ -4,7 +4,6 @@
 #include "app/calendar_views/calendars_list.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/records/calendar.h"
 
 #include <gtest/gtest.h>

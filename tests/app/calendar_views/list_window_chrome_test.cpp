@@ -2,7 +2,6 @@
 // row's open button, and the window's observations end when it asks or goes.
 
 #include "app/calendar_views/list_window_chrome.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <gtest/gtest.h>
 #include <QListView>
@@ -14,8 +13,6 @@
 
 namespace tarvo {
 namespace {
-
-const QString kNotification = QStringLiteral("tarvoListWindowChromeTestNotification");
 
 // The right-hand 40 points of a row.
 QRect openButton(const QRect& row) {
@@ -44,24 +41,6 @@ TEST(ListWindowChromeTest, AClickOpensItsRowOnlyInsideTheOpenButton) {
                       openButton(second).center());
     EXPECT_EQ(opened, QList<int>{1});
     window->close();
-}
-
-TEST(ListWindowChromeTest, ObservationsEndWhenAskedAndWhenTheWindowGoes) {
-    int answered = 0;
-    auto* window = new QWidget;
-    auto* chrome = new ListWindowChrome(window, QString(), new QStringListModel(window),
-                                        new QStyledItemDelegate);
-    chrome->observe(kNotification, [&answered](const kestrin::Notification&) { ++answered; });
-    kestrin::NotificationCenter::defaultCenter().post(kNotification);
-    EXPECT_EQ(answered, 1);
-    chrome->removeObservers();
-    kestrin::NotificationCenter::defaultCenter().post(kNotification);
-    EXPECT_EQ(answered, 1);
-
-    chrome->observe(kNotification, [&answered](const kestrin::Notification&) { ++answered; });
-    delete window;
-    kestrin::NotificationCenter::defaultCenter().post(kNotification);
-    EXPECT_EQ(answered, 1);
 }
 
 }  // namespace

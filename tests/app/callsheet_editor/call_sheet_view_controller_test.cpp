@@ -3,7 +3,6 @@
 // question and the versions list.
 
 #include "app/callsheet_editor/call_sheet_view_controller.h"
-#include "app/callsheet_editor/call_sheet_notifications.h"
 #include "app/callsheet_editor/call_sheet_tabs.h"
 #include "app/callsheet_editor/call_sheet_version_cell_view.h"
 #include "app/callsheet_editor/call_sheet_versions.h"
@@ -16,6 +15,7 @@
 #include "app/callsheet_panels/call_sheet_time_field.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
+#include "kestrin/callsheet/call_sheet_changes.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -25,8 +25,8 @@
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
 #include "support/locale_guard.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
+#include "support/signal_recorder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -184,7 +184,8 @@ TEST_P(CallSheetTypedTimeTest, ATypedCrewCallStoresAndPostsOnceAndAgainNothing) 
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(day);
-    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
+    test::SignalRecorder calls(fixture.production().changes<kestrin::CallSheetChanges>(),
+                               &kestrin::CallSheetChanges::stripBoardDayCallTimesChanged);
     window.tfCrewCallTime()->setText(QStringLiteral("19:30"));
     window.timeFieldEditingEnded(window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QStringLiteral("19:30:00"));
@@ -229,8 +230,10 @@ TEST_P(CallSheetTypedTimeTest, EmptiedAndNonsenseFieldsFollowTheirOwnRules) {
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(day);
-    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
-    test::NotificationSpy rehearsals(TRStripBoardDayRehearsalTimeChanged);
+    test::SignalRecorder calls(fixture.production().changes<kestrin::CallSheetChanges>(),
+                               &kestrin::CallSheetChanges::stripBoardDayCallTimesChanged);
+    test::SignalRecorder rehearsals(fixture.production().changes<kestrin::CallSheetChanges>(),
+                                    &kestrin::CallSheetChanges::stripBoardDayRehearsalTimeChanged);
 
     window.tfCrewCallTime()->setText(QString());
     window.timeFieldEditingEnded(window.tfCrewCallTime());
@@ -264,7 +267,8 @@ TEST_P(CallSheetTypedTimeTest, APickedTimeStoresLikeATypedOne) {
     const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
     CallSheetViewController window(fixture.production(), nullptr);
     window.setStripBoardDay(day);
-    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
+    test::SignalRecorder calls(fixture.production().changes<kestrin::CallSheetChanges>(),
+                               &kestrin::CallSheetChanges::stripBoardDayCallTimesChanged);
     window.tfCrewCallTime()->setText(CallSheetTimeField::shownTime(QStringLiteral("06:45:00")));
     window.selectTimeViewSelectedTimeForTextField(nullptr, window.tfCrewCallTime());
     EXPECT_EQ(day->crewCallTime(), QStringLiteral("06:45:00"));
@@ -301,8 +305,10 @@ TEST(CallSheetRefusedTimeTest, ARefusedCallTimeShowsTheStoredTimeAndIsNotAnnounc
     fixture.file().execute(
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblStripBoardDay BEGIN SELECT RAISE(ABORT, "
         "'refused'); END");
-    test::NotificationSpy calls(TRStripBoardDayCallTimesChanged);
-    test::NotificationSpy rehearsals(TRStripBoardDayRehearsalTimeChanged);
+    test::SignalRecorder calls(fixture.production().changes<kestrin::CallSheetChanges>(),
+                               &kestrin::CallSheetChanges::stripBoardDayCallTimesChanged);
+    test::SignalRecorder rehearsals(fixture.production().changes<kestrin::CallSheetChanges>(),
+                                    &kestrin::CallSheetChanges::stripBoardDayRehearsalTimeChanged);
     for (const auto& edit : edits) {
         SCOPED_TRACE(edit.edit);
         const QString before = edit.field->text();

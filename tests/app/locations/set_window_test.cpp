@@ -15,7 +15,6 @@
 #include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/crew/department_changes.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/scene_location.h"

@@ -11,7 +11,6 @@
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "schedule_fixture.h"
 #include "support/app/model_checking.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 #include "support/statement_count.h"
 

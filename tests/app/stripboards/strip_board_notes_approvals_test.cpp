@@ -15,7 +15,6 @@
 #include "app/stripboards/strip_board_approval_cell_view.h"
 #include "app/stripboards/strip_board_note_row_delegate.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_visibility.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/date_display_texts.h"
@@ -26,7 +25,6 @@
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/screenshot.h"
 #include "support/signal_recorder.h"
 

@@ -10,12 +10,10 @@
 #include "calendar_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/calendar/calendar_day_placements.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +24,6 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::CalendarFixture;
-using tarvo::test::NotificationSpy;
 using tarvo::test::SignalRecorder;
 
 class CalendarWritesTest : public ::testing::Test {

@@ -1,12 +1,11 @@
 // The renumbering after a drop on a real file: the records take SortOrder 1, 2, 3 in the order
-// given, with the notification once after commit; a write refused part-way keeps the old orders
+// given; a write refused part-way keeps the old orders
 // in the file and in memory.
 
 #include "call_sheet_fixture.h"
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/unit_of_work.h"
-#include "kestrin/platform/notification_center.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +13,6 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::CallSheetFixture;
-
-const QString kReordered = QStringLiteral("renumberSortOrdersTestNotification");
 
 class RenumberFixture : public CallSheetFixture {
 public:
@@ -27,16 +24,13 @@ public:
         retainCallSheetOnSiteNotesForStripBoardDayUUID(production(), notes.list(),
                                                        QString::fromLatin1(kDay1));
         sortRowsBySortOrder(notes.list());
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            kReordered, nullptr, [this](const Notification&) { ++heard; });
     }
-    ~RenumberFixture() { NotificationCenter::defaultCenter().removeObserver(m_token); }
 
     // c, a, b: the last note dropped above the first.
     bool dropLastFirst() {
         RecordList<CallSheetOnSiteNote> dropped{notes.list()[2], notes.list()[0], notes.list()[1]};
         UnitOfWork work(production());
-        return renumberSortOrders(dropped, work, kReordered) && work.commit();
+        return renumberSortOrders(dropped, work) && work.commit();
     }
     QString fileOrder() {
         return file().queryText(
@@ -52,18 +46,13 @@ public:
     }
 
     RetainedRecords<CallSheetOnSiteNote> notes;
-    int heard = 0;
-
-private:
-    NotificationCenter::ObserverToken m_token = 0;
 };
 
-TEST(RenumberSortOrdersTest, TheDroppedOrderIsWrittenAndHeardOnce) {
+TEST(RenumberSortOrdersTest, TheDroppedOrderIsWritten) {
     RenumberFixture fixture;
     ASSERT_TRUE(fixture.dropLastFirst());
     EXPECT_EQ(fixture.fileOrder(), QStringLiteral("a2 b3 c1"));
     EXPECT_EQ(fixture.memoryOrder(), QStringLiteral("a2 b3 c1"));
-    EXPECT_EQ(fixture.heard, 1);
 }
 
 TEST(RenumberSortOrdersTest, AWriteRefusedPartWayKeepsTheOldOrders) {
@@ -74,7 +63,6 @@ TEST(RenumberSortOrdersTest, AWriteRefusedPartWayKeepsTheOldOrders) {
     EXPECT_FALSE(fixture.dropLastFirst());
     EXPECT_EQ(fixture.fileOrder(), QStringLiteral("a1 b2 c3"));
     EXPECT_EQ(fixture.memoryOrder(), QStringLiteral("a1 b2 c3"));
-    EXPECT_EQ(fixture.heard, 0);
 }
 
 }  // namespace

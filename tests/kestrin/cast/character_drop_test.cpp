@@ -5,11 +5,12 @@
 
 #include "kestrin/cast/character_drop.h"
 
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/unit_of_work.h"
 #include "support/files/production_file.h"
 #include "support/files/refused_writes.h"
 #include "support/files/script_rows.h"
-#include "support/notification_spy.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,8 @@ protected:
 };
 
 TEST_F(CharacterDropTest, TheDroppedCharacterTakesItsPlacesNumberAndPushesTheRunSilently) {
-    NotificationSpy spy(QString{});
+    tarvo::test::SignalRecorder spy(file.production().changes<kestrin::CastChanges>(),
+                                    &kestrin::CastChanges::characterNumberChanged);
     ASSERT_EQ(dropFiveAboveTwo(), CharacterDropResult::Moved);
     EXPECT_EQ(stored(), (QStringList{"c1=1", "c2=3", "c3=4", "c4=5", "c5=2"}));
     EXPECT_EQ(keys(), (QStringList{"t1", "c1", "c5", "c2", "c3", "c4"}));
@@ -100,7 +102,9 @@ TEST_F(CharacterDropTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere) {
                         "NEW.CharacterUUID = 'c4' BEGIN SELECT RAISE(ABORT, 'refused'); END",
                         [&] {
                             lines = listed;
-                            NotificationSpy spy(QString{});
+                            tarvo::test::SignalRecorder spy(
+                                file.production().changes<kestrin::CastChanges>(),
+                                &kestrin::CastChanges::characterNumberChanged);
                             EXPECT_EQ(dropFiveAboveTwo(), CharacterDropResult::Refused);
                             EXPECT_EQ(spy.count(), 0);
                         });

@@ -1,21 +1,21 @@
-// One unit of work on a real file: all of an action's writes kept together with their
-// notifications posted once after commit, or none of them, with the records in memory put back as
+// One unit of work on a real file: all of an action's writes kept together with their change
+// events emitted once after commit, or none of them, with the records in memory put back as
 // the file holds them.
 
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
+#include "unit_of_work_test_events.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
 
-const QString kChanged = QStringLiteral("unitOfWorkTestChangedNotification");
+using test::UnitOfWorkTestEvents;
 
 class UnitOfWorkTest : public ::testing::Test {
 protected:
@@ -28,15 +28,16 @@ protected:
         m_file.execute(
             "CREATE TRIGGER refuse BEFORE UPDATE ON tblSample "
             "WHEN NEW.SampleValue = 'refused' BEGIN SELECT RAISE(ABORT, 'no'); END");
-        m_token = NotificationCenter::defaultCenter().addObserver(
-            kChanged, nullptr, [this](const Notification& notification) {
-                m_heard.push_back(notification.userInfo.value(QStringLiteral("step")).toInt());
+        m_connection = QObject::connect(
+            &m_production->changes<UnitOfWorkTestEvents>(), &UnitOfWorkTestEvents::changed,
+            [this](int step) {
+                m_heard.push_back(step);
                 m_valueWhenHeard =
                     m_file.queryText("SELECT SampleValue FROM tblSample WHERE SampleKey='A'");
             });
     }
     void TearDown() override {
-        NotificationCenter::defaultCenter().removeObserver(m_token);
+        QObject::disconnect(m_connection);
         m_production->finalizeAllStatements();
     }
 
@@ -51,12 +52,12 @@ protected:
 
     tarvo::test::TestDatabase m_file;
     std::unique_ptr<Production> m_production;
-    NotificationCenter::ObserverToken m_token = 0;
+    QMetaObject::Connection m_connection;
     std::vector<int> m_heard;
     QString m_valueWhenHeard;
 };
 
-TEST_F(UnitOfWorkTest, CommitKeepsEveryWriteThenPostsEachNotificationOnce) {
+TEST_F(UnitOfWorkTest, CommitKeepsEveryWriteThenEmitsEachChangeOnce) {
     auto first = inserted("A", "one");
     auto second = inserted("B", "two");
     {
@@ -67,9 +68,9 @@ TEST_F(UnitOfWorkTest, CommitKeepsEveryWriteThenPostsEachNotificationOnce) {
         auto added = std::make_shared<Sample>();
         added->setSampleKey(QStringLiteral("C"));
         EXPECT_TRUE(work.insert(added));
-        work.postAfterCommit(kChanged, nullptr, {{QStringLiteral("step"), 1}});
-        work.postAfterCommit(kChanged, nullptr, {{QStringLiteral("step"), 1}});
-        work.postAfterCommit(kChanged, nullptr, {{QStringLiteral("step"), 2}});
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 1);
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 1);
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 2);
         EXPECT_TRUE(m_heard.empty());
         EXPECT_TRUE(work.commit());
         EXPECT_TRUE(work.commit());
@@ -100,7 +101,7 @@ TEST_F(UnitOfWorkTest, AFailedWriteUndoesTheWholeActionInFileAndMemory) {
         // Once doomed, later writes are not tried.
         first->setSampleValue(QStringLiteral("later"));
         EXPECT_FALSE(work.save(first));
-        work.postAfterCommit(kChanged);
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 1);
         EXPECT_FALSE(work.commit());
     }
     EXPECT_TRUE(restored);
@@ -122,7 +123,7 @@ TEST_F(UnitOfWorkTest, AnUncommittedUnitIsRolledBackWhenItGoesAway) {
         UnitOfWork work(*m_production);
         first->setSampleValue(QStringLiteral("changed"));
         EXPECT_TRUE(work.save(first));
-        work.postAfterCommit(kChanged);
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 1);
     }
     EXPECT_TRUE(m_heard.empty());
     EXPECT_EQ(m_file.queryText("SELECT SampleValue FROM tblSample"), QStringLiteral("one"));
@@ -152,7 +153,7 @@ TEST_P(UnitOfWorkOtherConnectionTest, ASaveThatChangesNoRowIsNotKeptAndTheRecord
     {
         UnitOfWork work(*m_production);
         EXPECT_FALSE(work.save(sample));
-        work.postAfterCommit(kChanged);
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 1);
         EXPECT_FALSE(work.commit());
     }
     EXPECT_TRUE(m_heard.empty());
@@ -214,7 +215,7 @@ TEST_F(UnitOfWorkTest, AReadOnlyFileKeepsNothingAndSaysSo) {
         UnitOfWork work(*production);
         sample->setSampleValue(QStringLiteral("changed"));
         EXPECT_FALSE(work.save(sample));
-        work.postAfterCommit(kChanged);
+        work.emitAfterCommit(&UnitOfWorkTestEvents::changed, 1);
         EXPECT_FALSE(work.commit());
     }
     EXPECT_TRUE(m_heard.empty());

@@ -4,10 +4,8 @@
 #include "kestrin/stripboards/banner_strip_edit.h"
 
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "kestrin/strips/strip_repository.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>

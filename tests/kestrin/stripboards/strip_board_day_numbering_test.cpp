@@ -7,7 +7,6 @@
 
 #include "board_fixture.h"
 #include "kestrin/calendar/calendar_changes.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_calendar_repository.h"
 #include "kestrin/records/calendar_date_blocked.h"
@@ -15,7 +14,6 @@
 #include "kestrin/records/unit_calendar.h"
 #include "kestrin/stripboards/strip_board_writes.h"
 #include "support/files/refused_writes.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>

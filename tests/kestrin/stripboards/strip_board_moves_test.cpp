@@ -17,9 +17,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/files/refused_writes.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
@@ -364,14 +362,13 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     // The board a view holds is the sender.
     RetainedRecords<StripBoard> board(f.production());
     board.list().push_back(retainRecordForUUID<StripBoard>(f.production(), "A"));
-    tarvo::test::NotificationSpy spy(QString{});
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
     SignalRecorder boards(f.production().changes<StripBoardChanges>(),
                           &StripBoardChanges::stripBoardsChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool moved = moveStripsToBoneyard(f.production(), "A", {"s2", "s7", "nope"}, work);
-        EXPECT_EQ(spy.count() + received.count() + boards.count(), 0);
+        EXPECT_EQ(received.count() + boards.count(), 0);
         return moved;
     }));
     EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
@@ -384,19 +381,17 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     EXPECT_EQ(stripDeleted("s2"), 0);
     EXPECT_EQ(stripDeleted("s7"), 0);
     EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
-    EXPECT_TRUE(spy.names().isEmpty());
     EXPECT_EQ(boards.firstArguments(), std::vector<QString>{board.front()->stripBoardUUID()});
 }
 
 TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItItsPlainTitle) {
-    tarvo::test::NotificationSpy spy(QString{});
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
     SignalRecorder deleted(f.production().changes<StripChanges>(), &StripChanges::stripsDeleted);
     SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool done = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
-        EXPECT_EQ(spy.count() + received.count() + deleted.count() + changed.count(), 0);
+        EXPECT_EQ(received.count() + deleted.count() + changed.count(), 0);
         return done;
     }));
     EXPECT_EQ(stripDeleted("s2"), 1);
@@ -440,13 +435,12 @@ TEST_F(StripsOffTheBoardTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere)
             "CREATE TRIGGER refuse BEFORE UPDATE OF SortOrder ON tblStripBoardDayStrip WHEN "
             "NEW.StripUUID = 's3' BEGIN SELECT RAISE(ABORT, 'refused'); END",
             [&] {
-                tarvo::test::NotificationSpy spy(QString{});
                 SignalRecorder received(f.production().changes<StripBoardChanges>(),
                                         &StripBoardChanges::stripBoardDoneReceivingItems);
                 SignalRecorder deleted(f.production().changes<StripChanges>(),
                                        &StripChanges::stripsDeleted);
                 EXPECT_FALSE(run(operation.operation));
-                EXPECT_EQ(spy.count() + received.count() + deleted.count(), 0);
+                EXPECT_EQ(received.count() + deleted.count(), 0);
             });
         EXPECT_EQ(board(), before);
         EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "

@@ -7,7 +7,6 @@
 #include "kestrin/stripboards/strip_board_changes.h"
 
 #include "board_fixture.h"
-#include "kestrin/calendar/schedule_notifications.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/participant.h"

@@ -4,7 +4,6 @@
 
 #include "kestrin/strips/strip_calendar_events.h"
 #include "kestrin/platform/in_memory_event_store.h"
-#include "kestrin/platform/notification_center.h"
 #include "kestrin/records/location.h"
 #include "kestrin/records/strip_board_day_strip.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"

@@ -10,9 +10,7 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/strips/strip_changes.h"
-#include "kestrin/strips/strip_notifications.h"
 #include "support/files/strips_fixture.h"
-#include "support/notification_spy.h"
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
