@@ -6,8 +6,10 @@
 // shows); beside it the same opening given no strip, and the open window drawn on its events and
 // painted again as an opening does, show what the widgets and the painting alone cost. A step to
 // the next strip, painted, and the switch to the crew tab: goals under 16 ms (a frame), each beside
-// its ratio to its painting plus the reads of what it shows. The strip load logic (a strip given to
-// the open window, without painting) against the bare reads: goal at most 3x.
+// its ratio to its painting plus the reads of what it shows. These are the window's steps: a
+// ceiling each, the ratio printed without a goal. The strip load logic (a strip given to the open
+// window, its updates held so that nothing is painted) is a data path: against the bare reads of
+// the same rows, goal at most 3x.
 
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/shell/application_defaults.h"
@@ -175,15 +177,19 @@ void PaintedCrewTabAndBareReads(benchmark::State& state, int strips) {
     QApplication::processEvents();
 }
 
-// A strip given to the open window and the events it posts handled, nothing painted.
+// A strip given to the open window and the events it posts handled, nothing painted: the shown
+// window's updates are held, or handling its posted events would paint it as a step does.
 void LoadStrip(benchmark::State& state, int strips) {
     OpenedStrips& opened = g_opened.at(strips);
+    opened.window->setUpdatesEnabled(false);
     int which = 0;
     for (auto _ : state) {
         opened.window->setStripUUID(opened.strips[which]);
         QCoreApplication::sendPostedEvents();
         which = (which + 1) % kStepped;
     }
+    opened.window->setUpdatesEnabled(true);
+    QApplication::processEvents();
 }
 
 void BareStripRows(benchmark::State& state, int strips) {

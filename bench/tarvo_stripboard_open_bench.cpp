@@ -1,11 +1,12 @@
-// Opening the stripboard window on the real production (bench_real_production.h) of 500 and of
-// 2,000 strips over 120 days in its 12-field strip style: the window is given the board and
-// paints its first frame. Its floor is the open window painted again with its rows in memory plus
-// the bare reads of the board (the board, its days, its placements with their strips) in plain
-// statements; goal: opening at most 1.5x that floor, and under 150 ms at 2,000 strips. A scroll of
-// the open window to the board's end and its painting: under 100 ms. All in the same run. Beside
-// them, the same window opening a board of the same styles and calendar with no days and no
-// strips (on a copy of the 500-strip file): what building and painting the window costs alone.
+// Opening the stripboard window on the real production (bench_real_production.h) of 2,000 and of
+// 8,000 strips over 120 days in its 12-field strip style: the window is given the board and
+// paints its first frame. A window's opening: goal under 100 ms, its ratio beside it without a
+// goal to its floor, the open window painted again with its rows in memory plus the bare reads of
+// the board (the board, its days, its placements with their strips) in plain statements. A scroll
+// of the open window to the board's end and its painting: under 100 ms, beside its ratio to the
+// painting alone. All in the same run. Beside them, the same window opening a board of the same
+// styles and calendar with no days and no strips (on a copy of the 2,000-strip file): what
+// building and painting the window costs alone.
 
 #include "app/stripboard/schedule_table_view.h"
 #include "app/stripboard/strip_board_schedule.h"
@@ -32,7 +33,9 @@ namespace {
 
 using namespace kestrin;
 
-constexpr int kSizes[] = {500, 2000};
+constexpr int kSizes[] = {2000, 8000};
+// A scroll to the board's end and its painting, in milliseconds.
+constexpr double kScrollCeiling = 100;
 
 // One size's open file, board and window.
 struct OpenedBoard {
@@ -190,16 +193,11 @@ void ScrollToEnd(benchmark::State& state, int strips) {
     }
 }
 
-std::string nameOf(const char* what, int strips) {
-    return std::string(what) + "_" + std::to_string(strips);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    std::vector<std::string> names;
     for (int strips : kSizes) {
         OpenedBoard& opened = g_boards[strips];
         const tarvo::bench::RealProductionFile& file = tarvo::bench::realProductionFile(strips);
@@ -220,45 +218,34 @@ int main(int argc, char** argv) {
             return 1;
         }
         closeBoard(opened);
-        for (const auto& [what, run] :
-             std::initializer_list<std::pair<const char*, void (*)(benchmark::State&, int)>>{
-                 {"OpenBoardInWindow", OpenBoardInWindow},
-                 {"PaintedRowsAndBareReads", PaintedRowsAndBareReads},
-                 {"PaintOpenBoard", PaintOpenBoard},
-                 {"BareBoardRead", BareBoardRead},
-                 {"ScrollToEnd", ScrollToEnd}}) {
-            auto* registered =
-                benchmark::RegisterBenchmark(nameOf(what, strips).c_str(), run, strips)
-                    ->Unit(benchmark::kMillisecond);
-            // Each open and scroll first opens the board outside the timing.
-            if (run == OpenBoardInWindow || run == ScrollToEnd) {
-                registered->Iterations(5);
-            }
-        }
-        names.push_back(nameOf("OpenBoardInWindow", strips));
-        names.push_back(nameOf("PaintedRowsAndBareReads", strips));
-        names.push_back(nameOf("ScrollToEnd", strips));
+        // Each open and scroll first opens the board outside the timing.
+        tarvo::bench::registerSized(strips, {{"OpenBoardInWindow", OpenBoardInWindow, 5},
+                                             {"PaintedRowsAndBareReads", PaintedRowsAndBareReads},
+                                             {"PaintOpenBoard", PaintOpenBoard},
+                                             {"BareBoardRead", BareBoardRead},
+                                             {"ScrollToEnd", ScrollToEnd, 5}});
     }
     QTemporaryDir copies;
     openEmptyBoard(kSizes[0], copies.filePath(QStringLiteral("empty-board.tarvo")));
-    benchmark::RegisterBenchmark(nameOf("OpenEmptyBoardInWindow", kSizes[0]).c_str(),
-                                 OpenEmptyBoardInWindow)
+    benchmark::RegisterBenchmark(
+        tarvo::bench::sizedName("OpenEmptyBoardInWindow", kSizes[0]).c_str(),
+        OpenEmptyBoardInWindow)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    std::vector<tarvo::bench::Ratio> ratios;
-    std::vector<std::string> labels;
-    labels.reserve(std::size(kSizes));
-    for (std::size_t index = 0; index < std::size(kSizes); ++index) {
-        labels.push_back("board of " + std::to_string(kSizes[index]) +
-                         " strips opened (goal also: under 150 ms at 2,000)");
-        ratios.emplace_back(labels.back().c_str(), names[index * 3].c_str(),
-                            names[index * 3 + 1].c_str(), 1.5);
+    std::vector<tarvo::bench::SizedRatio> ratios;
+    for (int strips : kSizes) {
+        ratios.push_back(tarvo::bench::sizedCeiling("board opened", "OpenBoardInWindow",
+                                                    "PaintedRowsAndBareReads",
+                                                    tarvo::bench::kWindowOpenCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling("open board scrolled to its end and painted",
+                                                    "ScrollToEnd", "PaintOpenBoard", kScrollCeiling,
+                                                    strips));
     }
-    // No goal: what the window alone takes of the floor of the 500-strip board.
-    const std::string emptyName = nameOf("OpenEmptyBoardInWindow", kSizes[0]);
-    ratios.emplace_back("board of no days and no strips opened, against the 500-strip floor",
-                        emptyName.c_str(), names[1].c_str());
-    tarvo::bench::runAndPrintRatios(argc, argv, ratios);
+    // No goal: what the window alone takes of the floor of the smaller board.
+    ratios.push_back(tarvo::bench::sizedRatio(
+        "board of no days and no strips opened, against the smaller board's floor",
+        "OpenEmptyBoardInWindow", "PaintedRowsAndBareReads", std::nullopt, kSizes[0]));
+    tarvo::bench::runAndPrintSizedRatios(argc, argv, ratios);
     g_boards[0] = std::move(g_emptyBoard);
     for (auto& [strips, opened] : g_boards) {
         opened.window.reset();

@@ -481,6 +481,10 @@ const UpgradeOp kLadder[] = {
     // and scenes by their INT/EXT and DAY/NIGHT, the scheduled cast, extras and department items
     // by their report and pick-up places.
     indexes(102),
+
+    // A board's days in day order, so that its reads in board order sort each day's strips
+    // rather than every row of the board.
+    indexes(103),
 };
 
 }  // namespace
