@@ -98,10 +98,11 @@ QString timeLineOf(const Strip& strip) {
 }  // namespace
 
 CalendarDayPane::CalendarDayPane(Production& production, StripBoardPtr stripBoard,
-                                 const QDate& date)
-    : m_production(production), m_stripBoard(std::move(stripBoard)), m_date(date) {
+                                 const QDate& date, const CalendarMonthRecords* month)
+    : m_production(production), m_stripBoard(std::move(stripBoard)), m_date(date), m_month(month) {
     observe();
     refreshView();
+    m_month = nullptr;
 }
 
 CalendarDayPane::~CalendarDayPane() {
@@ -161,7 +162,12 @@ void CalendarDayPane::refreshView() {
     rowsReset = reset;
 
     std::vector<CalendarDayPlacement> found;
-    if (m_date.isValid()) {
+    if (const auto read = m_month
+                              ? m_month->placementsOnDate.constFind(m_date)
+                              : QHash<QDate, std::vector<CalendarDayPlacement>>::const_iterator();
+        m_month && read != m_month->placementsOnDate.cend()) {
+        found = *read;
+    } else if (m_date.isValid()) {
         auto placements = placementsOnCalendarDate(
             m_production, m_date, m_stripBoard ? m_stripBoard->stripBoardUUID() : QString());
         if (placements) {
@@ -264,9 +270,17 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
     if (row.stripType == kestrin::kSceneStrip) {
         QString text = strip->title() +
                        QStringLiteral("-%1").arg(stripSceneHeadingShort(m_production, *strip));
-        RetainedRecords<StripScene> scenes(m_production);
-        retainStripScenesForStripUUID(m_production, scenes.list(), strip->stripUUID());
-        if (scenes.size() >= 2) {
+        qint64 sceneCount = 0;
+        if (const auto counted = m_month ? m_month->sceneCounts.constFind(strip->stripUUID())
+                                         : QHash<QString, qint64>::const_iterator();
+            m_month && counted != m_month->sceneCounts.cend()) {
+            sceneCount = *counted;
+        } else {
+            RetainedRecords<StripScene> scenes(m_production);
+            retainStripScenesForStripUUID(m_production, scenes.list(), strip->stripUUID());
+            sceneCount = static_cast<qint64>(scenes.size());
+        }
+        if (sceneCount >= 2) {
             text = QStringLiteral("%1 *").arg(text);
         }
         row.text = text;

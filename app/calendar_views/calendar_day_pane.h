@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/calendar_views/calendar_drag_item.h"
+#include "kestrin/calendar/calendar_day_placements.h"
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -69,9 +70,10 @@ class CalendarDayPane {
 public:
     enum class DropAnswer { None, Copy, Move };
 
-    // Builds the rows of the date at once; `stripBoard` none shows every active stripboard.
+    // Builds the rows of the date at once; `stripBoard` none shows every active stripboard. The
+    // month's records, when given, are what the rows look up first while they are built.
     CalendarDayPane(kestrin::Production& production, kestrin::StripBoardPtr stripBoard,
-                    const QDate& date);
+                    const QDate& date, const kestrin::CalendarMonthRecords* month = nullptr);
     ~CalendarDayPane();
     CalendarDayPane(const CalendarDayPane&) = delete;
     CalendarDayPane& operator=(const CalendarDayPane&) = delete;
@@ -157,6 +159,7 @@ private:
     int m_dragFirst = -1;
     int m_dragCount = 0;
     kestrin::ChangeConnections m_changes;
+    const kestrin::CalendarMonthRecords* m_month = nullptr;  // while the constructor builds
 };
 
 }  // namespace tarvo

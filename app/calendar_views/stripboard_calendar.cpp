@@ -1,6 +1,7 @@
 #include "app/calendar_views/stripboard_calendar.h"
 
 #include "app/calendar_views/tr.h"
+#include "kestrin/calendar/calendar_day_placements.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
@@ -110,11 +111,17 @@ void StripboardCalendar::configureForMonth() {
     m_currentlyShowingMonth = QDate(shown.year(), shown.month(), 1);
     m_actualDates = datesForMonth(m_currentlyShowingMonth);
     {
-        // The month's panes and their strips, read under one lock.
+        // The month's panes and their strips, read under one lock; the rows' placements, days,
+        // strips and scene counts in set reads for the whole month first.
         const kestrin::ReadSnapshot reading(m_production.database());
+        const StripBoardPtr board = selectedStripboard();
+        CalendarMonthRecords month = retainCalendarMonthRecords(
+            m_production, std::vector<QDate>(m_actualDates.begin(), m_actualDates.end()),
+            board ? board->stripBoardUUID() : QString());
         for (int index = 0; index < kCellCount; ++index) {
-            installPane(index);
+            installPane(index, &month);
         }
+        releaseCalendarMonthRecords(m_production, month);
     }
     if (gridRebuilt) {
         gridRebuilt();
@@ -159,10 +166,10 @@ bool StripboardCalendar::hasStripboardDays(int index) const {
     return isCellIndex(index) && m_hasStripboardDays[static_cast<size_t>(index)];
 }
 
-void StripboardCalendar::installPane(int index) {
+void StripboardCalendar::installPane(int index, const CalendarMonthRecords* month) {
     const auto slot = static_cast<size_t>(index);
-    auto pane =
-        std::make_unique<CalendarDayPane>(m_production, selectedStripboard(), m_actualDates[slot]);
+    auto pane = std::make_unique<CalendarDayPane>(m_production, selectedStripboard(),
+                                                  m_actualDates[slot], month);
     pane->setMonthView(this, index);
     if (m_panes[slot]) {
         removePane(index);

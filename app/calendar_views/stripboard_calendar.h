@@ -8,6 +8,7 @@
 #include "app/calendar_views/calendar_day_pane.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "app/calendar_views/dragging_custom_view_delegate.h"
+#include "kestrin/calendar/calendar_day_placements.h"
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
@@ -93,7 +94,8 @@ private:
     // A dragged placement's text names the board of the placement's live day.
     bool placementIsOnNamedBoard(const CalendarDragItem& item) const;
     void loadStripBoards();
-    void installPane(int index);
+    // The month's records, when given, are what the new pane's rows look up first.
+    void installPane(int index, const kestrin::CalendarMonthRecords* month = nullptr);
     void removePane(int index);
     bool isCellIndex(qint64 index) const { return index >= 0 && index < kCellCount; }
 

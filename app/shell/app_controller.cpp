@@ -50,12 +50,16 @@ kestrin::UserDefaults& defaults() {
     return kestrin::UserDefaults::standard();
 }
 
+// The stamp of the master file as the last open that checked it left it.
+constexpr char kMasterFileCheckedStamp[] = "tarvoMasterFileCheckedStamp";
+
 // The master file's location as the user defaults keep it; the open stores back where it settles.
 kestrin::MasterFileLocation masterFileLocation() {
     return {defaults().stringForKey(kestrin::MasterData::locationDefaultsKey()),
             [](const QString& location) {
                 defaults().setString(kestrin::MasterData::locationDefaultsKey(), location);
-            }};
+            },
+            defaults().stringForKey(QString::fromLatin1(kMasterFileCheckedStamp))};
 }
 
 // Where the master file lies, stored or by default.
@@ -426,6 +430,15 @@ kestrin::MasterData* AppController::masterData() {
                     .arg(report.damage, report.damagedFileKeptAs);
             QTimer::singleShot(0, this,
                                [this, message] { showMessage(tr("Master Preferences"), message); });
+        }
+        // Kept once the caller's work is done (start-up writes nothing before its first window),
+        // and only when it changed.
+        const QString key = QString::fromLatin1(kMasterFileCheckedStamp);
+        if (report.checkedStamp != defaults().stringForKey(key)) {
+            QTimer::singleShot(0, this, [key, stamp = report.checkedStamp] {
+                defaults().setString(key, stamp);
+                defaults().synchronize();
+            });
         }
     }
     return m_masterData.get();

@@ -4,6 +4,8 @@
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
@@ -35,7 +37,58 @@ const FinderText kPlacementsOnDate(
     "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
     "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, sbds.SortOrder");
 
+// The live strip-scene links of each strip of a JSON array of keys.
+const FinderText kSceneCountsOfStrips(
+    "SELECT StripUUID, COUNT(*) FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN "
+    "(SELECT value FROM json_each(?)) GROUP BY StripUUID");
+
 }  // namespace
+
+CalendarMonthRecords retainCalendarMonthRecords(Production& production,
+                                                const std::vector<QDate>& dates,
+                                                const QString& stripBoardUUID) {
+    CalendarMonthRecords records;
+    QStringList placements;
+    QStringList strips;
+    QStringList days;
+    QSet<QString> seenStrips;
+    QSet<QString> seenDays;
+    for (const QDate& date : dates) {
+        auto found = placementsOnCalendarDate(production, date, stripBoardUUID);
+        if (!found) {
+            continue;
+        }
+        for (const CalendarDayPlacement& placement : *found) {
+            placements.append(placement.stripBoardDayStripUUID);
+            if (!seenStrips.contains(placement.stripUUID)) {
+                seenStrips.insert(placement.stripUUID);
+                strips.append(placement.stripUUID);
+            }
+            if (!seenDays.contains(placement.stripBoardDayUUID)) {
+                seenDays.insert(placement.stripBoardDayUUID);
+                days.append(placement.stripBoardDayUUID);
+            }
+        }
+        records.placementsOnDate.insert(date, std::move(*found));
+    }
+    retainRecordsForKeys(production, records.placements, placements);
+    retainRecordsForKeys(production, records.days, days);
+    retainRecordsForKeys(production, records.strips, strips);
+    if (!strips.isEmpty()) {
+        forEachRowOfQuery(production, kSceneCountsOfStrips,
+                          {repository_detail::jsonArrayOfTexts(strips)}, [&](const Statement& row) {
+                              records.sceneCounts.insert(row.columnText(0), row.columnInteger(1));
+                          });
+    }
+    return records;
+}
+
+void releaseCalendarMonthRecords(Production& production, CalendarMonthRecords& records) {
+    releaseRecords(production, records.placements, false);
+    releaseRecords(production, records.days, false);
+    releaseRecords(production, records.strips, false);
+    records = CalendarMonthRecords();
+}
 
 std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
     Production& production, const QDate& date, const QString& stripBoardUUID) {

@@ -6,8 +6,12 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/strip.h"
+#include "kestrin/records/strip_board_day.h"
+#include "kestrin/records/strip_board_day_strip.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,6 +36,23 @@ struct CalendarDayPlacement {
 // sort order. None when the query can't be run.
 std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
     Production& production, const QDate& date, const QString& stripBoardUUID = QString());
+
+// What the day panes of a month show, read before the panes are built so that each pane's rows
+// find them instead of reading their records one by one: the placements on each of the dates (as
+// placementsOnCalendarDate gives them; a date whose query failed is left out), their days and
+// strips read in set reads, each held one use, and how many live scenes each strip carries.
+struct CalendarMonthRecords {
+    QHash<QDate, std::vector<CalendarDayPlacement>> placementsOnDate;
+    RecordList<StripBoardDayStrip> placements;
+    RecordList<StripBoardDay> days;
+    RecordList<Strip> strips;
+    QHash<QString, qint64> sceneCounts;
+};
+CalendarMonthRecords retainCalendarMonthRecords(Production& production,
+                                                const std::vector<QDate>& dates,
+                                                const QString& stripBoardUUID = QString());
+// Gives back the uses and empties the records.
+void releaseCalendarMonthRecords(Production& production, CalendarMonthRecords& records);
 
 // Puts the placements on the shoot day and numbers them 1, 2, 3 ... in the order given. When one
 // came from another day, announced with CalendarChanges::stripboardChangedInCalendar (the day's

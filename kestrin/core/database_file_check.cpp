@@ -4,6 +4,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
@@ -177,6 +178,33 @@ DatabaseFileState checkDatabaseFile(const QString& path, QString* detail, Integr
     hotJournal = false;
     const DatabaseFileState checked = runCheck(path, depth, detail, &hotJournal, progress);
     return hotJournal ? DatabaseFileState::Interrupted : checked;
+}
+
+QString databaseFileStamp(const QString& path) {
+    for (const char* beside : {"-journal", "-wal"}) {
+        if (QFileInfo::exists(path + QLatin1String(beside))) {
+            return {};
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    // The header: the format's magic text, the write and read versions at 18 and 19 (1 for a
+    // rollback journal) and the big-endian change counter at 24.
+    const QByteArray header = file.read(100);
+    if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3")) ||
+        header.at(18) != 1 || header.at(19) != 1) {
+        return {};
+    }
+    quint32 counter = 0;
+    for (int at = 24; at < 28; ++at) {
+        counter = (counter << 8) | static_cast<quint8>(header.at(at));
+    }
+    return QStringLiteral("%1:%2:%3")
+        .arg(file.size())
+        .arg(counter)
+        .arg(QFileInfo(path).absoluteFilePath());
 }
 
 BackgroundFileCheck::~BackgroundFileCheck() {

@@ -49,6 +49,12 @@ DatabaseFileState checkDatabaseFile(const QString& path, QString* detail = nullp
                                     IntegrityCheck depth = IntegrityCheck::BySize,
                                     const CheckProgress& progress = {});
 
+// What tells the file's saved state apart: its path, its size and SQLite's change counter, which
+// every commit in rollback-journal mode moves on. Empty when the file can't be read, is not a
+// database in rollback-journal mode, or a journal or write-ahead log lies beside it (a write may
+// have been cut off). Equal stamps mean that SQLite committed nothing to the file in between.
+QString databaseFileStamp(const QString& path);
+
 // The full check of one file run on a thread of its own, for an owner that goes on meanwhile and
 // asks now and then how far it is. Made, started and asked on the owner's thread; the object
 // stops the check and waits for its thread when it goes.

@@ -106,16 +106,23 @@ std::optional<QString> keepDamagedFileAside(const QString& location) {
 
 // Opens an existing file after its check. False when it can't be used; a damaged file is moved
 // aside (and `moved` set), leaving the location free for a new file.
-bool openExistingFile(MasterData& masterData, const QString& location, MasterOpenReport& report,
-                      bool& moved) {
+bool openExistingFile(MasterData& masterData, const QString& location, const QString& checkedStamp,
+                      MasterOpenReport& report, bool& moved) {
     QString detail;
-    // Written to at once by the open sequence: checked in full first, whatever its size.
-    const DatabaseFileState state = checkDatabaseFile(location, &detail, IntegrityCheck::Full);
+    // Written to at once by the open sequence: checked in full first, whatever its size, unless
+    // it is still the file that passed the check on an earlier open.
+    const bool checkedBefore =
+        !checkedStamp.isEmpty() && databaseFileStamp(location) == checkedStamp;
+    const DatabaseFileState state =
+        checkedBefore ? DatabaseFileState::Sound
+                      : checkDatabaseFile(location, &detail, IntegrityCheck::Full);
     if (state == DatabaseFileState::Sound) {
         if (!masterData.openConnection(location)) {
             return false;
         }
-        runOpenSequence(masterData, false);
+        if (runOpenSequence(masterData, false)) {
+            report.checkedStamp = databaseFileStamp(location);
+        }
         return true;
     }
     if (state != DatabaseFileState::Damaged) {
@@ -164,7 +171,7 @@ std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
     // An existing file is the user's data: opened, never replaced, unless it is damaged.
     auto openExisting = [&](const QString& at) {
         bool movedAside = false;
-        if (!openExistingFile(*masterData, at, found, movedAside)) {
+        if (!openExistingFile(*masterData, at, fileLocation.checkedStamp, found, movedAside)) {
             return false;
         }
         return !movedAside || createNewFile(*masterData, at);

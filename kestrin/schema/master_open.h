@@ -24,6 +24,10 @@ using CloudFolderTest = std::function<bool(const QString& folder)>;
 struct MasterFileLocation {
     QString stored;  // empty: none stored, the default location
     std::function<void(const QString& location)> remember;
+    // The stamp an earlier open reported (MasterOpenReport::checkedStamp), as the caller kept it:
+    // a file that still has it (SQLite has committed nothing to it since and no journal lies
+    // beside it) is the one that passed SQLite's checks then, and is opened without them.
+    QString checkedStamp;
 };
 
 // What the open found that the user must be told.
@@ -33,13 +37,16 @@ struct MasterOpenReport {
     QString damagedFileKeptAs;
     // SQLite's words for the damage.
     QString damage;
+    // The stamp (databaseFileStamp) of an existing file that passed the checks, as the open's
+    // steps left it; empty when there is none (a new file, or the steps did not commit).
+    QString checkedStamp;
 };
 
 // Finds the file at the stored location or the default one (creating and seeding it when missing),
 // opens it, brings schema and settings up to date and loads tblMasterData. A file that fails the
-// quick check is never written to: it is renamed beside itself and a new file is made (told in
-// `report`). Null when the file can't be opened or created, a damaged file can't be moved aside,
-// or the user cancelled the folder question.
+// integrity check (run unless it still has its checked stamp) is never written to: it is renamed
+// beside itself and a new file is made (told in `report`). Null when the file can't be opened or
+// created, a damaged file can't be moved aside, or the user cancelled the folder question.
 std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
                                            const MasterFileLocation& fileLocation,
                                            const LocalFolderQuestion& askForFolder = {},

@@ -5,7 +5,9 @@
 #include "app/calendar_views/stripboard_calendar.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "calendar_views_fixture.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/calendar.h"
+#include "kestrin/records/strip_scene.h"
 #include "support/zone_guard.h"
 
 #include <QLocale>
@@ -122,6 +124,51 @@ TEST_F(StripboardCalendarTest, PanesShowOnlyDatesWithShootDaysOfTheChosenBoard) 
     EXPECT_FALSE(calendar.paneAt(cell));
     calendar.selectStripBoardIndex(calendar.indexOfStripBoardTitle(QStringLiteral("Spring Board")));
     EXPECT_TRUE(calendar.paneAt(cell));
+}
+
+// The month's panes are built from the records read for the whole month: each shows the rows a
+// pane of its date built alone shows.
+TEST_F(StripboardCalendarTest, TheMonthsPanesShowTheRowsOfPanesBuiltAlone) {
+    const QString secondDay = f.day(board, 2, 2);
+    const kestrin::StripPtr twoScenes = f.addStrip(QStringLiteral("Scene 2"));
+    for (int scene = 0; scene < 2; ++scene) {
+        kestrin::StripScene link;
+        link.setStripUUID(twoScenes->key());
+        link.setSceneUUID(kestrin::stringWithUUID());
+        ASSERT_TRUE(link.insertIntoDatabase(f.production(), true));
+    }
+    f.place(twoScenes->key(), firstDay, 2);
+    f.place(f.addStrip(QStringLiteral("Scene 3"))->key(), secondDay, 1);
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    int panes = 0;
+    int marked = 0;
+    for (int cell = 0; cell < StripboardCalendar::kCellCount; ++cell) {
+        const CalendarDayPane* shown = calendar.paneAt(cell);
+        if (!shown) {
+            continue;
+        }
+        ++panes;
+        const CalendarDayPane alone(f.production(), nullptr,
+                                    calendar.actualDates()[static_cast<size_t>(cell)]);
+        ASSERT_EQ(shown->rowCount(), alone.rowCount()) << cell;
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            const CalendarDayPaneRow& a = *shown->rowAt(row);
+            const CalendarDayPaneRow& b = *alone.rowAt(row);
+            EXPECT_EQ(a.kind, b.kind);
+            EXPECT_EQ(a.text, b.text);
+            EXPECT_EQ(a.stripBoardUUID, b.stripBoardUUID);
+            EXPECT_EQ(a.fill, b.fill);
+            EXPECT_EQ(a.border, b.border);
+            EXPECT_EQ(a.textColor, b.textColor);
+            EXPECT_EQ(a.placement ? a.placement->key() : QString(),
+                      b.placement ? b.placement->key() : QString());
+            marked += a.text.endsWith(QStringLiteral(" *")) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(panes, 2);
+    EXPECT_EQ(marked, 1);  // the strip of two scenes
 }
 
 TEST_F(StripboardCalendarTest, AStripDroppedAfterTheLastDayMakesTheMissingDays) {

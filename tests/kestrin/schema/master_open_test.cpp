@@ -1,9 +1,10 @@
 // Opening the master file: the publication stamp keeps its UTC time through a save, a file that
 // is there already is never replaced, the folder question can be cancelled, a creation that
 // stopped half-way leaves nothing that opens as a master file, and a damaged file is kept aside,
-// never written, before a new one is made.
+// never written, before a new one is made, also when an earlier open's checked stamp is kept.
 
 #include "kestrin/schema/master_open.h"
+#include "kestrin/core/database_file_check.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "master_test_support.h"
@@ -144,6 +145,58 @@ TEST(MasterOpenTest, ASoundFileReportsNothing) {
                   .entryList({QStringLiteral("*.damaged-*")}, QDir::Files)
                   .size(),
               0);
+}
+
+// The stamp an open reports, kept for the next open.
+QString checkedStampOfAnOpen(MasterHome& home, const QString& kept = QString()) {
+    kestrin::MasterFileLocation location = home.fileLocation();
+    location.checkedStamp = kept;
+    kestrin::MasterOpenReport report;
+    auto masterData = kestrin::openMasterData(kUser, location, {}, {}, &report);
+    EXPECT_TRUE(masterData);
+    EXPECT_EQ(masterData ? masterData->closeDatabase() : SQLITE_OK, SQLITE_OK);
+    return report.checkedStamp;
+}
+
+TEST(MasterOpenTest, AnUnchangedFileKeepsItsStampAndAWriteGivesANewOne) {
+    MasterHome home;
+    home.openAndClose();
+    const QString stamp = checkedStampOfAnOpen(home);
+    ASSERT_FALSE(stamp.isEmpty());
+    EXPECT_EQ(stamp, kestrin::databaseFileStamp(home.location()));
+    EXPECT_EQ(checkedStampOfAnOpen(home, stamp), stamp);
+    {
+        RawFile db(home.location());
+        exec(db, "UPDATE tblMasterSetting SET SettingValue='A4' WHERE SettingKey='tarvoPaperSize'");
+    }
+    EXPECT_NE(kestrin::databaseFileStamp(home.location()), stamp);
+    // A journal beside the file: a write may have been cut off.
+    QFile journal(home.location() + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.close();
+    EXPECT_TRUE(kestrin::databaseFileStamp(home.location()).isEmpty());
+}
+
+TEST(MasterOpenTest, AFileDamagedAfterItsCheckIsStillKeptAside) {
+    MasterHome home;
+    home.openAndClose();
+    const QString stamp = checkedStampOfAnOpen(home);
+    ASSERT_FALSE(stamp.isEmpty());
+    {
+        RawFile db(home.location());
+        exec(db, "UPDATE tblMasterSetting SET SettingValue='A4' WHERE SettingKey='tarvoPaperSize'");
+    }
+    QFile file(home.location());
+    // Cut in half, as an interrupted copy leaves a file.
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    kestrin::MasterFileLocation location = home.fileLocation();
+    location.checkedStamp = stamp;
+    kestrin::MasterOpenReport report;
+    auto masterData = kestrin::openMasterData(kUser, location, {}, {}, &report);
+    ASSERT_TRUE(masterData);
+    EXPECT_FALSE(report.damagedFileKeptAs.isEmpty());
+    EXPECT_FALSE(report.damage.isEmpty());
+    EXPECT_EQ(masterData->closeDatabase(), SQLITE_OK);
 }
 
 }  // namespace

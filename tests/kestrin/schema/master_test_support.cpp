@@ -28,7 +28,8 @@ QString MasterHome::location() const {
 }
 
 kestrin::MasterFileLocation MasterHome::fileLocation() {
-    return {m_storedLocation, [this](const QString& location) { m_storedLocation = location; }};
+    return {m_storedLocation, [this](const QString& location) { m_storedLocation = location; },
+            QString()};
 }
 
 std::unique_ptr<kestrin::MasterData> MasterHome::open() {
