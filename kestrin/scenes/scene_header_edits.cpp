@@ -44,7 +44,12 @@ bool changeScriptedEighths(Production& production, const ScenePtr& scene, qint64
     }
     work.touch(strip);
     strip->setStripEighths(eighths);
-    return work.save(strip);
+    if (!work.save(strip)) {
+        return false;
+    }
+    // The boards showing the strip draw its length and their day totals again.
+    work.emitAfterCommit(&StripChanges::stripChanged, strip->stripUUID());
+    return true;
 }
 
 }  // namespace kestrin

@@ -98,5 +98,22 @@ TEST_F(SceneHeaderEditsTest, TheLengthReachesOnlyTheSceneOfSeveralStrips) {
     EXPECT_EQ(f.file().queryInteger("SELECT COUNT(*) FROM tblStrip WHERE StripEighths = 12"), 0);
 }
 
+TEST_F(SceneHeaderEditsTest, TheLengthOfASceneOnOneStripReachesTheStripAnnouncedAfterCommit) {
+    const QString sceneUUID = f.addScene(QStringLiteral("13"), 2);
+    const auto strip = f.addStrip(QStringLiteral("c"));
+    f.linkScene(strip->stripUUID(), sceneUUID, 1);
+    const ScenePtr only = getRecordForUUID<Scene>(f.production(), sceneUUID);
+    ASSERT_TRUE(only);
+    SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
+    UnitOfWork work(f.production());
+    ASSERT_TRUE(changeScriptedEighths(f.production(), only, 5, work));
+    EXPECT_EQ(changed.count(), 0);
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(f.file().queryInteger("SELECT StripEighths FROM tblStrip WHERE StripUUID = ?",
+                                    {strip->stripUUID()}),
+              5);
+    EXPECT_EQ(changed.firstArguments(), std::vector<QString>{strip->stripUUID()});
+}
+
 }  // namespace
 }  // namespace kestrin
