@@ -133,8 +133,11 @@ QString ReportCallSheet::dayDate() const {
 }
 
 QString ReportCallSheet::dayOfDays() const {
-    return kestrin::dayWithStripsOfDaysWithStripsForStripBoardDayUUID(
-        *production(), m_content->day().stripBoardDayUUID());
+    if (!m_dayOfDays) {
+        m_dayOfDays = kestrin::dayWithStripsOfDaysWithStripsForStripBoardDayUUID(
+            *production(), m_content->day().stripBoardDayUUID());
+    }
+    return *m_dayOfDays;
 }
 
 void ReportCallSheet::addHeaderForPage(ReportLayout&, qint64) {

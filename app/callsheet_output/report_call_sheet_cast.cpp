@@ -120,7 +120,7 @@ void ReportCallSheet::addCast(Pass& pass) const {
         if (8 * s > pass.space) {
             beginPage(pass);
         }
-        addCastRow(pass, cast[index], index + 1 == cast.size());
+        addCastRow(pass, cast[index], index + 1 == cast.size(), costume, travel);
         pass.y += 8 * s + 1;
         pass.space -= 8 * s + 1;
     }
@@ -368,8 +368,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     addVerticalLine(pass, x + 1 + w, from, pass.y - from);
 }
 
-void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry,
-                                 bool last) const {
+void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last,
+                                 bool costume, bool travel) const {
     const qreal s = m_scale;
     const qreal w = pass.width;
     const qreal x = pass.x;
@@ -453,12 +453,10 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
         time(call.arrivalTime(), false);
         time(call.rehearsalTime(), false);
         time(call.hairMakeupTime(), true);
-        if (kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseCostumeTimeForActors) ==
-            QLatin1String("Y")) {
+        if (costume) {
             time(call.costumeTime(), true);
         }
-        if (kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseTravelToSet) ==
-            QLatin1String("Y")) {
+        if (travel) {
             time(call.travelToSetTime(), false);
         }
         time(call.readyTime(), false);

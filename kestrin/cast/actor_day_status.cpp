@@ -103,11 +103,11 @@ private:
 
 // The days that decide the codes of actors without drop days on the day numbered `number`: with
 // no drop to carry along, a code asks only whether the actor works on the day (and on what kinds
-// of strip), works on a day before it and works on a day after it. So of the board's days only
-// the day itself is read for every actor, then the days before it from the first one on and the
-// days after it from the last one back, each walk ending at the day or once it has met every
-// actor; each actor's days hold the day and the first day met on each side. None when a read
-// fails.
+// of strip), on a day before it and on a day after it. So of the board's days only the day itself
+// is read for every actor, then the days before it from the first one on and the days after it
+// from the last one back, a walk reading twice as many days at each step, for the actors it has
+// not met yet, and ending at the day or once it has met every actor; each actor's days hold the
+// day and the days met on each side. None when a read fails.
 std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
                                                       const QStringList& actorUUIDs,
                                                       const QString& stripBoardUUID, qint64 number,
@@ -115,36 +115,46 @@ std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
     const std::map<qint64, QStringList> days =
         stripBoardDayUUIDsByNumberForStripBoardUUID(production, stripBoardUUID);
     QHash<QString, CastDays> found;
-    const auto meet = [&](qint64 dayNumber, const QStringList& dayUUIDs, QStringList& unmet) {
-        const auto onDay = castDayStripsByActorForActorUUIDsOnStripBoardDayUUIDs(production, unmet,
-                                                                                 dayUUIDs, types);
-        if (!onDay) {
+    const auto meet = [&](const QHash<QString, qint64>& numbers, QStringList& unmet) {
+        const auto onDays =
+            castDaysByActorForActorUUIDsOnStripBoardDays(production, unmet, numbers, types);
+        if (!onDays) {
             return false;
         }
-        for (auto met = onDay->cbegin(); met != onDay->cend(); ++met) {
-            found[met.key()][dayNumber] = met.value();
+        for (auto met = onDays->cbegin(); met != onDays->cend(); ++met) {
+            found[met.key()].insert(met.value().begin(), met.value().end());
             unmet.removeOne(met.key());
+        }
+        return true;
+    };
+    const auto walk = [&](auto from, auto to) {
+        QStringList unmet = actorUUIDs;
+        for (qsizetype step = 1; from != to && !unmet.isEmpty(); step *= 2) {
+            QHash<QString, qint64> numbers;
+            for (qsizetype count = 0; count < step && from != to; ++count, ++from) {
+                for (const QString& dayUUID : from->second) {
+                    numbers.insert(dayUUID, from->first);
+                }
+            }
+            if (!meet(numbers, unmet)) {
+                return false;
+            }
         }
         return true;
     };
     if (const auto day = days.find(number); day != days.end()) {
         QStringList everyone = actorUUIDs;
-        if (!meet(number, day->second, everyone)) {
+        QHash<QString, qint64> numbers;
+        for (const QString& dayUUID : day->second) {
+            numbers.insert(dayUUID, number);
+        }
+        if (!meet(numbers, everyone)) {
             return std::nullopt;
         }
     }
-    QStringList unmet = actorUUIDs;
-    for (auto day = days.cbegin(); day != days.lower_bound(number) && !unmet.isEmpty(); ++day) {
-        if (!meet(day->first, day->second, unmet)) {
-            return std::nullopt;
-        }
-    }
-    unmet = actorUUIDs;
-    for (auto day = days.crbegin();
-         day != std::make_reverse_iterator(days.upper_bound(number)) && !unmet.isEmpty(); ++day) {
-        if (!meet(day->first, day->second, unmet)) {
-            return std::nullopt;
-        }
+    if (!walk(days.cbegin(), days.lower_bound(number)) ||
+        !walk(days.crbegin(), std::make_reverse_iterator(days.upper_bound(number)))) {
+        return std::nullopt;
     }
     return found;
 }

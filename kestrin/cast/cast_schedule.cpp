@@ -58,7 +58,8 @@ const FinderText kDayKindsOfNamedActorsOnBoard(
     "c.DeletedFlag = 0");
 
 const FinderText kDayKindsOfNamedActorsOnNamedDays(
-    "SELECT c.ActorUUID, s.StripType = 1, ?3 <> '' AND s.DepartmentGroupUUID = ?3, ?4 <> '' AND "
+    "SELECT c.ActorUUID, ds.StripBoardDayUUID, s.StripType = 1, ?3 <> '' AND s.DepartmentGroupUUID "
+    "= ?3, ?4 <> '' AND "
     "s.DepartmentGroupUUID = ?4 FROM tblStripBoardDayStrip ds "
     "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
     "JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID "
@@ -179,19 +180,22 @@ std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     return days;
 }
 
-std::optional<QHash<QString, CastDayStrips>> castDayStripsByActorForActorUUIDsOnStripBoardDayUUIDs(
-    Production& production, const QStringList& actorUUIDs, const QStringList& stripBoardDayUUIDs,
-    const CastStripTypes& types) {
-    QHash<QString, CastDayStrips> found;
-    if (actorUUIDs.isEmpty() || stripBoardDayUUIDs.isEmpty()) {
+std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
+    Production& production, const QStringList& actorUUIDs,
+    const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types) {
+    QHash<QString, CastDays> found;
+    if (actorUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
         return found;
     }
     using repository_detail::jsonArrayOfTexts;
     const bool read = forEachRowOfQuery(
         production, kDayKindsOfNamedActorsOnNamedDays,
-        {jsonArrayOfTexts(stripBoardDayUUIDs), jsonArrayOfTexts(actorUUIDs), types.travel,
-         types.fitting},
-        [&found](const Statement& row) { addKinds(found[row.columnText(0)], row, 1); });
+        {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()), jsonArrayOfTexts(actorUUIDs),
+         types.travel, types.fitting},
+        [&](const Statement& row) {
+            addKinds(found[row.columnText(0)][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
+                     row, 2);
+        });
     if (!read) {
         logError(production);
         return std::nullopt;

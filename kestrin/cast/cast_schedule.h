@@ -76,11 +76,12 @@ QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
 // The board's live days, their keys by PhaseDayNumber; empty when the query fails (logged).
 std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
     Production& production, const QString& stripBoardUUID);
-// The kinds of strip these actors' live characters have on these days (those of one
-// PhaseDayNumber), by ActorUUID, as castDaysByActorForActorUUIDsForStripBoardUUID counts them; an
-// actor without a placement on them has no entry. None when the query fails (logged).
-std::optional<QHash<QString, CastDayStrips>> castDayStripsByActorForActorUUIDsOnStripBoardDayUUIDs(
-    Production& production, const QStringList& actorUUIDs, const QStringList& stripBoardDayUUIDs,
-    const CastStripTypes& types);
+// The days among these (keys with their PhaseDayNumbers) on which these actors' live characters
+// have placements, by ActorUUID, with the kinds of their strips as
+// castDaysByActorForActorUUIDsForStripBoardUUID counts them; an actor without a placement on them
+// has no entry. None when the query fails (logged).
+std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
+    Production& production, const QStringList& actorUUIDs,
+    const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types);
 
 }  // namespace kestrin
