@@ -262,14 +262,23 @@ void CallSheetContent::readRequirements() {
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(m_production, m_departments.list(),
                                                             m_day->stripBoardDayUUID());
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(m_production, m_departments.list());
-    std::vector<kestrin::RetainedRecords<kestrin::Strip>> stripsOf;
+    // The day's live strips (those read already) with elements, department by department.
+    QHash<QString, kestrin::StripPtr> dayStrips;
+    for (const auto& strip : m_strips) {
+        dayStrips.insert(strip->stripUUID(), strip);
+    }
+    const QHash<QString, QStringList> withElements =
+        kestrin::stripUUIDsWithElementsByDepartmentUUIDForStripBoardDayUUID(
+            m_production, m_day->stripBoardDayUUID());
+    std::vector<kestrin::RecordList<kestrin::Strip>> stripsOf;
     QStringList stripUUIDs;
     for (const auto& department : m_departments) {
-        kestrin::RetainedRecords<kestrin::Strip>& strips = stripsOf.emplace_back(m_production);
-        kestrin::retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(
-            m_production, strips.list(), department->departmentUUID(), m_day->stripBoardDayUUID());
-        for (const auto& strip : strips) {
-            stripUUIDs << strip->stripUUID();
+        kestrin::RecordList<kestrin::Strip>& strips = stripsOf.emplace_back();
+        for (const QString& key : withElements.value(department->departmentUUID())) {
+            if (const kestrin::StripPtr strip = dayStrips.value(key)) {
+                strips.push_back(strip);
+                stripUUIDs << key;
+            }
         }
     }
     // The elements of every strip listed, read together.
