@@ -12,8 +12,9 @@
 namespace tarvo {
 
 CallSheetCastTexts::CallSheetCastTexts(kestrin::Production& production,
-                                       const QString& stripBoardDayUUID)
-    : m_production(production), m_statuses(production, stripBoardDayUUID) {
+                                       const QString& stripBoardDayUUID,
+                                       const QStringList& castActorUUIDs)
+    : m_production(production), m_statuses(production, stripBoardDayUUID, castActorUUIDs) {
     kestrin::RetainedRecords<kestrin::Character> onDay(production);
     kestrin::retainCharactersForStripBoardDayUUID(production, onDay.list(), stripBoardDayUUID);
     kestrin::sortWithComparison(onDay.list(), kestrin::sortByCharacterNumber);

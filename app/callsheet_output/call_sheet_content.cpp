@@ -6,6 +6,7 @@
 #include "app/callsheet_output/call_sheet_department_rows.h"
 #include "app/callsheet_output/call_sheet_file_writer.h"
 #include "app/callsheet_output/call_sheet_sorts.h"
+#include "kestrin/breakdown/call_sheet_element_texts.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
@@ -261,18 +262,37 @@ void CallSheetContent::readRequirements() {
     kestrin::retainScheduledDepartmentsForStripBoardDayUUID(m_production, m_departments.list(),
                                                             m_day->stripBoardDayUUID());
     kestrin::sortScheduledDepartmentsByDepartmentCallSheetOrder(m_production, m_departments.list());
+    // The day's live strips (those read already) with elements, department by department.
+    QHash<QString, kestrin::StripPtr> dayStrips;
+    for (const auto& strip : m_strips) {
+        dayStrips.insert(strip->stripUUID(), strip);
+    }
+    const QHash<QString, QStringList> withElements =
+        kestrin::stripUUIDsWithElementsByDepartmentUUIDForStripBoardDayUUID(
+            m_production, m_day->stripBoardDayUUID());
+    std::vector<kestrin::RecordList<kestrin::Strip>> stripsOf;
+    QStringList stripUUIDs;
     for (const auto& department : m_departments) {
-        kestrin::RetainedRecords<kestrin::Strip> strips(m_production);
-        kestrin::retainStripsWithElementsForDepartmentUUIDForStripBoardDayUUID(
-            m_production, strips.list(), department->departmentUUID(), m_day->stripBoardDayUUID());
-        if (strips.empty()) {
+        kestrin::RecordList<kestrin::Strip>& strips = stripsOf.emplace_back();
+        for (const QString& key : withElements.value(department->departmentUUID())) {
+            if (const kestrin::StripPtr strip = dayStrips.value(key)) {
+                strips.push_back(strip);
+                stripUUIDs << key;
+            }
+        }
+    }
+    // The elements of every strip listed, read together.
+    stripUUIDs.removeDuplicates();
+    const kestrin::CallSheetElementTexts texts(m_production, stripUUIDs);
+    for (std::size_t index = 0; index < stripsOf.size(); ++index) {
+        const auto& department = m_departments[index];
+        if (stripsOf[index].empty()) {
             continue;
         }
         m_requirements.emplace_back(department);
-        for (const auto& strip : strips) {
-            m_requirements.emplace_back(StripElements{
-                strip, CallSheetFileWriter::elementsText(m_production, strip->stripUUID(),
-                                                         department->departmentUUID())});
+        for (const auto& strip : stripsOf[index]) {
+            m_requirements.emplace_back(
+                StripElements{strip, texts.text(strip->stripUUID(), department->departmentUUID())});
         }
     }
 }

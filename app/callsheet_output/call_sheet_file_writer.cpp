@@ -12,8 +12,7 @@
 #include "app/callsheet_output/call_time_rules.h"
 #include "app/callsheet_output/compressed_time.h"
 #include "app/callsheet_output/tr.h"
-#include "kestrin/breakdown/element_link_repository.h"
-#include "kestrin/breakdown/strip_department_finders.h"
+#include "kestrin/breakdown/call_sheet_element_texts.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/callsheet/call_sheet_day_finders.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
@@ -249,39 +248,8 @@ void CallSheetFileWriter::writeWeather(const CallSheetFileContext& context) {
 
 QString CallSheetFileWriter::elementsText(kestrin::Production& production, const QString& stripUUID,
                                           const QString& departmentUUID) {
-    const auto section = kestrin::getStripDepartmentForStripUUIDForDepartmentUUID(
-        production, stripUUID, departmentUUID);
-    if (!section) {
-        return {};
-    }
-    kestrin::RetainedRecords<kestrin::StripDepartmentElement> rows(production);
-    kestrin::retainStripDepartmentElementsForCallSheetForStripDepartmentUUID(
-        production, rows.list(), section->stripDepartmentUUID());
-    kestrin::sortByElementTitle(rows.list());
-    QString text;
-    for (const auto& row : rows) {
-        const auto element =
-            kestrin::getRecordForUUID<kestrin::Element>(production, row->elementUUID());
-        if (!text.isEmpty()) {
-            text += QLatin1Char(',');
-        }
-        text += element ? element->title() : QString();
-        kestrin::RetainedRecords<kestrin::ElementLink> links(production);
-        kestrin::retainElementLinksForLinkedFromElementUUID(production, links.list(),
-                                                            row->elementUUID());
-        kestrin::mergeSort(links.list(), [&](const auto& later, const auto& earlier) {
-            return kestrin::sortByLinkedElementTitle(production, *later, *earlier) < 0;
-        });
-        for (const auto& link : links) {
-            const auto linked =
-                kestrin::getRecordForUUID<kestrin::Element>(production, link->linkedElementUUID());
-            text += QLatin1Char(',') + (linked ? linked->title() : QString());
-        }
-        if (!row->notes().isEmpty()) {
-            text += QStringLiteral("(%1)").arg(row->notes());
-        }
-    }
-    return text;
+    return kestrin::callSheetElementsTextForStripUUIDForDepartmentUUID(production, stripUUID,
+                                                                       departmentUUID);
 }
 
 void CallSheetFileWriter::writeElements(

@@ -81,7 +81,14 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
     // Everything the call sheet shows, read under one lock of the file.
     const kestrin::ReadSnapshot reading(production.database());
     m_content = std::make_unique<CallSheetContent>(production, day, callSheet);
-    m_castTexts = std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID());
+    QStringList castActorUUIDs;
+    for (const auto& entry : m_content->cast()) {
+        if (const auto* call = std::get_if<kestrin::ScheduledActorPtr>(&entry)) {
+            castActorUUIDs << (*call)->actorUUID();
+        }
+    }
+    m_castTexts =
+        std::make_unique<CallSheetCastTexts>(production, day.stripBoardDayUUID(), castActorUUIDs);
     layOutReport();
 }
 
@@ -126,8 +133,11 @@ QString ReportCallSheet::dayDate() const {
 }
 
 QString ReportCallSheet::dayOfDays() const {
-    return kestrin::dayWithStripsOfDaysWithStripsForStripBoardDayUUID(
-        *production(), m_content->day().stripBoardDayUUID());
+    if (!m_dayOfDays) {
+        m_dayOfDays = kestrin::dayWithStripsOfDaysWithStripsForStripBoardDayUUID(
+            *production(), m_content->day().stripBoardDayUUID());
+    }
+    return *m_dayOfDays;
 }
 
 void ReportCallSheet::addHeaderForPage(ReportLayout&, qint64) {

@@ -62,7 +62,9 @@ private:
     void addStrips(Pass& pass, const kestrin::RecordList<kestrin::Strip>& strips) const;
     void addAdvanceSchedule(Pass& pass) const;
     void addCast(Pass& pass) const;
-    void addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last) const;
+    // `costume` and `travel`: whether the costume and the travel-to-set columns are shown.
+    void addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last, bool costume,
+                    bool travel) const;
     void addBackground(Pass& pass, qreal sectionTop) const;
     // A note's height in a width: its text wrapped in the note font, plus 2.
     qreal noteHeight(const kestrin::Note* note, qreal width) const;
@@ -93,6 +95,8 @@ private:
 
     std::unique_ptr<CallSheetContent> m_content;
     std::unique_ptr<CallSheetCastTexts> m_castTexts;
+    // The day's "n of m", read at its first use (every page header shows it).
+    mutable std::optional<QString> m_dayOfDays;
     qint64 m_callSheetStatus = 0;
     QString m_versionColor;
     QString m_versionNotes;

@@ -53,6 +53,8 @@
 #include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QSet>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
@@ -120,7 +122,7 @@ void ReportCallSheet::addCast(Pass& pass) const {
         if (8 * s > pass.space) {
             beginPage(pass);
         }
-        addCastRow(pass, cast[index], index + 1 == cast.size());
+        addCastRow(pass, cast[index], index + 1 == cast.size(), costume, travel);
         pass.y += 8 * s + 1;
         pass.space -= 8 * s + 1;
     }
@@ -184,6 +186,20 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
         return kestrin::localizedTimeFromDate(QTime::fromMSecsSinceStartOfDay(int(wrapped * 1000))
                                                   .toString(QStringLiteral("HH:mm:ss")));
     };
+    // What the day's strips need of each extra type: per strip, the quantity of its first need.
+    kestrin::RetainedRecords<kestrin::StripExtra> dayNeeds(owner);
+    kestrin::retainStripExtrasForStripBoardDayUUIDInTableOrder(owner, dayNeeds.list(), dayUUID);
+    QSet<QString> dayStrips;
+    for (const auto& strip : m_content->strips()) {
+        dayStrips.insert(strip->stripUUID());
+    }
+    QHash<QString, QHash<QString, qint64>> needsOfType;
+    for (const auto& need : dayNeeds) {
+        QHash<QString, qint64>& byStrip = needsOfType[need->extraTypeUUID()];
+        if (dayStrips.contains(need->stripUUID()) && !byStrip.contains(need->stripUUID())) {
+            byStrip.insert(need->stripUUID(), need->quantityRequired());
+        }
+    }
     while (leftIndex < left.size() || rightIndex < right.size()) {
         bool leftFresh = true;
         while (leftIndex < left.size()) {
@@ -248,25 +264,18 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
                 } else if (const auto* extra = std::get_if<kestrin::ScheduledExtraPtr>(&entry)) {
                     const auto type = kestrin::getRecordForUUID<kestrin::ExtraType>(
                         owner, (*extra)->extraTypeUUID());
-                    kestrin::RetainedRecords<kestrin::Strip> strips(owner);
-                    kestrin::retainStripsForStripBoardDayUUIDForExtraTypeUUID(
-                        owner, strips.list(), dayUUID, (*extra)->extraTypeUUID());
+                    const QHash<QString, qint64> needs =
+                        needsOfType.value((*extra)->extraTypeUUID());
                     QStringList scenes;
                     // Untitled strips (scenes without numbers) add no lone ",".
                     for (const auto& dayStrip : m_content->strips()) {
-                        if (!dayStrip->title().isEmpty() &&
-                            kestrin::listContainsUUID(strips.list(), dayStrip->stripUUID())) {
+                        if (!dayStrip->title().isEmpty() && needs.contains(dayStrip->stripUUID())) {
                             scenes << dayStrip->title();
                         }
                     }
                     qint64 required = 0;
-                    for (const auto& strip : strips) {
-                        kestrin::RetainedRecords<kestrin::StripExtra> needs(owner);
-                        kestrin::retainStripExtrasForStripUUIDForExtraTypeUUID(
-                            owner, needs.list(), strip->stripUUID(), (*extra)->extraTypeUUID());
-                        if (!needs.empty()) {
-                            required = std::max(required, needs.front()->quantityRequired());
-                        }
+                    for (const qint64 quantity : needs) {
+                        required = std::max(required, quantity);
                     }
                     const qint64 cast = kestrin::totalActorsCastForScheduledExtraUUID(
                         owner, (*extra)->scheduledExtraUUID());
@@ -368,8 +377,8 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
     addVerticalLine(pass, x + 1 + w, from, pass.y - from);
 }
 
-void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry,
-                                 bool last) const {
+void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& entry, bool last,
+                                 bool costume, bool travel) const {
     const qreal s = m_scale;
     const qreal w = pass.width;
     const qreal x = pass.x;
@@ -453,12 +462,10 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
         time(call.arrivalTime(), false);
         time(call.rehearsalTime(), false);
         time(call.hairMakeupTime(), true);
-        if (kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseCostumeTimeForActors) ==
-            QLatin1String("Y")) {
+        if (costume) {
             time(call.costumeTime(), true);
         }
-        if (kestrin::settingValueForKey(owner, kestrin::TRCallSheetUseTravelToSet) ==
-            QLatin1String("Y")) {
+        if (travel) {
             time(call.travelToSetTime(), false);
         }
         time(call.readyTime(), false);

@@ -102,6 +102,17 @@ void ReportCallSheet::addStrips(Pass& pass,
         production()->productionType() == kestrin::kSeriesProductionType &&
         kestrin::settingValueForKey(*production(), kestrin::TRIncludeEpisodeNumberInSeries) ==
             QLatin1String("Y");
+    // The scenes and the cast of the scene strips, read for all of them at once.
+    QStringList sceneStrips;
+    for (const auto& strip : strips) {
+        if (strip->stripType() == kestrin::kSceneStrip) {
+            sceneStrips << strip->stripUUID();
+        }
+    }
+    const QHash<QString, kestrin::ScenePtr> scenes =
+        kestrin::firstScenesOfStripUUIDs(*production(), sceneStrips);
+    const QHash<QString, QString> castNumbers =
+        kestrin::characterNumbersOfStripUUIDs(*production(), sceneStrips);
     const auto closeFrame = [&] {
         const qreal h = trunc(leftMargin() * s);
         addVerticalLine(pass, h + 1, sectionTop, pass.y - sectionTop);
@@ -157,18 +168,13 @@ void ReportCallSheet::addStrips(Pass& pass,
         };
         const qreal top = pass.y - 2;
         if (strip.stripType() == kestrin::kSceneStrip) {
-            kestrin::RetainedRecords<kestrin::StripScene> scenes(*production());
-            kestrin::retainStripScenesForStripUUID(*production(), scenes.list(), strip.stripUUID());
-            const auto scene = scenes.empty() ? nullptr
-                                              : kestrin::getRecordForUUID<kestrin::Scene>(
-                                                    *production(), scenes.front()->sceneUUID());
+            const kestrin::ScenePtr scene = scenes.value(strip.stripUUID());
             QString sceneText = strip.title();
             if (withEpisodes && scene) {
                 sceneText = QStringLiteral("%1 (%2)").arg(
                     sceneText, kestrin::episodeNumberForSceneUUID(*production(), scene->key()));
             }
-            const QString cast =
-                kestrin::characterNumbersInStripUUID(*production(), strip.stripUUID());
+            const QString cast = castNumbers.value(strip.stripUUID());
             const QFont text = font(7 * s);
             const qreal line = lineHeight(text);
             const qreal descriptionHeight =

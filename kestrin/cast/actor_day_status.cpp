@@ -15,17 +15,10 @@ namespace kestrin {
 
 namespace {
 
-// The strips of the actor's characters on one day number.
-struct DayStrips {
-    bool travel = false;
-    bool fitting = false;
-    bool scene = false;
-};
-
 // The actor's days on one board and the rules that code them.
 class ActorDays {
 public:
-    ActorDays(std::map<qint64, DayStrips> days, const CastBoardCalendar& calendar, qint64 dropDays)
+    ActorDays(CastDays days, const CastBoardCalendar& calendar, qint64 dropDays)
         : m_days(std::move(days)),
           m_calendar(calendar),
           m_dropDays(std::max<qint64>(dropDays, 0)) {}
@@ -37,7 +30,7 @@ public:
 
     // The code of a work day, moving the drop state as that day does.
     QString workDayCode(qint64 number, bool& inDrop) const {
-        const DayStrips& strips = m_days.at(number);
+        const CastDayStrips& strips = m_days.at(number);
         const bool isFirst = number == first();
         if (isFirst || number != last()) {
             if (strips.travel && !strips.scene) {
@@ -103,10 +96,68 @@ private:
         return free;
     }
 
-    std::map<qint64, DayStrips> m_days;
+    CastDays m_days;
     const CastBoardCalendar& m_calendar;
     qint64 m_dropDays;
 };
+
+// The days that decide the codes of actors without drop days on the day numbered `number`: with
+// no drop to carry along, a code asks only whether the actor works on the day (and on what kinds
+// of strip), on a day before it and on a day after it. So of the board's days only the day itself
+// is read for every actor, then the days before it from the first one on and the days after it
+// from the last one back, a walk reading twice as many days at each step, for the actors it has
+// not met yet, and ending at the day or once it has met every actor; each actor's days hold the
+// day and the days met on each side. None when a read fails.
+std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
+                                                      const QStringList& actorUUIDs,
+                                                      const QString& stripBoardUUID, qint64 number,
+                                                      const CastStripTypes& types) {
+    const std::map<qint64, QStringList> days =
+        stripBoardDayUUIDsByNumberForStripBoardUUID(production, stripBoardUUID);
+    QHash<QString, CastDays> found;
+    const auto meet = [&](const QHash<QString, qint64>& numbers, QStringList& unmet) {
+        const auto onDays =
+            castDaysByActorForActorUUIDsOnStripBoardDays(production, unmet, numbers, types);
+        if (!onDays) {
+            return false;
+        }
+        for (auto met = onDays->cbegin(); met != onDays->cend(); ++met) {
+            found[met.key()].insert(met.value().begin(), met.value().end());
+            unmet.removeOne(met.key());
+        }
+        return true;
+    };
+    const auto walk = [&](auto from, auto to) {
+        QStringList unmet = actorUUIDs;
+        for (qsizetype step = 1; from != to && !unmet.isEmpty(); step *= 2) {
+            QHash<QString, qint64> numbers;
+            for (qsizetype count = 0; count < step && from != to; ++count, ++from) {
+                for (const QString& dayUUID : from->second) {
+                    numbers.insert(dayUUID, from->first);
+                }
+            }
+            if (!meet(numbers, unmet)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (const auto day = days.find(number); day != days.end()) {
+        QStringList everyone = actorUUIDs;
+        QHash<QString, qint64> numbers;
+        for (const QString& dayUUID : day->second) {
+            numbers.insert(dayUUID, number);
+        }
+        if (!meet(numbers, everyone)) {
+            return std::nullopt;
+        }
+    }
+    if (!walk(days.cbegin(), days.lower_bound(number)) ||
+        !walk(days.crbegin(), std::make_reverse_iterator(days.upper_bound(number)))) {
+        return std::nullopt;
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -127,9 +178,24 @@ DayOutOfDaysStatuses::DayOutOfDaysStatuses(Production& production, const QString
     m_calendar = CastBoardCalendar::forStripBoard(production, board.get());
 }
 
+DayOutOfDaysStatuses::DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID,
+                                           const QStringList& actorUUIDs)
+    : DayOutOfDaysStatuses(production, stripBoardDayUUID) {
+    m_actors = QSet<QString>(actorUUIDs.cbegin(), actorUUIDs.cend());
+}
+
 QString DayOutOfDaysStatuses::statusForActorUUID(const QString& actorUUID) const {
     if (!m_day) {
         return QString();
+    }
+    if (m_actors) {
+        if (!m_actors->contains(actorUUID)) {
+            return statusForActorUUIDReadAlone(actorUUID);
+        }
+        if (!m_daysByActor) {
+            readNamedActorsDays();
+        }
+        return statusFromDays(actorUUID, m_daysByActor->value(actorUUID));
     }
     if (!m_placementsByActor) {
         m_placementsByActor =
@@ -139,6 +205,30 @@ QString DayOutOfDaysStatuses::statusForActorUUID(const QString& actorUUID) const
     const auto found = m_placementsByActor->constFind(actorUUID);
     return statusFromPlacements(actorUUID,
                                 found == m_placementsByActor->cend() ? kNone : found.value());
+}
+
+void DayOutOfDaysStatuses::readNamedActorsDays() const {
+    QHash<QString, CastDays>& days = m_daysByActor.emplace();
+    // Actors with drop days need every day of theirs, the others only those around this one.
+    QStringList withDrops;
+    QStringList withoutDrops;
+    for (const QString& actorUUID : *m_actors) {
+        const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
+        (actor && actor->dropDays() > 0 ? withDrops : withoutDrops) << actorUUID;
+    }
+    if (!withDrops.isEmpty()) {
+        days = castDaysByActorForActorUUIDsForStripBoardUUID(m_production, withDrops,
+                                                             m_day->stripBoardUUID(), m_types);
+    }
+    if (!withoutDrops.isEmpty()) {
+        const auto around = daysAroundDay(m_production, withoutDrops, m_day->stripBoardUUID(),
+                                          m_day->phaseDayNumber(), m_types);
+        if (!around) {
+            days.clear();
+            return;
+        }
+        days.insert(*around);
+    }
 }
 
 QString DayOutOfDaysStatuses::statusForActorUUIDReadAlone(const QString& actorUUID) const {
@@ -151,16 +241,19 @@ QString DayOutOfDaysStatuses::statusForActorUUIDReadAlone(const QString& actorUU
 
 QString DayOutOfDaysStatuses::statusFromPlacements(
     const QString& actorUUID, const std::vector<CastPlacement>& placements) const {
-    const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
-
     // The strips of every character the actor plays count on their day.
-    std::map<qint64, DayStrips> days;
+    CastDays days;
     for (const CastPlacement& placement : placements) {
-        DayStrips& strips = days[placement.phaseDayNumber];
+        CastDayStrips& strips = days[placement.phaseDayNumber];
         strips.travel = strips.travel || m_types.isTravel(placement);
         strips.fitting = strips.fitting || m_types.isFitting(placement);
         strips.scene = strips.scene || placement.stripType == 1;
     }
+    return statusFromDays(actorUUID, std::move(days));
+}
+
+QString DayOutOfDaysStatuses::statusFromDays(const QString& actorUUID, CastDays days) const {
+    const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
     const ActorDays actorDays(std::move(days), m_calendar, actor ? actor->dropDays() : 0);
     if (actorDays.empty()) {
         return QString();

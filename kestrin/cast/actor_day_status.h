@@ -11,7 +11,9 @@
 #include "kestrin/records/strip_board_day.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,11 @@ QString dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(Production& productio
 class DayOutOfDaysStatuses {
 public:
     DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID);
+    // The codes of these actors alone, read once, at the first code asked for, without anyone
+    // else's placements: every day of the actors with drop days, and of the others only the days
+    // their codes on this day depend on; the code of any other actor is read alone.
+    DayOutOfDaysStatuses(Production& production, const QString& stripBoardDayUUID,
+                         const QStringList& actorUUIDs);
     QString statusForActorUUID(const QString& actorUUID) const;
     // Whether the codes are those of the shoot day (a day that can't be read has none).
     bool isForStripBoardDayUUID(const QString& stripBoardDayUUID) const {
@@ -43,12 +50,16 @@ public:
 private:
     QString statusFromPlacements(const QString& actorUUID,
                                  const std::vector<CastPlacement>& placements) const;
+    QString statusFromDays(const QString& actorUUID, CastDays days) const;
+    void readNamedActorsDays() const;
 
     Production& m_production;
     StripBoardDayPtr m_day;
     CastStripTypes m_types;
     CastBoardCalendar m_calendar;
     mutable std::optional<QHash<QString, std::vector<CastPlacement>>> m_placementsByActor;
+    std::optional<QSet<QString>> m_actors;
+    mutable std::optional<QHash<QString, CastDays>> m_daysByActor;
 };
 
 // Whether the actor works on the weekday of the date ("MM/dd/yyyy"); true for an empty or

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/file_write_stamp.h"
 #include "kestrin/core/finder_text.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
@@ -42,6 +43,40 @@ const FinderText kPlacementsOfActorsOnBoard(
     "WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND "
     "s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0 "
     "ORDER BY d.PhaseDayNumber, ds.SortOrder");
+
+// The kinds of strip of each placement of the named actors' characters, worked out as
+// CastStripTypes does (an empty strip type names none); no order, as the days are kept in a map.
+const FinderText kDayKindsOfNamedActorsOnBoard(
+    "SELECT c.ActorUUID, d.PhaseDayNumber, s.StripType = 1, ?3 <> '' AND s.DepartmentGroupUUID = "
+    "?3, ?4 <> '' AND s.DepartmentGroupUUID = ?4 FROM tblStripBoardDay d "
+    "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
+    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID "
+    "JOIN tblCharacter c ON c.CharacterUUID = sc.CharacterUUID "
+    "WHERE d.StripBoardUUID = ?1 AND c.ActorUUID IN (SELECT value FROM json_each(?2)) AND "
+    "d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND "
+    "c.DeletedFlag = 0");
+
+const FinderText kDayKindsOfNamedActorsOnNamedDays(
+    "SELECT c.ActorUUID, ds.StripBoardDayUUID, s.StripType = 1, ?3 <> '' AND s.DepartmentGroupUUID "
+    "= ?3, ?4 <> '' AND "
+    "s.DepartmentGroupUUID = ?4 FROM tblStripBoardDayStrip ds "
+    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID "
+    "JOIN tblCharacter c ON c.CharacterUUID = sc.CharacterUUID "
+    "WHERE ds.StripBoardDayUUID IN (SELECT value FROM json_each(?1)) AND c.ActorUUID IN (SELECT "
+    "value FROM json_each(?2)) AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND "
+    "sc.DeletedFlag = 0 AND c.DeletedFlag = 0");
+const FinderText kLiveDaysOfBoard(
+    "SELECT StripBoardDayUUID, PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
+    "DeletedFlag = 0");
+
+// Adds what one row of the day-kind finders (flags from `first` on) tells of a day.
+void addKinds(CastDayStrips& strips, const Statement& row, int first) {
+    strips.scene = strips.scene || row.columnInteger(first) != 0;
+    strips.travel = strips.travel || row.columnInteger(first + 1) != 0;
+    strips.fitting = strips.fitting || row.columnInteger(first + 2) != 0;
+}
 
 // The cast placements of the board read last, kept while the file's write stamp stays: a day's
 // call sheet, its cast rows and the regeneration of each day of a board ask for the same board
@@ -108,6 +143,63 @@ QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUI
         return found;
     }
     memo = CastPlacementsMemo{now, stripBoardUUID, found};
+    return found;
+}
+
+QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
+    Production& production, const QStringList& actorUUIDs, const QString& stripBoardUUID,
+    const CastStripTypes& types) {
+    QHash<QString, CastDays> found;
+    if (actorUUIDs.isEmpty()) {
+        return found;
+    }
+    const bool read =
+        forEachRowOfQuery(production, kDayKindsOfNamedActorsOnBoard,
+                          {stripBoardUUID, repository_detail::jsonArrayOfTexts(actorUUIDs),
+                           types.travel, types.fitting},
+                          [&found](const Statement& row) {
+                              addKinds(found[row.columnText(0)][row.columnInteger(1)], row, 2);
+                          });
+    if (!read) {
+        logError(production);
+        found.clear();
+    }
+    return found;
+}
+
+std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    std::map<qint64, QStringList> days;
+    const bool read = forEachRowOfQuery(
+        production, kLiveDaysOfBoard, {stripBoardUUID},
+        [&days](const Statement& row) { days[row.columnInteger(1)] << row.columnText(0); });
+    if (!read) {
+        logError(production);
+        days.clear();
+    }
+    return days;
+}
+
+std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
+    Production& production, const QStringList& actorUUIDs,
+    const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types) {
+    QHash<QString, CastDays> found;
+    if (actorUUIDs.isEmpty() || numbersOfStripBoardDayUUIDs.isEmpty()) {
+        return found;
+    }
+    using repository_detail::jsonArrayOfTexts;
+    const bool read = forEachRowOfQuery(
+        production, kDayKindsOfNamedActorsOnNamedDays,
+        {jsonArrayOfTexts(numbersOfStripBoardDayUUIDs.keys()), jsonArrayOfTexts(actorUUIDs),
+         types.travel, types.fitting},
+        [&](const Statement& row) {
+            addKinds(found[row.columnText(0)][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
+                     row, 2);
+        });
+    if (!read) {
+        logError(production);
+        return std::nullopt;
+    }
     return found;
 }
 

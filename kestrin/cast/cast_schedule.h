@@ -10,6 +10,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace kestrin {
@@ -52,5 +55,33 @@ struct CastStripTypes {
         return !fitting.isEmpty() && placement.departmentGroupUUID == fitting;
     }
 };
+
+// The kinds of strip an actor's characters have on one day.
+struct CastDayStrips {
+    bool travel = false;
+    bool fitting = false;
+    bool scene = false;
+};
+// An actor's days on a board, by PhaseDayNumber.
+using CastDays = std::map<qint64, CastDayStrips>;
+
+// The days of the placements of these actors' live characters on the board, by ActorUUID, with
+// the kinds of their strips (travel and fitting as `types` names them): the same days and kinds
+// as their placements give, in one query that reads no one else's placements. An actor without
+// a placement has no entry; empty when the query fails (logged).
+QHash<QString, CastDays> castDaysByActorForActorUUIDsForStripBoardUUID(
+    Production& production, const QStringList& actorUUIDs, const QString& stripBoardUUID,
+    const CastStripTypes& types);
+
+// The board's live days, their keys by PhaseDayNumber; empty when the query fails (logged).
+std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID);
+// The days among these (keys with their PhaseDayNumbers) on which these actors' live characters
+// have placements, by ActorUUID, with the kinds of their strips as
+// castDaysByActorForActorUUIDsForStripBoardUUID counts them; an actor without a placement on them
+// has no entry. None when the query fails (logged).
+std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
+    Production& production, const QStringList& actorUUIDs,
+    const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types);
 
 }  // namespace kestrin

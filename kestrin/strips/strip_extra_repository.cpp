@@ -26,6 +26,11 @@ const FinderText kStripExtraExtrasOfDay(
     "tblStripExtra.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
     "tblStripExtra.DeletedFlag = 0");
+const FinderText kStripExtrasOfDayInTableOrder(
+    "SELECT tblStripExtra.StripExtraUUID FROM tblStripExtra INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripExtra.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStripExtra.DeletedFlag = 0 ORDER BY tblStripExtra.rowid");
 const FinderText kDeletedExtrasOfStrip(
     "SELECT StripExtraUUID FROM tblStripExtra WHERE StripUUID = ? AND DeletedFlag = 1");
 const FinderText kCountExtrasOfStripAndType(
@@ -69,6 +74,12 @@ void retainStripExtrasForExtraTypeUUID(Production& production, RecordList<StripE
 void retainStripExtrasForStripBoardDayUUID(Production& production, RecordList<StripExtra>& list,
                                            const QString& stripBoardDayUUID) {
     retainRecords(production, list, Query(kStripExtraExtrasOfDay, {stripBoardDayUUID}));
+}
+
+void retainStripExtrasForStripBoardDayUUIDInTableOrder(Production& production,
+                                                       RecordList<StripExtra>& list,
+                                                       const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kStripExtrasOfDayInTableOrder, {stripBoardDayUUID}));
 }
 
 void retainDeletedStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,

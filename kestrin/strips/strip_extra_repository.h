@@ -25,6 +25,10 @@ void retainStripExtrasForExtraTypeUUID(Production& production, RecordList<StripE
 // The extras of every strip with a live placement on the day.
 void retainStripExtrasForStripBoardDayUUID(Production& production, RecordList<StripExtra>& list,
                                            const QString& stripBoardDayUUID);
+// The same in table order, the order in which each strip's own finders give its rows.
+void retainStripExtrasForStripBoardDayUUIDInTableOrder(Production& production,
+                                                       RecordList<StripExtra>& list,
+                                                       const QString& stripBoardDayUUID);
 // The strip's soft-deleted extras as fresh records outside the cache.
 void retainDeletedStripExtrasForStripUUID(Production& production, RecordList<StripExtra>& list,
                                           const QString& stripUUID);

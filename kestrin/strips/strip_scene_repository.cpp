@@ -32,6 +32,9 @@ const FinderText kStripScenesOfStripsOfDay(
     "tblStripScene.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
     "tblStripScene.DeletedFlag = 0 ORDER BY tblStripScene.rowid");
+const FinderText kStripScenesOfNamedStrips(
+    "SELECT StripSceneUUID FROM tblStripScene WHERE StripUUID IN (SELECT value FROM json_each(?)) "
+    "AND DeletedFlag = 0 ORDER BY rowid");
 const FinderText kDeletedStripScenesForStrip(
     "SELECT StripSceneUUID FROM tblStripScene WHERE StripUUID = ? AND DeletedFlag = 1");
 const FinderText kMaxStripSortOrderForScene(
@@ -54,10 +57,13 @@ void retainStripScenesForStripUUID(Production& production, RecordList<StripScene
     retainRecords(production, list, Query(kStripScenesForStrip, {stripUUID}));
 }
 
-QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& production,
-                                                                 const QString& stripBoardDayUUID) {
+namespace {
+
+// The scene of the first link of each strip of the links the query gives in the order they were
+// made.
+QHash<QString, ScenePtr> firstScenesOfLinks(Production& production, const Query& query) {
     RetainedRecords<StripScene> links(production);
-    retainRecords(production, links.list(), Query(kStripScenesOfStripsOfDay, {stripBoardDayUUID}));
+    retainRecords(production, links.list(), query);
     // Held while the links look them up.
     RetainedRecords<Scene> scenes(production);
     retainRecordsForKeys(production, scenes.list(),
@@ -74,6 +80,22 @@ QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& pro
         }
     }
     return first;
+}
+
+}  // namespace
+
+QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& production,
+                                                                 const QString& stripBoardDayUUID) {
+    return firstScenesOfLinks(production, Query(kStripScenesOfStripsOfDay, {stripBoardDayUUID}));
+}
+
+QHash<QString, ScenePtr> firstScenesOfStripUUIDs(Production& production,
+                                                 const QStringList& stripUUIDs) {
+    if (stripUUIDs.isEmpty()) {
+        return {};
+    }
+    return firstScenesOfLinks(production, Query(kStripScenesOfNamedStrips,
+                                                {repository_detail::jsonArrayOfTexts(stripUUIDs)}));
 }
 
 void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,

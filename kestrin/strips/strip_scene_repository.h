@@ -28,6 +28,9 @@ RecordList<Scene> scenesForStripUUID(Production& production, const QString& stri
 // links and their scenes are read in one query each.
 QHash<QString, ScenePtr> firstScenesOfStripsForStripBoardDayUUID(Production& production,
                                                                  const QString& stripBoardDayUUID);
+// The same of the strips named, placed or not.
+QHash<QString, ScenePtr> firstScenesOfStripUUIDs(Production& production,
+                                                 const QStringList& stripUUIDs);
 // The scene's links whose strip is live and has that DepartmentUUID ("" for the main strips).
 void retainStripScenesForSceneUUIDForDepartmentUUID(Production& production,
                                                     RecordList<StripScene>& list,

@@ -34,13 +34,18 @@ QStringList characterCodes(CastFixture& f, const CharacterPtr& character, qint64
 }
 
 // The actor's codes over the board's days 1 to `days`, asked in order; each day's codes for every
-// actor, from one read of the board's placements, give the same.
+// actor, from one read of the board's placements, and those of the actor named alone give the
+// same.
 QStringList actorCodes(CastFixture& f, const ActorPtr& actor, qint64 days) {
     QStringList codes;
     for (const auto& day : f.boardDays(f.boardA, days)) {
         const QString alone = dayOutOfDaysStatusForActorUUIDForStripBoardDayUUID(
             f.production(), actor->key(), day->key());
         EXPECT_EQ(DayOutOfDaysStatuses(f.production(), day->key()).statusForActorUUID(actor->key()),
+                  alone)
+            << day->phaseDayNumber();
+        EXPECT_EQ(DayOutOfDaysStatuses(f.production(), day->key(), {actor->key()})
+                      .statusForActorUUID(actor->key()),
                   alone)
             << day->phaseDayNumber();
         codes << alone;
@@ -182,6 +187,15 @@ TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
         const DayOutOfDaysStatuses bobFirst(f.production(), days[std::size_t(index)]->key());
         EXPECT_EQ(bobFirst.statusForActorUUID(bob->key()), bobCodes[index]) << index;
         EXPECT_EQ(bobFirst.statusForActorUUID(anna->key()), annaCodes[index]) << index;
+        // Named together, and one named while the other is asked for too.
+        const DayOutOfDaysStatuses named(f.production(), days[std::size_t(index)]->key(),
+                                         {anna->key(), bob->key()});
+        EXPECT_EQ(named.statusForActorUUID(bob->key()), bobCodes[index]) << index;
+        EXPECT_EQ(named.statusForActorUUID(anna->key()), annaCodes[index]) << index;
+        const DayOutOfDaysStatuses annaNamed(f.production(), days[std::size_t(index)]->key(),
+                                             {anna->key()});
+        EXPECT_EQ(annaNamed.statusForActorUUID(bob->key()), bobCodes[index]) << index;
+        EXPECT_EQ(annaNamed.statusForActorUUID(anna->key()), annaCodes[index]) << index;
     }
     EXPECT_EQ(actorCodes(f, anna, 5), annaCodes);
     EXPECT_EQ(actorCodes(f, bob, 5), bobCodes);

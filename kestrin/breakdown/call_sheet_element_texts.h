@@ -1,0 +1,49 @@
+// The elements text a call sheet prints beside a strip under a department: the titles of the
+// elements booked on the strip's section of the department that go on call sheets, by title, each
+// followed by the titles of the elements it links to, by title, and its booking's notes in
+// brackets, all joined by ",". The records of any number of strips are read in one statement per
+// table, not per strip, section or element.
+
+#pragma once
+
+#include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/element.h"
+#include "kestrin/records/element_link.h"
+#include "kestrin/records/strip_department.h"
+#include "kestrin/records/strip_department_element.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace kestrin {
+
+// Main thread; holds what it read until it goes.
+class CallSheetElementTexts {
+public:
+    // The texts of these strips (each strip's last live section of a department counts).
+    CallSheetElementTexts(Production& production, const QStringList& stripUUIDs);
+
+    // The text of a strip it was made with; empty without a live section of the department.
+    QString text(const QString& stripUUID, const QString& departmentUUID) const;
+
+private:
+    Production& m_production;
+    RetainedRecords<StripDepartment> m_sections;
+    RetainedRecords<StripDepartmentElement> m_rows;
+    RetainedRecords<ElementLink> m_links;
+    RetainedRecords<Element> m_elements;
+    // By strip and department, the last section; by section, its rows; by element, its links,
+    // each in table order.
+    QHash<QString, QHash<QString, StripDepartmentPtr>> m_sectionOf;
+    QHash<QString, RecordList<StripDepartmentElement>> m_rowsOf;
+    QHash<QString, RecordList<ElementLink>> m_linksOf;
+};
+
+// The text of one strip.
+QString callSheetElementsTextForStripUUIDForDepartmentUUID(Production& production,
+                                                           const QString& stripUUID,
+                                                           const QString& departmentUUID);
+
+}  // namespace kestrin
