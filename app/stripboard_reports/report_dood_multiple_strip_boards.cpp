@@ -154,10 +154,11 @@ RecordList<StripBoardDay> ReportDOODMultipleStripBoards::datedColumns() {
     RecordList<StripBoardDay> columns;
     for (const auto& board : m_boards) {
         auto& days = board->stripBoardDays();
+        const QSet<QString> withStrips = stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(
+            m_production, board->stripBoardUUID());
         qint64 last = -1;
         for (size_t index = 0; index < days.size(); ++index) {
-            days[index]->setAnyDataForReport(anyNonBannerStripsForStripBoardDayUUID(
-                m_production, days[index]->stripBoardDayUUID()));
+            days[index]->setAnyDataForReport(withStrips.contains(days[index]->stripBoardDayUUID()));
             if (days[index]->anyDataForReport()) {
                 last = static_cast<qint64>(index);
             }

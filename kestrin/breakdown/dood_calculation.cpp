@@ -248,15 +248,14 @@ const FinderText kStripsOfBookingRows(
 // counts for its code, a deleted one too.
 WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
                                const QString& itemUUID, const FinderText& stripsOfItem,
-                               const QStringList* knownStrips) {
-    return [&production, &board, itemUUID, &stripsOfItem, knownStrips](const StripTypes& types) {
+                               const std::vector<const DoodBoard::StripPlacements*>* known) {
+    return [&production, &board, itemUUID, &stripsOfItem, known](const StripTypes& types) {
         std::vector<WorkedDay> days;
         // By the placements' day index: the day's place in `days` (-1 for none yet).
         std::vector<qsizetype> slotOfDay(static_cast<size_t>(board.placedDayCount(production)), -1);
         std::vector<bool> live;
-        const auto addStrip = [&](const QString& stripUUID) {
-            for (const DoodBoard::StripPlacement& placement :
-                 board.placementsOfStripUUID(production, stripUUID)) {
+        const auto addStrip = [&](const DoodBoard::StripPlacements& placements) {
+            for (const DoodBoard::StripPlacement& placement : placements) {
                 qsizetype& slot = slotOfDay[static_cast<size_t>(placement.dayIndex)];
                 if (slot < 0) {
                     slot = static_cast<qsizetype>(days.size());
@@ -272,13 +271,14 @@ WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
                 }
             }
         };
-        if (knownStrips) {
-            for (const QString& stripUUID : *knownStrips) {
-                addStrip(stripUUID);
+        if (known) {
+            for (const DoodBoard::StripPlacements* placements : *known) {
+                addStrip(*placements);
             }
         } else {
-            forEachRowOfQuery(production, stripsOfItem, {itemUUID},
-                              [&](const Statement& row) { addStrip(row.columnText(0)); });
+            forEachRowOfQuery(production, stripsOfItem, {itemUUID}, [&](const Statement& row) {
+                addStrip(board.placementsOfStripUUID(production, row.columnText(0)));
+            });
         }
         std::vector<WorkedDay> worked;
         for (size_t index = 0; index < days.size(); ++index) {
@@ -376,20 +376,20 @@ qsizetype DoodBoard::placedDayCount(Production& production) const {
     return m_placedDayCount;
 }
 
-bool DoodBoard::isPlacedStripUUID(const QString& stripUUID) const {
-    return m_placementsOfStrip.contains(stripUUID) || m_placedStripsWithoutRow.contains(stripUUID);
-}
-
 QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
                                                     const QString& departmentUUID) const {
     const ReadSnapshot reading(production.database());
     if (!m_placementsRead) {
         readPlacements(production);
     }
-    // Each element of the department's bookings with its live bookings as (row, strip), in the
-    // end by row: the order of the element's own query. An element is listed at its first
-    // booking on a placed strip.
-    using Bookings = std::vector<std::pair<qint64, QString>>;
+    // Each element of the department's bookings with its live bookings as (row, the strip's
+    // placements, null for none), in the end by row: the order of the element's own query. An
+    // element is listed at its first booking on a placed strip.
+    using Bookings = std::vector<std::pair<qint64, const StripPlacements*>>;
+    const auto placementsOf = [this](const QString& stripUUID) -> const StripPlacements* {
+        const auto found = m_placementsOfStrip.constFind(stripUUID);
+        return found == m_placementsOfStrip.cend() ? nullptr : &*found;
+    };
     struct Booked {
         QString elementUUID;
         bool listed = false;
@@ -399,6 +399,7 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
     QHash<QByteArray, size_t> indexOfElement;  // by the key's stored bytes
     QStringList elements;
     QString lastStrip;
+    const StripPlacements* lastPlacements = nullptr;
     bool lastPlaced = false;
     forEachRowOfQuery(
         production, kBookingsOfDepartment, {departmentUUID}, [&](const Statement& row) {
@@ -413,13 +414,14 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
             const QString strip = row.columnText(2);
             if (strip != lastStrip) {
                 lastStrip = strip;
-                lastPlaced = isPlacedStripUUID(strip);
+                lastPlacements = placementsOf(strip);
+                lastPlaced = lastPlacements || m_placedStripsWithoutRow.contains(strip);
             }
             if (lastPlaced && !element.listed) {
                 element.listed = true;
                 elements.push_back(element.elementUUID);
             }
-            element.bookings.emplace_back(row.columnInteger(0), strip);
+            element.bookings.emplace_back(row.columnInteger(0), lastPlacements);
         });
     if (elements.isEmpty()) {
         return elements;
@@ -462,7 +464,8 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
                               if (!bookings) {
                                   return;
                               }
-                              bookings->emplace_back(row.columnInteger(0), row.columnText(2));
+                              bookings->emplace_back(row.columnInteger(0),
+                                                     placementsOf(row.columnText(2)));
                               added.insert(bookings);
                           });
         for (Bookings* bookings : std::as_const(added)) {
@@ -471,20 +474,23 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
     }
     for (const Booked& element : booked) {
         if (element.listed) {
-            QStringList strips;
-            strips.reserve(static_cast<qsizetype>(element.bookings.size()));
+            std::vector<const StripPlacements*> placements;
+            placements.reserve(element.bookings.size());
             for (const auto& booking : element.bookings) {
-                strips.push_back(booking.second);
+                if (booking.second) {
+                    placements.push_back(booking.second);
+                }
             }
-            m_stripsOfElement.insert(element.elementUUID, strips);
+            m_placementsOfElement.insert(element.elementUUID, std::move(placements));
         }
     }
     return elements;
 }
 
-const QStringList* DoodBoard::knownStripsOfElementUUID(const QString& elementUUID) const {
-    const auto found = m_stripsOfElement.constFind(elementUUID);
-    return found == m_stripsOfElement.cend() ? nullptr : &*found;
+const std::vector<const DoodBoard::StripPlacements*>* DoodBoard::knownPlacementsOfElementUUID(
+    const QString& elementUUID) const {
+    const auto found = m_placementsOfElement.constFind(elementUUID);
+    return found == m_placementsOfElement.cend() ? nullptr : &*found;
 }
 
 const DoodBoard::PlacedDays& DoodBoard::daysOfLocationUUID(Production& production,
@@ -590,7 +596,7 @@ void calculateDOODForStripBoard(Production& production, Element& element, const 
                                 const RecordList<StripBoardDay>& stripBoardDays) {
     calculateInto(production, element, board, stripBoardDays,
                   boardDaySource(production, board, element.key(), kStripsOfElement,
-                                 board.knownStripsOfElementUUID(element.key())));
+                                 board.knownPlacementsOfElementUUID(element.key())));
 }
 
 void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,

@@ -76,20 +76,21 @@ public:
                                                              const QString& stripUUID) const;
     // How many days the board's placements are on (StripPlacement::dayIndex is below it).
     qsizetype placedDayCount(Production& production) const;
+    using StripPlacements = std::vector<StripPlacement>;
     // The elements booked in a live section of the department on a strip with a live placement on
     // a live day of the board, each once, in the order their bookings are found. The strips
     // carrying each of them in any live section are read with them, for their calculation.
     QStringList elementUUIDsOfDepartmentUUID(Production& production,
                                              const QString& departmentUUID) const;
-    // The strips carrying the element in a live section (a strip once per such section), in the
-    // order of its bookings; null for an element the board has not read.
-    const QStringList* knownStripsOfElementUUID(const QString& elementUUID) const;
+    // The placements of the strips carrying the element in a live section (a strip once per such
+    // section, strips without placements left out), in the order of its bookings; null for an
+    // element the board has not read.
+    const std::vector<const StripPlacements*>* knownPlacementsOfElementUUID(
+        const QString& elementUUID) const;
 
 private:
     void readPlaces(Production& production) const;
     void readPlacements(Production& production) const;
-    // Whether the strip has a live placement on a live day of the board, its row there or not.
-    bool isPlacedStripUUID(const QString& stripUUID) const;
 
     struct UnitCalendarDays {
         WorkingDayCalendar::Period period;
@@ -110,7 +111,7 @@ private:
     mutable QHash<QString, std::vector<StripPlacement>> m_placementsOfStrip;
     mutable qsizetype m_placedDayCount = 0;
     mutable QSet<QString> m_placedStripsWithoutRow;  // placed, with no row in tblStrip
-    mutable QHash<QString, QStringList> m_stripsOfElement;
+    mutable QHash<QString, std::vector<const StripPlacements*>> m_placementsOfElement;
 };
 
 // The live elements of DoodBoard::elementUUIDsOfDepartmentUUID, retained into the list in its
