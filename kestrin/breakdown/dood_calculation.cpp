@@ -440,18 +440,24 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
     // The listed elements' bookings not read above (in other departments, deleted ones) are read
     // by their rows; most elements have none.
     QString otherRows;
+    QString lastElement;
+    const Bookings* elementBookings = nullptr;
     forEachRowOfQuery(
         production, kBookingRowsOfElements, {repository_detail::jsonArrayOfTexts(elements)},
         [&](const Statement& row) {
-            const Bookings* bookings = bookingsOfListed.value(row.columnText(0));
-            if (!bookings) {
+            const QString element = row.columnText(0);
+            if (!elementBookings || element != lastElement) {
+                lastElement = element;
+                elementBookings = bookingsOfListed.value(element);
+            }
+            if (!elementBookings) {
                 return;
             }
             const qint64 bookingRow = row.columnInteger(1);
             const auto at = std::lower_bound(
-                bookings->begin(), bookings->end(), bookingRow,
+                elementBookings->begin(), elementBookings->end(), bookingRow,
                 [](const auto& booking, qint64 value) { return booking.first < value; });
-            if (at == bookings->end() || at->first != bookingRow) {
+            if (at == elementBookings->end() || at->first != bookingRow) {
                 otherRows += (otherRows.isEmpty() ? QLatin1Char('[') : QLatin1Char(',')) +
                              QString::number(bookingRow);
             }
