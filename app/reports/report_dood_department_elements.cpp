@@ -4,7 +4,6 @@
 
 #include "kestrin/breakdown/dood_calculation.h"
 #include "kestrin/breakdown/element_record.h"
-#include "kestrin/breakdown/element_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/records/element.h"
@@ -24,13 +23,13 @@ ReportDOODDepartmentElements::ReportDOODDepartmentElements(
            QStringLiteral("Start"), QStringLiteral("Finish"), QStringLiteral("Total")},
           false) {
     const kestrin::ReadSnapshot reading(production.database());
+    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     kestrin::RetainedRecords<kestrin::Element> elements(production);
-    kestrin::retainDistinctElementsForStripBoardUUIDForDepartmentUUID(
-        production, elements.list(), stripBoard->stripBoardUUID(), department.departmentUUID());
+    kestrin::retainElementsForDoodBoardForDepartmentUUID(production, elements.list(), board,
+                                                         department.departmentUUID());
     kestrin::sortWithComparison(elements.list(), &kestrin::sortByTitle);
 
     const kestrin::RecordList<kestrin::StripBoardDay>& days = gatheredDays();
-    const kestrin::DoodBoard board = kestrin::DoodBoard::forStripBoard(production, *stripBoard);
     for (const kestrin::ElementPtr& element : elements) {
         element->setDoodCodes(QStringList(qsizetype(days.size())));
         kestrin::calculateDOODForStripBoard(production, *element, board, days);

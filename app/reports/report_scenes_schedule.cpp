@@ -55,6 +55,11 @@ struct ReportScenesSchedule::ScheduleReads {
     QHash<QString, Board> boardOfKey;
 };
 
+// The texts of days made in one layout, by day key: alone on a line, and among several.
+struct ReportScenesSchedule::DayTexts {
+    QHash<QString, QString> made[2];
+};
+
 ReportScenesSchedule::~ReportScenesSchedule() = default;
 
 ReportScenesSchedule::ScheduleReads& ReportScenesSchedule::reads() {
@@ -128,6 +133,11 @@ void ReportScenesSchedule::addHeaderForPage(ReportLayout& layout, qint64 page) {
 }
 
 QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) {
+    return scheduleTextForScene(scene, nullptr);
+}
+
+QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene,
+                                                   DayTexts* dayTexts) {
     kestrin::Production& file = *production();
     ScheduleReads& known = reads();
     QStringList strips = known.mainStripsOfScene.value(scene.sceneUUID());
@@ -147,6 +157,15 @@ QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) 
     const bool several = days.size() >= 2;
     QString text;
     for (const kestrin::StripBoardDayPtr& day : days) {
+        QHash<QString, QString>* made = dayTexts ? &dayTexts->made[several ? 1 : 0] : nullptr;
+        if (made) {
+            const auto found = made->constFind(day->key());
+            if (found != made->cend()) {
+                text += *found;
+                continue;
+            }
+        }
+        const qsizetype start = text.size();
         const ScheduleReads::Board board = known.boardOfKey.value(day->stripBoardUUID());
         const QString& boardTitle = board.title;
         const bool hasCalendar = board.found && board.hasCalendar;
@@ -175,6 +194,9 @@ QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene) 
                                        day->phaseDayNumber(), board.phaseStartDate)
                                  : kestrin::localizedString(QStringLiteral("Not Scheduled"));
         text += QStringLiteral("%1, ").arg(date);
+        if (made) {
+            made->insert(day->key(), text.mid(start));
+        }
     }
     text.chop(2);
     return text;
@@ -192,6 +214,7 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
     };
     qreal y = pageTop(page);
     const QHash<QString, QString> episodes = kestrin::episodeNumbersOfScenes(file);
+    DayTexts dayTexts;
     QString previousEpisode;
     for (const kestrin::ScenePtr& scene : m_scenes) {
         const QString episode = episodes.value(scene->sceneUUID());
@@ -203,7 +226,7 @@ qint64 ReportScenesSchedule::layOutBody(ReportLayout& layout) {
             y = pageTop(page);
         }
         layout.addText(QRectF(left, y, 0.55 * width, kRowHeight), scene->sceneNumber(), font());
-        const QString schedule = scheduleTextForScene(*scene);
+        const QString schedule = scheduleTextForScene(*scene, &dayTexts);
         if (!schedule.isEmpty()) {
             layout.addText(QRectF(left + 0.1 * width, y, 0.9 * width, kRowHeight), schedule,
                            font());

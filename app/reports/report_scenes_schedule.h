@@ -30,7 +30,10 @@ protected:
 
 private:
     struct ScheduleReads;
+    struct DayTexts;
     ScheduleReads& reads();
+    // With the day texts of the layout so far, each day's text is made once.
+    QString scheduleTextForScene(const kestrin::Scene& scene, DayTexts* dayTexts);
 
     kestrin::RetainedRecords<kestrin::Scene> m_scenes;
     // What the schedule texts read once for every scene, at the first text.

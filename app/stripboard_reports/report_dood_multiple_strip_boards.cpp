@@ -13,6 +13,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/calendar_phase.h"
+#include "kestrin/records/episode.h"
 #include "kestrin/scenes/episode_repository.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -40,12 +41,13 @@ ReportDOODMultipleStripBoards::ReportDOODMultipleStripBoards(const RecordList<St
       m_boards(boards) {
     m_singleEpisode = totalEpisodes(production) == 1;
     dateDays();
-    gatherRows();
+    const CastBoardsEpisodes episodes = castBoardEpisodesForStripBoards(production, m_boards);
+    gatherRows(episodes);
     setDays(datedColumns());
     const CastBoardSchedules schedules = castBoardSchedulesForStripBoards(production, m_boards);
     for (auto& row : m_rows) {
         row.doodCodes = QStringList(qsizetype(days().size()));
-        calculateDOODForEpisode(production, row, days(), m_boards, schedules);
+        calculateDOODForEpisode(production, row, days(), m_boards, schedules, episodes);
         DayOutOfDaysRow printed;
         printed.drawn = row.character && !row.character->characterUUID().isEmpty();
         if (printed.drawn) {
@@ -104,17 +106,29 @@ void ReportDOODMultipleStripBoards::dateDays() {
     }
 }
 
-void ReportDOODMultipleStripBoards::gatherRows() {
+void ReportDOODMultipleStripBoards::gatherRows(const CastBoardsEpisodes& boardEpisodes) {
     RetainedRecords<Character> characters(m_production);
     characters.retainAll();
     sortWithComparison(characters.list(), &sortByEpisodeCharacterNumber);
+    RetainedRecords<Episode> held(m_production);
+    held.retainAll();
+    QHash<QString, EpisodePtr> episodeOfKey;
+    for (const auto& episode : held) {
+        episodeOfKey.insert(episode->key(), episode);
+    }
     for (const auto& character : characters.list()) {
         std::vector<DOODCharacterEpisode> rows;
         for (const auto& board : m_boards) {
-            RetainedRecords<Episode> episodes(m_production);
-            retainEpisodesForCharacterUUIDForStripBoardUUID(
-                m_production, episodes.list(), character->characterUUID(), board->stripBoardUUID());
-            for (const auto& episode : episodes.list()) {
+            const auto read = boardEpisodes.constFind(board->stripBoardUUID());
+            RecordList<Episode> episodes;
+            for (const QString& key : read == boardEpisodes.cend()
+                                          ? QStringList()
+                                          : read->episodeUUIDsOf(character->characterUUID())) {
+                if (EpisodePtr episode = episodeOfKey.value(key)) {
+                    episodes.push_back(std::move(episode));
+                }
+            }
+            for (const auto& episode : episodes) {
                 const bool paired =
                     std::any_of(rows.begin(), rows.end(), [&episode](const auto& row) {
                         return row.episode && row.episode->episodeUUID() == episode->episodeUUID();
@@ -140,10 +154,11 @@ RecordList<StripBoardDay> ReportDOODMultipleStripBoards::datedColumns() {
     RecordList<StripBoardDay> columns;
     for (const auto& board : m_boards) {
         auto& days = board->stripBoardDays();
+        const QSet<QString> withStrips = stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(
+            m_production, board->stripBoardUUID());
         qint64 last = -1;
         for (size_t index = 0; index < days.size(); ++index) {
-            days[index]->setAnyDataForReport(anyNonBannerStripsForStripBoardDayUUID(
-                m_production, days[index]->stripBoardDayUUID()));
+            days[index]->setAnyDataForReport(withStrips.contains(days[index]->stripBoardDayUUID()));
             if (days[index]->anyDataForReport()) {
                 last = static_cast<qint64>(index);
             }

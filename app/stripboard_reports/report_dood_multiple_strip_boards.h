@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/reports/day_out_of_days_report.h"
+#include "kestrin/cast/character_day_out_of_days.h"
 #include "kestrin/cast/dood_character_episode.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
@@ -31,7 +32,7 @@ protected:
 
 private:
     void dateDays();
-    void gatherRows();
+    void gatherRows(const kestrin::CastBoardsEpisodes& boardEpisodes);
     // One day per date, by date.
     kestrin::RecordList<kestrin::StripBoardDay> datedColumns();
     void releaseBoardDays();

@@ -11,6 +11,7 @@
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/calendar_phase.h"
@@ -24,6 +25,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kestrin {
@@ -215,44 +217,73 @@ const FinderText kStripsOfSpecialEquipment(
     "sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.SpecialEquipmentUUID = ? AND "
     "se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
 
-// Each live placement on a live day of the board, with its strip's type and whether the strip is
-// deleted.
+// Each live placement on a live day of the board, with its strip's type, whether the strip is
+// deleted and whether it has a row at all.
 const FinderText kStripPlacementsOfBoard(
     "SELECT ds.StripUUID, d.StripBoardDayUUID, d.PhaseDayNumber, s.DepartmentGroupUUID, "
-    "s.DeletedFlag FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = "
-    "d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? "
-    "AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+    "s.DeletedFlag, s.rowid IS NULL FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON "
+    "ds.StripBoardDayUUID = d.StripBoardDayUUID LEFT JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0");
+
+// Each live booking in a live section of the department: the booking's row, its element and the
+// section's strip.
+const FinderText kBookingsOfDepartment(
+    "SELECT se.rowid, se.ElementUUID, sd.StripUUID FROM tblStripDepartment sd JOIN "
+    "tblStripDepartmentElement se ON se.StripDepartmentUUID = sd.StripDepartmentUUID WHERE "
+    "sd.DepartmentUUID = ? AND sd.DeletedFlag = 0 AND se.DeletedFlag = 0");
+// Every booking row of the elements (a JSON array of keys), live or not: the element index alone
+// answers it.
+const FinderText kBookingRowsOfElements(
+    "SELECT ElementUUID, rowid FROM tblStripDepartmentElement WHERE ElementUUID IN (SELECT value "
+    "FROM json_each(?))");
+// Of the booking rows (a JSON array), the live ones in a live section, with element and strip.
+const FinderText kStripsOfBookingRows(
+    "SELECT se.rowid, se.ElementUUID, sd.StripUUID FROM tblStripDepartmentElement se JOIN "
+    "tblStripDepartment sd ON sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.rowid IN "
+    "(SELECT value FROM json_each(?)) AND se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
 
 // Elements and special equipment: every day of the board that holds a live placed strip carrying
-// the item, from the item's strips and the board's placements (read once for every item). Every
-// strip of the item placed on such a day counts for its code, a deleted one too.
+// the item, from the item's strips (the board's when it read them, else read here) and the
+// board's placements (read once for every item). Every strip of the item placed on such a day
+// counts for its code, a deleted one too.
 WorkedDaySource boardDaySource(Production& production, const DoodBoard& board,
-                               const QString& itemUUID, const FinderText& stripsOfItem) {
-    return [&production, &board, itemUUID, &stripsOfItem](const StripTypes& types) {
+                               const QString& itemUUID, const FinderText& stripsOfItem,
+                               const std::vector<const DoodBoard::StripPlacements*>* known) {
+    return [&production, &board, itemUUID, &stripsOfItem, known](const StripTypes& types) {
         std::vector<WorkedDay> days;
-        QHash<QString, size_t> indexOfDay;
-        QSet<QString> live;
-        forEachRowOfQuery(production, stripsOfItem, {itemUUID}, [&](const Statement& row) {
-            for (const DoodBoard::StripPlacement& placement :
-                 board.placementsOfStripUUID(production, row.columnText(0))) {
-                auto found = indexOfDay.find(placement.stripBoardDayUUID);
-                if (found == indexOfDay.end()) {
-                    found = indexOfDay.insert(placement.stripBoardDayUUID, days.size());
+        // By the placements' day index: the day's place in `days` (-1 for none yet).
+        std::vector<qsizetype> slotOfDay(static_cast<size_t>(board.placedDayCount(production)), -1);
+        std::vector<bool> live;
+        const auto addStrip = [&](const DoodBoard::StripPlacements& placements) {
+            for (const DoodBoard::StripPlacement& placement : placements) {
+                qsizetype& slot = slotOfDay[static_cast<size_t>(placement.dayIndex)];
+                if (slot < 0) {
+                    slot = static_cast<qsizetype>(days.size());
                     days.push_back(
                         {placement.phaseDayNumber, placement.stripBoardDayUUID, false, false});
+                    live.push_back(false);
                 }
-                WorkedDay& entry = days[*found];
+                WorkedDay& entry = days[static_cast<size_t>(slot)];
                 entry.travel = entry.travel || types.isTravel(placement.stripType);
                 entry.fitting = entry.fitting || types.isFitting(placement.stripType);
                 if (!placement.stripDeleted) {
-                    live.insert(placement.stripBoardDayUUID);
+                    live[static_cast<size_t>(slot)] = true;
                 }
             }
-        });
+        };
+        if (known) {
+            for (const DoodBoard::StripPlacements* placements : *known) {
+                addStrip(*placements);
+            }
+        } else {
+            forEachRowOfQuery(production, stripsOfItem, {itemUUID}, [&](const Statement& row) {
+                addStrip(board.placementsOfStripUUID(production, row.columnText(0)));
+            });
+        }
         std::vector<WorkedDay> worked;
-        for (WorkedDay& day : days) {
-            if (live.contains(day.stripBoardDayUUID)) {
-                worked.push_back(std::move(day));
+        for (size_t index = 0; index < days.size(); ++index) {
+            if (live[index]) {
+                worked.push_back(std::move(days[index]));
             }
         }
         return worked;
@@ -306,20 +337,166 @@ void DoodBoard::readPlaces(Production& production) const {
     });
 }
 
+void DoodBoard::readPlacements(Production& production) const {
+    m_placementsRead = true;
+    QHash<QString, qsizetype> indexOfDay;
+    forEachRowOfQuery(
+        production, kStripPlacementsOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
+            const QString strip = row.columnText(0);
+            if (row.columnInteger(5) != 0) {
+                m_placedStripsWithoutRow.insert(strip);
+                return;
+            }
+            const QString day = row.columnText(1);
+            auto known = indexOfDay.constFind(day);
+            if (known == indexOfDay.cend()) {
+                known = indexOfDay.insert(day, indexOfDay.size());
+            }
+            const qsizetype dayIndex = *known;
+            m_placementsOfStrip[strip].push_back({day, dayIndex, row.columnInteger(2),
+                                                  row.columnText(3), row.columnInteger(4) != 0});
+        });
+    m_placedDayCount = indexOfDay.size();
+}
+
 const std::vector<DoodBoard::StripPlacement>& DoodBoard::placementsOfStripUUID(
     Production& production, const QString& stripUUID) const {
     if (!m_placementsRead) {
-        m_placementsRead = true;
-        forEachRowOfQuery(production, kStripPlacementsOfBoard, {m_stripBoard->key()},
-                          [this](const Statement& row) {
-                              m_placementsOfStrip[row.columnText(0)].push_back(
-                                  {row.columnText(1), row.columnInteger(2), row.columnText(3),
-                                   row.columnInteger(4) != 0});
-                          });
+        readPlacements(production);
     }
     static const std::vector<StripPlacement> kNone;
     const auto found = m_placementsOfStrip.constFind(stripUUID);
     return found == m_placementsOfStrip.cend() ? kNone : *found;
+}
+
+qsizetype DoodBoard::placedDayCount(Production& production) const {
+    if (!m_placementsRead) {
+        readPlacements(production);
+    }
+    return m_placedDayCount;
+}
+
+QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
+                                                    const QString& departmentUUID) const {
+    const ReadSnapshot reading(production.database());
+    if (!m_placementsRead) {
+        readPlacements(production);
+    }
+    // Each element of the department's bookings with its live bookings as (row, the strip's
+    // placements, null for none), in the end by row: the order of the element's own query. An
+    // element is listed at its first booking on a placed strip.
+    using Bookings = std::vector<std::pair<qint64, const StripPlacements*>>;
+    const auto placementsOf = [this](const QString& stripUUID) -> const StripPlacements* {
+        const auto found = m_placementsOfStrip.constFind(stripUUID);
+        return found == m_placementsOfStrip.cend() ? nullptr : &*found;
+    };
+    struct Booked {
+        QString elementUUID;
+        bool listed = false;
+        Bookings bookings;
+    };
+    std::vector<Booked> booked;
+    QHash<QByteArray, size_t> indexOfElement;  // by the key's stored bytes
+    QStringList elements;
+    QString lastStrip;
+    const StripPlacements* lastPlacements = nullptr;
+    bool lastPlaced = false;
+    forEachRowOfQuery(
+        production, kBookingsOfDepartment, {departmentUUID}, [&](const Statement& row) {
+            const QByteArrayView stored = row.columnUtf8(1);
+            auto found =
+                indexOfElement.constFind(QByteArray::fromRawData(stored.data(), stored.size()));
+            if (found == indexOfElement.cend()) {
+                found = indexOfElement.insert(stored.toByteArray(), booked.size());
+                booked.push_back({row.columnText(1), false, {}});
+            }
+            Booked& element = booked[*found];
+            const QString strip = row.columnText(2);
+            if (strip != lastStrip) {
+                lastStrip = strip;
+                lastPlacements = placementsOf(strip);
+                lastPlaced = lastPlacements || m_placedStripsWithoutRow.contains(strip);
+            }
+            if (lastPlaced && !element.listed) {
+                element.listed = true;
+                elements.push_back(element.elementUUID);
+            }
+            element.bookings.emplace_back(row.columnInteger(0), lastPlacements);
+        });
+    if (elements.isEmpty()) {
+        return elements;
+    }
+    const auto byRow = [](Bookings& bookings) {
+        std::sort(bookings.begin(), bookings.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    QHash<QString, Bookings*> bookingsOfListed;
+    for (Booked& element : booked) {
+        if (element.listed) {
+            byRow(element.bookings);
+            bookingsOfListed.insert(element.elementUUID, &element.bookings);
+        }
+    }
+    // The listed elements' bookings not read above (in other departments, deleted ones) are read
+    // by their rows; most elements have none.
+    QString otherRows;
+    QString lastElement;
+    const Bookings* elementBookings = nullptr;
+    forEachRowOfQuery(
+        production, kBookingRowsOfElements, {repository_detail::jsonArrayOfTexts(elements)},
+        [&](const Statement& row) {
+            const QString element = row.columnText(0);
+            if (!elementBookings || element != lastElement) {
+                lastElement = element;
+                elementBookings = bookingsOfListed.value(element);
+            }
+            if (!elementBookings) {
+                return;
+            }
+            const qint64 bookingRow = row.columnInteger(1);
+            const auto at = std::lower_bound(
+                elementBookings->begin(), elementBookings->end(), bookingRow,
+                [](const auto& booking, qint64 value) { return booking.first < value; });
+            if (at == elementBookings->end() || at->first != bookingRow) {
+                otherRows += (otherRows.isEmpty() ? QLatin1Char('[') : QLatin1Char(',')) +
+                             QString::number(bookingRow);
+            }
+        });
+    if (!otherRows.isEmpty()) {
+        QSet<Bookings*> added;
+        forEachRowOfQuery(production, kStripsOfBookingRows, {otherRows + QLatin1Char(']')},
+                          [&](const Statement& row) {
+                              Bookings* bookings = bookingsOfListed.value(row.columnText(1));
+                              if (!bookings) {
+                                  return;
+                              }
+                              bookings->emplace_back(row.columnInteger(0),
+                                                     placementsOf(row.columnText(2)));
+                              added.insert(bookings);
+                          });
+        for (Bookings* bookings : std::as_const(added)) {
+            byRow(*bookings);
+        }
+    }
+    for (const Booked& element : booked) {
+        if (element.listed) {
+            std::vector<const StripPlacements*> placements;
+            placements.reserve(element.bookings.size());
+            for (const auto& booking : element.bookings) {
+                if (booking.second) {
+                    placements.push_back(booking.second);
+                }
+            }
+            m_placementsOfElement.insert(element.elementUUID, std::move(placements));
+        }
+    }
+    return elements;
+}
+
+const std::vector<const DoodBoard::StripPlacements*>* DoodBoard::knownPlacementsOfElementUUID(
+    const QString& elementUUID) const {
+    const auto found = m_placementsOfElement.constFind(elementUUID);
+    return found == m_placementsOfElement.cend() ? nullptr : &*found;
 }
 
 const DoodBoard::PlacedDays& DoodBoard::daysOfLocationUUID(Production& production,
@@ -360,6 +537,22 @@ bool DoodBoard::isBlockedWorkingDate(const QDate& date) const {
     }
     m_blockedWorkingDates.insert(date, blocked);
     return blocked;
+}
+
+void retainElementsForDoodBoardForDepartmentUUID(Production& production, RecordList<Element>& list,
+                                                 const DoodBoard& board,
+                                                 const QString& departmentUUID) {
+    const QStringList keys = board.elementUUIDsOfDepartmentUUID(production, departmentUUID);
+    const size_t start = list.size();
+    retainRecordsForKeys(production, list, keys);
+    QHash<QString, qsizetype> position;
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        position.insert(keys[index], index);
+    }
+    std::stable_sort(list.begin() + static_cast<std::ptrdiff_t>(start), list.end(),
+                     [&position](const ElementPtr& a, const ElementPtr& b) {
+                         return position.value(a->key()) < position.value(b->key());
+                     });
 }
 
 void calculateDOODForStripBoard(Production& production, Location& location,
@@ -408,15 +601,16 @@ void calculateDOODForStripBoard(Production& production, SceneLocation& sceneLoca
 void calculateDOODForStripBoard(Production& production, Element& element, const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
     calculateInto(production, element, board, stripBoardDays,
-                  boardDaySource(production, board, element.key(), kStripsOfElement));
+                  boardDaySource(production, board, element.key(), kStripsOfElement,
+                                 board.knownPlacementsOfElementUUID(element.key())));
 }
 
 void calculateDOODForStripBoard(Production& production, SpecialEquipment& specialEquipment,
                                 const DoodBoard& board,
                                 const RecordList<StripBoardDay>& stripBoardDays) {
-    calculateInto(
-        production, specialEquipment, board, stripBoardDays,
-        boardDaySource(production, board, specialEquipment.key(), kStripsOfSpecialEquipment));
+    calculateInto(production, specialEquipment, board, stripBoardDays,
+                  boardDaySource(production, board, specialEquipment.key(),
+                                 kStripsOfSpecialEquipment, nullptr));
 }
 
 }  // namespace kestrin

@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace kestrin {
@@ -36,7 +37,8 @@ namespace kestrin {
 // phase, the unit's calendars of that phase (FromDate order) with their blocked dates, and the
 // travel and fitting strip types; at the first location or set, the days of the board on which
 // every location and set has a placed strip; at the first element or item of special equipment,
-// where the board places each strip. Made for one run of items over an unchanged file.
+// where the board places each strip; asked for a department's elements, their bookings. Made for
+// one run of items over an unchanged file.
 class DoodBoard {
 public:
     // A day with placed strips of an item: whether one of them is a travel or a fitting strip.
@@ -48,6 +50,7 @@ public:
     // A live placement of a strip on a live day of the board.
     struct StripPlacement {
         QString stripBoardDayUUID;
+        qsizetype dayIndex = 0;  // the day's, among the days of the board's placements
         qint64 phaseDayNumber = 0;
         QString stripType;  // the strip's DepartmentGroupUUID
         bool stripDeleted = false;
@@ -71,9 +74,23 @@ public:
     // The strip's placements on the board (none: an empty list).
     const std::vector<StripPlacement>& placementsOfStripUUID(Production& production,
                                                              const QString& stripUUID) const;
+    // How many days the board's placements are on (StripPlacement::dayIndex is below it).
+    qsizetype placedDayCount(Production& production) const;
+    using StripPlacements = std::vector<StripPlacement>;
+    // The elements booked in a live section of the department on a strip with a live placement on
+    // a live day of the board, each once, in the order their bookings are found. The strips
+    // carrying each of them in any live section are read with them, for their calculation.
+    QStringList elementUUIDsOfDepartmentUUID(Production& production,
+                                             const QString& departmentUUID) const;
+    // The placements of the strips carrying the element in a live section (a strip once per such
+    // section, strips without placements left out), in the order of its bookings; null for an
+    // element the board has not read.
+    const std::vector<const StripPlacements*>* knownPlacementsOfElementUUID(
+        const QString& elementUUID) const;
 
 private:
     void readPlaces(Production& production) const;
+    void readPlacements(Production& production) const;
 
     struct UnitCalendarDays {
         WorkingDayCalendar::Period period;
@@ -92,7 +109,16 @@ private:
     mutable QHash<QString, PlacedDays> m_daysOfSceneLocation;
     mutable bool m_placementsRead = false;
     mutable QHash<QString, std::vector<StripPlacement>> m_placementsOfStrip;
+    mutable qsizetype m_placedDayCount = 0;
+    mutable QSet<QString> m_placedStripsWithoutRow;  // placed, with no row in tblStrip
+    mutable QHash<QString, std::vector<const StripPlacements*>> m_placementsOfElement;
 };
+
+// The live elements of DoodBoard::elementUUIDsOfDepartmentUUID, retained into the list in its
+// order.
+void retainElementsForDoodBoardForDepartmentUUID(Production& production, RecordList<Element>& list,
+                                                 const DoodBoard& board,
+                                                 const QString& departmentUUID);
 
 // Each form reads the board for the one item; the forms with a DoodBoard share its reads.
 void calculateDOODForStripBoard(Production& production, Location& location,

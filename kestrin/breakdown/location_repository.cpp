@@ -16,8 +16,12 @@
 #include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
-#include "kestrin/strips/strip_board_strips.h"
 #include "kestrin/type_lists/country_table.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace kestrin {
 
@@ -30,6 +34,13 @@ const FinderText kRecurringLocations(
 const FinderText kLocationsSeenByDepartment(
     "SELECT LocationUUID FROM tblLocation WHERE DeletedFlag = 0 AND (IFNULL(DepartmentUUID, '') "
     "= '' OR DepartmentUUID = ?)");
+// Each live placement on a day of the board whose strip is live: its SortOrder and the strip's
+// location and set, in the order the board's placements are read.
+const FinderText kPlacedLocationsAndSetsOfBoard(
+    "SELECT p.SortOrder, s.LocationUUID, s.SceneLocationUUID FROM tblStripBoardDay d CROSS JOIN "
+    "tblStripBoardDayStrip p ON p.StripBoardDayUUID = d.StripBoardDayUUID CROSS JOIN tblStrip s ON "
+    "s.StripUUID = p.StripUUID WHERE d.StripBoardUUID = ? AND p.DeletedFlag = 0 AND "
+    "s.DeletedFlag = 0");
 const FinderText kLocationsPerCountry(
     "SELECT MasterCountryUUID, COUNT(LocationUUID) FROM tblLocation WHERE DeletedFlag = 0 AND "
     "IFNULL(MasterCountryUUID, '') <> '' GROUP BY MasterCountryUUID");
@@ -50,17 +61,6 @@ qint64 weekdayFlag(const Location& location, int dayOfWeek) {
             return location.saturdayFlag();
         default:
             return location.sundayFlag();
-    }
-}
-
-// Appends the live record of the key unless the list holds it, keeping the use the retain gave.
-template <class R>
-void addOnce(Production& production, RecordList<Record>& list, const QString& key) {
-    if (listContainsUUID(list, key)) {
-        return;
-    }
-    if (auto record = retainRecordForUUID<R>(production, key)) {
-        list.push_back(std::move(record));
     }
 }
 
@@ -132,19 +132,56 @@ void retainLocationsForStripBoardDayUUID(Production& production, RecordList<Loca
 
 void retainLocationSetsForStripBoardUUID(Production& production, RecordList<Record>& list,
                                          const QString& stripBoardUUID) {
-    RetainedRecords<StripBoardDayStrip> placements(production);
-    retainStripBoardDayStripsForStripBoardUUID(production, placements.list(), stripBoardUUID);
-    // The board's strips held, read in one statement: each placement's look-up finds its strip
-    // cached instead of reading it alone.
-    RetainedRecords<Strip> strips(production);
-    retainStripsOnStripBoardUUID(production, strips.list(), stripBoardUUID);
-    forEachPlacedStrip(production, placements.list(), [&](const Strip& strip) {
-        if (!strip.locationUUID().isEmpty()) {
-            addOnce<Location>(production, list, strip.locationUUID());
-        } else if (!strip.sceneLocationUUID().isEmpty()) {
-            addOnce<SceneLocation>(production, list, strip.sceneLocationUUID());
+    // The placed strips' locations and sets in one read, placements by SortOrder (equal ones as
+    // read); then the records of the keys first named, one read for each kind.
+    struct Placed {
+        qint64 sortOrder = 0;
+        QString locationUUID;
+        QString sceneLocationUUID;
+    };
+    std::vector<Placed> placed;
+    forEachRowOfQuery(
+        production, kPlacedLocationsAndSetsOfBoard, {stripBoardUUID},
+        [&placed](const Statement& row) {
+            placed.push_back({row.columnInteger(0), row.columnText(1), row.columnText(2)});
+        });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.sortOrder < b.sortOrder; });
+    QSet<QString> named;
+    for (const RecordPtr& record : list) {
+        if (record) {
+            named.insert(record->key());
         }
-    });
+    }
+    QStringList order;
+    QStringList locationKeys;
+    QStringList setKeys;
+    for (const Placed& place : placed) {
+        const bool isLocation = !place.locationUUID.isEmpty();
+        const QString& key = isLocation ? place.locationUUID : place.sceneLocationUUID;
+        if (key.isEmpty() || named.contains(key)) {
+            continue;
+        }
+        named.insert(key);
+        order.push_back(key);
+        (isLocation ? locationKeys : setKeys).push_back(key);
+    }
+    RecordList<Location> locations;
+    retainRecordsForKeys(production, locations, locationKeys);
+    RecordList<SceneLocation> sets;
+    retainRecordsForKeys(production, sets, setKeys);
+    QHash<QString, RecordPtr> retained;
+    for (const auto& location : locations) {
+        retained.insert(location->key(), location);
+    }
+    for (const auto& set : sets) {
+        retained.insert(set->key(), set);
+    }
+    for (const QString& key : std::as_const(order)) {
+        if (RecordPtr record = retained.value(key)) {
+            list.push_back(std::move(record));
+        }
+    }
 }
 
 void retainLocationsSeenByDepartment(Production& production, RecordList<Location>& list,

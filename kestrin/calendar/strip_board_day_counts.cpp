@@ -7,6 +7,9 @@
 #include "kestrin/core/value_queries.h"
 #include "kestrin/platform/logging.h"
 
+#include <QStringList>
+#include <optional>
+
 namespace kestrin {
 
 namespace {
@@ -51,6 +54,11 @@ const FinderText kAnyNonBannerStripOfDay(
     "SELECT COUNT(*) FROM tblStripBoardDayStrip ds JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
     "WHERE ds.StripBoardDayUUID = ? AND s.StripType IN (1, 3) AND ds.DeletedFlag = 0 "
     "AND s.DeletedFlag = 0");
+const FinderText kDaysWithNonBannerStripsOfBoard(
+    "SELECT DISTINCT ds.StripBoardDayUUID FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON "
+    "ds.StripBoardDayUUID = d.StripBoardDayUUID JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE d.StripBoardUUID = ? AND s.StripType IN (1, 3) AND ds.DeletedFlag = 0 AND "
+    "s.DeletedFlag = 0");
 const FinderText kMaxPersonnelOfDay(
     "SELECT COALESCE(MAX(s.PersonnelNeeded), 0) FROM tblStripBoardDayStrip ds "
     "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
@@ -142,6 +150,13 @@ bool anyStripsForStripBoardDayUUID(Production& production, const QString& stripB
 bool anyNonBannerStripsForStripBoardDayUUID(Production& production,
                                             const QString& stripBoardDayUUID) {
     return countOf(production, kAnyNonBannerStripOfDay, {stripBoardDayUUID}) > 0;
+}
+
+QSet<QString> stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(
+    Production& production, const QString& stripBoardUUID) {
+    const std::optional<QStringList> days =
+        textsForQuery(production, kDaysWithNonBannerStripsOfBoard, {stripBoardUUID});
+    return days ? QSet<QString>(days->begin(), days->end()) : QSet<QString>();
 }
 
 qint64 maxPersonnelNeededForStripBoardDayUUID(Production& production,

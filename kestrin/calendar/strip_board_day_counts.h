@@ -7,6 +7,7 @@
 
 #include "kestrin/core/production.h"
 
+#include <QSet>
 #include <QString>
 
 namespace kestrin {
@@ -34,6 +35,9 @@ bool anyStripsForStripBoardDayUUID(Production& production, const QString& stripB
 // Whether a live strip of the day is a scene or non-scene strip (not a banner).
 bool anyNonBannerStripsForStripBoardDayUUID(Production& production,
                                             const QString& stripBoardDayUUID);
+// The board's days of which that holds, in one read; empty when the query fails.
+QSet<QString> stripBoardDayUUIDsWithNonBannerStripsForStripBoardUUID(Production& production,
+                                                                     const QString& stripBoardUUID);
 qint64 maxPersonnelNeededForStripBoardDayUUID(Production& production,
                                               const QString& stripBoardDayUUID);
 // Whether a crew member on the day's call sheet, or an actor scheduled that day, shares data.

@@ -8,12 +8,19 @@
 #include "kestrin/cast/cast_board_calendar.h"
 #include "kestrin/cast/cast_schedule.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/finder_text.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/core/value_queries.h"
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 
@@ -300,10 +307,111 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                             castBoardSchedulesForStripBoards(production, boards));
 }
 
+namespace {
+
+// Each character's strips placed on live days of the board, with each live scene's episode: the
+// episode's DeletedFlag and SortOrder (NULL without a row), and whether the strip is live.
+const FinderText kCharacterEpisodeDaysOfBoard(
+    "SELECT sc.CharacterUUID, r.EpisodeUUID, e.DeletedFlag, e.SortOrder, d.StripBoardDayUUID, "
+    "IFNULL(s.DeletedFlag, 1) = 0 FROM tblStripBoardDay d JOIN tblStripBoardDayStrip ds ON "
+    "ds.StripBoardDayUUID = d.StripBoardDayUUID JOIN tblStripCharacter sc ON sc.StripUUID = "
+    "ds.StripUUID JOIN tblStripScene ss ON ss.StripUUID = ds.StripUUID JOIN tblScene sn ON "
+    "sn.SceneUUID = ss.SceneUUID JOIN tblScriptRevision r ON r.ScriptRevisionUUID = "
+    "sn.ScriptRevisionUUID LEFT JOIN tblEpisode e ON e.EpisodeUUID = r.EpisodeUUID LEFT JOIN "
+    "tblStrip s ON s.StripUUID = ds.StripUUID WHERE d.StripBoardUUID = ? AND d.DeletedFlag = 0 "
+    "AND ds.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND ss.DeletedFlag = 0 AND sn.DeletedFlag = 0 "
+    "AND r.DeletedFlag = 0");
+
+void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
+                         const RecordList<StripBoardDay>& dates,
+                         const RecordList<StripBoard>& boards, const CastBoardSchedules& schedules,
+                         const CastBoardsEpisodes* episodes);
+
+}  // namespace
+
+CastBoardEpisodes CastBoardEpisodes::forStripBoardUUID(Production& production,
+                                                       const QString& stripBoardUUID) {
+    CastBoardEpisodes read;
+    // Each character's live episodes with their SortOrder, as first read.
+    QHash<QString, std::vector<std::pair<qint64, QString>>> episodes;
+    QSet<std::pair<QString, QString>> listed;
+    QHash<std::pair<QString, QString>, QSet<QString>> days;
+    forEachRowOfQuery(production, kCharacterEpisodeDaysOfBoard, {stripBoardUUID},
+                      [&](const Statement& row) {
+                          const QString character = row.columnText(0);
+                          const QString episode = row.columnText(1);
+                          if (!row.columnIsNull(2) && row.columnInteger(2) == 0 &&
+                              !listed.contains({character, episode})) {
+                              listed.insert({character, episode});
+                              episodes[character].emplace_back(row.columnInteger(3), episode);
+                          }
+                          if (row.columnInteger(5) != 0) {
+                              const QString day = row.columnText(4);
+                              QSet<QString>& seen = days[{character, episode}];
+                              if (!seen.contains(day)) {
+                                  seen.insert(day);
+                                  read.m_days[{character, episode}].push_back(day);
+                              }
+                          }
+                      });
+    for (auto found = episodes.begin(); found != episodes.end(); ++found) {
+        std::stable_sort(found->begin(), found->end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList& keys = read.m_episodes[found.key()];
+        for (const auto& episode : std::as_const(*found)) {
+            keys.push_back(episode.second);
+        }
+    }
+    return read;
+}
+
+const QStringList& CastBoardEpisodes::episodeUUIDsOf(const QString& characterUUID) const {
+    static const QStringList kNone;
+    const auto found = m_episodes.constFind(characterUUID);
+    return found == m_episodes.cend() ? kNone : *found;
+}
+
+const QStringList& CastBoardEpisodes::dayUUIDsOf(const QString& characterUUID,
+                                                 const QString& episodeUUID) const {
+    static const QStringList kNone;
+    const auto found = m_days.constFind({characterUUID, episodeUUID});
+    return found == m_days.cend() ? kNone : *found;
+}
+
+CastBoardsEpisodes castBoardEpisodesForStripBoards(Production& production,
+                                                   const RecordList<StripBoard>& boards) {
+    const ReadSnapshot reading(production.database());
+    CastBoardsEpisodes episodes;
+    for (const auto& board : boards) {
+        if (board && !episodes.contains(board->stripBoardUUID())) {
+            episodes.insert(board->stripBoardUUID(),
+                            CastBoardEpisodes::forStripBoardUUID(production, board->key()));
+        }
+    }
+    return episodes;
+}
+
 void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
                              const RecordList<StripBoard>& boards,
                              const CastBoardSchedules& schedules) {
+    calculateForEpisode(production, row, dates, boards, schedules, nullptr);
+}
+
+void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
+                             const RecordList<StripBoardDay>& dates,
+                             const RecordList<StripBoard>& boards,
+                             const CastBoardSchedules& schedules,
+                             const CastBoardsEpisodes& episodes) {
+    calculateForEpisode(production, row, dates, boards, schedules, &episodes);
+}
+
+namespace {
+
+void calculateForEpisode(Production& production, DOODCharacterEpisode& row,
+                         const RecordList<StripBoardDay>& dates,
+                         const RecordList<StripBoard>& boards, const CastBoardSchedules& schedules,
+                         const CastBoardsEpisodes* episodes) {
     QStringList codes = fittedCodes(row.doodCodes, dates.size());
     if (!row.character) {
         row.doodCodes = codes;
@@ -324,19 +432,33 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     for (size_t boardIndex = 0; boardIndex < boards.size(); ++boardIndex) {
         const auto& board = boards[boardIndex];
         QHash<QString, QDate> datedDays;
+        QHash<QString, StripBoardDayPtr> dayOfKey;
         for (const auto& day : board->stripBoardDays()) {
             if (day && day->thisDate().isValid()) {
                 datedDays.insert(day->stripBoardDayUUID(), day->thisDate());
+                dayOfKey.insert(day->stripBoardDayUUID(), day);
             }
         }
-        RetainedRecords<StripBoardDay> episodeDays(production);
-        retainStripBoardDaysForCharacterUUIDForStripBoardUUIDForEpisodeUUID(
-            production, episodeDays.list(), character.characterUUID(), board->stripBoardUUID(),
-            episodeUUID);
-        for (const auto& day : episodeDays) {
-            const QDate date = datedDays.value(day->stripBoardDayUUID(), day->thisDate());
-            if (date.isValid()) {
-                candidates.push_back({day, date, boardIndex});
+        const auto read = episodes ? episodes->constFind(board->stripBoardUUID())
+                                   : CastBoardsEpisodes::const_iterator();
+        if (episodes && read != episodes->cend()) {
+            // The board's days read for every character: a day it does not date has no date.
+            for (const QString& key : read->dayUUIDsOf(character.characterUUID(), episodeUUID)) {
+                const QDate date = datedDays.value(key);
+                if (date.isValid()) {
+                    candidates.push_back({dayOfKey.value(key), date, boardIndex});
+                }
+            }
+        } else {
+            RetainedRecords<StripBoardDay> episodeDays(production);
+            retainStripBoardDaysForCharacterUUIDForStripBoardUUIDForEpisodeUUID(
+                production, episodeDays.list(), character.characterUUID(), board->stripBoardUUID(),
+                episodeUUID);
+            for (const auto& day : episodeDays) {
+                const QDate date = datedDays.value(day->stripBoardDayUUID(), day->thisDate());
+                if (date.isValid()) {
+                    candidates.push_back({day, date, boardIndex});
+                }
             }
         }
         const auto schedule = schedules.constFind(board->stripBoardUUID());
@@ -433,5 +555,7 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
     row.finishDate =
         shortDate(dateForStripBoardDayUUID(production, characterDays.back()->stripBoardDayUUID()));
 }
+
+}  // namespace
 
 }  // namespace kestrin

@@ -15,6 +15,9 @@
 #include "kestrin/records/strip_board_day.h"
 
 #include <QHash>
+#include <QString>
+#include <QStringList>
+#include <utility>
 
 namespace kestrin {
 
@@ -47,5 +50,32 @@ void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
                              const RecordList<StripBoardDay>& dates,
                              const RecordList<StripBoard>& boards,
                              const CastBoardSchedules& schedules);
+
+// What the episode form reads of one board, read once for every character: each character's
+// live episodes there (those of the live scenes of its strips placed on live days of the board,
+// by episode SortOrder, equal ones as first read), and for each character and episode the days
+// on which it is on a live strip of a scene of the episode (each once, in no order).
+class CastBoardEpisodes {
+public:
+    static CastBoardEpisodes forStripBoardUUID(Production& production,
+                                               const QString& stripBoardUUID);
+
+    const QStringList& episodeUUIDsOf(const QString& characterUUID) const;
+    const QStringList& dayUUIDsOf(const QString& characterUUID, const QString& episodeUUID) const;
+
+private:
+    QHash<QString, QStringList> m_episodes;
+    QHash<std::pair<QString, QString>, QStringList> m_days;
+};
+// The boards' episodes by StripBoardUUID.
+using CastBoardsEpisodes = QHash<QString, CastBoardEpisodes>;
+CastBoardsEpisodes castBoardEpisodesForStripBoards(Production& production,
+                                                   const RecordList<StripBoard>& boards);
+// The same with the boards' episodes read already: a board missing from them reads its days.
+void calculateDOODForEpisode(Production& production, DOODCharacterEpisode& row,
+                             const RecordList<StripBoardDay>& dates,
+                             const RecordList<StripBoard>& boards,
+                             const CastBoardSchedules& schedules,
+                             const CastBoardsEpisodes& episodes);
 
 }  // namespace kestrin

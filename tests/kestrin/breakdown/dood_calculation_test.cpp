@@ -8,6 +8,7 @@
 #include "kestrin/calendar/strip_board_day_record.h"
 #include "kestrin/core/date_display_texts.h"
 #include "kestrin/records/special_equipment.h"
+#include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_department_special_equipment.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -314,6 +315,46 @@ TEST(DoodCalculationElementTest, OneReadOfTheBoardServesEveryItem) {
         EXPECT_EQ(record->doodCodes(), c.codes) << record->title().toStdString();
         EXPECT_EQ(record->blockedDays(), c.blocked) << record->title().toStdString();
         EXPECT_EQ(record->travelDays(), c.travel) << record->title().toStdString();
+    }
+}
+
+// A department's elements are those booked in its live sections on placed strips; each then
+// counts its days from its bookings in every section, as the element alone reads them.
+TEST(DoodCalculationElementTest, ADepartmentsElementsCountTheirDaysInEverySection) {
+    BreakdownFixture f;
+    RecordList<StripBoardDay> days;
+    for (int number = 1; number <= 4; ++number) {
+        days.push_back(getRecordForUUID<StripBoardDay>(f.production(), f.addDay(f.boardA, number)));
+    }
+    const auto strip = [&](int day) {
+        auto made = f.addStrip(QStringLiteral("S"));
+        if (day > 0) {
+            f.place(made->key(), days[static_cast<size_t>(day - 1)]->key(), 1);
+        }
+        return made->key();
+    };
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const QString rope = f.addElement(QStringLiteral("Rope"));
+    const QString coat = f.addElement(QStringLiteral("Coat"));
+    f.book(strip(1), f.props, lamp);
+    f.book(strip(3), f.wardrobe, lamp);
+    auto gone =
+        getRecordForUUID<StripDepartmentElement>(f.production(), f.book(strip(4), f.props, lamp));
+    gone->setDeletedFlag(1);
+    ASSERT_TRUE(gone->save());
+    f.book(strip(0), f.props, rope);  // on no day
+    f.book(strip(2), f.wardrobe, coat);
+
+    const auto stripBoard = getRecordForUUID<StripBoard>(f.production(), f.boardA);
+    const DoodBoard board = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    EXPECT_EQ(board.elementUUIDsOfDepartmentUUID(f.production(), f.props), QStringList{lamp});
+    const DoodBoard alone = DoodBoard::forStripBoard(f.production(), *stripBoard);
+    for (const DoodBoard* read : {&board, &alone}) {
+        auto record = getRecordForUUID<Element>(f.production(), lamp);
+        record->setDoodCodes(QStringList(static_cast<qsizetype>(days.size()), QString()));
+        calculateDOODForStripBoard(f.production(), *record, *read, days);
+        EXPECT_EQ(record->doodCodes(), (QStringList{"SW", "", "WF", ""}));
+        EXPECT_EQ(record->workDays(), 2);
     }
 }
 
