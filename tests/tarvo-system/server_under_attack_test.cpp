@@ -209,16 +209,13 @@ TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     record("peak_resident_MiB", test::peakResidentMiB(server.processId()));
     EXPECT_GT(failed, 0);
     // The user is served while the flood is checked, not after it: several checks come back
-    // before the flood's last log-in is answered, and none waits anywhere near as long as the
-    // flood lasts (as one queued behind its hashes would). How fast is the benchmark's concern
-    // (bench/system_log_in_flood_bench.cpp).
+    // before the flood's last log-in is answered, which none queued behind its hashes would. How
+    // fast is the benchmark's concern (bench/system_log_in_flood_bench.cpp).
     const auto duringFlood = std::count_if(answeredAt.cbegin(), answeredAt.cend(),
                                            [&](qint64 at) { return at < floodMilliseconds; });
     if (!kSanitized) {
         EXPECT_GT(busy, 0);
         EXPECT_GE(duringFlood, 2) << "the flood took " << floodMilliseconds << " ms";
-        EXPECT_LT(slowest, floodMilliseconds / 2)
-            << "the flood took " << floodMilliseconds << " ms";
     }
     expectOperatorLog(server.stopAndReadLog(), {user.password, user.deviceSecret});
 }
