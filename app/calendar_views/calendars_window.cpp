@@ -81,6 +81,7 @@ void CalendarsWindow::cleanHouse() {
 }
 
 void CalendarsWindow::closeEvent(QCloseEvent* event) {
+    m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);
 }

@@ -332,6 +332,7 @@ void UnitMemberEditorForm::selectDepartment(int index) {
         !work.commit()) {
         work.rollback();
         writeRefused();
+        return;
     }
     Q_EMIT m_production.changes<kestrin::CrewChanges>().participantDepartmentChanged();
 }

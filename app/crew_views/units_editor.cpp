@@ -370,9 +370,10 @@ int UnitsEditor::removeMembersOfRows(QList<int> rows) {
     }
     int removed = 0;
     for (const auto& member : members) {
-        if (kestrin::deleteUnitParticipantWithUUID(m_production, member->unitParticipantUUID())) {
-            ++removed;
+        if (!kestrin::deleteUnitParticipantWithUUID(m_production, member->unitParticipantUUID())) {
+            continue;
         }
+        ++removed;
         auto& crew = m_production.changes<kestrin::CrewChanges>();
         Q_EMIT crew.unitParticipantChanged(unit->unitUUID());
         Q_EMIT crew.unitParticipantAddedRemoved(member->participantUUID());

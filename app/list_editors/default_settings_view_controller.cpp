@@ -152,9 +152,9 @@ DefaultSettingsViewController::DefaultSettingsViewController(kestrin::Production
         const char* key = entry.key;
         const bool announces = entry.announcesAvailability;
         connect(box, &QCheckBox::clicked, this, [this, box, key, announces] {
-            write(key,
-                  box->checkState() == Qt::Checked ? QStringLiteral("Y") : QStringLiteral("N"));
-            if (announces && m_production) {
+            const bool stored = write(
+                key, box->checkState() == Qt::Checked ? QStringLiteral("Y") : QStringLiteral("N"));
+            if (stored && announces && m_production) {
                 Q_EMIT m_production->changes<kestrin::CalendarChanges>().availabilityChanged();
             }
         });
@@ -265,13 +265,12 @@ QString DefaultSettingsViewController::value(const char* key) const {
     return m_production ? kestrin::settingValueForKey(*m_production, name) : QString();
 }
 
-void DefaultSettingsViewController::write(const char* key, const QString& value) {
+bool DefaultSettingsViewController::write(const char* key, const QString& value) {
     const QString name = QLatin1String(key);
     if (m_masterData) {
-        kestrin::setSettingValueForKey(*m_masterData, value, name);
-    } else if (m_production) {
-        kestrin::setSettingValueForKey(*m_production, value, name);
+        return kestrin::setSettingValueForKey(*m_masterData, value, name);
     }
+    return m_production && kestrin::setSettingValueForKey(*m_production, value, name);
 }
 
 std::vector<TitledKey> DefaultSettingsViewController::departments() const {
@@ -365,11 +364,12 @@ QColor DefaultSettingsViewController::storedColor(int tag) const {
 void DefaultSettingsViewController::changeColor(int tag, const QColor& picked) {
     if (const DefaultColor* color = defaultColorForTag(tag)) {
         const std::array<QString, 4> texts = defaultColorTexts(picked);
+        bool stored = true;
         for (size_t i = 0; i < texts.size(); ++i) {
             const QByteArray key = defaultColorKey(*color, kColorComponents[i]).toLatin1();
-            write(key.constData(), texts[i]);
+            stored = write(key.constData(), texts[i]) && stored;
         }
-        if (m_production) {
+        if (stored && m_production) {
             Q_EMIT std::invoke(color->changed, m_production->changes<kestrin::SettingsChanges>());
         }
     }

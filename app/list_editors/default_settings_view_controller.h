@@ -81,7 +81,8 @@ private:
     };
 
     QString value(const char* key) const;
-    void write(const char* key, const QString& value);
+    // Whether the file took the value.
+    bool write(const char* key, const QString& value);
     std::vector<TitledKey> departments() const;
     std::vector<TitledKey> stripTypes() const;
     std::vector<TitledKey> titlesOf(const QString& departmentKey) const;

@@ -130,6 +130,7 @@ void StripBoardsViewController::cleanHouse() {
 }
 
 void StripBoardsViewController::closeEvent(QCloseEvent* event) {
+    m_changes.clear();
     cleanHouse();
     QWidget::closeEvent(event);
 }
