@@ -113,13 +113,16 @@ void LogInFloodOnThePool(benchmark::State& state) {
         std::condition_variable checked;
         std::deque<std::pair<size_t, PasswordWork>> done;
         size_t waiting = 0;
-        for (size_t i = 0; i < logIns.size(); ++i) {
+        // The first fault stops the flood; the checks already on the pool are still waited for,
+        // as their answers land in this frame.
+        const char* failure = nullptr;
+        for (size_t i = 0; i < logIns.size() && !failure; ++i) {
             const LogIn& logIn = logIns[i];
             tarvo::system::RequestPreparation prepared = shared.service->prepare(
                 logIn.request.url().path(), logIn.request.body(), logIn.address);
             if (prepared.wait.count() > 0 || prepared.work.isEmpty()) {
-                state.SkipWithError("a log-in of the flood had no password work");
-                return;
+                failure = "a log-in of the flood had no password work";
+                break;
             }
             const bool queued =
                 shared.pool->submit(std::move(prepared.work), [&, i](PasswordWork work) {
@@ -128,8 +131,8 @@ void LogInFloodOnThePool(benchmark::State& state) {
                     checked.notify_one();
                 });
             if (!queued) {
-                state.SkipWithError("the pool refused a log-in of the flood as busy");
-                return;
+                failure = "the pool refused a log-in of the flood as busy";
+                break;
             }
             ++waiting;
         }
@@ -140,6 +143,10 @@ void LogInFloodOnThePool(benchmark::State& state) {
             auto [index, work] = std::move(done.front());
             done.pop_front();
             lock.unlock();
+            if (failure) {
+                --waiting;
+                continue;
+            }
             const LogIn& logIn = logIns[index];
             const SystemReply reply =
                 shared.service->handle(logIn.request.url().path(), logIn.request.body(),
@@ -148,6 +155,10 @@ void LogInFloodOnThePool(benchmark::State& state) {
                 state.SkipWithError("a log-in of the flood was answered wrongly");
             }
             --waiting;
+        }
+        if (failure) {
+            state.SkipWithError(failure);
+            return;
         }
     }
     state.SetItemsProcessed(state.iterations() * kFlood);

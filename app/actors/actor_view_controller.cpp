@@ -666,8 +666,7 @@ bool ActorViewController::saveChange(const std::function<void(kestrin::Actor&)>&
     return false;
 }
 
-void ActorViewController::clicked(QAbstractButton* control, const std::function<void()>& change,
-                                  const char*) {
+void ActorViewController::clicked(QAbstractButton* control, const std::function<void()>& change) {
     if (!canManageActor()) {
         // Without the right the click is undone.
         if (auto* box = qobject_cast<QCheckBox*>(control)) {

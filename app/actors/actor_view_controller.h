@@ -147,8 +147,7 @@ private:
     void showPhoto();
     void textEdited(QLineEdit* field);
     // A box or radio's click: undone without the right; else `change` is stored and saved.
-    void clicked(QAbstractButton* control, const std::function<void()>& change,
-                 const char* notification = nullptr);
+    void clicked(QAbstractButton* control, const std::function<void()>& change);
     bool saveChange(const std::function<void(kestrin::Actor&)>& actorChange,
                     const std::function<void(kestrin::MasterActor&)>& masterChange,
                     kestrin::ActorAnnouncement announcement);

@@ -133,9 +133,6 @@ AddElementsSheet::AddElementsSheet(kestrin::Production& production, AddElementsF
     m_changes.add(connect(&m_production.changes<kestrin::BreakdownChanges>(),
                           &kestrin::BreakdownChanges::elementTitleChanged, this,
                           [this](const QString& elementUUID) {
-                              if (!m_following) {
-                                  return;
-                              }
                               for (size_t row = 0; row < m_form->elements().size(); ++row) {
                                   const auto& entry = m_form->elements()[row];
                                   if (!entry.isHeading() && entry.element.element &&
@@ -240,7 +237,6 @@ void AddElementsSheet::storeFrame() {
 
 void AddElementsSheet::closeWindow() {
     // Title changes are followed until the window closes, a refused save included.
-    m_following = false;
     m_changes.clear();
     if (SheetHost::sheetOf(this)) {
         SheetHost::dismissSheet(this);

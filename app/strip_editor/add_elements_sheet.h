@@ -98,7 +98,6 @@ private:
     QLineEdit* m_tfNotes = nullptr;
     QPointer<AlertViewController> m_alert;
     bool m_filling = false;
-    bool m_following = true;
     kestrin::ChangeConnections m_changes;
 };
 

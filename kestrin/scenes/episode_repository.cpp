@@ -17,19 +17,6 @@ const FinderText kTotalEpisodes("SELECT COUNT(*) FROM tblEpisode WHERE DeletedFl
 const FinderText kEpisodeNumberExists(
     "SELECT COUNT(*) FROM tblEpisode WHERE EpisodeNumber = ? AND EpisodeUUID <> ? AND "
     "DeletedFlag = 0");
-const FinderText kEpisodesForCharacterOnStripBoard(
-    "SELECT DISTINCT tblEpisode.EpisodeUUID FROM tblEpisode JOIN tblScriptRevision ON "
-    "tblScriptRevision.EpisodeUUID = tblEpisode.EpisodeUUID JOIN tblScene ON "
-    "tblScene.ScriptRevisionUUID = tblScriptRevision.ScriptRevisionUUID JOIN tblStripScene ON "
-    "tblStripScene.SceneUUID = tblScene.SceneUUID JOIN tblStripBoardDayStrip ON "
-    "tblStripBoardDayStrip.StripUUID = tblStripScene.StripUUID JOIN tblStripBoardDay ON "
-    "tblStripBoardDay.StripBoardDayUUID = tblStripBoardDayStrip.StripBoardDayUUID JOIN "
-    "tblStripCharacter ON tblStripCharacter.StripUUID = tblStripScene.StripUUID WHERE "
-    "tblStripCharacter.CharacterUUID = ? AND tblStripBoardDay.StripBoardUUID = ? AND "
-    "tblEpisode.DeletedFlag = 0 AND tblScriptRevision.DeletedFlag = 0 AND tblScene.DeletedFlag = "
-    "0 AND tblStripScene.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
-    "tblStripBoardDay.DeletedFlag = 0 AND tblStripCharacter.DeletedFlag = 0 ORDER BY "
-    "tblEpisode.SortOrder");
 
 }  // namespace
 
@@ -62,14 +49,6 @@ bool episodeCanBeDeleted(Production& production, const QString& episodeUUID) {
         return false;
     }
     return !anyShotsForScenesInEpisode(production, episodeUUID);
-}
-
-void retainEpisodesForCharacterUUIDForStripBoardUUID(Production& production,
-                                                     RecordList<Episode>& list,
-                                                     const QString& characterUUID,
-                                                     const QString& stripBoardUUID) {
-    retainRecords(production, list,
-                  Query(kEpisodesForCharacterOnStripBoard, {characterUUID, stripBoardUUID}));
 }
 
 bool episodeRowExistsForUUID(Production& production, const QString& episodeUUID) {

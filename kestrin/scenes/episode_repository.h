@@ -23,11 +23,5 @@ bool episodeNumberExistsExceptForEpisodeUUID(Production& production, const QStri
                                              const QString& episodeUUID);
 // No when the cache holds fewer than two episodes or a scene of the episode is in a shot.
 bool episodeCanBeDeleted(Production& production, const QString& episodeUUID);
-// The live episodes with a scene on a strip that is placed on a day of the stripboard and to
-// which the character is attached, by SortOrder.
-void retainEpisodesForCharacterUUIDForStripBoardUUID(Production& production,
-                                                     RecordList<Episode>& list,
-                                                     const QString& characterUUID,
-                                                     const QString& stripBoardUUID);
 
 }  // namespace kestrin

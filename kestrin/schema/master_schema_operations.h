@@ -30,8 +30,6 @@ const TableDef& masterTable(const char* name);
 // Creates the table ("if not exists") with its indexes. A refused statement is logged as
 // "Error: %s".
 void createTable(sqlite3* database, const TableDef& table);
-// `createMasterTablesForOskelar`: the eighteen continuity tables with their key indexes.
-void createMasterTablesForOskelar(sqlite3* database);
 
 // `checkDefaultRecordsInMasterCostType` and its two companions: refill the list when its table
 // holds no row at all (soft-deleted rows count).

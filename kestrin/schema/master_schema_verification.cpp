@@ -123,12 +123,6 @@ const char* const kContinuityTables[] = {"tblMasterCameraModeType",
 
 }  // namespace
 
-void createMasterTablesForOskelar(sqlite3* database) {
-    for (const char* name : kContinuityTables) {
-        createTable(database, masterTable(name));
-    }
-}
-
 }  // namespace master_schema
 
 namespace {

@@ -79,16 +79,6 @@ const FinderText kForElementOnDay(
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
     "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 ORDER BY "
     "tblStripBoardDayStrip.SortOrder");
-const FinderText kForLocationOnDay(
-    "SELECT tblStrip.StripUUID FROM tblStrip INNER JOIN tblStripBoardDayStrip ON "
-    "tblStripBoardDayStrip.StripUUID = tblStrip.StripUUID WHERE tblStrip.LocationUUID = ? AND "
-    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
-    "tblStrip.DeletedFlag = 0");
-const FinderText kForSetOnDay(
-    "SELECT tblStrip.StripUUID FROM tblStrip INNER JOIN tblStripBoardDayStrip ON "
-    "tblStripBoardDayStrip.StripUUID = tblStrip.StripUUID WHERE tblStrip.SceneLocationUUID = ? AND "
-    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
-    "tblStrip.DeletedFlag = 0");
 const FinderText kForExtraTypeOnDay(
     "SELECT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN tblStripExtra ON "
     "tblStripExtra.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
@@ -303,20 +293,6 @@ void retainStripsForElementUUIDForStripBoardDayUUID(Production& production, Reco
                                                     const QString& elementUUID,
                                                     const QString& stripBoardDayUUID) {
     retainRecords(production, list, Query(kForElementOnDay, {elementUUID, stripBoardDayUUID}));
-}
-
-void retainStripsForLocationUUIDForStripBoardDayUUID(Production& production,
-                                                     RecordList<Strip>& list,
-                                                     const QString& locationUUID,
-                                                     const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kForLocationOnDay, {locationUUID, stripBoardDayUUID}));
-}
-
-void retainStripsForSceneLocationUUIDForStripBoardDayUUID(Production& production,
-                                                          RecordList<Strip>& list,
-                                                          const QString& sceneLocationUUID,
-                                                          const QString& stripBoardDayUUID) {
-    retainRecords(production, list, Query(kForSetOnDay, {sceneLocationUUID, stripBoardDayUUID}));
 }
 
 void retainStripsForStripBoardDayUUIDForExtraTypeUUID(Production& production,
