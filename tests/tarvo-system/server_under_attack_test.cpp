@@ -208,6 +208,7 @@ TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     record("log_ins_checked", failed);
     record("peak_resident_MiB", test::peakResidentMiB(server.processId()));
     EXPECT_GT(failed, 0);
+    EXPECT_FALSE(checks.isEmpty());
     // The user is served while the flood is checked, not after it: several checks come back
     // before the flood's last log-in is answered, which none queued behind its hashes would. How
     // fast is the benchmark's concern (bench/system_log_in_flood_bench.cpp).

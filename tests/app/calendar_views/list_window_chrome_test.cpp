@@ -1,5 +1,5 @@
 // Tests of the chrome the list windows share, offscreen: a click opens its row only inside the
-// row's open button, and the window's observations end when it asks or goes.
+// row's open button.
 
 #include "app/calendar_views/list_window_chrome.h"
 

@@ -7,10 +7,10 @@
 
 #include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/unit_of_work.h"
+#include "support/every_signal.h"
 #include "support/files/production_file.h"
 #include "support/files/refused_writes.h"
 #include "support/files/script_rows.h"
-#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +76,7 @@ protected:
 };
 
 TEST_F(CharacterDropTest, TheDroppedCharacterTakesItsPlacesNumberAndPushesTheRunSilently) {
-    tarvo::test::SignalRecorder spy(file.production().changes<kestrin::CastChanges>(),
-                                    &kestrin::CastChanges::characterNumberChanged);
+    tarvo::test::EverySignal spy({&file.production().changes<kestrin::CastChanges>()});
     ASSERT_EQ(dropFiveAboveTwo(), CharacterDropResult::Moved);
     EXPECT_EQ(stored(), (QStringList{"c1=1", "c2=3", "c3=4", "c4=5", "c5=2"}));
     EXPECT_EQ(keys(), (QStringList{"t1", "c1", "c5", "c2", "c3", "c4"}));
@@ -97,17 +96,16 @@ TEST_F(CharacterDropTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere) {
     held.retainAll();
     const QStringList before = stored();
     const QList<CharacterListLine> listed = lines;
-    forEachRefusedWrite(file,
-                        "CREATE TRIGGER refuse BEFORE UPDATE ON tblCharacter WHEN "
-                        "NEW.CharacterUUID = 'c4' BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                        [&] {
-                            lines = listed;
-                            tarvo::test::SignalRecorder spy(
-                                file.production().changes<kestrin::CastChanges>(),
-                                &kestrin::CastChanges::characterNumberChanged);
-                            EXPECT_EQ(dropFiveAboveTwo(), CharacterDropResult::Refused);
-                            EXPECT_EQ(spy.count(), 0);
-                        });
+    forEachRefusedWrite(
+        file,
+        "CREATE TRIGGER refuse BEFORE UPDATE ON tblCharacter WHEN "
+        "NEW.CharacterUUID = 'c4' BEGIN SELECT RAISE(ABORT, 'refused'); END",
+        [&] {
+            lines = listed;
+            tarvo::test::EverySignal spy({&file.production().changes<kestrin::CastChanges>()});
+            EXPECT_EQ(dropFiveAboveTwo(), CharacterDropResult::Refused);
+            EXPECT_EQ(spy.count(), 0);
+        });
     EXPECT_EQ(stored(), before);
     for (const kestrin::CharacterPtr& character : held) {
         EXPECT_EQ(character->characterNumber(),

@@ -26,23 +26,18 @@ namespace {
 using kestrin::CastChanges;
 
 // The characters' typed announcements of one production, in one list ("characterChanged <key>",
-// "characterNumberChanged <key>", "charactersChanged"), with the posts of the centre.
+// "characterNumberChanged <key>", "charactersChanged").
 struct CastAnnouncements {
     explicit CastAnnouncements(kestrin::Production& production) {
         auto& cast = production.changes<CastChanges>();
         log.follow(cast, &CastChanges::characterChanged, QStringLiteral("characterChanged"));
         log.follow(cast, &CastChanges::characterNumberChanged,
                    QStringLiteral("characterNumberChanged"));
-        whole = QObject::connect(&cast, &CastChanges::charactersChanged,
-                                 [this] { ++charactersChanged; });
+        log.follow(cast, &CastChanges::charactersChanged, QStringLiteral("charactersChanged"));
     }
-    ~CastAnnouncements() { QObject::disconnect(whole); }
-    // Everything announced, typed or posted.
-    int count() const { return static_cast<int>(log.order().size()) + charactersChanged; }
+    int count() const { return static_cast<int>(log.order().size()); }
 
     AnnouncementLog log;
-    int charactersChanged = 0;
-    QMetaObject::Connection whole;
 };
 
 // A production with the file owner as current user and characters K (KEPT, 1) and M (ROBERT, 2).

@@ -17,6 +17,7 @@
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/strip_changes.h"
+#include "support/every_signal.h"
 #include "support/files/refused_writes.h"
 #include "support/signal_recorder.h"
 
@@ -27,6 +28,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::BoardFixture;
+using tarvo::test::EverySignal;
 using tarvo::test::SignalRecorder;
 
 // Counts the announcements of board moves and whether each came after the commit (the file out
@@ -362,13 +364,15 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     // The board a view holds is the sender.
     RetainedRecords<StripBoard> board(f.production());
     board.list().push_back(retainRecordForUUID<StripBoard>(f.production(), "A"));
+    EverySignal every(
+        {&f.production().changes<StripBoardChanges>(), &f.production().changes<StripChanges>()});
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
     SignalRecorder boards(f.production().changes<StripBoardChanges>(),
                           &StripBoardChanges::stripBoardsChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool moved = moveStripsToBoneyard(f.production(), "A", {"s2", "s7", "nope"}, work);
-        EXPECT_EQ(received.count() + boards.count(), 0);
+        EXPECT_EQ(every.count(), 0);
         return moved;
     }));
     EXPECT_EQ(onDay("d1"), (QStringList{"s1:1", "s3:2"}));
@@ -382,16 +386,19 @@ TEST_F(StripsOffTheBoardTest, StripsTakenToTheBoneyardLeaveTheBoardAndStayInTheP
     EXPECT_EQ(stripDeleted("s7"), 0);
     EXPECT_EQ(received.firstArguments(), std::vector<QString>{"A"});
     EXPECT_EQ(boards.firstArguments(), std::vector<QString>{board.front()->stripBoardUUID()});
+    EXPECT_TRUE(every.heard().contains(QStringLiteral("stripBoardDoneReceivingItems")));
 }
 
 TEST_F(StripsOffTheBoardTest, DeletedStripsGoAndASceneLeftWithOneStripGivesItItsPlainTitle) {
+    EverySignal every(
+        {&f.production().changes<StripBoardChanges>(), &f.production().changes<StripChanges>()});
     SignalRecorder received(f.production().changes<StripBoardChanges>(),
                             &StripBoardChanges::stripBoardDoneReceivingItems);
     SignalRecorder deleted(f.production().changes<StripChanges>(), &StripChanges::stripsDeleted);
     SignalRecorder changed(f.production().changes<StripChanges>(), &StripChanges::stripChanged);
     ASSERT_TRUE(run([&](UnitOfWork& work) {
         const bool done = deleteStripsOnStripBoard(f.production(), "A", {"s2", "s4"}, work);
-        EXPECT_EQ(received.count() + deleted.count() + changed.count(), 0);
+        EXPECT_EQ(every.count(), 0);
         return done;
     }));
     EXPECT_EQ(stripDeleted("s2"), 1);
@@ -435,12 +442,14 @@ TEST_F(StripsOffTheBoardTest, ARefusedWriteLeavesTheFileAndTheRecordsAsTheyWere)
             "CREATE TRIGGER refuse BEFORE UPDATE OF SortOrder ON tblStripBoardDayStrip WHEN "
             "NEW.StripUUID = 's3' BEGIN SELECT RAISE(ABORT, 'refused'); END",
             [&] {
+                EverySignal every({&f.production().changes<StripBoardChanges>(),
+                                   &f.production().changes<StripChanges>()});
                 SignalRecorder received(f.production().changes<StripBoardChanges>(),
                                         &StripBoardChanges::stripBoardDoneReceivingItems);
                 SignalRecorder deleted(f.production().changes<StripChanges>(),
                                        &StripChanges::stripsDeleted);
                 EXPECT_FALSE(run(operation.operation));
-                EXPECT_EQ(received.count() + deleted.count(), 0);
+                EXPECT_EQ(every.count(), 0);
             });
         EXPECT_EQ(board(), before);
         EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardStripDepartmentParticipant WHERE "
