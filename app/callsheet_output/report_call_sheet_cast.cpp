@@ -329,7 +329,7 @@ void ReportCallSheet::addBackground(Pass& pass, qreal sectionTop) const {
             } else {
                 const auto& line = std::get<CallSheetContent::StripElements>(entry);
                 const qreal height =
-                    trunc(qreal(kestrin::heightInWidth(line.elements, float(half - 50 * s), text)));
+                    trunc(pass.layout->textHeight(line.elements, half - 50 * s, text));
                 pass.layout->addText(QRectF(x + half + 2, r, 50 * s, 8 * s), line.strip->title(),
                                      fitted(line.strip->title(), 6 * s, trunc(50 * s), false));
                 pass.layout->addText(QRectF(x + half + 2 + 50 * s, r, half - 50 * s, height),

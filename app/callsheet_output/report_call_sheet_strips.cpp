@@ -161,10 +161,10 @@ void ReportCallSheet::addStrips(Pass& pass,
                                  address, addressFont, Qt::AlignHCenter);
             return nameHeight + lineHeight(addressFont);
         };
-        const auto heightOf = [](const QString& text, qreal width, const QFont& textFont) {
-            return text.trimmed().isEmpty()
-                       ? 0.0
-                       : trunc(qreal(kestrin::heightInWidth(text, float(width), textFont)));
+        // Measured from the lines the layout draws the text with, laid out once for both.
+        const auto heightOf = [&pass](const QString& text, qreal width, const QFont& textFont) {
+            return text.trimmed().isEmpty() ? 0.0
+                                            : trunc(pass.layout->textHeight(text, width, textFont));
         };
         const qreal top = pass.y - 2;
         if (strip.stripType() == kestrin::kSceneStrip) {
