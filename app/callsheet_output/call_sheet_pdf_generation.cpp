@@ -19,8 +19,7 @@ namespace {
 
 // The pages a PDF holds; 0 for a file that is not one.
 int pdfPageCount(const QString& path) {
-    brannock::PDFPageCopy reader;
-    return std::max(0, reader.appendPages(path));
+    return std::max(0, brannock::PDFPageCopy::pageCountOf(path));
 }
 
 }  // namespace

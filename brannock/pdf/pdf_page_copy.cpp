@@ -109,4 +109,18 @@ int PDFPageCopy::copyPages(const QString& sourcePath, int firstPage, int lastPag
     return written ? appended : -1;
 }
 
+int PDFPageCopy::pageCountOf(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        return -1;
+    }
+    const std::unique_ptr<QPDF> source = newDocument();
+    try {
+        source->processFile(QFile::encodeName(path).constData());
+        return int(std::min<std::size_t>(QPDFPageDocumentHelper(*source).getAllPages().size(),
+                                         std::size_t(kAllPages)));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 }  // namespace brannock

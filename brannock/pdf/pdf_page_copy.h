@@ -35,6 +35,9 @@ public:
     // Copies pages first to last of one file into a new file; the number of pages written, or -1.
     static int copyPages(const QString& sourcePath, int firstPage, int lastPage,
                          const QString& targetPath, QString* errorString = nullptr);
+    // The pages of the PDF at `path`, read from its page tree without copying any; -1 when the
+    // file is not a PDF that can be read.
+    static int pageCountOf(const QString& path);
 
     static constexpr int kAllPages = 1 << 30;
 

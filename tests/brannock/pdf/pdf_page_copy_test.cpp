@@ -114,5 +114,19 @@ TEST_F(PDFPageCopyTest, AFileThatIsNotAPDFAppendsNothingAndLeavesTheTargetAlone)
     EXPECT_EQ(mediaBoxes(m_output).size(), 1u);  // the earlier output is untouched
 }
 
+TEST_F(PDFPageCopyTest, ThePageCountIsReadFromTheFileAndIsMinusOneForAFileThatIsNotAPDF) {
+    const QString text = m_folder.filePath(QStringLiteral("notes.pdf"));
+    {
+        QFile file(text);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 but nothing after it");
+    }
+    EXPECT_EQ(PDFPageCopy::pageCountOf(m_letter), 3);
+    EXPECT_EQ(PDFPageCopy::pageCountOf(m_landscape), 1);
+    EXPECT_EQ(PDFPageCopy::pageCountOf(text), -1);
+    EXPECT_EQ(PDFPageCopy::pageCountOf(m_folder.filePath(QStringLiteral("missing.pdf"))), -1);
+    EXPECT_EQ(PDFPageCopy::pageCountOf(m_folder.path()), -1);
+}
+
 }  // namespace
 }  // namespace brannock
