@@ -95,7 +95,11 @@ ReportCallSheet::ReportCallSheet(kestrin::Production& production, const kestrin:
 ReportCallSheet::~ReportCallSheet() = default;
 
 QFont ReportCallSheet::font(qreal size, bool bold) const {
-    return kestrin::BundledFonts::generalFont(size, bold);
+    const auto [found, made] = m_fonts.try_emplace(std::make_pair(size, bold));
+    if (made) {
+        found->second = kestrin::BundledFonts::generalFont(size, bold);
+    }
+    return found->second;
 }
 
 QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,

@@ -13,8 +13,10 @@
 
 #include <QFont>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace tarvo {
 
@@ -97,6 +99,9 @@ private:
     std::unique_ptr<CallSheetCastTexts> m_castTexts;
     // The day's "n of m", read at its first use (every page header shows it).
     mutable std::optional<QString> m_dayOfDays;
+    // The fonts of the sheet by size and weight, made once: a font kept keeps the font engines it
+    // found for measuring and laying out.
+    mutable std::map<std::pair<qreal, bool>, QFont> m_fonts;
     qint64 m_callSheetStatus = 0;
     QString m_versionColor;
     QString m_versionNotes;
