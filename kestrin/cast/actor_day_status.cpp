@@ -214,6 +214,7 @@ void DayOutOfDaysStatuses::readNamedActorsDays() const {
     QStringList withoutDrops;
     for (const QString& actorUUID : *m_actors) {
         const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
+        m_namedActors.insert(actorUUID, actor);
         (actor && actor->dropDays() > 0 ? withDrops : withoutDrops) << actorUUID;
     }
     if (!withDrops.isEmpty()) {
@@ -253,7 +254,10 @@ QString DayOutOfDaysStatuses::statusFromPlacements(
 }
 
 QString DayOutOfDaysStatuses::statusFromDays(const QString& actorUUID, CastDays days) const {
-    const auto actor = getRecordForUUID<Actor>(m_production, actorUUID);
+    const auto named = m_namedActors.constFind(actorUUID);
+    const ActorPtr actor = named != m_namedActors.cend()
+                               ? named.value()
+                               : getRecordForUUID<Actor>(m_production, actorUUID);
     const ActorDays actorDays(std::move(days), m_calendar, actor ? actor->dropDays() : 0);
     if (actorDays.empty()) {
         return QString();

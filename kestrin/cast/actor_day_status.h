@@ -60,6 +60,8 @@ private:
     mutable std::optional<QHash<QString, std::vector<CastPlacement>>> m_placementsByActor;
     std::optional<QSet<QString>> m_actors;
     mutable std::optional<QHash<QString, CastDays>> m_daysByActor;
+    // The named actors' records as that read found them (null for one not found), for their codes.
+    mutable QHash<QString, ActorPtr> m_namedActors;
 };
 
 // Whether the actor works on the weekday of the date ("MM/dd/yyyy"); true for an empty or
