@@ -22,6 +22,13 @@ const FinderText kDaysOfBoard(
 const FinderText kDayNumbersOfBoard(
     "SELECT rowid, PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
     "DeletedFlag = 0");
+// The first live day of the board after a day number that has a live placement, in the order
+// sorting the board's days (kDaysOfBoard's rows) by their number gives.
+const FinderText kNextDayWithStrips(
+    "SELECT d.StripBoardDayUUID FROM tblStripBoardDay d WHERE d.StripBoardUUID = ?1 AND "
+    "d.DeletedFlag = 0 AND IFNULL(d.PhaseDayNumber, 0) > ?2 AND EXISTS (SELECT 1 FROM "
+    "tblStripBoardDayStrip ds WHERE ds.StripBoardDayUUID = d.StripBoardDayUUID AND "
+    "ds.DeletedFlag = 0) ORDER BY IFNULL(d.PhaseDayNumber, 0), d.rowid LIMIT 1");
 const FinderText kDayOfRowID(
     "SELECT StripBoardDayUUID FROM tblStripBoardDay WHERE rowid = ? AND DeletedFlag = 0");
 const FinderText kAccountingDaysOfBoard(
@@ -280,16 +287,13 @@ StripBoardDayPtr getStripBoardDayForStripBoardUUIDForAccountingDayNumber(
 
 StripBoardDayPtr nextStripBoardDayWithStripsAfterStripBoardDay(Production& production,
                                                                const StripBoardDay& day) {
-    RetainedRecords<StripBoardDay> days(production);
-    retainStripBoardDaysForStripBoardUUID(production, days.list(), day.stripBoardUUID());
-    sortStripBoardDaysByPhaseDayNumber(days.list());
-    for (const auto& candidate : days) {
-        if (candidate->phaseDayNumber() > day.phaseDayNumber() &&
-            anyStripsForStripBoardDayUUID(production, candidate->stripBoardDayUUID())) {
-            return candidate;
-        }
+    const std::optional<QString> next =
+        textForQuery(production, kNextDayWithStrips, {day.stripBoardUUID(), day.phaseDayNumber()});
+    if (!next) {
+        logDaysError(production);
+        return nullptr;
     }
-    return nullptr;
+    return getRecordForUUID<StripBoardDay>(production, *next);
 }
 
 StripBoardDayPtr lastMainUnitStripBoardDay(Production& production) {
