@@ -1,10 +1,11 @@
 // The application's start-up to its first window, for a user who logged in on an earlier run and
 // whose master preferences file exists (the launch after the first): a new application controller
 // runs the start-up sequence until its start window is shown and painted, against a bare Qt
-// program showing the same window (the start window built on the same menus, given the user's
-// name and shown and painted); goal at most 2x. Also, without a goal: whether a settled launch
-// wrote the settings file or the master preferences file, from their modification times (it
-// writes neither). Each run starts from a new controller in the same temporary home.
+// program showing the same window (the start window built on the same menus, with every item the
+// application declares, given the user's name and shown and painted); goal at most 2x. Also,
+// without a goal: whether a settled launch wrote the settings file or the master preferences file,
+// from their modification times (it writes neither). Each run starts from a new controller in the
+// same temporary home.
 
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
@@ -52,7 +53,10 @@ void StartUpToFirstWindow(benchmark::State& state) {
 }
 
 void BareStartWindow(benchmark::State& state) {
-    tarvo::MainMenu menu;
+    // The same menus: the items the application declares, made once (a controller never
+    // launched holds them).
+    tarvo::AppController declared;
+    tarvo::MainMenu& menu = declared.mainMenu();
     tarvo::bench::timeOpenings(state, [&menu] {
         auto window = std::make_unique<tarvo::StartWindow>(menu);
         window->setUserName(QString::fromLatin1(kUserName));
