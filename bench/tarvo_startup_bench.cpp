@@ -1,10 +1,12 @@
 // The application's start-up to its first window, for a user who logged in on an earlier run and
 // whose master preferences file exists (the launch after the first): a new application controller
 // runs the start-up sequence until its start window is shown and painted, against a bare Qt
-// program showing the same window (the start window built on the same menus, given the user's
-// name and shown and painted); goal at most 2x. Also, without a goal: whether a settled launch
-// wrote the settings file or the master preferences file, from their modification times (it
-// writes neither). Each run starts from a new controller in the same temporary home.
+// program showing the same window (the start window built on the same menus, with every item the
+// application declares, given the user's name and shown and painted); goal at most 2x. The steps
+// a launch leaves for after its first window are no part of it. Also, without a goal: whether a
+// settled launch, those steps included, wrote the settings file, the master preferences file or
+// the built-in service's file, from their modification times (it writes none). Each run starts
+// from a new controller in the same temporary home.
 
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
@@ -19,11 +21,13 @@
 #include "kestrin/platform/standard_folders.h"
 #include "kestrin/platform/user_defaults.h"
 #include "ratio_reporter.h"
+#include "tarvo-system/system_service.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -52,7 +56,10 @@ void StartUpToFirstWindow(benchmark::State& state) {
 }
 
 void BareStartWindow(benchmark::State& state) {
-    tarvo::MainMenu menu;
+    // The same menus: the items the application declares, made once (a controller never
+    // launched holds them).
+    tarvo::AppController declared;
+    tarvo::MainMenu& menu = declared.mainMenu();
     tarvo::bench::timeOpenings(state, [&menu] {
         auto window = std::make_unique<tarvo::StartWindow>(menu);
         window->setUserName(QString::fromLatin1(kUserName));
@@ -60,6 +67,26 @@ void BareStartWindow(benchmark::State& state) {
         tarvo::bench::paintOnEvents(*window);
         return window;
     });
+}
+
+// A launch and the steps it leaves for after its first window (the master file's open, the update
+// check), waited for before the controller goes.
+void launchToItsEnd() {
+    std::unique_ptr<tarvo::AppController> app = launch();
+    bool checked = false;
+    QObject::connect(app.get(), &tarvo::AppController::updateCheckFinished,
+                     [&checked] { checked = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (app->launchWorkPending() || !checked) {
+        if (waited.elapsed() > 20000) {
+            qFatal("a launch did not finish its steps");
+        }
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    QApplication::processEvents();
+    app.reset();
+    QApplication::processEvents();
 }
 
 QDateTime modified(const QString& path) {
@@ -96,14 +123,14 @@ int main(int argc, char** argv) {
     // The first launch makes the master preferences file; its second open adds two old pick-list
     // tables that only an open of an existing file makes. The launches measured find it settled.
     for (int settling = 0; settling < 2; ++settling) {
-        launch().reset();
-        QApplication::processEvents();
+        launchToItsEnd();
     }
     const QString master = kestrin::MasterData::masterDatabaseFileLocation(
         defaults.stringForKey(kestrin::MasterData::locationDefaultsKey()));
     // Dated back, so that a write shows in the files' times.
     const QDateTime before = QDateTime::currentDateTime().addDays(-1);
-    for (const QString& path : {settings, master}) {
+    const QString service = tarvo::system::SystemService::defaultDatabasePath();
+    for (const QString& path : {settings, master, service}) {
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite) ||
             !file.setFileTime(before, QFileDevice::FileModificationTime)) {
@@ -113,11 +140,14 @@ int main(int argc, char** argv) {
     }
     const QDateTime settingsBefore = modified(settings);
     const QDateTime masterBefore = modified(master);
-    launch().reset();
-    QApplication::processEvents();
-    std::printf("a settled launch wrote the settings file: %s; the master preferences file: %s\n",
-                modified(settings) == settingsBefore ? "no" : "YES",
-                modified(master) == masterBefore ? "no" : "YES");
+    const QDateTime serviceBefore = modified(service);
+    launchToItsEnd();
+    std::printf(
+        "a settled launch wrote the settings file: %s; the master preferences file: %s; the "
+        "built-in service's file: %s\n",
+        modified(settings) == settingsBefore ? "no" : "YES",
+        modified(master) == masterBefore ? "no" : "YES",
+        modified(service) == serviceBefore ? "no" : "YES");
     tarvo::bench::runAndPrintRatios(
         argc, argv,
         {{"start-up to the first window, against a bare program showing it", "StartUpToFirstWindow",

@@ -94,9 +94,16 @@ bool AccountStore::createTables(ServiceDatabase& database) {
     if (!runEach(database, accountTables(database.kind()))) {
         return false;
     }
-    // The file's version of its account tables.
-    return database.kind() != ServiceDatabase::Kind::SQLite ||
-           database.run("PRAGMA user_version = 2").ok;
+    // The file's version of its account tables, set only when it differs: setting it writes the
+    // file even when the value stays.
+    if (database.kind() != ServiceDatabase::Kind::SQLite) {
+        return true;
+    }
+    const ServiceResult version = database.run("PRAGMA user_version");
+    if (version.ok && !version.rows.isEmpty() && version.rows.first().integer(0) == 2) {
+        return true;
+    }
+    return database.run("PRAGMA user_version = 2").ok;
 }
 
 namespace {

@@ -37,10 +37,14 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFile>
 #include <QMenu>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace tarvo {
 
@@ -65,6 +69,38 @@ kestrin::MasterFileLocation masterFileLocation() {
 // Where the master file lies, stored or by default.
 QString masterFilePath() {
     return kestrin::MasterData::masterDatabaseFileLocation(masterFileLocation().stored);
+}
+
+// How long a launch's remaining work waits at most for the first painting of the start window.
+constexpr int kLaunchWorkLatestMs = 250;
+
+// Calls `done` on the turn of the event loop after `window` is first painted, when its frame has
+// reached the screen; never once the window is gone.
+void runAfterFirstPaint(QWidget* window, std::function<void()> done) {
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget* window, std::function<void()> done)
+            : QObject(window), m_done(std::move(done)) {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && m_done) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    const std::function<void()> done = std::move(m_done);
+                    deleteLater();
+                    done();
+                });
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> m_done;
+    };
+    new FirstPaint(window, std::move(done));
 }
 
 }  // namespace
@@ -337,6 +373,35 @@ void AppController::closeProgressWindow() {
 
 void AppController::finishStartup() {
     setFileItemsEnabled(true);
+    if (m_justLoggedIn) {
+        // The log-in has just asked the service: its details are written before the window.
+        runLaunchSteps();
+        showStartWindow();
+        Q_EMIT startupFinished();
+        QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
+        return;
+    }
+    // What the start window does not show waits until the window is on the screen: the master
+    // file's open, the menus' settings and the update check. A command or a menu the user opens
+    // before then runs it first.
+    m_launchWorkPending = true;
+    showStartWindow();
+    Q_EMIT startupFinished();
+    runAfterFirstPaint(m_startWindow, [this] { finishLaunch(); });
+    // A window that is not painted soon (shown on a hidden desktop) waits for nothing.
+    QTimer::singleShot(kLaunchWorkLatestMs, this, [this] { finishLaunch(); });
+}
+
+void AppController::finishLaunch() {
+    if (!m_launchWorkPending) {
+        return;
+    }
+    m_launchWorkPending = false;
+    runLaunchSteps();
+    renewUnreadableDeviceSecret();
+}
+
+void AppController::runLaunchSteps() {
     ensureMasterParticipant();
     if (m_justLoggedIn) {
         getUserContactInfoFromServer();
@@ -344,13 +409,6 @@ void AppController::finishStartup() {
     setMenusFromMasterSettings();
     m_state = StartupState::Ready;
     checkForUpdates(UpdateCheckSender::AutoCheck);
-    showStartWindow();
-    Q_EMIT startupFinished();
-    if (m_justLoggedIn) {
-        QTimer::singleShot(0, this, [this] { openArgumentsOfLaunch(); });
-        return;
-    }
-    renewUnreadableDeviceSecret();
 }
 
 // Without a secret store a device secret lasts one run, and the service refuses every request
@@ -410,7 +468,7 @@ void AppController::showStartWindow() {
     }
     m_startWindow->setUserName(storedDefault(TRTarvoSystemUserName));
     m_startWindow->setRecentDocuments(m_documentController->recentDocumentPaths());
-    m_startWindow->setCommandsEnabled(m_state == StartupState::Ready);
+    m_startWindow->setCommandsEnabled(m_state == StartupState::Ready || m_launchWorkPending);
     m_startWindow->show();
     m_startWindow->raise();
 }

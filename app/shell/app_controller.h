@@ -76,6 +76,10 @@ public:
     // The application never opens an untitled production by itself.
     bool applicationShouldOpenUntitledFile() const;
     StartupState startupState() const { return m_state; }
+    // A launch by a stored user shows its start window first; its remaining steps (the master
+    // file, the menus' settings, the update check, the device secret) wait for the window's first
+    // painting, or for the user's first command or menu, and then run once.
+    bool launchWorkPending() const { return m_launchWorkPending; }
 
     // Starts the network test: the probe pages when set, else the configured service itself; the
     // local service counts as up at once.
@@ -181,6 +185,10 @@ private:
     void startupAccountFinished(bool created);
     void proceedToMasterDatabase();
     void finishStartup();
+    void finishLaunch();
+    // The master participant, the account's details just after a log-in, the menus' settings and
+    // the update check.
+    void runLaunchSteps();
     void showStartWindow();
     void openArgumentsOfLaunch();
     void updateCheckArrived(UpdateCheckSender sender, const struct UpdateCheckResult& result);
@@ -195,6 +203,7 @@ private:
     qint64 m_startingNewProjectOfType = 1;
     QStringList m_launchPaths;
     bool m_launchPathsOpened = false;  // later paths open at once
+    bool m_launchWorkPending = false;
 
     std::unique_ptr<kestrin::MasterData> m_masterData;
     std::unique_ptr<ServiceTransport> m_transport;

@@ -111,6 +111,7 @@ void AppController::declareShellItems() {
 }
 
 void AppController::dispatchCommand(const QString& name, const QString& argument) {
+    finishLaunch();
     const Command* command = m_commands.find(name);
     if (command && command->scope == Command::Scope::Application && command->run) {
         command->run(argument);
@@ -174,6 +175,7 @@ bool AppController::validateMenuItem(QAction* item) {
 }
 
 void AppController::validateMenu(QMenu* menu) {
+    finishLaunch();
     if (!menu) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "tarvo-system/account_store.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "service_database_backends.h"
 #include "support/temp_folder.h"
@@ -38,6 +39,33 @@ protected:
     test::TempFolder m_folder;
     std::unique_ptr<AccountStore> m_store;
 };
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A service file opened again is left as it was: preparing a schema it already has writes
+// nothing (the built-in service opens its file at every launch).
+TEST(AccountStoreFileTest, AFileOpenedAgainIsNotWritten) {
+    test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("service.db"));
+    {
+        AccountStore first(path);
+        ASSERT_TRUE(first.isOpen());
+        ASSERT_EQ(
+            first.insertAccount(accountOf(QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001"),
+                                          QStringLiteral("aino"), QString())),
+            AccountStore::InsertResult::Inserted);
+    }
+    const QByteArray before = contentsOf(path);
+    ASSERT_FALSE(before.isEmpty());
+    {
+        AccountStore again(path);
+        ASSERT_TRUE(again.isOpen());
+    }
+    EXPECT_EQ(contentsOf(path), before);
+}
 
 TEST_P(AccountStoreTest, LoginsAndEmailAddressesAreUniqueWithoutRegardToCase) {
     const QString first = QStringLiteral("aaaaaaaa-0000-0000-0000-000000000001");

@@ -17,6 +17,8 @@
 #include "app/shell/window_registry.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/schema/master_setting_keys.h"
+#include "kestrin/settings/master_settings.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -29,6 +31,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -170,6 +174,66 @@ TEST(AppControllerTest, StoredUserSkipsTheLoginWindowInLowerCase) {
     EXPECT_FALSE(app.ensureMasterParticipant().isEmpty());
     // A second call finds the same row instead of adding one.
     EXPECT_EQ(app.ensureMasterParticipant(), app.ensureMasterParticipant());
+}
+
+// A stored user's launch once the master file exists shows the start window first; the open of
+// the master file, the menus' settings from it and the update check follow once it is painted,
+// or at once when the user opens a menu before then.
+TEST(AppControllerTest, ASettledLaunchShowsItsWindowFirstAndItsStepsRunBeforeTheUserActs) {
+    test::TemporaryHome home;
+    kestrin::UserDefaults::standard().setString(
+        QString::fromLatin1(TRTarvoSystemUserUUID),
+        QStringLiteral("abcdef01-2345-6789-abcd-ef0123456789"));
+    DeviceSecret::store(QStringLiteral("device-secret-of-the-last-run"));
+    {
+        AppController first;
+        first.setTerminateHandler([] {});
+        first.applicationDidFinishLaunching({QStringLiteral("tarvo")});
+        ASSERT_TRUE(test::waitFor(
+            [&] {
+                return first.startupState() == AppController::StartupState::Ready &&
+                       !first.launchWorkPending();
+            },
+            20000));
+        ASSERT_NE(first.masterData(), nullptr);
+        ASSERT_TRUE(kestrin::setSettingValueForKey(
+            *first.masterData(), QStringLiteral("Y"),
+            QString::fromLatin1(kestrin::TRCheckForUpdatesOnOpeningFile)));
+    }
+    for (const bool opensAMenuAtOnce : {true, false}) {
+        SCOPED_TRACE(opensAMenuAtOnce ? "a menu opened at once" : "left alone");
+        AppController app;
+        app.setTerminateHandler([] {});
+        int updateChecks = 0;
+        QObject::connect(&app, &AppController::updateCheckFinished, [&] { ++updateChecks; });
+        app.applicationDidFinishLaunching({QStringLiteral("tarvo")});
+        ASSERT_NE(app.startWindow(), nullptr);
+        EXPECT_TRUE(app.startWindow()->isVisible());
+        EXPECT_TRUE(app.launchWorkPending());
+        EXPECT_NE(app.startupState(), AppController::StartupState::Ready);
+        QAction* checkItem =
+            app.mainMenu().item(QStringLiteral("mnuFCheckForUpdatesWhenOpeningFile"));
+        ASSERT_NE(checkItem, nullptr);
+        EXPECT_FALSE(checkItem->isChecked());
+        for (QPushButton* button : app.startWindow()->findChildren<QPushButton*>()) {
+            EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+        }
+        if (opensAMenuAtOnce) {
+            QMenu* fileMenu = app.startWindow()->menuBar()->actions().value(0)->menu();
+            ASSERT_NE(fileMenu, nullptr);
+            Q_EMIT fileMenu->aboutToShow();
+            EXPECT_FALSE(app.launchWorkPending());
+        } else {
+            ASSERT_TRUE(test::waitFor([&] { return !app.launchWorkPending(); }, 20000));
+        }
+        EXPECT_EQ(app.startupState(), AppController::StartupState::Ready);
+        EXPECT_TRUE(checkItem->isChecked());
+        EXPECT_TRUE(app.mainMenu().item(QStringLiteral("menuFNew"))->isEnabled());
+        ASSERT_TRUE(test::waitFor([&] { return updateChecks > 0; }, 20000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(updateChecks, 1);
+        EXPECT_EQ(app.loginWindow(), nullptr);
+    }
 }
 
 // An account on the in-process service, stored as the last run's user, whose device secret this
