@@ -39,9 +39,11 @@ const FinderText kCharacterInSceneScenesOfCharacter(
     "JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "WHERE cis.CharacterUUID = ? AND cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND "
     "s.DeletedFlag = 0");
+// CROSS JOIN reads the links in character order from their index alone, each scene's flags from
+// the current-scene index: led by the scenes, every link's row would be read.
 const FinderText kScenesOfEveryCharacter(
     "SELECT cis.CharacterUUID, COUNT(DISTINCT cis.SceneUUID) FROM tblCharacterInScene cis "
-    "JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
+    "CROSS JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "WHERE cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND s.DeletedFlag = 0 "
     "GROUP BY cis.CharacterUUID");
 // The scene counts of every character read last, kept while the file's write stamp stays: the
