@@ -87,23 +87,19 @@ void CharactersModel::readCounts() {
     }
 }
 
-void CharactersModel::refreshCharacter(const QString& characterUUID) {
-    const int row = m_rows.rowOfCharacterUUID(characterUUID);
-    if (row >= 0) {
-        Q_EMIT dataChanged(index(row), index(row));
-    }
-}
-
 void CharactersModel::recountCharacter(const QString& characterUUID) {
     const int row = m_rows.rowOfCharacterUUID(characterUUID);
     const auto character = m_rows.characterAt(row);
-    if (!character || m_rows.isSeries()) {
+    if (!character) {
         return;
     }
-    kestrin::Production& production = m_rows.production();
-    m_scenes.insert(characterUUID, kestrin::totalScenesForCharacterUUID(production, characterUUID));
-    m_dialogue.insert(character->characterName(), kestrin::totalDialogueParagraphsForCharacter(
-                                                      production, character->characterName()));
+    if (!m_rows.isSeries()) {
+        kestrin::Production& production = m_rows.production();
+        m_scenes.insert(characterUUID,
+                        kestrin::totalScenesForCharacterUUID(production, characterUUID));
+        m_dialogue.insert(character->characterName(), kestrin::totalDialogueParagraphsForCharacter(
+                                                          production, character->characterName()));
+    }
     Q_EMIT dataChanged(index(row), index(row));
 }
 

@@ -43,9 +43,8 @@ public:
     void refresh(const QString& searchText);
     // Gives every row back (the list is empty until the next reload).
     void cleanHouse();
-    // Redraws the character's row (when it has one).
-    void refreshCharacter(const QString& characterUUID);
-    // Reads the character's counts again and redraws its row.
+    // Reads the counts of the character's row (when it has one) again, those of its name as it
+    // is now, and redraws the row; in a series, which shows no counts, it only redraws.
     void recountCharacter(const QString& characterUUID);
     // Removes a character row after a delete.
     void removeCharacterRow(int row);

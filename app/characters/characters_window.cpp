@@ -88,7 +88,7 @@ CharactersWindow::CharactersWindow(kestrin::Production& production, Document* do
     m_changes.add(connect(&cast, &kestrin::CastChanges::characterNumberChanged, this, rebuild));
     m_changes.add(connect(
         &cast, &kestrin::CastChanges::characterChanged, this,
-        [this](const QString& characterUUID) { m_model->refreshCharacter(characterUUID); }));
+        [this](const QString& characterUUID) { m_model->recountCharacter(characterUUID); }));
     configureForCurrentUser();
 }
 

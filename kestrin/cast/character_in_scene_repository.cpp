@@ -1,6 +1,7 @@
 #include "kestrin/cast/character_in_scene_repository.h"
 
 #include "kestrin/cast/cast_changes.h"
+#include "kestrin/core/file_write_stamp.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/core/value_queries.h"
@@ -38,11 +39,19 @@ const FinderText kCharacterInSceneScenesOfCharacter(
     "JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "WHERE cis.CharacterUUID = ? AND cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND "
     "s.DeletedFlag = 0");
+// CROSS JOIN reads the links in character order from their index alone, each scene's flags from
+// the current-scene index: led by the scenes, every link's row would be read.
 const FinderText kScenesOfEveryCharacter(
     "SELECT cis.CharacterUUID, COUNT(DISTINCT cis.SceneUUID) FROM tblCharacterInScene cis "
-    "JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
+    "CROSS JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "WHERE cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND s.DeletedFlag = 0 "
     "GROUP BY cis.CharacterUUID");
+// The scene counts of every character read last, kept while the file's write stamp stays: the
+// characters list shows them at each refresh, and the grouped read goes through every link.
+struct ScenesOfEveryCharacterMemo {
+    FileWriteStamp stamp;
+    QHash<QString, qint64> counts;
+};
 // Live links of the character to live scenes of the strip other than the given scene.
 const FinderText kCharacterInOtherScenesOfStrip(
     "SELECT COUNT(cis.CharacterInSceneUUID) FROM tblStripScene ss "
@@ -149,6 +158,11 @@ qint64 totalScenesForCharacterUUID(Production& production, const QString& charac
 }
 
 std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& production) {
+    ScenesOfEveryCharacterMemo& memo = production.memo<ScenesOfEveryCharacterMemo>();
+    const FileWriteStamp now = fileWriteStamp(production);
+    if (now == memo.stamp) {
+        return memo.counts;
+    }
     QHash<QString, qint64> counts;
     Statement statement;
     if (!statement.prepare(production.database(), kScenesOfEveryCharacter.sql())) {
@@ -159,8 +173,11 @@ std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& produ
         counts.insert(statement.columnText(0), statement.columnInteger(1));
     }
     if (result != SQLITE_DONE) {
+        memo = ScenesOfEveryCharacterMemo();
         return std::nullopt;
     }
+    memo = mayKeepUnderWriteStamp(production.database()) ? ScenesOfEveryCharacterMemo{now, counts}
+                                                         : ScenesOfEveryCharacterMemo();
     return counts;
 }
 

@@ -60,4 +60,8 @@ FileWriteStamp fileWriteStamp(DatabaseObject& owner) {
                                 read ? std::optional<qint64>(pagerVersion) : std::nullopt);
 }
 
+bool mayKeepUnderWriteStamp(sqlite3* database) {
+    return database && sqlite3_txn_state(database, "main") != SQLITE_TXN_WRITE;
+}
+
 }  // namespace kestrin

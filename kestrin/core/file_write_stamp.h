@@ -33,5 +33,8 @@ FileWriteStamp fileWriteStamp(sqlite3* database);
 // transaction or snapshot it reads nothing, outside one it runs a statement the object keeps
 // prepared. Its stamps compare only with each other.
 FileWriteStamp fileWriteStamp(DatabaseObject& owner);
+// Whether what is read now may be kept under the stamp taken with it: not inside a write
+// transaction, whose rollback takes back the rows read without changing the stamp again.
+bool mayKeepUnderWriteStamp(sqlite3* database);
 
 }  // namespace kestrin

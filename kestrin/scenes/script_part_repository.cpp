@@ -3,6 +3,7 @@
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/continuity/camera_line_part_repository.h"
 #include "kestrin/continuity/dialog_change_repository.h"
+#include "kestrin/core/file_write_stamp.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/core/statement.h"
@@ -14,6 +15,9 @@
 #include <QHash>
 #include <QMultiHash>
 #include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace kestrin {
 
@@ -28,6 +32,42 @@ const FinderText kDialogueParagraphsByCue(
     "tblScriptPart.SceneUUID = tblScene.SceneUUID WHERE tblScene.CurrentVersionFlag = 1 AND "
     "tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = 0 AND (Character <> '' OR ?1) "
     "GROUP BY Character");
+
+// The grouped cues read last (with or without the parts that have none), kept while the file's
+// write stamp stays: the characters list counts every character's paragraphs at each refresh, and
+// the grouped read goes through every part of the script.
+struct DialogueCuesMemo {
+    FileWriteStamp stamp;
+    bool withoutCue = false;
+    std::vector<std::pair<QString, qint64>> cues;
+};
+
+// The paragraphs of each cue of the live current scenes; nothing when the query fails.
+std::optional<std::vector<std::pair<QString, qint64>>> dialogueCues(Production& production,
+                                                                    bool withoutCue) {
+    DialogueCuesMemo& memo = production.memo<DialogueCuesMemo>();
+    const FileWriteStamp now = fileWriteStamp(production);
+    if (now == memo.stamp && memo.withoutCue == withoutCue) {
+        return memo.cues;
+    }
+    Statement statement;
+    if (!statement.prepare(production.database(), kDialogueParagraphsByCue.sql())) {
+        return std::nullopt;
+    }
+    statement.bindInteger(1, withoutCue ? 1 : 0);
+    std::vector<std::pair<QString, qint64>> cues;
+    int result;
+    while ((result = statement.step()) == SQLITE_ROW) {
+        cues.emplace_back(statement.columnText(0), statement.columnInteger(1));
+    }
+    if (result != SQLITE_DONE) {
+        memo = DialogueCuesMemo();
+        return std::nullopt;
+    }
+    memo = mayKeepUnderWriteStamp(production.database()) ? DialogueCuesMemo{now, withoutCue, cues}
+                                                         : DialogueCuesMemo();
+    return cues;
+}
 
 QString asciiLowered(QString text) {
     for (QChar& c : text) {
@@ -109,17 +149,9 @@ qint64 totalDialogueParagraphsForCharacter(Production& production, const QString
 
 std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
     Production& production, const QStringList& names) {
-    Statement statement;
-    if (!statement.prepare(production.database(), kDialogueParagraphsByCue.sql())) {
-        return std::nullopt;
-    }
-    statement.bindInteger(1, names.contains(QString()) ? 1 : 0);
-    std::vector<std::pair<QString, qint64>> cues;
-    int result;
-    while ((result = statement.step()) == SQLITE_ROW) {
-        cues.emplace_back(statement.columnText(0), statement.columnInteger(1));
-    }
-    if (result != SQLITE_DONE) {
+    const std::optional<std::vector<std::pair<QString, qint64>>> cues =
+        dialogueCues(production, names.contains(QString()));
+    if (!cues) {
         return std::nullopt;
     }
     // One pass over the cues: a cue is the name itself, or the name with an extension. Quotation
@@ -136,7 +168,7 @@ std::optional<QHash<QString, qint64>> totalDialogueParagraphsForCharacters(
             namesByLowered.insert(asciiLowered(straightened), name);
         }
     }
-    for (const auto& [cue, paragraphs] : cues) {
+    for (const auto& [cue, paragraphs] : *cues) {
         const QString straightened = straightenedQuotes(cue);
         const auto [first, last] = namesByStraightened.equal_range(straightened);
         for (auto name = first; name != last; ++name) {

@@ -485,6 +485,11 @@ const UpgradeOp kLadder[] = {
     // A board's days in day order, so that its reads in board order sort each day's strips
     // rather than every row of the board.
     indexes(103),
+
+    // The cues of each scene's parts and the scenes of each character's links, so that the
+    // characters list counts every character's paragraphs and scenes from indexes alone rather
+    // than from each row of the script and of the links.
+    indexes(105),
 };
 
 }  // namespace

@@ -1,18 +1,23 @@
 // The characters window offscreen: screenshots of a single production and a series, the delete
 // question that deletes the character it was asked about, the rights of a script manager, drags
 // a non-owner cannot start, a confirmed drop through the list's model, and the add button of a
-// type row, whose sheet adds a character of that type and section.
+// type row, whose sheet adds a character of that type and section, and the counts of the rows
+// after a rename and a merge.
 
 #include "app/characters/characters_window.h"
 #include "app/characters/add_character_sheet.h"
+#include "app/characters/character_editing.h"
 #include "app/characters/character_row_delegate.h"
 #include "app/characters/characters_list_view.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "characters_test_file.h"
 #include "kestrin/cast/cast_changes.h"
+#include "kestrin/cast/character_writes.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/scenes/script_element_repository.h"
 #include "support/app/model_checking.h"
+#include "support/files/script_rows.h"
 #include "support/screenshot.h"
 #include "support/signal_recorder.h"
 
@@ -232,6 +237,56 @@ TEST(CharactersWindow, ItsModelHoldsThroughARefreshWithACharacterAdded) {
         window.refreshView();
     });
     EXPECT_EQ(window.model().rowCount(), 6);
+}
+
+// The scene and dialogue counts of the rows follow a rename, announced for the character alone
+// (the row counts the cues of the new name), and a merge, announced for the characters as a whole.
+TEST(CharactersWindow, ItsCountsFollowARenameAndAMerge) {
+    CharactersTestFile test;
+    fillSingle(test);
+    insertScriptRevision(test.file, QStringLiteral("rev"), QString(), 1);
+    insertScene(test.file,
+                SceneRow(QStringLiteral("s1"), QStringLiteral("rev"), QStringLiteral("1"), 1));
+    insertScene(test.file,
+                SceneRow(QStringLiteral("s2"), QStringLiteral("rev"), QStringLiteral("2"), 2));
+    const char* const parts[][3] = {
+        {"p1", "s1", "ANNA"}, {"p2", "s1", "ANNA"}, {"p3", "s2", "ANNE"}, {"p4", "s2", "BEN"}};
+    qint64 order = 0;
+    for (const auto& [key, scene, cue] : parts) {
+        insertScriptPart(test.file, QString::fromLatin1(key), QString::fromLatin1(scene), ++order,
+                         kestrin::kPartDialogue, QStringLiteral("Line"), QString::fromLatin1(cue));
+    }
+    linkCharacter(test.file, QStringLiteral("l1"), QStringLiteral("s1"), QStringLiteral("c1"), 1);
+    linkCharacter(test.file, QStringLiteral("l2"), QStringLiteral("s1"), QStringLiteral("c2"), 1);
+    linkCharacter(test.file, QStringLiteral("l3"), QStringLiteral("s2"), QStringLiteral("c2"), 1);
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    using Counts = std::pair<qint64, qint64>;  // scenes and dialogue paragraphs
+    const auto counts = [&window](const QString& key) {
+        const QModelIndex index = window.model().index(window.rows().rowOfCharacterUUID(key));
+        return Counts(index.data(CharactersModel::ScenesRole).toLongLong(),
+                      index.data(CharactersModel::DialogueRole).toLongLong());
+    };
+    const QString anna = QStringLiteral("c1");
+    const QString ben = QStringLiteral("c2");
+    EXPECT_EQ(counts(anna), Counts(1, 2));
+    EXPECT_EQ(counts(ben), Counts(2, 1));
+
+    CharacterEditing editing(test.production(),
+                             window.rows().characterAt(window.rows().rowOfCharacterUUID(anna)));
+    ASSERT_EQ(editing.commitName(QStringLiteral("anne")), CharacterEditing::NameCommit::Saved);
+    Q_EMIT test.production().changes<kestrin::CastChanges>().characterChanged(anna);
+    EXPECT_EQ(counts(anna), Counts(1, 1));
+
+    {
+        kestrin::UnitOfWork work(test.production());
+        ASSERT_TRUE(kestrin::mergeCharacters(
+            test.production(), window.rows().characterAt(window.rows().rowOfCharacterUUID(ben)),
+            window.rows().characterAt(window.rows().rowOfCharacterUUID(anna)), work));
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(window.rows().rowOfCharacterUUID(ben), -1);
+    EXPECT_EQ(counts(anna), Counts(2, 1));
 }
 
 }  // namespace

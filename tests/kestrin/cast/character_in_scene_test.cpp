@@ -6,11 +6,16 @@
 
 #include "cast_fixture.h"
 #include "kestrin/cast/cast_changes.h"
+#include "kestrin/cast/character_writes.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/transaction.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_part.h"
 #include "kestrin/scenes/character_scene_order.h"
 #include "support/signal_recorder.h"
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +162,45 @@ TEST(CharactersInScenes, SceneCountsOneByOneAndGroupedAgree) {
     ASSERT_TRUE(grouped);
     EXPECT_EQ(grouped->value(anna->key()), 2);
     EXPECT_FALSE(grouped->contains(bob->key()));
+}
+
+// The grouped counts are kept between reads while nothing is written: they follow a merge, a
+// write read inside its transaction and then rolled back, and another connection's commit.
+TEST(CharactersInScenes, GroupedSceneCountsFollowEveryWrite) {
+    CastFixture f;
+    const auto anna = f.addCharacter("1", "ANNA");
+    const auto bob = f.addCharacter("2", "BOB");
+    const QString five = f.addScene("5", 5);
+    const QString six = f.addScene("6", 6);
+    f.linkCharacterToScene(anna->key(), five);
+    const auto counts = [&f] {
+        const auto grouped = totalScenesForCharacters(f.production());
+        return grouped ? *grouped : QHash<QString, qint64>{{QStringLiteral("failed"), 1}};
+    };
+    EXPECT_EQ(counts(), (QHash<QString, qint64>{{anna->key(), 1}}));
+    EXPECT_EQ(counts(), (QHash<QString, qint64>{{anna->key(), 1}}));
+    {
+        UnitOfWork work(f.production());
+        ASSERT_TRUE(mergeCharacters(f.production(), anna, bob, work));
+        ASSERT_TRUE(work.commit());
+    }
+    EXPECT_EQ(counts(), (QHash<QString, qint64>{{bob->key(), 1}}));
+    {
+        Transaction transaction(f.production().database());
+        f.linkCharacterToScene(bob->key(), six);
+        EXPECT_EQ(counts(), (QHash<QString, qint64>{{bob->key(), 2}}));
+        transaction.rollback();
+    }
+    EXPECT_EQ(counts(), (QHash<QString, qint64>{{bob->key(), 1}}));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(other, "UPDATE tblCharacterInScene SET DeletedFlag = 1 WHERE DeletedFlag = 0",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(counts(), (QHash<QString, qint64>{}));
 }
 
 TEST(CharactersInScenes, ProminenceOrdersByScenesThenDialogueThenNumber) {

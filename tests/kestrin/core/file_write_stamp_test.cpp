@@ -1,8 +1,11 @@
 // A file's write stamp stays while the file is only read, and changes with a write of the
-// connection itself, with a commit of another connection, and with another connection.
+// connection itself, with a commit of another connection, and with another connection; what is
+// read inside a write transaction is not kept under it.
 
 #include "kestrin/core/file_write_stamp.h"
 
+#include "kestrin/core/read_snapshot.h"
+#include "kestrin/core/transaction.h"
 #include "support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +36,29 @@ TEST(FileWriteStampTest, ChangesWithEveryWriteToTheFileAndOnlyThen) {
     EXPECT_NE(fileWriteStamp(other), committedElsewhere);
     EXPECT_NE(fileWriteStamp(nullptr), fileWriteStamp(nullptr));
     sqlite3_close(other);
+}
+
+// A rollback takes back rows written inside the transaction without changing the stamp again, so
+// only reads outside a write transaction (in a read snapshot, say) may be kept under it.
+TEST(FileWriteStampTest, ReadsAreKeptOnlyOutsideAWriteTransaction) {
+    tarvo::test::TestDatabase file;
+    file.execute(QStringLiteral("CREATE TABLE t (v INTEGER)"));
+    EXPECT_TRUE(mayKeepUnderWriteStamp(file.handle()));
+    {
+        const ReadSnapshot reading(file.handle());
+        EXPECT_EQ(file.queryInteger(QStringLiteral("SELECT COUNT(*) FROM t")), 0);
+        EXPECT_TRUE(mayKeepUnderWriteStamp(file.handle()));
+    }
+    {
+        Transaction transaction(file.handle());
+        file.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
+        const FileWriteStamp inside = fileWriteStamp(file.handle());
+        EXPECT_FALSE(mayKeepUnderWriteStamp(file.handle()));
+        transaction.rollback();
+        EXPECT_EQ(fileWriteStamp(file.handle()), inside);
+    }
+    EXPECT_TRUE(mayKeepUnderWriteStamp(file.handle()));
+    EXPECT_FALSE(mayKeepUnderWriteStamp(nullptr));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 
 #include "kestrin/scenes/script_part_repository.h"
 
+#include "kestrin/core/transaction.h"
 #include "kestrin/scenes/dialogue_numbering.h"
 #include "kestrin/scenes/script_element_repository.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
 
+#include <sqlite3.h>
 #include <QSet>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,44 @@ TEST_F(ScriptPartFileTest, DialogueCountComparesQuotationMarksStraightened) {
         EXPECT_EQ(totalDialogueParagraphsForCharacter(file.production(), names[i]), expected[i])
             << names[i].toStdString();
     }
+}
+
+// The grouped cues are kept between reads while nothing is written: the counts follow a deleted
+// paragraph, a paragraph read inside its transaction and then rolled back, and another
+// connection's commit.
+TEST_F(ScriptPartFileTest, DialogueCountsFollowEveryWrite) {
+    using Counts = std::pair<qint64, qint64>;  // JOHN's and MARY's
+    scene("s", 1);
+    part("p1", "s", 1, kPartDialogue, "JOHN");
+    part("p2", "s", 2, kPartDialogue, "JOHN (V.O.)");
+    part("p3", "s", 3, kPartDialogue, "MARY");
+    const auto counts = [this] {
+        const auto grouped = totalDialogueParagraphsForCharacters(
+            file.production(), {QStringLiteral("JOHN"), QStringLiteral("MARY")});
+        return grouped ? Counts(grouped->value(QStringLiteral("JOHN")),
+                                grouped->value(QStringLiteral("MARY")))
+                       : Counts(-1, -1);
+    };
+    EXPECT_EQ(counts(), Counts(2, 1));
+    EXPECT_EQ(counts(), Counts(2, 1));
+    ASSERT_TRUE(deleteScriptPartUUID(file.production(), QStringLiteral("p2")));
+    EXPECT_EQ(counts(), Counts(1, 1));
+    {
+        Transaction transaction(file.database());
+        part("p4", "s", 4, kPartDialogue, "MARY");
+        EXPECT_EQ(counts(), Counts(1, 2));
+        transaction.rollback();
+    }
+    EXPECT_EQ(counts(), Counts(1, 1));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(other, "UPDATE tblScriptPart SET Character = 'JOHN' WHERE Character = 'MARY'",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(counts(), Counts(2, 0));
 }
 
 TEST_F(ScriptPartFileTest, DeleteOfAParagraphTakesWhatPointsAtIt) {
