@@ -3,9 +3,11 @@
 // frame: goal under 100 ms, beside its ratio to its floor, the open window painted again plus the
 // bare reads of its rows and counts (scenes and dialogue paragraphs of each character). The
 // refresh of the open window with its painting: goal under 16 ms, beside its ratio to the same
-// floor. Dragging the first character of the first group to the group's end (all renumbered, one
-// transaction) against as many prepared UPDATEs in one transaction (goal at most 2x). Each drag
-// goes there and back, so the group stays as imported.
+// floor; once with the file unchanged since the last refresh, once after a character's number was
+// written, as a refresh that follows a change of the list meets it. Dragging the first character of
+// the first group to the group's end (all renumbered, one transaction) against as many prepared
+// UPDATEs in one transaction (goal at most 2x). Each drag goes there and back, so the group stays
+// as imported.
 
 #include "app/characters/character_reorder.h"
 #include "app/characters/characters_list_view.h"
@@ -79,6 +81,24 @@ void PaintedOpenAndBareReads(benchmark::State& state, int strips) {
 void RefreshAndPaint(benchmark::State& state, int strips) {
     OpenedCharacters& opened = g_opened.at(strips);
     for (auto _ : state) {
+        opened.window->refreshView();
+        tarvo::bench::settleAndPaint(*opened.window);
+    }
+}
+
+// A character's number changed and changed back outside the timing, so that the refresh after it
+// finds the file written.
+void RefreshAfterAWriteAndPaint(benchmark::State& state, int strips) {
+    OpenedCharacters& opened = g_opened.at(strips);
+    sqlite3* db = opened.production->database();
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_exec(db,
+                     "UPDATE tblCharacter SET CharacterNumber = CharacterNumber || 'x' WHERE "
+                     "rowid = 1; UPDATE tblCharacter SET CharacterNumber = "
+                     "substr(CharacterNumber, 1, length(CharacterNumber) - 1) WHERE rowid = 1",
+                     nullptr, nullptr, nullptr);
+        state.ResumeTiming();
         opened.window->refreshView();
         tarvo::bench::settleAndPaint(*opened.window);
     }
@@ -165,6 +185,7 @@ int main(int argc, char** argv) {
                                     {{"OpenCharactersWindow", OpenCharactersWindow, 0},
                                      {"PaintedOpenAndBareReads", PaintedOpenAndBareReads, 0},
                                      {"RefreshAndPaint", RefreshAndPaint, 0},
+                                     {"RefreshAfterAWriteAndPaint", RefreshAfterAWriteAndPaint, 0},
                                      {"DragFirstOfGroupToItsEnd", DragFirstOfGroupToItsEnd, 0},
                                      {"BareGroupUpdates", BareGroupUpdates, 0}});
         ratios.push_back(tarvo::bench::sizedCeiling(
@@ -173,6 +194,9 @@ int main(int argc, char** argv) {
         ratios.push_back(tarvo::bench::sizedCeiling("characters window refreshed and painted",
                                                     "RefreshAndPaint", "PaintedOpenAndBareReads",
                                                     tarvo::bench::kWindowStepCeiling, strips));
+        ratios.push_back(tarvo::bench::sizedCeiling(
+            "characters window refreshed and painted after a write", "RefreshAfterAWriteAndPaint",
+            "PaintedOpenAndBareReads", tarvo::bench::kWindowStepCeiling, strips));
         ratios.push_back(tarvo::bench::sizedRatio("first of the first group dragged to its end",
                                                   "DragFirstOfGroupToItsEnd", "BareGroupUpdates",
                                                   2.0, strips));

@@ -49,14 +49,19 @@ public:
         const qint64 changes = sqlite3_total_changes64(database);
         const char* file = sqlite3_db_filename(database, "main");
         const std::string fileName = file ? file : "";
+        // What a write transaction read goes back with its rollback, which leaves the changes
+        // and the data version as they are: it is kept only until the transaction ends.
+        const bool writing = sqlite3_txn_state(database, "main") == SQLITE_TXN_WRITE;
         if (database != m_database || changes != m_changes || dataVersion != m_dataVersion ||
-            fileName != m_fileName) {
+            fileName != m_fileName || (m_readWhileWriting && !writing)) {
             m_boards.clear();
             m_database = database;
             m_changes = changes;
             m_dataVersion = dataVersion;
             m_fileName = fileName;
+            m_readWhileWriting = false;
         }
+        m_readWhileWriting = m_readWhileWriting || writing;
         auto found = m_boards.find(stripBoardUUID);
         if (found == m_boards.end()) {
             found = m_boards.emplace(stripBoardUUID, read(production, stripBoardUUID)).first;
@@ -83,6 +88,7 @@ private:
     qint64 m_changes = -1;
     unsigned int m_dataVersion = 0;
     std::string m_fileName;
+    bool m_readWhileWriting = false;
     // Node-based, so a reference handed out stays valid while other boards are added.
     std::unordered_map<QString, BoardDates> m_boards;
 };

@@ -142,7 +142,10 @@ QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUI
         memo = CastPlacementsMemo();
         return found;
     }
-    memo = CastPlacementsMemo{now, stripBoardUUID, found};
+    // What a write transaction read goes back with its rollback, which leaves the stamp as it is.
+    memo = mayKeepUnderWriteStamp(production.database())
+               ? CastPlacementsMemo{now, stripBoardUUID, found}
+               : CastPlacementsMemo();
     return found;
 }
 

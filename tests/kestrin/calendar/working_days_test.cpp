@@ -7,6 +7,7 @@
 #include "kestrin/calendar/strip_board_day_dates.h"
 #include "kestrin/calendar/working_day_calendar.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/records/calendar_phase.h"
 #include "support/log_capture.h"
 #include "support/zone_guard.h"
@@ -132,6 +133,21 @@ TEST(ShootDayDates, DayNumbersCountCalendarDays) {
 
     CalendarFixture leap(QStringLiteral("02/28/2024"));
     EXPECT_EQ(dateForStripBoardDayUUID(leap.production(), leap.addDay(2)), QDate(2024, 2, 29));
+}
+
+// A phase start moved inside a write transaction moves the dates it reads there, and back with its
+// rollback.
+TEST(ShootDayDates, DatesReadInAWriteTransactionGoBackWithItsRollback) {
+    CalendarFixture fixture(QStringLiteral("03/01/2024"));
+    const QString day = fixture.addDay(1);
+    EXPECT_EQ(dateForStripBoardDayUUID(fixture.production(), day), QDate(2024, 3, 1));
+    {
+        Transaction transaction(fixture.production().database());
+        fixture.setStartDate(QStringLiteral("04/01/2024"));
+        EXPECT_EQ(dateForStripBoardDayUUID(fixture.production(), day), QDate(2024, 4, 1));
+        transaction.rollback();
+    }
+    EXPECT_EQ(dateForStripBoardDayUUID(fixture.production(), day), QDate(2024, 3, 1));
 }
 
 TEST(ShootDayDates, DayWithoutCalendarPhaseHasNoDate) {

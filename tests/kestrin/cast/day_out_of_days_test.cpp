@@ -7,6 +7,7 @@
 
 #include "cast_fixture.h"
 #include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
@@ -234,6 +235,14 @@ TEST(CastDayOutOfDays, TheBoardsCastIsReadAgainOnceTheFileIsWritten) {
     sqlite3_close(other);
     EXPECT_EQ(codeOn(2), "WF");
     EXPECT_EQ(codeOn(3), "");
+    // What a write transaction read goes back with it.
+    {
+        Transaction transaction(f.production().database());
+        f.file().execute("UPDATE tblStripBoardDayStrip SET DeletedFlag = 0");
+        EXPECT_EQ(codeOn(2), "W");
+        transaction.rollback();
+    }
+    EXPECT_EQ(codeOn(2), "WF");
 }
 
 TEST(CastDayOutOfDays, WithoutShootDaysOrCalendar) {

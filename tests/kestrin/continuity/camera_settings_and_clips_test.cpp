@@ -6,6 +6,7 @@
 #include "kestrin/continuity/camera_setting_finders.h"
 #include "kestrin/continuity/take_clip_finders.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/records/camera_type.h"
 #include "kestrin/records/dialog_change.h"
 #include "kestrin/records/master_camera_type.h"
@@ -228,6 +229,14 @@ TEST_F(CameraSettingsAndClips, AKeeperAskedManyTimesFollowsEveryWriteToTheFile) 
                      nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(other);
+    EXPECT_EQ(firstAndLastAnswers("kept"), std::pair(false, false));
+    // What a write transaction read goes back with it.
+    {
+        Transaction transaction(production().database());
+        file.execute("UPDATE tblClip SET DeletedFlag = 0 WHERE ClipUUID = 'clip-circle'");
+        EXPECT_EQ(firstAndLastAnswers("kept"), std::pair(true, true));
+        transaction.rollback();
+    }
     EXPECT_EQ(firstAndLastAnswers("kept"), std::pair(false, false));
 }
 
