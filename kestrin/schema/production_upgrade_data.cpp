@@ -485,6 +485,10 @@ const UpgradeOp kLadder[] = {
     // A board's days in day order, so that its reads in board order sort each day's strips
     // rather than every row of the board.
     indexes(103),
+
+    // A section's live bookings with their elements, so that a department's bookings are read
+    // from the index alone.
+    indexes(104),
 };
 
 }  // namespace
