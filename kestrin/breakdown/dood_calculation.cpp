@@ -13,6 +13,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,7 +100,7 @@ DoodResults calculate(Production& production, const DoodBoard& board,
     DoodResults results;
     results.codes = std::move(codes);
     const bool hasCalendar = board.hasCalendar();
-    const QString& phaseStart = board.phaseStart();
+    const QDate& phaseStart = board.phaseStartDay();
     const StripTypes types{board.travelStripType(), board.fittingStripType()};
     std::vector<WorkedDay> worked = source(types);
     std::stable_sort(worked.begin(), worked.end(),
@@ -151,7 +153,7 @@ DoodResults calculate(Production& production, const DoodBoard& board,
         }
     }
 
-    const QDate start = calendarDayFromString(phaseStart);
+    const QDate& start = board.phaseStartCalendarDay();
     if (start.isValid()) {
         for (qsizetype position = 0; position < positions; ++position) {
             const qint64 number = days[static_cast<size_t>(position)]->phaseDayNumber();
@@ -305,6 +307,10 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
                             : nullptr;
     if (phase) {
         board.m_phaseStart = phase->startDate();
+        const std::optional<QDateTime> start =
+            board.m_phaseStart.isEmpty() ? std::nullopt : dateFromString(board.m_phaseStart);
+        board.m_phaseStartDay = start ? start->date() : QDate();
+        board.m_phaseStartCalendarDay = calendarDayFromString(board.m_phaseStart);
         RetainedRecords<UnitCalendar> unitCalendars(production);
         retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(production, unitCalendars.list(),
                                                            phase->key(), stripBoard.unitUUID());
@@ -342,6 +348,14 @@ void DoodBoard::readPlaces(Production& production) const {
 void DoodBoard::readPlacements(Production& production) const {
     m_placementsRead = true;
     QHash<QString, qsizetype> indexOfDay;
+    // The day and the strip type of the row before, by their stored bytes: a day's placements
+    // come together and most strips share a few types, so they share one text each.
+    QByteArray lastDay;
+    QString day;
+    qsizetype dayIndex = -1;
+    QByteArray lastType;
+    QString stripType;
+    bool typeRead = false;
     forEachRowOfQuery(
         production, kStripPlacementsOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
             const QString strip = row.columnText(0);
@@ -349,14 +363,24 @@ void DoodBoard::readPlacements(Production& production) const {
                 m_placedStripsWithoutRow.insert(strip);
                 return;
             }
-            const QString day = row.columnText(1);
-            auto known = indexOfDay.constFind(day);
-            if (known == indexOfDay.cend()) {
-                known = indexOfDay.insert(day, indexOfDay.size());
+            const QByteArrayView storedDay = row.columnUtf8(1);
+            if (dayIndex < 0 || storedDay != QByteArrayView(lastDay)) {
+                lastDay = storedDay.toByteArray();
+                day = row.columnText(1);
+                auto known = indexOfDay.constFind(day);
+                if (known == indexOfDay.cend()) {
+                    known = indexOfDay.insert(day, indexOfDay.size());
+                }
+                dayIndex = *known;
             }
-            const qsizetype dayIndex = *known;
-            m_placementsOfStrip[strip].push_back({day, dayIndex, row.columnInteger(2),
-                                                  row.columnText(3), row.columnInteger(4) != 0});
+            const QByteArrayView storedType = row.columnUtf8(3);
+            if (!typeRead || storedType != QByteArrayView(lastType)) {
+                lastType = storedType.toByteArray();
+                stripType = row.columnText(3);
+                typeRead = true;
+            }
+            m_placementsOfStrip[strip].push_back(
+                {day, dayIndex, row.columnInteger(2), stripType, row.columnInteger(4) != 0});
         });
     m_placedDayCount = indexOfDay.size();
 }

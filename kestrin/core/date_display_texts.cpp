@@ -84,6 +84,10 @@ QString localizedShortDateStringForDays(qint64 days, const QDateTime& start) {
     return start.isValid() ? shortDate(dayFrom(days, start.toLocalTime().date())) : QString();
 }
 
+QString localizedShortDateStringForDays(qint64 days, const QDate& start) {
+    return shortDate(dayFrom(days, start));
+}
+
 QString localizedDateStringForDays(qint64 days, const QString& start, const QString& dateTemplate) {
     return inPattern(dayFrom(days, start), dateTemplate);
 }

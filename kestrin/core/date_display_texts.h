@@ -20,6 +20,7 @@ QString localizedDateStringForDays(qint64 days, const QString& start, const QStr
 QString dateStringForDays(qint64 days, const QString& start);
 // The same from a start day read before (a caller's loop reads its start text once); an invalid
 // start gives the empty text.
+QString localizedShortDateStringForDays(qint64 days, const QDate& start);
 QString localizedDateStringForDays(qint64 days, const QDate& start, const QString& dateTemplate);
 QString dateStringForDays(qint64 days, const QDate& start);
 // A Date-time text in the short date and short time styles.
