@@ -307,10 +307,6 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
                             : nullptr;
     if (phase) {
         board.m_phaseStart = phase->startDate();
-        const std::optional<QDateTime> start =
-            board.m_phaseStart.isEmpty() ? std::nullopt : dateFromString(board.m_phaseStart);
-        board.m_phaseStartDay = start ? start->date() : QDate();
-        board.m_phaseStartCalendarDay = calendarDayFromString(board.m_phaseStart);
         RetainedRecords<UnitCalendar> unitCalendars(production);
         retainUnitCalendarsForCalendarPhaseUUIDForUnitUUID(production, unitCalendars.list(),
                                                            phase->key(), stripBoard.unitUUID());
@@ -327,6 +323,22 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
     board.m_travelStripType = types.value(travel);
     board.m_fittingStripType = types.value(fitting);
     return board;
+}
+
+const QDate& DoodBoard::phaseStartDay() const {
+    if (!m_phaseStartRead) {
+        const std::optional<QDateTime> start =
+            m_phaseStart.isEmpty() ? std::nullopt : dateFromString(m_phaseStart);
+        m_phaseStartDay = start ? start->date() : QDate();
+        m_phaseStartCalendarDay = calendarDayFromString(m_phaseStart);
+        m_phaseStartRead = true;
+    }
+    return m_phaseStartDay;
+}
+
+const QDate& DoodBoard::phaseStartCalendarDay() const {
+    phaseStartDay();
+    return m_phaseStartCalendarDay;
 }
 
 void DoodBoard::readPlaces(Production& production) const {
