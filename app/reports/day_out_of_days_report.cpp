@@ -76,11 +76,21 @@ DayOutOfDaysHeading DayOutOfDaysReport::headingOfDay(const kestrin::StripBoardDa
     if (!hasCalendar() || !m_calendarPhase) {
         return {QStringLiteral("?"), QStringLiteral("?")};
     }
-    const QString stored =
-        kestrin::dateStringForDays(day.phaseDayNumber(), m_calendarPhase->startDate());
+    // The start text is read once for every column it stays the same for.
+    const QString& start = m_calendarPhase->startDate();
+    if (!m_phaseStartRead || start != m_phaseStartText) {
+        const std::optional<QDateTime> moment = kestrin::dateFromString(start);
+        m_phaseStartRead = true;
+        m_phaseStartText = start;
+        m_phaseStartDay = moment && !start.isEmpty() ? moment->date() : QDate();
+    }
+    const QString stored = kestrin::dateStringForDays(day.phaseDayNumber(), m_phaseStartDay);
     const std::optional<QDateTime> moment = kestrin::dateFromString(stored);
-    return {kestrin::localizedDateStringForDays(1, stored, QStringLiteral("MM/dd")),
-            moment ? kestrin::localizedShortWeekdayFromDate(*moment) : QString()};
+    if (!moment) {
+        return {};
+    }
+    return {kestrin::localizedDateStringForDays(1, moment->date(), QStringLiteral("MM/dd")),
+            kestrin::localizedShortWeekdayFromDate(*moment)};
 }
 
 QString DayOutOfDaysReport::dateOrUnknown(const QString& date) const {

@@ -13,6 +13,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QDate>
 #include <QStringList>
 #include <vector>
 
@@ -97,6 +98,10 @@ private:
 
     kestrin::StripBoardPtr m_stripBoard;
     kestrin::CalendarPhasePtr m_calendarPhase;
+    // The phase's start text last read by headingOfDay, and its day (invalid: unreadable).
+    mutable bool m_phaseStartRead = false;
+    mutable QString m_phaseStartText;
+    mutable QDate m_phaseStartDay;
     kestrin::RecordList<kestrin::StripBoardDay> m_days;
     std::vector<DayOutOfDaysRow> m_rows;
     QStringList m_totalHeadings;

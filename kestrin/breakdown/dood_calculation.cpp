@@ -13,6 +13,7 @@
 #include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/strip.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,7 +100,7 @@ DoodResults calculate(Production& production, const DoodBoard& board,
     DoodResults results;
     results.codes = std::move(codes);
     const bool hasCalendar = board.hasCalendar();
-    const QString& phaseStart = board.phaseStart();
+    const QDate& phaseStart = board.phaseStartDay();
     const StripTypes types{board.travelStripType(), board.fittingStripType()};
     std::vector<WorkedDay> worked = source(types);
     std::stable_sort(worked.begin(), worked.end(),
@@ -151,7 +153,7 @@ DoodResults calculate(Production& production, const DoodBoard& board,
         }
     }
 
-    const QDate start = calendarDayFromString(phaseStart);
+    const QDate& start = board.phaseStartCalendarDay();
     if (start.isValid()) {
         for (qsizetype position = 0; position < positions; ++position) {
             const qint64 number = days[static_cast<size_t>(position)]->phaseDayNumber();
@@ -231,16 +233,18 @@ const FinderText kBookingsOfDepartment(
     "SELECT se.rowid, se.ElementUUID, sd.StripUUID FROM tblStripDepartment sd JOIN "
     "tblStripDepartmentElement se ON se.StripDepartmentUUID = sd.StripDepartmentUUID WHERE "
     "sd.DepartmentUUID = ? AND sd.DeletedFlag = 0 AND se.DeletedFlag = 0");
-// Every booking row of the elements (a JSON array of keys), live or not: the element index alone
-// answers it.
-const FinderText kBookingRowsOfElements(
-    "SELECT ElementUUID, rowid FROM tblStripDepartmentElement WHERE ElementUUID IN (SELECT value "
-    "FROM json_each(?))");
-// Of the booking rows (a JSON array), the live ones in a live section, with element and strip.
-const FinderText kStripsOfBookingRows(
+// How many booking rows each of the elements (a JSON array of keys) has, live or not, in any
+// section: the element index alone answers it.
+const FinderText kBookingRowCountsOfElements(
+    "SELECT ElementUUID, COUNT(*) FROM tblStripDepartmentElement WHERE ElementUUID IN (SELECT "
+    "value FROM json_each(?)) GROUP BY ElementUUID");
+// Each live booking in a live section of the elements (a JSON array of keys): the booking's row,
+// its element and the section's strip.
+const FinderText kBookingsOfElements(
     "SELECT se.rowid, se.ElementUUID, sd.StripUUID FROM tblStripDepartmentElement se JOIN "
-    "tblStripDepartment sd ON sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE se.rowid IN "
-    "(SELECT value FROM json_each(?)) AND se.DeletedFlag = 0 AND sd.DeletedFlag = 0");
+    "tblStripDepartment sd ON sd.StripDepartmentUUID = se.StripDepartmentUUID WHERE "
+    "se.ElementUUID IN (SELECT value FROM json_each(?)) AND se.DeletedFlag = 0 AND "
+    "sd.DeletedFlag = 0");
 
 // Elements and special equipment: every day of the board that holds a live placed strip carrying
 // the item, from the item's strips (the board's when it read them, else read here) and the
@@ -321,6 +325,22 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
     return board;
 }
 
+const QDate& DoodBoard::phaseStartDay() const {
+    if (!m_phaseStartRead) {
+        const std::optional<QDateTime> start =
+            m_phaseStart.isEmpty() ? std::nullopt : dateFromString(m_phaseStart);
+        m_phaseStartDay = start ? start->date() : QDate();
+        m_phaseStartCalendarDay = calendarDayFromString(m_phaseStart);
+        m_phaseStartRead = true;
+    }
+    return m_phaseStartDay;
+}
+
+const QDate& DoodBoard::phaseStartCalendarDay() const {
+    phaseStartDay();
+    return m_phaseStartCalendarDay;
+}
+
 void DoodBoard::readPlaces(Production& production) const {
     m_placesRead = true;
     const StripTypes types{m_travelStripType, m_fittingStripType};
@@ -340,6 +360,14 @@ void DoodBoard::readPlaces(Production& production) const {
 void DoodBoard::readPlacements(Production& production) const {
     m_placementsRead = true;
     QHash<QString, qsizetype> indexOfDay;
+    // The day and the strip type of the row before, by their stored bytes: a day's placements
+    // come together and most strips share a few types, so they share one text each.
+    QByteArray lastDay;
+    QString day;
+    qsizetype dayIndex = -1;
+    QByteArray lastType;
+    QString stripType;
+    bool typeRead = false;
     forEachRowOfQuery(
         production, kStripPlacementsOfBoard, {m_stripBoard->key()}, [&](const Statement& row) {
             const QString strip = row.columnText(0);
@@ -347,14 +375,24 @@ void DoodBoard::readPlacements(Production& production) const {
                 m_placedStripsWithoutRow.insert(strip);
                 return;
             }
-            const QString day = row.columnText(1);
-            auto known = indexOfDay.constFind(day);
-            if (known == indexOfDay.cend()) {
-                known = indexOfDay.insert(day, indexOfDay.size());
+            const QByteArrayView storedDay = row.columnUtf8(1);
+            if (dayIndex < 0 || storedDay != QByteArrayView(lastDay)) {
+                lastDay = storedDay.toByteArray();
+                day = row.columnText(1);
+                auto known = indexOfDay.constFind(day);
+                if (known == indexOfDay.cend()) {
+                    known = indexOfDay.insert(day, indexOfDay.size());
+                }
+                dayIndex = *known;
             }
-            const qsizetype dayIndex = *known;
-            m_placementsOfStrip[strip].push_back({day, dayIndex, row.columnInteger(2),
-                                                  row.columnText(3), row.columnInteger(4) != 0});
+            const QByteArrayView storedType = row.columnUtf8(3);
+            if (!typeRead || storedType != QByteArrayView(lastType)) {
+                lastType = storedType.toByteArray();
+                stripType = row.columnText(3);
+                typeRead = true;
+            }
+            m_placementsOfStrip[strip].push_back(
+                {day, dayIndex, row.columnInteger(2), stripType, row.columnInteger(4) != 0});
         });
     m_placedDayCount = indexOfDay.size();
 }
@@ -383,8 +421,7 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
         readPlacements(production);
     }
     // Each element of the department's bookings with its live bookings as (row, the strip's
-    // placements, null for none), in the end by row: the order of the element's own query. An
-    // element is listed at its first booking on a placed strip.
+    // placements, null for none). An element is listed at its first booking on a placed strip.
     using Bookings = std::vector<std::pair<qint64, const StripPlacements*>>;
     const auto placementsOf = [this](const QString& stripUUID) -> const StripPlacements* {
         const auto found = m_placementsOfStrip.constFind(stripUUID);
@@ -398,7 +435,7 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
     std::vector<Booked> booked;
     QHash<QByteArray, size_t> indexOfElement;  // by the key's stored bytes
     QStringList elements;
-    QString lastStrip;
+    QByteArray lastStrip;  // the stored bytes of the strip last read
     const StripPlacements* lastPlacements = nullptr;
     bool lastPlaced = false;
     forEachRowOfQuery(
@@ -411,11 +448,12 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
                 booked.push_back({row.columnText(1), false, {}});
             }
             Booked& element = booked[*found];
-            const QString strip = row.columnText(2);
-            if (strip != lastStrip) {
-                lastStrip = strip;
-                lastPlacements = placementsOf(strip);
-                lastPlaced = lastPlacements || m_placedStripsWithoutRow.contains(strip);
+            const QByteArrayView strip = row.columnUtf8(2);
+            if (strip != QByteArrayView(lastStrip)) {
+                lastStrip = strip.toByteArray();
+                const QString stripUUID = row.columnText(2);
+                lastPlacements = placementsOf(stripUUID);
+                lastPlaced = lastPlacements || m_placedStripsWithoutRow.contains(stripUUID);
             }
             if (lastPlaced && !element.listed) {
                 element.listed = true;
@@ -426,69 +464,48 @@ QStringList DoodBoard::elementUUIDsOfDepartmentUUID(Production& production,
     if (elements.isEmpty()) {
         return elements;
     }
-    const auto byRow = [](Bookings& bookings) {
-        std::sort(bookings.begin(), bookings.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    };
-    QHash<QString, Bookings*> bookingsOfListed;
+    // A listed element with more booking rows than the department's live ones (in other
+    // departments, deleted ones) has its live bookings read again, in every section; most have
+    // none.
+    QHash<QString, Booked*> listed;
     for (Booked& element : booked) {
         if (element.listed) {
-            byRow(element.bookings);
-            bookingsOfListed.insert(element.elementUUID, &element.bookings);
+            listed.insert(element.elementUUID, &element);
         }
     }
-    // The listed elements' bookings not read above (in other departments, deleted ones) are read
-    // by their rows; most elements have none.
-    QString otherRows;
-    QString lastElement;
-    const Bookings* elementBookings = nullptr;
-    forEachRowOfQuery(
-        production, kBookingRowsOfElements, {repository_detail::jsonArrayOfTexts(elements)},
-        [&](const Statement& row) {
-            const QString element = row.columnText(0);
-            if (!elementBookings || element != lastElement) {
-                lastElement = element;
-                elementBookings = bookingsOfListed.value(element);
-            }
-            if (!elementBookings) {
-                return;
-            }
-            const qint64 bookingRow = row.columnInteger(1);
-            const auto at = std::lower_bound(
-                elementBookings->begin(), elementBookings->end(), bookingRow,
-                [](const auto& booking, qint64 value) { return booking.first < value; });
-            if (at == elementBookings->end() || at->first != bookingRow) {
-                otherRows += (otherRows.isEmpty() ? QLatin1Char('[') : QLatin1Char(',')) +
-                             QString::number(bookingRow);
-            }
-        });
-    if (!otherRows.isEmpty()) {
-        QSet<Bookings*> added;
-        forEachRowOfQuery(production, kStripsOfBookingRows, {otherRows + QLatin1Char(']')},
-                          [&](const Statement& row) {
-                              Bookings* bookings = bookingsOfListed.value(row.columnText(1));
-                              if (!bookings) {
-                                  return;
+    QStringList reread;
+    forEachRowOfQuery(production, kBookingRowCountsOfElements,
+                      {repository_detail::jsonArrayOfTexts(elements)}, [&](const Statement& row) {
+                          Booked* element = listed.value(row.columnText(0));
+                          if (element && qint64(element->bookings.size()) != row.columnInteger(1)) {
+                              element->bookings.clear();
+                              reread.push_back(element->elementUUID);
+                          }
+                      });
+    if (!reread.isEmpty()) {
+        forEachRowOfQuery(production, kBookingsOfElements,
+                          {repository_detail::jsonArrayOfTexts(reread)}, [&](const Statement& row) {
+                              if (Booked* element = listed.value(row.columnText(1))) {
+                                  element->bookings.emplace_back(row.columnInteger(0),
+                                                                 placementsOf(row.columnText(2)));
                               }
-                              bookings->emplace_back(row.columnInteger(0),
-                                                     placementsOf(row.columnText(2)));
-                              added.insert(bookings);
                           });
-        for (Bookings* bookings : std::as_const(added)) {
-            byRow(*bookings);
-        }
     }
-    for (const Booked& element : booked) {
-        if (element.listed) {
-            std::vector<const StripPlacements*> placements;
-            placements.reserve(element.bookings.size());
-            for (const auto& booking : element.bookings) {
-                if (booking.second) {
-                    placements.push_back(booking.second);
-                }
-            }
-            m_placementsOfElement.insert(element.elementUUID, std::move(placements));
+    // Each element's placements in the order of its bookings.
+    for (Booked& element : booked) {
+        if (!element.listed) {
+            continue;
         }
+        std::sort(element.bookings.begin(), element.bookings.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<const StripPlacements*> placements;
+        placements.reserve(element.bookings.size());
+        for (const auto& booking : element.bookings) {
+            if (booking.second) {
+                placements.push_back(booking.second);
+            }
+        }
+        m_placementsOfElement.insert(element.elementUUID, std::move(placements));
     }
     return elements;
 }

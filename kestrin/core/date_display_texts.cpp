@@ -57,6 +57,19 @@ QString fullWeekday(const QDate& day) {
     return localizedString(QString::fromLatin1(kFullWeekdayKeys[weekdayIndex(day)]));
 }
 
+// The day in the pattern the platform derives from `dateTemplate` with no locale given.
+QString inPattern(const std::optional<QDate>& day, const QString& dateTemplate) {
+    const QString pattern = DateFormatter::patternFromTemplate(dateTemplate, true);
+    if (!day || pattern.isEmpty()) {
+        return {};
+    }
+    return formatDay(DateFormatter::shared(pattern, DateFormatter::kUtcZone), day);
+}
+
+QString inDateForm(const std::optional<QDate>& day) {
+    return day ? stringFromCalendarDay(*day) : QString();
+}
+
 std::optional<QDateTime> timeReading(const QString& time) {
     return time.isEmpty() ? std::nullopt : wallClockFromString(time, kTimePattern);
 }
@@ -71,18 +84,24 @@ QString localizedShortDateStringForDays(qint64 days, const QDateTime& start) {
     return start.isValid() ? shortDate(dayFrom(days, start.toLocalTime().date())) : QString();
 }
 
+QString localizedShortDateStringForDays(qint64 days, const QDate& start) {
+    return shortDate(dayFrom(days, start));
+}
+
 QString localizedDateStringForDays(qint64 days, const QString& start, const QString& dateTemplate) {
-    const std::optional<QDate> day = dayFrom(days, start);
-    const QString pattern = DateFormatter::patternFromTemplate(dateTemplate, true);
-    if (!day || pattern.isEmpty()) {
-        return {};
-    }
-    return formatDay(DateFormatter::shared(pattern, DateFormatter::kUtcZone), day);
+    return inPattern(dayFrom(days, start), dateTemplate);
+}
+
+QString localizedDateStringForDays(qint64 days, const QDate& start, const QString& dateTemplate) {
+    return inPattern(dayFrom(days, start), dateTemplate);
 }
 
 QString dateStringForDays(qint64 days, const QString& start) {
-    const std::optional<QDate> day = dayFrom(days, start);
-    return day ? stringFromCalendarDay(*day) : QString();
+    return inDateForm(dayFrom(days, start));
+}
+
+QString dateStringForDays(qint64 days, const QDate& start) {
+    return inDateForm(dayFrom(days, start));
 }
 
 QString localizedShortDateTimeStringForDateTime(const QString& dateTime) {

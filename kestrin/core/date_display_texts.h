@@ -18,6 +18,11 @@ QString localizedShortDateStringForDays(qint64 days, const QDateTime& start);
 QString localizedDateStringForDays(qint64 days, const QString& start, const QString& dateTemplate);
 // Day n in the Date form.
 QString dateStringForDays(qint64 days, const QString& start);
+// The same from a start day read before (a caller's loop reads its start text once); an invalid
+// start gives the empty text.
+QString localizedShortDateStringForDays(qint64 days, const QDate& start);
+QString localizedDateStringForDays(qint64 days, const QDate& start, const QString& dateTemplate);
+QString dateStringForDays(qint64 days, const QDate& start);
 // A Date-time text in the short date and short time styles.
 QString localizedShortDateTimeStringForDateTime(const QString& dateTime);
 // "Tue - 3/5/24": short weekday name, then the short date of day n.

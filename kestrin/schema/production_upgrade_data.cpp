@@ -486,6 +486,10 @@ const UpgradeOp kLadder[] = {
     // rather than every row of the board.
     indexes(103),
 
+    // A section's live bookings with their elements, so that a department's bookings are read
+    // from the index alone.
+    indexes(104),
+
     // The cues of each scene's parts and the scenes of each character's links, so that the
     // characters list counts every character's paragraphs and scenes from indexes alone rather
     // than from each row of the script and of the links.

@@ -1,5 +1,6 @@
-// Tests of the display texts of dates in the pinned en_US locale: day n from a start text, weekday
-// names from the localized table, short and compressed times, and empty or unreadable inputs.
+// Tests of the display texts of dates in the pinned en_US locale: day n from a start text or day,
+// weekday names from the localized table, short and compressed times, and empty or unreadable
+// inputs.
 
 #include "kestrin/core/date_display_texts.h"
 
@@ -19,6 +20,9 @@ TEST(DateDisplayTexts, DaysFromAStartText) {
         {localizedShortDateStringForDays(2, QDateTime(QDate(2024, 3, 5), QTime(23, 0))), "3/6/24"},
         {localizedDateStringForDays(1, "03/05/2024", "MMMd"), "Mar 5"},
         {dateStringForDays(0, "03/01/2024"), "02/29/2024"},
+        {localizedShortDateStringForDays(27, QDate(2024, 3, 5)), "3/31/24"},
+        {localizedDateStringForDays(27, QDate(2024, 3, 5), "MMMd"), "Mar 31"},
+        {dateStringForDays(0, QDate(2024, 3, 1)), "02/29/2024"},
         {localizedShortDateStringWithWeekdayForDays(1, "03/05/2024"), "Tue - 3/5/24"},
         {localizedShortDateStringWeekdayForDays(2, "03/05/2024"), "3/6/24 - Wednesday"},
         {longDateWihFullMonthAndWeekDayForDays(1, "03/05/2024"), "Tuesday, March 5, 2024"},
@@ -43,6 +47,9 @@ TEST(DateDisplayTexts, EmptyAndUnreadableInputsGiveEmptyTexts) {
         localizedShortDateStringForDays(1, QDateTime()),
         localizedDateStringForDays(1, "", "MMMd"),
         dateStringForDays(std::numeric_limits<qint64>::min(), "03/05/2024"),
+        localizedShortDateStringForDays(1, QDate()),
+        localizedDateStringForDays(1, QDate(), "MMMd"),
+        dateStringForDays(huge, QDate(2024, 3, 5)),
         localizedShortDateTimeStringForDateTime(""),
         localizedShortDateTimeStringForDateTime("03/05/2024"),
         localizedShortDateStringWithWeekdayForDays(1, ""),

@@ -266,10 +266,12 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
 
 // Steps that add indexes: a file of the version before gains the step's indexes (step 102: those
 // by which the pick-list entries' in-use tests count the strips, scenes and scheduled rows that
-// name them; step 103: a board's days in day order; step 105: the cues of each scene's parts and
-// the scenes of each character's links) and keeps its rows.
+// name them; step 103: a board's days in day order; step 104: a section's live bookings with their
+// elements; step 105: the cues of each scene's parts and the scenes of each character's links)
+// and keeps its rows.
 TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
-    for (const auto& [step, made] : {std::pair{102, 8u}, std::pair{103, 1u}, std::pair{105, 2u}}) {
+    for (const auto& [step, made] :
+         {std::pair{102, 8u}, std::pair{103, 1u}, std::pair{104, 1u}, std::pair{105, 2u}}) {
         SCOPED_TRACE(step);
         Connection db(path(("before-" + std::to_string(step) + ".tarvo").c_str()));
         SchedulingDatabaseTables::prepareDatabaseForOpen(db);
