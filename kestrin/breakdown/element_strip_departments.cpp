@@ -6,22 +6,28 @@
 #include "kestrin/core/value_queries.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+#include <utility>
 
 namespace kestrin {
 
 namespace {
 
-// One row per section: the bare Notes column comes from the booking of the greatest rowid.
+// One row per live booking of the element in a live section, in no order: sorting or grouping in
+// SQLite would copy every wide row through a temporary B-tree, so each section's rows are met
+// and ordered in memory. Each row carries its booking's rowid.
 const FinderText kStripDepartmentsOfElement(
     "SELECT d.StripDepartmentUUID, d.DepartmentUUID, d.StripUUID, s.StripUUID, s.Title, "
     "s.Description, s.PhaseUUID, s.IntExtUUID, s.DayNightUUID, s.StripType, "
     "s.UsingDefaultColorsFlag, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, "
     "s.StripColorAlpha, s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, "
     "s.BorderColorAlpha, s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
-    "e.Notes, max(e.rowid) FROM tblStripDepartment d JOIN tblStripDepartmentElement e ON "
-    "e.StripDepartmentUUID = d.StripDepartmentUUID LEFT JOIN tblStrip s ON s.StripUUID = "
-    "d.StripUUID AND s.DeletedFlag = 0 WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 AND "
-    "d.DeletedFlag = 0 GROUP BY d.StripDepartmentUUID ORDER BY d.DepartmentUUID");
+    "e.Notes, e.rowid FROM tblStripDepartmentElement e JOIN tblStripDepartment d ON "
+    "d.StripDepartmentUUID = e.StripDepartmentUUID AND d.DeletedFlag = 0 LEFT JOIN tblStrip s ON "
+    "s.StripUUID = d.StripUUID AND s.DeletedFlag = 0 WHERE e.ElementUUID = ? AND e.DeletedFlag = "
+    "0");
 
 std::array<qint64, 4> components(const Statement& row, int first) {
     return {row.columnInteger(first), row.columnInteger(first + 1), row.columnInteger(first + 2),
@@ -68,11 +74,25 @@ ElementStripValues elementStripValues(const Strip& strip) {
 std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID) {
     std::vector<ElementStripDepartment> sections;
+    // Of each section met: where it stands in `sections` and the rowid of the booking whose notes
+    // it holds.
+    QHash<QString, std::pair<std::size_t, qint64>> met;
     QHash<QString, ElementStripValuesPtr> strips;
     forEachRowOfQuery(
         production, kStripDepartmentsOfElement, {elementUUID}, [&](const Statement& row) {
-            ElementStripDepartment section{row.columnText(0), row.columnText(1), row.columnText(2),
-                                           nullptr, row.columnText(23)};
+            const qint64 booking = row.columnInteger(24);
+            const QString stripDepartmentUUID = row.columnText(0);
+            const auto found = met.constFind(stripDepartmentUUID);
+            if (found != met.cend()) {
+                if (booking > found->second) {
+                    sections[found->first].notes = row.columnText(23);
+                    met[stripDepartmentUUID].second = booking;
+                }
+                return;
+            }
+            met.insert(stripDepartmentUUID, {sections.size(), booking});
+            ElementStripDepartment section{stripDepartmentUUID, row.columnText(1),
+                                           row.columnText(2), nullptr, row.columnText(23)};
             if (!row.columnText(3).isEmpty()) {
                 auto& strip = strips[section.stripUUID];
                 if (!strip) {
@@ -82,6 +102,10 @@ std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
             }
             sections.push_back(std::move(section));
         });
+    std::sort(sections.begin(), sections.end(), [](const auto& first, const auto& second) {
+        return std::tie(first.departmentUUID, first.stripDepartmentUUID) <
+               std::tie(second.departmentUUID, second.stripDepartmentUUID);
+    });
     return sections;
 }
 

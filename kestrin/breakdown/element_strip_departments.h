@@ -45,7 +45,8 @@ struct ElementStripDepartment {
 };
 
 // The element's strip departments once each, ordered by their department's key (so each
-// department's come together), each strip's values made once for all its sections.
+// department's come together), then by their own; each strip's values made once for all its
+// sections.
 std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID);
 
