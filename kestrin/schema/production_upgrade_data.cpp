@@ -485,6 +485,11 @@ const UpgradeOp kLadder[] = {
     // A board's days in day order, so that its reads in board order sort each day's strips
     // rather than every row of the board.
     indexes(103),
+
+    // An element's bookings with their sections and notes, and a section's strip and department
+    // by its key, each read from its index alone: the elements window reads every section of a
+    // much-booked element without a seek into either table.
+    indexes(106),
 };
 
 }  // namespace

@@ -10,5 +10,5 @@ INSERT INTO tblScriptElement VALUES ('se-1', 'p-76', 'Scene Heading', 0);
 INSERT INTO tblScriptElement VALUES ('se-2', 'p-76', 'Dialogue', 0);
 INSERT INTO tblScriptElement VALUES ('se-3', 'p-76', 'Transition', 0);
 INSERT INTO tblScriptElement VALUES ('se-4', 'p-76', 'Shot', 0);
-CREATE TABLE tblStripBoardDay (StripBoardDayUUID varchar(50) PRIMARY KEY, StripBoardUUID varchar(50) NOT NULL DEFAULT '', DeletedFlag integer NOT NULL DEFAULT 0);
-INSERT INTO tblStripBoardDay VALUES ('d-1', 'b-1', 0);
+CREATE TABLE tblStripBoardDay (StripBoardDayUUID varchar(50) PRIMARY KEY, StripBoardUUID varchar(50) NOT NULL DEFAULT '', DeletedFlag integer NOT NULL DEFAULT 0, PhaseDayNumber integer NOT NULL DEFAULT 0);
+INSERT INTO tblStripBoardDay VALUES ('d-1', 'b-1', 0, 1);

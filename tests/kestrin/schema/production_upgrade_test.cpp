@@ -49,7 +49,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     Connection db(path("v20.tarvo"));
     exec(db, fixture("production_v20.sql"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("103"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(FromDate || '|' || ToDate || '|' || "
@@ -94,7 +94,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
     Connection db(path("v76.tarvo"));
     exec(db, fixture("production_v76.sql"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    EXPECT_EQ(version(db), QStringLiteral("103"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(ElementType || ':' || LinesBeforeText) FROM (SELECT "
                      "* FROM tblScriptElement ORDER BY ScriptElementUUID)"),
@@ -117,7 +117,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
 TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
     Connection db(path("empty.tarvo"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("103"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),
@@ -154,7 +154,7 @@ TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
 
     exec(db, "DROP TRIGGER lockActors");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("103"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("1"));
 
     // A user's value after the upgrade is never overwritten by a later open.
@@ -189,7 +189,7 @@ TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
          "'p'), ('long', 'b', 'p', '2025-03-04 00:00:00.000+0000', 2, 'p'), ('day', 'b', 'p', "
          "'2025-03-05', 1, 'p'), ('pending', 'b', 'q', '0001-01-01 00:00:00', 0, '');");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("103"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(StripBoardApprovalUUID || '=' || ApprovedDateTime, ',') "
                      "FROM (SELECT * FROM tblStripBoardApproval ORDER BY StripBoardApprovalUUID)"),
@@ -244,7 +244,7 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
     const std::map<QString, qint64> rowsBefore = tarvo::test::rowCounts(db);
 
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("103"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     for (const auto& [table, index] : stepIndexes) {
         EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
             << index.toStdString();
@@ -266,9 +266,10 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
 
 // Steps that add indexes: a file of the version before gains the step's indexes (step 102: those
 // by which the pick-list entries' in-use tests count the strips, scenes and scheduled rows that
-// name them; step 103: a board's days in day order) and keeps its rows.
+// name them; step 103: a board's days in day order; step 106: an element's bookings with their
+// sections and a section's strip by its key) and keeps its rows.
 TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
-    for (const auto& [step, made] : {std::pair{102, 8u}, std::pair{103, 1u}}) {
+    for (const auto& [step, made] : {std::pair{102, 8u}, std::pair{103, 1u}, std::pair{106, 2u}}) {
         SCOPED_TRACE(step);
         Connection db(path(("before-" + std::to_string(step) + ".tarvo").c_str()));
         SchedulingDatabaseTables::prepareDatabaseForOpen(db);
@@ -281,7 +282,7 @@ TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
 
         EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db),
                   SchemaUpdateResult::Updated);
-        EXPECT_EQ(version(db), QStringLiteral("103"));
+        EXPECT_EQ(version(db), QStringLiteral("106"));
         for (const auto& [table, index] : stepIndexes) {
             EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
                 << index.toStdString();
