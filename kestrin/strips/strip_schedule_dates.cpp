@@ -336,15 +336,23 @@ ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QStr
     return approvedScheduleOf(reads.placedDaysOf(stripUUID), reads);
 }
 
+namespace {
+
+PlacedStripSchedule placedScheduleOf(std::vector<PlacedDay> placements, DayReads& reads) {
+    PlacedStripSchedule schedule;
+    schedule.approved = approvedScheduleOf(placements, reads);
+    schedule.dateText = scheduledDateText(std::move(placements), reads);
+    return schedule;
+}
+
+}  // namespace
+
 QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
                                                                  const QStringList& stripUUIDs) {
     QHash<QString, PlacedStripSchedule> schedules;
     DayReads reads(production);
     const auto scheduleOf = [&reads](std::vector<PlacedDay> placements) {
-        PlacedStripSchedule schedule;
-        schedule.approved = approvedScheduleOf(placements, reads);
-        schedule.dateText = scheduledDateText(std::move(placements), reads);
-        return schedule;
+        return placedScheduleOf(std::move(placements), reads);
     };
     const bool read =
         forEachStripsPlacements(production, reads, kLivePlacementsOfNamedStrips,
@@ -358,6 +366,38 @@ QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& pro
             schedules.insert(stripUUID, read ? PlacedStripSchedule()
                                              : scheduleOf(reads.placedDaysOf(stripUUID)));
         }
+    }
+    return schedules;
+}
+
+QHash<QString, PlacedStripSchedule> placedSchedulesOfPlacements(
+    Production& production, const QStringList& stripUUIDs,
+    const QHash<QString, std::vector<StripDayPlacement>>& placements) {
+    DayReads reads(production);
+    QStringList dayUUIDs;
+    QSet<QString> seen;
+    for (const auto& placed : placements) {
+        for (const StripDayPlacement& placement : placed) {
+            if (!placement.stripBoardDayUUID.isEmpty() &&
+                !seen.contains(placement.stripBoardDayUUID)) {
+                seen.insert(placement.stripBoardDayUUID);
+                dayUUIDs.append(placement.stripBoardDayUUID);
+            }
+        }
+    }
+    reads.holdDays(dayUUIDs);
+    QHash<QString, PlacedStripSchedule> schedules;
+    for (const QString& stripUUID : stripUUIDs) {
+        std::vector<PlacedDay> days;
+        const auto found = placements.constFind(stripUUID);
+        if (found != placements.cend()) {
+            days.reserve(found->size());
+            for (const StripDayPlacement& placement : *found) {
+                days.push_back(reads.placedOn(placement.stripBoardDayUUID, placement.sortOrder));
+            }
+        }
+        schedules.insert(stripUUID, days.empty() ? PlacedStripSchedule()
+                                                 : placedScheduleOf(std::move(days), reads));
     }
     return schedules;
 }
