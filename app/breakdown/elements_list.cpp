@@ -134,9 +134,10 @@ void ElementsList::refreshTabs() {
     const QString elementUUID = m_editing->elementUUID();
     // The tabs' rows read under one lock.
     const kestrin::ReadSnapshot reading(m_production.database());
-    // The element's strip departments with their strips' values in one query; each strip once on
-    // the strips tab.
-    auto sections = kestrin::elementStripDepartmentsForElementUUID(m_production, elementUUID);
+    // The element's strip departments with their strips' values and placements in one query;
+    // each strip once on the strips tab.
+    auto read = kestrin::placedElementStripDepartmentsForElementUUID(m_production, elementUUID);
+    auto& sections = read.sections;
     QSet<QString> seen;
     QStringList stripUUIDs;
     for (const auto& section : sections) {
@@ -146,8 +147,9 @@ void ElementsList::refreshTabs() {
             m_strips.push_back(section.strip);
         }
     }
-    // The strips' order and dates from one read of their placements.
-    const auto schedules = kestrin::placedSchedulesForStripUUIDs(m_production, stripUUIDs);
+    // The strips' order and dates from their placements, read with them.
+    const auto schedules =
+        kestrin::placedSchedulesOfPlacements(m_production, stripUUIDs, read.placements);
     for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
         if (!schedule->dateText.isEmpty()) {
             m_stripDates.insert(schedule.key(), schedule->dateText);

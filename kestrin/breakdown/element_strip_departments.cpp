@@ -6,22 +6,30 @@
 #include "kestrin/core/value_queries.h"
 
 #include <QHash>
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+#include <utility>
 
 namespace kestrin {
 
 namespace {
 
-// One row per section: the bare Notes column comes from the booking of the greatest rowid.
+// One row per live booking of the element in a live section and per live placement of the
+// section's strip (one with none when it has none), in no order: sorting or grouping in SQLite
+// would copy every wide row through a temporary B-tree, so each section's rows are met and ordered
+// in memory. Each row carries its booking's and its placement's rowid.
 const FinderText kStripDepartmentsOfElement(
     "SELECT d.StripDepartmentUUID, d.DepartmentUUID, d.StripUUID, s.StripUUID, s.Title, "
     "s.Description, s.PhaseUUID, s.IntExtUUID, s.DayNightUUID, s.StripType, "
     "s.UsingDefaultColorsFlag, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, "
     "s.StripColorAlpha, s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, "
     "s.BorderColorAlpha, s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
-    "e.Notes, max(e.rowid) FROM tblStripDepartment d JOIN tblStripDepartmentElement e ON "
-    "e.StripDepartmentUUID = d.StripDepartmentUUID LEFT JOIN tblStrip s ON s.StripUUID = "
-    "d.StripUUID AND s.DeletedFlag = 0 WHERE e.ElementUUID = ? AND e.DeletedFlag = 0 AND "
-    "d.DeletedFlag = 0 GROUP BY d.StripDepartmentUUID ORDER BY d.DepartmentUUID");
+    "e.Notes, e.rowid, p.StripBoardDayUUID, p.SortOrder, p.rowid FROM tblStripDepartmentElement "
+    "e JOIN tblStripDepartment d ON d.StripDepartmentUUID = e.StripDepartmentUUID AND "
+    "d.DeletedFlag = 0 LEFT JOIN tblStrip s ON s.StripUUID = d.StripUUID AND s.DeletedFlag = 0 "
+    "LEFT JOIN tblStripBoardDayStrip p ON p.StripUUID = d.StripUUID AND p.DeletedFlag = 0 WHERE "
+    "e.ElementUUID = ? AND e.DeletedFlag = 0");
 
 std::array<qint64, 4> components(const Statement& row, int first) {
     return {row.columnInteger(first), row.columnInteger(first + 1), row.columnInteger(first + 2),
@@ -67,13 +75,40 @@ ElementStripValues elementStripValues(const Strip& strip) {
 
 std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID) {
-    std::vector<ElementStripDepartment> sections;
+    return placedElementStripDepartmentsForElementUUID(production, elementUUID).sections;
+}
+
+ElementStripDepartmentsPlaced placedElementStripDepartmentsForElementUUID(
+    Production& production, const QString& elementUUID) {
+    ElementStripDepartmentsPlaced read;
+    std::vector<ElementStripDepartment>& sections = read.sections;
+    // Of each section met: where it stands in `sections` and the rowid of the booking whose notes
+    // it holds.
+    QHash<QString, std::pair<std::size_t, qint64>> met;
     QHash<QString, ElementStripValuesPtr> strips;
+    // Each live strip's placements by their rowids, met once for every booking of the strip.
+    QHash<QString, std::vector<std::pair<qint64, StripDayPlacement>>> placements;
     forEachRowOfQuery(
         production, kStripDepartmentsOfElement, {elementUUID}, [&](const Statement& row) {
-            ElementStripDepartment section{row.columnText(0), row.columnText(1), row.columnText(2),
-                                           nullptr, row.columnText(23)};
-            if (!row.columnText(3).isEmpty()) {
+            const qint64 booking = row.columnInteger(24);
+            const QString stripDepartmentUUID = row.columnText(0);
+            const bool live = !row.columnText(3).isEmpty();
+            if (live && !row.columnIsNull(27)) {
+                placements[row.columnText(2)].push_back(
+                    {row.columnInteger(27), {row.columnText(25), row.columnInteger(26)}});
+            }
+            const auto found = met.constFind(stripDepartmentUUID);
+            if (found != met.cend()) {
+                if (booking > found->second) {
+                    sections[found->first].notes = row.columnText(23);
+                    met[stripDepartmentUUID].second = booking;
+                }
+                return;
+            }
+            met.insert(stripDepartmentUUID, {sections.size(), booking});
+            ElementStripDepartment section{stripDepartmentUUID, row.columnText(1),
+                                           row.columnText(2), nullptr, row.columnText(23)};
+            if (live) {
                 auto& strip = strips[section.stripUUID];
                 if (!strip) {
                     strip = stripValues(row);
@@ -82,7 +117,25 @@ std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
             }
             sections.push_back(std::move(section));
         });
-    return sections;
+    std::sort(sections.begin(), sections.end(), [](const auto& first, const auto& second) {
+        return std::tie(first.departmentUUID, first.stripDepartmentUUID) <
+               std::tie(second.departmentUUID, second.stripDepartmentUUID);
+    });
+    for (auto placed = placements.begin(); placed != placements.end(); ++placed) {
+        auto& rows = placed.value();
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& first, const auto& second) { return first.first < second.first; });
+        auto& ordered = read.placements[placed.key()];
+        ordered.reserve(rows.size());
+        qint64 previous = 0;
+        for (auto& [rowid, placement] : rows) {
+            if (ordered.empty() || rowid != previous) {
+                ordered.push_back(std::move(placement));
+                previous = rowid;
+            }
+        }
+    }
+    return read;
 }
 
 }  // namespace kestrin

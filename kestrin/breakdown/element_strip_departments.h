@@ -4,12 +4,14 @@
 
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <memory>
 #include <vector>
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_schedule_dates.h"
 
 namespace kestrin {
 
@@ -45,8 +47,17 @@ struct ElementStripDepartment {
 };
 
 // The element's strip departments once each, ordered by their department's key (so each
-// department's come together), each strip's values made once for all its sections.
+// department's come together), then by their own; each strip's values made once for all its
+// sections.
 std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
+    Production& production, const QString& elementUUID);
+// The same with the live placements of the sections' live strips (each strip's in the order they
+// were stored), read in the same query: what the strips' schedules are made of.
+struct ElementStripDepartmentsPlaced {
+    std::vector<ElementStripDepartment> sections;
+    QHash<QString, std::vector<StripDayPlacement>> placements;
+};
+ElementStripDepartmentsPlaced placedElementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID);
 
 }  // namespace kestrin

@@ -8,6 +8,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
+#include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/value_queries.h"
@@ -250,31 +251,37 @@ const FinderText kLivePlacementsOfNamedStrips(
 template <class Placed>
 bool forEachStripsPlacements(Production& production, DayReads& reads, const FinderText& finder,
                              const QVariantList& values, Placed placed) {
-    const auto rows = rowsForQuery(production, finder, values);
-    if (!rows) {
-        return false;
-    }
+    struct Row {
+        QString stripUUID;
+        QString dayUUID;
+        qint64 sortOrder = 0;
+    };
+    std::vector<Row> rows;
     QStringList dayUUIDs;
     QSet<QString> seen;
-    for (const QStringList& row : *rows) {
-        const QString day = row.value(1);
-        if (!day.isEmpty() && !seen.contains(day)) {
-            seen.insert(day);
-            dayUUIDs.append(day);
+    const bool read = forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
+        Row placement{row.columnText(0), row.columnText(1), row.columnInteger(2)};
+        if (!placement.dayUUID.isEmpty() && !seen.contains(placement.dayUUID)) {
+            seen.insert(placement.dayUUID);
+            dayUUIDs.append(placement.dayUUID);
         }
+        rows.push_back(std::move(placement));
+    });
+    if (!read) {
+        return false;
     }
     reads.holdDays(dayUUIDs);
     std::vector<PlacedDay> placements;
     QString stripUUID;
-    for (const QStringList& row : *rows) {
-        if (row.value(0) != stripUUID) {
+    for (const Row& row : rows) {
+        if (row.stripUUID != stripUUID) {
             if (!stripUUID.isEmpty()) {
                 placed(stripUUID, std::move(placements));
             }
             placements.clear();
-            stripUUID = row.value(0);
+            stripUUID = row.stripUUID;
         }
-        placements.push_back(reads.placedOn(row.value(1), longLongValue(row.value(2))));
+        placements.push_back(reads.placedOn(row.dayUUID, row.sortOrder));
     }
     if (!stripUUID.isEmpty()) {
         placed(stripUUID, std::move(placements));
@@ -329,15 +336,23 @@ ApprovedSchedule approvedScheduleForStripUUID(Production& production, const QStr
     return approvedScheduleOf(reads.placedDaysOf(stripUUID), reads);
 }
 
+namespace {
+
+PlacedStripSchedule placedScheduleOf(std::vector<PlacedDay> placements, DayReads& reads) {
+    PlacedStripSchedule schedule;
+    schedule.approved = approvedScheduleOf(placements, reads);
+    schedule.dateText = scheduledDateText(std::move(placements), reads);
+    return schedule;
+}
+
+}  // namespace
+
 QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
                                                                  const QStringList& stripUUIDs) {
     QHash<QString, PlacedStripSchedule> schedules;
     DayReads reads(production);
     const auto scheduleOf = [&reads](std::vector<PlacedDay> placements) {
-        PlacedStripSchedule schedule;
-        schedule.approved = approvedScheduleOf(placements, reads);
-        schedule.dateText = scheduledDateText(std::move(placements), reads);
-        return schedule;
+        return placedScheduleOf(std::move(placements), reads);
     };
     const bool read =
         forEachStripsPlacements(production, reads, kLivePlacementsOfNamedStrips,
@@ -351,6 +366,38 @@ QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& pro
             schedules.insert(stripUUID, read ? PlacedStripSchedule()
                                              : scheduleOf(reads.placedDaysOf(stripUUID)));
         }
+    }
+    return schedules;
+}
+
+QHash<QString, PlacedStripSchedule> placedSchedulesOfPlacements(
+    Production& production, const QStringList& stripUUIDs,
+    const QHash<QString, std::vector<StripDayPlacement>>& placements) {
+    DayReads reads(production);
+    QStringList dayUUIDs;
+    QSet<QString> seen;
+    for (const auto& placed : placements) {
+        for (const StripDayPlacement& placement : placed) {
+            if (!placement.stripBoardDayUUID.isEmpty() &&
+                !seen.contains(placement.stripBoardDayUUID)) {
+                seen.insert(placement.stripBoardDayUUID);
+                dayUUIDs.append(placement.stripBoardDayUUID);
+            }
+        }
+    }
+    reads.holdDays(dayUUIDs);
+    QHash<QString, PlacedStripSchedule> schedules;
+    for (const QString& stripUUID : stripUUIDs) {
+        std::vector<PlacedDay> days;
+        const auto found = placements.constFind(stripUUID);
+        if (found != placements.cend()) {
+            days.reserve(found->size());
+            for (const StripDayPlacement& placement : *found) {
+                days.push_back(reads.placedOn(placement.stripBoardDayUUID, placement.sortOrder));
+            }
+        }
+        schedules.insert(stripUUID, days.empty() ? PlacedStripSchedule()
+                                                 : placedScheduleOf(std::move(days), reads));
     }
     return schedules;
 }

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace kestrin {
 
@@ -58,6 +59,16 @@ struct PlacedStripSchedule {
 };
 QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
                                                                  const QStringList& stripUUIDs);
+// A live placement of a strip as read with other rows: its day and its SortOrder.
+struct StripDayPlacement {
+    QString stripBoardDayUUID;
+    qint64 sortOrder = 0;
+};
+// The same schedules from the strips' live placements read already (each strip's in the order its
+// rows were stored); a strip named without placements stands on no day.
+QHash<QString, PlacedStripSchedule> placedSchedulesOfPlacements(
+    Production& production, const QStringList& stripUUIDs,
+    const QHash<QString, std::vector<StripDayPlacement>>& placements);
 
 // The flags of the strip's departments that hold elements, in department order, joined by ", ".
 QString markersForStripUUID(Production& production, const QString& stripUUID);

@@ -15,6 +15,7 @@
 #include "kestrin/strips/strip_ordering.h"
 
 #include <gtest/gtest.h>
+#include <QList>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -101,15 +102,24 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
         {booking});
     f.book(f.addStrip(QStringLiteral("Other"))->key(), f.props,
            f.addElement(QStringLiteral("Rope")));
+    // A live booking in a deleted section.
+    const auto dropped = f.addStrip(QStringLiteral("Dropped"));
+    f.book(dropped->key(), f.props, lamp);
+    f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
+                     {f.sectionFor(dropped->key(), f.props)});
 
     const auto sections = elementStripDepartmentsForElementUUID(f.production(), lamp);
     ASSERT_EQ(sections.size(), 3u);
-    QStringList departments;
+    // By department, then by section: the same order however the rows were stored.
+    QList<std::pair<QString, QString>> order;
     for (const auto& section : sections) {
-        departments.append(section.departmentUUID);
+        order.append({section.departmentUUID, section.stripDepartmentUUID});
+        EXPECT_NE(section.stripUUID, dropped->key());
     }
-    EXPECT_TRUE(std::is_sorted(departments.begin(), departments.end()));
-    EXPECT_EQ(departments.count(f.props), 2);
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(std::count_if(order.begin(), order.end(),
+                            [&](const auto& key) { return key.first == f.props; }),
+              2);
 
     const auto of = [&](const QString& stripUUID, const QString& departmentUUID) {
         return *std::find_if(sections.begin(), sections.end(), [&](const auto& section) {

@@ -2,6 +2,7 @@
 // breakdown.
 
 #include "kestrin/strips/strip_schedule_dates.h"
+#include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/character.h"
@@ -158,6 +159,24 @@ TEST(StripScheduleDatesTest, DatesOfStripsReadTogetherAreEachStripsOwnDate) {
     EXPECT_FALSE(schedules.value(pending->key()).approved.latestDate);
     EXPECT_EQ(schedules.value(unplaced->key()).approved.firstSortOrder, -1);
     EXPECT_FALSE(schedules.contains(notBooking->key()));
+
+    // Read with the element's sections, the placements give each strip the same schedule; a strip
+    // in two sections of the element has each of its placements once.
+    const auto placed = placedElementStripDepartmentsForElementUUID(production, element);
+    EXPECT_EQ(placed.placements.value(twoBoards->key()).size(), 3u);
+    EXPECT_EQ(placed.placements.value(approved->key()).size(), 1u);
+    EXPECT_FALSE(placed.placements.contains(unplaced->key()));
+    EXPECT_FALSE(placed.placements.contains(notBooking->key()));
+    const auto withSections = placedSchedulesOfPlacements(production, asked, placed.placements);
+    for (const StripPtr& strip : {approved, twoBoards, pending, unplaced}) {
+        const PlacedStripSchedule own = schedules.value(strip->key());
+        const PlacedStripSchedule read = withSections.value(strip->key());
+        EXPECT_EQ(read.dateText, own.dateText) << strip->title().toStdString();
+        EXPECT_EQ(read.approved.latestDate, own.approved.latestDate)
+            << strip->title().toStdString();
+        EXPECT_EQ(read.approved.firstSortOrder, own.approved.firstSortOrder)
+            << strip->title().toStdString();
+    }
 }
 
 TEST(StripScheduleDatesTest, UnscheduledStripsShareOneFixedDateAndCompareByScene) {
