@@ -70,6 +70,20 @@ std::shared_ptr<R> holdRecord(Production& production, const QString& key,
     return held;
 }
 
+CalendarPairColors pairColorsOf(Production& production, const QString& intExtUUID,
+                                const QString& dayNightUUID) {
+    CalendarPairColors colors;
+    if (const auto fill =
+            getStripStripColorForIntExtUUIDForDayNightUUID(production, intExtUUID, dayNightUUID)) {
+        colors.fill = colorOfRecord(*fill);
+    }
+    colors.border = colorOfRecord(
+        *getStripBorderColorForIntExtUUIDForDayNightUUID(production, intExtUUID, dayNightUUID));
+    colors.text = colorOfRecord(
+        *getStripTextColorForIntExtUUIDForDayNightUUID(production, intExtUUID, dayNightUUID));
+    return colors;
+}
+
 QString dayRowText(Production& production, const StripBoardDay& day) {
     const auto board = getRecordForUUID<StripBoard>(production, day.stripBoardUUID());
     const QString title = board ? board->title() : QString();
@@ -98,7 +112,7 @@ QString timeLineOf(const Strip& strip) {
 }  // namespace
 
 CalendarDayPane::CalendarDayPane(Production& production, StripBoardPtr stripBoard,
-                                 const QDate& date, const CalendarMonthRecords* month)
+                                 const QDate& date, CalendarMonthLook* month)
     : m_production(production), m_stripBoard(std::move(stripBoard)), m_date(date), m_month(month) {
     observe();
     refreshView();
@@ -162,10 +176,11 @@ void CalendarDayPane::refreshView() {
     rowsReset = reset;
 
     std::vector<CalendarDayPlacement> found;
-    if (const auto read = m_month
-                              ? m_month->placementsOnDate.constFind(m_date)
+    const CalendarMonthRecords* monthRecords = m_month ? m_month->records : nullptr;
+    if (const auto read = monthRecords
+                              ? monthRecords->placementsOnDate.constFind(m_date)
                               : QHash<QDate, std::vector<CalendarDayPlacement>>::const_iterator();
-        m_month && read != m_month->placementsOnDate.cend()) {
+        monthRecords && read != monthRecords->placementsOnDate.cend()) {
         found = *read;
     } else if (m_date.isValid()) {
         auto placements = placementsOnCalendarDate(
@@ -271,9 +286,11 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
         QString text = strip->title() +
                        QStringLiteral("-%1").arg(stripSceneHeadingShort(m_production, *strip));
         qint64 sceneCount = 0;
-        if (const auto counted = m_month ? m_month->sceneCounts.constFind(strip->stripUUID())
-                                         : QHash<QString, qint64>::const_iterator();
-            m_month && counted != m_month->sceneCounts.cend()) {
+        const CalendarMonthRecords* monthRecords = m_month ? m_month->records : nullptr;
+        if (const auto counted = monthRecords
+                                     ? monthRecords->sceneCounts.constFind(strip->stripUUID())
+                                     : QHash<QString, qint64>::const_iterator();
+            monthRecords && counted != monthRecords->sceneCounts.cend()) {
             sceneCount = *counted;
         } else {
             RetainedRecords<StripScene> scenes(m_production);
@@ -298,16 +315,22 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
                                  strip->textColorBlue(), strip->textColorAlpha());
         return;
     }
-    const QString intExt = strip->intExtUUID();
-    const QString dayNight = strip->dayNightUUID();
-    if (const auto fill =
-            getStripStripColorForIntExtUUIDForDayNightUUID(m_production, intExt, dayNight)) {
-        row.fill = colorOfRecord(*fill);
+    std::pair<QString, QString> pair(strip->intExtUUID(), strip->dayNightUUID());
+    CalendarPairColors colors;
+    if (const auto known =
+            m_month ? m_month->pairColors.constFind(pair)
+                    : QHash<std::pair<QString, QString>, CalendarPairColors>::const_iterator();
+        m_month && known != m_month->pairColors.cend()) {
+        colors = *known;
+    } else {
+        colors = pairColorsOf(m_production, pair.first, pair.second);
+        if (m_month) {
+            m_month->pairColors.insert(std::move(pair), colors);
+        }
     }
-    row.border = colorOfRecord(
-        *getStripBorderColorForIntExtUUIDForDayNightUUID(m_production, intExt, dayNight));
-    row.textColor = colorOfRecord(
-        *getStripTextColorForIntExtUUIDForDayNightUUID(m_production, intExt, dayNight));
+    row.fill = colors.fill;
+    row.border = colors.border;
+    row.textColor = colors.text;
 }
 
 bool CalendarDayPane::isGroupRow(int row) const {

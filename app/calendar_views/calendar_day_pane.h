@@ -22,9 +22,11 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tarvo {
@@ -53,6 +55,20 @@ struct CalendarDayPaneRow {
     QColor textColor;
 };
 
+// A scene strip's colours (fill, border, text), which its INT/EXT and DAY/NIGHT pair decides.
+struct CalendarPairColors {
+    QColor fill;
+    QColor border;
+    QColor text;
+};
+
+// What the panes of one month share while they are built: the month's records, and the colours
+// of each pair as soon as one pane has looked them up.
+struct CalendarMonthLook {
+    const kestrin::CalendarMonthRecords* records = nullptr;
+    QHash<std::pair<QString, QString>, CalendarPairColors> pairColors;
+};
+
 // What a double-click on a row asks the document to open.
 struct CalendarOpenRequest {
     enum class Kind { None, StripBoard, Strip };
@@ -71,9 +87,10 @@ public:
     enum class DropAnswer { None, Copy, Move };
 
     // Builds the rows of the date at once; `stripBoard` none shows every active stripboard. The
-    // month's records, when given, are what the rows look up first while they are built.
+    // month's records and colours, when given, are what the rows look up first while they are
+    // built.
     CalendarDayPane(kestrin::Production& production, kestrin::StripBoardPtr stripBoard,
-                    const QDate& date, const kestrin::CalendarMonthRecords* month = nullptr);
+                    const QDate& date, CalendarMonthLook* month = nullptr);
     ~CalendarDayPane();
     CalendarDayPane(const CalendarDayPane&) = delete;
     CalendarDayPane& operator=(const CalendarDayPane&) = delete;
@@ -159,7 +176,7 @@ private:
     int m_dragFirst = -1;
     int m_dragCount = 0;
     kestrin::ChangeConnections m_changes;
-    const kestrin::CalendarMonthRecords* m_month = nullptr;  // while the constructor builds
+    CalendarMonthLook* m_month = nullptr;  // while the constructor builds
 };
 
 }  // namespace tarvo

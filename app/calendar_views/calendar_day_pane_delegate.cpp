@@ -1,12 +1,21 @@
 #include "app/calendar_views/calendar_day_pane_delegate.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
+#include <vector>
 
 namespace tarvo {
 
 void CalendarDayPaneDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    if (!paintPlainRow(painter, option, index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
     const QVariant border = index.data(kBorderColorRole);
     if (!border.isValid()) {
         return;
@@ -16,6 +25,175 @@ void CalendarDayPaneDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+bool CalendarDayPaneDelegate::paintPlainRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+    constexpr QStyle::State kOtherStates = QStyle::State_Selected | QStyle::State_HasFocus |
+                                           QStyle::State_Editing | QStyle::State_MouseOver;
+    if ((option.state & kOtherStates) || option.direction != Qt::LeftToRight ||
+        option.decorationPosition != QStyleOptionViewItem::Left ||
+        option.displayAlignment != (Qt::AlignLeft | Qt::AlignVCenter) ||
+        !(option.features & QStyleOptionViewItem::WrapText) ||
+        (option.features & QStyleOptionViewItem::HasCheckIndicator) ||
+        index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid()) {
+        return false;
+    }
+    QString text = index.data(Qt::DisplayRole).toString();
+    // An empty text, or one holding the marker of a text's length variants, is left to the style.
+    if (text.isEmpty() || text.contains(QChar(0x9c))) {
+        return false;
+    }
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const QVariant fontValue = index.data(Qt::FontRole);
+    const QFont font =
+        fontValue.isValid() ? fontValue.value<QFont>().resolve(option.font) : option.font;
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, widget) + 1;
+    const QRect& rect = option.rect;
+    const int wrapWidth = rect.width() - 2 * margin;
+    if (wrapWidth <= 0 || rect.height() <= 0) {
+        return false;
+    }
+
+    // The text laid out once at the row's width; the narrower width the style wraps it at when
+    // it draws breaks it into the same lines, since each of them fits that width too.
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::WordWrap);
+    textOption.setTextDirection(Qt::LeftToRight);
+    textOption.setAlignment(QStyle::visualAlignment(Qt::LeftToRight, option.displayAlignment));
+    QTextLayout layout(text, font);
+    layout.setTextOption(textOption);
+    std::vector<qreal> heights;
+    qreal widest = 0;
+    qreal total = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        line.setPosition(QPointF(0, total));
+        total += line.height();
+        heights.push_back(line.height());
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    const int lines = static_cast<int>(heights.size());
+    if (lines == 0) {
+        return false;
+    }
+
+    // Where the text goes: its size within the row, then without the side margins.
+    const QSize textSize(static_cast<int>(std::ceil(widest)) + 2 * margin,
+                         static_cast<int>(std::ceil(total)));
+    const QRect textRect = option.showDecorationSelected
+                               ? rect
+                               : QStyle::alignedRect(Qt::LeftToRight, option.displayAlignment,
+                                                     textSize.boundedTo(rect.size()), rect);
+    const QRect area = textRect.adjusted(margin, 0, -margin, 0);
+    const int width = area.width();
+    if (width <= 0) {
+        return false;
+    }
+
+    // The lines that fit the area's height: after the last of them the style lays out one more.
+    int lastVisible = -1;
+    int counted = lines;
+    qreal shownHeight = 0;
+    for (int i = 0; i < lines; ++i) {
+        shownHeight += heights[static_cast<size_t>(i)];
+        if (area.height() > 0 && shownHeight + heights[static_cast<size_t>(i)] > area.height()) {
+            if (i + 1 < lines) {
+                lastVisible = i;
+                counted = i + 2;
+            }
+            break;
+        }
+    }
+    const qreal boundingHeight = lastVisible >= 0 ? shownHeight : total;
+    const int layoutTop = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                              QSize(0, qRound(boundingHeight)), area)
+                              .top();
+
+    // The text shown: lines above the area left out, a line too wide or the last visible one
+    // elided, lines below the area left out.
+    QPointF position(area.x(), layoutTop);
+    QString shown;
+    bool changed = false;
+    const QFontMetrics metrics(font);
+    qreal height = 0;
+    for (int i = 0; i < counted && i < lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        height += line.height();
+        if (height + layoutTop <= area.top()) {
+            position.ry() += line.height();
+            changed = true;
+            continue;
+        }
+        const bool tooWide = line.naturalTextWidth() > width;
+        bool elideLast = lastVisible == i;
+        if (!tooWide && i + 1 < counted && i + 1 < lines) {
+            const int nextHeight = static_cast<int>(height + layout.lineAt(i + 1).height() / 2);
+            if (nextHeight + layoutTop > area.height() + area.top()) {
+                elideLast = true;
+            }
+        }
+        QString part = text.mid(line.textStart(), line.textLength());
+        if (tooWide || elideLast) {
+            if (elideLast) {
+                if (part.endsWith(QChar::LineSeparator)) {
+                    part.chop(1);
+                }
+                part += QChar(0x2026);
+            }
+            shown += metrics.elidedText(part, option.textElideMode, width);
+            if (i < counted - 1 && !shown.endsWith(QChar::LineSeparator)) {
+                shown += QChar::LineSeparator;
+            }
+            changed = true;
+        } else {
+            shown += part;
+        }
+        if (height + layoutTop >= area.bottom() || lastVisible == i) {
+            changed = changed || i < lines - 1;
+            break;
+        }
+    }
+
+    painter->save();
+    painter->setClipRect(rect);
+    const QVariant background = index.data(Qt::BackgroundRole);
+    const QBrush fill = background.isValid() ? background.value<QBrush>() : option.backgroundBrush;
+    if (fill.style() != Qt::NoBrush) {
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(rect.topLeft());
+        painter->fillRect(rect, fill);
+        painter->setBrushOrigin(origin);
+    }
+    QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active)) {
+        group = QPalette::Inactive;
+    }
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    painter->setPen(foreground.isValid() ? foreground.value<QBrush>().color()
+                                         : option.palette.color(group, QPalette::Text));
+    if (!changed) {
+        layout.draw(painter, position);
+    } else {
+        QTextLayout elided(shown, font);
+        elided.setTextOption(textOption);
+        qreal top = 0;
+        elided.beginLayout();
+        for (QTextLine line = elided.createLine(); line.isValid(); line = elided.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top));
+            top += line.height();
+        }
+        elided.endLayout();
+        elided.draw(painter, position);
+    }
+    painter->restore();
+    return true;
 }
 
 }  // namespace tarvo

@@ -1,5 +1,8 @@
 // Paints the rows of a day pane: the standard row (text, fill and text colour from the model),
-// and around a placed strip's row its border colour at a width of one pixel.
+// and around a placed strip's row its border colour at a width of one pixel. A row in its plain
+// state (not selected, not current, not hovered) is drawn here with one layout of its text
+// instead of the style's several, looking exactly as the style draws it: the text wrapped to
+// the row's width, vertically centred, its last visible line elided.
 
 #pragma once
 
@@ -19,6 +22,11 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+private:
+    // Draws a plain row as the style would; false (nothing drawn) for any other row.
+    bool paintPlainRow(QPainter* painter, const QStyleOptionViewItem& option,
+                       const QModelIndex& index) const;
 };
 
 }  // namespace tarvo

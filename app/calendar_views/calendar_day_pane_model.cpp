@@ -12,22 +12,38 @@
 namespace tarvo {
 
 CalendarDayPaneModel::CalendarDayPaneModel(CalendarDayPane& pane, QObject* parent)
-    : QAbstractListModel(parent), m_pane(pane) {
-    m_pane.rowsReset = [this] {
+    : QAbstractListModel(parent), m_pane(&pane) {
+    follow();
+}
+
+CalendarDayPaneModel::~CalendarDayPaneModel() {
+    if (!m_detached) {
+        m_pane->rowsReset = nullptr;
+        m_pane->rowRedrawn = nullptr;
+    }
+}
+
+void CalendarDayPaneModel::follow() {
+    m_pane->rowsReset = [this] {
         beginResetModel();
         endResetModel();
     };
-    m_pane.rowRedrawn = [this](int row) {
+    m_pane->rowRedrawn = [this](int row) {
         const QModelIndex changed = index(row, 0);
         Q_EMIT dataChanged(changed, changed);
     };
 }
 
-CalendarDayPaneModel::~CalendarDayPaneModel() {
-    if (!m_detached) {
-        m_pane.rowsReset = nullptr;
-        m_pane.rowRedrawn = nullptr;
+void CalendarDayPaneModel::setPane(CalendarDayPane& pane) {
+    beginResetModel();
+    if (!m_detached && m_pane != &pane) {
+        m_pane->rowsReset = nullptr;
+        m_pane->rowRedrawn = nullptr;
     }
+    m_pane = &pane;
+    m_detached = false;
+    follow();
+    endResetModel();
 }
 
 void CalendarDayPaneModel::detach() {
@@ -35,18 +51,18 @@ void CalendarDayPaneModel::detach() {
         return;
     }
     beginResetModel();
-    m_pane.rowsReset = nullptr;
-    m_pane.rowRedrawn = nullptr;
+    m_pane->rowsReset = nullptr;
+    m_pane->rowRedrawn = nullptr;
     m_detached = true;
     endResetModel();
 }
 
 int CalendarDayPaneModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || m_detached ? 0 : m_pane.rowCount();
+    return parent.isValid() || m_detached ? 0 : m_pane->rowCount();
 }
 
 QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
-    const CalendarDayPaneRow* row = m_detached ? nullptr : m_pane.rowAt(index.row());
+    const CalendarDayPaneRow* row = m_detached ? nullptr : m_pane->rowAt(index.row());
     if (!row) {
         return QVariant();
     }
@@ -69,7 +85,7 @@ QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         case Qt::SizeHintRole:
-            return QSize(-1, kBaseRowHeight * m_pane.rowHeightFactor(index.row()));
+            return QSize(-1, kBaseRowHeight * m_pane->rowHeightFactor(index.row()));
         default:
             return QVariant();
     }
@@ -83,10 +99,10 @@ Qt::ItemFlags CalendarDayPaneModel::flags(const QModelIndex& index) const {
         return Qt::ItemIsDropEnabled;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled;
-    if (m_pane.canSelectRow(index.row(), {})) {
+    if (m_pane->canSelectRow(index.row(), {})) {
         flags |= Qt::ItemIsSelectable;
     }
-    if (m_pane.canDragRow(index.row())) {
+    if (m_pane->canDragRow(index.row())) {
         flags |= Qt::ItemIsDragEnabled;
     }
     return flags;
@@ -101,8 +117,8 @@ QMimeData* CalendarDayPaneModel::mimeData(const QModelIndexList& indexes) const 
         return nullptr;
     }
     return m_drag.make(
-        indexes, [this](int row) { return m_pane.canDragRow(row); },
-        [this](int row) { return m_pane.dragTextForRow(row); });
+        indexes, [this](int row) { return m_pane->canDragRow(row); },
+        [this](int row) { return m_pane->dragTextForRow(row); });
 }
 
 Qt::DropActions CalendarDayPaneModel::supportedDropActions() const {
@@ -119,8 +135,8 @@ bool CalendarDayPaneModel::canDropMimeData(const QMimeData* data, Qt::DropAction
     if (m_detached || parent.isValid() || !data) {
         return false;
     }
-    const int proposed = row < 0 ? m_pane.rowCount() : row;
-    return m_pane.validateDrop(data->text(), data->hasText(), m_pane.isDragging(), proposed) !=
+    const int proposed = row < 0 ? m_pane->rowCount() : row;
+    return m_pane->validateDrop(data->text(), data->hasText(), m_pane->isDragging(), proposed) !=
            CalendarDayPane::DropAnswer::None;
 }
 
@@ -129,8 +145,8 @@ bool CalendarDayPaneModel::dropMimeData(const QMimeData* data, Qt::DropAction ac
     if (!canDropMimeData(data, action, row, column, parent)) {
         return false;
     }
-    const int proposed = row < 0 ? m_pane.rowCount() : row;
-    m_pane.acceptDrop(data->text(), m_pane.isDragging(), proposed);
+    const int proposed = row < 0 ? m_pane->rowCount() : row;
+    m_pane->acceptDrop(data->text(), m_pane->isDragging(), proposed);
     // The pane has moved the rows itself; the view must take nothing out.
     return false;
 }

@@ -22,7 +22,9 @@ public:
     explicit CalendarDayPaneModel(CalendarDayPane& pane, QObject* parent = nullptr);
     ~CalendarDayPaneModel() override;
 
-    CalendarDayPane& pane() const { return m_pane; }
+    CalendarDayPane& pane() const { return *m_pane; }
+    // Shows another pane's rows instead (the pane it showed may go away first).
+    void setPane(CalendarDayPane& pane);
     // Lets go of the pane for good (it may go away first): the model is empty from now on.
     void detach();
     bool isDetached() const { return m_detached; }
@@ -41,7 +43,10 @@ public:
                       const QModelIndex& parent) override;
 
 private:
-    CalendarDayPane& m_pane;
+    // Keeps the model told of the pane's row changes.
+    void follow();
+
+    CalendarDayPane* m_pane;
     bool m_detached = false;
     mutable DragPayload m_drag;  // made when a drag starts
 };

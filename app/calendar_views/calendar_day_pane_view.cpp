@@ -8,7 +8,7 @@
 namespace tarvo {
 
 CalendarDayPaneView::CalendarDayPaneView(CalendarDayPane& pane, QWidget* parent)
-    : QListView(parent), m_pane(pane) {
+    : QListView(parent), m_pane(&pane) {
     m_model = new CalendarDayPaneModel(pane, this);
     setModel(m_model);
     setItemDelegate(new CalendarDayPaneDelegate(this));
@@ -24,11 +24,19 @@ CalendarDayPaneView::CalendarDayPaneView(CalendarDayPane& pane, QWidget* parent)
         if (m_model->isDetached()) {
             return;
         }
-        const CalendarOpenRequest request = m_pane.openRequestForRow(index.row());
+        const CalendarOpenRequest request = m_pane->openRequestForRow(index.row());
         if (request.kind != CalendarOpenRequest::Kind::None && openRequested) {
             openRequested(request);
         }
     });
+}
+
+void CalendarDayPaneView::setPane(CalendarDayPane& pane) {
+    m_pane = &pane;
+    m_model->setPane(pane);
+    // Laid out now, so that the next frame paints the new rows.
+    executeDelayedItemsLayout();
+    scrollToTop();
 }
 
 void CalendarDayPaneView::detach() {
@@ -41,7 +49,7 @@ void CalendarDayPaneView::startDrag(Qt::DropActions supportedActions) {
     }
     QList<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedIndexes()) {
-        if (m_pane.canDragRow(index.row())) {
+        if (m_pane->canDragRow(index.row())) {
             rows.append(index.row());
         }
     }
@@ -49,11 +57,11 @@ void CalendarDayPaneView::startDrag(Qt::DropActions supportedActions) {
         return;
     }
     std::sort(rows.begin(), rows.end());
-    m_pane.dragBegan(rows);
+    m_pane->dragBegan(rows);
     QListView::startDrag(supportedActions);
     // A drop may have let the pane go while the drag ran.
     if (!m_model->isDetached()) {
-        m_pane.dragEnded();
+        m_pane->dragEnded();
     }
 }
 
@@ -72,7 +80,7 @@ void CalendarDayPaneView::selectionChanged(const QItemSelection& selected,
     for (const QModelIndex& index : selected.indexes()) {
         QList<int> rest = others;
         rest.removeAll(index.row());
-        if (!m_pane.canSelectRow(index.row(), rest)) {
+        if (!m_pane->canSelectRow(index.row(), rest)) {
             selectionModel()->select(index, QItemSelectionModel::Deselect);
         }
     }

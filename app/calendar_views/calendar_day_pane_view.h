@@ -20,7 +20,9 @@ class CalendarDayPaneView : public QListView {
 public:
     explicit CalendarDayPaneView(CalendarDayPane& pane, QWidget* parent = nullptr);
 
-    CalendarDayPane& pane() const { return m_pane; }
+    CalendarDayPane& pane() const { return *m_pane; }
+    // Shows another pane from its first row, nothing selected (the list kept for the cell).
+    void setPane(CalendarDayPane& pane);
     CalendarDayPaneModel* paneModel() const { return m_model; }
     // The pane is let go of (it may be deleted before the view): the list shows nothing more.
     void detach();
@@ -34,7 +36,7 @@ protected:
                           const QItemSelection& deselected) override;
 
 private:
-    CalendarDayPane& m_pane;
+    CalendarDayPane* m_pane;
     CalendarDayPaneModel* m_model = nullptr;
 };
 

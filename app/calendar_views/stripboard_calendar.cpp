@@ -115,13 +115,18 @@ void StripboardCalendar::configureForMonth() {
         // strips and scene counts in set reads for the whole month first.
         const kestrin::ReadSnapshot reading(m_production.database());
         const StripBoardPtr board = selectedStripboard();
-        CalendarMonthRecords month = retainCalendarMonthRecords(
+        CalendarMonthRecords records = retainCalendarMonthRecords(
             m_production, std::vector<QDate>(m_actualDates.begin(), m_actualDates.end()),
             board ? board->stripBoardUUID() : QString());
+        CalendarMonthLook month;
+        month.records = &records;
+        // The whole grid is told once, after: a cell keeps its list for the pane that follows.
+        m_buildingGrid = true;
         for (int index = 0; index < kCellCount; ++index) {
             installPane(index, &month);
         }
-        releaseCalendarMonthRecords(m_production, month);
+        m_buildingGrid = false;
+        releaseCalendarMonthRecords(m_production, records);
     }
     if (gridRebuilt) {
         gridRebuilt();
@@ -166,7 +171,7 @@ bool StripboardCalendar::hasStripboardDays(int index) const {
     return isCellIndex(index) && m_hasStripboardDays[static_cast<size_t>(index)];
 }
 
-void StripboardCalendar::installPane(int index, const CalendarMonthRecords* month) {
+void StripboardCalendar::installPane(int index, CalendarMonthLook* month) {
     const auto slot = static_cast<size_t>(index);
     auto pane = std::make_unique<CalendarDayPane>(m_production, selectedStripboard(),
                                                   m_actualDates[slot], month);
@@ -193,7 +198,7 @@ void StripboardCalendar::removePane(int index) {
     pane->rowRedrawn = nullptr;
     pane->cleanHouse();
     m_retired.push_back(std::move(pane));
-    if (cellChanged) {
+    if (cellChanged && !m_buildingGrid) {
         cellChanged(index);
     }
 }

@@ -94,8 +94,8 @@ private:
     // A dragged placement's text names the board of the placement's live day.
     bool placementIsOnNamedBoard(const CalendarDragItem& item) const;
     void loadStripBoards();
-    // The month's records, when given, are what the new pane's rows look up first.
-    void installPane(int index, const kestrin::CalendarMonthRecords* month = nullptr);
+    // The month's records and colours, when given, are what the new pane's rows look up first.
+    void installPane(int index, CalendarMonthLook* month = nullptr);
     void removePane(int index);
     bool isCellIndex(qint64 index) const { return index >= 0 && index < kCellCount; }
 
@@ -109,6 +109,7 @@ private:
     // Panes let go while one of them may still be running (a pane that emptied itself): they go
     // at the next build.
     std::vector<std::unique_ptr<CalendarDayPane>> m_retired;
+    bool m_buildingGrid = false;
     kestrin::ChangeConnections m_changes;
 };
 

@@ -120,7 +120,11 @@ void StripboardCalendarWindow::showCell(int index) {
         cell->setPaneView(nullptr);
         return;
     }
-    if (cell->paneView() && &cell->paneView()->pane() == pane) {
+    if (CalendarDayPaneView* shown = cell->paneView()) {
+        // The cell's list shows the pane that took its place.
+        if (&shown->pane() != pane) {
+            shown->setPane(*pane);
+        }
         return;
     }
     auto* view = new CalendarDayPaneView(*pane);

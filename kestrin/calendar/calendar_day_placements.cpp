@@ -37,6 +37,69 @@ const FinderText kPlacementsOnDate(
     "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
     "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, sbds.SortOrder");
 
+// The same placements for a run of consecutive dates in one read: ?1 the first date, ?2 the last,
+// ?3 the board's key or the empty text; each row ends with its date's distance in days from the
+// first (whole for a start stored at midnight, as the one-date query requires), the rows of each
+// date in the one-date query's order.
+const FinderText kPlacementsOnDates(
+    "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
+    "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID, "
+    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance "
+    "FROM tblStripBoard sb "
+    "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
+    "cp.PhaseUUID = sb.PhaseUUID "
+    "CROSS JOIN tblStripBoardDay sbd ON sbd.StripBoardUUID = sb.StripBoardUUID "
+    "CROSS JOIN tblStripBoardDayStrip sbds ON sbds.StripBoardDayUUID = sbd.StripBoardDayUUID "
+    "JOIN tblStrip s ON s.StripUUID = sbds.StripUUID "
+    "JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
+    "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID "
+    "WHERE sb.ActiveFlag = 1 "
+    "AND sbd.PhaseDayNumber BETWEEN julianday(?1) - julianday(cp.StartDate) + 1 "
+    "AND julianday(?2) - julianday(cp.StartDate) + 1 "
+    "AND (?3 = '' OR sb.StripBoardUUID = ?3) "
+    "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
+    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
+    "ORDER BY Distance, u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, "
+    "sbds.SortOrder");
+
+// Whether the dates follow one another day by day.
+bool consecutive(const std::vector<QDate>& dates) {
+    for (size_t index = 1; index < dates.size(); ++index) {
+        if (dates[index - 1].addDays(1) != dates[index]) {
+            return false;
+        }
+    }
+    return !dates.empty() && dates.front().isValid();
+}
+
+// The placements on each of the consecutive dates, every date present; none when the query
+// can't be run.
+std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConsecutiveDates(
+    Production& production, const std::vector<QDate>& dates, const QString& stripBoardUUID) {
+    QHash<QDate, std::vector<CalendarDayPlacement>> found;
+    for (const QDate& date : dates) {
+        found.insert(date, {});
+    }
+    const qint64 span = static_cast<qint64>(dates.size());
+    const bool read = forEachRowOfQuery(
+        production, kPlacementsOnDates,
+        {dates.front().toString(Qt::ISODate), dates.back().toString(Qt::ISODate), stripBoardUUID},
+        [&](const Statement& row) {
+            const double distance = row.columnDouble(7);
+            const qint64 days = static_cast<qint64>(distance);
+            if (static_cast<double>(days) != distance || days < 0 || days >= span) {
+                return;
+            }
+            found[dates.front().addDays(days)].push_back(CalendarDayPlacement{
+                row.columnText(0), row.columnText(1), row.columnText(2), row.columnText(3),
+                row.columnText(4), row.columnText(5), row.columnText(6)});
+        });
+    if (!read) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 // The live strip-scene links of each strip of a JSON array of keys.
 const FinderText kSceneCountsOfStrips(
     "SELECT StripUUID, COUNT(*) FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN "
@@ -53,12 +116,21 @@ CalendarMonthRecords retainCalendarMonthRecords(Production& production,
     QStringList days;
     QSet<QString> seenStrips;
     QSet<QString> seenDays;
-    for (const QDate& date : dates) {
-        auto found = placementsOnCalendarDate(production, date, stripBoardUUID);
-        if (!found) {
-            continue;
+    if (consecutive(dates)) {
+        if (auto found = placementsOnConsecutiveDates(production, dates, stripBoardUUID)) {
+            records.placementsOnDate = std::move(*found);
         }
-        for (const CalendarDayPlacement& placement : *found) {
+    }
+    for (const QDate& date : dates) {
+        auto read = records.placementsOnDate.constFind(date);
+        if (read == records.placementsOnDate.cend()) {
+            auto found = placementsOnCalendarDate(production, date, stripBoardUUID);
+            if (!found) {
+                continue;
+            }
+            read = records.placementsOnDate.insert(date, std::move(*found));
+        }
+        for (const CalendarDayPlacement& placement : *read) {
             placements.append(placement.stripBoardDayStripUUID);
             if (!seenStrips.contains(placement.stripUUID)) {
                 seenStrips.insert(placement.stripUUID);
@@ -69,7 +141,6 @@ CalendarMonthRecords retainCalendarMonthRecords(Production& production,
                 days.append(placement.stripBoardDayUUID);
             }
         }
-        records.placementsOnDate.insert(date, std::move(*found));
     }
     retainRecordsForKeys(production, records.placements, placements);
     retainRecordsForKeys(production, records.days, days);

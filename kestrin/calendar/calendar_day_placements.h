@@ -39,8 +39,9 @@ std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
 
 // What the day panes of a month show, read before the panes are built so that each pane's rows
 // find them instead of reading their records one by one: the placements on each of the dates (as
-// placementsOnCalendarDate gives them; a date whose query failed is left out), their days and
-// strips read in set reads, each held one use, and how many live scenes each strip carries.
+// placementsOnCalendarDate gives them, consecutive dates read in one query; a date whose query
+// failed is left out), their days and strips read in set reads, each held one use, and how many
+// live scenes each strip carries.
 struct CalendarMonthRecords {
     QHash<QDate, std::vector<CalendarDayPlacement>> placementsOnDate;
     RecordList<StripBoardDayStrip> placements;

@@ -6,10 +6,13 @@
 #include "app/calendar_views/calendar_drag_item.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/strip_scene.h"
+#include "kestrin/stripboards/strip_color_store.h"
 #include "support/zone_guard.h"
 
+#include <QColor>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -138,12 +141,38 @@ TEST_F(StripboardCalendarTest, TheMonthsPanesShowTheRowsOfPanesBuiltAlone) {
         ASSERT_TRUE(link.insertIntoDatabase(f.production(), true));
     }
     f.place(twoScenes->key(), firstDay, 2);
-    f.place(f.addStrip(QStringLiteral("Scene 3"))->key(), secondDay, 1);
+    const kestrin::StripPtr third = f.addStrip(QStringLiteral("Scene 3"));
+    f.place(third->key(), secondDay, 1);
+    const kestrin::StripPtr fourth = f.addStrip(QStringLiteral("Scene 4"));
+    f.place(fourth->key(), firstDay, 3);
+    // Two INT/EXT and DAY/NIGHT pairs with colours of their own; a pane's pair met again in the
+    // next pane.
+    const QString interior = kestrin::stringWithUUID();
+    const QString exterior = kestrin::stringWithUUID();
+    const QString night = kestrin::stringWithUUID();
+    {
+        kestrin::UnitOfWork work(f.production());
+        ASSERT_TRUE(kestrin::storeStripColor(f.production(), kestrin::StripColorPart::Background,
+                                             interior, night, QColor(10, 20, 30), work));
+        ASSERT_TRUE(kestrin::storeStripColor(f.production(), kestrin::StripColorPart::Border,
+                                             exterior, night, QColor(40, 50, 60), work));
+        ASSERT_TRUE(kestrin::storeStripColor(f.production(), kestrin::StripColorPart::Text,
+                                             exterior, night, QColor(70, 80, 90), work));
+        ASSERT_TRUE(work.commit());
+    }
+    for (const auto& [placed, intExt] : {std::pair(twoScenes, interior), std::pair(third, exterior),
+                                         std::pair(fourth, exterior)}) {
+        placed->setIntExtUUID(intExt);
+        placed->setDayNightUUID(night);
+        ASSERT_TRUE(placed->save());
+    }
     StripboardCalendar calendar(f.production());
     calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
     calendar.configureForMonth();
     int panes = 0;
     int marked = 0;
+    int fills = 0;
+    int borders = 0;
     for (int cell = 0; cell < StripboardCalendar::kCellCount; ++cell) {
         const CalendarDayPane* shown = calendar.paneAt(cell);
         if (!shown) {
@@ -165,8 +194,12 @@ TEST_F(StripboardCalendarTest, TheMonthsPanesShowTheRowsOfPanesBuiltAlone) {
             EXPECT_EQ(a.placement ? a.placement->key() : QString(),
                       b.placement ? b.placement->key() : QString());
             marked += a.text.endsWith(QStringLiteral(" *")) ? 1 : 0;
+            fills += a.fill == QColor(10, 20, 30) ? 1 : 0;
+            borders += a.border == QColor(40, 50, 60) && a.textColor == QColor(70, 80, 90) ? 1 : 0;
         }
     }
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(borders, 2);
     EXPECT_EQ(panes, 2);
     EXPECT_EQ(marked, 1);  // the strip of two scenes
 }

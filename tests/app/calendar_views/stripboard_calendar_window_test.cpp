@@ -107,5 +107,47 @@ TEST(StripboardCalendarWindowTest, ShowsTheMonthsPanesAndTakesDrops) {
     EXPECT_TRUE(window.cellAt(mondayCell)->paneView());
 }
 
+// A month turned away and back, and a rebuild of the same month, paint the window as a new window
+// shows it: every list from its first row, nothing selected, in the same frame.
+TEST(StripboardCalendarWindowTest, AMonthBuiltAgainPaintsAsANewWindow) {
+    CalendarViewsFixture f;
+    f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                QStringLiteral("03/31/2025"), true);
+    const QString monday = f.day(f.boardA, 1, 1);
+    for (int strip = 1; strip <= 9; ++strip) {
+        f.place(f.addStrip(QStringLiteral("Scene %1").arg(strip))->key(), monday, strip);
+    }
+    f.place(f.addStrip(QStringLiteral("Harbour"))->key(), f.day(f.boardB, 2, 2), 1);
+    const auto opened = [&f] {
+        auto window = std::make_unique<StripboardCalendarWindow>(f.production(), nullptr);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->month().setCurrentlyShowingMonth(QDate(2025, 3, 12));
+        window->resize(900, 700);
+        window->show();
+        window->refreshView();
+        QApplication::processEvents();
+        return window;
+    };
+    const QImage fresh = opened()->grab().toImage();
+
+    auto window = opened();
+    CalendarDayPaneView* list =
+        window->cellAt(window->month().indexOfDate(QDate(2025, 3, 3)))->paneView();
+    ASSERT_TRUE(list);
+    list->selectionModel()->select(list->model()->index(3, 0), QItemSelectionModel::Select);
+    list->scrollToBottom();
+    QApplication::processEvents();
+    ASSERT_NE(window->grab().toImage(), fresh);
+
+    // The first frame after the build, before any waiting layout of a list.
+    window->month().nextMonth();
+    window->month().previousMonth();
+    EXPECT_EQ(window->grab().toImage(), fresh);
+    QApplication::processEvents();
+    EXPECT_EQ(window->grab().toImage(), fresh);
+    window->refreshView();
+    EXPECT_EQ(window->grab().toImage(), fresh);
+}
+
 }  // namespace
 }  // namespace tarvo

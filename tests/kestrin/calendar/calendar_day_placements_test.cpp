@@ -48,6 +48,20 @@ protected:
         }
         return keys;
     }
+    // The month read's placements of each date agree with the one-date read's.
+    void expectMonthReadAgrees(const std::vector<QDate>& dates, const QString& board = {}) {
+        CalendarMonthRecords records = retainCalendarMonthRecords(production(), dates, board);
+        EXPECT_EQ(records.placementsOnDate.size(), static_cast<qsizetype>(dates.size()));
+        for (const QDate& date : dates) {
+            SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+            QStringList keys;
+            for (const CalendarDayPlacement& placement : records.placementsOnDate.value(date)) {
+                keys.append(placement.stripBoardDayStripUUID);
+            }
+            EXPECT_EQ(keys, placementsOn(date, board));
+        }
+        releaseCalendarMonthRecords(production(), records);
+    }
     Production& production() { return m_calendar.production(); }
 
     // Shooting starts on Monday 4 March 2024: day 1 is that date, day 2 the next.
@@ -96,6 +110,31 @@ TEST_F(CalendarDayPlacementsTest, TheDaysOfTheDateInUnitBoardAndPlacementOrder) 
     m_calendar.setStartDate(QStringLiteral("03/05/2024"));
     EXPECT_EQ(placementsOn(tuesday), QStringList{});
     EXPECT_EQ(placementsOn(tuesday.addDays(1)), QStringList{onTuesday});
+}
+
+TEST_F(CalendarDayPlacementsTest, AMonthReadGivesEachDateWhatItsOwnReadGives) {
+    const QString secondUnit = m_calendar.addUnit(QStringLiteral("Second Unit"), 99);
+    const QString secondBoard = m_calendar.addStripBoard(secondUnit, m_calendar.calendarUUID, 1);
+    for (const qint64 number : {1, 2, 5, 30, 42, 43}) {
+        const QString day = m_calendar.addDay(number);
+        place(day, 2);
+        place(day, 1);
+    }
+    place(m_calendar.addDay(2, secondBoard), 1);
+    place(m_calendar.addDay(3, secondBoard), 1, {}, {}, /*stripDeleted=*/true);
+
+    // From the Sunday before shooting starts, 42 days, as the month shows them; a few dates apart.
+    std::vector<QDate> month;
+    for (int index = 0; index < 42; ++index) {
+        month.push_back(QDate(2024, 3, 3).addDays(index));
+    }
+    expectMonthReadAgrees(month);
+    expectMonthReadAgrees(month, secondBoard);
+    expectMonthReadAgrees({QDate(2024, 3, 5), QDate(2024, 3, 4), QDate(2024, 4, 2)});
+
+    // A start stored with a time of day puts no day on any date, in both reads.
+    m_calendar.file().execute("UPDATE tblCalendarPhase SET StartDate = StartDate || ' 06:00:00'");
+    expectMonthReadAgrees(month);
 }
 
 }  // namespace
