@@ -14,33 +14,13 @@ namespace kestrin {
 
 namespace {
 
-// ?1 the date ("yyyy-MM-dd"), ?2 the board's key or the empty text. StartDate is stored at
-// midnight, so the difference of the two Julian days is a whole number. The boards are walked
-// first, then each board's days and the day's placements (CROSS JOIN keeps that order): the day
-// number is worked out from the board's phase, so SQLite would otherwise read every placement of
-// the file for each date of a month.
-const FinderText kPlacementsOnDate(
-    "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
-    "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID "
-    "FROM tblStripBoard sb "
-    "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
-    "cp.PhaseUUID = sb.PhaseUUID "
-    "CROSS JOIN tblStripBoardDay sbd ON sbd.StripBoardUUID = sb.StripBoardUUID "
-    "CROSS JOIN tblStripBoardDayStrip sbds ON sbds.StripBoardDayUUID = sbd.StripBoardDayUUID "
-    "JOIN tblStrip s ON s.StripUUID = sbds.StripUUID "
-    "JOIN tblUnit u ON u.UnitUUID = sb.UnitUUID "
-    "JOIN tblPhase p ON p.PhaseUUID = sb.PhaseUUID "
-    "WHERE sb.ActiveFlag = 1 "
-    "AND sbd.PhaseDayNumber = julianday(?1) - julianday(cp.StartDate) + 1 "
-    "AND (?2 = '' OR sb.StripBoardUUID = ?2) "
-    "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
-    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-    "ORDER BY u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, sbds.SortOrder");
-
-// The same placements for a run of consecutive dates in one read: ?1 the first date, ?2 the last,
-// ?3 the board's key or the empty text; each row ends with its date's distance in days from the
-// first (whole for a start stored at midnight, as the one-date query requires), the rows of each
-// date in the one-date query's order.
+// The placements on a run of consecutive dates: ?1 the first date ("yyyy-MM-dd"), ?2 the last,
+// ?3 the board's key or the empty text. Each row ends with its date's distance in days from the
+// first, whole for a StartDate stored at midnight (a start at another time of day places nothing);
+// each date's rows come grouped by unit and board in their orders. The boards are walked first,
+// then each board's days and the day's placements (CROSS JOIN keeps that order): the day numbers
+// are worked out from the board's phase, so SQLite would otherwise read every placement of the
+// file.
 const FinderText kPlacementsOnDates(
     "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
     "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID, "
@@ -163,19 +143,11 @@ void releaseCalendarMonthRecords(Production& production, CalendarMonthRecords& r
 
 std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
     Production& production, const QDate& date, const QString& stripBoardUUID) {
-    const auto rows =
-        rowsForQuery(production, kPlacementsOnDate, {date.toString(Qt::ISODate), stripBoardUUID});
-    if (!rows) {
+    auto found = placementsOnConsecutiveDates(production, {date}, stripBoardUUID);
+    if (!found) {
         return std::nullopt;
     }
-    std::vector<CalendarDayPlacement> placements;
-    placements.reserve(rows->size());
-    for (const QStringList& row : *rows) {
-        placements.push_back(CalendarDayPlacement{row.value(0), row.value(1), row.value(2),
-                                                  row.value(3), row.value(4), row.value(5),
-                                                  row.value(6)});
-    }
-    return placements;
+    return std::move((*found)[date]);
 }
 
 bool placeOnDay(Production& production, const QString& stripBoardDayUUID,
