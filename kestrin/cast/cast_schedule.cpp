@@ -142,10 +142,7 @@ QHash<QString, std::vector<CastPlacement>> castPlacementsByActorForStripBoardUUI
         memo = CastPlacementsMemo();
         return found;
     }
-    // What a write transaction read goes back with its rollback, which leaves the stamp as it is.
-    memo = mayKeepUnderWriteStamp(production.database())
-               ? CastPlacementsMemo{now, stripBoardUUID, found}
-               : CastPlacementsMemo();
+    memo = CastPlacementsMemo{now, stripBoardUUID, found};
     return found;
 }
 

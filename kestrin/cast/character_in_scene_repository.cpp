@@ -176,8 +176,7 @@ std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& produ
         memo = ScenesOfEveryCharacterMemo();
         return std::nullopt;
     }
-    memo = mayKeepUnderWriteStamp(production.database()) ? ScenesOfEveryCharacterMemo{now, counts}
-                                                         : ScenesOfEveryCharacterMemo();
+    memo = ScenesOfEveryCharacterMemo{now, counts};
     return counts;
 }
 

@@ -87,10 +87,6 @@ bool takeCameraSettingUsedInTakeOtherThan(Production& production, const QString&
 }
 
 bool anyKeeperClipsForTakeUUID(Production& production, const QString& takeUUID) {
-    // What a write transaction read goes back with its rollback, which leaves the stamp as it is.
-    if (!mayKeepUnderWriteStamp(production.database())) {
-        return countIsPositive(production, kTakeHasKeeperClips, {takeUUID});
-    }
     KeeperTakesMemo& memo = production.memo<KeeperTakesMemo>();
     const FileWriteStamp now = fileWriteStamp(production);
     if (!(now == memo.stamp)) {

@@ -20,6 +20,7 @@ FileWriteStamp stampWithDataVersion(sqlite3* database, std::optional<qint64> dat
     stamp.dataVersion = dataVersion.value_or(0);
     stamp.read = dataVersion.has_value();
     stamp.changes = sqlite3_total_changes64(database);
+    stamp.writing = sqlite3_txn_state(database, "main") == SQLITE_TXN_WRITE;
     const char* file = sqlite3_db_filename(database, "main");
     stamp.fileName = file ? file : "";
     return stamp;
@@ -58,10 +59,6 @@ FileWriteStamp fileWriteStamp(DatabaseObject& owner) {
                                            &pagerVersion) == SQLITE_OK;
     return stampWithDataVersion(database,
                                 read ? std::optional<qint64>(pagerVersion) : std::nullopt);
-}
-
-bool mayKeepUnderWriteStamp(sqlite3* database) {
-    return database && sqlite3_txn_state(database, "main") != SQLITE_TXN_WRITE;
 }
 
 }  // namespace kestrin

@@ -19,10 +19,14 @@ struct FileWriteStamp {
     qint64 dataVersion = 0;
     std::string fileName;
     bool read = false;  // no when the file could not be read: then it equals no stamp
+    // Taken inside a write transaction: then it equals no stamp, as a rollback takes back the rows
+    // read there without changing the stamp again.
+    bool writing = false;
 
     bool operator==(const FileWriteStamp& other) const {
-        return read && other.read && database == other.database && changes == other.changes &&
-               dataVersion == other.dataVersion && fileName == other.fileName;
+        return read && other.read && !writing && !other.writing && database == other.database &&
+               changes == other.changes && dataVersion == other.dataVersion &&
+               fileName == other.fileName;
     }
 };
 
@@ -33,8 +37,5 @@ FileWriteStamp fileWriteStamp(sqlite3* database);
 // transaction or snapshot it reads nothing, outside one it runs a statement the object keeps
 // prepared. Its stamps compare only with each other.
 FileWriteStamp fileWriteStamp(DatabaseObject& owner);
-// Whether what is read now may be kept under the stamp taken with it: not inside a write
-// transaction, whose rollback takes back the rows read without changing the stamp again.
-bool mayKeepUnderWriteStamp(sqlite3* database);
 
 }  // namespace kestrin

@@ -64,8 +64,7 @@ std::optional<std::vector<std::pair<QString, qint64>>> dialogueCues(Production& 
         memo = DialogueCuesMemo();
         return std::nullopt;
     }
-    memo = mayKeepUnderWriteStamp(production.database()) ? DialogueCuesMemo{now, withoutCue, cues}
-                                                         : DialogueCuesMemo();
+    memo = DialogueCuesMemo{now, withoutCue, cues};
     return cues;
 }
 

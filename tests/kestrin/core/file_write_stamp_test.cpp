@@ -39,26 +39,28 @@ TEST(FileWriteStampTest, ChangesWithEveryWriteToTheFileAndOnlyThen) {
 }
 
 // A rollback takes back rows written inside the transaction without changing the stamp again, so
-// only reads outside a write transaction (in a read snapshot, say) may be kept under it.
-TEST(FileWriteStampTest, ReadsAreKeptOnlyOutsideAWriteTransaction) {
+// a stamp taken inside a write transaction equals none, not even one taken there again; reads
+// outside one (in a read snapshot, say) keep their stamp.
+TEST(FileWriteStampTest, AStampTakenInsideAWriteTransactionEqualsNone) {
     tarvo::test::TestDatabase file;
     file.execute(QStringLiteral("CREATE TABLE t (v INTEGER)"));
-    EXPECT_TRUE(mayKeepUnderWriteStamp(file.handle()));
+    const FileWriteStamp before = fileWriteStamp(file.handle());
     {
         const ReadSnapshot reading(file.handle());
         EXPECT_EQ(file.queryInteger(QStringLiteral("SELECT COUNT(*) FROM t")), 0);
-        EXPECT_TRUE(mayKeepUnderWriteStamp(file.handle()));
+        EXPECT_EQ(fileWriteStamp(file.handle()), before);
     }
+    FileWriteStamp inside;
     {
         Transaction transaction(file.handle());
         file.execute(QStringLiteral("INSERT INTO t VALUES (1)"));
-        const FileWriteStamp inside = fileWriteStamp(file.handle());
-        EXPECT_FALSE(mayKeepUnderWriteStamp(file.handle()));
+        inside = fileWriteStamp(file.handle());
+        EXPECT_NE(fileWriteStamp(file.handle()), inside);
         transaction.rollback();
-        EXPECT_EQ(fileWriteStamp(file.handle()), inside);
     }
-    EXPECT_TRUE(mayKeepUnderWriteStamp(file.handle()));
-    EXPECT_FALSE(mayKeepUnderWriteStamp(nullptr));
+    const FileWriteStamp after = fileWriteStamp(file.handle());
+    EXPECT_NE(after, inside);
+    EXPECT_EQ(fileWriteStamp(file.handle()), after);
 }
 
 }  // namespace
