@@ -79,10 +79,9 @@ DayOutOfDaysHeading DayOutOfDaysReport::headingOfDay(const kestrin::StripBoardDa
     // The start text is read once for every column it stays the same for.
     const QString& start = m_calendarPhase->startDate();
     if (!m_phaseStartRead || start != m_phaseStartText) {
-        const std::optional<QDateTime> moment = kestrin::dateFromString(start);
         m_phaseStartRead = true;
         m_phaseStartText = start;
-        m_phaseStartDay = moment && !start.isEmpty() ? moment->date() : QDate();
+        m_phaseStartDay = kestrin::startDayFromString(start);
     }
     const QString stored = kestrin::dateStringForDays(day.phaseDayNumber(), m_phaseStartDay);
     const std::optional<QDateTime> moment = kestrin::dateFromString(stored);

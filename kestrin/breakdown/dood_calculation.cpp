@@ -26,7 +26,6 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -327,9 +326,7 @@ DoodBoard DoodBoard::forStripBoard(Production& production, const StripBoard& str
 
 const QDate& DoodBoard::phaseStartDay() const {
     if (!m_phaseStartRead) {
-        const std::optional<QDateTime> start =
-            m_phaseStart.isEmpty() ? std::nullopt : dateFromString(m_phaseStart);
-        m_phaseStartDay = start ? start->date() : QDate();
+        m_phaseStartDay = startDayFromString(m_phaseStart);
         m_phaseStartCalendarDay = calendarDayFromString(m_phaseStart);
         m_phaseStartRead = true;
     }

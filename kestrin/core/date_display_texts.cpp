@@ -28,11 +28,7 @@ std::optional<QDate> dayFrom(qint64 days, const QDate& start) {
 }
 
 std::optional<QDate> dayFrom(qint64 days, const QString& start) {
-    if (start.isEmpty()) {
-        return std::nullopt;
-    }
-    const std::optional<QDateTime> moment = dateFromString(start);
-    return moment ? dayFrom(days, moment->date()) : std::nullopt;
+    return dayFrom(days, startDayFromString(start));
 }
 
 QString formatDay(const DateFormatter& formatter, const std::optional<QDate>& day) {
@@ -82,6 +78,11 @@ QString localizedShortDateStringForDays(qint64 days, const QString& start) {
 
 QString localizedShortDateStringForDays(qint64 days, const QDateTime& start) {
     return start.isValid() ? shortDate(dayFrom(days, start.toLocalTime().date())) : QString();
+}
+
+QDate startDayFromString(const QString& start) {
+    const std::optional<QDateTime> moment = start.isEmpty() ? std::nullopt : dateFromString(start);
+    return moment ? moment->date() : QDate();
 }
 
 QString localizedShortDateStringForDays(qint64 days, const QDate& start) {

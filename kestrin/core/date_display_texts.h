@@ -18,6 +18,9 @@ QString localizedShortDateStringForDays(qint64 days, const QDateTime& start);
 QString localizedDateStringForDays(qint64 days, const QString& start, const QString& dateTemplate);
 // Day n in the Date form.
 QString dateStringForDays(qint64 days, const QString& start);
+// The day a start text names, as the forms above count from it; invalid for an empty or
+// unreadable text.
+QDate startDayFromString(const QString& start);
 // The same from a start day read before (a caller's loop reads its start text once); an invalid
 // start gives the empty text.
 QString localizedShortDateStringForDays(qint64 days, const QDate& start);
