@@ -73,11 +73,6 @@ ElementStripValues elementStripValues(const Strip& strip) {
     return values;
 }
 
-std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
-    Production& production, const QString& elementUUID) {
-    return placedElementStripDepartmentsForElementUUID(production, elementUUID).sections;
-}
-
 ElementStripDepartmentsPlaced placedElementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID) {
     ElementStripDepartmentsPlaced read;

@@ -47,11 +47,8 @@ struct ElementStripDepartment {
 };
 
 // The element's strip departments once each, ordered by their department's key (so each
-// department's come together), then by their own; each strip's values made once for all its
-// sections.
-std::vector<ElementStripDepartment> elementStripDepartmentsForElementUUID(
-    Production& production, const QString& elementUUID);
-// The same with the live placements of the sections' live strips (each strip's in the order they
+// department's come together), then by their own, each strip's values made once for all its
+// sections; with the live placements of the sections' live strips (each strip's in the order they
 // were stored), read in the same query: what the strips' schedules are made of.
 struct ElementStripDepartmentsPlaced {
     std::vector<ElementStripDepartment> sections;

@@ -246,49 +246,6 @@ const FinderText kLivePlacementsOfNamedStrips(
     "SELECT StripUUID, StripBoardDayUUID, SortOrder FROM tblStripBoardDayStrip WHERE DeletedFlag = "
     "0 AND StripUUID IN (SELECT value FROM json_each(?)) ORDER BY StripUUID, rowid");
 
-// Hands each strip of the finder's rows (strip, day, placement's SortOrder, strip by strip) to
-// `placed` with its placements; false when the query failed.
-template <class Placed>
-bool forEachStripsPlacements(Production& production, DayReads& reads, const FinderText& finder,
-                             const QVariantList& values, Placed placed) {
-    struct Row {
-        QString stripUUID;
-        QString dayUUID;
-        qint64 sortOrder = 0;
-    };
-    std::vector<Row> rows;
-    QStringList dayUUIDs;
-    QSet<QString> seen;
-    const bool read = forEachRowOfQuery(production, finder, values, [&](const Statement& row) {
-        Row placement{row.columnText(0), row.columnText(1), row.columnInteger(2)};
-        if (!placement.dayUUID.isEmpty() && !seen.contains(placement.dayUUID)) {
-            seen.insert(placement.dayUUID);
-            dayUUIDs.append(placement.dayUUID);
-        }
-        rows.push_back(std::move(placement));
-    });
-    if (!read) {
-        return false;
-    }
-    reads.holdDays(dayUUIDs);
-    std::vector<PlacedDay> placements;
-    QString stripUUID;
-    for (const Row& row : rows) {
-        if (row.stripUUID != stripUUID) {
-            if (!stripUUID.isEmpty()) {
-                placed(stripUUID, std::move(placements));
-            }
-            placements.clear();
-            stripUUID = row.stripUUID;
-        }
-        placements.push_back(reads.placedOn(row.dayUUID, row.sortOrder));
-    }
-    if (!stripUUID.isEmpty()) {
-        placed(stripUUID, std::move(placements));
-    }
-    return true;
-}
-
 // The date and first order on approved boards of a strip's placements in its finder's order.
 ApprovedSchedule approvedScheduleOf(const std::vector<PlacedDay>& placements, DayReads& reads) {
     ApprovedSchedule schedule;
@@ -349,23 +306,20 @@ PlacedStripSchedule placedScheduleOf(std::vector<PlacedDay> placements, DayReads
 
 QHash<QString, PlacedStripSchedule> placedSchedulesForStripUUIDs(Production& production,
                                                                  const QStringList& stripUUIDs) {
+    QHash<QString, std::vector<StripDayPlacement>> placements;
+    const bool read = forEachRowOfQuery(
+        production, kLivePlacementsOfNamedStrips, {repository_detail::jsonArrayOfTexts(stripUUIDs)},
+        [&placements](const Statement& row) {
+            placements[row.columnText(0)].push_back({row.columnText(1), row.columnInteger(2)});
+        });
+    if (read) {
+        return placedSchedulesOfPlacements(production, stripUUIDs, placements);
+    }
+    // Each strip's own read when the query failed.
     QHash<QString, PlacedStripSchedule> schedules;
     DayReads reads(production);
-    const auto scheduleOf = [&reads](std::vector<PlacedDay> placements) {
-        return placedScheduleOf(std::move(placements), reads);
-    };
-    const bool read =
-        forEachStripsPlacements(production, reads, kLivePlacementsOfNamedStrips,
-                                {repository_detail::jsonArrayOfTexts(stripUUIDs)},
-                                [&](const QString& stripUUID, std::vector<PlacedDay> placements) {
-                                    schedules.insert(stripUUID, scheduleOf(std::move(placements)));
-                                });
     for (const QString& stripUUID : stripUUIDs) {
-        if (!schedules.contains(stripUUID)) {
-            // A strip without a live placement; each strip's own read when the query failed.
-            schedules.insert(stripUUID, read ? PlacedStripSchedule()
-                                             : scheduleOf(reads.placedDaysOf(stripUUID)));
-        }
+        schedules.insert(stripUUID, placedScheduleOf(reads.placedDaysOf(stripUUID), reads));
     }
     return schedules;
 }

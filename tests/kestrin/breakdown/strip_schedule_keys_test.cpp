@@ -108,7 +108,8 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
     f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
                      {f.sectionFor(dropped->key(), f.props)});
 
-    const auto sections = elementStripDepartmentsForElementUUID(f.production(), lamp);
+    const auto sections =
+        placedElementStripDepartmentsForElementUUID(f.production(), lamp).sections;
     ASSERT_EQ(sections.size(), 3u);
     // By department, then by section: the same order however the rows were stored.
     QList<std::pair<QString, QString>> order;
