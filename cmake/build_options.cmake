@@ -13,6 +13,8 @@ option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), no
 option(TARVO_UNITY_BUILD "Compile the sources of a target in batches (the test run turns it on)" OFF)
 option(TARVO_HEADER_CHECK "Add header_check, compiling each header alone (the test run turns it on)"
        OFF)
+option(TARVO_HEADER_CHECK_ONLY
+       "Configure for the header check alone (a folder of its own compiler): no moc, no code" OFF)
 set(TARVO_TEST_SHARDS 0 CACHE STRING
     "Run each test executable as this many processes sharing its tests (0: each test on its own)")
 set(TARVO_APP_FOLDERS "" CACHE STRING "The view folders of app/ a working build compiles (all when empty)")
@@ -283,13 +285,16 @@ function(_tarvo_header_check targets)
         # The target's precompiled header, or one like it of the check's own when the target
         # compiles too few batches to have one (a working build's target has it) and the check
         # has headers enough to repay it: a header compiles in a third of the time over one.
+        # An executable's own is not taken: reusing it would make the check wait for the
+        # executable's whole build.
         get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
         get_target_property(own_headers ${target} PRECOMPILE_HEADERS)
         get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
+        get_target_property(type ${target} TYPE)
         list(LENGTH checks check_count)
         if(reused)
             target_precompile_headers(${check_target} REUSE_FROM ${reused})
-        elseif(own_headers)
+        elseif(own_headers AND NOT type STREQUAL "EXECUTABLE")
             target_precompile_headers(${check_target} REUSE_FROM ${target})
         elseif(TARVO_PRECOMPILED_HEADERS AND NOT disabled
                AND NOT check_count LESS 8)

@@ -3,28 +3,71 @@
 # header that does not compile alone: its first error, where in the project it arose, and the name
 # it lacks with the header that defines it, when one does.
 #
-#   cmake -DBUILD_DIR=build [-DJOBS=4] -P cmake/header_check.cmake
+# With QUICK_DIR, a folder configured for the header check alone (TARVO_HEADER_CHECK_ONLY) with a
+# compiler that reads a precompiled header faster (clang: GCC instantiates the header's pending
+# templates again in every compile), each header is compiled there first; only those it rejects are
+# compiled in BUILD_DIR, whose compiler has the last word (clang rejects some libraries' headers,
+# qpdf's, that GCC takes).
+#
+#   cmake -DBUILD_DIR=build [-DQUICK_DIR=build-headers] [-DJOBS=4] -P cmake/header_check.cmake
 get_filename_component(source_dir ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 get_filename_component(BUILD_DIR ${BUILD_DIR} ABSOLUTE)
 if(NOT JOBS)
     cmake_host_system_information(RESULT JOBS QUERY NUMBER_OF_LOGICAL_CORES)
 endif()
-file(STRINGS ${BUILD_DIR}/CMakeCache.txt generator REGEX "^CMAKE_GENERATOR:")
-file(STRINGS ${BUILD_DIR}/CMakeCache.txt enabled REGEX "^TARVO_HEADER_CHECK:BOOL=(ON|TRUE|YES|1)$")
-if(NOT enabled)
-    message(FATAL_ERROR "${BUILD_DIR} has no header check: configure it with "
-                        "-DTARVO_HEADER_CHECK=ON")
-endif()
-# Past the first failure: Ninja's -k takes a count (0: no limit), Make's none.
-set(keep_going -k)
-if(generator MATCHES "Ninja")
-    set(keep_going -k 0)
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target header_check --parallel
-                        ${JOBS} -- ${keep_going}
-                OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE result)
+
+# Fails unless `dir` is configured with the header check.
+function(_require_header_check dir)
+    file(STRINGS ${dir}/CMakeCache.txt enabled REGEX "^TARVO_HEADER_CHECK:BOOL=(ON|TRUE|YES|1)$")
+    if(NOT enabled)
+        message(FATAL_ERROR "${dir} has no header check: configure it with "
+                            "-DTARVO_HEADER_CHECK=ON")
+    endif()
+endfunction()
+
+# Builds the given targets (object files, or header_check) of `dir` past failures; the build's
+# words in `output`, its exit status in `result`.
+function(_build_checks dir output result)
+    # Past the first failure: Ninja's -k takes a count (0: no limit), Make's none.
+    file(STRINGS ${dir}/CMakeCache.txt generator REGEX "^CMAKE_GENERATOR:")
+    set(keep_going -k)
+    if(generator MATCHES "Ninja")
+        set(keep_going -k 0)
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${dir} --target ${ARGN} --parallel ${JOBS}
+                            -- ${keep_going}
+                    OUTPUT_VARIABLE words ERROR_VARIABLE words RESULT_VARIABLE status)
+    set(${output} "${words}" PARENT_SCOPE)
+    set(${result} ${status} PARENT_SCOPE)
+endfunction()
+
+_require_header_check(${BUILD_DIR})
 file(GLOB_RECURSE checked ${BUILD_DIR}/header_check/*.h.cpp)
 list(LENGTH checked checked_count)
+set(check_targets header_check)
+if(QUICK_DIR)
+    get_filename_component(QUICK_DIR ${QUICK_DIR} ABSOLUTE)
+    _require_header_check(${QUICK_DIR})
+    _build_checks(${QUICK_DIR} output result header_check)
+    if(result EQUAL 0)
+        message("Header check: each of the ${checked_count} headers compiles alone")
+        return()
+    endif()
+    # The checks' objects have the same names in both folders; those the quick folder rejected
+    # are compiled again in BUILD_DIR. When anything else failed there (a precompiled header),
+    # the checks that stood on it did not run, and BUILD_DIR runs them all.
+    set(check_object "CMakeFiles/[A-Za-z0-9_]+_header_check\\.dir/header_check/[^ \n]+\\.h\\.cpp\\.o")
+    string(REGEX MATCHALL "FAILED: [^ \n]+" failed "${output}")
+    string(REGEX MATCHALL "FAILED: ${check_object}" rejected "${output}")
+    list(LENGTH failed failed_count)
+    list(LENGTH rejected rejected_count)
+    if(rejected AND failed_count EQUAL rejected_count)
+        list(TRANSFORM rejected REPLACE "^FAILED: " "")
+        message("Header check: ${rejected_count} headers compiled again with the build's compiler")
+        set(check_targets ${rejected})
+    endif()
+endif()
+_build_checks(${BUILD_DIR} output result ${check_targets})
 if(result EQUAL 0)
     message("Header check: each of the ${checked_count} headers compiles alone")
     return()
