@@ -46,8 +46,9 @@ const FinderText kScenesOfEveryCharacter(
     "CROSS JOIN tblScene s ON s.SceneUUID = cis.SceneUUID "
     "WHERE cis.DeletedFlag = 0 AND s.CurrentVersionFlag = 1 AND s.DeletedFlag = 0 "
     "GROUP BY cis.CharacterUUID");
-// The scene counts of every character read last, kept while the file's write stamp stays: the
-// characters list shows them at each refresh, and the grouped read goes through every link.
+// The scene counts of every character read last, kept while the write stamp of the links and the
+// scenes stays: the characters list shows them at each refresh (most often after a write to other
+// tables), and the grouped read goes through every link.
 struct ScenesOfEveryCharacterMemo {
     FileWriteStamp stamp;
     QHash<QString, qint64> counts;
@@ -159,7 +160,8 @@ qint64 totalScenesForCharacterUUID(Production& production, const QString& charac
 
 std::optional<QHash<QString, qint64>> totalScenesForCharacters(Production& production) {
     ScenesOfEveryCharacterMemo& memo = production.memo<ScenesOfEveryCharacterMemo>();
-    const FileWriteStamp now = fileWriteStamp(production);
+    const FileWriteStamp now =
+        fileWriteStamp(production, {CharacterInScene::tableDef().name, Scene::tableDef().name});
     if (now == memo.stamp) {
         return memo.counts;
     }

@@ -9,6 +9,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_queries.h"
 #include "kestrin/strips/strip_script_part_repository.h"
 
@@ -33,9 +34,10 @@ const FinderText kDialogueParagraphsByCue(
     "tblScene.DeletedFlag = 0 AND tblScriptPart.DeletedFlag = 0 AND (Character <> '' OR ?1) "
     "GROUP BY Character");
 
-// The grouped cues read last (with or without the parts that have none), kept while the file's
-// write stamp stays: the characters list counts every character's paragraphs at each refresh, and
-// the grouped read goes through every part of the script.
+// The grouped cues read last (with or without the parts that have none), kept while the write stamp
+// of the parts and the scenes stays: the characters list counts every character's paragraphs at
+// each refresh (most often after a write to other tables), and the grouped read goes through every
+// part of the script.
 struct DialogueCuesMemo {
     FileWriteStamp stamp;
     bool withoutCue = false;
@@ -46,7 +48,8 @@ struct DialogueCuesMemo {
 std::optional<std::vector<std::pair<QString, qint64>>> dialogueCues(Production& production,
                                                                     bool withoutCue) {
     DialogueCuesMemo& memo = production.memo<DialogueCuesMemo>();
-    const FileWriteStamp now = fileWriteStamp(production);
+    const FileWriteStamp now =
+        fileWriteStamp(production, {ScriptPart::tableDef().name, Scene::tableDef().name});
     if (now == memo.stamp && memo.withoutCue == withoutCue) {
         return memo.cues;
     }

@@ -14,8 +14,11 @@
 #include "kestrin/records/script_part.h"
 #include "kestrin/scenes/character_scene_order.h"
 #include "support/signal_recorder.h"
+#include "support/statement_count.h"
 
 #include <sqlite3.h>
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -164,43 +167,94 @@ TEST(CharactersInScenes, SceneCountsOneByOneAndGroupedAgree) {
     EXPECT_FALSE(grouped->contains(bob->key()));
 }
 
-// The grouped counts are kept between reads while nothing is written: they follow a merge, a
-// write read inside its transaction and then rolled back, and another connection's commit.
-TEST(CharactersInScenes, GroupedSceneCountsFollowEveryWrite) {
-    CastFixture f;
-    const auto anna = f.addCharacter("1", "ANNA");
-    const auto bob = f.addCharacter("2", "BOB");
-    const QString five = f.addScene("5", 5);
-    const QString six = f.addScene("6", 6);
-    f.linkCharacterToScene(anna->key(), five);
-    const auto counts = [&f] {
-        const auto grouped = totalScenesForCharacters(f.production());
-        return grouped ? *grouped : QHash<QString, qint64>{{QStringLiteral("failed"), 1}};
+// The grouped counts are kept between reads: each write that changes them has them read again (a
+// link added or removed, a scene deleted, a merge, a link read inside its transaction and then
+// rolled back, another connection's commit), and a write to another table keeps them.
+TEST(CharactersInScenes, GroupedSceneCountsFollowEveryWriteThatChangesThem) {
+    using Counts = std::pair<qint64, qint64>;  // ANNA's and BOB's
+    struct Keys {
+        CharacterPtr anna;
+        CharacterPtr bob;
+        QString five;
+        QString six;
+        QString annaInFive;
     };
-    EXPECT_EQ(counts(), (QHash<QString, qint64>{{anna->key(), 1}}));
-    EXPECT_EQ(counts(), (QHash<QString, qint64>{{anna->key(), 1}}));
-    {
-        UnitOfWork work(f.production());
-        ASSERT_TRUE(mergeCharacters(f.production(), anna, bob, work));
-        ASSERT_TRUE(work.commit());
+    struct Case {
+        const char* name;
+        std::function<void(CastFixture&, const Keys&)> change;
+        Counts after;
+        bool readAgain = true;
+    };
+    const auto counts = [](CastFixture& f, const Keys& keys) {
+        const auto grouped = totalScenesForCharacters(f.production());
+        return grouped ? Counts(grouped->value(keys.anna->key()), grouped->value(keys.bob->key()))
+                       : Counts(-1, -1);
+    };
+    const Case cases[] = {
+        {"a link added",
+         [](CastFixture& f, const Keys& keys) {
+             f.linkCharacterToScene(keys.anna->key(), keys.six);
+         },
+         {2, 1}},
+        {"a link removed",
+         [](CastFixture& f, const Keys& keys) {
+             ASSERT_TRUE(deleteCharacterInScene(f.production(), link(f, keys.annaInFive)));
+         },
+         {0, 1}},
+        {"a scene deleted",
+         [](CastFixture& f, const Keys& keys) {
+             const auto scene = retainRecordForUUID<Scene>(f.production(), keys.six);
+             ASSERT_TRUE(scene && scene->deleteFromDatabaseWithGroupUUID(QString()));
+         },
+         {1, 0}},
+        {"a merge",
+         [](CastFixture& f, const Keys& keys) {
+             UnitOfWork work(f.production());
+             ASSERT_TRUE(mergeCharacters(f.production(), keys.anna, keys.bob, work));
+             ASSERT_TRUE(work.commit());
+         },
+         {0, 2}},
+        {"a link read inside its transaction and rolled back",
+         [&counts](CastFixture& f, const Keys& keys) {
+             Transaction transaction(f.production().database());
+             f.linkCharacterToScene(keys.anna->key(), keys.six);
+             EXPECT_EQ(counts(f, keys), Counts(2, 1));
+             transaction.rollback();
+         },
+         {1, 1}},
+        {"another connection's commit",
+         [](CastFixture& f, const Keys&) {
+             sqlite3* other = nullptr;
+             ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(other,
+                                    "UPDATE tblCharacterInScene SET DeletedFlag = 1 WHERE "
+                                    "DeletedFlag = 0",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(other);
+         },
+         {0, 0}},
+        {"a character renumbered",
+         [](CastFixture&, const Keys& keys) {
+             keys.anna->setCharacterNumber(QStringLiteral("7"));
+             ASSERT_TRUE(keys.anna->save());
+         },
+         {1, 1},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CastFixture f;
+        Keys keys{f.addCharacter("1", "ANNA"), f.addCharacter("2", "BOB"), f.addScene("5", 5),
+                  f.addScene("6", 6), QString()};
+        keys.annaInFive = f.linkCharacterToScene(keys.anna->key(), keys.five);
+        f.linkCharacterToScene(keys.bob->key(), keys.six);
+        EXPECT_EQ(counts(f, keys), Counts(1, 1));
+        c.change(f, keys);
+        tarvo::test::StatementCount reads(f.production().database(), "GROUP BY cis.CharacterUUID");
+        EXPECT_EQ(counts(f, keys), c.after);
+        EXPECT_EQ(reads.count(), c.readAgain ? 1 : 0);
     }
-    EXPECT_EQ(counts(), (QHash<QString, qint64>{{bob->key(), 1}}));
-    {
-        Transaction transaction(f.production().database());
-        f.linkCharacterToScene(bob->key(), six);
-        EXPECT_EQ(counts(), (QHash<QString, qint64>{{bob->key(), 2}}));
-        transaction.rollback();
-    }
-    EXPECT_EQ(counts(), (QHash<QString, qint64>{{bob->key(), 1}}));
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
-    EXPECT_EQ(
-        sqlite3_exec(other, "UPDATE tblCharacterInScene SET DeletedFlag = 1 WHERE DeletedFlag = 0",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(other);
-    EXPECT_EQ(counts(), (QHash<QString, qint64>{}));
 }
 
 TEST(CharactersInScenes, ProminenceOrdersByScenesThenDialogueThenNumber) {

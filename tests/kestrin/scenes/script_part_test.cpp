@@ -10,9 +10,11 @@
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "support/files/production_file.h"
 #include "support/files/script_rows.h"
+#include "support/statement_count.h"
 
 #include <sqlite3.h>
 #include <QSet>
+#include <functional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -198,15 +200,12 @@ TEST_F(ScriptPartFileTest, DialogueCountComparesQuotationMarksStraightened) {
     }
 }
 
-// The grouped cues are kept between reads while nothing is written: the counts follow a deleted
-// paragraph, a paragraph read inside its transaction and then rolled back, and another
-// connection's commit.
-TEST_F(ScriptPartFileTest, DialogueCountsFollowEveryWrite) {
+// The grouped cues are kept between reads: each write that changes them has them read again (a
+// paragraph added or deleted, a cue changed, a scene deleted, a paragraph read inside its
+// transaction and then rolled back, another connection's commit), and a write to another table
+// keeps them. The steps follow one another on one file.
+TEST_F(ScriptPartFileTest, DialogueCountsFollowEveryWriteThatChangesThem) {
     using Counts = std::pair<qint64, qint64>;  // JOHN's and MARY's
-    scene("s", 1);
-    part("p1", "s", 1, kPartDialogue, "JOHN");
-    part("p2", "s", 2, kPartDialogue, "JOHN (V.O.)");
-    part("p3", "s", 3, kPartDialogue, "MARY");
     const auto counts = [this] {
         const auto grouped = totalDialogueParagraphsForCharacters(
             file.production(), {QStringLiteral("JOHN"), QStringLiteral("MARY")});
@@ -214,26 +213,73 @@ TEST_F(ScriptPartFileTest, DialogueCountsFollowEveryWrite) {
                                 grouped->value(QStringLiteral("MARY")))
                        : Counts(-1, -1);
     };
-    EXPECT_EQ(counts(), Counts(2, 1));
-    EXPECT_EQ(counts(), Counts(2, 1));
-    ASSERT_TRUE(deleteScriptPartUUID(file.production(), QStringLiteral("p2")));
-    EXPECT_EQ(counts(), Counts(1, 1));
-    {
-        Transaction transaction(file.database());
-        part("p4", "s", 4, kPartDialogue, "MARY");
-        EXPECT_EQ(counts(), Counts(1, 2));
-        transaction.rollback();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Counts after;
+        bool readAgain = true;
+    };
+    const Step steps[] = {
+        {"a paragraph added", [this] { part("p4", "s", 4, kPartDialogue, "MARY"); }, {2, 3}},
+        {"a paragraph deleted",
+         [this] { ASSERT_TRUE(deleteScriptPartUUID(file.production(), QStringLiteral("p2"))); },
+         {1, 3}},
+        {"a cue changed",
+         [this] {
+             const auto line =
+                 retainRecordForUUID<ScriptPart>(file.production(), QStringLiteral("p3"));
+             ASSERT_TRUE(line);
+             line->setCharacter(QStringLiteral("JOHN"));
+             ASSERT_TRUE(line->save());
+         },
+         {2, 2}},
+        {"a scene deleted",
+         [this] { file.execute("UPDATE tblScene SET DeletedFlag = 1 WHERE SceneUUID = 't'"); },
+         {2, 1}},
+        {"a paragraph read inside its transaction and rolled back",
+         [this, &counts] {
+             Transaction transaction(file.database());
+             part("p6", "s", 6, kPartDialogue, "MARY");
+             EXPECT_EQ(counts(), Counts(2, 2));
+             transaction.rollback();
+         },
+         {2, 1}},
+        {"another connection's commit",
+         [this] {
+             sqlite3* other = nullptr;
+             ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(other,
+                                    "UPDATE tblScriptPart SET Character = 'JOHN' WHERE "
+                                    "Character = 'MARY'",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(other);
+         },
+         {3, 0}},
+        {"a character renumbered",
+         [this] { file.execute("UPDATE tblCharacter SET CharacterNumber = '2'"); },
+         {3, 0},
+         false},
+    };
+    scene("s", 1);
+    scene("t", 2);
+    part("p1", "s", 1, kPartDialogue, "JOHN");
+    part("p2", "s", 2, kPartDialogue, "JOHN (V.O.)");
+    part("p3", "s", 3, kPartDialogue, "MARY");
+    part("p5", "t", 1, kPartDialogue, "MARY");
+    file.execute(
+        "INSERT INTO tblCharacter (CharacterUUID, CharacterNumber, CharacterName) VALUES ('c', "
+        "'1', 'JOHN')");
+    Counts before(2, 2);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(counts(), before);
+        step.change();
+        tarvo::test::StatementCount reads(file.database(), "GROUP BY Character");
+        EXPECT_EQ(counts(), step.after);
+        EXPECT_EQ(reads.count(), step.readAgain ? 1 : 0);
+        before = step.after;
     }
-    EXPECT_EQ(counts(), Counts(1, 1));
-
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.path().toUtf8().constData(), &other), SQLITE_OK);
-    EXPECT_EQ(
-        sqlite3_exec(other, "UPDATE tblScriptPart SET Character = 'JOHN' WHERE Character = 'MARY'",
-                     nullptr, nullptr, nullptr),
-        SQLITE_OK);
-    sqlite3_close(other);
-    EXPECT_EQ(counts(), Counts(2, 0));
 }
 
 TEST_F(ScriptPartFileTest, DeleteOfAParagraphTakesWhatPointsAtIt) {
