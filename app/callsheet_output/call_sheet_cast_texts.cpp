@@ -5,6 +5,7 @@
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/row_retain.h"
 #include "kestrin/strips/character_record.h"
 
 #include <QStringList>
@@ -14,7 +15,10 @@ namespace tarvo {
 CallSheetCastTexts::CallSheetCastTexts(kestrin::Production& production,
                                        const QString& stripBoardDayUUID,
                                        const QStringList& castActorUUIDs)
-    : m_production(production), m_statuses(production, stripBoardDayUUID, castActorUUIDs) {
+    : m_production(production),
+      m_actors(production),
+      m_statuses(production, stripBoardDayUUID, castActorUUIDs) {
+    kestrin::retainRecordsForKeys(production, m_actors.list(), castActorUUIDs);
     kestrin::RetainedRecords<kestrin::Character> onDay(production);
     kestrin::retainCharactersForStripBoardDayUUID(production, onDay.list(), stripBoardDayUUID);
     kestrin::sortWithComparison(onDay.list(), kestrin::sortByCharacterNumber);

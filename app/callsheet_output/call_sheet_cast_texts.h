@@ -7,6 +7,8 @@
 
 #include "kestrin/cast/actor_day_status.h"
 #include "kestrin/core/production.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/actor.h"
 #include "kestrin/records/character.h"
 
 #include <QHash>
@@ -32,6 +34,9 @@ public:
 
 private:
     kestrin::Production& m_production;
+    // The cast rows' actors, read in one statement and held, so that the codes and the rows find
+    // them in the cache.
+    kestrin::RetainedRecords<kestrin::Actor> m_actors;
     QHash<QString, kestrin::RecordList<kestrin::Character>> m_onDay;
     kestrin::DayOutOfDaysStatuses m_statuses;
 };

@@ -107,8 +107,11 @@ QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,
     const qreal start = trunc(startSize);
     qreal size = start;
     while (size > 2.0) {
-        const QFontMetricsF metrics(font(size, measureBold));
-        if (trunc(metrics.horizontalAdvance(text)) <= trunc(width)) {
+        const auto [found, made] = m_advances.try_emplace(std::tuple(text, size, measureBold));
+        if (made) {
+            found->second = QFontMetricsF(font(size, measureBold)).horizontalAdvance(text);
+        }
+        if (trunc(found->second) <= trunc(width)) {
             break;
         }
         size -= 1.0;

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace tarvo {
@@ -102,6 +103,9 @@ private:
     // The fonts of the sheet by size and weight, made once: a font kept keeps the font engines it
     // found for measuring and laying out.
     mutable std::map<std::pair<qreal, bool>, QFont> m_fonts;
+    // The widths fitted texts measured, by text, size and weight: a text shown again (the same
+    // strip in the advance schedule, a name in several rows) is not measured again.
+    mutable std::map<std::tuple<QString, qreal, bool>, qreal> m_advances;
     qint64 m_callSheetStatus = 0;
     QString m_versionColor;
     QString m_versionNotes;

@@ -106,8 +106,13 @@ private:
 // of strip), on a day before it and on a day after it. So of the board's days only the day itself
 // is read for every actor, then the days before it from the first one on and the days after it
 // from the last one back, a walk reading twice as many days at each step, for the actors it has
-// not met yet, and ending at the day or once it has met every actor; each actor's days hold the
-// day and the days met on each side. None when a read fails.
+// not met yet, and ending at the day, once it has met every actor or once it has read
+// kWalkedDays days; the actors it has not met by then are looked for on the rest of that side
+// through their own placements, each search stopping at the first day it finds (whose kinds of
+// strip no code reads, and are left unset). Each actor's days hold the day and the days met on
+// each side. None when a read fails.
+constexpr qsizetype kWalkedDays = 3;
+
 std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
                                                       const QStringList& actorUUIDs,
                                                       const QString& stripBoardUUID, qint64 number,
@@ -127,11 +132,13 @@ std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
         }
         return true;
     };
-    const auto walk = [&](auto from, auto to) {
+    const auto walk = [&](auto from, auto to, bool before) {
         QStringList unmet = actorUUIDs;
-        for (qsizetype step = 1; from != to && !unmet.isEmpty(); step *= 2) {
+        qsizetype walked = 0;
+        for (qsizetype step = 1; from != to && !unmet.isEmpty() && walked < kWalkedDays;
+             step *= 2) {
             QHash<QString, qint64> numbers;
-            for (qsizetype count = 0; count < step && from != to; ++count, ++from) {
+            for (qsizetype count = 0; count < step && from != to; ++count, ++from, ++walked) {
                 for (const QString& dayUUID : from->second) {
                     numbers.insert(dayUUID, from->first);
                 }
@@ -139,6 +146,17 @@ std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
             if (!meet(numbers, unmet)) {
                 return false;
             }
+        }
+        if (from == to || unmet.isEmpty()) {
+            return true;
+        }
+        const auto onSide = castDayOnSideOfDayForActorUUIDsForStripBoardUUID(
+            production, unmet, stripBoardUUID, number, before);
+        if (!onSide) {
+            return false;
+        }
+        for (auto met = onSide->cbegin(); met != onSide->cend(); ++met) {
+            found[met.key()].try_emplace(met.value());
         }
         return true;
     };
@@ -152,8 +170,8 @@ std::optional<QHash<QString, CastDays>> daysAroundDay(Production& production,
             return std::nullopt;
         }
     }
-    if (!walk(days.cbegin(), days.lower_bound(number)) ||
-        !walk(days.crbegin(), std::make_reverse_iterator(days.upper_bound(number)))) {
+    if (!walk(days.cbegin(), days.lower_bound(number), true) ||
+        !walk(days.crbegin(), std::make_reverse_iterator(days.upper_bound(number)), false)) {
         return std::nullopt;
     }
     return found;

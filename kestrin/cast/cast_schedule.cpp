@@ -57,16 +57,31 @@ const FinderText kDayKindsOfNamedActorsOnBoard(
     "d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND "
     "c.DeletedFlag = 0");
 
+// The placements of the named days are kept to the named actors' characters before their strips
+// are read, so that a strip none of them is on is never read.
 const FinderText kDayKindsOfNamedActorsOnNamedDays(
     "SELECT c.ActorUUID, ds.StripBoardDayUUID, s.StripType = 1, ?3 <> '' AND s.DepartmentGroupUUID "
     "= ?3, ?4 <> '' AND "
     "s.DepartmentGroupUUID = ?4 FROM tblStripBoardDayStrip ds "
-    "JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
-    "JOIN tblStripCharacter sc ON sc.StripUUID = s.StripUUID "
-    "JOIN tblCharacter c ON c.CharacterUUID = sc.CharacterUUID "
-    "WHERE ds.StripBoardDayUUID IN (SELECT value FROM json_each(?1)) AND c.ActorUUID IN (SELECT "
-    "value FROM json_each(?2)) AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND "
-    "sc.DeletedFlag = 0 AND c.DeletedFlag = 0");
+    "CROSS JOIN tblStripCharacter sc ON sc.StripUUID = ds.StripUUID "
+    "CROSS JOIN tblCharacter c ON c.CharacterUUID = sc.CharacterUUID "
+    "CROSS JOIN tblStrip s ON s.StripUUID = ds.StripUUID "
+    "WHERE ds.StripBoardDayUUID IN (SELECT value FROM json_each(?1)) AND sc.CharacterUUID IN "
+    "(SELECT CharacterUUID FROM tblCharacter WHERE ActorUUID IN (SELECT value FROM json_each(?2))) "
+    "AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 AND c.DeletedFlag = 0");
+
+// For each named actor, the day of the first live placement found, through the actor's own
+// characters' placements, on a live day of the board numbered before ?3 (?4 = -1) or after it
+// (?4 = 1); null for none. Each search stops at the first placement it finds.
+const FinderText kDayOfNamedActorsOnSide(
+    "SELECT a.value, (SELECT d.PhaseDayNumber FROM tblCharacter c "
+    "CROSS JOIN tblStripCharacter sc ON sc.CharacterUUID = c.CharacterUUID "
+    "CROSS JOIN tblStripBoardDayStrip ds ON ds.StripUUID = sc.StripUUID "
+    "CROSS JOIN tblStripBoardDay d ON d.StripBoardDayUUID = ds.StripBoardDayUUID "
+    "CROSS JOIN tblStrip s ON s.StripUUID = sc.StripUUID "
+    "WHERE c.ActorUUID = a.value AND d.StripBoardUUID = ?2 AND (d.PhaseDayNumber - ?3) * ?4 > 0 "
+    "AND d.DeletedFlag = 0 AND ds.DeletedFlag = 0 AND s.DeletedFlag = 0 AND sc.DeletedFlag = 0 "
+    "AND c.DeletedFlag = 0 LIMIT 1) FROM json_each(?1) a");
 const FinderText kLiveDaysOfBoard(
     "SELECT StripBoardDayUUID, PhaseDayNumber FROM tblStripBoardDay WHERE StripBoardUUID = ? AND "
     "DeletedFlag = 0");
@@ -195,6 +210,28 @@ std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoard
         [&](const Statement& row) {
             addKinds(found[row.columnText(0)][numbersOfStripBoardDayUUIDs.value(row.columnText(1))],
                      row, 2);
+        });
+    if (!read) {
+        logError(production);
+        return std::nullopt;
+    }
+    return found;
+}
+
+std::optional<QHash<QString, qint64>> castDayOnSideOfDayForActorUUIDsForStripBoardUUID(
+    Production& production, const QStringList& actorUUIDs, const QString& stripBoardUUID,
+    qint64 number, bool before) {
+    QHash<QString, qint64> found;
+    if (actorUUIDs.isEmpty()) {
+        return found;
+    }
+    const bool read = forEachRowOfQuery(
+        production, kDayOfNamedActorsOnSide,
+        {repository_detail::jsonArrayOfTexts(actorUUIDs), stripBoardUUID, number, before ? -1 : 1},
+        [&found](const Statement& row) {
+            if (!row.columnIsNull(1)) {
+                found.insert(row.columnText(0), row.columnInteger(1));
+            }
         });
     if (!read) {
         logError(production);

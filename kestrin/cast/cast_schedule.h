@@ -83,5 +83,12 @@ std::map<qint64, QStringList> stripBoardDayUUIDsByNumberForStripBoardUUID(
 std::optional<QHash<QString, CastDays>> castDaysByActorForActorUUIDsOnStripBoardDays(
     Production& production, const QStringList& actorUUIDs,
     const QHash<QString, qint64>& numbersOfStripBoardDayUUIDs, const CastStripTypes& types);
+// For each of these actors, the number of one live day of the board before (`before`) or after
+// the day numbered `number` on which one of its live characters has a live placement, found
+// through the actor's own placements, reading no more of them than it takes to find one; an actor
+// without such a day has no entry. None when the query fails (logged).
+std::optional<QHash<QString, qint64>> castDayOnSideOfDayForActorUUIDsForStripBoardUUID(
+    Production& production, const QStringList& actorUUIDs, const QString& stripBoardUUID,
+    qint64 number, bool before);
 
 }  // namespace kestrin

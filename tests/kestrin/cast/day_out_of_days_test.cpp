@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <tuple>
 
 namespace kestrin {
 namespace {
@@ -200,6 +201,56 @@ TEST(CastDayOutOfDays, TheDaysCodesForEveryActorKeepEachActorsCharactersApart) {
     }
     EXPECT_EQ(actorCodes(f, anna, 5), annaCodes);
     EXPECT_EQ(actorCodes(f, bob, 5), bobCodes);
+}
+
+// On a board longer than the days read from each end, an actor named for the day's codes is looked
+// for on the rest of each side through its own placements: only its live placements on that
+// board's live days count, not those of a deleted strip, strip row, placement or day, nor those
+// on another board.
+TEST(CastDayOutOfDays, NamedActorsAreFoundInsideALongBoardByTheirOwnLivePlacements) {
+    CastFixture f;
+    const auto inside = f.addActor("Ida", "Inside");
+    const auto role = f.addCharacter("1", "IDA", inside->key());
+    const auto spread = f.addActor("Sam", "Spread");
+    const auto spreadRole = f.addCharacter("2", "SAM", spread->key());
+    const auto days = f.boardDays(f.boardA, 12);
+    f.scheduleOnDay(f.boardA, 6, role->key());
+    f.scheduleOnDay(f.boardA, 7, role->key());
+    f.scheduleOnDay(f.boardB, 4, role->key());
+    f.scheduleOnDay(f.boardB, 9, role->key());
+    f.scheduleOnDay(f.boardA, 4, spreadRole->key());
+    f.scheduleOnDay(f.boardA, 9, spreadRole->key());
+    const auto notLive = [&](qint64 number) {
+        const auto strip = f.addStrip(QStringLiteral("Gone %1").arg(number));
+        const QString placement = f.place(strip->key(), days[std::size_t(number - 1)]->key(), 2);
+        const QString row = f.addCharacterToStrip(role->key(), strip->key());
+        return std::tuple{strip->key(), placement, row};
+    };
+    f.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                     {std::get<0>(notLive(4))});
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE "
+        "StripBoardDayStripUUID = ?",
+        {std::get<1>(notLive(5))});
+    f.file().execute("UPDATE tblStripCharacter SET DeletedFlag = 1 WHERE StripCharacterUUID = ?",
+                     {std::get<2>(notLive(8))});
+    const QString goneDay = f.addDay(f.boardA, 9);
+    const auto goneStrip = f.addStrip(QStringLiteral("Gone day"));
+    f.place(goneStrip->key(), goneDay, 1);
+    f.addCharacterToStrip(role->key(), goneStrip->key());
+    f.file().execute("UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?",
+                     {goneDay});
+    const QStringList insideCodes = {"", "", "", "", "", "SW", "WF", "", "", "", "", ""};
+    EXPECT_EQ(actorCodes(f, inside, 12), insideCodes);
+    const QStringList spreadCodes = actorCodes(f, spread, 12);
+    // Days 6 and 7 are a weekend.
+    EXPECT_EQ(spreadCodes.mid(3, 6), (QStringList{"SW", "H", "", "", "H", "WF"}));
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const DayOutOfDaysStatuses both(f.production(), days[index]->key(),
+                                        {inside->key(), spread->key()});
+        EXPECT_EQ(both.statusForActorUUID(inside->key()), insideCodes[qsizetype(index)]) << index;
+        EXPECT_EQ(both.statusForActorUUID(spread->key()), spreadCodes[qsizetype(index)]) << index;
+    }
 }
 
 // The board's cast is read once and kept while nothing writes to the file: a write on the file's
