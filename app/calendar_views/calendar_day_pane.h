@@ -150,7 +150,8 @@ public:
 private:
     void observe();
     bool holdUse(const kestrin::RecordPtr& record);
-    void fillLook(CalendarDayPaneRow& row) const;
+    // The strip's look and text; `read` is the strip as the placements' read gave it, if any.
+    void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStrip* read = nullptr) const;
     void stripsMoved(const QDate& fromDate);
     void stripChanged(const QString& stripUUID);
     // The board of the row just above a proposed drop row decides; `boardUUID` is the drag's.
