@@ -34,7 +34,9 @@ std::optional<CalendarDayPaneDelegate::PlainRowText> layOutPlainRow(
     textOption.setWrapMode(QTextOption::WordWrap);
     textOption.setTextDirection(Qt::LeftToRight);
     textOption.setAlignment(QStyle::visualAlignment(Qt::LeftToRight, alignment));
+    // Kept whole, shaping included, for the drawings that follow.
     auto layout = std::make_shared<QTextLayout>(text, font);
+    layout->setCacheEnabled(true);
     layout->setTextOption(textOption);
     std::vector<qreal> heights;
     qreal widest = 0;
@@ -134,6 +136,7 @@ std::optional<CalendarDayPaneDelegate::PlainRowText> layOutPlainRow(
         return CalendarDayPaneDelegate::PlainRowText{std::move(layout), position};
     }
     auto elided = std::make_shared<QTextLayout>(shown, font);
+    elided->setCacheEnabled(true);
     elided->setTextOption(textOption);
     qreal top = 0;
     elided->beginLayout();
