@@ -18,8 +18,8 @@ namespace {
 // The placements on a run of consecutive dates: ?1 the first date ("yyyy-MM-dd"), ?2 the last,
 // ?3 the board's key or the empty text. Each row's keys are followed by its date's distance in
 // days from the first, whole for a StartDate stored at midnight (a start at another time of day
-// places nothing), then by the strip's columns a day pane shows; each date's rows come grouped by
-// unit and board in their orders. The boards are walked first,
+// places nothing), then by the strip's columns a day pane shows and its count of live scenes; each
+// date's rows come grouped by unit and board in their orders. The boards are walked first,
 // then each board's days and the day's placements (CROSS JOIN keeps that order): the day numbers
 // are worked out from the board's phase, so SQLite would otherwise read every placement of the
 // file.
@@ -30,7 +30,9 @@ const FinderText kPlacementsOnDates(
     "s.StripType, s.Title, s.IntExtUUID, s.DayNightUUID, s.SceneLocationUUID, s.ScheduledTime, "
     "s.DurationMinutes, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, s.StripColorAlpha, "
     "s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, s.BorderColorAlpha, "
-    "s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha "
+    "s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
+    "(SELECT COUNT(*) FROM tblStripScene ss WHERE ss.StripUUID = s.StripUUID AND "
+    "ss.DeletedFlag = 0) AS Scenes "
     "FROM tblStripBoard sb "
     "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
     "cp.PhaseUUID = sb.PhaseUUID "
@@ -101,18 +103,14 @@ std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConse
             }
             found[dates.front().addDays(days)].push_back(CalendarDayPlacement{
                 row.columnText(0), row.columnText(1), row.columnText(2), row.columnText(3),
-                row.columnText(4), row.columnText(5), row.columnText(6), dayStripOfRow(row, 8)});
+                row.columnText(4), row.columnText(5), row.columnText(6), dayStripOfRow(row, 8),
+                row.columnInteger(27)});
         });
     if (!read) {
         return std::nullopt;
     }
     return found;
 }
-
-// The live strip-scene links of each strip of a JSON array of keys.
-const FinderText kSceneCountsOfStrips(
-    "SELECT StripUUID, COUNT(*) FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN "
-    "(SELECT value FROM json_each(?)) GROUP BY StripUUID");
 
 }  // namespace
 
@@ -137,9 +135,7 @@ CalendarMonthRecords retainCalendarMonthRecords(Production& production,
                                                 const QString& stripBoardUUID) {
     CalendarMonthRecords records;
     QStringList placements;
-    QStringList strips;
     QStringList days;
-    QSet<QString> seenStrips;
     QSet<QString> seenDays;
     if (consecutive(dates)) {
         if (auto found = placementsOnConsecutiveDates(production, dates, stripBoardUUID)) {
@@ -157,24 +153,15 @@ CalendarMonthRecords retainCalendarMonthRecords(Production& production,
         }
         for (const CalendarDayPlacement& placement : *read) {
             placements.append(placement.stripBoardDayStripUUID);
-            if (!seenStrips.contains(placement.stripUUID)) {
-                seenStrips.insert(placement.stripUUID);
-                strips.append(placement.stripUUID);
-            }
+            records.sceneCounts.insert(placement.stripUUID, placement.liveScenes);
             if (!seenDays.contains(placement.stripBoardDayUUID)) {
                 seenDays.insert(placement.stripBoardDayUUID);
                 days.append(placement.stripBoardDayUUID);
             }
         }
     }
-    retainRecordsForKeys(production, records.placements, placements);
-    retainRecordsForKeys(production, records.days, days);
-    if (!strips.isEmpty()) {
-        forEachRowOfQuery(production, kSceneCountsOfStrips,
-                          {repository_detail::jsonArrayOfTexts(strips)}, [&](const Statement& row) {
-                              records.sceneCounts.insert(row.columnText(0), row.columnInteger(1));
-                          });
-    }
+    retainRecordsForFoundKeys(production, records.placements, placements);
+    retainRecordsForFoundKeys(production, records.days, days);
     return records;
 }
 

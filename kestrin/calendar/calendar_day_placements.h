@@ -46,6 +46,7 @@ struct CalendarDayPlacement {
     QString departmentUUID;  // the strip's (empty for a main strip)
     QString stripOwnerUUID;  // the strip's
     CalendarDayStrip strip;  // the strip's row in the file
+    qint64 liveScenes = 0;   // the strip's live strip-scene links in the file
 };
 
 // A shoot day falls on its calendar phase's start plus PhaseDayNumber - 1 days. Only active boards
@@ -59,8 +60,9 @@ std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
 // What the day panes of a month show, read before the panes are built so that each pane's rows
 // find them instead of reading their records one by one: the placements on each of the dates (as
 // placementsOnCalendarDate gives them, consecutive dates read in one query; a date whose query
-// failed is left out), their placements and days read in set reads, each held one use, and how
-// many live scenes each strip carries.
+// failed is left out), their placements and days read in set reads (those the production holds
+// taken as they stand), each held one use, and how many live scenes each strip carries (as the
+// placements' read gives it).
 struct CalendarMonthRecords {
     QHash<QDate, std::vector<CalendarDayPlacement>> placementsOnDate;
     RecordList<StripBoardDayStrip> placements;
