@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <cmath>
 #include <memory>
@@ -158,6 +159,21 @@ void CalendarDayPaneDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
     const QVariant border = index.data(kBorderColorRole);
     if (!border.isValid()) {
+        return;
+    }
+    // An opaque border drawn aliased in whole device pixels: the pixels of its one-pixel outline
+    // filled straight, which are the pixels the pen draws.
+    const QColor color = border.value<QColor>();
+    const QRect& rect = option.rect;
+    const QTransform& device = painter->deviceTransform();
+    if (color.alpha() == 255 && rect.width() >= 2 && rect.height() >= 2 &&
+        painter->opacity() == 1.0 && !(painter->renderHints() & QPainter::Antialiasing) &&
+        device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx()) &&
+        device.dy() == std::floor(device.dy())) {
+        painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
+        painter->fillRect(QRect(rect.left(), rect.top() + 1, 1, rect.height() - 2), color);
+        painter->fillRect(QRect(rect.right(), rect.top() + 1, 1, rect.height() - 2), color);
         return;
     }
     painter->save();

@@ -94,6 +94,8 @@ TEST(CalendarDayPaneDelegateTest, RowsLookAsTheStandardDelegatePaintsThem) {
          {}},
         {QStringLiteral("SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY-LONG"), 18, false, {}, {}, {}},
         {QStringLiteral("A banner"), 18, false, Qt::green, Qt::black, Qt::black},
+        {QStringLiteral("A see-through border"), 18, false, Qt::white, Qt::black,
+         QColor(200, 0, 0, 120)},
         {QStringLiteral("x"), 9, false, {}, {}, {}},
         {QString(), 18, false, {}, {}, {}},
         // A row's text met again lower down, where the layout kept for the first is drawn.
