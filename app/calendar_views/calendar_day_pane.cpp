@@ -70,6 +70,23 @@ std::shared_ptr<R> holdRecord(Production& production, const QString& key,
     return held;
 }
 
+// The value the month keeps for the key (none kept outside a month's build), else the one `make`
+// gives, which the month then keeps.
+template <class V, class Make>
+V keptOrMade(QHash<std::pair<QString, QString>, V>* kept, std::pair<QString, QString> key,
+             Make make) {
+    if (kept) {
+        if (const auto found = kept->constFind(key); found != kept->cend()) {
+            return *found;
+        }
+    }
+    V made = make(key);
+    if (kept) {
+        kept->insert(std::move(key), made);
+    }
+    return made;
+}
+
 CalendarPairColors pairColorsOf(Production& production, const QString& intExtUUID,
                                 const QString& dayNightUUID) {
     CalendarPairColors colors;
@@ -292,9 +309,12 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* 
     // banner or a non-scene strip carries its own.
     const bool ownColors = row.stripType != kestrin::kSceneStrip;
     if (row.stripType == kestrin::kSceneStrip) {
-        QString text =
-            strip->title + QStringLiteral("-%1").arg(stripSceneHeadingShort(
-                               m_production, strip->intExtUUID, strip->sceneLocationUUID));
+        const QString heading = keptOrMade(
+            m_month ? &m_month->headings : nullptr,
+            std::pair(strip->intExtUUID, strip->sceneLocationUUID), [&](const auto& place) {
+                return stripSceneHeadingShort(m_production, place.first, place.second);
+            });
+        QString text = strip->title + QStringLiteral("-%1").arg(heading);
         qint64 sceneCount = 0;
         const CalendarMonthRecords* monthRecords = m_month ? m_month->records : nullptr;
         if (const auto counted = monthRecords ? monthRecords->sceneCounts.constFind(stripUUID)
@@ -321,19 +341,9 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* 
         row.textColor = channels(strip->textColor);
         return;
     }
-    std::pair<QString, QString> pair(strip->intExtUUID, strip->dayNightUUID);
-    CalendarPairColors colors;
-    if (const auto known =
-            m_month ? m_month->pairColors.constFind(pair)
-                    : QHash<std::pair<QString, QString>, CalendarPairColors>::const_iterator();
-        m_month && known != m_month->pairColors.cend()) {
-        colors = *known;
-    } else {
-        colors = pairColorsOf(m_production, pair.first, pair.second);
-        if (m_month) {
-            m_month->pairColors.insert(std::move(pair), colors);
-        }
-    }
+    const CalendarPairColors colors = keptOrMade(
+        m_month ? &m_month->pairColors : nullptr, std::pair(strip->intExtUUID, strip->dayNightUUID),
+        [&](const auto& pair) { return pairColorsOf(m_production, pair.first, pair.second); });
     row.fill = colors.fill;
     row.border = colors.border;
     row.textColor = colors.text;

@@ -63,10 +63,12 @@ struct CalendarPairColors {
 };
 
 // What the panes of one month share while they are built: the month's records, and the colours
-// of each pair as soon as one pane has looked them up.
+// and headings of each pair as soon as one pane has looked them up.
 struct CalendarMonthLook {
     const kestrin::CalendarMonthRecords* records = nullptr;
     QHash<std::pair<QString, QString>, CalendarPairColors> pairColors;
+    // The short scene heading of each INT/EXT and set pair looked up.
+    QHash<std::pair<QString, QString>, QString> headings;
 };
 
 // What a double-click on a row asks the document to open.
