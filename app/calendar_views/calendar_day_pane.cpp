@@ -44,9 +44,9 @@ QColor colorOfRecord(const R& record) {
                   static_cast<int>(record.blue()), static_cast<int>(record.alpha()));
 }
 
-QColor channels(qint64 red, qint64 green, qint64 blue, qint64 alpha) {
-    return QColor(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue),
-                  static_cast<int>(alpha));
+QColor channels(const std::array<qint64, 4>& color) {
+    return QColor(static_cast<int>(color[0]), static_cast<int>(color[1]),
+                  static_cast<int>(color[2]), static_cast<int>(color[3]));
 }
 
 using calendar_views::Tr;
@@ -68,6 +68,23 @@ std::shared_ptr<R> holdRecord(Production& production, const QString& key,
         uses.push_back(held);
     }
     return held;
+}
+
+// The value the month keeps for the key (none kept outside a month's build), else the one `make`
+// gives, which the month then keeps.
+template <class V, class Make>
+V keptOrMade(QHash<std::pair<QString, QString>, V>* kept, std::pair<QString, QString> key,
+             Make make) {
+    if (kept) {
+        if (const auto found = kept->constFind(key); found != kept->cend()) {
+            return *found;
+        }
+    }
+    V made = make(key);
+    if (kept) {
+        kept->insert(std::move(key), made);
+    }
+    return made;
 }
 
 CalendarPairColors pairColorsOf(Production& production, const QString& intExtUUID,
@@ -97,13 +114,13 @@ QString dayRowText(Production& production, const StripBoardDay& day) {
 }
 
 // "7:00 AM to 9:30 AM": a non-scene strip's start and its end after DurationMinutes.
-QString timeLineOf(const Strip& strip) {
+QString timeLineOf(const CalendarDayStrip& strip) {
     const std::optional<QTime> start =
-        SelectTimeViewController::timeFromStoredTime(strip.scheduledTime());
+        SelectTimeViewController::timeFromStoredTime(strip.scheduledTime);
     if (!start) {
         return Tr::tr("No Time Set");
     }
-    const QTime end = start->addSecs(strip.durationMinutes() * 60);
+    const QTime end = start->addSecs(strip.durationMinutes * 60);
     return QStringLiteral("%1 %2 %3")
         .arg(SelectTimeViewController::shortTimeString(*start), Tr::tr("to"),
              SelectTimeViewController::shortTimeString(end));
@@ -261,7 +278,7 @@ void CalendarDayPane::refreshView() {
         row.unitUUID = result.unitUUID;
         row.departmentUUID = result.departmentUUID;
         row.stripOwnerUUID = result.stripOwnerUUID;
-        fillLook(row);
+        fillLook(row, result.stripUUID == placement->stripUUID() ? &result.strip : nullptr);
         m_items.push_back(row);
     }
     if (rowsReset) {
@@ -272,29 +289,41 @@ void CalendarDayPane::refreshView() {
     }
 }
 
-void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
-    const auto strip = getRecordForUUID<Strip>(m_production, row.placement->stripUUID());
-    if (!strip) {
+void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* read) const {
+    const QString& stripUUID = row.placement->stripUUID();
+    // A strip the production holds shows as it stands in memory, any other as the file has it.
+    CalendarDayStrip fields;
+    const CalendarDayStrip* strip = &fields;
+    if (const auto held = recordForUUID<Strip>(m_production, stripUUID)) {
+        fields = calendarDayStripOf(*held);
+    } else if (read) {
+        strip = read;
+    } else if (const auto loaded = getRecordForUUID<Strip>(m_production, stripUUID)) {
+        fields = calendarDayStripOf(*loaded);
+    } else {
         row.text.clear();
         return;
     }
-    row.stripType = strip->stripType();
+    row.stripType = strip->stripType;
     // A scene strip takes the production's colours of its interior/exterior and time of day; a
     // banner or a non-scene strip carries its own.
     const bool ownColors = row.stripType != kestrin::kSceneStrip;
     if (row.stripType == kestrin::kSceneStrip) {
-        QString text = strip->title() +
-                       QStringLiteral("-%1").arg(stripSceneHeadingShort(m_production, *strip));
+        const QString heading = keptOrMade(
+            m_month ? &m_month->headings : nullptr,
+            std::pair(strip->intExtUUID, strip->sceneLocationUUID), [&](const auto& place) {
+                return stripSceneHeadingShort(m_production, place.first, place.second);
+            });
+        QString text = strip->title + QStringLiteral("-%1").arg(heading);
         qint64 sceneCount = 0;
         const CalendarMonthRecords* monthRecords = m_month ? m_month->records : nullptr;
-        if (const auto counted = monthRecords
-                                     ? monthRecords->sceneCounts.constFind(strip->stripUUID())
-                                     : QHash<QString, qint64>::const_iterator();
+        if (const auto counted = monthRecords ? monthRecords->sceneCounts.constFind(stripUUID)
+                                              : QHash<QString, qint64>::const_iterator();
             monthRecords && counted != monthRecords->sceneCounts.cend()) {
             sceneCount = *counted;
         } else {
             RetainedRecords<StripScene> scenes(m_production);
-            retainStripScenesForStripUUID(m_production, scenes.list(), strip->stripUUID());
+            retainStripScenesForStripUUID(m_production, scenes.list(), stripUUID);
             sceneCount = static_cast<qint64>(scenes.size());
         }
         if (sceneCount >= 2) {
@@ -302,32 +331,19 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row) const {
         }
         row.text = text;
     } else if (row.stripType == kestrin::kBannerStrip) {
-        row.text = strip->title();
+        row.text = strip->title;
     } else {
-        row.text = strip->title() + QLatin1Char('\n') + timeLineOf(*strip);
+        row.text = strip->title + QLatin1Char('\n') + timeLineOf(*strip);
     }
     if (ownColors) {
-        row.fill = channels(strip->stripColorRed(), strip->stripColorGreen(),
-                            strip->stripColorBlue(), strip->stripColorAlpha());
-        row.border = channels(strip->borderColorRed(), strip->borderColorGreen(),
-                              strip->borderColorBlue(), strip->borderColorAlpha());
-        row.textColor = channels(strip->textColorRed(), strip->textColorGreen(),
-                                 strip->textColorBlue(), strip->textColorAlpha());
+        row.fill = channels(strip->stripColor);
+        row.border = channels(strip->borderColor);
+        row.textColor = channels(strip->textColor);
         return;
     }
-    std::pair<QString, QString> pair(strip->intExtUUID(), strip->dayNightUUID());
-    CalendarPairColors colors;
-    if (const auto known =
-            m_month ? m_month->pairColors.constFind(pair)
-                    : QHash<std::pair<QString, QString>, CalendarPairColors>::const_iterator();
-        m_month && known != m_month->pairColors.cend()) {
-        colors = *known;
-    } else {
-        colors = pairColorsOf(m_production, pair.first, pair.second);
-        if (m_month) {
-            m_month->pairColors.insert(std::move(pair), colors);
-        }
-    }
+    const CalendarPairColors colors = keptOrMade(
+        m_month ? &m_month->pairColors : nullptr, std::pair(strip->intExtUUID, strip->dayNightUUID),
+        [&](const auto& pair) { return pairColorsOf(m_production, pair.first, pair.second); });
     row.fill = colors.fill;
     row.border = colors.border;
     row.textColor = colors.text;

@@ -63,10 +63,12 @@ struct CalendarPairColors {
 };
 
 // What the panes of one month share while they are built: the month's records, and the colours
-// of each pair as soon as one pane has looked them up.
+// and headings of each pair as soon as one pane has looked them up.
 struct CalendarMonthLook {
     const kestrin::CalendarMonthRecords* records = nullptr;
     QHash<std::pair<QString, QString>, CalendarPairColors> pairColors;
+    // The short scene heading of each INT/EXT and set pair looked up.
+    QHash<std::pair<QString, QString>, QString> headings;
 };
 
 // What a double-click on a row asks the document to open.
@@ -150,7 +152,8 @@ public:
 private:
     void observe();
     bool holdUse(const kestrin::RecordPtr& record);
-    void fillLook(CalendarDayPaneRow& row) const;
+    // The strip's look and text; `read` is the strip as the placements' read gave it, if any.
+    void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStrip* read = nullptr) const;
     void stripsMoved(const QDate& fromDate);
     void stripChanged(const QString& stripUUID);
     // The board of the row just above a proposed drop row decides; `boardUUID` is the drag's.

@@ -6,7 +6,14 @@
 
 #pragma once
 
+#include <QFont>
+#include <QHash>
+#include <QPointF>
+#include <QSize>
+#include <QString>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <memory>
 
 namespace tarvo {
 
@@ -23,10 +30,31 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // What a plain row's text is laid out from, and its layout with where it goes from the row's
+    // top left corner: the same inputs give the same pixels, so a layout is made once and drawn
+    // at every row and frame that shows it.
+    struct PlainRowKey {
+        QString text;
+        QFont font;
+        QSize size;
+        int margin = 0;
+        bool showDecorationSelected = false;
+        Qt::TextElideMode elideMode = Qt::ElideRight;
+        bool operator==(const PlainRowKey&) const = default;
+    };
+    struct PlainRowText {
+        std::shared_ptr<QTextLayout> layout;
+        QPointF position;
+    };
+
 private:
     // Draws a plain row as the style would; false (nothing drawn) for any other row.
     bool paintPlainRow(QPainter* painter, const QStyleOptionViewItem& option,
                        const QModelIndex& index) const;
+
+    mutable QHash<PlainRowKey, PlainRowText> m_plainRows;
 };
+
+size_t qHash(const CalendarDayPaneDelegate::PlainRowKey& key, size_t seed = 0);
 
 }  // namespace tarvo

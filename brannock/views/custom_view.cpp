@@ -5,8 +5,13 @@
 
 #include "brannock/views/views_logging.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <cmath>
 
 namespace brannock {
 
@@ -30,7 +35,36 @@ void CustomView::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), m_backgroundColor);
         return;
     }
-    drawBorder(painter, QRectF(rect()));
+    const qreal ratio = devicePixelRatioF();
+    if (m_cornerRadius > 0 || m_backgroundColor.alpha() < 255 || ratio != std::floor(ratio)) {
+        drawBorder(painter, QRectF(rect()));
+        return;
+    }
+    painter.drawPixmap(0, 0, borderPixmap(ratio));
+}
+
+QPixmap CustomView::borderPixmap(qreal ratio) {
+    const QString key = QStringLiteral("brannock-custom-view-border-%1-%2-%3-%4-%5-%6")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(m_borderWidth)
+                            .arg(m_borderColor.rgba64())
+                            .arg(m_backgroundColor.rgba64());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        return pixmap;
+    }
+    QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        drawBorder(painter, QRectF(rect()));
+    }
+    pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 void CustomView::drawBorder(QPainter& painter, const QRectF& rect) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace brannock {
@@ -41,6 +42,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // drawBorder over the whole view onto nothing, kept in the pixmap cache by size and look: with
+    // square corners and an opaque inside, which covers the line's inner half whole, it gives each
+    // pixel drawn over the view what drawBorder gives it there.
+    QPixmap borderPixmap(qreal ratio);
+
     QColor m_backgroundColor;
     QColor m_borderColor;
     qint64 m_borderWidth = 0;

@@ -6,6 +6,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/row_retain.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
@@ -15,16 +16,23 @@ namespace kestrin {
 namespace {
 
 // The placements on a run of consecutive dates: ?1 the first date ("yyyy-MM-dd"), ?2 the last,
-// ?3 the board's key or the empty text. Each row ends with its date's distance in days from the
-// first, whole for a StartDate stored at midnight (a start at another time of day places nothing);
-// each date's rows come grouped by unit and board in their orders. The boards are walked first,
+// ?3 the board's key or the empty text. Each row's keys are followed by its date's distance in
+// days from the first, whole for a StartDate stored at midnight (a start at another time of day
+// places nothing), then by the strip's columns a day pane shows and its count of live scenes; each
+// date's rows come grouped by unit and board in their orders. The boards are walked first,
 // then each board's days and the day's placements (CROSS JOIN keeps that order): the day numbers
 // are worked out from the board's phase, so SQLite would otherwise read every placement of the
 // file.
 const FinderText kPlacementsOnDates(
     "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
     "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID, "
-    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance "
+    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance, "
+    "s.StripType, s.Title, s.IntExtUUID, s.DayNightUUID, s.SceneLocationUUID, s.ScheduledTime, "
+    "s.DurationMinutes, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, s.StripColorAlpha, "
+    "s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, s.BorderColorAlpha, "
+    "s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
+    "(SELECT COUNT(*) FROM tblStripScene ss WHERE ss.StripUUID = s.StripUUID AND "
+    "ss.DeletedFlag = 0) AS Scenes "
     "FROM tblStripBoard sb "
     "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
     "cp.PhaseUUID = sb.PhaseUUID "
@@ -41,6 +49,29 @@ const FinderText kPlacementsOnDates(
     "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
     "ORDER BY Distance, u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, "
     "sbds.SortOrder");
+
+// The strip's columns of a row of kPlacementsOnDates, from `first` on, read as a strip record
+// reads them.
+CalendarDayStrip dayStripOfRow(const Statement& row, int first) {
+    CalendarDayStrip strip;
+    strip.stripType = row.columnInteger(first);
+    strip.title = row.columnText(first + 1);
+    strip.intExtUUID = row.columnText(first + 2);
+    strip.dayNightUUID = row.columnText(first + 3);
+    strip.sceneLocationUUID = row.columnText(first + 4);
+    strip.scheduledTime =
+        dateStringForDisplayWithFormat(row.columnText(first + 5),
+                                       propertyPatternForColumnType(ColumnType::Time))
+            .value_or(QStringLiteral(""));
+    strip.durationMinutes = row.columnInteger(first + 6);
+    for (int channel = 0; channel < 4; ++channel) {
+        const auto at = static_cast<size_t>(channel);
+        strip.stripColor[at] = row.columnInteger(first + 7 + channel);
+        strip.borderColor[at] = row.columnInteger(first + 11 + channel);
+        strip.textColor[at] = row.columnInteger(first + 15 + channel);
+    }
+    return strip;
+}
 
 // Whether the dates follow one another day by day.
 bool consecutive(const std::vector<QDate>& dates) {
@@ -72,7 +103,8 @@ std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConse
             }
             found[dates.front().addDays(days)].push_back(CalendarDayPlacement{
                 row.columnText(0), row.columnText(1), row.columnText(2), row.columnText(3),
-                row.columnText(4), row.columnText(5), row.columnText(6)});
+                row.columnText(4), row.columnText(5), row.columnText(6), dayStripOfRow(row, 8),
+                row.columnInteger(27)});
         });
     if (!read) {
         return std::nullopt;
@@ -80,21 +112,30 @@ std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConse
     return found;
 }
 
-// The live strip-scene links of each strip of a JSON array of keys.
-const FinderText kSceneCountsOfStrips(
-    "SELECT StripUUID, COUNT(*) FROM tblStripScene WHERE DeletedFlag = 0 AND StripUUID IN "
-    "(SELECT value FROM json_each(?)) GROUP BY StripUUID");
-
 }  // namespace
+
+CalendarDayStrip calendarDayStripOf(const Strip& strip) {
+    return CalendarDayStrip{strip.stripType(),
+                            strip.title(),
+                            strip.intExtUUID(),
+                            strip.dayNightUUID(),
+                            strip.sceneLocationUUID(),
+                            strip.scheduledTime(),
+                            strip.durationMinutes(),
+                            {strip.stripColorRed(), strip.stripColorGreen(), strip.stripColorBlue(),
+                             strip.stripColorAlpha()},
+                            {strip.borderColorRed(), strip.borderColorGreen(),
+                             strip.borderColorBlue(), strip.borderColorAlpha()},
+                            {strip.textColorRed(), strip.textColorGreen(), strip.textColorBlue(),
+                             strip.textColorAlpha()}};
+}
 
 CalendarMonthRecords retainCalendarMonthRecords(Production& production,
                                                 const std::vector<QDate>& dates,
                                                 const QString& stripBoardUUID) {
     CalendarMonthRecords records;
     QStringList placements;
-    QStringList strips;
     QStringList days;
-    QSet<QString> seenStrips;
     QSet<QString> seenDays;
     if (consecutive(dates)) {
         if (auto found = placementsOnConsecutiveDates(production, dates, stripBoardUUID)) {
@@ -112,32 +153,21 @@ CalendarMonthRecords retainCalendarMonthRecords(Production& production,
         }
         for (const CalendarDayPlacement& placement : *read) {
             placements.append(placement.stripBoardDayStripUUID);
-            if (!seenStrips.contains(placement.stripUUID)) {
-                seenStrips.insert(placement.stripUUID);
-                strips.append(placement.stripUUID);
-            }
+            records.sceneCounts.insert(placement.stripUUID, placement.liveScenes);
             if (!seenDays.contains(placement.stripBoardDayUUID)) {
                 seenDays.insert(placement.stripBoardDayUUID);
                 days.append(placement.stripBoardDayUUID);
             }
         }
     }
-    retainRecordsForKeys(production, records.placements, placements);
-    retainRecordsForKeys(production, records.days, days);
-    retainRecordsForKeys(production, records.strips, strips);
-    if (!strips.isEmpty()) {
-        forEachRowOfQuery(production, kSceneCountsOfStrips,
-                          {repository_detail::jsonArrayOfTexts(strips)}, [&](const Statement& row) {
-                              records.sceneCounts.insert(row.columnText(0), row.columnInteger(1));
-                          });
-    }
+    retainRecordsForFoundKeys(production, records.placements, placements);
+    retainRecordsForFoundKeys(production, records.days, days);
     return records;
 }
 
 void releaseCalendarMonthRecords(Production& production, CalendarMonthRecords& records) {
     releaseRecords(production, records.placements, false);
     releaseRecords(production, records.days, false);
-    releaseRecords(production, records.strips, false);
     records = CalendarMonthRecords();
 }
 

@@ -14,10 +14,28 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace kestrin {
+
+// What a day pane shows of a placed strip, as the file holds it (or as a record holds it in
+// memory).
+struct CalendarDayStrip {
+    qint64 stripType = 0;
+    QString title;
+    QString intExtUUID;
+    QString dayNightUUID;
+    QString sceneLocationUUID;
+    QString scheduledTime;
+    qint64 durationMinutes = 0;
+    // Red, green, blue and alpha, 0 to 255 each.
+    std::array<qint64, 4> stripColor{};
+    std::array<qint64, 4> borderColor{};
+    std::array<qint64, 4> textColor{};
+};
+CalendarDayStrip calendarDayStripOf(const Strip& strip);
 
 struct CalendarDayPlacement {
     QString stripBoardDayStripUUID;
@@ -27,6 +45,8 @@ struct CalendarDayPlacement {
     QString unitUUID;        // the board's unit
     QString departmentUUID;  // the strip's (empty for a main strip)
     QString stripOwnerUUID;  // the strip's
+    CalendarDayStrip strip;  // the strip's row in the file
+    qint64 liveScenes = 0;   // the strip's live strip-scene links in the file
 };
 
 // A shoot day falls on its calendar phase's start plus PhaseDayNumber - 1 days. Only active boards
@@ -40,13 +60,13 @@ std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
 // What the day panes of a month show, read before the panes are built so that each pane's rows
 // find them instead of reading their records one by one: the placements on each of the dates (as
 // placementsOnCalendarDate gives them, consecutive dates read in one query; a date whose query
-// failed is left out), their days and strips read in set reads, each held one use, and how many
-// live scenes each strip carries.
+// failed is left out), their placements and days read in set reads (those the production holds
+// taken as they stand), each held one use, and how many live scenes each strip carries (as the
+// placements' read gives it).
 struct CalendarMonthRecords {
     QHash<QDate, std::vector<CalendarDayPlacement>> placementsOnDate;
     RecordList<StripBoardDayStrip> placements;
     RecordList<StripBoardDay> days;
-    RecordList<Strip> strips;
     QHash<QString, qint64> sceneCounts;
 };
 CalendarMonthRecords retainCalendarMonthRecords(Production& production,

@@ -61,6 +61,35 @@ void retainRecordsForKeys(DatabaseObject& owner, RecordList<R>& list, const QStr
     repository_detail::retainRowsOfKeys(owner, R::tableDef(), keys, std::ref(into));
 }
 
+// As retainRecordsForKeys, for keys whose rows a query has just found in the file: a key's cached
+// record is taken as it stands without its row being read again (as the read would take it), and
+// only the others are read, in one query.
+template <class R>
+void retainRecordsForFoundKeys(DatabaseObject& owner, RecordList<R>& list,
+                               const QStringList& keys) {
+    const TableDef& table = R::tableDef();
+    if (keys.isEmpty() || !table.selectRowsByKeysSql || !*table.selectRowsByKeysSql) {
+        return;
+    }
+    repository_detail::RetainInto<R> into(list);
+    QStringList unread;
+    for (const QString& key : keys) {
+        if (const auto cached = recordForUUID<R>(owner, key)) {
+            if (cached->deletedFlagValue() == 0) {
+                into(cached);
+            }
+        } else {
+            unread.append(key);
+        }
+    }
+    if (unread.isEmpty()) {
+        // What the read leaves behind it: the records no one holds go from the cache.
+        flushUnretainedRecords<R>(owner);
+        return;
+    }
+    repository_detail::retainRowsOfKeys(owner, table, unread, std::ref(into));
+}
+
 // The distinct non-empty values of a key of the records (a getter such as &Strip::sceneUUID), in
 // list order: the keys to give retainRecordsForKeys.
 template <class R, class Getter>

@@ -161,20 +161,25 @@ int linksSceneSortOrder(const StripScenes& first, const StripScenes& second, con
 }  // namespace
 
 QString stripSceneHeadingShort(Production& production, const Strip& strip) {
-    if (strip.intExtUUID().isEmpty() && strip.sceneLocationUUID().isEmpty()) {
+    return stripSceneHeadingShort(production, strip.intExtUUID(), strip.sceneLocationUUID());
+}
+
+QString stripSceneHeadingShort(Production& production, const QString& intExtUUID,
+                               const QString& sceneLocationUUID) {
+    if (intExtUUID.isEmpty() && sceneLocationUUID.isEmpty()) {
         return QString();
     }
     QString heading;
-    if (const auto intExt = getRecordForUUID<IntExt>(production, strip.intExtUUID())) {
+    if (const auto intExt = getRecordForUUID<IntExt>(production, intExtUUID)) {
         heading += intExt->title();
     }
     // A title that ends in a full stop ("INT.", "INT./EXT.") needs only the space.
-    if (heading.endsWith(QLatin1Char('.')) || strip.sceneLocationUUID().isEmpty()) {
+    if (heading.endsWith(QLatin1Char('.')) || sceneLocationUUID.isEmpty()) {
         heading += QLatin1Char(' ');
     } else {
         heading += QStringLiteral(". ");
     }
-    if (const auto set = getRecordForUUID<SceneLocation>(production, strip.sceneLocationUUID())) {
+    if (const auto set = getRecordForUUID<SceneLocation>(production, sceneLocationUUID)) {
         heading += set->title();
     }
     return heading;

@@ -27,6 +27,9 @@ namespace kestrin {
 // The INT/EXT title, a separator, and the set's title: ". " between them, or one space when the
 // INT/EXT title ends in a full stop or there is no set; "" with neither.
 QString stripSceneHeadingShort(Production& production, const Strip& strip);
+// The same of a strip's INT/EXT and set keys.
+QString stripSceneHeadingShort(Production& production, const QString& intExtUUID,
+                               const QString& sceneLocationUUID);
 // The episode of the script revision of the strip's first scene; "" when a link of that chain is
 // missing (a banner, a non-scene strip).
 QString episodeUUID(Production& production, const Strip& strip);

@@ -94,19 +94,27 @@ TEST(CalendarDayPaneDelegateTest, RowsLookAsTheStandardDelegatePaintsThem) {
          {}},
         {QStringLiteral("SUPERCALIFRAGILISTICEXPIALIDOCIOUSLY-LONG"), 18, false, {}, {}, {}},
         {QStringLiteral("A banner"), 18, false, Qt::green, Qt::black, Qt::black},
+        {QStringLiteral("A see-through border"), 18, false, Qt::white, Qt::black,
+         QColor(200, 0, 0, 120)},
         {QStringLiteral("x"), 9, false, {}, {}, {}},
         {QString(), 18, false, {}, {}, {}},
+        // A row's text met again lower down, where the layout kept for the first is drawn.
+        {QStringLiteral("1-INT. KITCHEN - DAY"), 18, false, Qt::yellow, Qt::blue, Qt::black},
     };
+    // One delegate for every list, each painted twice: the layouts kept from earlier paintings
+    // draw the same pixels.
+    CalendarDayPaneDelegate pane;
     for (const int width : {60, 143, 151, 220, 400}) {
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(
                 QStringLiteral("width %1, selected %2").arg(width).arg(selected).toStdString());
             StandardRowDelegate standard;
-            CalendarDayPaneDelegate pane;
             const QImage expected = paintedList(rows, width, &standard, selected);
-            const QImage painted = paintedList(rows, width, &pane, selected);
-            ASSERT_EQ(painted.size(), expected.size());
-            EXPECT_TRUE(painted == expected);
+            for (int time = 0; time < 2; ++time) {
+                const QImage painted = paintedList(rows, width, &pane, selected);
+                ASSERT_EQ(painted.size(), expected.size());
+                EXPECT_TRUE(painted == expected) << time;
+            }
         }
     }
 }

@@ -5,11 +5,16 @@
 #include "app/calendar_views/stripboard_calendar.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "calendar_views_fixture.h"
+#include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar.h"
+#include "kestrin/records/int_ext.h"
+#include "kestrin/records/scene_location.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/stripboards/strip_color_store.h"
+#include "kestrin/strips/strip_changes.h"
+#include "kestrin/strips/strip_repository.h"
 #include "support/zone_guard.h"
 
 #include <QColor>
@@ -202,6 +207,81 @@ TEST_F(StripboardCalendarTest, TheMonthsPanesShowTheRowsOfPanesBuiltAlone) {
     EXPECT_EQ(borders, 2);
     EXPECT_EQ(panes, 2);
     EXPECT_EQ(marked, 1);  // the strip of two scenes
+}
+
+// A row shows the strip as the placements' read gave it, which is what the strip's record gives
+// (the rows filled again from the records after a change agree), or, for a strip the production
+// holds, as it stands in memory, changes not yet saved included.
+TEST_F(StripboardCalendarTest, RowsShowTheStripsRowOrTheRecordTheProductionHolds) {
+    const kestrin::StripPtr lunch =
+        f.addStrip(QStringLiteral("Lunch"), kestrin::kNonSceneStrip, QString());
+    lunch->setScheduledTime(QStringLiteral("07:00:00"));
+    lunch->setDurationMinutes(150);
+    lunch->setStripColorRed(200);
+    lunch->setStripColorAlpha(255);
+    lunch->setBorderColorGreen(90);
+    lunch->setBorderColorAlpha(255);
+    lunch->setTextColorBlue(30);
+    lunch->setTextColorAlpha(128);
+    ASSERT_TRUE(lunch->save());
+    const kestrin::StripPtr banner =
+        f.addStrip(QStringLiteral("Company Move"), kestrin::kBannerStrip);
+    const kestrin::StripPtr scene = f.addStrip(QStringLiteral("12"));
+    kestrin::IntExt interior;
+    interior.setTitle(QStringLiteral("INT."));
+    ASSERT_TRUE(interior.insertIntoDatabase(f.production(), true));
+    kestrin::SceneLocation kitchen;
+    kitchen.setTitle(QStringLiteral("Kitchen"));
+    ASSERT_TRUE(kitchen.insertIntoDatabase(f.production(), true));
+    scene->setIntExtUUID(interior.key());
+    scene->setSceneLocationUUID(kitchen.key());
+    ASSERT_TRUE(scene->save());
+    for (const auto& [placed, order] :
+         {std::pair(lunch, 2), std::pair(banner, 3), std::pair(scene, 4)}) {
+        f.place(placed->key(), firstDay, order);
+    }
+
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    CalendarDayPane* pane = calendar.paneAt(calendar.indexOfDate(QDate(2026, 3, 4)));
+    ASSERT_TRUE(pane);
+    const auto rowOf = [&](const QString& stripUUID) {
+        for (const CalendarDayPaneRow& row : pane->items()) {
+            if (row.placement && row.placement->stripUUID() == stripUUID) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row of " << stripUUID.toStdString();
+        return CalendarDayPaneRow();
+    };
+    EXPECT_EQ(rowOf(scene->key()).text, QStringLiteral("12-INT. Kitchen"));
+    EXPECT_EQ(rowOf(lunch->key()).fill, QColor(200, 0, 0, 255));
+    EXPECT_EQ(rowOf(lunch->key()).border, QColor(0, 90, 0, 255));
+    EXPECT_EQ(rowOf(lunch->key()).textColor, QColor(0, 0, 30, 128));
+    for (const kestrin::StripPtr& placed : {lunch, banner, scene, strip}) {
+        SCOPED_TRACE(placed->title().toStdString());
+        const CalendarDayPaneRow read = rowOf(placed->key());
+        Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(placed->key());
+        const CalendarDayPaneRow refilled = rowOf(placed->key());
+        EXPECT_EQ(read.text, refilled.text);
+        EXPECT_EQ(read.stripType, refilled.stripType);
+        EXPECT_EQ(read.fill, refilled.fill);
+        EXPECT_EQ(read.border, refilled.border);
+        EXPECT_EQ(read.textColor, refilled.textColor);
+    }
+
+    // Held and changed in memory, not saved: the month and a pane built alone show the change.
+    const auto held = kestrin::retainRecordForUUID<kestrin::Strip>(f.production(), scene->key());
+    ASSERT_TRUE(held);
+    held->setTitle(QStringLiteral("13"));
+    calendar.configureForMonth();
+    pane = calendar.paneAt(calendar.indexOfDate(QDate(2026, 3, 4)));
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(rowOf(scene->key()).text, QStringLiteral("13-INT. Kitchen"));
+    pane->refreshView();
+    EXPECT_EQ(rowOf(scene->key()).text, QStringLiteral("13-INT. Kitchen"));
+    kestrin::releaseRecords(f.production(), kestrin::RecordList<kestrin::Strip>{held}, false);
 }
 
 TEST_F(StripboardCalendarTest, AStripDroppedAfterTheLastDayMakesTheMissingDays) {

@@ -82,6 +82,55 @@ TEST(CustomViewTest, ARectangleShorterThanTheViewDrawsNoBorder) {
     EXPECT_EQ(image.pixelColor(1, 15).alpha(), 0);
 }
 
+// A background of many colours, so that every blend of the border's edge is seen.
+QImage patterned(const QSize& size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            image.setPixelColor(x, y, QColor((x * 37) % 256, (y * 53) % 256, (x + y) * 11 % 256));
+        }
+    }
+    return image;
+}
+
+// The view's painting, kept between paintings, gives every pixel what drawBorder gives it.
+TEST(CustomViewTest, PaintingGivesThePixelsOfTheBorderDrawnOverTheBackground) {
+    struct Case {
+        QSize size;
+        qint64 width;
+        QColor border;
+        QColor inside;
+        double radius;
+    };
+    const Case cases[] = {
+        {{153, 121}, 1, QColor(211, 211, 211), Qt::white, 0},
+        {{40, 30}, 1, QColor(211, 211, 211), Qt::white, 0},
+        {{61, 47}, 2, QColor(200, 30, 60, 130), QColor(10, 90, 200), 0},
+        {{50, 50}, 3, Qt::black, Qt::yellow, 0},
+        {{70, 40}, 1, Qt::red, Qt::white, 6},
+        {{70, 40}, 1, Qt::red, QColor(0, 0, 255, 100), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.width());
+        CustomView view;
+        view.resize(c.size);
+        view.setBorderWidth(c.width);
+        view.setBorderColor(c.border);
+        view.setBackgroundColor(c.inside);
+        view.setCornerRadius(c.radius);
+        QImage expected = patterned(c.size);
+        {
+            QPainter painter(&expected);
+            view.drawBorder(painter, QRectF(QPointF(0, 0), QSizeF(c.size)));
+        }
+        for (int time = 0; time < 2; ++time) {
+            QImage image = patterned(c.size);
+            view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            EXPECT_EQ(image, expected) << time;
+        }
+    }
+}
+
 class HoverDelegate : public QObject, public CustomButtonDelegate {
 public:
     void customButtonMouseEntered(CustomButton*) override { ++entries; }

@@ -323,6 +323,34 @@ TEST_F(RepositoryTest, RowsReadWithTheirKeysShareCachedObjectsAndSkipDeletedAndH
     EXPECT_EQ(cache().find(QStringLiteral("a")), a);
 }
 
+// Keys a query has just found give the records their rows' read gives: a cached record as it
+// stands (its row not read again), none for one deleted in memory, the others read from their rows.
+TEST_F(RepositoryTest, FoundKeysGiveWhatTheirRowsReadGivesReadingOnlyTheKeysNotCached) {
+    const auto cached = retainRecordForUUID<Sample>(*m_production, QStringLiteral("a"));
+    const auto gone = retainRecordForUUID<Sample>(*m_production, QStringLiteral("it's"));
+    gone->setDeletedFlag(1);
+    m_file.execute("UPDATE tblSample SET SampleKey = 'later'");
+    const QStringList keys{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("it's")};
+
+    RecordList<Sample> found;
+    retainRecordsForFoundKeys(*m_production, found, keys);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], cached);
+    EXPECT_EQ(cached->sampleKey(), QStringLiteral("a"));
+    EXPECT_EQ(cached->userCount(), 2);
+    EXPECT_EQ(found[1]->sampleKey(), QStringLiteral("later"));
+    EXPECT_EQ(cache().find(QStringLiteral("b")), found[1]);
+
+    RecordList<Sample> read;
+    retainRecordsForKeys(*m_production, read, keys);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(QSet<Sample*>({read[0].get(), read[1].get()}),
+              QSet<Sample*>({found[0].get(), found[1].get()}));
+    releaseRecords(*m_production, read, false);
+    releaseRecords(*m_production, found, false);
+    releaseRecords(*m_production, RecordList<Sample>{cached, gone}, false);
+}
+
 TEST_F(RepositoryTest, RowPairsGiveEachSidesLiveRecordsReadFromTheirOwnColumns) {
     Sample unmatched;
     unmatched.setSampleUUID(QStringLiteral("c"));
