@@ -7,6 +7,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <cstddef>
 
 namespace tarvo {
 
@@ -24,10 +26,40 @@ ElementStripRowLook elementStripRowLook(ElementStripRowColors& colors,
     return look;
 }
 
-void ElementStripRowsModel::setRows(std::vector<ElementStripRowLook> rows) {
+void ElementStripRowsModel::setRows(
+    std::vector<ElementStripRowSource> sources,
+    const std::function<ElementStripRowLook(const ElementStripRowSource&)>& look) {
+    if (sources == m_sources) {
+        beginResetModel();
+        endResetModel();
+        return;
+    }
+    // The row shown of each strip, found once.
+    QHash<const kestrin::ScheduledElementStrip*, std::size_t> shown;
+    shown.reserve(static_cast<qsizetype>(m_sources.size()));
+    for (std::size_t row = 0; row < m_sources.size(); ++row) {
+        if (m_sources[row].strip) {
+            shown.insert(m_sources[row].strip.get(), row);
+        }
+    }
+    std::vector<ElementStripRowLook> rows;
+    rows.reserve(sources.size());
+    for (const ElementStripRowSource& source : sources) {
+        const auto found = source.strip ? shown.constFind(source.strip.get()) : shown.cend();
+        if (found != shown.cend() && m_sources[*found] == source) {
+            rows.push_back(m_rows[*found]);
+        } else {
+            rows.push_back(look(source));
+        }
+    }
     beginResetModel();
-    m_rows = std::move(rows);
+    m_sources = std::move(sources);
+    m_rows.swap(rows);
     endResetModel();
+}
+
+void ElementStripRowsModel::forgetLooks() {
+    m_sources.clear();
 }
 
 int ElementStripRowsModel::rowCount(const QModelIndex& parent) const {

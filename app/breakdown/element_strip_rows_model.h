@@ -8,6 +8,7 @@
 
 #include <QAbstractListModel>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace tarvo {
@@ -38,6 +39,16 @@ ElementStripRowLook elementStripRowLook(ElementStripRowColors& colors,
                                         const QString& elementNotes, const QString& date,
                                         bool byStripDepartment);
 
+// What a row is made from: a group's title, or a strip with the element's notes there; neither on
+// a row whose strip is gone.
+struct ElementStripRowSource {
+    kestrin::ScheduledElementStripPtr strip;
+    QString text;  // the group's title, or the notes
+    bool group = false;
+
+    bool operator==(const ElementStripRowSource&) const = default;
+};
+
 // Main thread only.
 class ElementStripRowsModel : public QAbstractListModel {
     Q_OBJECT
@@ -45,13 +56,19 @@ class ElementStripRowsModel : public QAbstractListModel {
 public:
     explicit ElementStripRowsModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
-    // The rows shown from now on, in one reset.
-    void setRows(std::vector<ElementStripRowLook> rows);
+    // The rows of the sources shown from now on, in one reset: a strip row whose source is that of
+    // a row shown keeps that row's look, any other row gets the one `look` makes of its source.
+    void setRows(std::vector<ElementStripRowSource> sources,
+                 const std::function<ElementStripRowLook(const ElementStripRowSource&)>& look);
+    // The next setRows makes every row's look again: what the looks show of the production (its
+    // colours, a department's title) may have changed.
+    void forgetLooks();
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    std::vector<ElementStripRowSource> m_sources;
     std::vector<ElementStripRowLook> m_rows;
 };
 

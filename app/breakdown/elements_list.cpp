@@ -23,7 +23,6 @@
 #include "kestrin/strips/strip_department_element_repository.h"
 #include "kestrin/strips/strip_department_repository.h"
 #include "kestrin/strips/strip_ordering.h"
-#include "kestrin/strips/strip_schedule_dates.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -59,7 +58,6 @@ void ElementsList::cleanHouse() {
 void ElementsList::clearTabs() {
     m_departmentTab.clear();
     m_strips.clear();
-    m_stripDates.clear();
     kestrin::releaseRecords(m_production, m_characters, false);
     kestrin::releaseRecords(m_production, m_characterElementDepartments, false);
     m_characters.clear();
@@ -134,29 +132,21 @@ void ElementsList::refreshTabs() {
     const QString elementUUID = m_editing->elementUUID();
     // The tabs' rows read under one lock.
     const kestrin::ReadSnapshot reading(m_production.database());
-    // The element's strip departments with their strips' values and placements in one query;
-    // each strip once on the strips tab.
-    auto read = kestrin::placedElementStripDepartmentsForElementUUID(m_production, elementUUID);
-    auto& sections = read.sections;
-    QSet<QString> seen;
-    QStringList stripUUIDs;
+    // The element's strip departments with their strips' values, dates and keys; each strip once
+    // on the strips tab.
+    auto sections =
+        kestrin::scheduledElementStripDepartmentsForElementUUID(m_production, elementUUID);
+    QSet<const kestrin::ScheduledElementStrip*> seen;
     for (const auto& section : sections) {
-        if (section.strip && !seen.contains(section.stripUUID)) {
-            seen.insert(section.stripUUID);
-            stripUUIDs.append(section.stripUUID);
+        if (section.strip && !seen.contains(section.strip.get())) {
+            seen.insert(section.strip.get());
             m_strips.push_back(section.strip);
         }
     }
-    // The strips' order and dates from their placements, read with them.
-    const auto schedules =
-        kestrin::placedSchedulesOfPlacements(m_production, stripUUIDs, read.placements);
-    for (auto schedule = schedules.cbegin(); schedule != schedules.cend(); ++schedule) {
-        if (!schedule->dateText.isEmpty()) {
-            m_stripDates.insert(schedule.key(), schedule->dateText);
-        }
-    }
-    const auto keys = kestrin::stripScheduleKeys(m_production, m_strips, schedules);
-    kestrin::sortByScheduleKeys(m_strips, keys, [](const auto& strip) { return strip->stripUUID; });
+    const auto keyOf = [](const kestrin::ScheduledElementStripPtr& strip) {
+        return strip ? &strip->key : nullptr;
+    };
+    kestrin::sortByScheduleKeysOf(m_strips, keyOf);
     // Departments tab: grouped in the order of the departments and, within one, in the strips'
     // order; a section whose strip is gone first.
     QHash<QString, std::vector<kestrin::ElementStripDepartment>> byDepartment;
@@ -168,8 +158,8 @@ void ElementsList::refreshTabs() {
         if (found == byDepartment.end()) {
             continue;
         }
-        kestrin::sortByScheduleKeys(*found, keys,
-                                    [](const auto& section) { return section.stripUUID; });
+        kestrin::sortByScheduleKeysOf(
+            *found, [&keyOf](const auto& section) { return keyOf(section.strip); });
         m_departmentTab.push_back({department, std::nullopt});
         for (auto& section : *found) {
             m_departmentTab.push_back({department, std::move(section)});

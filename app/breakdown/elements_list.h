@@ -68,13 +68,10 @@ public:
     const kestrin::ElementPtr& editingElement() const { return m_editing; }
     const std::vector<DepartmentTabRow>& departmentTab() const { return m_departmentTab; }
     // The live strips of the element's strip departments, once each, by phase, scheduled date
-    // and title.
-    const std::vector<kestrin::ElementStripValuesPtr>& stripsTab() const { return m_strips; }
+    // and title, each with its scheduled date text.
+    const std::vector<kestrin::ScheduledElementStripPtr>& stripsTab() const { return m_strips; }
     const std::vector<CharacterTabRow>& charactersTab() const { return m_characterTab; }
     const kestrin::RecordList<kestrin::ElementLink>& linkedTab() const { return m_links; }
-    // The scheduled date text of each strip of the tabs that has one, read with the tabs from the
-    // same placements as their order.
-    const QHash<QString, QString>& stripDates() const { return m_stripDates; }
     // Whether the element holds the department as a default.
     bool isDefaultDepartment(const QString& departmentUUID) const;
 
@@ -114,8 +111,7 @@ private:
     kestrin::RecordList<kestrin::Element> m_elements;  // one use per element the user may see
     kestrin::ElementPtr m_editing;
     std::vector<DepartmentTabRow> m_departmentTab;
-    std::vector<kestrin::ElementStripValuesPtr> m_strips;
-    QHash<QString, QString> m_stripDates;
+    std::vector<kestrin::ScheduledElementStripPtr> m_strips;
     std::vector<CharacterTabRow> m_characterTab;
     kestrin::RecordList<kestrin::Character> m_characters;
     kestrin::RecordList<kestrin::CharacterElementDepartment> m_characterElementDepartments;

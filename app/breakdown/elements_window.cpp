@@ -113,6 +113,8 @@ ElementsWindow::ElementsWindow(kestrin::Production& production, Document* docume
     });
     const auto stripsChanged = [this] {
         m_model->bookingsChanged();
+        m_departmentsTab->forgetLooks();
+        m_stripsTab->forgetLooks();
         if (m_list.editingElement()) {
             // The tabs hold their strips' values: a changed strip is read again.
             const kestrin::ReadSnapshot reading(m_production.database());
@@ -263,8 +265,8 @@ void ElementsWindow::fillDetails() {
     const bool owner = m_list.ownerRule(*element);
     m_tfTitle->setReadOnly(!owner);
     m_tfDescription->setReadOnly(!owner);
-    // The strips' dates and the element's notes in each section, as the list read them.
-    const QHash<QString, QString>& dates = m_list.stripDates();
+    // The strips' dates and the element's notes in each section, as the list read them; a row
+    // made of what a row shown was made of keeps its look.
     ElementStripRowColors colors(m_production);
     // Many strips share a day: each date text is made localized once.
     QHash<QString, QString> localizedDates;
@@ -275,28 +277,34 @@ void ElementsWindow::fillDetails() {
         }
         return *found;
     };
-    std::vector<ElementStripRowLook> byDepartment;
+    std::vector<ElementStripRowSource> byDepartment;
     byDepartment.reserve(m_list.departmentTab().size());
     for (const auto& row : m_list.departmentTab()) {
         if (!row.stripDepartment) {
-            byDepartment.push_back(ElementStripRowLook::groupRow(row.department->title()));
-        } else if (const auto& strip = row.stripDepartment->strip) {
-            byDepartment.push_back(elementStripRowLook(colors, *strip, row.stripDepartment->notes,
-                                                       localizedDate(dates.value(strip->stripUUID)),
-                                                       true));
+            byDepartment.push_back({nullptr, row.department->title(), true});
         } else {
-            byDepartment.emplace_back();
+            byDepartment.push_back({row.stripDepartment->strip, row.stripDepartment->notes, false});
         }
     }
-    m_departmentsTab->setRows(std::move(byDepartment));
-    std::vector<ElementStripRowLook> byStrip;
+    m_departmentsTab->setRows(std::move(byDepartment), [&](const ElementStripRowSource& source) {
+        if (source.group) {
+            return ElementStripRowLook::groupRow(source.text);
+        }
+        if (!source.strip) {
+            return ElementStripRowLook();
+        }
+        return elementStripRowLook(colors, source.strip->values, source.text,
+                                   localizedDate(source.strip->dateText), true);
+    });
+    std::vector<ElementStripRowSource> byStrip;
     byStrip.reserve(m_list.stripsTab().size());
     for (const auto& strip : m_list.stripsTab()) {
-        byStrip.push_back(
-            elementStripRowLook(colors, *strip, QString(),
-                                elementStripRowDate(dates.value(strip->stripUUID), false), false));
+        byStrip.push_back({strip, QString(), false});
     }
-    m_stripsTab->setRows(std::move(byStrip));
+    m_stripsTab->setRows(std::move(byStrip), [&colors](const ElementStripRowSource& source) {
+        return elementStripRowLook(colors, source.strip->values, QString(),
+                                   elementStripRowDate(source.strip->dateText, false), false);
+    });
     m_charactersTab->clear();
     for (const auto& row : m_list.charactersTab()) {
         if (!row.characterElementDepartment) {
@@ -489,18 +497,19 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly
     if (!m_document || !m_list.editingElement()) {
         return;
     }
-    kestrin::ElementStripValuesPtr strip;
+    const kestrin::ElementStripValues* strip = nullptr;
     QStringList list;
     if (departmentsTab) {
         const auto& rows = m_list.departmentTab();
         if (row < 0 || row >= static_cast<int>(rows.size()) || !rows[size_t(row)].stripDepartment) {
             return;
         }
-        strip = rows[size_t(row)].stripDepartment->strip;
+        const auto& scheduled = rows[size_t(row)].stripDepartment->strip;
+        strip = scheduled ? &scheduled->values : nullptr;
         for (const auto& entry : rows) {
             const auto& other = entry.stripDepartment ? entry.stripDepartment->strip : nullptr;
-            if (other && strip && (!sameTypeOnly || other->stripType == strip->stripType)) {
-                list.append(other->stripUUID);
+            if (other && strip && (!sameTypeOnly || other->values.stripType == strip->stripType)) {
+                list.append(other->values.stripUUID);
             }
         }
     } else {
@@ -508,10 +517,10 @@ void ElementsWindow::openStripAt(int row, bool departmentsTab, bool sameTypeOnly
         if (row < 0 || row >= static_cast<int>(strips.size())) {
             return;
         }
-        strip = strips[size_t(row)];
+        strip = &strips[size_t(row)]->values;
         for (const auto& other : strips) {
-            if (!sameTypeOnly || other->stripType == strip->stripType) {
-                list.append(other->stripUUID);
+            if (!sameTypeOnly || other->values.stripType == strip->stripType) {
+                list.append(other->values.stripUUID);
             }
         }
     }

@@ -1,6 +1,6 @@
 // The strip departments that hold an element with what the element's strip rows show of their
-// strips and the element's notes there, read in one query without records: what the elements list
-// shows under each department and on its strips tab for the selected element.
+// strips, their dates and order, and the element's notes there, read without records: what the
+// elements list shows under each department and on its strips tab for the selected element.
 
 #pragma once
 
@@ -11,7 +11,7 @@
 #include <vector>
 #include "kestrin/core/production.h"
 #include "kestrin/records/strip.h"
-#include "kestrin/strips/strip_schedule_dates.h"
+#include "kestrin/strips/strip_ordering.h"
 
 namespace kestrin {
 
@@ -36,25 +36,32 @@ using ElementStripValuesPtr = std::shared_ptr<const ElementStripValues>;
 // The values of a strip record as it is held.
 ElementStripValues elementStripValues(const Strip& strip);
 
+// A live strip as the element's tabs show, date and order it: its row values, the text of its
+// scheduled date (scheduledDateForStripUUID's, "" without one) and its key in the phase, scheduled
+// date and title order.
+struct ScheduledElementStrip {
+    ElementStripValues values;
+    QString dateText;
+    StripScheduleKey key;
+};
+using ScheduledElementStripPtr = std::shared_ptr<const ScheduledElementStrip>;
+
 // A live strip department with a live row of the element; `strip` is null when its strip is gone.
 // `notes` are those of the element's row in the section stored last (when it holds more than one).
 struct ElementStripDepartment {
     QString stripDepartmentUUID;
     QString departmentUUID;
     QString stripUUID;
-    ElementStripValuesPtr strip;
+    ScheduledElementStripPtr strip;
     QString notes;
 };
 
 // The element's strip departments once each, ordered by their department's key (so each
-// department's come together), then by their own, each strip's values made once for all its
-// sections; with the live placements of the sections' live strips (each strip's in the order they
-// were stored), read in the same query: what the strips' schedules are made of.
-struct ElementStripDepartmentsPlaced {
-    std::vector<ElementStripDepartment> sections;
-    QHash<QString, std::vector<StripDayPlacement>> placements;
-};
-ElementStripDepartmentsPlaced placedElementStripDepartmentsForElementUUID(
+// department's come together), then by their own, each strip made once for all its sections.
+// What the sections and strips give is kept on the production while its file is not written and
+// the day stays the same: a call then reads the element's bookings and only the sections and
+// strips no call has read since, and gives a strip read before as the same object.
+std::vector<ElementStripDepartment> scheduledElementStripDepartmentsForElementUUID(
     Production& production, const QString& elementUUID);
 
 }  // namespace kestrin

@@ -32,16 +32,15 @@ QHash<QString, StripScheduleKey> stripScheduleKeys(
     const QHash<QString, PlacedStripSchedule>& schedules);
 // The order of two keys; a missing key (null) sorts first.
 int compareScheduleKeyPointers(const StripScheduleKey* receiver, const StripScheduleKey* other);
-// Sorts the items stably by the keys of their strips' UUIDs (`stripUUIDOf`), an item whose strip
-// has no key first; each key is found once rather than at every comparison.
-template <class T, class StripUUIDOf>
-void sortByScheduleKeys(std::vector<T>& items, const QHash<QString, StripScheduleKey>& keys,
-                        StripUUIDOf stripUUIDOf) {
+// Sorts the items stably by the keys `keyOf` gives them (a `const StripScheduleKey*`), an item
+// without one (null) first; each key is found once rather than at every comparison.
+template <class T, class KeyOf>
+void sortByScheduleKeysOf(std::vector<T>& items, KeyOf keyOf) {
     std::vector<std::pair<const StripScheduleKey*, T>> keyed;
     keyed.reserve(items.size());
     for (T& item : items) {
-        const auto found = keys.constFind(stripUUIDOf(item));
-        keyed.emplace_back(found == keys.cend() ? nullptr : &*found, std::move(item));
+        const StripScheduleKey* key = keyOf(item);
+        keyed.emplace_back(key, std::move(item));
     }
     mergeSort(keyed, [](const auto& later, const auto& earlier) {
         return compareScheduleKeyPointers(later.first, earlier.first) < 0;
@@ -49,6 +48,16 @@ void sortByScheduleKeys(std::vector<T>& items, const QHash<QString, StripSchedul
     for (std::size_t index = 0; index < items.size(); ++index) {
         items[index] = std::move(keyed[index].second);
     }
+}
+// The same by the keys of their strips' UUIDs (`stripUUIDOf`), an item whose strip has no key
+// first.
+template <class T, class StripUUIDOf>
+void sortByScheduleKeys(std::vector<T>& items, const QHash<QString, StripScheduleKey>& keys,
+                        StripUUIDOf stripUUIDOf) {
+    sortByScheduleKeysOf(items, [&](const T& item) -> const StripScheduleKey* {
+        const auto found = keys.constFind(stripUUIDOf(item));
+        return found == keys.cend() ? nullptr : &*found;
+    });
 }
 void sortStripsByPhaseScheduledDateTitle(Production& production, RecordList<Strip>& strips);
 void sortStripsByPhaseScheduledDateTitle(RecordList<Strip>& strips,

@@ -494,6 +494,11 @@ const UpgradeOp kLadder[] = {
     // characters list counts every character's paragraphs and scenes from indexes alone rather
     // than from each row of the script and of the links.
     indexes(105),
+
+    // An element's live bookings with their sections and notes, in place of its bookings alone
+    // (step 100), so that a picked element's bookings are read from the index alone.
+    sql(107, "DROP INDEX IF EXISTS idxStripDepartmentElementElement"),
+    indexes(107),
 };
 
 }  // namespace

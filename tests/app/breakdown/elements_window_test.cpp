@@ -5,6 +5,7 @@
 
 #include "app/breakdown/elements_window.h"
 #include "app/breakdown/element_strip_row_delegate.h"
+#include "app/breakdown/element_strip_rows_model.h"
 #include "app/breakdown/elements_list_model.h"
 #include "app/breakdown/link_elements_sheet.h"
 #include "app/common/elements_window_route.h"
@@ -42,7 +43,9 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -406,6 +409,58 @@ TEST(ElementsWindowTest, StripRowsFollowAStripChange) {
     Q_EMIT file.production().changes<kestrin::StripChanges>().stripChanged(rig->stripUUID());
     EXPECT_EQ(texts(strips), QStringList({"Rig the lamps"}));
     EXPECT_EQ(texts(departments), QStringList({"Props", "Rig the lamps"}));
+}
+
+// A strip row made of what a row shown was made of keeps that row's look, wherever it now stands;
+// a row of another strip or of other notes gets a new one, and after forgetLooks every row does;
+// each setting of the rows resets the model.
+TEST(ElementsWindowTest, StripRowsKeepTheLooksOfRowsMadeOfTheSame) {
+    const auto strip = [](const QString& title) {
+        auto made = std::make_shared<kestrin::ScheduledElementStrip>();
+        made->values.stripUUID = title;
+        made->values.title = title;
+        return kestrin::ScheduledElementStripPtr(std::move(made));
+    };
+    const auto rig = strip(QStringLiteral("Rig"));
+    const auto strike = strip(QStringLiteral("Strike"));
+    ElementStripRowsModel model;
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    int made = 0;
+    const auto look = [&made](const ElementStripRowSource& source) {
+        ++made;
+        if (source.group) {
+            return ElementStripRowLook::groupRow(source.text);
+        }
+        ElementStripRowLook row;
+        row.text = source.strip->values.title + QString::number(made);
+        row.filled = true;
+        return row;
+    };
+    const auto texts = [&model] {
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows.append(model.index(row, 0).data().toString());
+        }
+        return rows;
+    };
+    const std::vector<ElementStripRowSource> shown{{nullptr, QStringLiteral("Props"), true},
+                                                   {rig, QString(), false},
+                                                   {strike, QString(), false}};
+    model.setRows(shown, look);
+    EXPECT_EQ(texts(), QStringList({"Props", "Rig2", "Strike3"}));
+    model.setRows(shown, look);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(resets, 2);
+    model.setRows({{nullptr, QStringLiteral("Props"), true},
+                   {strike, QString(), false},
+                   {rig, QStringLiteral("Two lamps"), false}},
+                  look);
+    EXPECT_EQ(texts(), QStringList({"Props", "Strike3", "Rig5"}));
+    model.forgetLooks();
+    model.setRows(shown, look);
+    EXPECT_EQ(texts(), QStringList({"Props", "Rig7", "Strike8"}));
+    EXPECT_EQ(resets, 4);
 }
 
 // A double click on a strip row opens its strip among the tab's strips of its type, the row's

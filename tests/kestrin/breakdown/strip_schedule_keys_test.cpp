@@ -2,22 +2,26 @@
 // that reads per comparison: scheduled strips on one day and on two, unscheduled strips by their
 // first scenes, plain-number and lettered titles, a strip without scenes; and strip departments
 // follow their strips, a section whose strip has no key first. An element's strip departments
-// read with their strips' values in one query: each live section holding a live booking once (a
-// section booking the element twice too, with the notes of its row stored last), ordered by
-// department, with the values the strip's record holds, one values object per strip for all its
-// sections, and no strip for a section whose strip is gone.
+// read with their strips' values: each live section holding a live booking once (a section booking
+// the element twice too, with the notes of its row stored last), ordered by department, with the
+// values the strip's record holds, one values object per strip for all its sections, and no strip
+// for a section whose strip is gone; what is kept of them between reads follows every write.
 
 #include "kestrin/breakdown/strip_schedule_keys.h"
 
 #include "breakdown_fixture.h"
 #include "kestrin/breakdown/element_strip_departments.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/core/transaction.h"
 #include "kestrin/strips/strip_ordering.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <tuple>
 #include <utility>
 
 namespace tarvo::test {
@@ -108,8 +112,13 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
     f.file().execute("UPDATE tblStripDepartment SET DeletedFlag = 1 WHERE StripDepartmentUUID = ?",
                      {f.sectionFor(dropped->key(), f.props)});
 
-    const auto sections =
-        placedElementStripDepartmentsForElementUUID(f.production(), lamp).sections;
+    // Another element's read first keeps the strips and sections the two share: the element's
+    // read answers the same from them.
+    const QString cord = f.addElement(QStringLiteral("Cord"));
+    f.book(rig->key(), f.props, cord);
+    f.book(gone->key(), f.props, cord);
+    ASSERT_EQ(scheduledElementStripDepartmentsForElementUUID(f.production(), cord).size(), 2u);
+    const auto sections = scheduledElementStripDepartmentsForElementUUID(f.production(), lamp);
     ASSERT_EQ(sections.size(), 3u);
     // By department, then by section: the same order however the rows were stored.
     QList<std::pair<QString, QString>> order;
@@ -133,7 +142,7 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
     EXPECT_EQ(rigProps.strip, of(rig->key(), f.wardrobe).strip);
     EXPECT_EQ(rigProps.notes, "Two lamps");
     EXPECT_EQ(of(rig->key(), f.wardrobe).notes, "Shade");
-    const ElementStripValues& values = *rigProps.strip;
+    const ElementStripValues& values = rigProps.strip->values;
     EXPECT_EQ(values.stripUUID, rig->key());
     EXPECT_EQ(values.title, "Rig");
     EXPECT_EQ(values.description, "Lights up");
@@ -151,6 +160,57 @@ TEST(ElementStripDepartmentsTest, EachLiveSectionOnceWithItsStripsStoredValues) 
     const ElementStripDepartment& goneProps = of(gone->key(), f.props);
     EXPECT_EQ(goneProps.stripDepartmentUUID, goneSection);
     EXPECT_FALSE(goneProps.strip);
+}
+
+// What the element's read keeps holds while nothing is written (the next read gives the same
+// values object), and is read again after a commit of this connection, a write read inside its
+// transaction and then rolled back, and another connection's commit: the strip's title and its
+// date follow each.
+TEST(StripScheduleKeysTest, KeptStripsAndSectionsFollowEveryWrite) {
+    BreakdownFixture f;
+    const QString lamp = f.addElement(QStringLiteral("Lamp"));
+    const auto rig = f.addStrip(QStringLiteral("Rig"));
+    f.book(rig->key(), f.props, lamp);
+    const QString day = f.addDay(f.boardA, 3);
+    const auto read = [&] {
+        return scheduledElementStripDepartmentsForElementUUID(f.production(), lamp);
+    };
+    // The title, the date text and the number of sections the element's read shows.
+    const auto shown = [&] {
+        const auto sections = read();
+        const auto& strip = sections.empty() ? nullptr : sections[0].strip;
+        return std::tuple(strip ? strip->values.title : QStringLiteral("none"),
+                          strip ? strip->dateText : QStringLiteral("none"), sections.size());
+    };
+    const auto kept = read();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(read()[0].strip, kept[0].strip);
+    EXPECT_EQ(shown(), std::tuple(QStringLiteral("Rig"), QString(), std::size_t(1)));
+
+    f.file().execute("UPDATE tblStrip SET Title = 'Rig 2' WHERE StripUUID = ?", {rig->key()});
+    EXPECT_EQ(shown(), std::tuple(QStringLiteral("Rig 2"), QString(), std::size_t(1)));
+    {
+        Transaction transaction(f.production().database());
+        f.file().execute("UPDATE tblStrip SET Title = 'Rig 3' WHERE StripUUID = ?", {rig->key()});
+        f.place(rig->key(), day, 1);
+        EXPECT_EQ(shown(), std::tuple(QStringLiteral("Rig 3"), QStringLiteral("03/05/2025"),
+                                      std::size_t(1)));
+        transaction.rollback();
+    }
+    EXPECT_EQ(shown(), std::tuple(QStringLiteral("Rig 2"), QString(), std::size_t(1)));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
+    sqlite3_stmt* renamed = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "UPDATE tblStrip SET Title = 'Rig 4' WHERE StripUUID = ?",
+                                 -1, &renamed, nullptr),
+              SQLITE_OK);
+    const QByteArray key = rig->key().toUtf8();
+    sqlite3_bind_text(renamed, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(renamed), SQLITE_DONE);
+    sqlite3_finalize(renamed);
+    sqlite3_close(other);
+    EXPECT_EQ(shown(), std::tuple(QStringLiteral("Rig 4"), QString(), std::size_t(1)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
 
 namespace tarvo::test {
 namespace {
@@ -160,21 +161,21 @@ TEST(StripScheduleDatesTest, DatesOfStripsReadTogetherAreEachStripsOwnDate) {
     EXPECT_EQ(schedules.value(unplaced->key()).approved.firstSortOrder, -1);
     EXPECT_FALSE(schedules.contains(notBooking->key()));
 
-    // Read with the element's sections, the placements give each strip the same schedule; a strip
-    // in two sections of the element has each of its placements once.
-    const auto placed = placedElementStripDepartmentsForElementUUID(production, element);
-    EXPECT_EQ(placed.placements.value(twoBoards->key()).size(), 3u);
-    EXPECT_EQ(placed.placements.value(approved->key()).size(), 1u);
-    EXPECT_FALSE(placed.placements.contains(unplaced->key()));
-    EXPECT_FALSE(placed.placements.contains(notBooking->key()));
-    const auto withSections = placedSchedulesOfPlacements(production, asked, placed.placements);
+    // Read with the element's sections, each strip has its own date text, and its key the latest
+    // date and the first order of its schedule.
+    QHash<QString, ScheduledElementStripPtr> scheduled;
+    for (const auto& section :
+         scheduledElementStripDepartmentsForElementUUID(production, element)) {
+        scheduled.insert(section.stripUUID, section.strip);
+    }
+    EXPECT_FALSE(scheduled.contains(notBooking->key()));
     for (const StripPtr& strip : {approved, twoBoards, pending, unplaced}) {
+        ASSERT_TRUE(scheduled.value(strip->key())) << strip->title().toStdString();
         const PlacedStripSchedule own = schedules.value(strip->key());
-        const PlacedStripSchedule read = withSections.value(strip->key());
+        const ScheduledElementStrip& read = *scheduled.value(strip->key());
         EXPECT_EQ(read.dateText, own.dateText) << strip->title().toStdString();
-        EXPECT_EQ(read.approved.latestDate, own.approved.latestDate)
-            << strip->title().toStdString();
-        EXPECT_EQ(read.approved.firstSortOrder, own.approved.firstSortOrder)
+        EXPECT_EQ(read.key.scheduledDate, own.approved.latestDate) << strip->title().toStdString();
+        EXPECT_EQ(read.key.daySortOrder, own.approved.latestDate ? own.approved.firstSortOrder : -1)
             << strip->title().toStdString();
     }
 }
