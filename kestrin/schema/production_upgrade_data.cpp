@@ -497,8 +497,8 @@ const UpgradeOp kLadder[] = {
 
     // An element's live bookings with their sections and notes, in place of its bookings alone
     // (step 100), so that a picked element's bookings are read from the index alone.
-    sql(107, "DROP INDEX IF EXISTS idxStripDepartmentElementElement"),
-    indexes(107),
+    sql(106, "DROP INDEX IF EXISTS idxStripDepartmentElementElement"),
+    indexes(106),
 };
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(NewProductionFileTest, VersionAndProductionRow) {
     EXPECT_EQ(scalar(db,
                      "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
                      "'tarvoProductionDatabaseVersion'"),
-              QStringLiteral("107"));
+              QStringLiteral("106"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),

@@ -49,7 +49,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     Connection db(path("v20.tarvo"));
     exec(db, fixture("production_v20.sql"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("107"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(FromDate || '|' || ToDate || '|' || "
@@ -94,7 +94,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
     Connection db(path("v76.tarvo"));
     exec(db, fixture("production_v76.sql"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    EXPECT_EQ(version(db), QStringLiteral("107"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(ElementType || ':' || LinesBeforeText) FROM (SELECT "
                      "* FROM tblScriptElement ORDER BY ScriptElementUUID)"),
@@ -117,7 +117,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
 TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
     Connection db(path("empty.tarvo"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("107"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),
@@ -154,7 +154,7 @@ TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
 
     exec(db, "DROP TRIGGER lockActors");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("107"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("1"));
 
     // A user's value after the upgrade is never overwritten by a later open.
@@ -189,7 +189,7 @@ TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
          "'p'), ('long', 'b', 'p', '2025-03-04 00:00:00.000+0000', 2, 'p'), ('day', 'b', 'p', "
          "'2025-03-05', 1, 'p'), ('pending', 'b', 'q', '0001-01-01 00:00:00', 0, '');");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("107"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(StripBoardApprovalUUID || '=' || ApprovedDateTime, ',') "
                      "FROM (SELECT * FROM tblStripBoardApproval ORDER BY StripBoardApprovalUUID)"),
@@ -244,7 +244,7 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
     const std::map<QString, qint64> rowsBefore = tarvo::test::rowCounts(db);
 
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("107"));
+    EXPECT_EQ(version(db), QStringLiteral("106"));
     for (const auto& [table, index] : stepIndexes) {
         EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
             << index.toStdString();
@@ -268,17 +268,17 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
 // by which the pick-list entries' in-use tests count the strips, scenes and scheduled rows that
 // name them; step 103: a board's days in day order; step 104: a section's live bookings with their
 // elements; step 105: the cues of each scene's parts and the scenes of each character's links;
-// step 107: an element's live bookings with their sections and notes, in place of the index of
+// step 106: an element's live bookings with their sections and notes, in place of the index of
 // its bookings alone, which goes) and keeps its rows.
 TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
     for (const auto& [step, made] : {std::pair{102, 8u}, std::pair{103, 1u}, std::pair{104, 1u},
-                                     std::pair{105, 2u}, std::pair{107, 1u}}) {
+                                     std::pair{105, 2u}, std::pair{106, 1u}}) {
         SCOPED_TRACE(step);
         Connection db(path(("before-" + std::to_string(step) + ".tarvo").c_str()));
         SchedulingDatabaseTables::prepareDatabaseForOpen(db);
         const std::vector<std::pair<QString, QString>> stepIndexes = dropIndexesOfStep(db, step);
         ASSERT_EQ(stepIndexes.size(), made);
-        if (step == 107) {
+        if (step == 106) {
             // The index the step replaces, as the version before made it.
             exec(db,
                  "CREATE INDEX idxStripDepartmentElementElement ON tblStripDepartmentElement "
@@ -291,13 +291,13 @@ TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
 
         EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db),
                   SchemaUpdateResult::Updated);
-        EXPECT_EQ(version(db), QStringLiteral("107"));
+        EXPECT_EQ(version(db), QStringLiteral("106"));
         for (const auto& [table, index] : stepIndexes) {
             EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
                 << index.toStdString();
         }
         EXPECT_EQ(tarvo::test::rowCounts(db), rowsBefore);
-        if (step == 107) {
+        if (step == 106) {
             EXPECT_EQ(scalar(db,
                              "SELECT group_concat(name) FROM (SELECT name FROM "
                              "pragma_index_info('idxStripDepartmentElementElement') ORDER BY "
