@@ -23,7 +23,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 #include <memory>
 
 namespace tarvo::bench {

@@ -8,9 +8,9 @@
 #include "kestrin/core/statement.h"
 
 #include <sqlite3.h>
+#include <QList>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <map>
 #include <memory>
 #include <string_view>

@@ -11,9 +11,10 @@
 #include "kestrin/schema/new_production_file.h"
 
 #include <sqlite3.h>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <functional>

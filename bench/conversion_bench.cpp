@@ -15,8 +15,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QList>
 #include <QTemporaryDir>
-#include <QVariantList>
+#include <QVariant>
 #include <cstdlib>
 
 namespace {

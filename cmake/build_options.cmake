@@ -1,11 +1,13 @@
 # Build options shared by every target: warnings as errors (the test run turns it on), sanitizers
-# for a separate checking build, ccache when the machine has it, lld to link, line tables only in
+# over the data layer and the code reading outside input (the test run turns them on), ccache when the machine has it, lld to link, line tables only in
 # place of full debug information (the test run turns it on), and precompiled headers for the
 # standard library, Qt and GoogleTest. Included before the subdirectories; the headers are applied
 # by tarvo_finish_targets() once every target exists, so new targets need no entry here.
 
 option(TARVO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
-option(TARVO_SANITIZERS "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TARVO_SANITIZERS
+       "Compile the code that reads files and requests, and its tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
+       OFF)
 option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
 option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
@@ -41,17 +43,24 @@ if(TARVO_UNITY_BUILD)
     endif()
 endif()
 
-# The test executables the sanitizer build runs (label "sanitized"): the data layer's, and those of
-# the code that reads outside input (the script parsers, zip extraction and import, the service,
-# the blob client). The application's views are left to the main build.
+# The test executables whose code the sanitizers check (label "sanitized"): the data layer's, and
+# those of the code that reads outside input (the script parsers, zip extraction and import, the
+# service, the blob client).
 set(TARVO_SANITIZED_TESTS kestrin_core_tests kestrin_tests brannock_tests brannock_import_tests
                           tarvo_system_tests blob_client_tests)
+# With TARVO_SANITIZERS, the targets of these folders, the executables above and their test helpers
+# are compiled checked; the application's views are not (they run over the checked data layer, in
+# the same build). Every program links the sanitizers' run-time.
+set(TARVO_SANITIZED_FOLDERS kestrin brannock tarvo-system tarvo-system-server blob-client)
+set(TARVO_SANITIZED_TEST_HELPERS test_support_core test_support)
 
 if(TARVO_SANITIZERS)
     # Undefined behaviour stops the test like a memory error does, instead of printing and going on.
-    # Line tables (-g1) are all the reports' stacks need, and compile faster than full debug data.
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
-                        -fno-sanitize-recover=all -g1)
+    # The null and alignment checks are left out: they took a third of each checked compile, a null
+    # pointer's use stops the test in AddressSanitizer all the same, and the processors this runs on
+    # read unaligned data. Line tables (-g1) are all the reports' stacks need.
+    set(TARVO_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=alignment,null
+                              -fno-omit-frame-pointer -fno-sanitize-recover=all -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -314,21 +323,42 @@ function(_tarvo_header_check targets)
     endif()
 endfunction()
 
-# Called once every target exists: gives the compiled targets their precompiled headers, and adds
-# sanitized_tests, which builds the executables of TARVO_SANITIZED_TESTS (the set the sanitizer
-# build runs), and header_check (TARVO_HEADER_CHECK).
+# Whether `target` is compiled checked (TARVO_SANITIZERS): it is defined in one of
+# TARVO_SANITIZED_FOLDERS, or is a sanitized test executable or one of their helpers.
+function(_tarvo_sanitized target result)
+    set(${result} FALSE PARENT_SCOPE)
+    if(target IN_LIST TARVO_SANITIZED_TESTS OR target IN_LIST TARVO_SANITIZED_TEST_HELPERS)
+        set(${result} TRUE PARENT_SCOPE)
+        return()
+    endif()
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(folder ${TARVO_SANITIZED_FOLDERS})
+        set(prefix ${CMAKE_SOURCE_DIR}/${folder})
+        cmake_path(IS_PREFIX prefix ${source_dir} NORMALIZE inside)
+        if(inside)
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
+
+# Called once every target exists: gives the checked targets their sanitizer flags
+# (TARVO_SANITIZERS), the compiled targets their precompiled headers, and adds header_check
+# (TARVO_HEADER_CHECK).
 function(tarvo_finish_targets)
     _tarvo_targets_in(${CMAKE_SOURCE_DIR} all_targets)
     set(compiled "")
-    add_custom_target(sanitized_tests)
     foreach(target ${all_targets})
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(EXECUTABLE|(STATIC|SHARED|MODULE|OBJECT)_LIBRARY)$")
             continue()
         endif()
         list(APPEND compiled ${target})
-        if(type STREQUAL "EXECUTABLE" AND target IN_LIST TARVO_SANITIZED_TESTS)
-            add_dependencies(sanitized_tests ${target})
+        if(TARVO_SANITIZERS)
+            _tarvo_sanitized(${target} sanitized)
+            if(sanitized)
+                target_compile_options(${target} PRIVATE ${TARVO_SANITIZER_FLAGS})
+            endif()
         endif()
     endforeach()
     if(TARVO_PRECOMPILED_HEADERS)

@@ -10,9 +10,9 @@
 
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 #include <optional>
 
 namespace brannock {

@@ -5,7 +5,8 @@
 #include "kestrin/platform/logging.h"
 
 #include <QDateTime>
-#include <QVariantList>
+#include <QList>
+#include <QVariant>
 
 namespace kestrin {
 

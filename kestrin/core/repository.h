@@ -11,11 +11,11 @@
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/record.h"
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <vector>

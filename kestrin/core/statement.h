@@ -5,8 +5,9 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <QList>
 #include <QString>
-#include <QVariantList>
+#include <QVariant>
 #include <string_view>
 #include <vector>
 

@@ -9,9 +9,10 @@
 #include "kestrin/core/database_object.h"
 #include "kestrin/core/finder_text.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 #include <functional>
 #include <optional>
 #include <vector>

@@ -211,6 +211,8 @@ TEST_F(DocumentReadOnlyWindows, AnEditWhileAJobWritesFailsAtOnceSaysWhyAndLeaves
         EXPECT_EQ(busyWaits.count(), 0);
         SheetHost::dismissSheet(sheet);
     }
+    // The episodes go back to the production before it closes with its document.
+    episodes.release();
     close(document);
 }
 

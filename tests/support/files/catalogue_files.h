@@ -7,9 +7,10 @@
 #include "kestrin/core/table_def.h"
 
 #include <sqlite3.h>
+#include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 
 namespace tarvo::test {
 
