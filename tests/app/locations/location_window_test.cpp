@@ -226,10 +226,14 @@ TEST_F(LocationEditor, TheMapButtonsOpenTheirPlaceOnceTheLookupFindsItAndTellAnU
     saveScreenshot(window, QStringLiteral("locations/map_address_unknown"));
     window->currentAlert()->button(1)->click();
     ASSERT_TRUE(waitFor([window] { return !window->currentAlert(); }));
-    // A window closed while its lookup runs still opens the map.
+    // A window closed while its lookup runs still opens the map (named: a blank name keeps the
+    // window open).
+    type(*window, "LocationName", QStringLiteral("Harbour"));
     window->mapButton(LocationWindow::ShowOnWebMap)->click();
-    window->close();
+    const QPointer<LocationWindow> closing(window);
+    EXPECT_TRUE(window->close());
     ASSERT_TRUE(waitFor([&opened] { return opened.size() == 3; }));
+    EXPECT_TRUE(waitFor([&closing] { return !closing; }));
     EXPECT_EQ(lookup.requests().size(), 4);
 }
 

@@ -112,6 +112,28 @@ TEST_F(CalendarDayPlacementsTest, TheDaysOfTheDateInUnitBoardAndPlacementOrder) 
     EXPECT_EQ(placementsOn(tuesday.addDays(1)), QStringList{onTuesday});
 }
 
+TEST_F(CalendarDayPlacementsTest, TheOrdersDecideNotTheOrderOfWriting) {
+    const QDate monday(2024, 3, 4);
+    const QString mainDay = m_calendar.addDay(1);
+    const QString mainLater = place(mainDay, 2);
+    const QString mainFirst = place(mainDay, 1);
+    // A unit ordered before the main one, and a board of the main unit's sort order, written last.
+    const QString earlyUnit = m_calendar.addUnit(QStringLiteral("Splinter Unit"), -5);
+    const QString onEarlyUnit = place(
+        m_calendar.addDay(1, m_calendar.addStripBoard(earlyUnit, m_calendar.calendarUUID)), 1);
+    const QString twinBoard =
+        m_calendar.addStripBoard(m_calendar.mainUnitUUID, m_calendar.calendarUUID, 1);
+    const QString onTwin = place(m_calendar.addDay(1, twinBoard), 1);
+    const bool twinFirst = twinBoard < m_calendar.stripBoardUUID;
+
+    const QStringList main{mainFirst, mainLater};
+    const QStringList expected =
+        QStringList{onEarlyUnit} +
+        (twinFirst ? QStringList{onTwin} + main : main + QStringList{onTwin});
+    EXPECT_EQ(placementsOn(monday), expected);
+    expectMonthReadAgrees({monday, monday.addDays(1)});
+}
+
 TEST_F(CalendarDayPlacementsTest, AMonthReadGivesEachDateWhatItsOwnReadGives) {
     const QString secondUnit = m_calendar.addUnit(QStringLiteral("Second Unit"), 99);
     const QString secondBoard = m_calendar.addStripBoard(secondUnit, m_calendar.calendarUUID, 1);
