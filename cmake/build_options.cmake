@@ -1,13 +1,13 @@
 # Build options shared by every target: warnings as errors (the test run turns it on), sanitizers
-# over the data layer and the code reading outside input (the test run turns them on), ccache when the machine has it, lld to link, line tables only in
-# place of full debug information (the test run turns it on), and precompiled headers for the
-# standard library, Qt and GoogleTest. Included before the subdirectories; the headers are applied
-# by tarvo_finish_targets() once every target exists, so new targets need no entry here.
+# over the data layer and the code reading outside input (the test run turns them on), ccache when
+# the machine has it, lld to link, line tables only in place of full debug information (the test
+# run turns it on), and precompiled headers for the standard library, Qt and GoogleTest. Included
+# before the subdirectories; the headers are applied by tarvo_finish_targets() once every target
+# exists, so new targets need no entry here.
 
 option(TARVO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 option(TARVO_SANITIZERS
-       "Compile the code that reads files and requests, and its tests, with AddressSanitizer and UndefinedBehaviorSanitizer"
-       OFF)
+       "Compile the data layer, the parsers, the service and their tests with ASan and UBSan" OFF)
 option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
 option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)

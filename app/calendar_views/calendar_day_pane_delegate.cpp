@@ -1,5 +1,7 @@
 #include "app/calendar_views/calendar_day_pane_delegate.h"
 
+#include "app/common/stacked_text_lines.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHashFunctions>
@@ -39,18 +41,14 @@ std::optional<CalendarDayPaneDelegate::PlainRowText> layOutPlainRow(
     auto layout = std::make_shared<QTextLayout>(text, font);
     layout->setCacheEnabled(true);
     layout->setTextOption(textOption);
+    const qreal total = stackTextLines(*layout, wrapWidth);
     std::vector<qreal> heights;
     qreal widest = 0;
-    qreal total = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(wrapWidth);
-        line.setPosition(QPointF(0, total));
-        total += line.height();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
         heights.push_back(line.height());
         widest = std::max(widest, line.naturalTextWidth());
     }
-    layout->endLayout();
     const int lines = static_cast<int>(heights.size());
     if (lines == 0) {
         return std::nullopt;
@@ -139,14 +137,7 @@ std::optional<CalendarDayPaneDelegate::PlainRowText> layOutPlainRow(
     auto elided = std::make_shared<QTextLayout>(shown, font);
     elided->setCacheEnabled(true);
     elided->setTextOption(textOption);
-    qreal top = 0;
-    elided->beginLayout();
-    for (QTextLine line = elided->createLine(); line.isValid(); line = elided->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, top));
-        top += line.height();
-    }
-    elided->endLayout();
+    stackTextLines(*elided, width);
     return CalendarDayPaneDelegate::PlainRowText{std::move(elided), position};
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/common/script_paragraph.h"
 
+#include "app/common/stacked_text_lines.h"
+
 #include <QPainter>
 #include <QTextOption>
 #include <algorithm>
@@ -149,14 +151,7 @@ std::unique_ptr<QTextLayout> ScriptParagraph::laidOutText(const QString& text, c
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
-    qreal y = 0;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout->endLayout();
+    stackTextLines(*layout, width);
     return layout;
 }
 
