@@ -1,8 +1,8 @@
 // One shoot day's call sheet on the real production (bench_real_production.h) of 2,000 and of
 // 8,000 strips over 120 days, on its 60th day, on a copy of the file that the benchmark writes:
-// - the call sheet made, printed to PDF, its pages copied and the PDF stored as the version's
-//   attachment, against a plain QPdfWriter loop writing the texts and lines of its finished
-//   layout on as many pages (goal: at most 2x at 2,000 strips; under 60 ms at 8,000);
+// - the call sheet made, printed to PDF, put in place and stored as the version's attachment,
+//   against a plain QPdfWriter loop writing the texts and lines of its finished layout on as many
+//   pages (goal: at most 2x at 2,000 strips; under 60 ms at 8,000);
 // - the day's call-sheet rows regenerated from its strips after an edit elsewhere in the file (a
 //   day already in line, so nothing is written: what the refresh reads, none of it kept from
 //   before the edit), against bare SQL reading the same rows (goals: under 30 ms at 2,000 strips,
@@ -13,11 +13,10 @@
 
 #include "app/callsheet_output/call_sheet_pdf_generation.h"
 #include "app/callsheet_output/report_call_sheet.h"
-#include "app/reports/report_printer.h"
+#include "app/reports/report_pipeline.h"
 #include "bench_real_production.h"
 #include "bench_report_printing.h"
 #include "bench_window.h"
-#include "brannock/pdf/pdf_page_copy.h"
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/callsheet/call_sheet_regeneration.h"
 #include "kestrin/core/repository.h"
@@ -29,6 +28,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <map>
 #include <string>
@@ -84,9 +84,9 @@ void GenerateCallSheet(benchmark::State& state, int strips) {
         const QString printed = g_folder + QLatin1Char('/') + run.intermediateFileName;
         const QString target = g_folder + QLatin1Char('/') + run.fileName;
         const auto report = make(g_settings);
-        tarvo::ReportPrinter::printToFile(*report, printed);
-        brannock::PDFPageCopy::copyPages(printed, 1, int(report->pageCount()), target);
-        return target;
+        QPrinter printer(QPrinter::HighResolution);
+        return tarvo::ReportPipeline::printInto(*report, printer, printed, target) ? target
+                                                                                   : QString();
     };
     for (auto _ : state) {
         const auto result = tarvo::CallSheetPdfGeneration::generateCallSheetPDF(

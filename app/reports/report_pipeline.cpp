@@ -6,9 +6,9 @@
 #include "app/reports/printable_report.h"
 #include "app/reports/report_output_folder.h"
 #include "app/reports/report_printer.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/report_page_settings.h"
-#include "brannock/pdf/pdf_page_copy.h"
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/repository.h"
 
@@ -74,6 +74,27 @@ QString ReportPipeline::unopenedFileMessage(const QString& path) {
         .arg(QDir::toNativeSeparators(path));
 }
 
+bool ReportPipeline::printInto(const PrintableReport& report, QPrinter& printer,
+                               const QString& printed, const QString& target) {
+    printer.setOutputFileName(printed);
+    if (!ReportPrinter::print(report, printer)) {
+        if (printed != target) {
+            QFile::remove(printed);
+        }
+        return false;
+    }
+    if (printed == target) {
+        return true;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(printed, target)) {
+        qCWarning(lcTarvo) << "The printed report could not be moved to" << target;
+        QFile::remove(printed);
+        return false;
+    }
+    return true;
+}
+
 QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,
                             const Factory& factory) {
     const SharedPrintInfoKeeper keeper;
@@ -93,17 +114,8 @@ QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,
         return {};
     }
     const std::unique_ptr<PrintableReport> report = factory(setting);
-    bool written = false;
-    if (report) {
-        QPrinter& printer = ReportPageSettings::sharedPrintInfo();
-        printer.setOutputFileName(printed);
-        written = ReportPrinter::print(*report, printer);
-        if (written && printed != target) {
-            written = brannock::PDFPageCopy::copyPages(printed, 1, int(report->pageCount()),
-                                                       target) == report->pageCount();
-            QFile::remove(printed);
-        }
-    }
+    const bool written =
+        report && printInto(*report, ReportPageSettings::sharedPrintInfo(), printed, target);
     giveBack(services, setting);
     if (!written) {
         services.showMessage(run.fileName, failed);

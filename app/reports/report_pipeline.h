@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace tarvo {
 
 class ApplicationServices;
@@ -20,8 +22,8 @@ class PrintableReport;
 struct ReportRun {
     QString reportKey;  // the page settings' name (report_names.h)
     QString fileName;   // the PDF the user gets, e.g. "Cast List.pdf"
-    // When not empty, the report is printed to this file first and its pages are copied into
-    // fileName, the intermediate file then being removed.
+    // When not empty, the report is printed to this file first, which takes fileName's place once
+    // it is complete (a report prints exactly the pages that hold content).
     QString intermediateFileName;
 };
 
@@ -39,6 +41,11 @@ public:
     // Runs the report action; the path of the PDF that will be opened, or empty when the user
     // cancelled the page set-up or the report could not be written (the user is told then).
     static QString run(ApplicationServices& services, const ReportRun& run, const Factory& factory);
+    // Prints the report with the printer into `printed` and, when that is another path, puts the
+    // finished file in place as `target` (replacing what was there); whether `target` now holds
+    // the report. A failed print leaves no intermediate file behind.
+    static bool printInto(const PrintableReport& report, QPrinter& printer, const QString& printed,
+                          const QString& target);
 
     // The opener in use; an empty one restores the default viewer.
     static void setOpener(Opener opener);

@@ -1,6 +1,7 @@
 // Tests of the report pipeline through the application's services: the page set-up answered or
 // cancelled, the PDF written into the run's private folder and opened a tenth of a second later,
-// a report printed through an intermediate file that is removed, and the plain file names.
+// a report printed through an intermediate file that takes the last run's file's place, and the
+// plain file names.
 
 #include "app/reports/report_pipeline.h"
 #include "app/reports/report_actions.h"
@@ -10,6 +11,7 @@
 
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "brannock/pdf/pdf_page_copy.h"
 #include "report_board_fixture.h"
 #include "report_test_support.h"
 #include "support/app/shell_fixture.h"
@@ -91,11 +93,16 @@ TEST_F(ReportPipelineTest, CancelledPageSetupWritesAndOpensNothing) {
     EXPECT_FALSE(QFile::exists(m_panelFile));
 }
 
-TEST_F(ReportPipelineTest, IntermediateFileIsCopiedAndRemoved) {
+TEST_F(ReportPipelineTest, IntermediateFileTakesTheOldFilesPlace) {
     const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
     const kestrin::StripPtr strip = m_board.addSceneStrip(
         QStringLiteral("3"), QStringLiteral("PIER"), 8, {QStringLiteral("3")}, QString());
     m_board.place(strip->key(), day, 1);
+    // The last run's file is replaced.
+    QFile old(ReportOutputFolder::pathForFile(QStringLiteral("ShootingSchedule.pdf")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last run");
+    old.close();
     const QString path = ReportActions::printShootingSchedule(m_shell.app(), m_board.production(),
                                                               m_board.board(m_board.mainBoard),
                                                               *m_board.day(day), *m_board.day(day));
@@ -103,7 +110,7 @@ TEST_F(ReportPipelineTest, IntermediateFileIsCopiedAndRemoved) {
     EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("ShootingSchedule.pdf"));
     EXPECT_EQ(QFileInfo(m_panelFile).fileName(), QStringLiteral("TempShootingSchedule.pdf"));
     EXPECT_FALSE(QFile::exists(m_panelFile));
-    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(brannock::PDFPageCopy::pageCountOf(path), 1);
 }
 
 TEST_F(ReportPipelineTest, FileNamesStayInTheFolder) {
