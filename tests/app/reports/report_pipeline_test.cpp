@@ -14,10 +14,12 @@
 #include "brannock/pdf/pdf_page_copy.h"
 #include "report_board_fixture.h"
 #include "report_test_support.h"
+#include "support/app/named_pages_report.h"
 #include "support/app/shell_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -111,6 +113,25 @@ TEST_F(ReportPipelineTest, IntermediateFileTakesTheOldFilesPlace) {
     EXPECT_EQ(QFileInfo(m_panelFile).fileName(), QStringLiteral("TempShootingSchedule.pdf"));
     EXPECT_FALSE(QFile::exists(m_panelFile));
     EXPECT_EQ(brannock::PDFPageCopy::pageCountOf(path), 1);
+}
+
+TEST_F(ReportPipelineTest, ReportThatCannotTakeItsPlaceIsAFailureAndLeavesNoIntermediate) {
+    test::TempFolder folder;
+    const QString printed = folder.filePath(QStringLiteral("TempReport.pdf"));
+    // A folder with a file in it stands where the report would go.
+    const QString target = folder.filePath(QStringLiteral("Report.pdf"));
+    ASSERT_TRUE(QDir().mkpath(target + QStringLiteral("/kept")));
+    QPrinter printer(QPrinter::HighResolution);
+    EXPECT_FALSE(ReportPipeline::printInto(test::NamedPagesReport(QStringLiteral("R"), 2), printer,
+                                           printed, target));
+    EXPECT_FALSE(QFile::exists(printed));
+    EXPECT_TRUE(QFileInfo(target + QStringLiteral("/kept")).isDir());
+
+    // Printed straight to its place when there is no intermediate file.
+    const QString plain = folder.filePath(QStringLiteral("Plain.pdf"));
+    EXPECT_TRUE(ReportPipeline::printInto(test::NamedPagesReport(QStringLiteral("R"), 2), printer,
+                                          plain, plain));
+    EXPECT_EQ(brannock::PDFPageCopy::pageCountOf(plain), 2);
 }
 
 TEST_F(ReportPipelineTest, FileNamesStayInTheFolder) {
