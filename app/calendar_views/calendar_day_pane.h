@@ -26,6 +26,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,12 +48,14 @@ struct CalendarDayPaneRow {
     QString departmentUUID;
     QString stripOwnerUUID;
     // What the row shows: its text (also the tool tip), and for a placement the strip's type and
-    // colours (fill, border, text).
+    // colours (fill, border, text). A placement's text and colours are read when the row is first
+    // asked for (`looked` then); its type when the row is built.
     QString text;
     qint64 stripType = 0;
     QColor fill;
     QColor border;
     QColor textColor;
+    bool looked = false;
 };
 
 // A scene strip's colours (fill, border, text), which its INT/EXT and DAY/NIGHT pair decides.
@@ -62,13 +65,19 @@ struct CalendarPairColors {
     QColor text;
 };
 
-// What the panes of one month share while they are built: the month's records, and the colours
-// and headings of each pair as soon as one pane has looked them up.
-struct CalendarMonthLook {
-    const kestrin::CalendarMonthRecords* records = nullptr;
+// The colours and headings of each pair as soon as one pane has looked them up, which the panes
+// of a month share while it is shown.
+struct CalendarPairLooks {
     QHash<std::pair<QString, QString>, CalendarPairColors> pairColors;
     // The short scene heading of each INT/EXT and set pair looked up.
     QHash<std::pair<QString, QString>, QString> headings;
+};
+
+// What the panes of one month share: the month's records while they are built, and the pairs'
+// looks.
+struct CalendarMonthLook {
+    const kestrin::CalendarMonthRecords* records = nullptr;
+    std::shared_ptr<CalendarPairLooks> pairs;
 };
 
 // What a double-click on a row asks the document to open.
@@ -89,8 +98,8 @@ public:
     enum class DropAnswer { None, Copy, Move };
 
     // Builds the rows of the date at once; `stripBoard` none shows every active stripboard. The
-    // month's records and colours, when given, are what the rows look up first while they are
-    // built.
+    // month's records, when given, are what the rows look up first while they are built; its
+    // pairs' looks what the rows' looks look up first.
     CalendarDayPane(kestrin::Production& production, kestrin::StripBoardPtr stripBoard,
                     const QDate& date, CalendarMonthLook* month = nullptr);
     ~CalendarDayPane();
@@ -114,7 +123,8 @@ public:
     // Stops listening to strip moves and strip changes (a pane its cell let go).
     void stopObserving();
 
-    const std::vector<CalendarDayPaneRow>& items() const { return m_items; }
+    // The rows, looks read (those not read yet are read now).
+    const std::vector<CalendarDayPaneRow>& items() const;
     int rowCount() const { return static_cast<int>(m_items.size()); }
     const CalendarDayPaneRow* rowAt(int row) const;
     // The shoot days shown, in row order.
@@ -152,8 +162,13 @@ public:
 private:
     void observe();
     bool holdUse(const kestrin::RecordPtr& record);
-    // The strip's look and text; `read` is the strip as the placements' read gave it, if any.
-    void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStrip* read = nullptr) const;
+    // The row without its look read.
+    const CalendarDayPaneRow* shapeAt(int row) const;
+    // Reads the looks of the placement rows from `first` on not read yet, up to kLookBatch of
+    // them, in one read of the file.
+    void readLooksFrom(int first) const;
+    // The strip's look and text; `read` is the strip as the file holds it, if it does.
+    void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStripLook* read) const;
     void stripsMoved(const QDate& fromDate);
     void stripChanged(const QString& stripUUID);
     // The board of the row just above a proposed drop row decides; `boardUUID` is the drag's.
@@ -171,7 +186,7 @@ private:
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_stripBoard;
     QDate m_date;
-    std::vector<CalendarDayPaneRow> m_items;
+    mutable std::vector<CalendarDayPaneRow> m_items;
     QStringList m_stripboardDayUUIDs;
     std::vector<kestrin::RecordPtr> m_uses;
     DraggingCustomViewDelegate* m_monthView = nullptr;
@@ -180,6 +195,7 @@ private:
     int m_dragCount = 0;
     kestrin::ChangeConnections m_changes;
     CalendarMonthLook* m_month = nullptr;  // while the constructor builds
+    std::shared_ptr<CalendarPairLooks> m_pairs;
 };
 
 }  // namespace tarvo
