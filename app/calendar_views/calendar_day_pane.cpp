@@ -13,6 +13,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
@@ -209,22 +210,47 @@ const std::vector<CalendarDayPaneRow>& CalendarDayPane::items() const {
     return m_items;
 }
 
-void CalendarDayPane::readLooksFrom(int first) const {
+std::vector<CalendarDayPaneRow*> CalendarDayPane::unreadLooksFrom(int first) const {
     std::vector<CalendarDayPaneRow*> rows;
-    QStringList stripUUIDs;
     for (int row = first; row < rowCount() && static_cast<int>(rows.size()) < kLookBatch; ++row) {
         CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
         if (found.kind == CalendarDayPaneRow::Kind::Placement && !found.looked) {
             rows.push_back(&found);
-            stripUUIDs.append(found.placement->stripUUID());
         }
     }
-    const auto looks = calendarDayStripLooks(m_production, stripUUIDs);
+    return rows;
+}
+
+QStringList CalendarDayPane::stripsOfFirstLooks() const {
+    QStringList stripUUIDs;
+    for (const CalendarDayPaneRow* row : unreadLooksFrom(0)) {
+        stripUUIDs.append(row->placement->stripUUID());
+    }
+    return stripUUIDs;
+}
+
+void CalendarDayPane::takeFirstLooks(const std::optional<StripLooks>& looks) {
+    fillLooks(unreadLooksFrom(0), looks);
+}
+
+void CalendarDayPane::fillLooks(const std::vector<CalendarDayPaneRow*>& rows,
+                                const std::optional<StripLooks>& looks) const {
     for (CalendarDayPaneRow* row : rows) {
-        const auto read = looks ? looks->constFind(row->placement->stripUUID())
-                                : QHash<QString, CalendarDayStripLook>::const_iterator();
+        const auto read =
+            looks ? looks->constFind(row->placement->stripUUID()) : StripLooks::const_iterator();
         fillLook(*row, looks && read != looks->cend() ? &*read : nullptr);
     }
+}
+
+void CalendarDayPane::readLooksFrom(int first) const {
+    const std::vector<CalendarDayPaneRow*> rows = unreadLooksFrom(first);
+    QStringList stripUUIDs;
+    for (const CalendarDayPaneRow* row : rows) {
+        stripUUIDs.append(row->placement->stripUUID());
+    }
+    // The strips, their pairs' colours and headings read under one lock of the file.
+    const ReadSnapshot reading(m_production.database());
+    fillLooks(rows, calendarDayStripLooks(m_production, stripUUIDs));
 }
 
 void CalendarDayPane::refreshView() {

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,14 @@ public:
     // The shoot days shown, in row order.
     const QStringList& stripboardDayUUIDs() const { return m_stripboardDayUUIDs; }
 
+    // The strips of the rows whose looks are read first (the first placement rows not read yet,
+    // a batch), and the looks of those rows taken from `looks` (as calendarDayStripLooks gives
+    // them; none when it failed): a month reads what its cells show first for all its panes in
+    // one query.
+    using StripLooks = QHash<QString, kestrin::CalendarDayStripLook>;
+    QStringList stripsOfFirstLooks() const;
+    void takeFirstLooks(const std::optional<StripLooks>& looks);
+
     // Unit rows are group rows; a non-scene strip's row is twice as high as the others.
     bool isGroupRow(int row) const;
     int rowHeightFactor(int row) const;
@@ -164,8 +173,11 @@ private:
     bool holdUse(const kestrin::RecordPtr& record);
     // The row without its look read.
     const CalendarDayPaneRow* shapeAt(int row) const;
-    // Reads the looks of the placement rows from `first` on not read yet, up to kLookBatch of
-    // them, in one read of the file.
+    // The placement rows from `first` on whose looks are not read yet, up to a batch of them.
+    std::vector<CalendarDayPaneRow*> unreadLooksFrom(int first) const;
+    void fillLooks(const std::vector<CalendarDayPaneRow*>& rows,
+                   const std::optional<StripLooks>& looks) const;
+    // Reads the looks of those rows in one read of the file.
     void readLooksFrom(int first) const;
     // The strip's look and text; `read` is the strip as the file holds it, if it does.
     void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStripLook* read) const;

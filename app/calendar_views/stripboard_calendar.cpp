@@ -113,7 +113,7 @@ void StripboardCalendar::configureForMonth() {
     {
         // The month's panes and their placements, read under one lock; the rows' placements and
         // days in set reads for the whole month first. The rows' looks are read when first asked
-        // for, the pairs' looks shared by the month's panes.
+        // for, but for the first rows of each pane, the pairs' looks shared by the month's panes.
         const kestrin::ReadSnapshot reading(m_production.database());
         const StripBoardPtr board = selectedStripboard();
         CalendarMonthRecords records = retainCalendarMonthRecords(
@@ -128,6 +128,19 @@ void StripboardCalendar::configureForMonth() {
             installPane(index, &month);
         }
         m_buildingGrid = false;
+        // What the cells show first (each list from its first row), read in one query.
+        QStringList firstLooks;
+        for (const auto& pane : m_panes) {
+            if (pane) {
+                firstLooks += pane->stripsOfFirstLooks();
+            }
+        }
+        const auto looks = calendarDayStripLooks(m_production, firstLooks);
+        for (const auto& pane : m_panes) {
+            if (pane) {
+                pane->takeFirstLooks(looks);
+            }
+        }
         releaseCalendarMonthRecords(m_production, records);
     }
     if (gridRebuilt) {
