@@ -13,6 +13,7 @@
 #include "kestrin/calendar/strip_board_day_repository.h"
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/calendar/working_day_calendar.h"
+#include "kestrin/core/read_snapshot.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/participant.h"
@@ -50,6 +51,9 @@ QColor channels(const std::array<qint64, 4>& color) {
 }
 
 using calendar_views::Tr;
+
+// The placement rows whose looks one read of the file gives: about what a cell shows.
+constexpr int kLookBatch = 4;
 
 // The cached record with one more use, else the live row's record retained; none when absent.
 template <class R>
@@ -130,7 +134,11 @@ QString timeLineOf(const CalendarDayStrip& strip) {
 
 CalendarDayPane::CalendarDayPane(Production& production, StripBoardPtr stripBoard,
                                  const QDate& date, CalendarMonthLook* month)
-    : m_production(production), m_stripBoard(std::move(stripBoard)), m_date(date), m_month(month) {
+    : m_production(production),
+      m_stripBoard(std::move(stripBoard)),
+      m_date(date),
+      m_month(month),
+      m_pairs(month ? month->pairs : nullptr) {
     observe();
     refreshView();
     m_month = nullptr;
@@ -183,8 +191,66 @@ void CalendarDayPane::cleanHouse() {
     }
 }
 
-const CalendarDayPaneRow* CalendarDayPane::rowAt(int row) const {
+const CalendarDayPaneRow* CalendarDayPane::shapeAt(int row) const {
     return row >= 0 && row < rowCount() ? &m_items[static_cast<size_t>(row)] : nullptr;
+}
+
+const CalendarDayPaneRow* CalendarDayPane::rowAt(int row) const {
+    const CalendarDayPaneRow* found = shapeAt(row);
+    if (found && found->kind == CalendarDayPaneRow::Kind::Placement && !found->looked) {
+        readLooksFrom(row);
+    }
+    return found;
+}
+
+const std::vector<CalendarDayPaneRow>& CalendarDayPane::items() const {
+    for (int row = 0; row < rowCount(); ++row) {
+        rowAt(row);
+    }
+    return m_items;
+}
+
+std::vector<CalendarDayPaneRow*> CalendarDayPane::unreadLooksFrom(int first) const {
+    std::vector<CalendarDayPaneRow*> rows;
+    for (int row = first; row < rowCount() && static_cast<int>(rows.size()) < kLookBatch; ++row) {
+        CalendarDayPaneRow& found = m_items[static_cast<size_t>(row)];
+        if (found.kind == CalendarDayPaneRow::Kind::Placement && !found.looked) {
+            rows.push_back(&found);
+        }
+    }
+    return rows;
+}
+
+QStringList CalendarDayPane::stripsOfFirstLooks() const {
+    QStringList stripUUIDs;
+    for (const CalendarDayPaneRow* row : unreadLooksFrom(0)) {
+        stripUUIDs.append(row->placement->stripUUID());
+    }
+    return stripUUIDs;
+}
+
+void CalendarDayPane::takeFirstLooks(const std::optional<StripLooks>& looks) {
+    fillLooks(unreadLooksFrom(0), looks);
+}
+
+void CalendarDayPane::fillLooks(const std::vector<CalendarDayPaneRow*>& rows,
+                                const std::optional<StripLooks>& looks) const {
+    for (CalendarDayPaneRow* row : rows) {
+        const auto read =
+            looks ? looks->constFind(row->placement->stripUUID()) : StripLooks::const_iterator();
+        fillLook(*row, looks && read != looks->cend() ? &*read : nullptr);
+    }
+}
+
+void CalendarDayPane::readLooksFrom(int first) const {
+    const std::vector<CalendarDayPaneRow*> rows = unreadLooksFrom(first);
+    QStringList stripUUIDs;
+    for (const CalendarDayPaneRow* row : rows) {
+        stripUUIDs.append(row->placement->stripUUID());
+    }
+    // The strips, their pairs' colours and headings read under one lock of the file.
+    const ReadSnapshot reading(m_production.database());
+    fillLooks(rows, calendarDayStripLooks(m_production, stripUUIDs));
 }
 
 void CalendarDayPane::refreshView() {
@@ -278,8 +344,16 @@ void CalendarDayPane::refreshView() {
         row.unitUUID = result.unitUUID;
         row.departmentUUID = result.departmentUUID;
         row.stripOwnerUUID = result.stripOwnerUUID;
-        fillLook(row, result.stripUUID == placement->stripUUID() ? &result.strip : nullptr);
-        m_items.push_back(row);
+        // The type as the look will show it: a strip the production holds as it stands in memory.
+        const QString& stripUUID = placement->stripUUID();
+        if (const auto held = recordForUUID<Strip>(m_production, stripUUID)) {
+            row.stripType = held->stripType();
+        } else if (stripUUID == result.stripUUID) {
+            row.stripType = result.stripType;
+        } else if (const auto loaded = getRecordForUUID<Strip>(m_production, stripUUID)) {
+            row.stripType = loaded->stripType();
+        }
+        m_items.push_back(std::move(row));
     }
     if (rowsReset) {
         rowsReset();
@@ -289,7 +363,8 @@ void CalendarDayPane::refreshView() {
     }
 }
 
-void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* read) const {
+void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStripLook* read) const {
+    row.looked = true;
     const QString& stripUUID = row.placement->stripUUID();
     // A strip the production holds shows as it stands in memory, any other as the file has it.
     CalendarDayStrip fields;
@@ -297,7 +372,7 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* 
     if (const auto held = recordForUUID<Strip>(m_production, stripUUID)) {
         fields = calendarDayStripOf(*held);
     } else if (read) {
-        strip = read;
+        strip = &read->strip;
     } else if (const auto loaded = getRecordForUUID<Strip>(m_production, stripUUID)) {
         fields = calendarDayStripOf(*loaded);
     } else {
@@ -310,17 +385,14 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* 
     const bool ownColors = row.stripType != kestrin::kSceneStrip;
     if (row.stripType == kestrin::kSceneStrip) {
         const QString heading = keptOrMade(
-            m_month ? &m_month->headings : nullptr,
+            m_pairs ? &m_pairs->headings : nullptr,
             std::pair(strip->intExtUUID, strip->sceneLocationUUID), [&](const auto& place) {
                 return stripSceneHeadingShort(m_production, place.first, place.second);
             });
         QString text = strip->title + QStringLiteral("-%1").arg(heading);
         qint64 sceneCount = 0;
-        const CalendarMonthRecords* monthRecords = m_month ? m_month->records : nullptr;
-        if (const auto counted = monthRecords ? monthRecords->sceneCounts.constFind(stripUUID)
-                                              : QHash<QString, qint64>::const_iterator();
-            monthRecords && counted != monthRecords->sceneCounts.cend()) {
-            sceneCount = *counted;
+        if (read) {
+            sceneCount = read->liveScenes;
         } else {
             RetainedRecords<StripScene> scenes(m_production);
             retainStripScenesForStripUUID(m_production, scenes.list(), stripUUID);
@@ -342,7 +414,7 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* 
         return;
     }
     const CalendarPairColors colors = keptOrMade(
-        m_month ? &m_month->pairColors : nullptr, std::pair(strip->intExtUUID, strip->dayNightUUID),
+        m_pairs ? &m_pairs->pairColors : nullptr, std::pair(strip->intExtUUID, strip->dayNightUUID),
         [&](const auto& pair) { return pairColorsOf(m_production, pair.first, pair.second); });
     row.fill = colors.fill;
     row.border = colors.border;
@@ -350,12 +422,12 @@ void CalendarDayPane::fillLook(CalendarDayPaneRow& row, const CalendarDayStrip* 
 }
 
 bool CalendarDayPane::isGroupRow(int row) const {
-    const CalendarDayPaneRow* found = rowAt(row);
+    const CalendarDayPaneRow* found = shapeAt(row);
     return found && found->kind == CalendarDayPaneRow::Kind::Unit;
 }
 
 int CalendarDayPane::rowHeightFactor(int row) const {
-    const CalendarDayPaneRow* found = rowAt(row);
+    const CalendarDayPaneRow* found = shapeAt(row);
     return found && found->kind == CalendarDayPaneRow::Kind::Placement &&
                    found->stripType == kestrin::kNonSceneStrip
                ? 2
@@ -363,7 +435,7 @@ int CalendarDayPane::rowHeightFactor(int row) const {
 }
 
 bool CalendarDayPane::canSelectRow(int row, const QList<int>& selectedRows) const {
-    const CalendarDayPaneRow* found = rowAt(row);
+    const CalendarDayPaneRow* found = shapeAt(row);
     if (!found || found->kind != CalendarDayPaneRow::Kind::Placement) {
         return false;
     }
@@ -373,13 +445,13 @@ bool CalendarDayPane::canSelectRow(int row, const QList<int>& selectedRows) cons
     if (others.isEmpty()) {
         return true;
     }
-    const CalendarDayPaneRow* first = rowAt(others.first());
+    const CalendarDayPaneRow* first = shapeAt(others.first());
     return first && first->stripBoardUUID == found->stripBoardUUID;
 }
 
 CalendarOpenRequest CalendarDayPane::openRequestForRow(int row) const {
     CalendarOpenRequest request;
-    const CalendarDayPaneRow* found = rowAt(row);
+    const CalendarDayPaneRow* found = shapeAt(row);
     if (!found || found->kind == CalendarDayPaneRow::Kind::Unit) {
         return request;
     }
@@ -411,7 +483,7 @@ CalendarOpenRequest CalendarDayPane::openRequestForRow(int row) const {
 }
 
 bool CalendarDayPane::canDragRow(int row) const {
-    const CalendarDayPaneRow* found = rowAt(row);
+    const CalendarDayPaneRow* found = shapeAt(row);
     const auto user = m_production.currentUser();
     if (!found || found->kind != CalendarDayPaneRow::Kind::Placement || !user) {
         return false;
@@ -472,12 +544,12 @@ bool CalendarDayPane::rowAboveAllows(int proposedRow, const QString& boardUUID,
     if (proposedRow <= 0) {
         return false;
     }
-    const CalendarDayPaneRow* above = rowAt(std::min(proposedRow, rowCount()) - 1);
+    const CalendarDayPaneRow* above = shapeAt(std::min(proposedRow, rowCount()) - 1);
     if (!above) {
         return false;
     }
     if (above->kind == CalendarDayPaneRow::Kind::Unit) {
-        const CalendarDayPaneRow* below = rowAt(proposedRow);
+        const CalendarDayPaneRow* below = shapeAt(proposedRow);
         return unitRowLooksBelow && below && below->stripBoardUUID == boardUUID;
     }
     return above->stripBoardUUID == boardUUID;
@@ -613,7 +685,7 @@ bool CalendarDayPane::performInsert(const QList<CalendarDragItem>& items, int ro
         inserted.unitUUID = board->unitUUID();
         inserted.departmentUUID = strip->departmentUUID();
         inserted.stripOwnerUUID = strip->stripOwnerUUID();
-        fillLook(inserted);
+        inserted.stripType = strip->stripType();
         m_items.insert(m_items.begin() + position, inserted);
         if (!placeOnDay(m_production, target->stripBoardDayUUID(),
                         placementsOfDay(target->stripBoardDayUUID(), placement),
@@ -695,7 +767,12 @@ void CalendarDayPane::stripChanged(const QString& stripUUID) {
             continue;
         }
         if (found.placement->stripUUID() == stripUUID) {
-            fillLook(found);
+            // Read again, the pairs' colours and headings too.
+            if (m_pairs) {
+                *m_pairs = CalendarPairLooks();
+            }
+            found.looked = false;
+            readLooksFrom(row);
             if (rowRedrawn) {
                 rowRedrawn(row);
             }

@@ -26,6 +26,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,12 +49,14 @@ struct CalendarDayPaneRow {
     QString departmentUUID;
     QString stripOwnerUUID;
     // What the row shows: its text (also the tool tip), and for a placement the strip's type and
-    // colours (fill, border, text).
+    // colours (fill, border, text). A placement's text and colours are read when the row is first
+    // asked for (`looked` then); its type when the row is built.
     QString text;
     qint64 stripType = 0;
     QColor fill;
     QColor border;
     QColor textColor;
+    bool looked = false;
 };
 
 // A scene strip's colours (fill, border, text), which its INT/EXT and DAY/NIGHT pair decides.
@@ -62,13 +66,19 @@ struct CalendarPairColors {
     QColor text;
 };
 
-// What the panes of one month share while they are built: the month's records, and the colours
-// and headings of each pair as soon as one pane has looked them up.
-struct CalendarMonthLook {
-    const kestrin::CalendarMonthRecords* records = nullptr;
+// The colours and headings of each pair as soon as one pane has looked them up, which the panes
+// of a month share while it is shown.
+struct CalendarPairLooks {
     QHash<std::pair<QString, QString>, CalendarPairColors> pairColors;
     // The short scene heading of each INT/EXT and set pair looked up.
     QHash<std::pair<QString, QString>, QString> headings;
+};
+
+// What the panes of one month share: the month's records while they are built, and the pairs'
+// looks.
+struct CalendarMonthLook {
+    const kestrin::CalendarMonthRecords* records = nullptr;
+    std::shared_ptr<CalendarPairLooks> pairs;
 };
 
 // What a double-click on a row asks the document to open.
@@ -89,8 +99,8 @@ public:
     enum class DropAnswer { None, Copy, Move };
 
     // Builds the rows of the date at once; `stripBoard` none shows every active stripboard. The
-    // month's records and colours, when given, are what the rows look up first while they are
-    // built.
+    // month's records, when given, are what the rows look up first while they are built; its
+    // pairs' looks what the rows' looks look up first.
     CalendarDayPane(kestrin::Production& production, kestrin::StripBoardPtr stripBoard,
                     const QDate& date, CalendarMonthLook* month = nullptr);
     ~CalendarDayPane();
@@ -114,11 +124,20 @@ public:
     // Stops listening to strip moves and strip changes (a pane its cell let go).
     void stopObserving();
 
-    const std::vector<CalendarDayPaneRow>& items() const { return m_items; }
+    // The rows, looks read (those not read yet are read now).
+    const std::vector<CalendarDayPaneRow>& items() const;
     int rowCount() const { return static_cast<int>(m_items.size()); }
     const CalendarDayPaneRow* rowAt(int row) const;
     // The shoot days shown, in row order.
     const QStringList& stripboardDayUUIDs() const { return m_stripboardDayUUIDs; }
+
+    // The strips of the rows whose looks are read first (the first placement rows not read yet,
+    // a batch), and the looks of those rows taken from `looks` (as calendarDayStripLooks gives
+    // them; none when it failed): a month reads what its cells show first for all its panes in
+    // one query.
+    using StripLooks = QHash<QString, kestrin::CalendarDayStripLook>;
+    QStringList stripsOfFirstLooks() const;
+    void takeFirstLooks(const std::optional<StripLooks>& looks);
 
     // Unit rows are group rows; a non-scene strip's row is twice as high as the others.
     bool isGroupRow(int row) const;
@@ -152,8 +171,16 @@ public:
 private:
     void observe();
     bool holdUse(const kestrin::RecordPtr& record);
-    // The strip's look and text; `read` is the strip as the placements' read gave it, if any.
-    void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStrip* read = nullptr) const;
+    // The row without its look read.
+    const CalendarDayPaneRow* shapeAt(int row) const;
+    // The placement rows from `first` on whose looks are not read yet, up to a batch of them.
+    std::vector<CalendarDayPaneRow*> unreadLooksFrom(int first) const;
+    void fillLooks(const std::vector<CalendarDayPaneRow*>& rows,
+                   const std::optional<StripLooks>& looks) const;
+    // Reads the looks of those rows in one read of the file.
+    void readLooksFrom(int first) const;
+    // The strip's look and text; `read` is the strip as the file holds it, if it does.
+    void fillLook(CalendarDayPaneRow& row, const kestrin::CalendarDayStripLook* read) const;
     void stripsMoved(const QDate& fromDate);
     void stripChanged(const QString& stripUUID);
     // The board of the row just above a proposed drop row decides; `boardUUID` is the drag's.
@@ -171,7 +198,7 @@ private:
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_stripBoard;
     QDate m_date;
-    std::vector<CalendarDayPaneRow> m_items;
+    mutable std::vector<CalendarDayPaneRow> m_items;
     QStringList m_stripboardDayUUIDs;
     std::vector<kestrin::RecordPtr> m_uses;
     DraggingCustomViewDelegate* m_monthView = nullptr;
@@ -180,6 +207,7 @@ private:
     int m_dragCount = 0;
     kestrin::ChangeConnections m_changes;
     CalendarMonthLook* m_month = nullptr;  // while the constructor builds
+    std::shared_ptr<CalendarPairLooks> m_pairs;
 };
 
 }  // namespace tarvo

@@ -62,10 +62,14 @@ int CalendarDayPaneModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
-    const CalendarDayPaneRow* row = m_detached ? nullptr : m_pane->rowAt(index.row());
-    if (!row) {
+    if (m_detached || index.row() < 0 || index.row() >= m_pane->rowCount()) {
         return QVariant();
     }
+    // The height needs no look: the rows the list lays out but does not show are not read.
+    if (role == Qt::SizeHintRole) {
+        return QSize(-1, kBaseRowHeight * m_pane->rowHeightFactor(index.row()));
+    }
+    const CalendarDayPaneRow* row = m_pane->rowAt(index.row());
     const bool placement = row->kind == CalendarDayPaneRow::Kind::Placement;
     switch (role) {
         case Qt::DisplayRole:
@@ -84,8 +88,6 @@ QVariant CalendarDayPaneModel::data(const QModelIndex& index, int role) const {
             font.setBold(row->kind != CalendarDayPaneRow::Kind::Placement);
             return font;
         }
-        case Qt::SizeHintRole:
-            return QSize(-1, kBaseRowHeight * m_pane->rowHeightFactor(index.row()));
         default:
             return QVariant();
     }

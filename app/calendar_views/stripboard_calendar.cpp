@@ -111,8 +111,9 @@ void StripboardCalendar::configureForMonth() {
     m_currentlyShowingMonth = QDate(shown.year(), shown.month(), 1);
     m_actualDates = datesForMonth(m_currentlyShowingMonth);
     {
-        // The month's panes and their strips, read under one lock; the rows' placements, days,
-        // strips and scene counts in set reads for the whole month first.
+        // The month's panes and their placements, read under one lock; the rows' placements and
+        // days in set reads for the whole month first. The rows' looks are read when first asked
+        // for, but for the first rows of each pane, the pairs' looks shared by the month's panes.
         const kestrin::ReadSnapshot reading(m_production.database());
         const StripBoardPtr board = selectedStripboard();
         CalendarMonthRecords records = retainCalendarMonthRecords(
@@ -120,12 +121,26 @@ void StripboardCalendar::configureForMonth() {
             board ? board->stripBoardUUID() : QString());
         CalendarMonthLook month;
         month.records = &records;
+        month.pairs = std::make_shared<CalendarPairLooks>();
         // The whole grid is told once, after: a cell keeps its list for the pane that follows.
         m_buildingGrid = true;
         for (int index = 0; index < kCellCount; ++index) {
             installPane(index, &month);
         }
         m_buildingGrid = false;
+        // What the cells show first (each list from its first row), read in one query.
+        QStringList firstLooks;
+        for (const auto& pane : m_panes) {
+            if (pane) {
+                firstLooks += pane->stripsOfFirstLooks();
+            }
+        }
+        const auto looks = calendarDayStripLooks(m_production, firstLooks);
+        for (const auto& pane : m_panes) {
+            if (pane) {
+                pane->takeFirstLooks(looks);
+            }
+        }
         releaseCalendarMonthRecords(m_production, records);
     }
     if (gridRebuilt) {

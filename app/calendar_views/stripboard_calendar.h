@@ -94,7 +94,8 @@ private:
     // A dragged placement's text names the board of the placement's live day.
     bool placementIsOnNamedBoard(const CalendarDragItem& item) const;
     void loadStripBoards();
-    // The month's records and colours, when given, are what the new pane's rows look up first.
+    // The month's records and pairs' looks, when given, are what the new pane's rows look up
+    // first.
     void installPane(int index, CalendarMonthLook* month = nullptr);
     void removePane(int index);
     bool isCellIndex(qint64 index) const { return index >= 0 && index < kCellCount; }

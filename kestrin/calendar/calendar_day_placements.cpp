@@ -18,21 +18,14 @@ namespace {
 // The placements on a run of consecutive dates: ?1 the first date ("yyyy-MM-dd"), ?2 the last,
 // ?3 the board's key or the empty text. Each row's keys are followed by its date's distance in
 // days from the first, whole for a StartDate stored at midnight (a start at another time of day
-// places nothing), then by the strip's columns a day pane shows and its count of live scenes; each
-// date's rows come grouped by unit and board in their orders. The boards are walked first,
-// then each board's days and the day's placements (CROSS JOIN keeps that order): the day numbers
-// are worked out from the board's phase, so SQLite would otherwise read every placement of the
-// file.
+// places nothing), then by the strip's type; each date's rows come grouped by unit and board in
+// their orders. The boards are walked first, then each board's days and the day's placements
+// (CROSS JOIN keeps that order): the day numbers are worked out from the board's phase, so SQLite
+// would otherwise read every placement of the file.
 const FinderText kPlacementsOnDates(
     "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
     "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID, "
-    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance, "
-    "s.StripType, s.Title, s.IntExtUUID, s.DayNightUUID, s.SceneLocationUUID, s.ScheduledTime, "
-    "s.DurationMinutes, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, s.StripColorAlpha, "
-    "s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, s.BorderColorAlpha, "
-    "s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
-    "(SELECT COUNT(*) FROM tblStripScene ss WHERE ss.StripUUID = s.StripUUID AND "
-    "ss.DeletedFlag = 0) AS Scenes "
+    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance, s.StripType "
     "FROM tblStripBoard sb "
     "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
     "cp.PhaseUUID = sb.PhaseUUID "
@@ -50,8 +43,19 @@ const FinderText kPlacementsOnDates(
     "ORDER BY Distance, u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, "
     "sbds.SortOrder");
 
-// The strip's columns of a row of kPlacementsOnDates, from `first` on, read as a strip record
-// reads them.
+// The strips of the keys of the JSON array ?1, each with the columns a day pane shows and its
+// count of live scenes.
+const FinderText kLooksOfStrips(
+    "SELECT s.StripUUID, s.StripType, s.Title, s.IntExtUUID, s.DayNightUUID, s.SceneLocationUUID, "
+    "s.ScheduledTime, s.DurationMinutes, s.StripColorRed, s.StripColorGreen, s.StripColorBlue, "
+    "s.StripColorAlpha, s.BorderColorRed, s.BorderColorGreen, s.BorderColorBlue, "
+    "s.BorderColorAlpha, s.TextColorRed, s.TextColorGreen, s.TextColorBlue, s.TextColorAlpha, "
+    "(SELECT COUNT(*) FROM tblStripScene ss WHERE ss.StripUUID = s.StripUUID AND "
+    "ss.DeletedFlag = 0) "
+    "FROM tblStrip s WHERE s.StripUUID IN (SELECT value FROM json_each(?1))");
+
+// The strip's columns of a row of kLooksOfStrips, from `first` on, read as a strip record reads
+// them.
 CalendarDayStrip dayStripOfRow(const Statement& row, int first) {
     CalendarDayStrip strip;
     strip.stripType = row.columnInteger(first);
@@ -103,8 +107,7 @@ std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConse
             }
             found[dates.front().addDays(days)].push_back(CalendarDayPlacement{
                 row.columnText(0), row.columnText(1), row.columnText(2), row.columnText(3),
-                row.columnText(4), row.columnText(5), row.columnText(6), dayStripOfRow(row, 8),
-                row.columnInteger(27)});
+                row.columnText(4), row.columnText(5), row.columnText(6), row.columnInteger(8)});
         });
     if (!read) {
         return std::nullopt;
@@ -130,6 +133,24 @@ CalendarDayStrip calendarDayStripOf(const Strip& strip) {
                              strip.textColorAlpha()}};
 }
 
+std::optional<QHash<QString, CalendarDayStripLook>> calendarDayStripLooks(
+    Production& production, const QStringList& stripUUIDs) {
+    QHash<QString, CalendarDayStripLook> looks;
+    if (stripUUIDs.isEmpty()) {
+        return looks;
+    }
+    const bool read = forEachRowOfQuery(
+        production, kLooksOfStrips, {repository_detail::jsonArrayOfTexts(stripUUIDs)},
+        [&looks](const Statement& row) {
+            looks.insert(row.columnText(0),
+                         CalendarDayStripLook{dayStripOfRow(row, 1), row.columnInteger(20)});
+        });
+    if (!read) {
+        return std::nullopt;
+    }
+    return looks;
+}
+
 CalendarMonthRecords retainCalendarMonthRecords(Production& production,
                                                 const std::vector<QDate>& dates,
                                                 const QString& stripBoardUUID) {
@@ -153,7 +174,6 @@ CalendarMonthRecords retainCalendarMonthRecords(Production& production,
         }
         for (const CalendarDayPlacement& placement : *read) {
             placements.append(placement.stripBoardDayStripUUID);
-            records.sceneCounts.insert(placement.stripUUID, placement.liveScenes);
             if (!seenDays.contains(placement.stripBoardDayUUID)) {
                 seenDays.insert(placement.stripBoardDayUUID);
                 days.append(placement.stripBoardDayUUID);

@@ -34,6 +34,7 @@ struct CalendarDayStrip {
     std::array<qint64, 4> stripColor{};
     std::array<qint64, 4> borderColor{};
     std::array<qint64, 4> textColor{};
+    bool operator==(const CalendarDayStrip&) const = default;
 };
 CalendarDayStrip calendarDayStripOf(const Strip& strip);
 
@@ -45,9 +46,18 @@ struct CalendarDayPlacement {
     QString unitUUID;        // the board's unit
     QString departmentUUID;  // the strip's (empty for a main strip)
     QString stripOwnerUUID;  // the strip's
-    CalendarDayStrip strip;  // the strip's row in the file
-    qint64 liveScenes = 0;   // the strip's live strip-scene links in the file
+    qint64 stripType = 0;    // the strip's in the file
 };
+
+// A placed strip as the file holds it, and its count of live strip-scene links.
+struct CalendarDayStripLook {
+    CalendarDayStrip strip;
+    qint64 liveScenes = 0;
+};
+// The look of each of the strips the file holds, live or not, read in one query; none when the
+// query can't be run.
+std::optional<QHash<QString, CalendarDayStripLook>> calendarDayStripLooks(
+    Production& production, const QStringList& stripUUIDs);
 
 // A shoot day falls on its calendar phase's start plus PhaseDayNumber - 1 days. Only active boards
 // count, and only when every row of the chain (placement, day, board, strip, calendar phase, unit,
@@ -60,14 +70,12 @@ std::optional<std::vector<CalendarDayPlacement>> placementsOnCalendarDate(
 // What the day panes of a month show, read before the panes are built so that each pane's rows
 // find them instead of reading their records one by one: the placements on each of the dates (as
 // placementsOnCalendarDate gives them, consecutive dates read in one query; a date whose query
-// failed is left out), their placements and days read in set reads (those the production holds
-// taken as they stand), each held one use, and how many live scenes each strip carries (as the
-// placements' read gives it).
+// failed is left out), and their placements and days read in set reads (those the production
+// holds taken as they stand), each held one use.
 struct CalendarMonthRecords {
     QHash<QDate, std::vector<CalendarDayPlacement>> placementsOnDate;
     RecordList<StripBoardDayStrip> placements;
     RecordList<StripBoardDay> days;
-    QHash<QString, qint64> sceneCounts;
 };
 CalendarMonthRecords retainCalendarMonthRecords(Production& production,
                                                 const std::vector<QDate>& dates,

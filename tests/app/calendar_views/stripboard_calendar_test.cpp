@@ -4,6 +4,7 @@
 
 #include "app/calendar_views/stripboard_calendar.h"
 #include "app/calendar_views/calendar_drag_item.h"
+#include "app/shell/dialogs/select_time_view_controller.h"
 #include "calendar_views_fixture.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/stored_text_forms.h"
@@ -282,6 +283,130 @@ TEST_F(StripboardCalendarTest, RowsShowTheStripsRowOrTheRecordTheProductionHolds
     pane->refreshView();
     EXPECT_EQ(rowOf(scene->key()).text, QStringLiteral("13-INT. Kitchen"));
     kestrin::releaseRecords(f.production(), kestrin::RecordList<kestrin::Strip>{held}, false);
+}
+
+// A placement row's look is read when the row is first asked for, a few rows at a time: asked for
+// from the last row up, each row shows its own strip as the file holds it (its time line, its own
+// colours, its title for a banner, " *" for two or more live scenes) or, held, as it stands in
+// memory; its height is known before.
+TEST_F(StripboardCalendarTest, ALookReadWhenItsRowIsFirstAskedForIsItsStripsLook) {
+    using kestrin::kBannerStrip;
+    using kestrin::kNonSceneStrip;
+    const auto withScenes = [&](const QString& title, int live, int deleted) {
+        const kestrin::StripPtr made = f.addStrip(title);
+        for (int scene = 0; scene < live + deleted; ++scene) {
+            kestrin::StripScene link;
+            link.setStripUUID(made->key());
+            link.setSceneUUID(kestrin::stringWithUUID());
+            link.setDeletedFlag(scene < live ? 0 : 1);
+            EXPECT_TRUE(link.insertIntoDatabase(f.production(), true));
+        }
+        return made;
+    };
+    const kestrin::StripPtr lunch = f.addStrip(QStringLiteral("Lunch"), kNonSceneStrip);
+    lunch->setScheduledTime(QStringLiteral("07:00:00"));
+    lunch->setDurationMinutes(90);
+    lunch->setStripColorGreen(120);
+    lunch->setStripColorAlpha(255);
+    ASSERT_TRUE(lunch->save());
+    const kestrin::StripPtr edited = f.addStrip(QStringLiteral("Saved"));
+    const auto timeText = [](int hour, int minute) {
+        return SelectTimeViewController::shortTimeString(QTime(hour, minute));
+    };
+    struct Case {
+        kestrin::StripPtr strip;
+        QString text;
+        int heightFactor;
+    };
+    std::vector<Case> cases = {
+        {withScenes(QStringLiteral("Two"), 2, 0), QStringLiteral("Two- *"), 1},
+        {withScenes(QStringLiteral("One Left"), 1, 1), QStringLiteral("One Left-"), 1},
+        {lunch, QStringLiteral("Lunch\n%1 to %2").arg(timeText(7, 0), timeText(8, 30)), 2},
+        {f.addStrip(QStringLiteral("Wrap"), kNonSceneStrip), QStringLiteral("Wrap\nNo Time Set"),
+         2},
+        {f.addStrip(QStringLiteral("Company Move"), kBannerStrip), QStringLiteral("Company Move"),
+         1},
+        {edited, QStringLiteral("Held-"), 1},
+    };
+    for (int filler = 0; filler < 8; ++filler) {
+        const QString title = QStringLiteral("Filler %1").arg(filler);
+        cases.push_back({f.addStrip(title), title + QLatin1Char('-'), 1});
+    }
+    for (size_t index = 0; index < cases.size(); ++index) {
+        f.place(cases[index].strip->key(), firstDay, static_cast<qint64>(index) + 2);
+    }
+    const auto held = kestrin::retainRecordForUUID<kestrin::Strip>(f.production(), edited->key());
+    ASSERT_TRUE(held);
+    held->setTitle(QStringLiteral("Held"));
+
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const CalendarDayPane* pane = calendar.paneAt(calendar.indexOfDate(QDate(2026, 3, 4)));
+    ASSERT_TRUE(pane);
+    // A unit row, a day row, the fixture's strip, then the cases.
+    ASSERT_EQ(pane->rowCount(), static_cast<int>(cases.size()) + 3);
+    for (size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_EQ(pane->rowHeightFactor(static_cast<int>(index) + 3), cases[index].heightFactor)
+            << index;
+    }
+    for (int row = pane->rowCount() - 1; row >= 3; --row) {
+        const Case& c = cases[static_cast<size_t>(row - 3)];
+        SCOPED_TRACE(c.text.toStdString());
+        const CalendarDayPaneRow* shown = pane->rowAt(row);
+        ASSERT_TRUE(shown && shown->placement);
+        EXPECT_EQ(shown->placement->stripUUID(), c.strip->key());
+        EXPECT_EQ(shown->text, c.text);
+    }
+    EXPECT_EQ(pane->rowAt(5)->fill, QColor(0, 120, 0, 255));
+    // A pane built alone reads from the first row down: the same rows.
+    const CalendarDayPane alone(f.production(), nullptr, QDate(2026, 3, 4));
+    ASSERT_EQ(alone.rowCount(), pane->rowCount());
+    for (int row = 0; row < pane->rowCount(); ++row) {
+        EXPECT_EQ(alone.items()[static_cast<size_t>(row)].text, pane->rowAt(row)->text) << row;
+        EXPECT_EQ(alone.items()[static_cast<size_t>(row)].fill, pane->rowAt(row)->fill) << row;
+    }
+    kestrin::releaseRecords(f.production(), kestrin::RecordList<kestrin::Strip>{held}, false);
+}
+
+// A row already shown reads its strip again when a change of the strip is announced: the file's
+// new title, and its INT/EXT and DAY/NIGHT pair's colour as the file now holds it.
+TEST_F(StripboardCalendarTest, AnAnnouncedStripChangeShowsTheStripsNewLook) {
+    const QString interior = kestrin::stringWithUUID();
+    const QString day = kestrin::stringWithUUID();
+    const auto colorPair = [&](const QColor& color) {
+        kestrin::UnitOfWork work(f.production());
+        ASSERT_TRUE(kestrin::storeStripColor(f.production(), kestrin::StripColorPart::Background,
+                                             interior, day, color, work));
+        ASSERT_TRUE(work.commit());
+    };
+    colorPair(QColor(10, 20, 30));
+    strip->setIntExtUUID(interior);
+    strip->setDayNightUUID(day);
+    ASSERT_TRUE(strip->save());
+    StripboardCalendar calendar(f.production());
+    calendar.setCurrentlyShowingMonth(QDate(2026, 3, 1));
+    calendar.configureForMonth();
+    const CalendarDayPane* pane = calendar.paneAt(calendar.indexOfDate(QDate(2026, 3, 4)));
+    ASSERT_TRUE(pane);
+    const auto rowOfStrip = [&] {
+        for (const CalendarDayPaneRow& row : pane->items()) {
+            if (row.placement && row.placement->stripUUID() == strip->key()) {
+                return row;
+            }
+        }
+        ADD_FAILURE() << "no row of the strip";
+        return CalendarDayPaneRow();
+    };
+    EXPECT_TRUE(rowOfStrip().text.startsWith(QStringLiteral("Scene 1-")));
+    EXPECT_EQ(rowOfStrip().fill, QColor(10, 20, 30));
+
+    colorPair(QColor(40, 50, 60));
+    strip->setTitle(QStringLiteral("Scene 1A"));
+    ASSERT_TRUE(strip->save());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(strip->key());
+    EXPECT_TRUE(rowOfStrip().text.startsWith(QStringLiteral("Scene 1A-")));
+    EXPECT_EQ(rowOfStrip().fill, QColor(40, 50, 60));
 }
 
 TEST_F(StripboardCalendarTest, AStripDroppedAfterTheLastDayMakesTheMissingDays) {

@@ -5,8 +5,11 @@
 #include "kestrin/calendar/calendar_day_placements.h"
 
 #include "calendar_fixture.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/records/strip_scene.h"
 
 #include <QHash>
 
@@ -99,6 +102,7 @@ TEST_F(CalendarDayPlacementsTest, TheDaysOfTheDateInUnitBoardAndPlacementOrder) 
     EXPECT_EQ(placement.unitUUID, secondUnit);
     EXPECT_EQ(placement.departmentUUID, QStringLiteral("dept-1"));
     EXPECT_EQ(placement.stripOwnerUUID, QStringLiteral("p-1"));
+    EXPECT_EQ(placement.stripType, 1);
 
     // An inactive board, a deleted day and a later start hide what they hold.
     m_calendar.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
@@ -157,6 +161,67 @@ TEST_F(CalendarDayPlacementsTest, AMonthReadGivesEachDateWhatItsOwnReadGives) {
     // A start stored with a time of day puts no day on any date, in both reads.
     m_calendar.file().execute("UPDATE tblCalendarPhase SET StartDate = StartDate || ' 06:00:00'");
     expectMonthReadAgrees(month);
+}
+
+// The looks read by key are what the strips' records give, with the strips' live scene links
+// counted; a deleted strip is read too, an unknown key gives nothing.
+TEST_F(CalendarDayPlacementsTest, TheLooksOfStripsAreTheirRecordsWithTheirLiveScenes) {
+    struct Case {
+        const char* title;
+        qint64 stripType;
+        qint64 liveScenes;
+        qint64 deletedScenes;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"Harbour", 1, 2, 0, false},
+        {"Attic", 1, 1, 1, false},
+        {"Lunch", 3, 0, 0, false},
+        {"Company Move", 2, 0, 0, true},
+    };
+    QStringList keys{QStringLiteral("no-such-strip")};
+    std::vector<CalendarDayStrip> expected;
+    for (const Case& c : cases) {
+        Strip strip;
+        strip.setStripType(c.stripType);
+        strip.setTitle(QString::fromLatin1(c.title));
+        strip.setIntExtUUID(QStringLiteral("ie-") + strip.title());
+        strip.setDayNightUUID(QStringLiteral("dn-") + strip.title());
+        strip.setSceneLocationUUID(QStringLiteral("set-") + strip.title());
+        strip.setScheduledTime(QStringLiteral("07:30:00"));
+        strip.setDurationMinutes(45);
+        strip.setStripColorRed(200);
+        strip.setStripColorAlpha(255);
+        strip.setBorderColorGreen(90);
+        strip.setTextColorBlue(30);
+        strip.setTextColorAlpha(128);
+        ASSERT_TRUE(strip.insertIntoDatabase(production(), true));
+        const auto record = getRecordForUUID<Strip>(production(), strip.key());
+        ASSERT_TRUE(record);
+        expected.push_back(calendarDayStripOf(*record));
+        if (c.deleted) {
+            m_calendar.file().execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
+                                      {strip.key()});
+        }
+        for (qint64 scene = 0; scene < c.liveScenes + c.deletedScenes; ++scene) {
+            StripScene link;
+            link.setStripUUID(strip.key());
+            link.setSceneUUID(stringWithUUID());
+            link.setDeletedFlag(scene < c.liveScenes ? 0 : 1);
+            ASSERT_TRUE(link.insertIntoDatabase(production(), true));
+        }
+        keys.append(strip.key());
+    }
+    const auto looks = calendarDayStripLooks(production(), keys);
+    ASSERT_TRUE(looks.has_value());
+    EXPECT_FALSE(looks->contains(keys.front()));
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        SCOPED_TRACE(cases[index].title);
+        const QString& key = keys.at(static_cast<qsizetype>(index) + 1);
+        ASSERT_TRUE(looks->contains(key));
+        EXPECT_EQ(looks->value(key).strip, expected[index]);
+        EXPECT_EQ(looks->value(key).liveScenes, cases[index].liveScenes);
+    }
 }
 
 }  // namespace
