@@ -11,6 +11,9 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_board_day_strip.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace kestrin {
 
 namespace {
@@ -18,14 +21,16 @@ namespace {
 // The placements on a run of consecutive dates: ?1 the first date ("yyyy-MM-dd"), ?2 the last,
 // ?3 the board's key or the empty text. Each row's keys are followed by its date's distance in
 // days from the first, whole for a StartDate stored at midnight (a start at another time of day
-// places nothing), then by the strip's type; each date's rows come grouped by unit and board in
-// their orders. The boards are walked first, then each board's days and the day's placements
-// (CROSS JOIN keeps that order): the day numbers are worked out from the board's phase, so SQLite
-// would otherwise read every placement of the file.
+// places nothing), then by the strip's type and the sort orders of the unit, the phase, the board
+// and the placement, by which each date's rows are put in order here (cheaper than SQLite's
+// sorter over every row). The boards are walked first, then each board's days and the day's
+// placements (CROSS JOIN keeps that order): the day numbers are worked out from the board's phase,
+// so SQLite would otherwise read every placement of the file.
 const FinderText kPlacementsOnDates(
     "SELECT sbds.StripBoardDayStripUUID, sbds.StripUUID, sbd.StripBoardDayUUID, "
     "sb.StripBoardUUID, sb.UnitUUID, s.DepartmentUUID, s.StripOwnerUUID, "
-    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance, s.StripType "
+    "julianday(cp.StartDate) + sbd.PhaseDayNumber - 1 - julianday(?1) AS Distance, s.StripType, "
+    "u.SortOrder, p.SortOrder, sb.SortOrder, sbds.SortOrder "
     "FROM tblStripBoard sb "
     "CROSS JOIN tblCalendarPhase cp ON cp.CalendarUUID = sb.CalendarUUID AND "
     "cp.PhaseUUID = sb.PhaseUUID "
@@ -39,9 +44,7 @@ const FinderText kPlacementsOnDates(
     "AND julianday(?2) - julianday(cp.StartDate) + 1 "
     "AND (?3 = '' OR sb.StripBoardUUID = ?3) "
     "AND sbds.DeletedFlag = 0 AND sbd.DeletedFlag = 0 AND sb.DeletedFlag = 0 "
-    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0 "
-    "ORDER BY Distance, u.SortOrder, p.SortOrder, sb.SortOrder, sb.StripBoardUUID, "
-    "sbds.SortOrder");
+    "AND s.DeletedFlag = 0 AND cp.DeletedFlag = 0 AND u.DeletedFlag = 0 AND p.DeletedFlag = 0");
 
 // The strips of the keys of the JSON array ?1, each with the columns a day pane shows and its
 // count of live scenes.
@@ -87,15 +90,26 @@ bool consecutive(const std::vector<QDate>& dates) {
     return !dates.empty() && dates.front().isValid();
 }
 
+// A sort order as SQLite orders it among numbers, a NULL first.
+double sortOrderOfColumn(const Statement& row, int column) {
+    return row.columnIsNull(column) ? -std::numeric_limits<double>::infinity()
+                                    : row.columnDouble(column);
+}
+
+// A placement read and what its date's rows are ordered by: the unit's, the phase's and the
+// board's sort orders, the board's key (boards of equal order stay apart) and the placement's.
+struct OrderedPlacement {
+    std::array<double, 3> boardOrders{};
+    double placementOrder = 0;
+    CalendarDayPlacement placement;
+};
+
 // The placements on each of the consecutive dates, every date present; none when the query
 // can't be run.
 std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConsecutiveDates(
     Production& production, const std::vector<QDate>& dates, const QString& stripBoardUUID) {
-    QHash<QDate, std::vector<CalendarDayPlacement>> found;
-    for (const QDate& date : dates) {
-        found.insert(date, {});
-    }
     const qint64 span = static_cast<qint64>(dates.size());
+    std::vector<std::vector<OrderedPlacement>> onDay(static_cast<size_t>(span));
     const bool read = forEachRowOfQuery(
         production, kPlacementsOnDates,
         {dates.front().toString(Qt::ISODate), dates.back().toString(Qt::ISODate), stripBoardUUID},
@@ -105,12 +119,34 @@ std::optional<QHash<QDate, std::vector<CalendarDayPlacement>>> placementsOnConse
             if (static_cast<double>(days) != distance || days < 0 || days >= span) {
                 return;
             }
-            found[dates.front().addDays(days)].push_back(CalendarDayPlacement{
-                row.columnText(0), row.columnText(1), row.columnText(2), row.columnText(3),
-                row.columnText(4), row.columnText(5), row.columnText(6), row.columnInteger(8)});
+            onDay[static_cast<size_t>(days)].push_back(OrderedPlacement{
+                {sortOrderOfColumn(row, 9), sortOrderOfColumn(row, 10), sortOrderOfColumn(row, 11)},
+                sortOrderOfColumn(row, 12),
+                CalendarDayPlacement{row.columnText(0), row.columnText(1), row.columnText(2),
+                                     row.columnText(3), row.columnText(4), row.columnText(5),
+                                     row.columnText(6), row.columnInteger(8)}});
         });
     if (!read) {
         return std::nullopt;
+    }
+    QHash<QDate, std::vector<CalendarDayPlacement>> found;
+    for (qint64 day = 0; day < span; ++day) {
+        std::vector<OrderedPlacement>& rows = onDay[static_cast<size_t>(day)];
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+            if (a.boardOrders != b.boardOrders) {
+                return a.boardOrders < b.boardOrders;
+            }
+            if (const int board = a.placement.stripBoardUUID.compare(b.placement.stripBoardUUID);
+                board != 0) {
+                return board < 0;
+            }
+            return a.placementOrder < b.placementOrder;
+        });
+        std::vector<CalendarDayPlacement>& placements = found[dates.front().addDays(day)];
+        placements.reserve(rows.size());
+        for (OrderedPlacement& row : rows) {
+            placements.push_back(std::move(row.placement));
+        }
     }
     return found;
 }
