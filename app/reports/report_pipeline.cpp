@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 
 namespace tarvo {
 
@@ -86,9 +88,13 @@ bool ReportPipeline::printInto(const PrintableReport& report, QPrinter& printer,
     if (printed == target) {
         return true;
     }
-    QFile::remove(target);
-    if (!QFile::rename(printed, target)) {
-        qCWarning(lcTarvo) << "The printed report could not be moved to" << target;
+    // One step that replaces the last run's file, which stays should the move fail.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(printed.toStdU16String()),
+                            std::filesystem::path(target.toStdU16String()), error);
+    if (error) {
+        qCWarning(lcTarvo) << "The printed report could not be moved to" << target << ":"
+                           << QString::fromStdString(error.message());
         QFile::remove(printed);
         return false;
     }

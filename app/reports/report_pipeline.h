@@ -42,8 +42,9 @@ public:
     // cancelled the page set-up or the report could not be written (the user is told then).
     static QString run(ApplicationServices& services, const ReportRun& run, const Factory& factory);
     // Prints the report with the printer into `printed` and, when that is another path, puts the
-    // finished file in place as `target` (replacing what was there); whether `target` now holds
-    // the report. A failed print leaves no intermediate file behind.
+    // finished file in place as `target` in one step (replacing what was there); whether `target`
+    // now holds the report. A failed print or move leaves no intermediate file behind and
+    // `target` as it was.
     static bool printInto(const PrintableReport& report, QPrinter& printer, const QString& printed,
                           const QString& target);
 

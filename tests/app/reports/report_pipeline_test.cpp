@@ -127,6 +127,17 @@ TEST_F(ReportPipelineTest, ReportThatCannotTakeItsPlaceIsAFailureAndLeavesNoInte
     EXPECT_FALSE(QFile::exists(printed));
     EXPECT_TRUE(QFileInfo(target + QStringLiteral("/kept")).isDir());
 
+    // The last run's file is replaced in one step.
+    const QString last = folder.filePath(QStringLiteral("Last.pdf"));
+    QFile lastRun(last);
+    ASSERT_TRUE(lastRun.open(QIODevice::WriteOnly));
+    lastRun.write("last run");
+    lastRun.close();
+    EXPECT_TRUE(ReportPipeline::printInto(test::NamedPagesReport(QStringLiteral("R"), 3), printer,
+                                          printed, last));
+    EXPECT_FALSE(QFile::exists(printed));
+    EXPECT_EQ(brannock::PDFPageCopy::pageCountOf(last), 3);
+
     // Printed straight to its place when there is no intermediate file.
     const QString plain = folder.filePath(QStringLiteral("Plain.pdf"));
     EXPECT_TRUE(ReportPipeline::printInto(test::NamedPagesReport(QStringLiteral("R"), 2), printer,
