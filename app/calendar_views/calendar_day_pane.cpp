@@ -55,6 +55,15 @@ using calendar_views::Tr;
 // The placement rows whose looks one read of the file gives: about what a cell shows.
 constexpr int kLookBatch = 4;
 
+// The placed strips of the placement rows, in their order.
+QStringList stripUUIDsOfRows(const std::vector<CalendarDayPaneRow*>& rows) {
+    QStringList stripUUIDs;
+    for (const CalendarDayPaneRow* row : rows) {
+        stripUUIDs.append(row->placement->stripUUID());
+    }
+    return stripUUIDs;
+}
+
 // The cached record with one more use, else the live row's record retained; none when absent.
 template <class R>
 std::shared_ptr<R> holdRecord(Production& production, const QString& key,
@@ -222,11 +231,7 @@ std::vector<CalendarDayPaneRow*> CalendarDayPane::unreadLooksFrom(int first) con
 }
 
 QStringList CalendarDayPane::stripsOfFirstLooks() const {
-    QStringList stripUUIDs;
-    for (const CalendarDayPaneRow* row : unreadLooksFrom(0)) {
-        stripUUIDs.append(row->placement->stripUUID());
-    }
-    return stripUUIDs;
+    return stripUUIDsOfRows(unreadLooksFrom(0));
 }
 
 void CalendarDayPane::takeFirstLooks(const std::optional<StripLooks>& looks) {
@@ -244,13 +249,9 @@ void CalendarDayPane::fillLooks(const std::vector<CalendarDayPaneRow*>& rows,
 
 void CalendarDayPane::readLooksFrom(int first) const {
     const std::vector<CalendarDayPaneRow*> rows = unreadLooksFrom(first);
-    QStringList stripUUIDs;
-    for (const CalendarDayPaneRow* row : rows) {
-        stripUUIDs.append(row->placement->stripUUID());
-    }
     // The strips, their pairs' colours and headings read under one lock of the file.
     const ReadSnapshot reading(m_production.database());
-    fillLooks(rows, calendarDayStripLooks(m_production, stripUUIDs));
+    fillLooks(rows, calendarDayStripLooks(m_production, stripUUIDsOfRows(rows)));
 }
 
 void CalendarDayPane::refreshView() {
