@@ -9,20 +9,24 @@ namespace {
 const FinderText kOfferedToDepartment(
     "SELECT DISTINCT SpecialEquipmentUUID FROM tblSpecialEquipment WHERE (OwnerDepartmentUUID = "
     "'' OR OwnerDepartmentUUID = ?) AND DeletedFlag = 0");
+// Each live item with a live booking on a live strip placed on the board, from the items (a
+// production keeps few) through each item's bookings: a board without bookings costs a look-up an
+// item, not a walk of its placements.
 const FinderText kOnStripBoard(
-    "SELECT DISTINCT tblSpecialEquipment.SpecialEquipmentUUID FROM "
-    "tblStripDepartmentSpecialEquipment INNER JOIN tblSpecialEquipment ON "
-    "tblSpecialEquipment.SpecialEquipmentUUID = "
-    "tblStripDepartmentSpecialEquipment.SpecialEquipmentUUID INNER JOIN tblStripDepartment ON "
+    "SELECT tblSpecialEquipment.SpecialEquipmentUUID FROM tblSpecialEquipment WHERE "
+    "tblSpecialEquipment.DeletedFlag = 0 AND EXISTS (SELECT 1 FROM "
+    "tblStripDepartmentSpecialEquipment INNER JOIN tblStripDepartment ON "
     "tblStripDepartment.StripDepartmentUUID = "
     "tblStripDepartmentSpecialEquipment.StripDepartmentUUID "
     "INNER JOIN tblStrip ON tblStrip.StripUUID = tblStripDepartment.StripUUID INNER JOIN "
     "tblStripBoardDayStrip ON tblStripBoardDayStrip.StripUUID = tblStrip.StripUUID INNER JOIN "
     "tblStripBoardDay ON tblStripBoardDay.StripBoardDayUUID = "
-    "tblStripBoardDayStrip.StripBoardDayUUID WHERE tblStripBoardDay.StripBoardUUID = ? AND "
-    "tblStripDepartmentSpecialEquipment.DeletedFlag = 0 AND tblSpecialEquipment.DeletedFlag = 0 "
-    "AND tblStripDepartment.DeletedFlag = 0 AND tblStrip.DeletedFlag = 0 AND "
-    "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0");
+    "tblStripBoardDayStrip.StripBoardDayUUID WHERE "
+    "tblStripDepartmentSpecialEquipment.SpecialEquipmentUUID = "
+    "tblSpecialEquipment.SpecialEquipmentUUID AND tblStripBoardDay.StripBoardUUID = ? AND "
+    "tblStripDepartmentSpecialEquipment.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 "
+    "AND tblStrip.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStripBoardDay.DeletedFlag = 0)");
 const FinderText kBookingsOfSection(
     "SELECT StripDepartmentSpecialEquipmentUUID FROM tblStripDepartmentSpecialEquipment WHERE "
     "StripDepartmentUUID = ? AND DeletedFlag = 0");

@@ -68,10 +68,27 @@ TEST_F(SpecialEquipmentTest, TheBoardListsEachItemOfItsLivePlacedStripsOnce) {
     bookItem(dollyStrip, dolly);
     const QString dollyPlacement = f.place(dollyStrip, day, 3);
     bookItem(f.addStrip(QStringLiteral("4"))->key(), unplaced);
+    // A deleted item on a placed strip, and a placed strip's deleted booking of a live item.
+    const QString gone = addItem(QStringLiteral("Gone"));
+    const QString unbooked = addItem(QStringLiteral("Slider"));
+    const QString deletedStrip = f.addStrip(QStringLiteral("5"))->key();
+    bookItem(deletedStrip, gone);
+    const QString deletedBooking = bookItem(deletedStrip, unbooked);
+    f.place(deletedStrip, day, 4);
+    f.file().execute(
+        "UPDATE tblSpecialEquipment SET DeletedFlag = 1 WHERE SpecialEquipmentUUID = ?", {gone});
+    f.file().execute(
+        "UPDATE tblStripDepartmentSpecialEquipment SET DeletedFlag = 1 WHERE "
+        "StripDepartmentSpecialEquipmentUUID = ?",
+        {deletedBooking});
 
     RetainedRecords<SpecialEquipment> items(f.production());
     retainSpecialEquipmentInStripBoardUUID(f.production(), items.list(), f.boardA);
-    EXPECT_EQ(items.size(), 2u);
+    QStringList keys = keysOf(items.list());
+    keys.sort();
+    QStringList expected{crane, dolly};
+    expected.sort();
+    EXPECT_EQ(keys, expected);
     items.release();
 
     f.file().execute(

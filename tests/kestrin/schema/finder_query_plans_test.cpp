@@ -4,7 +4,8 @@
 // rows. A pass is a SCAN, an automatic index (built by a pass at every run) or a SEARCH on flag
 // columns alone (which every live row shares). Allowed:
 // - passes over the lookup tables a production keeps a few rows in: its departments, its
-//   stripboards and its script revisions (the file keeps what a new production has there);
+//   stripboards, its script revisions and its special equipment (the cranes and dollies it books,
+//   a list that does not grow with the script; the file keeps what a new production has there);
 // - finders that look no row of a large table up by a key, and so read every row by design: no
 //   parameter is compared with a column of a large table (the count of all strips, the deleted
 //   strips, every strip but one, an episode's current scenes), or the parameter is matched as
@@ -65,7 +66,8 @@ const QSet<QString> kLargeTables = {
     "tblScriptPart",
 };
 
-const QSet<QString> kLookupTables = {"tblDepartment", "tblStripBoard", "tblScriptRevision"};
+const QSet<QString> kLookupTables = {"tblDepartment", "tblStripBoard", "tblScriptRevision",
+                                     "tblSpecialEquipment"};
 
 constexpr int kRowsPerTable = 200;
 constexpr qint64 kFewRows = 20;
