@@ -90,13 +90,14 @@ const FinderText kActiveDaysOfStrip(
     "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
     "WHERE ds.StripUUID = ? AND b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 "
     "AND ds.DeletedFlag = 0");
-// The retain of one strip's days reads them through the list of their keys, in key order.
+// The retain of one strip's days reads them through the list of their keys, in key order; every
+// strip's are put in that order, once each, in memory (a strip has few, and SQLite's DISTINCT and
+// sorter over every placement of the file took half of the read).
 const FinderText kActiveDaysOfStrips(
-    "SELECT DISTINCT ds.StripUUID, d.StripBoardDayUUID FROM tblStripBoardDay d "
+    "SELECT ds.StripUUID, d.StripBoardDayUUID FROM tblStripBoardDay d "
     "JOIN tblStripBoard b ON b.StripBoardUUID = d.StripBoardUUID "
     "JOIN tblStripBoardDayStrip ds ON ds.StripBoardDayUUID = d.StripBoardDayUUID "
-    "WHERE b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
-    "ORDER BY ds.StripUUID, d.StripBoardDayUUID");
+    "WHERE b.ActiveFlag = 1 AND d.DeletedFlag = 0 AND b.DeletedFlag = 0 AND ds.DeletedFlag = 0");
 const FinderText kDaysOfStripOnBoard(
     "SELECT DISTINCT d.StripBoardDayUUID FROM tblStripBoardDayStrip ds "
     "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = ds.StripBoardDayUUID "
@@ -245,6 +246,12 @@ QHash<QString, QStringList> activeStripBoardDayUUIDsOfStrips(Production& product
         })) {
         logDaysError(production);
         days.clear();
+    }
+    for (QStringList& keys : days) {
+        if (keys.size() > 1) {
+            std::sort(keys.begin(), keys.end());
+            keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        }
     }
     return days;
 }

@@ -1,6 +1,7 @@
 // Shoot-day finders, counts and orders on real production files.
 
 #include "calendar_fixture.h"
+#include "support/files/record_keys.h"
 
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/calendar/strip_board_day_record.h"
@@ -143,6 +144,50 @@ TEST(ShootDayFinders, FinderCountsOneUseOnceAndSkipsDeletedDays) {
     ASSERT_EQ(days.size(), 1u);
     EXPECT_EQ(days.front()->key(), kept);
     EXPECT_EQ(days.front()->userCount(), 1);
+}
+
+// Every strip's active days at once are each strip's days as its own finder gives them: once each
+// (a strip placed twice on a day), in key order, without deleted days or placements and without
+// the days of a board that is not active.
+TEST(ShootDayFinders, EveryStripsActiveDaysAreEachStripsOwn) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    std::vector<QString> days;
+    for (qint64 number = 1; number <= 4; ++number) {
+        days.push_back(fixture.addDay(number));
+    }
+    const QString inactiveBoard = fixture.addStripBoard(fixture.mainUnitUUID, fixture.calendarUUID);
+    fixture.file().execute("UPDATE tblStripBoard SET ActiveFlag = 0 WHERE StripBoardUUID = ?",
+                           {inactiveBoard});
+    const QString inactiveDay = fixture.addDay(1, inactiveBoard);
+    const QString strip = placeStrip(production, days[3], 8, 60);
+    const auto placeAgain = [&](const QString& day) {
+        StripBoardDayStrip placement;
+        placement.setStripBoardDayUUID(day);
+        placement.setStripUUID(strip);
+        EXPECT_TRUE(placement.insertIntoDatabase(production, true));
+        return placement.key();
+    };
+    placeAgain(days[0]);
+    placeAgain(days[3]);
+    placeAgain(days[2]);
+    placeAgain(inactiveDay);
+    fixture.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripBoardDayStripUUID = ?",
+        {placeAgain(days[1])});
+    fixture.file().execute(
+        "UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = ?", {days[2]});
+    const QString other = placeStrip(production, days[1], 8, 60);
+
+    QStringList expected{days[0], days[3]};
+    expected.sort();
+    const QHash<QString, QStringList> everyStrip = activeStripBoardDayUUIDsOfStrips(production);
+    EXPECT_EQ(everyStrip.value(strip), expected);
+    EXPECT_EQ(everyStrip.value(other), QStringList{days[1]});
+    EXPECT_EQ(everyStrip.size(), 2);
+    RetainedRecords<StripBoardDay> own(production);
+    retainActiveStripBoardDaysForStripUUID(production, own.list(), strip);
+    EXPECT_EQ(tarvo::test::keysOf(own), expected);
 }
 
 TEST(ShootDayFinders, LastMainUnitDayPassesOverTrailingNonShootingDays) {
