@@ -188,6 +188,17 @@ std::vector<const ReportItem*> ReportLayout::findTexts(const QString& text) cons
     return found;
 }
 
+namespace {
+
+// A line's or a box's pen: flat ends (a line ends where it is drawn to) and mitred corners (a
+// box's corners are square), one pen for both, so that rules and boxes of one colour and width
+// in a row, and the text between them, keep one pen.
+QPen strokePen(const ReportItem& item) {
+    return QPen(item.color, item.lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
+}  // namespace
+
 void ReportLayout::paintPage(QPainter& painter, qint64 page) const {
     painter.save();
     painter.translate(0.0, -m_pageHeight * qreal(page));
@@ -197,21 +208,15 @@ void ReportLayout::paintPage(QPainter& painter, qint64 page) const {
             case ReportItem::Kind::Text:
                 ReportText::draw(painter, *item);
                 break;
-            case ReportItem::Kind::Line: {
-                QPen pen(item->color, item->lineWidth);
-                pen.setCapStyle(Qt::FlatCap);
-                painter.setPen(pen);
+            case ReportItem::Kind::Line:
+                painter.setPen(strokePen(*item));
                 painter.drawLine(item->line);
                 break;
-            }
-            case ReportItem::Kind::StrokeBox: {
-                QPen pen(item->color, item->lineWidth);
-                pen.setJoinStyle(Qt::MiterJoin);
-                painter.setPen(pen);
+            case ReportItem::Kind::StrokeBox:
+                painter.setPen(strokePen(*item));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(item->rect);
                 break;
-            }
             case ReportItem::Kind::FillBox:
                 painter.fillRect(item->rect, item->color);
                 break;

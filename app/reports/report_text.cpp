@@ -11,6 +11,7 @@
 
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPen>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
@@ -87,6 +88,18 @@ std::optional<std::pair<qreal, qreal>> drawnLine(const ReportItem& item, const R
     return std::make_pair(top, height);
 }
 
+// Text is drawn in the pen's colour alone: the pen keeps its width, cap and join (a line's or a
+// box's before it), so that a page of text between rules changes the painter's pen only where
+// the colour changes (each change is a graphics state written to a PDF page).
+void usePenColor(QPainter& painter, const QColor& color) {
+    QPen pen = painter.pen();
+    if (pen.style() != Qt::SolidLine || pen.color() != color) {
+        pen.setStyle(Qt::SolidLine);
+        pen.setColor(color);
+        painter.setPen(pen);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const ReportTextLines> ReportText::layOut(const QString& text, qreal width,
@@ -139,7 +152,7 @@ void ReportText::draw(QPainter& painter, const ReportItem& item) {
     const std::shared_ptr<const ReportTextLines> lines =
         item.lines ? item.lines : layOut(item.text, item.rect.width(), item.font, item.alignment);
     const QRectF& box = item.rect;
-    painter.setPen(item.color);
+    usePenColor(painter, item.color);
     for (std::size_t index = 0; index < lines->size(); ++index) {
         const ReportTextLine& line = (*lines)[index];
         const auto placed = drawnLine(item, line, index);
@@ -186,7 +199,7 @@ void ReportText::drawWatermark(QPainter& painter, const ReportItem& item) {
     painter.save();
     painter.translate(page.center());
     painter.rotate(qRadiansToDegrees(std::atan(page.height() / page.width())));
-    painter.setPen(item.color);
+    usePenColor(painter, item.color);
     for (const QGlyphRun& run : line.glyphRuns()) {
         painter.drawGlyphRun(QPointF(-width / 2.0, -height / 2.0), run);
     }

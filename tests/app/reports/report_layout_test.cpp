@@ -1,6 +1,7 @@
 // Tests of a report layout: texts laid out once (the height measured is the height of the lines
-// drawn, shared by items drawing the same text), and turned text, whose box turns with it for
-// page indexing and which paints down the page inside that turned box.
+// drawn, shared by items drawing the same text), text and rules painted alike after whatever pen
+// went before, and turned text, whose box turns with it for page indexing and which paints down
+// the page inside that turned box.
 
 #include "app/reports/report_layout.h"
 #include "app/reports/report_text.h"
@@ -78,6 +79,40 @@ TEST(ReportLayoutTest, TextLaidOutWhenAddedPaintsAsTextLaidOutWhenDrawn) {
         EXPECT_EQ(painted.back(), drawnItem(unlaid)) << int(item.alignment);
     }
     EXPECT_NE(painted.front(), painted.back());
+}
+
+// Text takes only the colour of the pen the rules and boxes before it leave: a text after a thick
+// rule, a box and a filled box of other colours paints as the text alone, and a rule after the
+// text is as thick as drawn alone.
+TEST(ReportLayoutTest, TextAndRulesPaintTheSameWhateverWasPaintedBefore) {
+    const QFont font = kestrin::BundledFonts::generalFont(9);
+    const QRectF textBox(10, 10, 200, 40);
+    const QLineF rule(10, 150, 250, 150);
+    const auto paintedPage = [](const ReportLayout& layout) {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        layout.paintPage(painter, 0);
+        painter.end();
+        return image;
+    };
+    ReportLayout alone(200.0);
+    alone.addText(textBox, kMeasuredTexts[2].text, font, Qt::AlignLeft, Qt::blue);
+    alone.addLine(rule.p1(), rule.p2(), 3.0);
+    ReportLayout after(200.0);
+    after.addLine(QPointF(10, 120), QPointF(250, 120), 6.0, Qt::red);
+    after.addStrokeBox(QRectF(220, 60, 40, 40), 5.0, Qt::green);
+    after.addFillBox(QRectF(220, 110, 40, 5), Qt::yellow);
+    after.addText(textBox, kMeasuredTexts[2].text, font, Qt::AlignLeft, Qt::blue);
+    after.addLine(rule.p1(), rule.p2(), 3.0);
+    const QImage expected = paintedPage(alone);
+    const QImage painted = paintedPage(after);
+    const QRect text = textBox.toAlignedRect();
+    EXPECT_EQ(painted.copy(text), expected.copy(text));
+    const QRect ruled =
+        QRectF(rule.p1() - QPointF(0, 5), rule.p2() + QPointF(0, 5)).toAlignedRect();
+    EXPECT_EQ(painted.copy(ruled), expected.copy(ruled));
+    EXPECT_NE(expected.copy(text), QImage(text.size(), QImage::Format_ARGB32));
 }
 
 TEST(ReportLayoutTest, TurnedTextPaintsDownThePageWithinItsTurnedBox) {
