@@ -71,10 +71,10 @@ TEST_F(SpecialEquipmentTest, TheBoardListsEachItemOfItsLivePlacedStripsOnce) {
     // A deleted item on a placed strip, and a placed strip's deleted booking of a live item.
     const QString gone = addItem(QStringLiteral("Gone"));
     const QString unbooked = addItem(QStringLiteral("Slider"));
-    const QString deletedStrip = f.addStrip(QStringLiteral("5"))->key();
-    bookItem(deletedStrip, gone);
-    const QString deletedBooking = bookItem(deletedStrip, unbooked);
-    f.place(deletedStrip, day, 4);
+    const QString withDeletions = f.addStrip(QStringLiteral("5"))->key();
+    bookItem(withDeletions, gone);
+    const QString deletedBooking = bookItem(withDeletions, unbooked);
+    f.place(withDeletions, day, 4);
     f.file().execute(
         "UPDATE tblSpecialEquipment SET DeletedFlag = 1 WHERE SpecialEquipmentUUID = ?", {gone});
     f.file().execute(

@@ -18,6 +18,15 @@ namespace {
 
 using tarvo::test::CalendarFixture;
 
+// A placement of the strip on the day; gives the placement's key.
+QString placeOnDay(Production& production, const QString& dayUUID, const QString& stripUUID) {
+    StripBoardDayStrip placement;
+    placement.setStripBoardDayUUID(dayUUID);
+    placement.setStripUUID(stripUUID);
+    EXPECT_TRUE(placement.insertIntoDatabase(production, true));
+    return placement.key();
+}
+
 // A strip placed on the day; gives the strip's key.
 QString placeStrip(Production& production, const QString& dayUUID, qint64 eighths, qint64 minutes,
                    qint64 stripType = 1) {
@@ -26,10 +35,7 @@ QString placeStrip(Production& production, const QString& dayUUID, qint64 eighth
     strip.setDurationMinutes(minutes);
     strip.setStripType(stripType);
     EXPECT_TRUE(strip.insertIntoDatabase(production, true));
-    StripBoardDayStrip placement;
-    placement.setStripBoardDayUUID(dayUUID);
-    placement.setStripUUID(strip.key());
-    EXPECT_TRUE(placement.insertIntoDatabase(production, true));
+    placeOnDay(production, dayUUID, strip.key());
     return strip.key();
 }
 
@@ -161,13 +167,7 @@ TEST(ShootDayFinders, EveryStripsActiveDaysAreEachStripsOwn) {
                            {inactiveBoard});
     const QString inactiveDay = fixture.addDay(1, inactiveBoard);
     const QString strip = placeStrip(production, days[3], 8, 60);
-    const auto placeAgain = [&](const QString& day) {
-        StripBoardDayStrip placement;
-        placement.setStripBoardDayUUID(day);
-        placement.setStripUUID(strip);
-        EXPECT_TRUE(placement.insertIntoDatabase(production, true));
-        return placement.key();
-    };
+    const auto placeAgain = [&](const QString& day) { return placeOnDay(production, day, strip); };
     placeAgain(days[0]);
     placeAgain(days[3]);
     placeAgain(days[2]);
