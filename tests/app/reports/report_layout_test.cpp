@@ -112,7 +112,9 @@ TEST(ReportLayoutTest, TextAndRulesPaintTheSameWhateverWasPaintedBefore) {
     const QRect ruled =
         QRectF(rule.p1() - QPointF(0, 5), rule.p2() + QPointF(0, 5)).toAlignedRect();
     EXPECT_EQ(painted.copy(ruled), expected.copy(ruled));
-    EXPECT_NE(expected.copy(text), QImage(text.size(), QImage::Format_ARGB32));
+    QImage blank(text.size(), QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    EXPECT_NE(expected.copy(text), blank);
 }
 
 TEST(ReportLayoutTest, TurnedTextPaintsDownThePageWithinItsTurnedBox) {
