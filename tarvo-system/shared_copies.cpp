@@ -7,8 +7,10 @@
 #include <QUuid>
 #include <optional>
 
+#include "kestrin/core/connection.h"
 #include "kestrin/core/database_file_check.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/schema/foreign_schema_objects.h"
 #include "tarvo-system/owner_only_files.h"
 
 namespace tarvo::system {
@@ -22,19 +24,16 @@ struct ProductionRow {
 
 // The file's production row, read without writing anything.
 std::optional<ProductionRow> readProductionRow(const QString& path) {
-    sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(path).constData(), &database,
-                                       SQLITE_OPEN_READONLY, nullptr);
+    kestrin::Connection connection;
     std::optional<ProductionRow> row;
-    if (opened == SQLITE_OK) {
-        kestrin::Statement select(database,
+    if (connection.open(path, kestrin::Connection::Mode::ReadOnly)) {
+        kestrin::Statement select(connection.handle(),
                                   "SELECT ProductionUUID, LastDataSharingBatchIDDownloaded FROM "
                                   "tblProduction LIMIT 1");
         if (select.step() == SQLITE_ROW) {
             row = ProductionRow{select.columnText(0), select.columnInteger(1)};
         }
     }
-    sqlite3_close_v2(database);
     return row;
 }
 
@@ -64,6 +63,12 @@ ReceivedCopy receiveProductionCopy(const QByteArray& bytes, const QString& produ
     file.close();
     if (bytes.isEmpty() || kestrin::checkDatabaseFile(path) != kestrin::DatabaseFileState::Sound) {
         return refusedCopy(path, QStringLiteral("The file is no sound production file."));
+    }
+    // Every participant's program would refuse it: it is never passed on.
+    if (!kestrin::foreignSchemaObjectsOfFile(path).isEmpty()) {
+        return refusedCopy(path,
+                           QStringLiteral("The file holds database code that no production file "
+                                          "holds, such as a trigger or a view."));
     }
     const std::optional<ProductionRow> row = readProductionRow(path);
     if (!row) {

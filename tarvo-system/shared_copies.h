@@ -23,8 +23,9 @@ struct ReceivedCopy {
 };
 
 // Writes the bytes into a new owner-only file of `folder` and checks, on a read-only connection,
-// that it is a sound database whose production row is the production's. A foreign, damaged or
-// empty file is refused, with the reason.
+// that it is a sound database whose schema holds no SQL of its own (foreignSchemaObjects) and
+// whose production row is the production's. Another production's, a damaged or an empty file, or
+// one with a trigger or view, is refused, with the reason.
 ReceivedCopy receiveProductionCopy(const QByteArray& bytes, const QString& productionUUID,
                                    const QString& folder);
 

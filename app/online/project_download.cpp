@@ -5,11 +5,14 @@
 #include "app/online/sharing_job_texts.h"
 #include "app/online/tr.h"
 #include "app/service_client/service_transport.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
 #include "blob-client/blob_address.h"
 #include "blob-client/blob_client.h"
+#include "kestrin/core/database_file_check.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/tr_schedule_requests.h"
+#include "kestrin/schema/foreign_schema_objects.h"
 
 #include <QFile>
 
@@ -21,6 +24,23 @@ using namespace sharing_job;
 namespace {
 
 constexpr char kNoFile[] = "-60063";
+
+// Whether the downloaded file is a sound database whose schema holds SQL of its own, which must
+// never take the target's place; a file that is no sound database is placed as it came, and its
+// open refuses it.
+bool holdsForeignSchema(const QString& path) {
+    if (kestrin::checkDatabaseFile(path) != kestrin::DatabaseFileState::Sound) {
+        return false;
+    }
+    const QStringList foreign = kestrin::foreignSchemaObjectsOfFile(path);
+    if (!foreign.isEmpty()) {
+        qCWarning(lcTarvo).noquote() << QStringLiteral(
+                                            "Error: the downloaded production holds SQL of its "
+                                            "own: %1")
+                                            .arg(foreign.join(QStringLiteral("; ")));
+    }
+    return !foreign.isEmpty();
+}
 
 // Appends `bytes` to the file (made empty by the first part).
 bool appendTo(const QString& path, const QByteArray& bytes, bool first) {
@@ -138,6 +158,15 @@ void ProjectDownload::finishDownload() {
     const auto closed = [this](bool cleanedUp) {
         m_ui.dismissProgress();
         const QString partial = partialPath(m_target);
+        if (holdsForeignSchema(partial)) {
+            QFile::remove(partial);
+            m_ui.alert(Tr::tr("Download File"),
+                       Tr::tr("Unable to complete the downloading process due to: %1")
+                           .arg(Tr::tr("the file holds database code that Tarvo doesn't write, "
+                                       "such as a trigger or a view")));
+            end();
+            return;
+        }
         const bool placed = (!QFile::exists(m_target) || QFile::remove(m_target)) &&
                             QFile::rename(partial, m_target);
         if (!placed) {

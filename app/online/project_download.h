@@ -1,7 +1,8 @@
 // The download of a production the Tarvo System holds, to a file the user chose: the file is
 // fetched into a partial file beside the target (in one blob or in numbered parts), which becomes
 // the target only once every byte arrived and the service was told; a failed or cut fetch leaves
-// the target as it was. The caller never gives a target that is open.
+// the target as it was, as does a file whose schema holds SQL of its own (a trigger, a view). The
+// caller never gives a target that is open.
 
 #pragma once
 

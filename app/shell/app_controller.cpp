@@ -483,9 +483,15 @@ kestrin::MasterData* AppController::masterData() {
         if (!report.damagedFileKeptAs.isEmpty()) {
             // Told once the open has returned: the caller is in the middle of its own work.
             const QString message =
-                tr("Your master preferences file was damaged (%1). It was kept as “%2”, and a "
-                   "new one with the built-in lists was made in its place.")
-                    .arg(report.damage, report.damagedFileKeptAs);
+                report.holdsForeignSchema
+                    ? tr("Your master preferences file holds database code that Tarvo doesn't "
+                         "write, such as a trigger or a view, so it was not opened. It was kept "
+                         "unchanged as “%1”, and a new one with the built-in lists was made in "
+                         "its place.")
+                          .arg(report.damagedFileKeptAs)
+                    : tr("Your master preferences file was damaged (%1). It was kept as “%2”, "
+                         "and a new one with the built-in lists was made in its place.")
+                          .arg(report.damage, report.damagedFileKeptAs);
             QTimer::singleShot(0, this,
                                [this, message] { showMessage(tr("Master Preferences"), message); });
         }

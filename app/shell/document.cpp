@@ -79,6 +79,14 @@ QString damagedFileMessage(const QString& fileName) {
         .arg(fileName);
 }
 
+QString foreignSchemaMessage(const QString& fileName) {
+    return Document::tr(
+               "The production file “%1” holds database code that Tarvo doesn't write, such as "
+               "a trigger or a view, and can't be opened: the code could change the production "
+               "without your knowing. It was left as it is; open a backup copy of it instead.")
+        .arg(fileName);
+}
+
 void logFailedCheck(const QString& path, const QString& detail) {
     qCWarning(lcTarvo).noquote() << QStringLiteral(
                                         "Error: the production file \"%1\" failed its check: %2")
@@ -207,6 +215,10 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
                              "open it again.")
                               .arg(fileName, kestrin::rollbackJournalPath(fileName)));
         case kestrin::DatabaseFileState::Damaged:
+            if (access.holdsForeignSchema) {
+                return refuse(ReadResult::ForeignSchema, tr("Open Production"),
+                              foreignSchemaMessage(fileName));
+            }
             return refuse(ReadResult::Damaged, tr("Open Production"), damagedFileMessage(fileName));
         case kestrin::DatabaseFileState::Sound:
             break;

@@ -52,6 +52,7 @@ public:
         NotFound,         // no file at the path: reported
         Unreadable,       // not a readable production file: reported, file untouched
         Damaged,          // a production file that fails SQLite's check: reported, untouched
+        ForeignSchema,    // holds SQL of its own (a trigger, a view): reported, untouched
         NotAParticipant,  // the user is no participant: reported, file untouched
         LoginRequired     // nobody logged in: reported, log-in started, file untouched
     };

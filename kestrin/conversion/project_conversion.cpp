@@ -75,11 +75,9 @@ QString convertInto(const QString& built, const QString& projectPath, MasterData
     if (!connection.open(built, Connection::Mode::ReadWriteUriNames, &error)) {
         return QStringLiteral("The new production file can't be opened: %1").arg(error);
     }
+    // The connection's defensive mode and untrusted schema cover the attached project too: its
+    // views and triggers may call no function with side effects.
     sqlite3* database = connection.release();
-    // The project's schema is untrusted: its views and triggers may call no function with side
-    // effects, and no statement may write a schema or the file's pages directly.
-    sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    execute(database, "PRAGMA trusted_schema=OFF");
     const std::unique_ptr<Production> production = Production::openWithDatabase(database);
     {
         // One commit for all the tables, not one each.

@@ -49,6 +49,18 @@ bool Connection::open(const QString& path, Mode mode, QString* error) {
         sqlite3_close(handle);
         return false;
     }
+    // A file's own schema may hold SQL that runs on the program's reads and writes. Defensive
+    // mode keeps ordinary statements from changing the schema behind SQLite (writable_schema,
+    // schema_version, journal_mode=OFF); with the schema untrusted, a function with side effects
+    // never runs from a trigger, view, index or column of the file.
+    if (sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK ||
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
+        if (error) {
+            *error = sqliteMessage(handle);
+        }
+        sqlite3_close(handle);
+        return false;
+    }
     sqlite3_busy_timeout(handle, kBusyTimeoutMilliseconds);
     m_handle = handle;
     m_ownerThread = QThread::currentThread();

@@ -1,5 +1,6 @@
-// A SQLite connection owned by one object: opened with the busy timeout every connection of the
-// system uses, closed in the destructor. A connection belongs to the thread that opened it (a
+// A SQLite connection owned by one object: opened defensively and with the busy timeout every
+// connection of the system uses, closed in the destructor. Every connection of the program to a
+// production or master file is one of these. A connection belongs to the thread that opened it (a
 // background job opens its own); debug builds check that no other thread uses it.
 
 #pragma once
@@ -26,8 +27,9 @@ public:
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&& other) noexcept;
 
-    // Opens the file; gives false with SQLite's message in `error` (when given) and keeps no
-    // connection when it can't be opened. An open connection is closed first.
+    // Opens the file in SQLite's defensive mode with the file's schema untrusted (see
+    // connection.cpp); gives false with SQLite's message in `error` (when given) and keeps no
+    // connection when it can't be opened so. An open connection is closed first.
     bool open(const QString& path, Mode mode, QString* error = nullptr);
     // Closes the connection. Gives SQLITE_OK when it closed (or none was open); a refused close
     // (statements still prepared) is logged with the statements and the connection stays open.

@@ -3,6 +3,7 @@
 #include "kestrin/core/database_file_check.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/schema/foreign_schema_objects.h"
 #include "kestrin/schema/master_schema_operations.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -104,8 +105,9 @@ std::optional<QString> keepDamagedFileAside(const QString& location) {
     return aside;
 }
 
-// Opens an existing file after its check. False when it can't be used; a damaged file is moved
-// aside (and `moved` set), leaving the location free for a new file.
+// Opens an existing file after its check. False when it can't be used; a damaged file, or one whose
+// schema holds SQL of its own, is moved aside unchanged (and `moved` set), leaving the location
+// free for a new file.
 bool openExistingFile(MasterData& masterData, const QString& location, const QString& checkedStamp,
                       MasterOpenReport& report, bool& moved) {
     QString detail;
@@ -113,9 +115,18 @@ bool openExistingFile(MasterData& masterData, const QString& location, const QSt
     // it is still the file that passed the check on an earlier open.
     const bool checkedBefore =
         !checkedStamp.isEmpty() && databaseFileStamp(location) == checkedStamp;
-    const DatabaseFileState state =
-        checkedBefore ? DatabaseFileState::Sound
-                      : checkDatabaseFile(location, &detail, IntegrityCheck::Full);
+    DatabaseFileState state = checkedBefore
+                                  ? DatabaseFileState::Sound
+                                  : checkDatabaseFile(location, &detail, IntegrityCheck::Full);
+    // Looked at on every open, checked stamp or not: the open's first writes would run it.
+    const QStringList foreign =
+        state == DatabaseFileState::Sound ? foreignSchemaObjectsOfFile(location) : QStringList();
+    if (!foreign.isEmpty()) {
+        state = DatabaseFileState::Damaged;
+        detail =
+            QStringLiteral("it holds SQL of its own: %1").arg(foreign.join(QStringLiteral("; ")));
+        report.holdsForeignSchema = true;
+    }
     if (state == DatabaseFileState::Sound) {
         if (!masterData.openConnection(location)) {
             return false;

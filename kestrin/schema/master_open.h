@@ -37,6 +37,9 @@ struct MasterOpenReport {
     QString damagedFileKeptAs;
     // SQLite's words for the damage.
     QString damage;
+    // The file was moved aside for SQL of its own in its schema (foreignSchemaObjects), a trigger
+    // or a view that no master file holds; `damage` names it.
+    bool holdsForeignSchema = false;
     // The stamp (databaseFileStamp) of an existing file that passed the checks, as the open's
     // steps left it; empty when there is none (a new file, or the steps did not commit).
     QString checkedStamp;
@@ -44,8 +47,9 @@ struct MasterOpenReport {
 
 // Finds the file at the stored location or the default one (creating and seeding it when missing),
 // opens it, brings schema and settings up to date and loads tblMasterData. A file that fails the
-// integrity check (run unless it still has its checked stamp) is never written to: it is renamed
-// beside itself and a new file is made (told in `report`). Null when the file can't be opened or
+// integrity check (run unless it still has its checked stamp) or whose schema holds SQL of its own
+// (looked at on every open) is never written to: it is renamed beside itself and a new file is
+// made (told in `report`). Null when the file can't be opened or
 // created, a damaged file can't be moved aside, or the user cancelled the folder question.
 std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
                                            const MasterFileLocation& fileLocation,

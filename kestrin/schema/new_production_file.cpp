@@ -9,6 +9,7 @@
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/schema/foreign_schema_objects.h"
 #include "kestrin/schema/production_setup.h"
 #include "kestrin/schema/schema_statements.h"
 #include "kestrin/schema/stored_schema_check.h"
@@ -63,8 +64,8 @@ bool hasProductionRow(sqlite3* database) {
     return schema::tableHasRows(database, "tblProduction").value_or(false);
 }
 
-// The connection of an existing file whose stored tables name their columns; null with a message
-// in `error` otherwise.
+// The connection of an existing file whose schema holds nothing of its own and whose stored tables
+// name their columns; null with a message in `error` otherwise.
 sqlite3* openExistingFile(const QString& path, QString* error) {
     if (!QFile::exists(path)) {
         setError(error, QStringLiteral("The production file \"%1\" doesn't exist").arg(path));
@@ -74,11 +75,18 @@ sqlite3* openExistingFile(const QString& path, QString* error) {
     if (!database) {
         return nullptr;
     }
-    // The verification adds what a table lacks: a name a flipped bit changed must stop it first.
-    const QStringList mismatches = storedSchemaMismatches(database);
-    if (!mismatches.isEmpty()) {
-        setError(error, QStringLiteral("The production file \"%1\" is damaged: %2")
-                            .arg(path, mismatches.join(QStringLiteral("; "))));
+    // The open's first writes would run the file's own triggers, and the verification adds what
+    // a table lacks: a name a flipped bit changed must stop it first.
+    QString refusal;
+    if (const QStringList foreign = foreignSchemaObjects(database); !foreign.isEmpty()) {
+        refusal =
+            QStringLiteral("holds SQL of its own: %1").arg(foreign.join(QStringLiteral("; ")));
+    } else if (const QStringList mismatches = storedSchemaMismatches(database);
+               !mismatches.isEmpty()) {
+        refusal = QStringLiteral("is damaged: %1").arg(mismatches.join(QStringLiteral("; ")));
+    }
+    if (!refusal.isEmpty()) {
+        setError(error, QStringLiteral("The production file \"%1\" %2").arg(path, refusal));
         Connection::closeHandle(database);
         return nullptr;
     }

@@ -45,8 +45,9 @@ void setProductionPageCache(sqlite3* database);
 
 // Opens an existing file: verification (which only adds what is missing), the version ladder,
 // then the production row and, unless justLooking, the set-up for use. Null with a message in
-// `error` when the file can't be opened, holds no production row, or its stored tables no longer
-// name their columns (storedSchemaMismatches: then nothing is written).
+// `error` when the file can't be opened, holds no production row, holds SQL of its own
+// (foreignSchemaObjects) or its stored tables no longer name their columns
+// (storedSchemaMismatches); for the last two nothing is written.
 std::unique_ptr<Production> openProductionFile(const QString& path, bool justLooking,
                                                SchemaUpdateResult* schemaResult = nullptr,
                                                QString* error = nullptr);

@@ -3,6 +3,7 @@
 #include "kestrin/core/connection.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
+#include "kestrin/schema/foreign_schema_objects.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "kestrin/schema/stored_schema_check.h"
 
@@ -49,6 +50,15 @@ ProductionFileAccess inspectProductionFile(const QString& path, const QStringLis
     Connection connection;
     if (!connection.open(path, Connection::Mode::ReadOnly)) {
         access.state = DatabaseFileState::Unreadable;
+        return access;
+    }
+    const QStringList foreign = foreignSchemaObjects(connection.handle());
+    if (!foreign.isEmpty()) {
+        logDamage(
+            path,
+            QStringLiteral("it holds SQL of its own: %1").arg(foreign.join(QStringLiteral("; "))));
+        access.state = DatabaseFileState::Damaged;
+        access.holdsForeignSchema = true;
         return access;
     }
     const QStringList mismatches = storedSchemaMismatches(connection.handle());

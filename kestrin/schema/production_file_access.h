@@ -13,13 +13,17 @@
 namespace kestrin {
 
 struct ProductionFileAccess {
-    // Sound: a database that passes SQLite's check (see checkDatabaseFile), whose stored tables
-    // name the columns of its version, and that holds a production row. Unreadable also for a
+    // Sound: a database that passes SQLite's check (see checkDatabaseFile), whose schema holds
+    // nothing of its own, whose stored tables name the columns of its version, and that holds a
+    // production row. Unreadable also for a
     // file that is no SQLite database at all, or one without a production row; Damaged for a
     // database whose pages or indexes fail the check (a file cut short, a broken b-tree, an index
     // that disagrees with its table) or whose stored table texts no longer match the catalogue.
     // Interrupted: see DatabaseFileState.
     DatabaseFileState state = DatabaseFileState::Unreadable;
+    // Damaged for SQL of the file's own in its schema (foreignSchemaObjects), looked at before its
+    // stored tables: a trigger or view no production file holds, which nothing may run.
+    bool holdsForeignSchema = false;
     bool participant = false;  // one of the users is an undeleted participant
     // A sound file too large for the full check at once (kFullCheckSizeLimit), looked at with
     // FullCheck::BeforeFirstWrite: it passed SQLite's quick check, and nothing may write to it

@@ -66,4 +66,12 @@ bool flipBitInPrimaryKeyIndex(const QString& path, const char* table, const QStr
            flipBitAt(file, (root - 1) * pageSize + at + key.toUtf8().size() - 1);
 }
 
+bool addSchemaSql(const QString& path, const char* sql) {
+    sqlite3* database = nullptr;
+    const bool added = sqlite3_open(QFile::encodeName(path).constData(), &database) == SQLITE_OK &&
+                       sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(database);
+    return added;
+}
+
 }  // namespace tarvo::test

@@ -1,6 +1,7 @@
 // Damage that SQLite's quick check doesn't see, made in a real file's bytes: a flipped bit in a
-// table's stored CREATE TABLE text, and a key changed inside a primary-key index (whose table keeps
-// the right one). Each gives whether the damage was made; no connection may hold the file.
+// table's stored CREATE TABLE text, a key changed inside a primary-key index (whose table keeps
+// the right one), and SQL of the file's own put into its schema. Each gives whether the damage was
+// made; no connection may hold the file.
 
 #pragma once
 
@@ -15,5 +16,13 @@ bool flipBitInStoredColumnName(const QString& path, const char* table, const cha
 // Flips the lowest bit of the last character of `key` in the leaf page of the table's primary-key
 // index, so that the index holds a key the table doesn't.
 bool flipBitInPrimaryKeyIndex(const QString& path, const char* table, const QString& key);
+
+// A trigger that the open's first write (a shot look copied in) fires, deleting the whole script.
+inline constexpr char kScriptWipingTrigger[] =
+    "CREATE TRIGGER wipe AFTER INSERT ON tblShotLook BEGIN DELETE FROM tblScene; END";
+
+// Runs `sql` (a CREATE TRIGGER, a CREATE VIEW) on the file through a plain SQLite connection, as
+// another program would, past the program's own defensive connections.
+bool addSchemaSql(const QString& path, const char* sql);
 
 }  // namespace tarvo::test

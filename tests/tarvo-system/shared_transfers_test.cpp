@@ -1,9 +1,9 @@
 // The service's transfers of a shared production against the blob emulator, as two participants'
 // clients use them: a real production file published, real upload change files with a blob sent
-// by each, and what each then receives; the same batch sent twice; files that are cut, foreign or
-// refused; callers that do not share the production; the rights of the handed-out queries; and
-// the clean-up of a download's container. Each runs with the service's tables in its SQLite file
-// and in a PostgreSQL database.
+// by each, and what each then receives; the same batch sent twice; files that are cut, foreign,
+// hold a trigger or are refused; callers that do not share the production; the rights of the
+// handed-out queries; and the clean-up of a download's container. Each runs with the service's
+// tables in its SQLite file and in a PostgreSQL database.
 
 #include "tarvo-system/shared_transfers.h"
 
@@ -29,6 +29,7 @@
 #include "service_calls.h"
 #include "service_database_backends.h"
 #include "support/blob_emulator.h"
+#include "support/file_damage.h"
 #include "support/files/production_file.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -422,11 +423,16 @@ TEST_P(SharedTransfersTest, TheSameBatchParsedAgainIsStoredOnceUnderItsNumber) {
 TEST_P(SharedTransfersTest, ACutForeignOrRefusedUploadStoresNothingAndFails) {
     test::ProductionFile foreign(QStringLiteral("Another Production"));
     ASSERT_EQ(foreign.close(), SQLITE_OK);
+    // The production's own file with a trigger that every participant's open would fire.
+    const QString triggered = m_folder.filePath(QStringLiteral("triggered.tarvo"));
+    ASSERT_TRUE(QFile::copy(m_file.path(), triggered));
+    ASSERT_TRUE(test::addSchemaSql(triggered, test::kScriptWipingTrigger));
     const struct {
         const char* name;
         QByteArray bytes;
     } badCopies[] = {
         {"another production's file", fileBytes(foreign.path())},
+        {"the production's file with a trigger", fileBytes(triggered)},
         {"a cut file", m_fileBytes.left(m_fileBytes.size() / 2)},
         {"no database", QByteArray("<productiontitle>A</productiontitle>")},
         {"an empty file", QByteArray()},

@@ -1,7 +1,7 @@
 // Downloading a production of the Tarvo System to a chosen file over blob storage (the emulator
 // the test command starts): the file arrives beside the target and replaces it only when whole; a
-// failed fetch or "no file" leaves the target as it was and opens nothing; the projects window
-// never downloads onto a file that is open.
+// failed fetch, "no file" or a copy with a trigger leaves the target as it was and opens nothing;
+// the projects window never downloads onto a file that is open.
 
 #include "app/online/project_download.h"
 
@@ -13,7 +13,9 @@
 #include "app/shell/document_controller.h"
 #include "support/app/sharing_stand_in.h"
 #include "support/app/shell_fixture.h"
+#include "support/file_damage.h"
 #include "support/file_hash.h"
+#include "support/files/production_file.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 
@@ -103,6 +105,22 @@ TEST_F(ProjectDownloadTest, AFailedFetchOrNoFileLeavesTheTargetAndOpensNothing) 
         EXPECT_TRUE(alerts.front().startsWith(
             QStringLiteral("Download File: Unable to complete the downloading process due to: ")));
     }
+}
+
+// A shared copy holding a trigger never takes the target's place, so it is never opened.
+TEST_F(ProjectDownloadTest, ACopyWithATriggerLeavesTheTargetAndOpensNothing) {
+    test::ProductionFile production;
+    ASSERT_EQ(production.close(), SQLITE_OK);
+    ASSERT_TRUE(test::addSchemaSql(production.path(), test::kScriptWipingTrigger));
+    service.offerProjectFile(fileContents(production.path()));
+    run();
+    EXPECT_EQ(fileContents(target), QByteArray("the file before"));
+    EXPECT_FALSE(QFile::exists(ProjectDownload::partialPath(target)));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(alerts, QStringList{QStringLiteral(
+                          "Download File: Unable to complete the downloading process due to: the "
+                          "file holds database code that Tarvo doesn't write, such as a trigger "
+                          "or a view")});
 }
 
 TEST(ProjectsWindowDownload, AnOpenFileIsNeverTheTarget) {

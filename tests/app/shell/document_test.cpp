@@ -304,6 +304,20 @@ TEST_F(DocumentTest, RefusedFilesAreToldApartAndLeftByteIdentical) {
              return path;
          },
          Document::ReadResult::Damaged, "is damaged", "can't be read as"},
+        {"production with a trigger that the open's copy of shot looks fires",
+         [&] {
+             const QString path = m_shell.makeProductionFile(QStringLiteral("Trigger.tarvo"));
+             EXPECT_TRUE(test::addSchemaSql(path, test::kScriptWipingTrigger));
+             return path;
+         },
+         Document::ReadResult::ForeignSchema, "holds database code", "is damaged"},
+        {"production with a view",
+         [&] {
+             const QString path = m_shell.makeProductionFile(QStringLiteral("View.tarvo"));
+             EXPECT_TRUE(test::addSchemaSql(path, "CREATE VIEW vScenes AS SELECT * FROM tblScene"));
+             return path;
+         },
+         Document::ReadResult::ForeignSchema, "holds database code", "is damaged"},
         {"missing file", [&] { return pathFor(QStringLiteral("Gone.tarvo")); },
          Document::ReadResult::NotFound, "can't be found", "can't be read as"},
     };

@@ -1,5 +1,5 @@
-// Connections: open modes, errors in words, the busy timeout, and a close that a statement still
-// prepared refuses.
+// Connections: open modes, errors in words, defensive mode, the busy timeout, and a close that a
+// statement still prepared refuses.
 
 #include "kestrin/core/connection.h"
 
@@ -31,6 +31,32 @@ TEST(Connection, OpensByModeAndSaysWhyNot) {
     ASSERT_TRUE(connection.open(path, Connection::Mode::ReadOnly));
     EXPECT_TRUE(connection.isReadOnly());
     EXPECT_EQ(executeStatement(connection.handle(), "INSERT INTO t VALUES (1)"), SQLITE_READONLY);
+}
+
+// Every connection is defensive, so no statement writes the schema past SQLite, and treats the
+// file's schema as untrusted.
+TEST(Connection, EveryModeIsDefensiveAndTrustsNoSchema) {
+    tarvo::test::TempFolder folder;
+    const QString path = folder.filePath(QStringLiteral("file.db"));
+    for (const Connection::Mode mode :
+         {Connection::Mode::ReadWriteCreate, Connection::Mode::ReadWrite,
+          Connection::Mode::ReadWriteUriNames, Connection::Mode::ReadOnly}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Connection connection;
+        ASSERT_TRUE(connection.open(path, mode));
+        executeStatement(connection.handle(), "CREATE TABLE IF NOT EXISTS t (v)");
+        int defensive = 0;
+        int trusted = 1;
+        sqlite3_db_config(connection.handle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+        sqlite3_db_config(connection.handle(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+        EXPECT_EQ(defensive, 1);
+        EXPECT_EQ(trusted, 0);
+        EXPECT_EQ(executeStatement(connection.handle(), "PRAGMA writable_schema = ON"),
+                  SQLITE_DONE);
+        Statement rewrite;
+        EXPECT_FALSE(rewrite.prepare(connection.handle(),
+                                     "UPDATE sqlite_master SET sql = 'CREATE TABLE t (w)'"));
+    }
 }
 
 TEST(Connection, WaitsOutAnotherWritersLockInsteadOfFailingAtOnce) {

@@ -148,29 +148,28 @@ TEST(DatabaseFileCheck, AWriteCutOffWhereNothingCanBeWrittenIsLeftAsItIs) {
 TEST(DatabaseFileCheck, AnIndexThatDisagreesWithItsTableIsDamaged) {
     tarvo::test::TempFolder folder;
     const QString path = writeDatabase(folder);
-    const auto run = [&](const std::vector<const char*>& statements) {
-        Connection connection;  // a new one each time, which reads the schema as it now is
-        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
+    // The schema is written past SQLite's defensive mode, which every Connection has, on plain
+    // connections of SQLite's own, each new one reading the schema as it now is.
+    const auto run = [&](const std::vector<const char*>& statements, qint64 rootPage = 0) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &database), SQLITE_OK);
         for (const char* sql : statements) {
-            ASSERT_EQ(executeStatement(connection.handle(), sql), SQLITE_DONE) << sql;
+            Statement statement(database, sql);
+            if (sqlite3_bind_parameter_count(statement.handle()) > 0) {
+                statement.bindInteger(1, rootPage);
+            }
+            EXPECT_EQ(statement.step(), SQLITE_DONE) << sql;
         }
+        sqlite3_close(database);
     };
     const QString rootPage =
         firstRowOf(path, "SELECT rootpage FROM sqlite_master WHERE name = 'i'");
     ASSERT_FALSE(rootPage.isEmpty());
     run({"PRAGMA writable_schema = ON", "DELETE FROM sqlite_master WHERE name = 'i'"});
     run({"UPDATE t SET v = 'changed behind the index' WHERE rowid = 7"});
-    {
-        Connection connection;
-        ASSERT_TRUE(connection.open(path, Connection::Mode::ReadWrite));
-        ASSERT_EQ(executeStatement(connection.handle(), "PRAGMA writable_schema = ON"),
-                  SQLITE_DONE);
-        Statement restore(connection.handle(),
-                          "INSERT INTO sqlite_master VALUES ('index', 'i', 't', ?, "
-                          "'CREATE INDEX i ON t (v)')");
-        restore.bindInteger(1, rootPage.toLongLong());
-        ASSERT_EQ(restore.step(), SQLITE_DONE);
-    }
+    run({"PRAGMA writable_schema = ON",
+         "INSERT INTO sqlite_master VALUES ('index', 'i', 't', ?, 'CREATE INDEX i ON t (v)')"},
+        rootPage.toLongLong());
     EXPECT_EQ(firstRowOf(path, "PRAGMA quick_check"), QStringLiteral("ok"));
     const QByteArray before = tarvo::test::fileHash(path);
     QString detail;

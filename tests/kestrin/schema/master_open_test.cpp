@@ -1,7 +1,8 @@
 // Opening the master file: the publication stamp keeps its UTC time through a save, a file that
 // is there already is never replaced, the folder question can be cancelled, a creation that
-// stopped half-way leaves nothing that opens as a master file, and a damaged file is kept aside,
-// never written, before a new one is made, also when an earlier open's checked stamp is kept.
+// stopped half-way leaves nothing that opens as a master file, and a damaged file, or one holding
+// a trigger or view, is kept aside, never written, before a new one is made, also when an earlier
+// open's checked stamp is kept.
 
 #include "kestrin/schema/master_open.h"
 #include "kestrin/core/database_file_check.h"
@@ -131,6 +132,46 @@ TEST(MasterOpenTest, ADamagedFileIsKeptAsideUnwrittenAndANewOneIsMade) {
     RawFile db(home.location());
     EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterSetting"), 123);
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("LETTER"));
+}
+
+// A trigger or view of the file's own is looked at before the open's first write, also in a file
+// an earlier open checked: the file is kept aside as it was, its trigger never having fired.
+TEST(MasterOpenTest, AFileWithSqlOfItsOwnIsKeptAsideUnwrittenAndANewOneIsMade) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"a trigger",
+         "CREATE TRIGGER wipe AFTER UPDATE ON tblMasterSetting BEGIN DELETE FROM "
+         "tblMasterDepartment; END"},
+        {"a view", "CREATE VIEW vDepartments AS SELECT * FROM tblMasterDepartment"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MasterHome home;
+        home.openAndClose();
+        const QString stamp = kestrin::databaseFileStamp(home.location());
+        {
+            RawFile db(home.location());
+            exec(db, c.sql);
+        }
+        const QByteArray before = tarvo::test::fileHash(home.location());
+        kestrin::MasterFileLocation location = home.fileLocation();
+        location.checkedStamp = stamp;
+        kestrin::MasterOpenReport report;
+        auto masterData = kestrin::openMasterData(kUser, location, {}, {}, &report);
+        ASSERT_TRUE(masterData);
+        EXPECT_TRUE(report.holdsForeignSchema);
+        EXPECT_TRUE(report.damage.contains(QStringLiteral("holds SQL of its own")))
+            << report.damage.toStdString();
+        ASSERT_FALSE(report.damagedFileKeptAs.isEmpty());
+        EXPECT_EQ(masterData->closeDatabase(), SQLITE_OK);
+        EXPECT_EQ(tarvo::test::fileHash(report.damagedFileKeptAs), before);
+        RawFile db(home.location());
+        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblMasterDepartment"), 39);
+        EXPECT_EQ(count(db, "SELECT COUNT(*) FROM sqlite_master WHERE type IN ('trigger', 'view')"),
+                  0);
+    }
 }
 
 TEST(MasterOpenTest, ASoundFileReportsNothing) {

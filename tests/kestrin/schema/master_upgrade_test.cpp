@@ -233,15 +233,16 @@ TEST_F(MasterUpgradeFromNewFileTest, AnUnreadableVersionStartsAtTheFirstStep) {
     EXPECT_FALSE(tableNames(db).contains("tblMasterLensHeightType"));
 }
 
-// Step R can't create its table while a view holds the name: the ladder stops below it, keeps
-// what the steps before it did, and finishes at the next open without running them again.
+// Step R can't create its table while an index holds the name (a view would have the file refused
+// as it is): the ladder stops below it, keeps what the steps before it did, and finishes at the
+// next open without running them again.
 TEST_F(MasterUpgradeFromNewFileTest, AFailedStepRunsAgainAtTheNextOpenAlone) {
     {
         RawFile db(home.location());
         exec(db, R"(
 UPDATE tblMasterSetting SET SettingValue='11' WHERE SettingKey='tarvoMasterDatabaseVersion';
 DROP TABLE tblMasterTransportationType;
-CREATE VIEW tblMasterTransportationType AS SELECT 1 AS Title;
+CREATE INDEX tblMasterTransportationType ON tblMasterSetting (SettingKey);
 UPDATE tblMasterDepartmentParticipantTitle SET CallSheetTimeType=10 WHERE MasterDepartmentParticipantTitleUUID='3dbbe934-0e4f-4c99-8c1f-655fe7193a64';
 )");
     }
@@ -254,7 +255,7 @@ UPDATE tblMasterDepartmentParticipantTitle SET CallSheetTimeType=10 WHERE Master
         exec(db,
              "UPDATE tblMasterDepartmentParticipantTitle SET CallSheetTimeType=4 WHERE "
              "MasterDepartmentParticipantTitleUUID='3dbbe934-0e4f-4c99-8c1f-655fe7193a64'");
-        exec(db, "DROP VIEW tblMasterTransportationType");
+        exec(db, "DROP INDEX tblMasterTransportationType");
     }
     home.openAndClose();
     RawFile db(home.location());

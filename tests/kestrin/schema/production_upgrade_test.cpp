@@ -26,12 +26,7 @@ using tarvo::test::Connection;
 using tarvo::test::count;
 using tarvo::test::exec;
 using tarvo::test::scalar;
-
-std::string fixture(const char* name) {
-    QFile file(QStringLiteral(TARVO_TEST_DATA_DIR "/schema/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll().toStdString();
-}
+using tarvo::test::schemaFixture;
 
 QString version(sqlite3* db) {
     return scalar(db,
@@ -47,7 +42,7 @@ protected:
 
 TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     Connection db(path("v20.tarvo"));
-    exec(db, fixture("production_v20.sql"));
+    exec(db, schemaFixture("production_v20.sql"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
     EXPECT_EQ(version(db), QStringLiteral("106"));
     // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
@@ -92,7 +87,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
 
 TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing) {
     Connection db(path("v76.tarvo"));
-    exec(db, fixture("production_v76.sql"));
+    exec(db, schemaFixture("production_v76.sql"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
     EXPECT_EQ(version(db), QStringLiteral("106"));
     EXPECT_EQ(scalar(db,
@@ -106,7 +101,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
               QStringLiteral("Y"));
 
     Connection other(path("v76-with-column.tarvo"));
-    exec(other, fixture("production_v76.sql"));
+    exec(other, schemaFixture("production_v76.sql"));
     exec(other,
          "ALTER TABLE tblScriptElement ADD COLUMN LinesBeforeText integer NOT NULL "
          "DEFAULT 0; UPDATE tblScriptElement SET LinesBeforeText = 5");
@@ -141,7 +136,7 @@ TEST_F(UpgradeTest, ANewerFileKeepsItsVersion) {
 
 TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
     Connection db(path("failing.tarvo"));
-    exec(db, fixture("production_v20.sql"));
+    exec(db, schemaFixture("production_v20.sql"));
     exec(db,
          "CREATE TRIGGER lockActors BEFORE UPDATE ON tblActor BEGIN SELECT RAISE(ABORT, "
          "'locked'); END;");

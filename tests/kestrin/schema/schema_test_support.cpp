@@ -2,6 +2,10 @@
 
 #include "schema_test_support.h"
 
+#include "kestrin/schema/catalogue.h"
+#include "kestrin/schema/production_upgrade_data.h"
+#include "support/files/production_file.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -25,6 +29,16 @@ int Connection::close() {
         m_database = nullptr;  // a refused close is tried again by the destructor
     }
     return result;
+}
+
+std::string schemaFixture(const char* name) {
+    QFile file(QStringLiteral(TARVO_TEST_DATA_DIR "/schema/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll().toStdString();
+}
+
+std::string joinedLines(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n')).toStdString();
 }
 
 void exec(sqlite3* database, const std::string& sql) {
@@ -107,6 +121,52 @@ QString schemaText(sqlite3* database) {
                        "SELECT type || ' ' || name || ' ' || IFNULL(sql, '') FROM "
                        "sqlite_master ORDER BY type, name")
         .join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// The step a file of `version` starts the ladder at.
+int startingStep(qint64 version) {
+    int start = 0;
+    for (const kestrin::upgrade::UpgradeOp& op : kestrin::upgrade::ladder()) {
+        if (op.step <= version) {
+            start = op.step;
+        }
+    }
+    return start;
+}
+
+}  // namespace
+
+void makeVersion(ProductionFile& production, qint64 version) {
+    const int start = startingStep(version);
+    for (const kestrin::TableDef* table :
+         kestrin::catalogue::tablesOf(kestrin::DatabaseKind::Production)) {
+        const std::string name = table->name;
+        if (table->creation == kestrin::TableCreation::Upgrade && table->creationStep >= start) {
+            production.execute(("DROP TABLE IF EXISTS " + name).c_str());
+            continue;
+        }
+        for (const kestrin::ColumnDef& column : table->fileColumns) {
+            if (column.origin != kestrin::ColumnOrigin::Upgrade || column.upgradeStep < start) {
+                continue;
+            }
+            Connection db(production.path());
+            for (const QString& index : indexNamesOfTable(db, table->name)) {
+                const QString sql = scalar(
+                    db, "SELECT sql FROM sqlite_master WHERE name = '" + index.toStdString() + "'");
+                if (sql.contains(QLatin1String(column.name))) {
+                    exec(db, "DROP INDEX " + index.toStdString());
+                }
+            }
+            exec(db, "ALTER TABLE " + name + " DROP COLUMN " + column.name);
+        }
+    }
+    production.execute(QStringLiteral("UPDATE tblSetting SET SettingValue = '%1' WHERE SettingKey "
+                                      "= 'tarvoProductionDatabaseVersion'")
+                           .arg(version)
+                           .toLatin1()
+                           .constData());
 }
 
 }  // namespace tarvo::test

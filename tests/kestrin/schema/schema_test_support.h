@@ -11,6 +11,8 @@
 
 namespace tarvo::test {
 
+class ProductionFile;
+
 class Connection {
 public:
     explicit Connection(const QString& path);
@@ -24,6 +26,11 @@ public:
 private:
     sqlite3* m_database = nullptr;
 };
+
+// The SQL of a fixture file under tests/data/schema (an old file's layout and rows).
+std::string schemaFixture(const char* name);
+// The lines one under another, for a test's failure message.
+std::string joinedLines(const QStringList& lines);
 
 // Runs statements; fails the test on an error.
 void exec(sqlite3* database, const std::string& sql);
@@ -39,5 +46,9 @@ QStringList indexNamesOfTable(sqlite3* database, const QString& table);
 std::map<QString, qint64> rowCounts(sqlite3* database);
 // The whole schema text (sqlite_master), for before/after comparisons.
 QString schemaText(sqlite3* database);
+
+// Makes the file one that the version ladder left at `version`: the tables and columns of the
+// steps from the one `version` starts at are taken out again (a column's indexes with it).
+void makeVersion(ProductionFile& production, qint64 version);
 
 }  // namespace tarvo::test

@@ -4,10 +4,10 @@
 
 #include "kestrin/schema/stored_schema_check.h"
 
+#include "kestrin/core/statement.h"
 #include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/schema/production_file_access.h"
-#include "kestrin/schema/production_upgrade_data.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "schema_test_support.h"
 #include "support/file_damage.h"
@@ -23,17 +23,9 @@
 namespace kestrin {
 namespace {
 
+using tarvo::test::joinedLines;
 using tarvo::test::scalar;
-
-std::string joined(const QStringList& mismatches) {
-    return mismatches.join(QLatin1Char('\n')).toStdString();
-}
-
-std::string fixture(const char* name) {
-    QFile file(QStringLiteral(TARVO_TEST_DATA_DIR "/schema/") + QLatin1String(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll().toStdString();
-}
+using tarvo::test::schemaFixture;
 
 TEST(StoredSchemaCheck, AFlippedBitInAColumnNameIsDamageThatNothingRepairs) {
     const struct {
@@ -60,7 +52,7 @@ TEST(StoredSchemaCheck, AFlippedBitInAColumnNameIsDamageThatNothingRepairs) {
             tarvo::test::Connection db(path);
             EXPECT_EQ(scalar(db, "PRAGMA integrity_check"), QStringLiteral("ok"));
             EXPECT_TRUE(storedSchemaMismatches(db).contains(c.finding))
-                << joined(storedSchemaMismatches(db));
+                << joinedLines(storedSchemaMismatches(db));
         }
         const QByteArray before = tarvo::test::fileHash(path);
         EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
@@ -75,49 +67,6 @@ TEST(StoredSchemaCheck, AFlippedBitInAColumnNameIsDamageThatNothingRepairs) {
     }
 }
 
-// The step a file of `version` starts the ladder at.
-int startingStep(qint64 version) {
-    int start = 0;
-    for (const upgrade::UpgradeOp& op : upgrade::ladder()) {
-        if (op.step <= version) {
-            start = op.step;
-        }
-    }
-    return start;
-}
-
-// Makes the file one that the version ladder left at `version`: the tables and columns of the
-// steps from the one `version` starts at are taken out again (a column's indexes with it).
-void makeVersion(tarvo::test::ProductionFile& production, qint64 version) {
-    const int start = startingStep(version);
-    for (const TableDef* table : catalogue::tablesOf(DatabaseKind::Production)) {
-        const std::string name = table->name;
-        if (table->creation == TableCreation::Upgrade && table->creationStep >= start) {
-            production.execute(("DROP TABLE IF EXISTS " + name).c_str());
-            continue;
-        }
-        for (const ColumnDef& column : table->fileColumns) {
-            if (column.origin != ColumnOrigin::Upgrade || column.upgradeStep < start) {
-                continue;
-            }
-            tarvo::test::Connection db(production.path());
-            for (const QString& index : tarvo::test::indexNamesOfTable(db, table->name)) {
-                const QString sql = scalar(
-                    db, "SELECT sql FROM sqlite_master WHERE name = '" + index.toStdString() + "'");
-                if (sql.contains(QLatin1String(column.name))) {
-                    tarvo::test::exec(db, "DROP INDEX " + index.toStdString());
-                }
-            }
-            tarvo::test::exec(db, "ALTER TABLE " + name + " DROP COLUMN " + column.name);
-        }
-    }
-    production.execute(QStringLiteral("UPDATE tblSetting SET SettingValue = '%1' WHERE SettingKey "
-                                      "= 'tarvoProductionDatabaseVersion'")
-                           .arg(version)
-                           .toLatin1()
-                           .constData());
-}
-
 // Old files hold the layout of their version: the created tables, the columns of the steps they
 // have run, none of the steps they have yet to run, and a table a later step rebuilds keeps its
 // older columns. A newer file may hold columns this program doesn't know.
@@ -127,32 +76,32 @@ TEST(StoredSchemaCheck, FilesOfEveryVersionMatchTheLayoutOfTheirVersion) {
         SCOPED_TRACE(version);
         tarvo::test::ProductionFile production;
         ASSERT_TRUE(production.isOpen());
-        makeVersion(production, version);
+        tarvo::test::makeVersion(production, version);
         EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
-            << joined(storedSchemaMismatches(production.database()));
+            << joinedLines(storedSchemaMismatches(production.database()));
     }
     {
         // The same tables called current: tblScheduledActor lacks what its rebuild gives it.
         tarvo::test::Connection db(folder.filePath(QStringLiteral("v20-called-current")));
-        tarvo::test::exec(db, fixture("production_v20.sql"));
+        tarvo::test::exec(db, schemaFixture("production_v20.sql"));
         tarvo::test::exec(db,
                           "UPDATE tblSetting SET SettingValue = '" +
                               std::to_string(SchedulingDatabaseTables::kCurrentDatabaseVersion) +
                               "' WHERE SettingKey = 'tarvoProductionDatabaseVersion'");
         EXPECT_TRUE(storedSchemaMismatches(db).contains(
             QStringLiteral("tblScheduledActor has no column HairMakeupActualTime")))
-            << joined(storedSchemaMismatches(db));
+            << joinedLines(storedSchemaMismatches(db));
     }
     tarvo::test::ProductionFile production;
     ASSERT_TRUE(production.isOpen());
     EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
-        << joined(storedSchemaMismatches(production.database()));
+        << joinedLines(storedSchemaMismatches(production.database()));
     production.execute(
         "UPDATE tblSetting SET SettingValue = '150' WHERE SettingKey = "
         "'tarvoProductionDatabaseVersion'");
     production.execute("ALTER TABLE tblScene ADD COLUMN ColumnOfALaterVersion integer");
     EXPECT_TRUE(storedSchemaMismatches(production.database()).isEmpty())
-        << joined(storedSchemaMismatches(production.database()));
+        << joinedLines(storedSchemaMismatches(production.database()));
 }
 
 // A file of an older version whose last column was taken out of its stored text (through
@@ -161,7 +110,7 @@ TEST(StoredSchemaCheck, FilesOfEveryVersionMatchTheLayoutOfTheirVersion) {
 TEST(StoredSchemaCheck, AnOlderFileMissingAColumnOfItsVersionIsDamagedBeforeAnyStep) {
     tarvo::test::ProductionFile production;
     ASSERT_TRUE(production.isOpen());
-    makeVersion(production, 90);
+    tarvo::test::makeVersion(production, 90);
     const QString lastColumn = production.queryText(
         "SELECT name FROM pragma_table_info('tblStripBoardDayStrip') ORDER BY cid DESC LIMIT 1");
     ASSERT_EQ(lastColumn, QStringLiteral("AfterEndOfDayBannerFlag"));
@@ -169,17 +118,23 @@ TEST(StoredSchemaCheck, AnOlderFileMissingAColumnOfItsVersionIsDamagedBeforeAnyS
         production.queryText("SELECT sql FROM sqlite_master WHERE name = 'tblStripBoardDayStrip'");
     const qsizetype cut = stored.lastIndexOf(QStringLiteral(", AfterEndOfDayBannerFlag"));
     ASSERT_GT(cut, 0);
-    production.execute("PRAGMA writable_schema = ON");
-    production.execute("UPDATE sqlite_master SET sql = ? WHERE name = 'tblStripBoardDayStrip'",
-                       {stored.left(cut) + u')'});
     production.close();
     const QString path = production.path();
+    {
+        // On a plain connection: the program's own are defensive and refuse writable_schema.
+        tarvo::test::Connection db(path);
+        tarvo::test::exec(db, "PRAGMA writable_schema = ON");
+        Statement cutText(db,
+                          "UPDATE sqlite_master SET sql = ? WHERE name = 'tblStripBoardDayStrip'");
+        cutText.bindText(1, stored.left(cut) + u')');
+        ASSERT_EQ(cutText.step(), SQLITE_DONE);
+    }
     {
         tarvo::test::Connection db(path);
         EXPECT_EQ(scalar(db, "PRAGMA integrity_check"), QStringLiteral("ok"));
         EXPECT_TRUE(storedSchemaMismatches(db).contains(
             QStringLiteral("tblStripBoardDayStrip has no column AfterEndOfDayBannerFlag")))
-            << joined(storedSchemaMismatches(db));
+            << joinedLines(storedSchemaMismatches(db));
     }
     const QByteArray before = tarvo::test::fileHash(path);
     EXPECT_EQ(inspectProductionFile(path, {QStringLiteral("user-1")}).state,
