@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <string>
+#include <utility>
 
 #include "tarvo-system/service_database.h"
 
@@ -16,7 +17,41 @@ namespace {
 constexpr qint64 kStatusInvited = 2;
 constexpr qint64 kStatusSharing = 3;
 constexpr qint64 kStatusRevoked = 4;
-constexpr qint64 kStatusProjectRemoved = 7;
+constexpr qint64 kStatusCancelledCopyKept = 6;
+constexpr qint64 kStatusCancelledCopyDeleted = 7;
+
+// The statuses a removal gives an accepted invitation and one not accepted (sharing_store.h).
+struct RemovalStatuses {
+    qint64 accepted;
+    qint64 notAccepted;
+};
+
+RemovalStatuses removalStatuses(SharingStore::Removal removal) {
+    switch (removal) {
+        case SharingStore::Removal::KeepCopy:
+            return {kStatusCancelledCopyKept, kStatusCancelledCopyKept};
+        case SharingStore::Removal::DeleteCopy:
+            return {kStatusCancelledCopyDeleted, kStatusCancelledCopyDeleted};
+        case SharingStore::Removal::Withdrawn:
+        case SharingStore::Removal::Deleted:
+            break;
+    }
+    return {kStatusCancelledCopyKept, kStatusRevoked};
+}
+
+// Sets the removal's status of the invitations `which` selects (after the production's UUID),
+// making the status row where it is missing so that the participant's check answers it. Its
+// values: the status when not accepted, when accepted, the production, then `which`'s.
+std::string removalStatusSql(const char* which) {
+    return std::string(
+               "INSERT INTO tblSharingParticipant (ProductionUUID, ParticipantUUID, "
+               "DataSharingStatus) SELECT ProductionUUID, ParticipantUUID, "
+               "CASE WHEN AcceptedUserUUID IS NULL THEN ? ELSE ? END FROM tblInvitation "
+               "WHERE ProductionUUID = ? AND ") +
+           which +
+           " ON CONFLICT (ProductionUUID, ParticipantUUID) "
+           "DO UPDATE SET DataSharingStatus = excluded.DataSharingStatus";
+}
 
 constexpr const char* kCreateSharingTables[] = {
     "CREATE TABLE IF NOT EXISTS tblInvitation ("
@@ -284,40 +319,60 @@ bool SharingStore::shareAProduction(const QString& userUUID, const QString& othe
            !m_database.run(sql, {userUUID.toLower(), otherUserUUID.toLower()}).rows.isEmpty();
 }
 
+std::optional<SharingStore::Removal> SharingStore::removalForOption(const QString& option) {
+    static constexpr std::pair<const char*, Removal> kOptions[] = {
+        {"0", Removal::Withdrawn},
+        {"1", Removal::Deleted},
+        {"6", Removal::KeepCopy},
+        {"7", Removal::DeleteCopy},
+    };
+    for (const auto& [text, removal] : kOptions) {
+        if (option == QLatin1String(text)) {
+            return removal;
+        }
+    }
+    return std::nullopt;
+}
+
 SharingStore::RemoveResult SharingStore::remove(const QString& productionUUID,
-                                                const QString& participantUUID) {
+                                                const QString& participantUUID, Removal removal) {
     ServiceTransaction transaction(m_database);
     if (!transaction.isOpen()) {
         return RemoveResult::Failed;
     }
-    const ServiceResult update = m_database.run(
-        "UPDATE tblInvitation SET RemovedFlag = 1 "
-        "WHERE ProductionUUID = ? AND ParticipantUUID = ?",
-        {productionUUID.toLower(), participantUUID.toLower()});
-    if (!update.ok) {
+    static const std::string statusSql = removalStatusSql("ParticipantUUID = ?");
+    const RemovalStatuses statuses = removalStatuses(removal);
+    const ServiceResult status =
+        m_database.run(statusSql, {statuses.notAccepted, statuses.accepted,
+                                   productionUUID.toLower(), participantUUID.toLower()});
+    if (!status.ok) {
         return RemoveResult::Failed;
     }
-    if (update.changedRows == 0) {
+    if (status.changedRows == 0) {
         return RemoveResult::Unknown;
     }
-    if (!setStatus(productionUUID, participantUUID, kStatusRevoked)) {
+    if (!m_database
+             .run("UPDATE tblInvitation SET RemovedFlag = 1 "
+                  "WHERE ProductionUUID = ? AND ParticipantUUID = ?",
+                  {productionUUID.toLower(), participantUUID.toLower()})
+             .ok) {
         return RemoveResult::Failed;
     }
     return transaction.commit() ? RemoveResult::Removed : RemoveResult::Failed;
 }
 
 bool SharingStore::endSharing(const QString& productionUUID) {
+    // Those removed before keep their status: the owner chose it for them.
+    static const std::string statusSql = removalStatusSql("RemovedFlag = 0");
+    const RemovalStatuses statuses = removalStatuses(Removal::Withdrawn);
     ServiceTransaction transaction(m_database);
     return transaction.isOpen() &&
            m_database
-               .run("UPDATE tblInvitation SET RemovedFlag = 1 WHERE ProductionUUID = ?",
-                    {productionUUID.toLower()})
+               .run(statusSql, {statuses.notAccepted, statuses.accepted, productionUUID.toLower()})
                .ok &&
            m_database
-               .run(
-                   "UPDATE tblSharingParticipant SET DataSharingStatus = ? "
-                   "WHERE ProductionUUID = ?",
-                   {kStatusProjectRemoved, productionUUID.toLower()})
+               .run("UPDATE tblInvitation SET RemovedFlag = 1 WHERE ProductionUUID = ?",
+                    {productionUUID.toLower()})
                .ok &&
            transaction.commit();
 }

@@ -32,6 +32,19 @@ class SharingStore {
 public:
     enum class InviteResult { Invited, AlreadySharing, Failed };
     enum class RemoveResult { Removed, Unknown, Failed };
+    // How a participant leaves the production's data sharing: the removal request's option.
+    // The status the participant's own check answers afterwards, by whether the invitation had
+    // been accepted (only then may a copy of the file exist):
+    //   option  removal                                       accepted  not accepted
+    //   "0"     the invitation withdrawn                       6         4
+    //   "1"     the participant deleted from the production    6         4
+    //   "6"     sharing cancelled, the copy stays              6         6
+    //   "7"     sharing cancelled, the copy is deleted         7         7
+    // Only the owner's "7" has anyone delete a copy; 6 tells an account with a copy that it no
+    // longer shares it, which 4 (revoked) would not.
+    enum class Removal { Withdrawn, Deleted, KeepCopy, DeleteCopy };
+    // The removal the option's text names; nothing for any other text.
+    static std::optional<Removal> removalForOption(const QString& option);
 
     explicit SharingStore(ServiceDatabase& database) : m_database(database) {}
 
@@ -76,11 +89,14 @@ public:
                    const QString& userUUID);
     // Whether the two accounts are live participants of one production.
     bool shareAProduction(const QString& userUUID, const QString& otherUserUUID);
-    // Takes the participant out of the production's data sharing.
-    RemoveResult remove(const QString& productionUUID, const QString& participantUUID);
-    // Ends the production's data sharing: every invitation is removed and every participant's
-    // status becomes "project removed from sharing". The owner keeps the production, so nobody
-    // else can claim it.
+    // Takes the participant out of the production's data sharing, with the status its removal
+    // gives (table above).
+    RemoveResult remove(const QString& productionUUID, const QString& participantUUID,
+                        Removal removal);
+    // Ends the production's data sharing: every invitation is removed. Participants removed
+    // before keep the status their removal gave; the others get the status of a removal without
+    // a choice of the file (6 when accepted, else 4), never 7. The owner keeps the production, so
+    // nobody else can claim it.
     bool endSharing(const QString& productionUUID);
     // The name and e-mail address the invitation shows; false when there is no invitation.
     bool rename(const QString& productionUUID, const QString& participantUUID,

@@ -997,8 +997,14 @@ QString SystemService::removeFromSharing(const Values& values, const Caller& cal
     if (const std::optional<QString> refusal = refuseParticipantChange(values, caller)) {
         return *refusal;
     }
+    const std::optional<SharingStore::Removal> removal =
+        SharingStore::removalForOption(answerValue(values, kestrin::TRSOAPRemoveDataSharingOption));
+    if (!removal) {
+        return failureAnswer(kErrorInvalidValue,
+                             QStringLiteral("The removal option must be 0, 1, 6 or 7."));
+    }
     switch (m_sharing->remove(answerValue(values, kestrin::TRSOAPProductionUUID),
-                              answerValue(values, kestrin::TRSOAPParticipantUUID))) {
+                              answerValue(values, kestrin::TRSOAPParticipantUUID), *removal)) {
         case SharingStore::RemoveResult::Removed:
             InvitationCodes(m_store->serviceDatabase())
                 .lapse(answerValue(values, kestrin::TRSOAPProductionUUID),

@@ -11,7 +11,8 @@ namespace tarvo {
 
 void checkForWaitingBatches(ServiceTransport& transport, const kestrin::Production& production,
                             const QString& tarvoSystemUserUUID, QObject* context,
-                            std::function<void(qint64 batches)> waiting) {
+                            std::function<void(qint64 batches)> waiting,
+                            std::function<void()> refused) {
     const kestrin::ServiceConfiguration configuration = transport.configuration();
     std::optional<kestrin::TarvSOAPRequest> request =
         kestrin::TRScheduleRequests(configuration)
@@ -27,16 +28,19 @@ void checkForWaitingBatches(ServiceTransport& transport, const kestrin::Producti
     request->setTimeoutSeconds(600);
     request->setCallerDevice(DeviceSecret::current());
     const QByteArray key = configuration.scramblerKey;
-    transport.sendAsync(
-        *request, context, [key, waiting = std::move(waiting)](const ServiceReply& reply) {
-            const SharingAnswer answer =
-                readSharingAnswer(reply, kestrin::SoapOperationId::checkForDataUpdates, key);
-            bool numbered = false;
-            const qint64 batches = answer.fields.value(1).toLongLong(&numbered);
-            if (!answer.failed && numbered) {
-                waiting(batches);
-            }
-        });
+    transport.sendAsync(*request, context,
+                        [key, waiting = std::move(waiting),
+                         refused = std::move(refused)](const ServiceReply& reply) {
+                            const SharingAnswer answer = readSharingAnswer(
+                                reply, kestrin::SoapOperationId::checkForDataUpdates, key);
+                            bool numbered = false;
+                            const qint64 batches = answer.fields.value(1).toLongLong(&numbered);
+                            if (!answer.failed && numbered) {
+                                waiting(batches);
+                            } else if (answer.failed && !answer.fields.isEmpty() && refused) {
+                                refused();
+                            }
+                        });
 }
 
 }  // namespace tarvo

@@ -48,7 +48,13 @@ void ScenesWindow::checkForDataUpdates() {
             checkForWaitingBatches(
                 m_services.accountClient().transport(), *m_production,
                 m_services.currentUserTarvoSystemUserUUID(), this,
-                [this](qint64 batches) { m_bxChangesToDownload->setVisible(batches != 0); });
+                [this](qint64 batches) { m_bxChangesToDownload->setVisible(batches != 0); },
+                [this] {
+                    // A participant removed while the file is open hears it from the status check.
+                    if (m_document) {
+                        m_document->dataSharingRefused();
+                    }
+                });
         }
         QTimer::singleShot(0, this, [this] {
             if (!m_production) {

@@ -900,12 +900,14 @@ void Document::closeAllWindows() {
 }
 
 void Document::startDataSharingStatusCheck() {
-    if (!m_production || !m_production->currentUser()) {
+    if (m_sharingStatusAsking || !m_production || !m_production->currentUser()) {
         return;
     }
+    m_sharingStatusAsking = true;
     // At start-up the secret may still be on its way from the credential store.
     DeviceSecret::withSecret(this, [this](const QString& deviceSecret) {
         if (!m_production || !m_production->currentUser()) {
+            m_sharingStatusAsking = false;
             return;
         }
         m_services.accountClient().sharingStatusAsync(
@@ -913,10 +915,22 @@ void Document::startDataSharingStatusCheck() {
             deviceSecret, [this](const SharingStatusResult& result) {
                 if (result.succeeded() &&
                     (result.status == QLatin1String("6") || result.status == QLatin1String("7"))) {
+                    m_mayAskSharingStatusAgain = false;
                     sharingWithdrawn(result.status);
                 }
+                m_sharingStatusAsking = false;
             });
     });
+}
+
+void Document::dataSharingRefused() {
+    if (!m_mayAskSharingStatusAgain || m_sharingStatusAsking || m_closed || !m_production ||
+        !m_production->currentUser() || m_production->currentUser()->fileCreatorFlag() != 0 ||
+        m_production->publishedDate().isEmpty()) {
+        return;
+    }
+    m_mayAskSharingStatusAgain = false;
+    startDataSharingStatusCheck();
 }
 
 QString Document::writeBackupCopy() {

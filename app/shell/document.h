@@ -97,6 +97,10 @@ public:
     // The data-sharing status check of a published file; its answer "6" or "7" goes to
     // sharingWithdrawn().
     void startDataSharingStatusCheck();
+    // The service refused a data-sharing request of the open file: a participant's copy (not the
+    // creator's) asks for its status again, once while the document is open, so that a removal
+    // made while it was open is told rather than refused at every check.
+    void dataSharingRefused();
     // Sharing was withdrawn on the service ("6": keep the file unshared, "7": the project is gone
     // from sharing). Nothing is deleted or emptied without the user's confirmation, and only
     // after a backup copy was written. Making the file unshared is one unit of work: when it
@@ -252,6 +256,10 @@ private:
     ApplicationServices& m_services;
     bool m_startingNewFile = false;
     bool m_closed = false;
+    // The status check: one at a time, its answer handled before another is sent; asked again on
+    // a refusal only until the user has been told of a withdrawal, and only once.
+    bool m_sharingStatusAsking = false;
+    bool m_mayAskSharingStatusAgain = true;
     bool m_readOnly = false;  // the file can't be written, or it is open elsewhere
     QString m_openElsewhereNote;
     // The full check running before the first write; writes are refused on the connection

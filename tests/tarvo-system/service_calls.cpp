@@ -103,6 +103,22 @@ QStringList answerFields(system::SystemService& service, kestrin::SoapOperationI
     return fieldsOf(reply.body, id);
 }
 
+ServiceAccount signUp(system::SystemService& service, const QString& login) {
+    ServiceAccount account{login, QStringLiteral("secret-") + login, {}, {}};
+    const kestrin::SoapOperationId id = kestrin::SoapOperationId::addTarvoSystemAccount;
+    const QStringList added = answerFields(
+        service, id,
+        filledRequest(id, {{QString::fromLatin1(kestrin::TRSOAPLogin), login},
+                           {QString::fromLatin1(kestrin::TRSOAPPassword), account.password},
+                           {QString::fromLatin1(kestrin::TRSOAPEmailAddress),
+                            login + QStringLiteral("@example.com")},
+                           {QString::fromLatin1(kestrin::TRSOAPSecretHintResponse), QString()}}));
+    EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS")) << added.join(u'|').toStdString();
+    account.userUUID = added.value(1);
+    account.deviceID = added.value(2);
+    return account;
+}
+
 QStringList answerFieldsFrom(const QString& serverAddress, kestrin::SoapOperationId id,
                              const kestrin::RequestDictionary& values, const QString& device) {
     const std::optional<kestrin::TarvSOAPRequest> request = requestOf(id, values, device);

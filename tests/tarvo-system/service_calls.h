@@ -31,6 +31,16 @@ kestrin::RequestDictionary filledRequest(kestrin::SoapOperationId id,
 QStringList answerFields(system::SystemService& service, kestrin::SoapOperationId id,
                          const kestrin::RequestDictionary& values, const QString& device = {});
 
+// An account made through the service's own request (password "secret-<login>", e-mail address
+// "<login>@example.com", no secret answer), logged in on the device its creation registered.
+struct ServiceAccount {
+    QString login;
+    QString password;
+    QString userUUID;
+    QString deviceID;
+};
+ServiceAccount signUp(system::SystemService& service, const QString& login);
+
 // The same, answered by the server program listening at `serverAddress` (e.g.
 // "http://127.0.0.1:40123") over HTTP.
 QStringList answerFieldsFrom(const QString& serverAddress, kestrin::SoapOperationId id,

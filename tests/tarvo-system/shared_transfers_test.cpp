@@ -96,11 +96,7 @@ std::vector<ChangeRecord> asReceived(std::vector<ChangeRecord> records) {
 
 class SharedTransfersTest : public ::testing::TestWithParam<ServiceDatabase::Kind> {
 protected:
-    struct Account {
-        QString login;
-        QString password;
-        QString userUUID;
-        QString deviceID;
+    struct Account : test::ServiceAccount {
         QString participantUUID;
     };
 
@@ -159,19 +155,7 @@ protected:
         return test::answerFields(*m_service, id, test::filledRequest(id, values), device);
     }
 
-    Account signUp(const QString& login) {
-        Account account{login, QStringLiteral("secret-") + login, {}, {}, {}};
-        const QStringList added =
-            call(SoapOperationId::addTarvoSystemAccount,
-                 {{k(kestrin::TRSOAPLogin), login},
-                  {k(kestrin::TRSOAPPassword), account.password},
-                  {k(kestrin::TRSOAPEmailAddress), login + QStringLiteral("@example.com")},
-                  {k(kestrin::TRSOAPSecretHintResponse), QString()}});
-        EXPECT_EQ(added.value(0), QStringLiteral("SUCCESS"));
-        account.userUUID = added.value(1);
-        account.deviceID = added.value(2);
-        return account;
-    }
+    Account signUp(const QString& login) { return {test::signUp(*m_service, login), {}}; }
 
     static RequestDictionary withLogIn(const Account& caller, RequestDictionary values) {
         values.insert(k(kestrin::TRSOAPLogin), caller.login);

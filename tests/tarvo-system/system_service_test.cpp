@@ -909,7 +909,7 @@ TEST_F(ProductionAccessTest, AMemberManagesOnlyItsOwnParticipant) {
     const RequestDictionary status{{k(kestrin::TRSOAPProductionUUID), kProduction},
                                    {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant}};
     EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, status, member.deviceID),
-              (QStringList{"SUCCESS", "4"}));
+              (QStringList{"SUCCESS", "6"}));
     EXPECT_EQ(ask(requests()[1], member), notSharing);
     EXPECT_EQ(ownerInformation(member).value(1), kErrorLoginFailed);
 }
@@ -938,8 +938,9 @@ TEST_F(ProductionAccessTest, OnlyTheCreatorCancelsTheDataSharing) {
     EXPECT_EQ(ask(requests()[1], member), notSharing);
     const RequestDictionary status{{k(kestrin::TRSOAPProductionUUID), kProduction},
                                    {k(kestrin::TRSOAPParticipantUUID), kMemberParticipant}};
+    // The member was never removed: told that the sharing ended, never to delete the copy.
     EXPECT_EQ(call(SoapOperationId::checkParticipantDataSharingStatus, status, member.deviceID),
-              (QStringList{"SUCCESS", "7"}));
+              (QStringList{"SUCCESS", "6"}));
     // Nobody else can take the cancelled production over.
     EXPECT_EQ(ask(requests()[0], stranger), notSharing);
 }

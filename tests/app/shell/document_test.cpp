@@ -1,13 +1,17 @@
 // The production document on the shell without its start-up: a new file through Document,
 // refusing files the user may not (or should not) open without touching them, a file opened
 // read-only on purpose (unwritable, or open in another process), the file's lock while it is open,
-// and the routing of windows and commands through the document.
+// the routing of windows and commands through the document, and a participant's copy that learns
+// from the in-process Tarvo System that it was taken out of the sharing.
 
 #include "app/shell/document.h"
 #include "app/scenes/scenes_window.h"
+#include "app/service_client/account_client.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/command_registry.h"
+#include "app/shell/device_secret.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document_controller.h"
@@ -19,11 +23,16 @@
 #include "kestrin/core/database_file_check.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/stored_text_forms.h"
+#include "kestrin/online/soap_keys.h"
+#include "kestrin/online/tr_schedule_requests.h"
 #include "kestrin/platform/file_lock.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 #include "support/app/modal_alert_driver.h"
+#include "support/app/service_accounts.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/file_damage.h"
@@ -1162,6 +1171,194 @@ TEST_F(DocumentTest, WithdrawnSharingThatCannotBeWrittenChangesNothingAndSaysSo)
     EXPECT_TRUE(document->currentProduction()->isPublished());
     EXPECT_FALSE(document->currentProduction()->isDirty());
 }
+
+// A participant's copy of a shared production, on the in-process Tarvo System: the owner invites
+// the participant's account, which accepts; the copy is published, shared with the participant
+// (its user) and one more, with a change waiting to be sent.
+class RemovedParticipantTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        m_shell.app().setHasInternetConnection(true);
+        AccountClient& client = m_shell.app().accountClient();
+        m_owner = client.createAccount(test::accountNamed(QStringLiteral("owner")));
+        m_guest = client.createAccount(test::accountNamed(QStringLiteral("guest")));
+        ASSERT_TRUE(m_owner.succeeded());
+        ASSERT_TRUE(m_guest.succeeded());
+        m_path = m_shell.makeProductionFile(QStringLiteral("Copy.tarvo"), m_owner.userUUID);
+        ASSERT_FALSE(m_path.isEmpty());
+        QString error;
+        std::unique_ptr<kestrin::Production> copy =
+            kestrin::openProductionFile(m_path, false, nullptr, &error);
+        ASSERT_NE(copy, nullptr) << error.toStdString();
+        m_productionUUID = copy->productionUUID();
+        for (const QString& account : {m_guest.userUUID, kestrin::stringWithUUID()}) {
+            kestrin::Statement insert(
+                copy->database(),
+                "INSERT INTO tblParticipant (ParticipantUUID, FirstName, LastName, "
+                "TarvoSystemUserUUID, DataSharingStatus, DeletedFlag, FileCreatorFlag) "
+                "VALUES (?, 'Pia', 'Person', ?, 3, 0, 0)");
+            const QString participant = kestrin::stringWithUUID();
+            insert.bindText(1, participant);
+            insert.bindText(2, account.toLower());
+            ASSERT_EQ(insert.step(), SQLITE_DONE);
+            if (m_participantUUID.isEmpty()) {
+                m_participantUUID = participant;
+            }
+        }
+        ASSERT_TRUE(copy->setPublishedDate(QStringLiteral("01/05/2026")));
+        ASSERT_TRUE(copy->save());
+        copy->setSubtitle(QStringLiteral("Second draft"));
+        ASSERT_TRUE(copy->save());
+        copy->closeDatabase();
+        ASSERT_GT(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+
+        std::optional<kestrin::TarvSOAPRequest> invite =
+            kestrin::TRScheduleRequests(service().configuration())
+                .inviteParticipant({
+                    {key(kestrin::TRSOAPTarvoSystemUserUUID), m_owner.userUUID},
+                    {key(kestrin::TRSOAPDeviceID), m_owner.deviceID},
+                    {key(kestrin::TRSOAPFileOwnerFirstName), QStringLiteral("Olli")},
+                    {key(kestrin::TRSOAPFileOwnerLastName), QStringLiteral("Owner")},
+                    {key(kestrin::TRSOAPFileOwnerTitle), QStringLiteral("Producer")},
+                    {key(kestrin::TRSOAPFileOwnerEmailAddress), QStringLiteral("o@example.com")},
+                    {key(kestrin::TRSOAPProductionUUID), m_productionUUID},
+                    {key(kestrin::TRSOAPProductionName), QStringLiteral("Copy")},
+                    {key(kestrin::TRSOAPParticipantUUID), m_participantUUID},
+                    {key(kestrin::TRSOAPFirstName), QStringLiteral("Pia")},
+                    {key(kestrin::TRSOAPLastName), QStringLiteral("Person")},
+                    {key(kestrin::TRSOAPEmailAddress), QStringLiteral("pia@example.com")},
+                    {key(kestrin::TRSOAPParticipantTitle), QStringLiteral("Gaffer")},
+                });
+        ASSERT_TRUE(invite.has_value());
+        invite->setCallerDevice(m_owner.deviceID);
+        ASSERT_TRUE(service().send(*invite).ok);
+        ASSERT_TRUE(service().service().acceptInvitation(m_productionUUID, m_participantUUID,
+                                                         m_guest.userUUID));
+    }
+    void TearDown() override { DeviceSecret::resetForTesting(); }
+
+    static QString key(const char* name) { return QString::fromLatin1(name); }
+    InProcessTransport& service() {
+        return dynamic_cast<InProcessTransport&>(m_shell.app().transport());
+    }
+
+    // The owner takes the participant out of sharing with the option.
+    void removeWith(const QString& option) {
+        std::optional<kestrin::TarvSOAPRequest> removal =
+            kestrin::TRScheduleRequests(service().configuration())
+                .removeParticipantFromDataSharing({
+                    {key(kestrin::TRSOAPParticipantUUID), m_participantUUID},
+                    {key(kestrin::TRSOAPRemoveDataSharingOption), option},
+                    {key(kestrin::TRSOAPProductionUUID), m_productionUUID},
+                });
+        ASSERT_TRUE(removal.has_value());
+        removal->setCallerDevice(m_owner.deviceID);
+        ASSERT_TRUE(service().send(*removal).ok);
+    }
+
+    // The participant opens the copy, logged in as its account.
+    Document* openAsGuest() {
+        kestrin::UserDefaults::standard().setString(key(TRTarvoSystemUserUUID), m_guest.userUUID);
+        m_shell.app().setCurrentUserTarvoSystemUserUUID(m_guest.userUUID);
+        DeviceSecret::store(m_guest.deviceID);
+        return documents().openDocumentWithPath(m_path);
+    }
+
+    CreateAccountResult m_owner;
+    CreateAccountResult m_guest;
+    QString m_path;
+    QString m_productionUUID;
+    QString m_participantUUID;
+};
+
+// What the copy's user sees and what becomes of the copy, whether the removal came before the copy
+// was opened (its status check on opening) or while it was open (its update check refused, then
+// the status asked again). "OK" to the notice, then the confirmation's second button.
+struct Removal {
+    const char* option;
+    bool whileOpen;
+};
+
+class RemovedParticipantCopyTest : public RemovedParticipantTest,
+                                   public ::testing::WithParamInterface<Removal> {};
+
+TEST_P(RemovedParticipantCopyTest, FollowsTheOwnersChoiceOnceItsUserConfirms) {
+    const auto [option, whileOpen] = GetParam();
+    const bool keep = QLatin1String(option) == QLatin1String("6");
+    test::ModalAlertDriver driver(QList<qint64>{1, 2});
+    if (!whileOpen) {
+        removeWith(QString::fromLatin1(option));
+    }
+    Document* document = openAsGuest();
+    ASSERT_NE(document, nullptr);
+    if (whileOpen) {
+        auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
+        ASSERT_NE(window, nullptr);
+        // Still shared: the status check on opening changed nothing.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(driver.messages().isEmpty()) << driver.messages().join(u'\n').toStdString();
+        removeWith(QString::fromLatin1(option));
+        window->checkForDataUpdates();
+    }
+    ASSERT_TRUE(test::waitFor([&] {
+        return driver.messages().size() >= 2 &&
+               (keep ? publishedDateIn(m_path).isEmpty() : !QFile::exists(m_path));
+    })) << driver.messages().join(u'\n').toStdString();
+    EXPECT_EQ(driver.titles().front(), QStringLiteral("Data Sharing"));
+    EXPECT_EQ(driver.messages().front(),
+              QStringLiteral("Data sharing has been cancelled for this production."));
+    if (!keep) {
+        EXPECT_FALSE(documents().documents().contains(document));
+        return;
+    }
+    EXPECT_FALSE(document->isClosed());
+    EXPECT_FALSE(document->currentProduction()->isPublished());
+    EXPECT_EQ(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    EXPECT_EQ(storedCount(m_path,
+                          "SELECT COUNT(*) FROM tblParticipant WHERE DataSharingStatus <> 0 AND "
+                          "FileCreatorFlag = 0"),
+              0);
+    // No longer shared: the indicators' check and a refusal ask the service nothing more.
+    if (auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow())) {
+        window->checkForDataUpdates();
+    }
+    document->dataSharingRefused();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(driver.messages().size(), 2);
+    document->close();
+}
+
+// Told once: a user who keeps the copy shared for now is not asked again at every refused check.
+TEST_F(RemovedParticipantTest, AUserWhoPutsItOffIsNotAskedAgainWhileTheCopyIsOpen) {
+    removeWith(QStringLiteral("6"));
+    // "OK" to the notice, then "Not Now".
+    test::ModalAlertDriver driver(QList<qint64>{1, 1});
+    Document* document = openAsGuest();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(test::waitFor([&] { return driver.messages().size() >= 2; }));
+    auto* window = dynamic_cast<ScenesWindow*>(document->mainWindow());
+    ASSERT_NE(window, nullptr);
+    window->checkForDataUpdates();
+    document->dataSharingRefused();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(driver.messages().size(), 2) << driver.messages().join(u'\n').toStdString();
+    EXPECT_TRUE(document->currentProduction()->isPublished());
+    EXPECT_GT(storedCount(m_path, "SELECT COUNT(*) FROM tblDataChangeLog"), 0);
+    document->close();
+}
+
+std::string removalName(const ::testing::TestParamInfo<Removal>& removal) {
+    return std::string(QLatin1String(removal.param.option) == QLatin1String("6") ? "KeepCopy"
+                                                                                 : "DeleteCopy") +
+           (removal.param.whileOpen ? "WhileOpen" : "BeforeOpening");
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, RemovedParticipantCopyTest,
+                         ::testing::Values(Removal{"6", false}, Removal{"7", false},
+                                           Removal{"6", true}, Removal{"7", true}),
+                         removalName);
 
 }  // namespace
 }  // namespace tarvo
