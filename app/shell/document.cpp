@@ -955,7 +955,7 @@ QString Document::sharingWithdrawn(const QString& status) {
         return {};
     }
     showDocumentAlert(AlertViewController::kMessageOnly, tr("Data Sharing"),
-                      tr("Data sharing has been cancelled for this production."));
+                      tr("Data sharing has been cancelled for this project."));
     if (isReadOnly()) {
         refuseWriting(tr("ending its data sharing"));
         return {};

@@ -1306,7 +1306,7 @@ TEST_P(RemovedParticipantCopyTest, FollowsTheOwnersChoiceOnceItsUserConfirms) {
     })) << driver.messages().join(u'\n').toStdString();
     EXPECT_EQ(driver.titles().front(), QStringLiteral("Data Sharing"));
     EXPECT_EQ(driver.messages().front(),
-              QStringLiteral("Data sharing has been cancelled for this production."));
+              QStringLiteral("Data sharing has been cancelled for this project."));
     if (!keep) {
         EXPECT_FALSE(documents().documents().contains(document));
         return;
