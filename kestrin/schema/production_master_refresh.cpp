@@ -1,6 +1,7 @@
 // The refresh of an open production from the user's master lists: master rows whose title (in
 // upper case) no live production row has are copied in with their master keys. Nothing of the
-// production is changed or deleted, and the master database is only read.
+// production is changed or deleted (a soft-deleted row stays deleted), and the master database is
+// only read.
 
 #include "kestrin/schema/scheduling_database_tables.h"
 
@@ -40,21 +41,16 @@ bool matchesByTitle(const Record& master, const schema::RetainedGeneric& rows) {
     return false;
 }
 
-// A master row as a new production row with the master key and the production's key. A
-// soft-deleted production row of that key is revived rather than failing on the key.
+// A master row as a new production row under the master key. Its ProductionUUID stays empty, as
+// a refreshed row's always has. A row of that key the production holds already, soft-deleted
+// ones too, refuses the insert (logged by the record) and stays as it is.
 RecordPtr copyIn(Production& production, const TableDef& target, const Record& master) {
     RecordPtr copy = target.create();
     schema::copyFromMasterRecord(*copy, master);
-    if (schema::hasColumn(target, "ProductionUUID")) {
-        schema::setColumnValue(*copy, "ProductionUUID", production.productionUUID());
-    }
-    if (!schema::insertKeepingKey(production, *copy)) {
+    if (!copy->insertIntoDatabase(production, false)) {
         return nullptr;
     }
-    // The row may have been revived into another object; the cached one must read the file.
-    RecordPtr stored = target.create();
-    stored->loadFromPrimaryKey(copy->key(), production);
-    return stored;
+    return copy;
 }
 
 void refreshSimpleList(Production& production, MasterData& master, const SimpleList& list) {

@@ -87,6 +87,26 @@ TEST_F(NewProductionFileTest, IndexesFollowTheRebuildAndTheNoteTables) {
     EXPECT_TRUE(indexes.contains(QStringLiteral("idxDeDup")));
 }
 
+// The change log holds one unsent row per table, record, column and change type; a sent one (of
+// another server batch) stands beside it. A setting row given no values holds the defaults.
+TEST_F(NewProductionFileTest, ChangeLogHoldsAnUnsentChangeOnceAndSettingsTakeDefaults) {
+    Connection db(path);
+    const std::string change =
+        "INSERT INTO tblDataChangeLog (ChangeType, TableName, RecordUUID, ColumnName, "
+        "ServerBatchID) VALUES ('U', 'tblStrip', 'strip-1', 'Title', ";
+    EXPECT_EQ(sqlite3_exec(db, (change + "0)").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, (change + "0)").c_str(), nullptr, nullptr, nullptr),
+              SQLITE_CONSTRAINT);
+    EXPECT_EQ(sqlite3_exec(db, (change + "7)").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblDataChangeLog WHERE RecordUUID = 'strip-1'"), 2);
+
+    tarvo::test::exec(db, "INSERT INTO tblSetting (SettingUUID) VALUES ('bare')");
+    EXPECT_EQ(scalar(db,
+                     "SELECT quote(ProductionUUID) || quote(SettingKey) || quote(SettingValue) || "
+                     "DeletedFlag FROM tblSetting WHERE SettingUUID = 'bare'"),
+              QStringLiteral("''''''0"));
+}
+
 TEST_F(NewProductionFileTest, VersionAndProductionRow) {
     Connection db(path);
     EXPECT_EQ(scalar(db,

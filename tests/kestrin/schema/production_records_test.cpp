@@ -3,6 +3,7 @@
 
 #include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
+#include "kestrin/records/day_night.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/schema/catalogue.h"
 #include "kestrin/schema/new_production_file.h"
@@ -170,8 +171,14 @@ TEST_F(ProductionRecordsTest, SeedingCopiesDefaultNotesColorCodesAndFilesWithThe
     EXPECT_EQ(production->closeDatabase(), SQLITE_OK);
 }
 
-TEST_F(ProductionRecordsTest, RefreshAddsMissingTitlesAndRevivesDeletedCopies) {
+// The refresh only adds: a master row that no live production row matches by title comes in under
+// its master key, with no ProductionUUID, and joins the kept list; a soft-deleted production row of
+// the master key refuses the copy and stays deleted.
+TEST_F(ProductionRecordsTest, RefreshAddsMissingTitlesAndLeavesDeletedCopiesDeleted) {
     MasterFixture fixture(folder.filePath(QStringLiteral("master.db")));
+    exec(fixture.database(),
+         "INSERT INTO tblMasterDayNight (MasterDayNightUUID, Title, SortOrder, DeletedFlag) VALUES "
+         "('mdn-dusk', 'Dusk', 9, 0), ('mdn-dawn', 'dawn', 10, 0)");
     auto production = create("refresh.tarvo", nullptr);
     ASSERT_TRUE(production);
     sqlite3* db = production->database();
@@ -180,15 +187,22 @@ TEST_F(ProductionRecordsTest, RefreshAddsMissingTitlesAndRevivesDeletedCopies) {
          "DELETE FROM tblIntExt; INSERT INTO tblIntExt (IntExtUUID, Title, SortOrder) VALUES "
          "('own-ext', 'ext', 1); INSERT INTO tblIntExt (IntExtUUID, Title, SortOrder, "
          "DeletedFlag) VALUES ('mie-int', 'INT', 1, 1);"
+         "INSERT INTO tblDayNight (DayNightUUID, Title, SortOrder) VALUES ('own-dawn', 'DAWN', 11);"
          "INSERT INTO tblDepartment (DepartmentUUID, Title) VALUES ('own-cam', 'CAMERA');");
     SchedulingDatabaseTables::updateRecordsFromMasterDatabaseForProduction(*production,
                                                                            fixture.master());
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(IntExtUUID || ':' || DeletedFlag || ':' || "
-                     "(ProductionUUID = '" +
-                         production->productionUUID().toStdString() +
-                         "')) FROM (SELECT * FROM tblIntExt ORDER BY IntExtUUID)"),
-              QStringLiteral("mie-int:0:1,own-ext:0:0"));
+                     "ProductionUUID) FROM (SELECT * FROM tblIntExt ORDER BY IntExtUUID)"),
+              QStringLiteral("mie-int:1:,own-ext:0:"));
+    EXPECT_EQ(scalar(db,
+                     "SELECT Title || ':' || SortOrder || ':' || ProductionUUID FROM tblDayNight "
+                     "WHERE DayNightUUID = 'mdn-dusk'"),
+              QStringLiteral("Dusk:9:"));
+    EXPECT_EQ(count(db, "SELECT COUNT(*) FROM tblDayNight WHERE DayNightUUID = 'mdn-dawn'"), 0);
+    const auto& cached = production->cache(kestrin::DayNight::tableDef());
+    EXPECT_TRUE(cached.contains(QStringLiteral("mdn-dusk")));
+    EXPECT_FALSE(cached.contains(QStringLiteral("mie-int")));
     // A matched department gets the master titles it lacks; a department the production lacks
     // comes with its titles; deleted master departments never come.
     EXPECT_EQ(count(db,

@@ -109,6 +109,39 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
     EXPECT_EQ(count(other, "SELECT COUNT(*) FROM tblScriptElement WHERE LinesBeforeText = 5"), 4);
 }
 
+// Step 98: every episode names the file's live script manager; in a file without one the episodes
+// keep the empty text, and the file still reaches the current version.
+TEST_F(UpgradeTest, Version98EpisodesTakeTheLiveScriptManager) {
+    const struct {
+        const char* participants;
+        const char* expected;
+    } cases[] = {
+        {"('gone', 1, 1), ('manager', 1, 0), ('crew', 0, 0)", "manager,manager"},
+        {"('gone', 1, 1), ('crew', 0, 0)", ","},
+    };
+    int round = 0;
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.participants);
+        Connection db(path(("v98-" + std::to_string(round++) + ".tarvo").c_str()));
+        SchedulingDatabaseTables::prepareDatabaseForOpen(db);
+        exec(db,
+             std::string("ALTER TABLE tblEpisode DROP COLUMN ScriptManagerParticipantUUID; "
+                         "UPDATE tblSetting SET SettingValue = '98' WHERE SettingKey = "
+                         "'tarvoProductionDatabaseVersion'; INSERT INTO tblEpisode (EpisodeUUID, "
+                         "EpisodeNumber) VALUES ('e-1', '101'), ('e-2', '102'); INSERT INTO "
+                         "tblParticipant (ParticipantUUID, ScriptManagerFlag, DeletedFlag) "
+                         "VALUES ") +
+                 entry.participants);
+        EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db),
+                  SchemaUpdateResult::Updated);
+        EXPECT_EQ(version(db), QStringLiteral("106"));
+        EXPECT_EQ(scalar(db,
+                         "SELECT group_concat(ScriptManagerParticipantUUID) FROM (SELECT * FROM "
+                         "tblEpisode ORDER BY EpisodeUUID)"),
+                  QLatin1String(entry.expected));
+    }
+}
+
 TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
     Connection db(path("empty.tarvo"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
