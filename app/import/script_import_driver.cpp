@@ -524,7 +524,7 @@ void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedSc
             showReaderAlert(title, text("The pdf is locked and a password is required."), button);
             return;
         case brannock::kPDFNoPages:
-            showReaderAlert(title, text("The pdf is appears to have no pages."), button);
+            showReaderAlert(title, text("The pdf appears to have no pages."), button);
             return;
         case brannock::kPDFWrongPassword: {
             showReaderAlert(title,
