@@ -28,6 +28,7 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
@@ -888,16 +889,15 @@ TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheSto
         return data.file.queryText("SELECT Title || ' / ' || Subtitle FROM tblProduction");
     };
     ASSERT_EQ(stored(), QStringLiteral("Stored Title / Stored Subtitle"));
-    const QString sentence = QStringLiteral("The change could not be saved. Nothing was changed.");
-
     bool unlocked = false;
     test::forEachRefusingConnection(
         data.production().database(), data.file.path(), "DELETE FROM tblProduction",
-        [&] {
+        [&](const QString& cause) {
             test::ModalAlertDriver driver;
             type(window->tfTitle(), QStringLiteral("Dropped Title"));
             type(window->tfSubtitle(), QStringLiteral("Dropped Subtitle"));
-            EXPECT_EQ(driver.messages(), QStringList({sentence, sentence}));
+            EXPECT_EQ(driver.messages(), QStringList({test::changeNotSavedText(cause),
+                                                      test::changeNotSavedText(cause)}));
             EXPECT_EQ(driver.titles(), QStringList({"Production", "Production"}));
             EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Stored Title"));
             EXPECT_EQ(window->tfSubtitle()->text(), QStringLiteral("Stored Subtitle"));
