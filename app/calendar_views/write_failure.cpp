@@ -1,7 +1,9 @@
 #include "app/calendar_views/write_failure.h"
 
-#include <QCoreApplication>
 #include "app/calendar_views/tr.h"
+#include "app/shell/dialogs/change_not_saved.h"
+
+#include <QCoreApplication>
 
 namespace tarvo {
 
@@ -10,8 +12,8 @@ QString writeFailureTitle() {
 }
 
 QString writeFailureMessage() {
-    return calendar_views::Tr::tr(
-        "The change could not be saved in the production file, so nothing was changed.");
+    return withWriteFailureCause(calendar_views::Tr::tr(
+        "The change could not be saved in the production file, so nothing was changed."));
 }
 
 }  // namespace tarvo

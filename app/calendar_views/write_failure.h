@@ -7,6 +7,7 @@
 namespace tarvo {
 
 QString writeFailureTitle();
+// With the cause of the failed write when the file gave one.
 QString writeFailureMessage();
 
 }  // namespace tarvo

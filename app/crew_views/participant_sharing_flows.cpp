@@ -384,11 +384,10 @@ void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                   if (reply.isFailure()) {
                       const qint64 code = reply.fields.value(1).toLongLong();
                       if (code == kAlreadySharingCode) {
+                          // The write announces the new status; the rows follow it.
                           if (!invitee.saveStatus(kestrin::kDataSharingSharing, QString())) {
                               run.failures.append(notSavedFailure());
-                              return;
                           }
-                          m_ui.participantChanged(invitee.uuid());
                       } else if (code == kMissingEmailCode) {
                           run.failures.append(invitee.missingEmailMessage());
                       } else {
@@ -405,7 +404,6 @@ void ParticipantSharingFlows::sendInvitation(const Invitee& invitee,
                       return;
                   }
                   ++run.counted;
-                  m_ui.participantChanged(invitee.uuid());
               });
 }
 
@@ -550,7 +548,6 @@ void ParticipantSharingFlows::applyAcceptances(const CrewServiceReply& reply, Ru
             run.failures.append(notSavedFailure());
             continue;
         }
-        m_ui.participantChanged(personUUID);
         ++run.counted;
     }
 }

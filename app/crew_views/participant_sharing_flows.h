@@ -50,7 +50,8 @@ public:
     virtual std::optional<std::pair<QString, QString>> confirmPassword() = 0;
     // The user's own participant opened in the editor with the missing e-mail message.
     virtual void openOwnParticipantWithMissingEmailMessage() = 0;
-    // A row's record changed: redraw it. The list is rebuilt.
+    // A row's record changed: redraw it (a sharing status is announced by its write instead).
+    // The list is rebuilt.
     virtual void participantChanged(const QString& participantUUID) = 0;
     virtual void refreshParticipantList() = 0;
 };

@@ -14,7 +14,8 @@ namespace tarvo {
 ParticipantsListModel::ParticipantsListModel(ParticipantsList& list, QObject* parent)
     : QAbstractListModel(parent), m_list(list) {
     connect(this, &QAbstractItemModel::modelReset, this, [this] { m_texts.clear(); });
-    // A photo or contact data replaced elsewhere: the person's rows are read again.
+    // A photo, contact data or sharing status replaced elsewhere: the person's rows are read
+    // again.
     // A saved participant's change is told on the master database, a production one's on the
     // production.
     for (kestrin::DatabaseObject* owner :
@@ -31,6 +32,8 @@ ParticipantsListModel::ParticipantsListModel(ParticipantsList& list, QObject* pa
                                                                      : participantUUID);
                     }));
         m_changes.add(connect(&crew, &kestrin::CrewChanges::contactDataChanged, this,
+                              [this](const QString& uuid) { participantChanged(uuid); }));
+        m_changes.add(connect(&crew, &kestrin::CrewChanges::dataSharingStatusChanged, this,
                               [this](const QString& uuid) { participantChanged(uuid); }));
     }
 }

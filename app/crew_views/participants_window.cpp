@@ -130,7 +130,8 @@ ParticipantsWindow::ParticipantsWindow(kestrin::Production* production,
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { updateButtons(); });
     // A person added elsewhere joins the rows; the selected person joining or leaving a unit
-    // changes whether they may be deleted.
+    // changes whether they may be deleted; a changed sharing status sets Invite and Check
+    // Accepted again.
     observe();
     refresh();
 }
@@ -147,6 +148,9 @@ void ParticipantsWindow::observe() {
     auto& crew = production->changes<kestrin::CrewChanges>();
     m_changes.add(
         connect(&crew, &kestrin::CrewChanges::participantAdded, this, [this] { refresh(); }));
+    // An invitation sent, accepted or withdrawn changes whom Invite and Check Accepted concern.
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::dataSharingStatusChanged, this,
+                          [this] { updateButtons(); }));
     m_changes.add(connect(&crew, &kestrin::CrewChanges::unitParticipantAddedRemoved, this,
                           [this](const QString& participantUUID) {
                               const int row = selectedRow();

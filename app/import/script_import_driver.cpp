@@ -10,6 +10,7 @@
 #include "app/import/production_backup.h"
 #include "app/import/tr.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/change_not_saved.h"
 #include "brannock/import/production_reload.h"
 #include "brannock/parsers/mmxml_parsed_script.h"
 #include "brannock/parsers/pdf_document.h"
@@ -524,7 +525,7 @@ void ScriptImportDriver::pdfFinished(const std::shared_ptr<brannock::PDFParsedSc
             showReaderAlert(title, text("The pdf is locked and a password is required."), button);
             return;
         case brannock::kPDFNoPages:
-            showReaderAlert(title, text("The pdf is appears to have no pages."), button);
+            showReaderAlert(title, text("The pdf appears to have no pages."), button);
             return;
         case brannock::kPDFWrongPassword: {
             showReaderAlert(title,
@@ -644,10 +645,12 @@ void ScriptImportDriver::importEnded(const brannock::ImportParsedScript& operati
         return;
     }
     if (result.outcome != brannock::ScriptImportResult::Outcome::Imported) {
-        m_host.showImportAlert(text("Import Script"),
-                               text("The script could not be imported. The production was left "
-                                    "as it was before the import."),
-                               text("OK"), ScriptImportHost::AlertAnchor::SelectedRow);
+        m_host.showImportAlert(
+            text("Import Script"),
+            withWriteFailureCause(text("The script could not be imported. The production was "
+                                       "left as it was before the import."),
+                                  result.failureCause),
+            text("OK"), ScriptImportHost::AlertAnchor::SelectedRow);
         return;
     }
     brannock::takeInCommittedImport(m_production);

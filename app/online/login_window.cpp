@@ -140,6 +140,10 @@ TarvoSystemLoginWindow::TarvoSystemLoginWindow(ApplicationServices& services, QW
     connect(cmdHelp, &QPushButton::clicked, this, [this] { help(); });
     connect(m_cmdForgotPassword, &QPushButton::clicked, this, [this] { forgotPassword(); });
     connect(m_cbService, &QComboBox::activated, this, [this] { serviceChoiceChanged(); });
+    // The note follows the choice and the address as they are made, before the log-in applies
+    // them.
+    connect(m_cbService, &QComboBox::currentIndexChanged, this, [this] { showServiceNote(); });
+    connect(m_tfServiceAddress, &QLineEdit::textChanged, this, [this] { showServiceNote(); });
 
     showServiceChoice();
 
@@ -177,9 +181,24 @@ void TarvoSystemLoginWindow::showServiceChoice() {
     m_cbService->setCurrentIndex(builtIn ? 0 : 1);
     m_tfServiceAddress->setText(builtIn ? QString() : shown);
     m_tfServiceAddress->setEnabled(!builtIn && !m_verifyOnly);
-    m_lblService->setText(builtIn
-                              ? tr("Talks to the Tarvo System built into this computer's Tarvo.")
-                              : tr("Talks to the Tarvo System at %1.").arg(shown));
+    showServiceNote();
+}
+
+void TarvoSystemLoginWindow::showServiceNote() {
+    const bool server = m_cbService->currentIndex() == 1;
+    const QString typed = m_tfServiceAddress->text().trimmed();
+    // An empty address names no server here (the log-in refuses it), though it reads as "local".
+    const std::optional<QString> host =
+        server && !typed.isEmpty() ? serviceHostForChoice(typed) : std::nullopt;
+    if (!server || (host && *host == QLatin1String(kLocalServiceHost))) {
+        m_lblService->setText(tr("Talks to the Tarvo System built into this computer's Tarvo."));
+    } else if (host) {
+        m_lblService->setText(tr("Talks to the Tarvo System at %1.").arg(*host));
+    } else {
+        m_lblService->setText(
+            tr("Type the address of the Tarvo System server, such as "
+               "https://tarvo.example.com."));
+    }
 }
 
 void TarvoSystemLoginWindow::serviceChoiceChanged() {

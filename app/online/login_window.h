@@ -66,6 +66,9 @@ private:
     void controlTextDidChange();
     // Shows the stored choice of service.
     void showServiceChoice();
+    // The note under the choice: the built-in service, the server the typed address names, or
+    // that an address is wanted.
+    void showServiceNote();
     void serviceChoiceChanged();
     // Makes the chosen service the one the run talks to; false (told beside the address) when
     // the address is no server address. Verify-only mode keeps the service of the known user.

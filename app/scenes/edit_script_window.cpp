@@ -353,7 +353,7 @@ void EditScriptWindow::showMessage(const QString& name, const QString& title,
                 act(button);
             }
         }));
-    m_popover = alert->showInPopover(anchor);
+    alert->showInPopover(anchor, &m_popover);
 }
 
 void EditScriptWindow::saveParagraph() {

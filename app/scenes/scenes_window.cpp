@@ -517,7 +517,7 @@ AlertViewController* ScenesWindow::showAlert(const QString& name, const QString&
     auto* alert =
         new AlertViewController(name, title, message, button1, button2, button3, 1, 0, this);
     alert->setAnswer(dismissThen(alert, std::move(act)));
-    m_popover = alert->showInPopover(anchor);
+    alert->showInPopover(anchor, &m_popover);
     return alert;
 }
 
@@ -529,8 +529,9 @@ AlertViewController* ScenesWindow::showAlertAtRow(const QString& name, const QSt
         new AlertViewController(name, title, message, button1, button2, QString(), 1, 0, this);
     alert->setAnswer(dismissThen(alert, std::move(act)));
     const QRect cell = view->visualRect(view->model()->index(row, 0));
-    m_popover = alert->showInPopoverRelativeToRect(
-        QRect(cell.left(), cell.top() + cell.height() / 2, cell.width(), 1), view->viewport());
+    alert->showInPopoverRelativeToRect(
+        QRect(cell.left(), cell.top() + cell.height() / 2, cell.width(), 1), view->viewport(),
+        &m_popover);
     return alert;
 }
 

@@ -8,7 +8,6 @@
 #include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/document.h"
 
 #include <QPushButton>
 #include <functional>
@@ -56,10 +55,11 @@ void ScenesWindow::runInvitationCommand(const QString& title,
 }
 
 void ScenesWindow::newCopyRequiredForAcceptedPeople() {
-    // The people who accepted get the file after the next publish has brought it up to date.
+    // The people who accepted get the file after the next publish has brought it up to date. That
+    // publish starts at once, without the Publish question: the version check, then the log-in.
     setFileUploadRequiredAfterNextPost(true);
-    if (m_document) {
-        m_document->performCommand(QStringLiteral("publishProduction"));
+    if (m_production && !sharingJobRunning()) {
+        checkForNewVersionThenPublish();
     }
 }
 

@@ -556,14 +556,14 @@ AlertViewController* StripBoardScheduleViewController::alert() const {
 }
 
 void StripBoardScheduleViewController::tellDropNotSaved() {
-    // Told once the drag is over: the drop's handler runs inside the drag's own event loop.
-    QTimer::singleShot(0, this, [this] {
+    // Told once the drag is over: the drop's handler runs inside the drag's own event loop. The
+    // words are taken now, with the cause of the refused write, before anything else writes.
+    QTimer::singleShot(0, this, [this, message = changeNotSavedMessage(m_table)] {
         if (m_alert) {
             m_alert->dismiss();
         }
         m_alert = new AlertViewController(AlertViewController::kMessageOnly, tr("Stripboard"),
-                                          changeNotSavedMessage(m_table), tr("Ok"), QString(),
-                                          QString(), 1, 1);
+                                          message, tr("Ok"), QString(), QString(), 1, 1);
         connect(m_alert, &AlertViewController::didClickButton, m_alert,
                 [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
         m_alert->showInPopover(m_table);

@@ -12,6 +12,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/transaction.h"
+#include "kestrin/core/write_failure.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/schema/new_production_file.h"
@@ -43,6 +44,7 @@ void ImportParsedScript::main() {
         undone.currentScenesFromScript = m_result.currentScenesFromScript;
         undone.lostScenes = m_result.lostScenes;
         undone.overlongText = m_result.overlongText;
+        undone.failureCause = m_result.failureCause;
         m_result = std::move(undone);
     }
     if (const auto delegate = m_delegate.lock()) {
@@ -64,6 +66,7 @@ ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
     if (!connection.open(m_request.productionFilePath, kestrin::Connection::Mode::ReadWrite,
                          &error)) {
         qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error: %1").arg(error);
+        m_result.failureCause = error;
         return ScriptImportResult::Outcome::Failed;
     }
     // The whole script is written in one transaction: a page cache that holds it keeps SQLite
@@ -73,7 +76,12 @@ ScriptImportResult::Outcome ImportParsedScript::importIntoFile() {
     kestrin::setProductionPageCache(connection.handle());
     const std::unique_ptr<kestrin::Production> production =
         kestrin::Production::openWithDatabase(connection.release());
+    // A cause left on this worker thread by an earlier run is none of this one's.
+    kestrin::forgetWriteFailure();
     const ScriptImportResult::Outcome outcome = importInto(*production);
+    if (outcome == ScriptImportResult::Outcome::Failed) {
+        m_result.failureCause = kestrin::writeFailureCause();
+    }
     production->closeDatabase();
     return outcome;
 }

@@ -44,6 +44,8 @@ struct ScriptImportResult {
     enum class Outcome { Imported, Failed, Cancelled, ScenesLost, Overlong };
     Outcome outcome = Outcome::Failed;
     std::optional<OverlongText> overlongText;
+    // Failed: why the file could not be opened or written (SQLite's message), "" when it gave none.
+    QString failureCause;
     qint64 productionType = 0;
     bool firstImport = false;
     // The script's scenes as the preview showed them, how many of them are current scenes after

@@ -1,5 +1,6 @@
 #include "kestrin/core/statement.h"
 
+#include "kestrin/core/write_failure.h"
 #include "kestrin/platform/logging.h"
 
 #include <cstring>
@@ -229,6 +230,7 @@ WriteOutcome failure(sqlite3* database, int code) {
     }
     qCWarning(lcKestrinDatabase).noquote()
         << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+    noteWriteFailure(database);
     return WriteOutcome::Failed;
 }
 

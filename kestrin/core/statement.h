@@ -72,7 +72,8 @@ int executeStatement(sqlite3* database, std::string_view sql);
 
 // What a write came to. Every write of a record or row goes through writeOutcome, so that one
 // rule holds for all: a write to a read-only file is skipped without a log and its change stays
-// in memory, dirty; a failure is logged "Error: <SQLite message>" and the change stays dirty too.
+// in memory, dirty; a failure is logged "Error: <SQLite message>", kept as the action's cause
+// (write_failure.h), and the change stays dirty too.
 enum class WriteOutcome { Written, ReadOnly, Failed };
 // The outcome of a write statement's step (SQLITE_DONE is written).
 WriteOutcome writeOutcome(sqlite3* database, int stepResult);

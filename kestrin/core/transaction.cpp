@@ -2,6 +2,7 @@
 
 #include "kestrin/core/soft_delete_undo.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/write_failure.h"
 #include "kestrin/platform/logging.h"
 
 namespace kestrin {
@@ -12,14 +13,22 @@ namespace {
 // is the order in which scoped objects go away.
 constexpr char kSavepointName[] = "kestrin_transaction";
 
-bool run(sqlite3* database, const char* sql, bool logFailure = true) {
+// How a statement that fails is told: logged and kept as the action's cause (a BEGIN, SAVEPOINT,
+// COMMIT or RELEASE), only logged (a ROLLBACK, which follows the failure that caused it; SQLite may
+// have rolled back by itself), or neither.
+enum class Failure { Cause, LogOnly, Quiet };
+
+bool run(sqlite3* database, const char* sql, Failure failure = Failure::Cause) {
     const int result = executeStatement(database, sql);
     if (result == SQLITE_DONE) {
         return true;
     }
-    if (logFailure && result != SQLITE_READONLY) {
+    if (failure != Failure::Quiet && result != SQLITE_READONLY) {
         qCWarning(lcKestrinDatabase).noquote()
             << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+        if (failure == Failure::Cause) {
+            noteWriteFailure(database);
+        }
     }
     return false;
 }
@@ -39,6 +48,7 @@ Transaction::Transaction(sqlite3* database) : m_database(database) {
     }
     if (sqlite3_get_autocommit(m_database)) {
         soft_delete_undo::clear(m_database);  // left by work outside these objects
+        forgetWriteFailure();                 // a new action
         if (run(m_database, "BEGIN IMMEDIATE")) {
             m_state = State::Outermost;
         }
@@ -62,7 +72,7 @@ bool Transaction::commit() {
                 soft_delete_undo::clear(m_database);
                 return true;
             }
-            run(m_database, "ROLLBACK", false);
+            run(m_database, "ROLLBACK", Failure::Quiet);
             soft_delete_undo::undoSince(m_database, m_softDeleteMark);
             return false;
         case State::Savepoint:
@@ -77,11 +87,11 @@ void Transaction::rollback() {
         case State::Closed:
             return;
         case State::Outermost:
-            run(m_database, "ROLLBACK");
+            run(m_database, "ROLLBACK", Failure::LogOnly);
             break;
         case State::Savepoint:
-            run(m_database, savepointStatement("ROLLBACK TO ").c_str());
-            run(m_database, savepointStatement("RELEASE ").c_str());
+            run(m_database, savepointStatement("ROLLBACK TO ").c_str(), Failure::LogOnly);
+            run(m_database, savepointStatement("RELEASE ").c_str(), Failure::LogOnly);
             break;
     }
     m_state = State::Closed;

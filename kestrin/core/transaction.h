@@ -2,8 +2,9 @@
 // BEGIN IMMEDIATE, so a writer takes the file's write lock at once (waiting out the busy timeout)
 // instead of failing half-way on another connection's lock; inside a caller's transaction it is a
 // savepoint, so the caller's rollback undoes it too. Whatever was not committed is rolled back when
-// the object goes away. Failures are logged as "Error: <SQLite message>". A rollback also marks
-// live again the objects whose soft deletes it undid.
+// the object goes away. Failures are logged as "Error: <SQLite message>"; an outermost transaction
+// forgets the last action's failure cause and a failed begin or commit is kept as this one's
+// (write_failure.h). A rollback also marks live again the objects whose soft deletes it undid.
 
 #pragma once
 

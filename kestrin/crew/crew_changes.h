@@ -36,6 +36,9 @@ Q_SIGNALS:
     void unitParticipantChanged(const QString& unitUUID);
     // "tarvoUnitParticipantAddedRemovedNotification": the person joined or left a unit.
     void unitParticipantAddedRemoved(const QString& participantUUID);
+    // The data-sharing status of the participant or actor of the key changed: an invitation was
+    // sent or found accepted, the person now shares the data or was taken out of the sharing.
+    void dataSharingStatusChanged(const QString& personUUID);
     // "tarvoContactDataChangedNotification": the contact data of the participant, saved
     // participant or actor of the key were replaced from the online account information.
     void contactDataChanged(const QString& participantUUID);

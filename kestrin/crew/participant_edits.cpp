@@ -38,7 +38,15 @@ std::shared_ptr<A> keptPhoto(UnitOfWork& work, std::shared_ptr<A> photo,
 
 bool changeParticipant(UnitOfWork& work, const ParticipantPtr& participant,
                        const std::function<void(Participant&)>& change) {
-    return writeRecordChange(work, participant, change);
+    const qint64 statusBefore = participant ? participant->dataSharingStatus() : 0;
+    if (!writeRecordChange(work, participant, change)) {
+        return false;
+    }
+    if (participant->dataSharingStatus() != statusBefore) {
+        work.emitAfterCommit(&CrewChanges::dataSharingStatusChanged,
+                             participant->participantUUID());
+    }
+    return true;
 }
 
 bool changeMasterParticipant(UnitOfWork& work, const MasterParticipantPtr& participant,

@@ -23,6 +23,7 @@
 
 namespace kestrin {
 
+// A changed data-sharing status is announced after commit (dataSharingStatusChanged).
 bool changeParticipant(UnitOfWork& work, const ParticipantPtr& participant,
                        const std::function<void(Participant&)>& change);
 bool changeMasterParticipant(UnitOfWork& work, const MasterParticipantPtr& participant,

@@ -1,11 +1,13 @@
 // What the Tarvo System's answers change on a person of the data sharing: a production
 // participant, or an actor of the cast (both carry the sharing columns and the contact columns).
 // Each write is a unit of work of its own on the person's file; a person that could not be written
-// holds what the file holds again. The person is held by the caller.
+// holds what the file holds again. The person is held by the caller. A changed sharing status is
+// announced after commit (CrewChanges::dataSharingStatusChanged with the person's key).
 
 #pragma once
 
 #include "kestrin/core/record_change.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/participant_record.h"
 
 #include <QString>
@@ -13,10 +15,25 @@
 
 namespace kestrin {
 
+// The held person changed by `change` as an action of its own that announces its sharing status.
+template <class Person, class Change>
+bool changeSharingStatusAlone(Person& person, Change&& change) {
+    if (!person.owner()) {
+        return false;
+    }
+    return inUnitOfItsOwn(*person.owner(), [&](UnitOfWork& work) {
+        if (!changeAndSaveHeld(work, person, std::forward<Change>(change))) {
+            return false;
+        }
+        work.emitAfterCommit(&CrewChanges::dataSharingStatusChanged, person.key());
+        return true;
+    });
+}
+
 // The state of the person's invitation; the date it was sent when one is given.
 template <class Person>
 bool setInvitationState(Person& person, qint64 status, const QString& sentDate) {
-    return changeHeldAlone(person, [&](Person& record) {
+    return changeSharingStatusAlone(person, [&](Person& record) {
         record.setDataSharingStatus(status);
         if (!sentDate.isEmpty()) {
             record.setInvitationSentDate(sentDate);
@@ -27,7 +44,7 @@ bool setInvitationState(Person& person, qint64 status, const QString& sentDate) 
 // An accepted invitation: accepted `today`, linked to the account in lower case.
 template <class Person>
 bool setInvitationAccepted(Person& person, const QString& today, const QString& account) {
-    return changeHeldAlone(person, [&](Person& record) {
+    return changeSharingStatusAlone(person, [&](Person& record) {
         record.setDataSharingStatus(kDataSharingAccepted);
         record.setInvitationAcceptedDate(today);
         record.setTarvoSystemUserUUID(account.toLower());

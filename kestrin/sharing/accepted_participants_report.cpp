@@ -2,6 +2,7 @@
 
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/actor.h"
@@ -21,7 +22,11 @@ bool markSharing(UnitOfWork& unit, const std::shared_ptr<R>& record) {
     }
     unit.touch(record);
     record->setDataSharingStatus(kDataSharingSharing);
-    return unit.save(record);
+    if (!unit.save(record)) {
+        return false;
+    }
+    unit.emitAfterCommit(&CrewChanges::dataSharingStatusChanged, record->key());
+    return true;
 }
 
 }  // namespace

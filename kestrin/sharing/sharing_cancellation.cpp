@@ -3,6 +3,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/records/participant.h"
@@ -49,7 +50,11 @@ bool markRemovedFromSharing(Production& production, UnitOfWork& unit,
     }
     unit.touch(participant);
     participant->setDataSharingStatus(kDataSharingNone);
-    return unit.save(participant);
+    if (!unit.save(participant)) {
+        return false;
+    }
+    unit.emitAfterCommit(&CrewChanges::dataSharingStatusChanged, participant->participantUUID());
+    return true;
 }
 
 bool resetCancelledSharing(Production& production, UnitOfWork& unit) {

@@ -161,10 +161,13 @@ void AlertViewController::updateMessage(const QString& message) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
 }
 
-Popover* AlertViewController::showInPopover(QWidget* control) {
+Popover* AlertViewController::showInPopover(QWidget* control, QPointer<Popover>* shownIn) {
     auto* popover = new Popover(control ? control->window() : nullptr);
     popover->setContentWidget(this);
     setParentPopover(popover);
+    if (shownIn) {
+        *shownIn = popover;
+    }
     popover->showRelativeToWidget(control, Popover::Edge::MaxX);
     setFocus(Qt::PopupFocusReason);
     return popover;
@@ -181,10 +184,14 @@ AlertViewController* AlertViewController::showMessageInPopover(const QString& na
     return alert;
 }
 
-Popover* AlertViewController::showInPopoverRelativeToRect(const QRect& rect, QWidget* ofView) {
+Popover* AlertViewController::showInPopoverRelativeToRect(const QRect& rect, QWidget* ofView,
+                                                          QPointer<Popover>* shownIn) {
     auto* popover = new Popover(ofView ? ofView->window() : nullptr);
     popover->setContentWidget(this);
     setParentPopover(popover);
+    if (shownIn) {
+        *shownIn = popover;
+    }
     popover->showRelativeToRect(rect, ofView, Popover::Edge::MaxX);
     setFocus(Qt::PopupFocusReason);
     return popover;

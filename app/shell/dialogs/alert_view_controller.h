@@ -67,15 +67,19 @@ public:
 
     // --- presenting -----------------------------------------------------------------------
     // Shows the alert in a new popover beside `control` (MaxX edge), keeps it in
-    // parentPopover() and gives the alert keyboard focus. Answers the popover.
-    Popover* showInPopover(QWidget* control);
+    // parentPopover() and gives the alert keyboard focus. Answers the popover. `shownIn`, when
+    // given, names the popover before it shows: the field the focus leaves for it ends its editing
+    // while it opens, and a window that asks nothing while an alert of its own is shown must know
+    // of this one by then.
+    Popover* showInPopover(QWidget* control, QPointer<Popover>* shownIn = nullptr);
     // A new one-button ("OK") alert whose click calls `answer` (may be empty), shown in a popover
     // beside `control`.
     static AlertViewController* showMessageInPopover(const QString& name, const QString& title,
                                                      const QString& message, Answer answer,
                                                      QWidget* control);
     // Same, beside `rect` given in the coordinates of `ofView`.
-    Popover* showInPopoverRelativeToRect(const QRect& rect, QWidget* ofView);
+    Popover* showInPopoverRelativeToRect(const QRect& rect, QWidget* ofView,
+                                         QPointer<Popover>* shownIn = nullptr);
     // Shows the alert as a window-modal sheet of `window`'s top-level window (QDialog::open()).
     // Answers the sheet; it deletes itself once closed.
     QDialog* presentAsSheet(QWidget* window);

@@ -4,6 +4,7 @@
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/read_only_bar.h"
 #include "app/shell/tr.h"
+#include "kestrin/core/write_failure.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,8 +14,19 @@ namespace tarvo {
 
 QString changeNotSavedMessage(const QWidget* control) {
     const QString note = ReadOnlyBar::noteFor(control);
-    return note.isEmpty() ? shell::Tr::tr("The change could not be saved. Nothing was changed.")
+    return note.isEmpty() ? withWriteFailureCause(shell::Tr::tr(
+                                "The change could not be saved. Nothing was changed."))
                           : shell::Tr::tr("The change could not be saved. %1").arg(note);
+}
+
+QString withWriteFailureCause(const QString& message) {
+    return withWriteFailureCause(message, kestrin::writeFailureCause());
+}
+
+QString withWriteFailureCause(const QString& message, const QString& cause) {
+    return cause.isEmpty()
+               ? message
+               : shell::Tr::tr("%1\n\nThe file could not be written: %2.").arg(message, cause);
 }
 
 void showStoredValue(QLineEdit* field, const QString& stored) {

@@ -1,6 +1,6 @@
 // A field whose change could not be saved: it shows the stored value again, and a popover beside
 // it says so in the one wording every window uses for it, with the reason when the production is
-// read-only.
+// read-only or the file gave one; and the one way every message of a failed write gives its cause.
 
 #pragma once
 
@@ -15,9 +15,16 @@ namespace tarvo {
 class AlertViewController;
 class ShownAlert;
 
-// "The change could not be saved. Nothing was changed.", or, while the production of the window
-// holding `control` is read-only, "The change could not be saved. " and its read-only note.
+// "The change could not be saved. Nothing was changed." with the cause of the failed write
+// (withWriteFailureCause), or, while the production of the window holding `control` is read-only,
+// "The change could not be saved. " and its read-only note.
 QString changeNotSavedMessage(const QWidget* control);
+
+// `message`, then "The file could not be written: <cause>." in a paragraph of its own when the
+// file gave a cause (SQLite's message, as "database or disk is full"); `message` alone otherwise.
+// Without a cause given, the one kept for the failed action on this thread.
+QString withWriteFailureCause(const QString& message);
+QString withWriteFailureCause(const QString& message, const QString& cause);
 
 // Puts `stored` back into the field without sending its edit signals.
 void showStoredValue(QLineEdit* field, const QString& stored);

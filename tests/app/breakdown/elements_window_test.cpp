@@ -19,6 +19,7 @@
 #include "kestrin/records/strip_department.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/strips/strip_changes.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/document_windows.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
@@ -150,7 +151,7 @@ TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsThe
 
     test::forEachRefusingConnection(
         file.production().database(), file.file().path(), removal.constData(),
-        [&] {
+        [&](const QString& cause) {
             const struct {
                 QLineEdit* field;
                 const char* typed;
@@ -164,8 +165,7 @@ TEST(ElementsWindowTest, ATitleOrDescriptionThatCouldNotBeSavedSaysSoAndShowsThe
                 EXPECT_EQ(edit.field->text(), QString::fromLatin1(edit.shown));
                 ASSERT_TRUE(window.currentAlert());
                 EXPECT_EQ(window.currentAlert()->title(), QString::fromLatin1(edit.title));
-                EXPECT_EQ(window.currentAlert()->message(),
-                          "The change could not be saved. Nothing was changed.");
+                EXPECT_EQ(window.currentAlert()->message(), test::changeNotSavedText(cause));
                 window.currentAlert()->button(1)->click();
             }
         },

@@ -16,6 +16,7 @@
 #include "kestrin/crew/department_changes.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_extra.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/model_checking.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/breakdown_test_file.h"
@@ -185,8 +186,7 @@ TEST_F(StripPanesTest, AnyUserPutsAnElementRowOnTheCallSheetOrTakesItOff) {
     EXPECT_EQ(stored(), 1);
     EXPECT_TRUE(index.data(StripBreakdownModel::OnCallSheetRole).toBool());
     ASSERT_TRUE(pane.currentAlert());
-    EXPECT_EQ(pane.currentAlert()->message(),
-              "The change could not be saved. Nothing was changed.");
+    EXPECT_EQ(pane.currentAlert()->message(), test::changeNotSavedText(QStringLiteral("refused")));
 }
 
 // The cast and extras headings: their titles and add-button tips, their adds asking the host, the

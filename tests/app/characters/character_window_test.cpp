@@ -14,6 +14,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/script_rows.h"
 #include "support/screenshot.h"
@@ -164,7 +165,7 @@ TEST_F(Editor, AFieldWhoseChangeCouldNotBeSavedSaysSoAndShowsTheStoredValue) {
     forEachRefusingConnection(
         test.production().database(), test.file.path(),
         "DELETE FROM tblCharacter WHERE CharacterUUID = 'ben'",
-        [&] {
+        [&](const QString& cause) {
             const struct {
                 QLineEdit* field;
                 const char* typed;
@@ -178,8 +179,7 @@ TEST_F(Editor, AFieldWhoseChangeCouldNotBeSavedSaysSoAndShowsTheStoredValue) {
                 EXPECT_EQ(edit.field->text(), QString::fromLatin1(edit.shown));
                 ASSERT_TRUE(window->currentAlert());
                 EXPECT_EQ(window->currentAlert()->title(), QStringLiteral("Character"));
-                EXPECT_EQ(window->currentAlert()->message(),
-                          QStringLiteral("The change could not be saved. Nothing was changed."));
+                EXPECT_EQ(window->currentAlert()->message(), test::changeNotSavedText(cause));
                 window->currentAlert()->alertPanelButtonClicked(1);
                 QApplication::processEvents();
             }

@@ -5,8 +5,10 @@
 #include "app/crew_views/contact_fields_view.h"
 #include "app/crew_views/data_sharing_cancellation.h"
 #include "app/crew_views/participant_editor_form.h"
+#include "app/crew_views/participant_row_texts.h"
 #include "app/crew_views/participant_sharing_flows.h"
 #include "app/crew_views/participants_add_edit_participant_view_controller.h"
+#include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
 #include "app/service_client/account_client.h"
 #include "app/service_client/in_process_transport.h"
@@ -16,6 +18,7 @@
 #include "kestrin/core/statement.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/text_scrambler.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/online/soap_result_element.h"
 #include "kestrin/platform/user_defaults.h"
@@ -27,6 +30,7 @@
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
 #include "support/files/crew_file.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +44,9 @@
 #include <QTimer>
 
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -208,11 +215,13 @@ TEST_F(ParticipantSharingTest, SomeoneSharingAlreadyBecomesSharingAndTheSheetClo
     ASSERT_TRUE(transport.service().setSharingStatus(a.production().productionUUID(), person,
                                                      kestrin::kDataSharingSharing));
     ParticipantSharingFlows flows(transport, &a.production(), nullptr, ui);
+    test::SignalRecorder announced(a.production().changes<kestrin::CrewChanges>(),
+                                   &kestrin::CrewChanges::dataSharingStatusChanged);
     flows.inviteParticipants();
     finish(flows);
     EXPECT_EQ(status(a, person), kestrin::kDataSharingSharing);
     EXPECT_EQ(ui.progressClosed, 1);
-    EXPECT_EQ(ui.changed, QStringList{person});
+    EXPECT_EQ(announced.firstArguments(), std::vector<QString>{person});
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(u'\n').toStdString();
 }
 
@@ -475,12 +484,16 @@ TEST_F(ParticipantSharingTest, AnEditorsRemovalClearsTheStatusOnlyOnceTheService
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
 
     ui.messages.clear();
+    test::SignalRecorder announced(a.production().changes<kestrin::CrewChanges>(),
+                                   &kestrin::CrewChanges::dataSharingStatusChanged);
     flows.removeFromDataSharing(person, *option, ParticipantSharingUi::Anchor::ShareProjectData,
                                 [&form] { form.removalConfirmed(); });
     ASSERT_TRUE(test::waitFor([&] { return !ui.messages.isEmpty(); }));
     EXPECT_EQ(ui.messages.front(),
               QStringLiteral("Cancel Data Sharing: Participant removed from data sharing."));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingNone);
+    // The list of the people hears of it from the file.
+    EXPECT_EQ(announced.firstArguments(), std::vector<QString>{person});
 }
 
 TEST_F(ParticipantSharingTest, ANameChangedInTheEditorReachesTheServicesInvitation) {
@@ -519,18 +532,45 @@ TEST_F(ParticipantSharingTest, ANameChangedInTheEditorReachesTheServicesInvitati
     })) << invitedName().toStdString();
 }
 
+// The window follows the file while it is open: the invitee's row shows each new status, and Check
+// Accepted is offered while someone is invited and has not accepted.
 TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     const QString person =
         addPerson(a, QStringLiteral("win"), kestrin::kDataSharingInvitationPending);
     ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &transport);
     window.show();
+    const auto shownStatus = [&] {
+        const int row = window.list().rowOfParticipantUUID(person);
+        return window.listView()
+            ->model()
+            ->index(row, 0)
+            .data(ParticipantsListModel::kTextsRole)
+            .value<ParticipantRowTexts>()
+            .status;
+    };
     ASSERT_TRUE(window.flows());
     ASSERT_TRUE(window.cmdInvite()->isEnabled());
+    EXPECT_FALSE(window.cmdCheckAccepted()->isEnabled());
+    EXPECT_EQ(shownStatus(), QStringLiteral("Pending Invite"));
     window.cmdInvite()->click();
     EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
     EXPECT_FALSE(window.progressLabel()->isVisible());
     EXPECT_TRUE(window.lastMessage().startsWith(QStringLiteral("Invitations Sent")));
+    EXPECT_EQ(shownStatus(), QStringLiteral("Invited"));
+    EXPECT_FALSE(window.cmdInvite()->isEnabled());
+    EXPECT_TRUE(window.cmdCheckAccepted()->isEnabled());
+
+    const CreateAccountResult invitee =
+        client.createAccount(test::accountNamed(QStringLiteral("win")));
+    ASSERT_TRUE(invitee.succeeded());
+    ASSERT_TRUE(transport.service().acceptInvitation(a.production().productionUUID(), person,
+                                                     invitee.userUUID));
+    window.cmdCheckAccepted()->click();
+    EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingAccepted);
+    EXPECT_EQ(shownStatus(), QStringLiteral("Accepted"));
+    EXPECT_FALSE(window.cmdCheckAccepted()->isEnabled());
 }
 
 TEST_F(ParticipantSharingTest,
@@ -768,6 +808,8 @@ TEST_F(ProductionInvitationsTest, TwoOperationsAtOnceKeepTheirRepliesApart) {
     ParticipantSharingFlows participantsWindow(transport, &a.production(), nullptr, windowUi);
     windowUi.reminderAnswer = AlertAnswer::First;
 
+    test::SignalRecorder announced(a.production().changes<kestrin::CrewChanges>(),
+                                   &kestrin::CrewChanges::dataSharingStatusChanged);
     // The window's invitation and the production's check are under way together.
     participantsWindow.inviteParticipants();
     production.checkForAcceptedInvitations(true);
@@ -778,14 +820,17 @@ TEST_F(ProductionInvitationsTest, TwoOperationsAtOnceKeepTheirRepliesApart) {
 
     EXPECT_EQ(windowUi.messages,
               QStringList{QStringLiteral("Invitations Sent: The invitations have been sent.")});
-    EXPECT_EQ(windowUi.changed, QStringList{person});
+    // Each reply changed its own person once: the invitation the one, the acceptance the other.
+    std::vector<QString> changed = announced.firstArguments();
+    std::sort(changed.begin(), changed.end());
+    std::vector<QString> expected{person, actor};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(changed, expected);
     EXPECT_EQ(ui.messages,
               QStringList{QStringLiteral(
                   "Invitaions Accepted: 1 participant accepted the invitation to join the "
                   "project.\n\nYou will need to publish the project before this participant will "
                   "be able to download the file.")});
-    EXPECT_TRUE(ui.changed.contains(actor));
-    EXPECT_FALSE(ui.changed.contains(person));
     EXPECT_EQ(status(a, person), kestrin::kDataSharingInvited);
     EXPECT_EQ(actorStatus(actor), kestrin::kDataSharingAccepted);
 }

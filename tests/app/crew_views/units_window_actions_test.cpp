@@ -17,6 +17,7 @@
 #include "app/shell/dialogs/report_page_settings.h"
 #include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/participant.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
@@ -176,15 +177,14 @@ TEST_F(UnitsWindowActionsTest, ANameThatCouldNotBeSavedSaysSoAndShowsTheStoredNa
                                    .toUtf8();
     test::forEachRefusingConnection(
         crew.production().database(), crew.file().path(), removal.constData(),
-        [&] {
+        [&](const QString& cause) {
             window->titleField()->setText(QStringLiteral("Splinter Unit"));
             Q_EMIT window->titleField()->editingFinished();
             EXPECT_EQ(window->titleField()->text(), stored);
             AlertViewController* alert = question(*window);
             ASSERT_TRUE(alert);
             EXPECT_EQ(alert->title(), QStringLiteral("Unit Name"));
-            EXPECT_EQ(alert->message(),
-                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            EXPECT_EQ(alert->message(), test::changeNotSavedText(cause));
             alert->alertPanelButtonClicked(1);
         },
         [&] { EXPECT_EQ(crew.file().queryText(name.constData()), stored); });

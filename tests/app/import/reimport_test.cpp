@@ -2,9 +2,11 @@
 // selections and element ranges fitted to the new text or deleted), a character added by hand goes
 // over to the new version, a changed scene with camera lines is skipped and reported, unchanged
 // scenes stay in their revision, a script without scene numbers imported again stacks nothing, and
-// the closing messages name repeated scene numbers and scenes an import would have lost.
+// the closing messages name repeated scene numbers, scenes an import would have lost, and why the
+// file refused an import.
 
 #include "driver_session.h"
+#include "support/page_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,28 @@ TEST(Reimport, RepeatedNumbersAndLostScenesAreNamedAtTheEnd) {
               "The script was not imported. The preview showed 2 scenes, but after the import only "
               "1 of them would have been in your scenes list; these would have been lost: 2. The "
               "production was left as it was before the import.");
+}
+
+// A file that can't grow mid-import (a full disk: the page limit SQLite gives every connection
+// opened from then on, the job's own among them) undoes the import, and the message gives the
+// file's cause.
+TEST(Reimport, AnImportTheFileCantHoldSaysWhy) {
+    DriverSession session;
+    ImportTestFile& file = session.file;
+    bool ended = false;
+    {
+        NewConnectionsCantGrow full(file.integer("PRAGMA page_count"));
+        ended = session.importFile(
+            scriptFixturePath(QStringLiteral("fdx_vikings-scrambled_v4_dual-dialogue.fdx")));
+    }
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScene"), 0);
+    EXPECT_EQ(file.integer("SELECT COUNT(*) FROM tblScriptPart"), 0);
+    EXPECT_EQ(session.finishedImports, 0);
+    ASSERT_EQ(session.host.alerts.size(), 1);
+    EXPECT_EQ(session.host.alerts[0].message,
+              "The script could not be imported. The production was left as it was before the "
+              "import.\n\nThe file could not be written: database or disk is full.");
 }
 
 }  // namespace tarvo::test

@@ -260,11 +260,24 @@ TEST_F(AccountWindowsTest, TheLogInWindowTalksToTheChosenService) {
     window.show();
     EXPECT_EQ(window.cbService()->currentText(), QStringLiteral("Built-in"));
     EXPECT_FALSE(window.tfServiceAddress()->isEnabled());
+    const QString builtIn = QStringLiteral(
+        "Talks to the Tarvo System built into this computer's "
+        "Tarvo.");
+    const QString wanted = QStringLiteral(
+        "Type the address of the Tarvo System server, such as "
+        "https://tarvo.example.com.");
+    EXPECT_EQ(window.lblService()->text(), builtIn);
     window.tfLogin()->setText(QStringLiteral("aino"));
     window.tfPassword()->setText(QString::fromLatin1(kPassword));
 
+    // The note follows the choice and the address as they are made.
     window.cbService()->setCurrentIndex(1);
+    EXPECT_EQ(window.lblService()->text(), wanted);
+    window.tfServiceAddress()->setText(QStringLiteral("tarvo.example.com/"));
+    EXPECT_EQ(window.lblService()->text(),
+              QStringLiteral("Talks to the Tarvo System at https://tarvo.example.com."));
     window.tfServiceAddress()->setText(QStringLiteral("ftp://tarvo.example.com"));
+    EXPECT_EQ(window.lblService()->text(), wanted);
     window.login();
     ASSERT_NE(window.currentAlert(), nullptr);
     EXPECT_TRUE(window.currentAlert()->message().contains(QStringLiteral("server's address")));
@@ -282,6 +295,7 @@ TEST_F(AccountWindowsTest, TheLogInWindowTalksToTheChosenService) {
         window.currentAlert()->message().contains(QStringLiteral("can't reach the Tarvo System")));
 
     window.cbService()->setCurrentIndex(0);
+    EXPECT_EQ(window.lblService()->text(), builtIn);
     window.createNewAccount();
     EXPECT_EQ(app().serviceHost(), QStringLiteral("local"));
     EXPECT_EQ(window.result(), LoginWindowInterface::kResultCreateAccount);

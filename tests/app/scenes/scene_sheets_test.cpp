@@ -12,6 +12,7 @@
 #include "kestrin/records/episode.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/model_checking.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/scenes_test_file.h"
@@ -124,13 +125,12 @@ TEST(NewCharactersSheet, AChoiceThatCouldNotBeWrittenSaysSo) {
     test::forEachRefusingConnection(
         data.production().database(), data.file.path(),
         "DELETE FROM tblCharacter WHERE CharacterUUID = 'ann'",
-        [&] {
+        [&](const QString& cause) {
             Q_EMIT sheet.rowClicks()->clicked(
                 ann, QString::fromLatin1(NewCharacterDelegate::kSeriesButton));
             ASSERT_NE(sheet.currentAlert(), nullptr);
             EXPECT_EQ(sheet.currentAlert()->title(), QStringLiteral("New Characters"));
-            EXPECT_EQ(sheet.currentAlert()->message(),
-                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            EXPECT_EQ(sheet.currentAlert()->message(), test::changeNotSavedText(cause));
             EXPECT_FALSE(ann.data(NewCharactersModel::SeriesWideRole).toBool());
             sheet.currentAlert()->alertPanelButtonClicked(1);
             QApplication::processEvents();

@@ -12,18 +12,23 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/shell/login_window_interface.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/participant.h"
 #include "support/app/menu_bar_driver.h"
+#include "support/app/modal_alert_driver.h"
 #include "support/app/service_accounts.h"
 #include "support/app/shell_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +210,45 @@ TEST_F(ScenesInvitationsTest, AnActorWithoutAnEmailAddressIsNamedAndNothingIsSen
     EXPECT_FALSE(window->invitationExchanges()->isRunning());
     EXPECT_EQ(participantStatus(person), 1);
     EXPECT_EQ(actorStatus(actor), 1);
+}
+
+// Accepted invitations of a published production publish at once, without the Publish question:
+// the version check, then the publish's log-in (cancelled here), with the new copy for the people
+// who accepted still due.
+TEST_F(ScenesInvitationsTest, AcceptancesOfAPublishedProductionPublishWithoutTheQuestion) {
+    // The in-process service offers the running version: nothing newer to install.
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    const QString person = QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001");
+    addParticipant(person, QStringLiteral("pia@example.com"));
+    open();
+    ASSERT_TRUE(choose(kSend));
+    finishExchanges(QStringLiteral("The invitations have been sent."));
+    window->popoverAlert()->button(1)->click();
+    ASSERT_EQ(participantStatus(person), 2);
+    ASSERT_TRUE(production().setPublishedDate(QStringLiteral("03/03/2025")));
+    const CreateAccountResult pia =
+        shell.app().accountClient().createAccount(test::accountNamed(QStringLiteral("pia")));
+    ASSERT_TRUE(pia.succeeded());
+    ASSERT_TRUE(
+        service().service().acceptInvitation(production().productionUUID(), person, pia.userUUID));
+
+    int logIns = 0;
+    QTimer cancelsLogIn;
+    QObject::connect(&cancelsLogIn, &QTimer::timeout, [&logIns] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dynamic_cast<LoginWindowInterface*>(dialog)) {
+            ++logIns;
+            dialog->reject();
+        }
+    });
+    cancelsLogIn.start(20);
+    test::ModalAlertDriver questions(2);
+    ASSERT_TRUE(choose(kCheck));
+    ASSERT_TRUE(test::waitFor([&] { return logIns > 0; }));
+    EXPECT_EQ(participantStatus(person), 99);
+    EXPECT_TRUE(questions.titles().isEmpty()) << questions.titles().join(u',').toStdString();
+    EXPECT_EQ(logIns, 1);
+    EXPECT_TRUE(window->fileUploadRequiredAfterNextPost());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
 #include "support/app/shell_fixture.h"
@@ -797,6 +798,51 @@ TEST_F(ScenesWindowTest, ANumberTypedForAnUnnumberedSceneIsStoredOrRefusedWithAM
     EXPECT_EQ(window->tfSceneNumber()->text(), QStringLiteral("13"));
 }
 
+// One Return in a numbered scene's number field asks once, although the field's editing ends
+// again as the question takes the focus; "No" shows the stored number again, "Yes" stores the new.
+TEST_F(ScenesWindowTest, ANewNumberForANumberedSceneIsAskedAboutOnceAndAnsweredBothWays) {
+    const auto shownQuestions = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Popover*>(widget) && widget->isVisible()) {
+                for (auto* alert : widget->findChildren<AlertViewController*>()) {
+                    shown += alert->alertName() == QLatin1String("changeSceneNumber") ? 1 : 0;
+                }
+            }
+        }
+        return shown;
+    };
+    const auto stored = [&] {
+        return data.file.queryText("SELECT SceneNumber FROM tblScene WHERE SceneUUID = 'e3-11'");
+    };
+    const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(data.production(), "e3-11");
+    ASSERT_TRUE(scene);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->setScene(scene);
+    QLineEdit* field = window->tfSceneNumber();
+    ASSERT_FALSE(field->isReadOnly());
+    for (const auto& [answer, expected] :
+         {std::pair{1, QStringLiteral("11")}, std::pair{2, QStringLiteral("14")}}) {
+        SCOPED_TRACE(answer);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("14"));
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(shownQuestions(), 1);
+        ASSERT_NE(window->popoverAlert(), nullptr);
+        ASSERT_EQ(window->popoverAlert()->alertName(), QStringLiteral("changeSceneNumber"));
+        window->popoverAlert()->alertPanelButtonClicked(answer);
+        settle();
+        EXPECT_EQ(shownQuestions(), 0);
+        EXPECT_EQ(window->popoverAlert(), nullptr);
+        EXPECT_EQ(stored(), expected);
+        EXPECT_EQ(field->text(), expected);
+    }
+}
+
 // The title takes the length its column allows: a paste of 100,000 characters is refused whole,
 // the field keeps its text and says why beside itself, and nothing of it reaches the file; a text
 // of exactly that length is taken.
@@ -843,16 +889,15 @@ TEST_F(ScenesWindowTest, ATitleOrSubtitleThatCouldNotBeSavedSaysSoAndShowsTheSto
         return data.file.queryText("SELECT Title || ' / ' || Subtitle FROM tblProduction");
     };
     ASSERT_EQ(stored(), QStringLiteral("Stored Title / Stored Subtitle"));
-    const QString sentence = QStringLiteral("The change could not be saved. Nothing was changed.");
-
     bool unlocked = false;
     test::forEachRefusingConnection(
         data.production().database(), data.file.path(), "DELETE FROM tblProduction",
-        [&] {
+        [&](const QString& cause) {
             test::ModalAlertDriver driver;
             type(window->tfTitle(), QStringLiteral("Dropped Title"));
             type(window->tfSubtitle(), QStringLiteral("Dropped Subtitle"));
-            EXPECT_EQ(driver.messages(), QStringList({sentence, sentence}));
+            EXPECT_EQ(driver.messages(), QStringList({test::changeNotSavedText(cause),
+                                                      test::changeNotSavedText(cause)}));
             EXPECT_EQ(driver.titles(), QStringList({"Production", "Production"}));
             EXPECT_EQ(window->tfTitle()->text(), QStringLiteral("Stored Title"));
             EXPECT_EQ(window->tfSubtitle()->text(), QStringLiteral("Stored Subtitle"));

@@ -13,6 +13,7 @@
 #include "app/shell/application_defaults.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "kestrin/platform/user_defaults.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/temporary_home.h"
 
 #include "kestrin/breakdown/scene_location_repository.h"
@@ -177,14 +178,13 @@ TEST_F(StripWindowTest, ATitleThatCouldNotBeSavedSaysSoAndShowsWhatIsStored) {
     QStringList shown;
     test::forEachRefusingConnection(
         f.production().database(), f.file().path(), removal.constData(),
-        [&] {
+        [&](const QString& cause) {
             window->tfTitle()->setText(QStringLiteral("Rig the lights"));
             window->titleEdited();
             shown << window->tfTitle()->text();
             ASSERT_NE(window->openQuestion(), nullptr);
             EXPECT_EQ(window->openQuestion()->title(), QStringLiteral("Strip"));
-            EXPECT_EQ(window->openQuestion()->message(),
-                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            EXPECT_EQ(window->openQuestion()->message(), test::changeNotSavedText(cause));
             window->openQuestion()->button(1)->click();
         },
         [&] { EXPECT_EQ(stored("Title", second->stripUUID()), QStringLiteral("Rig lights")); });

@@ -34,6 +34,7 @@
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
 #include "schedule_fixture.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
@@ -211,47 +212,93 @@ TEST_F(ScheduleViewTest, APaletteDayDroppedOnTheTableSplitsTheDay) {
     delete mime;
 }
 
-// A drop the file can't take (another process holds its write lock) is refused with the message
-// the fields give, over the table, and the rows stay as the file has them.
-TEST_F(ScheduleViewTest, ADropTheFileCantTakeSaysSoAndKeepsTheStoredRows) {
+// A drop the file can't take is refused with the message the fields give and the file's cause,
+// over the table, and the rows stay as the file has them: another process holds the file's write
+// lock, or the file can't grow (a full disk, as SQLite's page limit makes it on the connection).
+TEST_F(ScheduleViewTest, ADropTheFileCantTakeSaysWhyAndKeepsTheStoredRows) {
     fill(f.boardWithoutCalendar());
     const auto view = openView();
-    kestrin::useShortWriteWait(f.production().database());
+    sqlite3* database = f.production().database();
+    kestrin::useShortWriteWait(database);
     ScheduleTableView& table = *view->tableView();
     test::waitFor([&] { return table.visualRect(view->model()->index(3)).height() > 0; });
     const QStringList before = ScheduleFixture::listing(view->schedule());
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(f.file().path().toUtf8().constData(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    bool told = false;
-    QObject::connect(view.get(), &StripBoardScheduleViewController::dropRefusalShown,
-                     [&told] { told = true; });
-    const QRect toDo = table.visualRect(view->model()->index(3));
-    auto* mime = new QMimeData;
-    mime->setText(QStringLiteral("StripBoardDay:%1:NewStripBoardDay").arg(boardKey));
-    const QPointF point(toDo.center().x(), toDo.top() + 3);
-    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(table.viewport(), &enter);
-    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(table.viewport(), &move);
-    ASSERT_TRUE(move.isAccepted());
-    QDropEvent drop(point, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(table.viewport(), &drop);
-    EXPECT_FALSE(drop.isAccepted());
-    ASSERT_TRUE(test::waitFor([&] { return told; }));
-    auto* alert = view->findChild<AlertViewController*>();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        alert = alert ? alert : window->findChild<AlertViewController*>();
+    const auto execute = [](sqlite3* connection, const QString& sql) {
+        return sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    };
+    // Every page the file has is full of days of no board, and it may have no more.
+    const auto fillTheFile = [&] {
+        ASSERT_EQ(execute(database, QStringLiteral("PRAGMA max_page_count = %1")
+                                        .arg(f.file().queryInteger("PRAGMA page_count"))),
+                  SQLITE_OK);
+        int result = SQLITE_OK;
+        for (int row = 0; row < 100000 && result == SQLITE_OK; ++row) {
+            result = execute(database, QStringLiteral("INSERT INTO tblStripBoardDay "
+                                                      "(StripBoardDayUUID, StripBoardUUID) VALUES "
+                                                      "('filler-%1', 'filler')")
+                                           .arg(row, 8, 10, QLatin1Char('0')));
+        }
+        ASSERT_EQ(result, SQLITE_FULL);
+    };
+    const auto emptyTheFile = [&] {
+        ASSERT_EQ(execute(database, QStringLiteral("DELETE FROM tblStripBoardDay WHERE "
+                                                   "StripBoardUUID = 'filler'")),
+                  SQLITE_OK);
+        ASSERT_EQ(execute(database, QStringLiteral("PRAGMA max_page_count = 1073741823")),
+                  SQLITE_OK);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> refuse;
+        std::function<void()> release;
+        QString cause;
+    };
+    const std::vector<Case> cases{
+        {"locked elsewhere",
+         [&] { ASSERT_EQ(execute(other, QStringLiteral("BEGIN IMMEDIATE")), SQLITE_OK); },
+         [&] { ASSERT_EQ(execute(other, QStringLiteral("COMMIT")), SQLITE_OK); },
+         QStringLiteral("database is locked")},
+        {"full", fillTheFile, emptyTheFile, QStringLiteral("database or disk is full")},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.name);
+        refusal.refuse();
+        bool told = false;
+        const QMetaObject::Connection heard =
+            QObject::connect(view.get(), &StripBoardScheduleViewController::dropRefusalShown,
+                             [&told] { told = true; });
+        const QRect toDo = table.visualRect(view->model()->index(3));
+        QMimeData mime;
+        mime.setText(QStringLiteral("StripBoardDay:%1:NewStripBoardDay").arg(boardKey));
+        const QPointF point(toDo.center().x(), toDo.top() + 3);
+        QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &enter);
+        QDragMoveEvent move(point.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &move);
+        ASSERT_TRUE(move.isAccepted());
+        QDropEvent drop(point, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(table.viewport(), &drop);
+        EXPECT_FALSE(drop.isAccepted());
+        ASSERT_TRUE(test::waitFor([&] { return told; }));
+        QObject::disconnect(heard);
+        AlertViewController* alert = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible()) {
+                alert = alert ? alert : window->findChild<AlertViewController*>();
+            }
+        }
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), test::changeNotSavedText(refusal.cause));
+        alert->alertPanelButtonClicked(1);
+        ASSERT_TRUE(test::waitFor([&] { return !alert->isVisible(); }));
+        EXPECT_EQ(ScheduleFixture::listing(view->schedule()), before);
+        refusal.release();
+        EXPECT_EQ(f.fileListing(boardKey), before);
     }
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->message(), QStringLiteral("The change could not be saved. Nothing was "
-                                               "changed."));
-    EXPECT_EQ(ScheduleFixture::listing(view->schedule()), before);
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    EXPECT_EQ(f.fileListing(boardKey), before);
-    delete mime;
 }
 
 TEST_F(ScheduleViewTest, AMarkedDayStandsAloneAndFindingMatchesWholeTitles) {

@@ -1,8 +1,10 @@
 // A run cancelled mid-way undoes every row (change-log rows included), reports no success, and
-// never keeps the document's own connection from reading.
+// never keeps the document's own connection from reading; a run the file can't hold (a full disk)
+// is undone too and says why.
 
 #include "brannock/import/import_parsed_script.h"
 #include "import_test_file.h"
+#include "support/page_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,23 @@ TEST(ImportRollback, ACancelMidRunLeavesEveryTableAsItWasAndTheDocumentReads) {
     // The document read the file at every message and saw none of the import's rows.
     EXPECT_EQ(delegate->failedReads, 0);
     EXPECT_EQ(delegate->maxScenesSeen, 0);
+    EXPECT_EQ(file.snapshot(), before);
+}
+
+TEST(ImportRollback, AFileThatCantGrowLeavesEveryTableAsItWasAndTheCauseIsGiven) {
+    ImportTestFile file;
+    file.addRevision();
+    const QString before = file.snapshot();
+    brannock::ScriptImportResult result;
+    {
+        // The job's own connection can't grow the file: a full disk.
+        NewConnectionsCantGrow full(file.integer("PRAGMA page_count"));
+        result = file.runImport(parsedFinalDraft(scriptFixture(QString::fromLatin1(kFeature))));
+    }
+
+    EXPECT_EQ(result.outcome, brannock::ScriptImportResult::Outcome::Failed);
+    EXPECT_EQ(result.failureCause, QStringLiteral("database or disk is full"));
+    EXPECT_TRUE(result.allCharacterUUIDs.isEmpty());
     EXPECT_EQ(file.snapshot(), before);
 }
 

@@ -5,6 +5,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/write_failure.h"
 #include "kestrin_test/catalogue_tables.h"
 #include "kestrin_test/records/sample.h"
 #include "support/test_database.h"
@@ -117,6 +118,38 @@ TEST_F(UnitOfWorkTest, AFailedWriteUndoesTheWholeActionInFileAndMemory) {
     EXPECT_EQ(added->sampleKey(), QStringLiteral("D"));
 }
 
+// A file that can't grow (a full disk, as SQLite's page limit makes it) refuses the insert; the
+// action's cause is SQLite's own message until the next action begins.
+TEST_F(UnitOfWorkTest, AFullFileGivesTheCauseOfTheFailedActionUntilTheNextBegins) {
+    auto first = inserted("A", "one");
+    m_file.execute(
+        QStringLiteral("PRAGMA max_page_count = %1").arg(m_file.queryInteger("PRAGMA page_count")));
+    {
+        UnitOfWork work(*m_production);
+        auto large = std::make_shared<Sample>();
+        large->setSampleKey(QStringLiteral("L"));
+        large->setSampleValue(QString(20000, u'x'));
+        EXPECT_FALSE(work.insert(large));
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(writeFailureCause(), QStringLiteral("database or disk is full"));
+    EXPECT_EQ(rowCount(), 1);
+    {
+        UnitOfWork work(*m_production);
+        first->setSampleValue(QStringLiteral("two"));
+        EXPECT_TRUE(work.save(first));
+        EXPECT_TRUE(work.commit());
+    }
+    EXPECT_EQ(writeFailureCause(), QString());
+    {
+        UnitOfWork work(*m_production);
+        first->setSampleValue(QStringLiteral("refused"));
+        EXPECT_FALSE(work.save(first));
+        EXPECT_FALSE(work.commit());
+    }
+    EXPECT_EQ(writeFailureCause(), QStringLiteral("no"));
+}
+
 TEST_F(UnitOfWorkTest, AnUncommittedUnitIsRolledBackWhenItGoesAway) {
     auto first = inserted("A", "one");
     {
@@ -195,6 +228,7 @@ TEST_F(UnitOfWorkTest, AUnitWhoseTransactionCouldNotBeginWritesNothing) {
     }
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
+    EXPECT_EQ(writeFailureCause(), QStringLiteral("database is locked"));
     EXPECT_EQ(m_file.queryText("SELECT group_concat(SampleValue) FROM tblSample"),
               QStringLiteral("one,two"));
     EXPECT_EQ(first->sampleValue(), QStringLiteral("one"));

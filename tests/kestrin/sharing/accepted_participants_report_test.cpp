@@ -1,13 +1,15 @@
 // The report of accepted invitations on a real production: everyone who accepted and is not yet
 // sharing is listed whatever the day of the acceptance, and a report the service took saves each
-// of them at status 3 through its record, logged for the others, all or nothing.
+// of them at status 3 through its record, logged for the others and announced, all or nothing.
 
 #include "kestrin/sharing/accepted_participants_report.h"
 
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/actor.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>
@@ -80,9 +82,13 @@ TEST_F(AcceptedParticipantsReportTest, ATakenReportSavesEachRecordLoggedAndLeave
                    {revoked});
 
     const qint64 sharingBefore = atStatus(3);
+    tarvo::test::SignalRecorder announced(production().changes<CrewChanges>(),
+                                          &CrewChanges::dataSharingStatusChanged);
     UnitOfWork unit(production());
     ASSERT_TRUE(markReportedAsSharing(production(), unit, reported));
+    EXPECT_EQ(announced.count(), 0);  // not before the commit
     ASSERT_TRUE(unit.commit());
+    EXPECT_EQ(announced.firstArguments(), (std::vector<QString>{early, QStringLiteral("actor-1")}));
 
     EXPECT_EQ(atStatus(3), sharingBefore + 2);
     EXPECT_EQ(atStatus(4), 1);
@@ -103,9 +109,12 @@ TEST_F(AcceptedParticipantsReportTest, ASaveRefusedPartWayLeavesEveryoneAccepted
         "CREATE TRIGGER refuse BEFORE UPDATE ON tblParticipant WHEN NEW.FirstName = 'Second' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
+    tarvo::test::SignalRecorder announced(production().changes<CrewChanges>(),
+                                          &CrewChanges::dataSharingStatusChanged);
     UnitOfWork unit(production());
     EXPECT_FALSE(markReportedAsSharing(production(), unit, acceptedUUIDsToReport(production())));
     EXPECT_FALSE(unit.commit());
+    EXPECT_EQ(announced.count(), 0);
 
     EXPECT_EQ(atStatus(99), 2);
     EXPECT_EQ(held->dataSharingStatus(), 99);

@@ -6,9 +6,11 @@
 
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/online/data_sharing_withdrawal.h"
 #include "kestrin/records/participant.h"
 #include "support/files/crew_file.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
@@ -134,10 +136,13 @@ TEST_F(SharingCancellationTest, ARemovedParticipantIsSavedUnsharedThroughItsHeld
                                       {retainRecordForUUID<Participant>(production(), key)});
     ASSERT_TRUE(held.list().front());
 
+    tarvo::test::SignalRecorder announced(production().changes<CrewChanges>(),
+                                          &CrewChanges::dataSharingStatusChanged);
     UnitOfWork unit(production());
     ASSERT_TRUE(markRemovedFromSharing(production(), unit, key));
     ASSERT_TRUE(markRemovedFromSharing(production(), unit, QStringLiteral("no-such-participant")));
     ASSERT_TRUE(unit.commit());
+    EXPECT_EQ(announced.firstArguments(), std::vector<QString>{key});
 
     EXPECT_EQ(held.list().front()->dataSharingStatus(), 0);
     EXPECT_EQ(file().queryInteger("SELECT DataSharingStatus FROM tblParticipant WHERE "

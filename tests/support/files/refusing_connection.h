@@ -17,8 +17,11 @@ namespace tarvo::test {
 // Runs `attempt` twice (traced by name): first while another connection holds the file locked,
 // then after it removed the rows `removeRows` names. `database` is the open connection; its busy
 // timeout becomes 50 ms. `afterLock` runs once the lock is gone, before the rows are removed.
+// `attempt` is given the cause the file gives for its refused write: SQLite's "database is locked"
+// in the first case, none ("") for a row gone.
 inline void forEachRefusingConnection(sqlite3* database, const QString& path,
-                                      const char* removeRows, const std::function<void()>& attempt,
+                                      const char* removeRows,
+                                      const std::function<void(const QString& cause)>& attempt,
                                       const std::function<void()>& afterLock = {}) {
     sqlite3_busy_timeout(database, 50);
     sqlite3* other = nullptr;
@@ -26,7 +29,7 @@ inline void forEachRefusingConnection(sqlite3* database, const QString& path,
     {
         SCOPED_TRACE("file locked");
         ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        attempt();
+        attempt(QStringLiteral("database is locked"));
         ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
         if (afterLock) {
             afterLock();
@@ -35,7 +38,7 @@ inline void forEachRefusingConnection(sqlite3* database, const QString& path,
     {
         SCOPED_TRACE("row removed");
         ASSERT_EQ(sqlite3_exec(other, removeRows, nullptr, nullptr, nullptr), SQLITE_OK);
-        attempt();
+        attempt(QString());
     }
     sqlite3_close(other);
 }

@@ -14,6 +14,7 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/current_user.h"
 #include "pane_test_host.h"
+#include "support/app/change_not_saved_text.h"
 #include "support/app/model_checking.h"
 #include "support/files/refused_writes.h"
 #include "support/files/refusing_connection.h"
@@ -277,15 +278,14 @@ TEST(CallSheetNoteListView, AnIncludeBoxThatCouldNotBeSavedSaysSoAndShowsTheStor
     test::forEachRefusingConnection(
         file.database(), file.path(),
         "DELETE FROM tblCallSheetNote WHERE CallSheetNoteUUID = 'cleared'",
-        [&] {
+        [&](const QString& cause) {
             view->rowButtonClicked(row, QString::fromLatin1(CallSheetNoteRowDelegate::kIncludeBox));
             EXPECT_EQ(row.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
             ASSERT_TRUE(view->popover());
             auto* alert = qobject_cast<AlertViewController*>(view->popover()->contentWidget());
             ASSERT_TRUE(alert);
             EXPECT_EQ(alert->title(), QStringLiteral("Call Sheet"));
-            EXPECT_EQ(alert->message(),
-                      QStringLiteral("The change could not be saved. Nothing was changed."));
+            EXPECT_EQ(alert->message(), test::changeNotSavedText(cause));
             alert->button(1)->click();
         },
         [&] { EXPECT_EQ(file.queryText(stored), QStringLiteral("0")); });
