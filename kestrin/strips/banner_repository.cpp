@@ -27,11 +27,7 @@ BannerPtr newBanner() {
 }
 
 void copyFromMasterBanner(Banner& banner, const MasterBanner& master) {
-    const bool hadNothingToWrite = !banner.isDirty();
-    banner.copyFromTwin(master);
-    if (hadNothingToWrite) {
-        banner.clearDirtyFlags();
-    }
+    banner.copyFromTwinIntoFields(master);
 }
 
 void copyFromBanner(MasterBanner& master, const Banner& banner) {

@@ -18,9 +18,9 @@ namespace kestrin {
 // banner has every component 0: a plain MasterBanner.)
 BannerPtr newBanner();
 
-// Takes the master banner's key, title, twelve colour components and SortOrder; ProductionUUID
-// stays. A banner that had nothing to write has nothing to write afterwards either, so a save
-// right after the copy writes nothing; an insert writes every column.
+// Takes the master banner's key, title, twelve colour components and SortOrder straight into the
+// fields, marking no column dirty; ProductionUUID stays. A save right after the copy writes only
+// what was dirty before it; an insert writes every column.
 void copyFromMasterBanner(Banner& banner, const MasterBanner& master);
 // Takes the banner's key, title and twelve colour components through the setters; SortOrder and
 // the owner column stay.

@@ -79,6 +79,16 @@ const FinderText kForElementOnDay(
     "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripDepartmentElement.DeletedFlag = 0 AND "
     "tblStripDepartment.DeletedFlag = 0 AND tblStripBoardDayStrip.DeletedFlag = 0 ORDER BY "
     "tblStripBoardDayStrip.SortOrder");
+const FinderText kAtLocationOnDay(
+    "SELECT tblStrip.StripUUID FROM tblStrip INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStrip.StripUUID WHERE tblStrip.LocationUUID = ? AND "
+    "tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 AND "
+    "tblStrip.DeletedFlag = 0");
+const FinderText kOfSetOnDay(
+    "SELECT tblStrip.StripUUID FROM tblStrip INNER JOIN tblStripBoardDayStrip ON "
+    "tblStripBoardDayStrip.StripUUID = tblStrip.StripUUID WHERE tblStrip.SceneLocationUUID = ? "
+    "AND tblStripBoardDayStrip.StripBoardDayUUID = ? AND tblStripBoardDayStrip.DeletedFlag = 0 "
+    "AND tblStrip.DeletedFlag = 0");
 const FinderText kForExtraTypeOnDay(
     "SELECT tblStripBoardDayStrip.StripUUID FROM tblStripBoardDayStrip INNER JOIN tblStripExtra ON "
     "tblStripExtra.StripUUID = tblStripBoardDayStrip.StripUUID WHERE "
@@ -293,6 +303,20 @@ void retainStripsForElementUUIDForStripBoardDayUUID(Production& production, Reco
                                                     const QString& elementUUID,
                                                     const QString& stripBoardDayUUID) {
     retainRecords(production, list, Query(kForElementOnDay, {elementUUID, stripBoardDayUUID}));
+}
+
+void retainStripsForLocationUUIDForStripBoardDayUUID(Production& production,
+                                                     RecordList<Strip>& list,
+                                                     const QString& locationUUID,
+                                                     const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kAtLocationOnDay, {locationUUID, stripBoardDayUUID}));
+}
+
+void retainStripsForSceneLocationUUIDForStripBoardDayUUID(Production& production,
+                                                          RecordList<Strip>& list,
+                                                          const QString& sceneLocationUUID,
+                                                          const QString& stripBoardDayUUID) {
+    retainRecords(production, list, Query(kOfSetOnDay, {sceneLocationUUID, stripBoardDayUUID}));
 }
 
 void retainStripsForStripBoardDayUUIDForExtraTypeUUID(Production& production,

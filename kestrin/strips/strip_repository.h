@@ -66,6 +66,15 @@ void retainStripsForSpecialEquipmentUUIDForStripBoardDayUUID(Production& product
 void retainStripsForElementUUIDForStripBoardDayUUID(Production& production, RecordList<Strip>& list,
                                                     const QString& elementUUID,
                                                     const QString& stripBoardDayUUID);
+// Strips placed on the day whose own LocationUUID, or SceneLocationUUID, is the argument.
+void retainStripsForLocationUUIDForStripBoardDayUUID(Production& production,
+                                                     RecordList<Strip>& list,
+                                                     const QString& locationUUID,
+                                                     const QString& stripBoardDayUUID);
+void retainStripsForSceneLocationUUIDForStripBoardDayUUID(Production& production,
+                                                          RecordList<Strip>& list,
+                                                          const QString& sceneLocationUUID,
+                                                          const QString& stripBoardDayUUID);
 void retainStripsForStripBoardDayUUIDForExtraTypeUUID(Production& production,
                                                       RecordList<Strip>& list,
                                                       const QString& stripBoardDayUUID,

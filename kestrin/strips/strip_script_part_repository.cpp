@@ -142,6 +142,10 @@ bool deleteStripScriptPartUUID(Production& production, const QString& stripScrip
     return transaction.commit();
 }
 
+void initSpecialtyObjects(StripScriptPart& part) {
+    part.setScriptPartSelections({});
+}
+
 bool copyFromStripScriptPart(StripScriptPart& receiver, const StripScriptPart& source) {
     receiver.setStripUUID(source.stripUUID());
     receiver.setScriptPartUUID(source.scriptPartUUID());

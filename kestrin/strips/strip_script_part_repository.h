@@ -46,6 +46,9 @@ bool deleteStripScriptPartsForStripUUID(Production& production, const QString& s
 bool deleteStripScriptPartUUID(Production& production, const QString& stripScriptPartUUID,
                                const QString& deleteGroupUUID);
 
+// Gives the part a new, empty list of selections (its unsaved scriptPartSelections).
+void initSpecialtyObjects(StripScriptPart& part);
+
 // Copies StripUUID and ScriptPartUUID through the setters.
 bool copyFromStripScriptPart(StripScriptPart& receiver, const StripScriptPart& source);
 // Copies StripScriptPartUUID, RangeLocation, RangeLength and SelectedText through the setters;

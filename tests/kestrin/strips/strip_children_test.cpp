@@ -2,6 +2,7 @@
 // crew and stripboard approvals.
 
 #include "kestrin/calendar/strip_board_approval_repository.h"
+#include "kestrin/crew/strip_board_approvers.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip_board_approval.h"
 #include "kestrin/records/strip_board_day_extra_type_actor.h"
@@ -216,6 +217,40 @@ TEST(StripBoardApprovalsTest, ABoardIsApprovedWhenNoLiveRowIsPending) {
     EXPECT_TRUE(isStripBoardApproved(production, f.boardA));
     EXPECT_FALSE(isStripBoardApproved(production, f.boardB));
     EXPECT_TRUE(anyStripBoardApprovalsForParticipantUUID(production, approver));
+}
+
+// By the approvers' names, the file creator first; an approval whose approver is gone compares as
+// the same, but for the file creator's against it.
+TEST(StripBoardApprovalsTest, ApprovalsSortByApproverNameAndKeepThoseWithoutOne) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString creator = f.addParticipant(QStringLiteral("Aino"), QStringLiteral("Virta"));
+    f.file().execute("UPDATE tblParticipant SET FileCreatorFlag = 1 WHERE ParticipantUUID = ?",
+                     {creator});
+    auto approvalOf = [](const QString& approver) {
+        auto approval = std::make_shared<StripBoardApproval>();
+        approval->setParticipantUUID(approver);
+        return approval;
+    };
+    const auto virta = approvalOf(creator);
+    const auto koski =
+        approvalOf(f.addParticipant(QStringLiteral("Ilmari"), QStringLiteral("koski")));
+    const auto lahti =
+        approvalOf(f.addParticipant(QStringLiteral("Eero"), QStringLiteral("Lahti")));
+    const auto gone = approvalOf(QStringLiteral("nobody"));
+    const struct {
+        StripBoardApprovalPtr receiver;
+        StripBoardApprovalPtr other;
+        int order;
+    } cases[] = {
+        {koski, lahti, -1}, {lahti, koski, 1}, {virta, koski, -1}, {koski, virta, 1},
+        {gone, koski, 0},   {koski, gone, 0},  {virta, gone, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sortByApproverName(production, *c.receiver, *c.other), c.order)
+            << c.receiver->participantUUID().toStdString() << " against "
+            << c.other->participantUUID().toStdString();
+    }
 }
 
 }  // namespace

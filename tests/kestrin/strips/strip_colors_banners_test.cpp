@@ -77,13 +77,18 @@ TEST(BannersTest, DefaultsAndTheCopiesBetweenProductionAndMaster) {
     master.setSortOrder(4);
     master.setTarvoSystemUserUUID(QStringLiteral("user-1"));
     banner->setProductionUUID(QStringLiteral("production-1"));
-    banner->clearDirtyFlags();
     copyFromMasterBanner(*banner, master);
     EXPECT_EQ(banner->key(), QStringLiteral("banner-1"));
     EXPECT_EQ(banner->title(), QStringLiteral("COMPANY MOVE"));
     EXPECT_EQ(banner->stripColorGreen(), 120);
     EXPECT_EQ(banner->sortOrder(), 4);
     EXPECT_EQ(banner->productionUUID(), QStringLiteral("production-1"));
+    // The copy marks nothing dirty: only the owner set before it is left to write.
+    EXPECT_TRUE(banner->productionUUIDIsDirty());
+    EXPECT_FALSE(banner->titleIsDirty());
+    EXPECT_FALSE(banner->stripColorGreenIsDirty());
+    banner->clearDirtyFlags();
+    copyFromMasterBanner(*banner, master);
     EXPECT_FALSE(banner->isDirty());
 
     MasterBanner back;

@@ -3,6 +3,7 @@
 
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/records/day_night.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/int_ext.h"
 #include "kestrin/records/scene_location.h"
@@ -97,6 +98,88 @@ TEST(StripOrderingTest, ShortHeading) {
         strip.setIntExtUUID(c.intExt);
         strip.setSceneLocationUUID(c.set);
         EXPECT_EQ(stripSceneHeadingShort(f.production(), strip), QString::fromLatin1(c.heading));
+    }
+}
+
+// The orders by the strip's own set, INT/EXT, DAY/NIGHT and location: a strip without the record
+// first at each level, titles ignoring case, and sceneSortOrder where the records agree.
+TEST(StripOrderingTest, OrdersBySetDayNightAndLocation) {
+    StripsFixture f;
+    Production& production = f.production();
+    auto titledRow = [&](auto row, const QString& title) {
+        row.setTitle(title);
+        EXPECT_TRUE(row.insertIntoDatabase(production, true));
+        return row.key();
+    };
+    const QString in = titledRow(IntExt(), QStringLiteral("INT"));
+    const QString ex = titledRow(IntExt(), QStringLiteral("EXT"));
+    const QString day = titledRow(DayNight(), QStringLiteral("DAY"));
+    const QString night = titledRow(DayNight(), QStringLiteral("night"));
+    const QString deck = titledRow(SceneLocation(), QStringLiteral("DECK"));
+    const QString deckToo = titledRow(SceneLocation(), QStringLiteral("deck"));
+    const QString cabin = titledRow(SceneLocation(), QStringLiteral("CABIN"));
+    const QString harbour = f.addLocation(QStringLiteral("Harbour"), QString(), QString());
+    const QString airport = f.addLocation(QStringLiteral("airport"), QString(), QString());
+
+    // A strip of the set, INT/EXT, DAY/NIGHT, location, sceneSortOrder and title given.
+    struct Side {
+        QString set;
+        QString intExt;
+        QString dayNight;
+        QString location;
+        qint64 sceneSortOrder;
+        const char* title;
+    };
+    auto strip = [](const Side& side) {
+        StripPtr made = titled(QString::fromLatin1(side.title), QString(), side.sceneSortOrder);
+        made->setSceneLocationUUID(side.set);
+        made->setIntExtUUID(side.intExt);
+        made->setDayNightUUID(side.dayNight);
+        made->setLocationUUID(side.location);
+        return made;
+    };
+    auto ofSet = [](const QString& set, const QString& intExt = QString(),
+                    const QString& dayNight = QString()) {
+        return Side{set, intExt, dayNight, QString(), 0, "1"};
+    };
+    auto ofDayNight = [](const QString& dayNight, qint64 order = 0, const char* title = "1") {
+        return Side{QString(), QString(), dayNight, QString(), order, title};
+    };
+    auto atLocation = [](const QString& location, qint64 order = 0) {
+        return Side{QString(), QString(), QString(), location, order, "1"};
+    };
+    using Order = int (*)(Production&, const Strip&, const Strip&);
+    const struct {
+        const char* name;
+        Order order;
+        Side a;
+        Side b;
+        int answer;
+    } cases[] = {
+        {"set: none first", &sortBySet, ofSet(QString()), ofSet(deck), -1},
+        {"set: none first, as argument", &sortBySet, ofSet(deck), ofSet(QString()), 1},
+        {"set: titles", &sortBySet, ofSet(cabin), ofSet(deck), -1},
+        {"set: equal titles, then INT/EXT", &sortBySet, ofSet(deck, in), ofSet(deckToo, ex), 1},
+        {"set: then DAY/NIGHT", &sortBySet, ofSet(deck, in, day), ofSet(deckToo, in, night), -1},
+        {"set: all equal", &sortBySet, ofSet(deck, in, day), ofSet(deckToo, in, day), 0},
+        {"day/night: neither, scene order", &sortByDayNight, ofDayNight(QString(), 2),
+         ofDayNight(QString(), 1), 1},
+        {"day/night: neither, titles", &sortByDayNight, ofDayNight(QString(), 0, "1"),
+         ofDayNight(QString(), 0, "2"), -1},
+        {"day/night: same, equal scene order", &sortByDayNight, ofDayNight(day, 3),
+         ofDayNight(day, 3), 1},
+        {"day/night: none first", &sortByDayNight, ofDayNight(QString()), ofDayNight(day), -1},
+        {"day/night: titles", &sortByDayNight, ofDayNight(night), ofDayNight(day), 1},
+        {"location: same, scene order", &sortByLocation, atLocation(harbour, 1),
+         atLocation(harbour, 2), -1},
+        {"location: same, equal scene order", &sortByLocation, atLocation(harbour),
+         atLocation(harbour), 1},
+        {"location: none first", &sortByLocation, atLocation(harbour), atLocation(QString()), 1},
+        {"location: names", &sortByLocation, atLocation(airport), atLocation(harbour), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.order(production, *strip(c.a), *strip(c.b)), c.answer);
     }
 }
 

@@ -115,6 +115,55 @@ TEST(StripRepositoryTest, FindersSkipDeletedStripsAndNameEachStripOnce) {
     EXPECT_FALSE(stripTitleExists(production, QStringLiteral("13")));
 }
 
+// The strips placed on a day at a location or of a set: the strip's own columns, its live
+// placements on that day only.
+TEST(StripRepositoryTest, StripsOfADayAtALocationOrOfASet) {
+    StripsFixture f;
+    Production& production = f.production();
+    const QString day = f.addDay(f.boardA, 1);
+    const QString otherDay = f.addDay(f.boardA, 2);
+    auto addPlaced = [&](const QString& title, const QString& location, const QString& set,
+                         const QString& placedOn) {
+        const StripPtr strip = f.addStrip(title);
+        strip->setLocationUUID(location);
+        strip->setSceneLocationUUID(set);
+        EXPECT_TRUE(strip->save());
+        return f.place(strip->key(), placedOn, 1);
+    };
+    addPlaced(QStringLiteral("1"), QStringLiteral("harbour"), QStringLiteral("deck"), day);
+    addPlaced(QStringLiteral("2"), QStringLiteral("harbour"), QStringLiteral("cabin"), day);
+    addPlaced(QStringLiteral("3"), QStringLiteral("harbour"), QStringLiteral("deck"), otherDay);
+    const QString taken =
+        addPlaced(QStringLiteral("4"), QStringLiteral("harbour"), QStringLiteral("deck"), day);
+    f.file().execute(
+        "UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE "
+        "StripBoardDayStripUUID = ?",
+        {taken});
+
+    const struct {
+        bool bySet;
+        const char* key;
+        QStringList titles;
+    } cases[] = {
+        {false, "harbour", {"1", "2"}},
+        {false, "deck", {}},
+        {true, "deck", {"1"}},
+        {true, "cabin", {"2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        RetainedRecords<Strip> strips(production);
+        if (c.bySet) {
+            retainStripsForSceneLocationUUIDForStripBoardDayUUID(production, strips.list(),
+                                                                 QString::fromLatin1(c.key), day);
+        } else {
+            retainStripsForLocationUUIDForStripBoardDayUUID(production, strips.list(),
+                                                            QString::fromLatin1(c.key), day);
+        }
+        EXPECT_EQ(titles(strips.list()), c.titles);
+    }
+}
+
 TEST(StripRepositoryTest, TitleTestFoldsTheSameLettersOnBothSides) {
     StripsFixture f;
     f.addStrip(QStringLiteral("Café scene"));
