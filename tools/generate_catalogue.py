@@ -602,8 +602,12 @@ def generate_record_header(table, prefix):
         elif kind == "integer":
             out.append(f"    static constexpr qint64 {constant} = {int(c.initial)};")
             initial.append(f"initialIntegerSlot({slot}, {constant});")
+        elif kind == "real":
+            out.append(f"    static constexpr float {constant} = {float(c.initial)!r}f;")
+            initial.append(f"initialRealSlot({slot}, {constant});")
         else:
-            raise CatalogueError(f"{table.name}.{c.name}: init= takes a text or integer column")
+            raise CatalogueError(f"{table.name}.{c.name}: init= takes a text, integer or real "
+                                 "column")
     if initial:
         out.append(f"    {cls}() : {base}(tables::{table.ident}) {{")
         out.extend(f"        {line}" for line in initial)

@@ -10,8 +10,6 @@
 
 namespace kestrin {
 
-namespace {}  // namespace
-
 MasterData::MasterData(const QString& tarvoSystemUserUUID)
     : DatabaseObject(DatabaseKind::Master), m_currentUserTarvoSystemUUID(tarvoSystemUserUUID) {}
 

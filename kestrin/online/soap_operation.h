@@ -60,6 +60,7 @@ enum class SoapOperationId {
     cleanUpAfterDownloadingCallSheet,
     // diagnostics
     testSocket,
+    getPassword,
     // Company service
     checkForAppUpdates,
     cleanoutContainers,

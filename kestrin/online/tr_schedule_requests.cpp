@@ -252,6 +252,11 @@ std::optional<TarvSOAPRequest> TRScheduleRequests::testSocket(
     return request(SoapOperationId::testSocket, values);
 }
 
+std::optional<TarvSOAPRequest> TRScheduleRequests::getPassword(
+    const RequestDictionary& values) const {
+    return request(SoapOperationId::getPassword, values);
+}
+
 std::optional<TarvSOAPRequest> TRScheduleRequests::checkForAppUpdates(
     const RequestDictionary& values) const {
     return request(SoapOperationId::checkForAppUpdates, values);

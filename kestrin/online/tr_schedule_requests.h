@@ -78,6 +78,8 @@ public:
     std::optional<TarvSOAPRequest> cleanUpAfterDownloadingCallSheet(
         const RequestDictionary& values) const;
     std::optional<TarvSOAPRequest> testSocket(const RequestDictionary& values) const;
+    // Takes no values: the operation element alone, with no parameter block.
+    std::optional<TarvSOAPRequest> getPassword(const RequestDictionary& values = {}) const;
     std::optional<TarvSOAPRequest> checkForAppUpdates(const RequestDictionary& values) const;
     // Takes no values: the fixed code alone.
     std::optional<TarvSOAPRequest> cleanoutContainers(const RequestDictionary& values = {}) const;

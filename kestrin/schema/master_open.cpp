@@ -194,13 +194,13 @@ std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
     } else {
         const QString folder = QFileInfo(location).absolutePath();
         if (isCloudFolder && isCloudFolder(folder)) {
-            // Ask until the user names a local folder; cancelling gives up the open.
+            if (!askForFolder) {
+                return nullptr;  // nobody to ask for a local folder
+            }
+            // Ask until the user names a local folder: a cancelled question is asked again.
             while (true) {
-                const std::optional<QString> chosen = askForFolder ? askForFolder() : std::nullopt;
-                if (!chosen) {
-                    return nullptr;
-                }
-                if (!isCloudFolder(*chosen)) {
+                const std::optional<QString> chosen = askForFolder();
+                if (chosen && !isCloudFolder(*chosen)) {
                     location = QDir(*chosen).filePath(MasterData::masterDatabaseFileName());
                     break;
                 }

@@ -14,7 +14,7 @@
 namespace kestrin {
 
 // How the open asks the user for a local folder when the default one lies in cloud storage.
-// Gives the chosen folder, or nothing when the user cancelled (the open then gives up).
+// Gives the chosen folder, or nothing when the user cancelled (the open then asks again).
 using LocalFolderQuestion = std::function<std::optional<QString>()>;
 // Whether a folder lies in cloud-synchronised storage; this platform has none by default.
 using CloudFolderTest = std::function<bool(const QString& folder)>;
@@ -49,8 +49,8 @@ struct MasterOpenReport {
 // opens it, brings schema and settings up to date and loads tblMasterData. A file that fails the
 // integrity check (run unless it still has its checked stamp) or whose schema holds SQL of its own
 // (looked at on every open) is never written to: it is renamed beside itself and a new file is
-// made (told in `report`). Null when the file can't be opened or
-// created, a damaged file can't be moved aside, or the user cancelled the folder question.
+// made (told in `report`). Null when the file can't be opened or created, a damaged file can't be
+// moved aside, or the default folder lies in cloud storage and there is no question to ask.
 std::unique_ptr<MasterData> openMasterData(const QString& tarvoSystemUserUUID,
                                            const MasterFileLocation& fileLocation,
                                            const LocalFolderQuestion& askForFolder = {},

@@ -8,33 +8,9 @@
 
 namespace kestrin {
 
-std::optional<QString> columnValueForProduction(const Production& production,
-                                                const QString& columnName) {
-    const qint64 number = tables::tblProduction.columnNumberForColumnName(columnName);
-    switch (number) {
-        case 0:
-            return production.productionUUID();
-        case 1:
-            return production.title();
-        case 2:
-            return production.subtitle();
-        case 3:
-            return production.publishedDate();
-        case 4:
-            return production.productionCompanyLocationUUID();
-        case 5:
-            return QString::number(production.fileCreatorRegisteredFlag());
-        case 6:
-            return QString::number(production.lastDataSharingBatchIDDownloaded());
-        case 7:
-            return QString::number(production.scriptedSceneCount());
-        case 8:
-            return QString::number(production.scriptedEighths());
-        case 9:
-            return QString::number(production.productionType());
-        default:
-            return std::nullopt;
-    }
+std::optional<QString> columnValueForProduction(Production& production, const QString& columnName) {
+    return columnValueFor(production, tables::tblProduction, columnName,
+                          production.productionUUID());
 }
 
 QString initialProductionDataSharingRecords(const Production& production, const QString& token) {

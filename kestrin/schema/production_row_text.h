@@ -1,5 +1,5 @@
-// The data-sharing record text of the production row, which lives in the Production object's own
-// properties rather than in a record: one column's value, and the row as a full record.
+// The data-sharing record text of the production row, whose columns are the Production object's
+// own properties: one column's stored value, and the row as a full record.
 
 #pragma once
 
@@ -10,11 +10,11 @@
 
 namespace kestrin {
 
-// The current value of one column of the production row in record-text form; nothing for a name
-// that is not a column of tblProduction.
-std::optional<QString> columnValueForProduction(const Production& production,
-                                                const QString& columnName);
-// The row as a full record, scrambled and followed by the scrambled record end.
+// The value of one column of the production's row as the file holds it, in record-text form;
+// nothing for a name that is not a column of tblProduction or a file without the row.
+std::optional<QString> columnValueForProduction(Production& production, const QString& columnName);
+// The row as a full record made of the production's properties, scrambled and followed by the
+// scrambled record end.
 QString initialProductionDataSharingRecords(const Production& production, const QString& token);
 
 }  // namespace kestrin

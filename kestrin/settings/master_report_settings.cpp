@@ -27,13 +27,7 @@ void logError(sqlite3* database) {
 }  // namespace
 
 MasterReportSettingPtr newMasterReportSetting() {
-    auto setting = std::make_shared<MasterReportSetting>();
-    setting->setTopMargin(0.5f);
-    setting->setBottomMargin(0.25f);
-    setting->setLeftMargin(0.5f);
-    setting->setRightMargin(0.25f);
-    setting->clearDirtyFlags();
-    return setting;
+    return std::make_shared<MasterReportSetting>();
 }
 
 std::optional<QByteArray> getPrinterSettings(const MasterReportSetting& setting) {

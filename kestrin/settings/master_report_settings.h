@@ -16,7 +16,8 @@
 
 namespace kestrin {
 
-// A new record with the default margins: top 0.5, bottom 0.25, left 0.5, right 0.25 (inches).
+// A new record: the default margins are those of every new MasterReportSetting, top 0.5, bottom
+// 0.25, left 0.5 and right 0.25 (inches), no print settings.
 MasterReportSettingPtr newMasterReportSetting();
 
 // The PrinterSettings of the record's row: its bytes (empty for an empty or null value); none

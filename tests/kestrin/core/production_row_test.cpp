@@ -66,6 +66,18 @@ TEST_F(ProductionRowTest, SaveLogsOnlyColumnsThatDifferFromTheirLoadedValues) {
     EXPECT_EQ(m_file.queryInteger("SELECT ScriptedEighths FROM tblProduction"), 48);
 }
 
+// Each save compares with what the row held before it, so a value changed back after a save that
+// was sent reaches the other users too.
+TEST_F(ProductionRowTest, AValueChangedBackAfterASentSaveIsLoggedAgain) {
+    m_production->setTitle(QStringLiteral("Other"));
+    EXPECT_TRUE(m_production->save());
+    m_file.execute("UPDATE tblDataChangeLog SET ServerBatchID = 7, BatchUUID = 'batch'");
+    m_production->setTitle(QStringLiteral("Night Shift"));
+    EXPECT_TRUE(m_production->save());
+    EXPECT_EQ(loggedColumns(), (QStringList{QStringLiteral("Title"), QStringLiteral("Title")}));
+    EXPECT_EQ(m_file.queryText("SELECT Title FROM tblProduction"), QStringLiteral("Night Shift"));
+}
+
 TEST_F(ProductionRowTest, SameBatchNumberMakesTheRowDirtyButLogsNothing) {
     m_production->setLastDataSharingBatchIDDownloaded(
         m_production->lastDataSharingBatchIDDownloaded());

@@ -26,6 +26,7 @@ enum class Form {
     Coded,  // scrambled operation code, then the scrambled values, in asValue
     Plain,  // plain values in asValue, no code
     Array,  // plain values in arr, no code
+    Empty,  // no parameter block at all
 };
 
 struct BuilderCase {
@@ -366,6 +367,13 @@ const std::vector<BuilderCase>& builderCases() {
          Form::Plain,
          {kTestSocketValueKey},
          {kTestSocketValueKey}},
+        {"getPassword",
+         &TRScheduleRequests::getPassword,
+         kProductionServicePath,
+         "Y79UB7e",
+         Form::Empty,
+         {},
+         {}},
         {"checkForAppUpdates",
          &TRScheduleRequests::checkForAppUpdates,
          kCompanyServicePath,
@@ -468,8 +476,9 @@ TEST(TRScheduleRequests, EveryBuilderWritesItsOperationInOrder) {
         EXPECT_EQ(parsed.operationElement, QString::fromLatin1(c.element));
         EXPECT_TRUE(parsed.operationNamespace.startsWith(QStringLiteral("http://")));
         EXPECT_TRUE(parsed.operationNamespace.endsWith(QString::fromLatin1(c.path)));
-        EXPECT_EQ(parsed.blockName,
-                  c.form == Form::Array ? QStringLiteral("arr") : QStringLiteral("asValue"));
+        EXPECT_EQ(parsed.blockName, c.form == Form::Array   ? QStringLiteral("arr")
+                                    : c.form == Form::Empty ? QString()
+                                                            : QStringLiteral("asValue"));
 
         QString code;
         const QStringList read = readValues(c, parsed, &code);
@@ -618,6 +627,16 @@ TEST(TRScheduleRequests, TestSocketWithEmptyValueHoldsOneEmptyString) {
             "<StartCommunications xmlns=\"http://tarvosystem.invalid/ProductionService.asmx\">"
             "<asValue><string></string></asValue></StartCommunications>"));
     }
+}
+
+TEST(TRScheduleRequests, GetPasswordIsTheEmptyOperationElementAlone) {
+    const TRScheduleRequests requests(testConfiguration());
+    const std::optional<TarvSOAPRequest> request = requests.getPassword();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_TRUE(request->body().contains(
+        "<soap12:Body><Y79UB7e xmlns=\"http://tarvosystem.invalid/ProductionService.asmx\">"
+        "</Y79UB7e></soap12:Body>"));
+    EXPECT_FALSE(request->body().contains("asValue"));
 }
 
 TEST(TRScheduleRequests, UsesTheConfiguredScramblerKey) {

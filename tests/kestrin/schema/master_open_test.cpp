@@ -78,11 +78,30 @@ TEST(MasterOpenTest, AFileInTheChosenFolderIsOpenedNotReplaced) {
     EXPECT_EQ(setting(db, kestrin::TRPaperSize), QStringLiteral("A4"));
 }
 
-TEST(MasterOpenTest, CancellingTheFolderQuestionGivesNoFile) {
+TEST(MasterOpenTest, ACancelledFolderQuestionIsAskedAgain) {
     MasterHome home;
+    const QString local = home.path(QStringLiteral("Local"));
+    int questions = 0;
     auto masterData = kestrin::openMasterData(
-        kUser, home.fileLocation(), []() -> std::optional<QString> { return std::nullopt; },
-        [](const QString&) { return true; });
+        kUser, home.fileLocation(),
+        [&]() -> std::optional<QString> {
+            ++questions;
+            if (questions < 3) {
+                return std::nullopt;
+            }
+            return local;
+        },
+        [](const QString& folder) { return !folder.contains(QStringLiteral("Local")); });
+    ASSERT_TRUE(masterData);
+    EXPECT_EQ(questions, 3);
+    EXPECT_EQ(home.location(), local + QStringLiteral("/Tarvo MasterPreferences.db"));
+    EXPECT_TRUE(QFileInfo::exists(home.location()));
+}
+
+TEST(MasterOpenTest, ACloudFolderWithNobodyToAskGivesNoFile) {
+    MasterHome home;
+    auto masterData = kestrin::openMasterData(kUser, home.fileLocation(), {},
+                                              [](const QString&) { return true; });
     EXPECT_FALSE(masterData);
     EXPECT_FALSE(QFileInfo::exists(home.location()));
 }

@@ -31,6 +31,15 @@ TEST(ProductionRowText, NumbersItsColumns) {
     EXPECT_EQ(columnValueForProduction(*production, QStringLiteral("ScriptedSceneCount")),
               QStringLiteral("12"));
     EXPECT_EQ(columnValueForProduction(*production, QStringLiteral("Title; --")), std::nullopt);
+
+    // A column's value is the one the file holds, the date in its property form.
+    file.execute(
+        "UPDATE tblProduction SET Title = 'Stored', PublishedDate = '2024-03-05 00:00:00'");
+    production->setTitle(QStringLiteral("Not saved"));
+    EXPECT_EQ(columnValueForProduction(*production, QStringLiteral("Title")),
+              QStringLiteral("Stored"));
+    EXPECT_EQ(columnValueForProduction(*production, QStringLiteral("PublishedDate")),
+              QStringLiteral("03/05/2024"));
     production->finalizeAllStatements();
 }
 

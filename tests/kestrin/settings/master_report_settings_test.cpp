@@ -45,7 +45,8 @@ const QByteArray kPrintSettings("\x00\x01print\xff settings", 18);
 }  // namespace
 
 TEST_F(MasterReportSettingsTest, NewRecordHasDefaultMarginsAndNoPrintSettings) {
-    MasterReportSettingPtr setting = newMasterReportSetting();
+    // Every new record object has them, however it is made.
+    auto setting = std::make_shared<MasterReportSetting>();
     EXPECT_FLOAT_EQ(setting->topMargin(), 0.5f);
     EXPECT_FLOAT_EQ(setting->bottomMargin(), 0.25f);
     EXPECT_FLOAT_EQ(setting->leftMargin(), 0.5f);
