@@ -323,6 +323,10 @@ void ScenesWindow::addScenesViewWantsToAdd(AddScenesSheet* sheet, qint64 count,
     const auto added =
         addScenesToEpisode(*m_production, selectedEpisodeUUID(), count, startingSceneNumber);
     if (added.empty()) {
+        if (count > 0) {
+            m_services.showMessage(tr("Add Scenes"),
+                                   tr("The scenes could not be added. Nothing was changed."));
+        }
         return;
     }
     if (m_whichScenesShowing != 0) {

@@ -17,11 +17,13 @@
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/script_comparison_window.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
@@ -149,6 +151,38 @@ TEST_F(ScenesWindowTest, AnOpenFillsTheListBeforeTheEventLoopRuns) {
     opened.setProduction(&data.production());
     EXPECT_EQ(rowTexts(opened), (QStringList{"11", "12"}));
     opened.setProduction(nullptr);
+}
+
+// The "New Project" hint beside the import button: not for a production that has scenes, shown
+// once for one without any, and never again for that user.
+TEST_F(ScenesWindowTest, TheReadyToImportHintIsShownOnceForAProductionWithoutScenes) {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const QString key = QString::fromLatin1(TRPPHReadyToImportScript);
+    const QString before = defaults.stringForKey(key);
+    defaults.setString(key, QStringLiteral("N"));
+    window->setProduction(nullptr);
+    window->setProduction(&data.production());
+    settle();
+    EXPECT_EQ(window->popoverAlert(), nullptr);
+    EXPECT_EQ(defaults.stringForKey(key), QStringLiteral("N"));
+
+    test::ScenesTestFile empty;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        ScenesWindow opened(shell.app(), nullptr);
+        opened.setProduction(&empty.production());
+        AlertViewController* hint = opened.popoverAlert();
+        EXPECT_EQ(hint != nullptr, shown);
+        if (hint) {
+            EXPECT_EQ(hint->title(), QStringLiteral("New Project"));
+            EXPECT_EQ(hint->message(),
+                      QStringLiteral("Click here when you are ready to import the script."));
+            hint->button(1)->click();
+        }
+        EXPECT_EQ(defaults.stringForKey(key), QStringLiteral("Y"));
+        opened.setProduction(nullptr);
+    }
+    defaults.setString(key, before);
 }
 
 TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched) {
