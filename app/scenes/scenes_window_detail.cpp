@@ -71,6 +71,8 @@ void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
     m_scene = scene;
     if (!scene || !m_production) {
         m_bxSceneDetail->hide();
+        m_cmdShowScriptChanges->hide();
+        m_cmdModifyScene->setEnabled(false);
         delete m_scrScript->takeWidget();
         m_sceneScriptView = nullptr;
         return;

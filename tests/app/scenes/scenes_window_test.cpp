@@ -173,6 +173,8 @@ TEST_F(ScenesWindowTest, TheReadyToImportHintIsShownOnceForAProductionWithoutSce
         opened.setProduction(&empty.production());
         AlertViewController* hint = opened.popoverAlert();
         EXPECT_EQ(hint != nullptr, shown);
+        // No scene shown: no script changes to show.
+        EXPECT_FALSE(opened.cmdShowScriptChanges()->isVisibleTo(&opened));
         if (hint) {
             EXPECT_EQ(hint->title(), QStringLiteral("New Project"));
             EXPECT_EQ(hint->message(),
