@@ -220,6 +220,12 @@ TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched
     settle();
     EXPECT_EQ(rowTexts(*window), (QStringList{"11", "12"}));
     EXPECT_TRUE(window->scenesReorderAllowed());
+
+    // The emptied field forgot its last search: the same word searches again.
+    window->tfSearchScenes()->setText(QStringLiteral("House"));
+    window->searchFieldEditingFinished(window->tfSearchScenes());
+    settle();
+    EXPECT_EQ(rowTexts(*window), (QStringList{"5 (1)", "12 (3)"}));
 }
 
 TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
