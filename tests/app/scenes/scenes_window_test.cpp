@@ -16,6 +16,7 @@
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/script_comparison_window.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -604,6 +605,34 @@ TEST_F(ScenesWindowTest, ANewEpisodeIsNeverBuiltOverAnOpenProduction) {
     EXPECT_EQ(shell.documents().documentForPath(path), document);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
     document->close();
+}
+
+// The built-in service that no request reaches, as without a connection.
+class UnreachableService : public InProcessTransport {
+public:
+    ServiceReply send(const kestrin::TarvSOAPRequest&) override {
+        return ServiceReply::failure(QStringLiteral("no connection"));
+    }
+};
+
+// A new episode file whose registration the Tarvo System does not answer is built and left closed
+// for the user to open: no registration message, and nothing opens.
+TEST_F(ScenesWindowTest, ANewEpisodeFileWithoutTheServicesAnswerStaysClosed) {
+    // With an answer, success or failure, the user is told and the file opens from the message.
+    ASSERT_TRUE(
+        window->setupNewEpisodeWithFileName(shell.pathFor(QStringLiteral("Answered Ep.tarvo"))));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->title(), QStringLiteral("New Project Registration"));
+    window->popoverAlert()->dismiss();
+    settle();
+
+    shell.app().setTransport(std::make_unique<UnreachableService>());
+    const QString path = shell.pathFor(QStringLiteral("Night Shift Ep.tarvo"));
+    ASSERT_TRUE(window->setupNewEpisodeWithFileName(path));
+    settle();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(window->popoverAlert(), nullptr);
+    EXPECT_EQ(shell.documents().documentForPath(path), nullptr);
 }
 
 TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {
