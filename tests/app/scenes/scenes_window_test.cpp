@@ -23,11 +23,13 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/strip_editor/select_strip_sheet.h"
 #include "kestrin/core/search_text.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -387,6 +389,23 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
         test::saveScreenshot(window->bxSceneDetail(), QStringLiteral("scenes/scene_detail_rows"));
     EXPECT_EQ(shot.size, window->bxSceneDetail()->size());
     EXPECT_FALSE(shot.texts.isEmpty());
+
+    // The strip deleted from its row leaves the list; brought back, it is listed again at once.
+    window->tvStrips()->setCurrentIndex(window->tvStrips()->model()->index(0, 0));
+    settle();
+    window->deleteStrip();
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    window->popoverAlert()->button(2)->click();
+    settle();
+    EXPECT_TRUE(window->stripScenes().empty());
+    window->recoverDeletedStrip();
+    auto* picker = qobject_cast<SelectStripSheet*>(window->presentedSheet());
+    ASSERT_NE(picker, nullptr);
+    window->selectStripViewWantsToSaveStrips(
+        picker, {kestrin::loadRecord<kestrin::Strip>(data.production(), QStringLiteral("12"))});
+    settle();
+    ASSERT_EQ(window->stripScenes().size(), 1u);
+    EXPECT_EQ(window->stripScenes().front()->stripUUID(), QStringLiteral("12"));
 
     // Scene 11 has no detail rows: every detail list empties.
     window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
