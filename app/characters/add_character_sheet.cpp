@@ -16,11 +16,6 @@
 
 namespace tarvo {
 
-namespace {
-
-// Typed text shows in capitals.
-}  // namespace
-
 AddCharacterSheet::AddCharacterSheet(kestrin::Production& production,
                                      const kestrin::CharacterType& type, const QString& episodeUUID,
                                      QWidget* parent)

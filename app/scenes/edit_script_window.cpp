@@ -111,6 +111,9 @@ void EditScriptWindow::buildView() {
                 [this, entry](int chosen) { headingEntryChosen(entry, chosen); });
         connect(box->lineEdit(), &QLineEdit::editingFinished, this,
                 [this, entry] { headingEditingFinished(entry); });
+        // Typing in any field of the editor enables Save.
+        connect(box->lineEdit(), &QLineEdit::textEdited, this,
+                [this] { m_cmdSaveParagraph->setEnabled(true); });
         heading->addWidget(new QLabel(captions[index], this));
         heading->addWidget(box, index == 1 ? 2 : 1);
         m_headingBoxes[static_cast<size_t>(index)] = box;
@@ -295,23 +298,23 @@ void EditScriptWindow::sceneScriptViewDidSelectScriptPart(const QString& scriptP
 void EditScriptWindow::editScriptPart(const kestrin::ScriptPartPtr& part) {
     m_editingScriptPart = part;
     m_tfPageNumber->setText(part->pageNumber());
+    // A paragraph of a kind the type control does not offer opens with the fields as they are.
     const int segment = ScriptEditingSession::segmentForPartType(part->partType());
-    if (segment < 0) {
-        return;
-    }
-    if (QAbstractButton* button = m_segType->button(segment)) {
-        button->setChecked(true);
-    }
-    const bool speech = kestrin::isDialoguePartType(part->partType());
-    setSpeechFieldsEnabled(speech);
-    m_skipIt = true;
-    m_tfText->setPlainText(part->scriptText());
-    m_skipIt = false;
-    if (speech) {
-        m_tfModifier->setText(kestrin::modifier(*part));
-        const int character = m_session.characterIndexForPart(*part);
-        if (character >= 0) {
-            m_cmbCharacter->setCurrentIndex(character);
+    if (segment >= 0) {
+        if (QAbstractButton* button = m_segType->button(segment)) {
+            button->setChecked(true);
+        }
+        const bool speech = kestrin::isDialoguePartType(part->partType());
+        setSpeechFieldsEnabled(speech);
+        m_skipIt = true;
+        m_tfText->setPlainText(part->scriptText());
+        m_skipIt = false;
+        if (speech) {
+            m_tfModifier->setText(kestrin::modifier(*part));
+            const int character = m_session.characterIndexForPart(*part);
+            if (character >= 0) {
+                m_cmbCharacter->setCurrentIndex(character);
+            }
         }
     }
     m_vParagraph->show();

@@ -108,8 +108,7 @@ void registerScenesSubsystem(ShellRegistrar& shell) {
     addWindowItem(shell, QStringLiteral("modifyScene"), &ScenesWindow::modifyScene, true);
     addWindowItem(shell, QStringLiteral("recoverDeletedStrip"), &ScenesWindow::recoverDeletedStrip,
                   true);
-    // The scenes schedule comes with the reports, which register "printScenesSchedule"; until
-    // then the shell answers the item with its not-available message.
+    // The scenes schedule's item runs "printScenesSchedule", which the reports register.
 }
 
 }  // namespace

@@ -421,6 +421,9 @@ private:
     void showSceneHeaderFields();
     // Shows the scene's header as stored and tells the user a change could not be saved.
     void sceneNotSaved();
+    // Whether a DAY/NIGHT or act chosen from its list is stored, by the user's script-manager
+    // flag (a user who is not one gets the scene's values back in the boxes).
+    bool chosenFromListIsStored();
     // Stores the field's text through `set` and saves the production; when the row could not be
     // written the production and the field show what was stored and the user is told.
     void saveProductionText(QLineEdit* field, kestrin::ProductionTextColumn column,

@@ -71,6 +71,8 @@ void ScenesWindow::setScene(const kestrin::ScenePtr& scene) {
     m_scene = scene;
     if (!scene || !m_production) {
         m_bxSceneDetail->hide();
+        m_cmdShowScriptChanges->hide();
+        m_cmdModifyScene->setEnabled(false);
         delete m_scrScript->takeWidget();
         m_sceneScriptView = nullptr;
         return;
@@ -304,10 +306,7 @@ void ScenesWindow::dayNightChosen(int index) {
     if (m_skipIt || !m_scene || index < 0) {
         return;
     }
-    const auto* current = user();
-    if (!current || current->scriptManagerFlag() != 1) {
-        // Only a script manager's choice is stored; the box shows the scene's value again.
-        showSceneHeaderFields();
+    if (!chosenFromListIsStored()) {
         return;
     }
     const auto list = keptList<kestrin::DayNight>(*m_production);
@@ -325,14 +324,23 @@ void ScenesWindow::actChosen(int index) {
     if (m_skipIt || !m_scene || index < 0 || index >= m_acts.size()) {
         return;
     }
-    const auto* current = user();
-    if (!current || current->scriptManagerFlag() != 1) {
-        showSceneHeaderFields();
+    if (!chosenFromListIsStored()) {
         return;
     }
     if (!changeSceneText(*m_production, m_scene, kestrin::SceneTextColumn::Act, m_acts[index])) {
         sceneNotSaved();
     }
+}
+
+bool ScenesWindow::chosenFromListIsStored() {
+    // Only a script manager's choice is stored; a user who is not one sees the scene's values
+    // again. A flag of any other value leaves the boxes as chosen.
+    const auto* current = user();
+    const qint64 flag = current ? current->scriptManagerFlag() : 0;
+    if (flag == 0) {
+        showSceneHeaderFields();
+    }
+    return flag == 1;
 }
 
 void ScenesWindow::sceneNotSaved() {
@@ -379,7 +387,7 @@ void ScenesWindow::storeSceneNumber() {
     switch (change) {
         case kestrin::SceneNumberChange::InUse:
             refocusSceneNumber();
-            showAlert(QStringLiteral("sceneNumberInUse"), tr("Change Scene Number"),
+            showAlert(AlertViewController::kMessageOnly, tr("Change Scene Number"),
                       tr("That scene number is already being used."), tr("Ok"), QString(),
                       m_tfSceneNumber);
             break;

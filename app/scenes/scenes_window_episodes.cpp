@@ -287,15 +287,12 @@ bool ScenesWindow::setupNewEpisodeWithFileName(const QString& path) {
         return false;
     }
     m_newEpisodeFileName = absolute;
-    QWidget* anchor = m_cmbEpisode->isVisible() ? static_cast<QWidget*>(m_cmbEpisode)
-                                                : static_cast<QWidget*>(m_tfTitle);
-    const QString built =
-        tr("The new episode file %1 was made. It opens now.").arg(QFileInfo(absolute).fileName());
-    showAlert(QString::fromLatin1(kRegisterNewProjectAlert),
-              registered ? tr(kRegistrationTitle) : tr("New Episode"),
-              registered ? registrationMessage : built, tr("Ok"), QString(),
-              registered ? static_cast<QWidget*>(m_tfTitle) : anchor, QString(),
-              [this](AlertAnswer) { openNewEpisodeFile(); });
+    // Without the service's answer the file stays built and closed, for the user to open.
+    if (registered) {
+        showAlert(QString::fromLatin1(kRegisterNewProjectAlert), tr(kRegistrationTitle),
+                  registrationMessage, tr("Ok"), QString(), m_tfTitle, QString(),
+                  [this](AlertAnswer) { openNewEpisodeFile(); });
+    }
     return true;
 }
 
@@ -323,6 +320,10 @@ void ScenesWindow::addScenesViewWantsToAdd(AddScenesSheet* sheet, qint64 count,
     const auto added =
         addScenesToEpisode(*m_production, selectedEpisodeUUID(), count, startingSceneNumber);
     if (added.empty()) {
+        if (count > 0) {
+            m_services.showMessage(tr("Add Scenes"),
+                                   tr("The scenes could not be added. Nothing was changed."));
+        }
         return;
     }
     if (m_whichScenesShowing != 0) {

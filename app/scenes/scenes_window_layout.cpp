@@ -186,6 +186,9 @@ QWidget* ScenesWindow::buildScriptBox() {
     m_cmdClearScriptSelections = new QPushButton(tr("Clear Selections"), m_bxScript);
     m_cmdShowScriptChanges = new QPushButton(tr("Script Changes…"), m_bxScript);
     m_cmdModifyScene = new QPushButton(tr("Edit Script…"), m_bxScript);
+    // Both concern the scene shown; without one there is nothing to compare or edit.
+    m_cmdShowScriptChanges->hide();
+    m_cmdModifyScene->setEnabled(false);
     top->addWidget(m_tfSearchScript, 1);
     top->addWidget(m_cmdClearScriptSelections);
     top->addWidget(m_cmdShowScriptChanges);

@@ -147,6 +147,20 @@ TEST_F(ScriptLayoutTest, AnActionIndentOfOnePointSixCutsTheBase) {
     EXPECT_NEAR(layout.frames[1].x, 10.2f, 0.001f);
 }
 
+// A kind of paragraph the production has no format for reads like action: with indents of 0 it
+// would stand left of the pane (10 - 108) and be 10 points wide.
+TEST_F(ScriptLayoutTest, AKindWithoutAFormatStandsWhereActionDoes) {
+    ASSERT_FALSE(kestrin::scriptElementForPartType(data.production(), 9));
+    const ScriptLayout layout = layOutScript(
+        data.production(), {{scene, {part("h", 1, "INT."), part("odd", 9, "A note.")}}}, nullptr,
+        heights);
+    ASSERT_EQ(layout.frames.size(), 2u);
+    EXPECT_FLOAT_EQ(layout.frames[1].x, 10);
+    EXPECT_FLOAT_EQ(layout.frames[1].width, 442);
+    EXPECT_EQ(layout.frames[1].alignment, ParagraphAlignment::Left);
+    EXPECT_EQ(layout.frames[1].text, QStringLiteral("A note."));
+}
+
 TEST_F(ScriptLayoutTest, ComparedParagraphsWithoutCounterpartAreRed) {
     const RecordList<ScriptPart> compared{part("c1", 2, "Rain."), part("c2", 3, "Hello.", "BOB")};
     const ScriptLayout layout =

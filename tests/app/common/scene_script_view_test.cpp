@@ -6,6 +6,8 @@
 
 #include "app/common/scene_script_view.h"
 
+#include "app/common/scene_script_cell_view.h"
+
 #include "kestrin/records/script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -287,6 +289,46 @@ TEST_F(SceneScriptViewTest, InAScrollAreaTheViewTakesTheViewportsWidth) {
         test::saveScreenshot(&area, QStringLiteral("common/scene_script_narrow_pane"));
     EXPECT_EQ(shot.size, area.size());
     area.takeWidget();
+}
+
+// The script cell shows one scene in a read-only pane of its own: each scene set makes a new pane
+// and gives the last one's paragraphs back to the cache; setting none keeps what is shown.
+TEST_F(SceneScriptViewTest, TheScriptCellMakesAFreshReadingPaneForEachScene) {
+    test::insertScene(
+        file, test::SceneRow(QStringLiteral("s2"), QStringLiteral("rev"), QStringLiteral("2"), 2));
+    test::insertScriptPart(file, QStringLiteral("h2"), QStringLiteral("s2"), 1,
+                           kestrin::kPartSceneHeading, QStringLiteral("EXT. FIELD - NIGHT"));
+    const auto second =
+        kestrin::getRecordForUUID<kestrin::Scene>(file.production(), QStringLiteral("s2"));
+    ASSERT_TRUE(second);
+    view.reset();
+    SceneScriptCellView cell(file.production());
+    cell.setScene(scene);
+    SceneScriptView* first = cell.sceneScriptView();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cell.scrScript()->widget(), first);
+    EXPECT_FALSE(first->allowHighlighting());
+    EXPECT_FALSE(first->selectingParagraphsOnly());
+    ASSERT_EQ(first->paragraphs().size(), 3u);
+    const auto heading =
+        kestrin::getRecordForUUID<kestrin::ScriptPart>(file.production(), QStringLiteral("h"));
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->userCount(), 1);
+
+    cell.setScene(second);
+    ASSERT_NE(cell.sceneScriptView(), nullptr);
+    EXPECT_EQ(cell.scene(), second);
+    ASSERT_EQ(cell.sceneScriptView()->paragraphs().size(), 1u);
+    EXPECT_EQ(cell.sceneScriptView()->paragraphs().front()->shownText(),
+              QStringLiteral("2 EXT. FIELD - NIGHT"));
+    // The last use given back, the paragraph left the cache.
+    EXPECT_EQ(kestrin::recordForUUID<kestrin::ScriptPart>(file.production(), QStringLiteral("h")),
+              nullptr);
+
+    SceneScriptView* shown = cell.sceneScriptView();
+    cell.setScene(nullptr);
+    EXPECT_EQ(cell.sceneScriptView(), shown);
+    EXPECT_EQ(cell.scrScript()->widget(), shown);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/scenes/scenes_list.h"
 
 #include "app/scenes/scenes_list_model.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -175,6 +176,18 @@ TEST_F(ScenesListTest, PreviousScenesSearchKeepsMatchesAndGivesTheOthersBack) {
     for (const auto& scene : list.previous()) {
         EXPECT_EQ(scene->userCount(), 1);
     }
+
+    // Notes are searched as the user may read them: another participant's private note would
+    // tell of itself by its scene being listed.
+    const QString me = data.production().currentUser()->participantUUID();
+    const char* note =
+        "INSERT INTO tblNote (NoteUUID, EntityUUID, Note, PrivateFlag, NoteOwnerUUID) VALUES (?, "
+        "?, ?, ?, ?)";
+    data.file.execute(note, {"n1", "p1", "bring the horse", "1", me});
+    data.file.execute(note, {"n2", "p2", "bring the horse", "1", "someone-else"});
+    data.file.execute(note, {"n3", "p3", "horse rental", "0", "someone-else"});
+    list.rebuildPrevious(episode, QStringLiteral("horse"), QString(), QString());
+    EXPECT_EQ(numbersOf(list.previous()), (QStringList{"1", "3"}));
 }
 
 }  // namespace

@@ -16,15 +16,20 @@
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
 #include "app/scenes/script_comparison_window.h"
+#include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "app/strip_editor/select_strip_sheet.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -152,6 +157,40 @@ TEST_F(ScenesWindowTest, AnOpenFillsTheListBeforeTheEventLoopRuns) {
     opened.setProduction(nullptr);
 }
 
+// The "New Project" hint beside the import button: not for a production that has scenes, shown
+// once for one without any, and never again for that user.
+TEST_F(ScenesWindowTest, TheReadyToImportHintIsShownOnceForAProductionWithoutScenes) {
+    kestrin::UserDefaults& defaults = kestrin::UserDefaults::standard();
+    const QString key = QString::fromLatin1(TRPPHReadyToImportScript);
+    const QString before = defaults.stringForKey(key);
+    defaults.setString(key, QStringLiteral("N"));
+    window->setProduction(nullptr);
+    window->setProduction(&data.production());
+    settle();
+    EXPECT_EQ(window->popoverAlert(), nullptr);
+    EXPECT_EQ(defaults.stringForKey(key), QStringLiteral("N"));
+
+    test::ScenesTestFile empty;
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        ScenesWindow opened(shell.app(), nullptr);
+        opened.setProduction(&empty.production());
+        AlertViewController* hint = opened.popoverAlert();
+        EXPECT_EQ(hint != nullptr, shown);
+        // No scene shown: no script changes to show.
+        EXPECT_FALSE(opened.cmdShowScriptChanges()->isVisibleTo(&opened));
+        if (hint) {
+            EXPECT_EQ(hint->title(), QStringLiteral("New Project"));
+            EXPECT_EQ(hint->message(),
+                      QStringLiteral("Click here when you are ready to import the script."));
+            hint->button(1)->click();
+        }
+        EXPECT_EQ(defaults.stringForKey(key), QStringLiteral("Y"));
+        opened.setProduction(nullptr);
+    }
+    defaults.setString(key, before);
+}
+
 TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched) {
     EXPECT_TRUE(window->scenesReorderAllowed());
     window->tfSearchScenes()->setText(QStringLiteral("house"));
@@ -185,6 +224,12 @@ TEST_F(ScenesWindowTest, AScenesSearchListsBothEpisodesAndSaysWhereASceneMatched
     settle();
     EXPECT_EQ(rowTexts(*window), (QStringList{"11", "12"}));
     EXPECT_TRUE(window->scenesReorderAllowed());
+
+    // The emptied field forgot its last search: the same word searches again.
+    window->tfSearchScenes()->setText(QStringLiteral("House"));
+    window->searchFieldEditingFinished(window->tfSearchScenes());
+    settle();
+    EXPECT_EQ(rowTexts(*window), (QStringList{"5 (1)", "12 (3)"}));
 }
 
 TEST_F(ScenesWindowTest, AScriptSearchCountsScenesAndMarksThePlaces) {
@@ -345,6 +390,23 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
         test::saveScreenshot(window->bxSceneDetail(), QStringLiteral("scenes/scene_detail_rows"));
     EXPECT_EQ(shot.size, window->bxSceneDetail()->size());
     EXPECT_FALSE(shot.texts.isEmpty());
+
+    // The strip deleted from its row leaves the list; brought back, it is listed again at once.
+    window->tvStrips()->setCurrentIndex(window->tvStrips()->model()->index(0, 0));
+    settle();
+    window->deleteStrip();
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    window->popoverAlert()->button(2)->click();
+    settle();
+    EXPECT_TRUE(window->stripScenes().empty());
+    window->recoverDeletedStrip();
+    auto* picker = qobject_cast<SelectStripSheet*>(window->presentedSheet());
+    ASSERT_NE(picker, nullptr);
+    window->selectStripViewWantsToSaveStrips(
+        picker, {kestrin::loadRecord<kestrin::Strip>(data.production(), QStringLiteral("12"))});
+    settle();
+    ASSERT_EQ(window->stripScenes().size(), 1u);
+    EXPECT_EQ(window->stripScenes().front()->stripUUID(), QStringLiteral("12"));
 
     // Scene 11 has no detail rows: every detail list empties.
     window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(0),
@@ -563,6 +625,34 @@ TEST_F(ScenesWindowTest, ANewEpisodeIsNeverBuiltOverAnOpenProduction) {
     EXPECT_EQ(shell.documents().documentForPath(path), document);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".new")));
     document->close();
+}
+
+// The built-in service that no request reaches, as without a connection.
+class UnreachableService : public InProcessTransport {
+public:
+    ServiceReply send(const kestrin::TarvSOAPRequest&) override {
+        return ServiceReply::failure(QStringLiteral("no connection"));
+    }
+};
+
+// A new episode file whose registration the Tarvo System does not answer is built and left closed
+// for the user to open: no registration message, and nothing opens.
+TEST_F(ScenesWindowTest, ANewEpisodeFileWithoutTheServicesAnswerStaysClosed) {
+    // With an answer, success or failure, the user is told and the file opens from the message.
+    ASSERT_TRUE(
+        window->setupNewEpisodeWithFileName(shell.pathFor(QStringLiteral("Answered Ep.tarvo"))));
+    ASSERT_NE(window->popoverAlert(), nullptr);
+    EXPECT_EQ(window->popoverAlert()->title(), QStringLiteral("New Project Registration"));
+    window->popoverAlert()->dismiss();
+    settle();
+
+    shell.app().setTransport(std::make_unique<UnreachableService>());
+    const QString path = shell.pathFor(QStringLiteral("Night Shift Ep.tarvo"));
+    ASSERT_TRUE(window->setupNewEpisodeWithFileName(path));
+    settle();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(window->popoverAlert(), nullptr);
+    EXPECT_EQ(shell.documents().documentForPath(path), nullptr);
 }
 
 TEST_F(ScenesWindowTest, TabsTimerAndDraggedScenes) {

@@ -5,6 +5,9 @@
 
 #include "app/scenes/script_editing.h"
 
+#include "app/scenes/edit_script_window.h"
+#include "brannock/views/custom_view.h"
+
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_repository.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -13,6 +16,13 @@
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -174,6 +184,39 @@ TEST_F(ScriptEditingTest, HeadingEntriesRewriteTheHeadingParagraph) {
     EXPECT_TRUE(session.clearHeadingEntry(HeadingEntry::DayNight));
     EXPECT_EQ(data.text("SELECT DayNightUUID FROM tblScene WHERE SceneUUID = 's'"), QString());
     EXPECT_FALSE(session.changesToScript());
+}
+
+// The editor's panel: a paragraph of a kind the type control lacks opens with its page number and
+// the fields as they were, with the move buttons; a speech opens with its character and cue
+// extension; typing into a heading box enables Save as any field does.
+TEST_F(ScriptEditingTest, TheEditorOpensEveryKindOfParagraphAndTypingEnablesSave) {
+    test::insertScriptPart(data.file, QStringLiteral("odd"), QStringLiteral("s"), 9, 9,
+                           QStringLiteral("A note."), QString(), QStringLiteral("14"));
+    EditScriptWindow editor(data.production(), scenes, QStringLiteral("s"));
+    EXPECT_FALSE(editor.cmdSaveParagraph()->isEnabled());
+    EXPECT_FALSE(editor.vParagraph()->isVisibleTo(&editor));
+
+    editor.sceneScriptViewDidSelectScriptPart(QStringLiteral("speech"));
+    EXPECT_TRUE(editor.vParagraph()->isVisibleTo(&editor));
+    EXPECT_EQ(editor.segType()->checkedId(), 1);
+    EXPECT_EQ(editor.cmbCharacter()->currentText(), QStringLiteral("ANNA"));
+    EXPECT_EQ(editor.tfModifier()->text(), QStringLiteral("(V.O.)"));
+    EXPECT_EQ(editor.tfText()->toPlainText(), QStringLiteral("Hello."));
+    editor.cancelParagraph();
+
+    editor.sceneScriptViewDidSelectScriptPart(QStringLiteral("odd"));
+    ASSERT_EQ(editor.editingScriptPart(), editor.session().partForUUID(QStringLiteral("odd")));
+    EXPECT_TRUE(editor.vParagraph()->isVisibleTo(&editor));
+    EXPECT_EQ(editor.tfPageNumber()->text(), QStringLiteral("14"));
+    EXPECT_TRUE(editor.cmdUp()->isVisibleTo(&editor));
+    EXPECT_FALSE(editor.cmdDown()->isVisibleTo(&editor));
+    EXPECT_FALSE(editor.cmdSaveParagraph()->isEnabled());
+
+    QLineEdit* intExt = editor.headingBox(HeadingEntry::IntExt)->lineEdit();
+    ASSERT_NE(intExt, nullptr);
+    intExt->setFocus();
+    QTest::keyClicks(intExt, QStringLiteral("e"));
+    EXPECT_TRUE(editor.cmdSaveParagraph()->isEnabled());
 }
 
 }  // namespace
