@@ -275,8 +275,8 @@ void SystemServer::read(QTcpSocket* socket, HttpRequestReader& reader) {
         case HttpRequestReader::State::Incomplete:
             return;
         case HttpRequestReader::State::Refused: {
-            const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
             if (reader.refusalStatus() == 503) {
+                const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
                 qCInfo(lcTarvoSystem) << "the most request bytes are held: a request is refused";
             }
             send(socket, exchange, httpResponse(reader.refusalStatus(), {}, {}),
@@ -384,6 +384,7 @@ void SystemServer::finish(QPointer<QTcpSocket> socket,
 void SystemServer::send(QPointer<QTcpSocket> socket, const Exchange& exchange,
                         const QByteArray& response, const QString& operation,
                         const QString& result) {
+    const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
     qCInfo(lcTarvoSystem).noquote().nospace()
         << "answered " << (operation.isEmpty() ? QStringLiteral("-") : operation) << ' '
         << (result.isEmpty() ? QStringLiteral("-") : result) << " in "
