@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QUuid>
 #include <condition_variable>
 #include <cstdio>
@@ -22,11 +21,10 @@
 #include <optional>
 #include <utility>
 
-#include "kestrin/online/service_configuration.h"
+#include "bench_system_requests.h"
 #include "kestrin/online/soap_keys.h"
 #include "kestrin/online/soap_operation.h"
 #include "kestrin/online/tarv_soap_request.h"
-#include "kestrin/online/tr_schedule_requests.h"
 #include "ratio_reporter.h"
 #include "tarvo-system/password_work.h"
 #include "tarvo-system/service_configuration_file.h"
@@ -54,23 +52,6 @@ struct Shared {
 };
 Shared* g_shared = nullptr;
 
-// The request the application sends for `id`, every parameter given ("x" where `values` has none).
-kestrin::TarvSOAPRequest requestFor(SoapOperationId id, const QHash<QString, QString>& values) {
-    kestrin::RequestDictionary filled;
-    for (const kestrin::SoapParameter& parameter : kestrin::soapOperation(id).parameters) {
-        if (parameter.key != nullptr) {
-            filled.insert(QString::fromLatin1(parameter.key), QStringLiteral("x"));
-        }
-    }
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        filled.insert(it.key(), it.value());
-    }
-    kestrin::ServiceConfiguration configuration;
-    configuration.serviceURL = QUrl(QStringLiteral("http://localhost"));
-    configuration.utilitiesURL = configuration.serviceURL;
-    return *kestrin::TRScheduleRequests(configuration).request(id, filled);
-}
-
 struct LogIn {
     kestrin::TarvSOAPRequest request;
     QString address;
@@ -86,9 +67,10 @@ std::vector<LogIn> flood(Shared& shared) {
         const QString password = right ? QString::fromLatin1(kPassword) : QStringLiteral("guess");
         const int n = shared.nextAddress++;
         logIns.push_back(
-            {requestFor(SoapOperationId::validateLogin,
-                        {{QString::fromLatin1(kestrin::TRSOAPLogin), login},
-                         {QString::fromLatin1(kestrin::TRSOAPPassword), password}}),
+            {tarvo::bench::systemRequest(
+                 SoapOperationId::validateLogin,
+                 {{QString::fromLatin1(kestrin::TRSOAPLogin), login},
+                  {QString::fromLatin1(kestrin::TRSOAPPassword), password}}),
              QStringLiteral("10.%1.%2.%3").arg((n >> 16) & 0xff).arg((n >> 8) & 0xff).arg(n & 0xff),
              right});
     }
@@ -202,7 +184,7 @@ int main(int argc, char** argv) {
         PasswordPool::threadsFor(settings.passwordWorkers, settings.passwordHashMemoryMiB,
                                  settings.passwordMemoryBudgetMiB),
         settings.passwordQueue);
-    const kestrin::TarvSOAPRequest account = requestFor(
+    const kestrin::TarvSOAPRequest account = tarvo::bench::systemRequest(
         SoapOperationId::addTarvoSystemAccount,
         {{QString::fromLatin1(kestrin::TRSOAPLogin), QString::fromLatin1(kLogin)},
          {QString::fromLatin1(kestrin::TRSOAPPassword), QString::fromLatin1(kPassword)},

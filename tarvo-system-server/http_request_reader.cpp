@@ -2,6 +2,8 @@
 
 #include "tarvo-system-server/http_request_reader.h"
 
+#include <algorithm>
+
 namespace tarvo::system {
 
 namespace {
@@ -47,6 +49,15 @@ bool isToken(QByteArrayView text) {
     return true;
 }
 
+// Whether a line of the head holds no control character but the tab (which may separate a field
+// value from its name).
+bool hasNoControls(QByteArrayView text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7f;
+    });
+}
+
 }  // namespace
 
 HttpRequestReader::State HttpRequestReader::refuse(int status) {
@@ -83,7 +94,17 @@ HttpRequestReader::State HttpRequestReader::append(const QByteArray& bytes) {
 }
 
 HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
-    const QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+    QList<QByteArray> lines = m_buffer.left(headEnd).split('\n');
+    // A line's CR before its LF is dropped; a line that holds another CR, a NUL or any other
+    // control character but the tab is refused.
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+        if (!hasNoControls(line)) {
+            return refuse(400);
+        }
+    }
     const QList<QByteArray> requestLine = lines.constFirst().trimmed().split(' ');
     if (requestLine.size() != 3 || !isToken(requestLine[0]) || !requestLine[1].startsWith('/') ||
         !requestLine[2].startsWith("HTTP/1.")) {
@@ -95,7 +116,7 @@ HttpRequestReader::State HttpRequestReader::readHead(qsizetype headEnd) {
     m_request.query = query < 0 ? QByteArray() : requestLine[1].mid(query + 1);
     bool hasLength = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+        const QByteArray& line = lines[i];
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0 || !isToken(QByteArrayView(line).first(colon))) {
             return refuse(400);

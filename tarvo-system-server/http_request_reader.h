@@ -37,6 +37,8 @@ public:
     State append(const QByteArray& bytes);
 
     State state() const { return m_state; }
+    // Whether the request line and header fields are all in.
+    bool headRead() const { return m_headRead; }
     // Complete: the request.
     const HttpRequest& request() const { return m_request; }
     // Complete: the request, moved out of the reader.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -66,7 +67,9 @@ RequestLogScope::~RequestLogScope() {
 }
 
 QString newRequestID() {
-    return QString::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, u'0');
+    // Counted from a random start, so that no two requests of one run share an identifier.
+    static std::atomic<quint32> next = QRandomGenerator::global()->generate();
+    return QString::number(next.fetch_add(1), 16).rightJustified(8, u'0');
 }
 
 }  // namespace tarvo::system

@@ -28,7 +28,8 @@ private:
     QString m_previousID;
 };
 
-// A new request identifier: 8 random hexadecimal digits.
+// A new request identifier: 8 hexadecimal digits counted up from a random start, unique within
+// the run.
 QString newRequestID();
 
 }  // namespace tarvo::system

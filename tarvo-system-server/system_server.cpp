@@ -2,21 +2,23 @@
 
 #include "tarvo-system-server/system_server.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
-
-#include <QDateTime>
-#include <QElapsedTimer>
+#include <limits>
+#include <optional>
 
 #include "tarvo-system-server/http_request_reader.h"
 #include "tarvo-system-server/invitation_page.h"
@@ -31,9 +33,17 @@ namespace tarvo::system {
 
 namespace {
 
-// A connection that brings no whole request in this time is closed, and so is one that has not
-// taken its answer this long after it was sent.
-constexpr int kRequestTimeoutMilliseconds = 30'000;
+// A connection that brings no whole request in this time from its accept is closed, and so is
+// one that has not taken its answer this long after it was sent. Its head has less
+// (requestHeadSeconds).
+constexpr qint64 kRequestTimeoutMilliseconds = 30'000;
+// The open connections are held to their deadlines this often.
+constexpr int kSweepMilliseconds = 1000;
+// While the service prepares its answer, a connection waits without a deadline.
+constexpr qint64 kNoDeadline = std::numeric_limits<qint64>::max();
+// Files the service opens beside its connections (its database, its log, its own connections to
+// PostgreSQL and blob storage), which the open-file limit must leave room for.
+constexpr rlim_t kFilesBesideConnections = 64;
 // Bytes a connection's socket buffers before they are read into its request.
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
 // A body up to this size may use the whole of the bytes held over all connections; a larger one
@@ -93,7 +103,53 @@ std::optional<QSslConfiguration> tlsConfiguration(const ServerOptions& options, 
     return configuration;
 }
 
+// Makes each accepted connection's socket itself and offers it at once, so that every socket is
+// counted from its accept on and none waits in a queue of the listener's own; with TLS, a socket
+// taken starts its handshake then.
+class Listener final : public QTcpServer {
+public:
+    // Whether the socket is taken; one refused is closed at once.
+    using Offer = std::function<bool(QTcpSocket*)>;
+
+    Listener(std::optional<QSslConfiguration> tls, Offer offer, QObject* parent)
+        : QTcpServer(parent), m_tls(std::move(tls)), m_offer(std::move(offer)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        QTcpSocket* socket = m_tls ? new QSslSocket(this) : new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor)) {
+            delete socket;
+            ::close(int(descriptor));
+            return;
+        }
+        if (!m_offer(socket)) {
+            delete socket;
+            return;
+        }
+        if (m_tls) {
+            auto* tls = static_cast<QSslSocket*>(socket);
+            tls->setSslConfiguration(*m_tls);
+            tls->startServerEncryption();
+        }
+    }
+
+private:
+    std::optional<QSslConfiguration> m_tls;
+    Offer m_offer;
+};
+
 }  // namespace
+
+// The request being read, the body bytes it holds, and the time it must be done by: its head's
+// from the accept on, then its whole request's, none while the service answers, then the taking of
+// its answer. Lives on the server's thread, from its socket's accept to its close.
+struct SystemServer::Connection {
+    QString clientAddress;
+    qint64 acceptedMs = 0;  // on the server's clock, as the deadline
+    qint64 deadlineMs = 0;
+    qint64 heldBytes = 0;
+    HttpRequestReader reader;
+};
 
 SystemServer::SystemServer(const ServerOptions& options, QObject* parent)
     : QObject(parent),
@@ -150,8 +206,19 @@ bool SystemServer::start(QString* problem) {
     qCInfo(lcTarvoSystem).nospace()
         << "password checks run on " << m_pool->threadCount() << " threads of "
         << m_settings.passwordHashMemoryMiB << " MiB a hash, at most " << m_settings.passwordQueue
-        << " waiting; at most " << m_settings.maximumConnections << " connections holding "
-        << m_settings.maximumBufferedMiB << " MiB of requests";
+        << " waiting; at most " << m_settings.maximumConnections << " connections, "
+        << m_settings.maximumConnectionsPerAddress << " of one address, holding "
+        << m_settings.maximumBufferedMiB << " MiB of requests, their heads in "
+        << m_settings.requestHeadSeconds << " s";
+    // Every connection holds a file descriptor.
+    if (rlimit openFiles{};
+        getrlimit(RLIMIT_NOFILE, &openFiles) == 0 && openFiles.rlim_cur != RLIM_INFINITY &&
+        openFiles.rlim_cur < rlim_t(m_settings.maximumConnections) + kFilesBesideConnections) {
+        qCWarning(lcTarvoSystem).nospace()
+            << "Error: the open-file limit " << openFiles.rlim_cur << " leaves too little room for "
+            << m_settings.maximumConnections
+            << " connections; raise it (LimitNOFILE) or lower maximumConnections";
+    }
     QMetaObject::invokeMethod(
         m_serviceContext.get(),
         [this] {
@@ -166,29 +233,28 @@ bool SystemServer::start(QString* problem) {
             m_service->removeExpiredDeviceSecrets();
         },
         Qt::BlockingQueuedConnection);
+    std::optional<QSslConfiguration> tls;
     if (m_options.usesTls()) {
-        const std::optional<QSslConfiguration> configuration = tlsConfiguration(m_options, problem);
-        if (!configuration) {
+        tls = tlsConfiguration(m_options, problem);
+        if (!tls) {
             return false;
         }
-        auto* server = new QSslServer(this);
-        server->setSslConfiguration(*configuration);
-        // A client that never completes the handshake gives its socket back.
-        server->setHandshakeTimeout(kRequestTimeoutMilliseconds);
-        connect(server, &QSslServer::errorOccurred, this,
-                [](QSslSocket*, QAbstractSocket::SocketError) {
-                    qCInfo(lcTarvoSystem) << "a TLS connection failed";
-                });
-        m_server = server;
-    } else {
-        m_server = new QTcpServer(this);
     }
-    // With TLS the connection is offered once encrypted.
-    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
-        while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-            accept(socket);
+    m_server = new Listener(
+        std::move(tls), [this](QTcpSocket* socket) { return accept(socket); }, this);
+    // Accepting stops by itself when it fails (no file descriptor left, say); the sweep takes it
+    // up again.
+    connect(m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
+        m_acceptingPaused = true;
+        if (!m_acceptFailureLogged) {
+            m_acceptFailureLogged = true;
+            qCWarning(lcTarvoSystem).noquote()
+                << "a connection could not be accepted:" << m_server->errorString();
         }
     });
+    m_sweeping = new QTimer(this);
+    connect(m_sweeping, &QTimer::timeout, this, &SystemServer::sweep);
+    m_sweeping->start(kSweepMilliseconds);
     if (!m_server->listen(m_options.listenAddress, m_options.port)) {
         *problem = QStringLiteral("Cannot listen: %1").arg(m_server->errorString());
         return false;
@@ -222,69 +288,142 @@ QString SystemServer::address() const {
         .arg(port());
 }
 
-void SystemServer::accept(QTcpSocket* socket) {
-    socket->setParent(this);
-    socket->setReadBufferSize(kSocketBufferBytes);
-    ++m_openConnections;
-    if (m_openConnections >= m_settings.maximumConnections && !m_acceptingPaused) {
-        m_server->pauseAccepting();
-        m_acceptingPaused = true;
-        qCInfo(lcTarvoSystem) << "the most connections are open: new ones wait";
+bool SystemServer::accept(QTcpSocket* socket) {
+    const QString client = clientAddressOf(socket);
+    if (m_connections.size() >= m_settings.maximumConnections) {
+        if (!m_closingAtTheBoundLogged) {
+            m_closingAtTheBoundLogged = true;
+            qCInfo(lcTarvoSystem) << "the most connections are open: one more is closed";
+        }
+        return false;
     }
-    auto reader = std::make_shared<HttpRequestReader>();
-    auto held = std::make_shared<qint64>(0);
-    reader->setBodyAllowance([this, held](qsizetype length) {
+    if (m_addressConnections.value(client) >= m_settings.maximumConnectionsPerAddress) {
+        if (!m_addressesAtTheirBound.contains(client)) {
+            m_addressesAtTheirBound.insert(client);
+            const RequestLogScope scope(client, QString());
+            qCInfo(lcTarvoSystem) << "the most connections of this address are open: its further "
+                                     "ones are closed";
+        }
+        return false;
+    }
+    m_acceptFailureLogged = false;
+    auto connection = std::make_shared<Connection>();
+    connection->clientAddress = client;
+    connection->acceptedMs = serverClock();
+    connection->deadlineMs =
+        connection->acceptedMs +
+        std::min(qint64(m_settings.requestHeadSeconds) * 1000, kRequestTimeoutMilliseconds);
+    Connection* held = connection.get();
+    connection->reader.setBodyAllowance([this, held](qsizetype length) {
         const qint64 most = qint64(m_settings.maximumBufferedMiB) * 1024 * 1024;
         if (m_heldBytes + length > (length > kSmallBodyBytes ? most - most / 8 : most)) {
             return false;
         }
         m_heldBytes += length;
-        *held = length;
+        held->heldBytes = length;
         return true;
     });
+    m_connections.insert(socket, connection);
+    ++m_addressConnections[client];
+    if (m_connections.size() >= m_settings.maximumConnections) {
+        pauseAccepting();
+    }
+    socket->setReadBufferSize(kSocketBufferBytes);
     connect(socket, &QTcpSocket::readyRead, this,
-            [this, socket, reader] { read(socket, *reader); });
-    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QObject::destroyed, this, [this, held] { connectionClosed(*held); });
-    QTimer::singleShot(kRequestTimeoutMilliseconds, socket, [socket, reader] {
-        if (reader->state() == HttpRequestReader::State::Incomplete) {
-            socket->abort();
-        }
+            [this, socket, connection] { read(socket, *connection); });
+    if (m_options.usesTls()) {
+        connect(socket, &QAbstractSocket::errorOccurred, this,
+                [socket](QAbstractSocket::SocketError error) {
+                    if (error == QAbstractSocket::SslHandshakeFailedError ||
+                        error == QAbstractSocket::SslInternalError ||
+                        error == QAbstractSocket::SslInvalidUserDataError) {
+                        qCInfo(lcTarvoSystem) << "a TLS connection failed";
+                        socket->abort();
+                    }
+                });
+    }
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+        connectionClosed(socket);
+        socket->deleteLater();
     });
-    if (socket->bytesAvailable() > 0) {
-        read(socket, *reader);
+    connect(socket, &QObject::destroyed, this, [this, socket] { connectionClosed(socket); });
+    return true;
+}
+
+void SystemServer::connectionClosed(QTcpSocket* socket) {
+    const auto found = m_connections.find(socket);
+    if (found == m_connections.end()) {
+        return;
+    }
+    const std::shared_ptr<Connection> connection = found.value();
+    m_connections.erase(found);
+    m_heldBytes -= connection->heldBytes;
+    const auto ofAddress = m_addressConnections.find(connection->clientAddress);
+    if (ofAddress != m_addressConnections.end() && --ofAddress.value() <= 0) {
+        m_addressConnections.erase(ofAddress);
+        m_addressesAtTheirBound.remove(connection->clientAddress);
+    }
+    resumeAcceptingBelowTheBound();
+}
+
+void SystemServer::pauseAccepting() {
+    if (!m_acceptingPaused) {
+        m_server->pauseAccepting();
+        m_acceptingPaused = true;
+        qCInfo(lcTarvoSystem) << "the most connections are open: new ones wait";
     }
 }
 
-void SystemServer::connectionClosed(qint64 heldBytes) {
-    --m_openConnections;
-    m_heldBytes -= heldBytes;
-    if (m_acceptingPaused && m_openConnections < m_settings.maximumConnections && m_server) {
+void SystemServer::resumeAcceptingBelowTheBound() {
+    if (m_acceptingPaused && m_server && m_connections.size() < m_settings.maximumConnections) {
         m_server->resumeAccepting();
         m_acceptingPaused = false;
+        m_closingAtTheBoundLogged = false;
     }
 }
 
-void SystemServer::read(QTcpSocket* socket, HttpRequestReader& reader) {
+void SystemServer::sweep() {
+    const qint64 now = serverClock();
+    QList<QTcpSocket*> late;
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it) {
+        if (it.value()->deadlineMs <= now) {
+            late.append(it.key());
+        }
+    }
+    for (QTcpSocket* socket : std::as_const(late)) {
+        // Closing it gives its counts back (disconnected), unless it was no longer connected.
+        socket->abort();
+        if (m_connections.contains(socket)) {
+            connectionClosed(socket);
+            socket->deleteLater();
+        }
+    }
+    resumeAcceptingBelowTheBound();
+}
+
+void SystemServer::read(QTcpSocket* socket, Connection& connection) {
+    HttpRequestReader& reader = connection.reader;
     if (reader.state() != HttpRequestReader::State::Incomplete) {
         socket->readAll();
         return;
     }
-    Exchange exchange{clientAddressOf(socket), newRequestID(), serverClock()};
-    switch (reader.append(socket->readAll())) {
-        case HttpRequestReader::State::Incomplete:
-            return;
-        case HttpRequestReader::State::Refused: {
-            const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
-            if (reader.refusalStatus() == 503) {
-                qCInfo(lcTarvoSystem) << "the most request bytes are held: a request is refused";
-            }
-            send(socket, exchange, httpResponse(reader.refusalStatus(), {}, {}),
-                 QStringLiteral("-"), QString::number(reader.refusalStatus()));
-            return;
+    const HttpRequestReader::State state = reader.append(socket->readAll());
+    if (state == HttpRequestReader::State::Incomplete) {
+        if (reader.headRead()) {
+            connection.deadlineMs = connection.acceptedMs + kRequestTimeoutMilliseconds;
         }
-        case HttpRequestReader::State::Complete:
-            break;
+        return;
+    }
+    connection.deadlineMs = kNoDeadline;
+    const Exchange exchange{connection.clientAddress, newRequestID(), serverClock()};
+    if (state == HttpRequestReader::State::Refused) {
+        if (reader.refusalStatus() == 503) {
+            const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
+            qCInfo(lcTarvoSystem) << "the most request bytes are held: a request is refused";
+        }
+        send(socket, exchange, httpResponse(reader.refusalStatus(), {}, {}), QStringLiteral("-"),
+             QString::number(reader.refusalStatus()));
+        return;
     }
     auto request = std::make_shared<const HttpRequest>(reader.takeRequest());
     if (request->path != kInvitationPagePath && request->method != "POST") {
@@ -384,6 +523,7 @@ void SystemServer::finish(QPointer<QTcpSocket> socket,
 void SystemServer::send(QPointer<QTcpSocket> socket, const Exchange& exchange,
                         const QByteArray& response, const QString& operation,
                         const QString& result) {
+    const RequestLogScope scope(exchange.clientAddress, exchange.requestID);
     qCInfo(lcTarvoSystem).noquote().nospace()
         << "answered " << (operation.isEmpty() ? QStringLiteral("-") : operation) << ' '
         << (result.isEmpty() ? QStringLiteral("-") : result) << " in "
@@ -399,10 +539,12 @@ void SystemServer::send(QPointer<QTcpSocket> socket, const Exchange& exchange,
 }
 
 void SystemServer::answer(QTcpSocket* socket, const QByteArray& response) {
+    // A client that does not take its answer loses the connection.
+    if (const auto found = m_connections.constFind(socket); found != m_connections.cend()) {
+        found.value()->deadlineMs = serverClock() + kRequestTimeoutMilliseconds;
+    }
     socket->write(response);
     socket->disconnectFromHost();
-    // A client that does not take its answer loses the connection.
-    QTimer::singleShot(kRequestTimeoutMilliseconds, socket, [socket] { socket->abort(); });
 }
 
 }  // namespace tarvo::system

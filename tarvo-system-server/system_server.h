@@ -4,9 +4,13 @@
 // (log-ins, new passwords) is done on a pool of its own, bounded, so no other request waits behind
 // it and a flood of log-ins beyond the pool's queue is answered at once as busy. A client that
 // must wait after failed log-ins is held, without a thread, until its try may be checked; a
-// second try of that client meanwhile is refused with the time to wait. Open connections and the
-// request bytes held over all of them are bounded: beyond the first, new connections wait in the
-// listen queue; beyond the second, a request is answered 503. Lives on the thread that made it.
+// second try of that client meanwhile is refused with the time to wait. Open connections, those
+// of one client address, and the request bytes held over all of them are bounded: every accepted
+// socket counts, from its accept (before its TLS handshake) to its close; at the first bound new
+// connections wait in the listen queue, and one accepted beyond it or beyond its address's bound
+// is closed at once; beyond the bytes' bound, a request is answered 503. Each connection has one
+// deadline at a time (its head, its whole request, the taking of its answer), which one sweep a
+// second over the open connections holds it to. Lives on the thread that made it.
 
 #pragma once
 
@@ -58,9 +62,20 @@ private:
         qint64 startedMs = 0;  // on the server's clock
     };
 
-    void accept(QTcpSocket* socket);
-    void read(QTcpSocket* socket, HttpRequestReader& reader);
+    // One open connection, from its accept to its close.
+    struct Connection;
+
+    // Takes a socket just accepted, or closes it when it is beyond the bounds: false then.
+    bool accept(QTcpSocket* socket);
+    void read(QTcpSocket* socket, Connection& connection);
     void answer(QTcpSocket* socket, const QByteArray& response);
+    // Closes the connections whose deadline passed, and accepts again once below the bound.
+    void sweep();
+    // The connection's counts given back, once, at its socket's close or destruction.
+    void connectionClosed(QTcpSocket* socket);
+    // Accepting stops at the bound of open connections, and goes on once below it.
+    void pauseAccepting();
+    void resumeAcceptingBelowTheBound();
     // Service thread: prepares the request and answers it now, after its client's wait, or once
     // the pool did its password work.
     void serve(QPointer<QTcpSocket> socket, std::shared_ptr<const HttpRequest> request,
@@ -70,7 +85,6 @@ private:
                 const Exchange& exchange, PasswordWork* done);
     void send(QPointer<QTcpSocket> socket, const Exchange& exchange, const QByteArray& response,
               const QString& operation, const QString& result);
-    void connectionClosed(qint64 heldBytes);
 
     ServerOptions m_options;
     ServiceSettings m_settings;
@@ -79,9 +93,17 @@ private:
     QSet<QString> m_waitingClients;
     // Service thread only: the password checks of each client in the pool.
     QHash<QString, int> m_checkingClients;
-    int m_openConnections = 0;
+    // The open connections, and how many of them each client address has.
+    QHash<QTcpSocket*, std::shared_ptr<Connection>> m_connections;
+    QHash<QString, int> m_addressConnections;
+    // The addresses whose connections beyond their bound were logged, until they have none open.
+    QSet<QString> m_addressesAtTheirBound;
     qint64 m_heldBytes = 0;
     bool m_acceptingPaused = false;
+    // Whether a connection closed at the bound was logged since accepting last went on, and a
+    // failed accept since the last accept.
+    bool m_closingAtTheBoundLogged = false;
+    bool m_acceptFailureLogged = false;
     std::unique_ptr<QThread> m_serviceThread;
     // Lives on the service thread: what runs there is sent to it.
     std::unique_ptr<QObject> m_serviceContext;
@@ -90,6 +112,8 @@ private:
     QTcpServer* m_server = nullptr;
     // Deletes expired device secrets now and then.
     QTimer* m_cleaning = nullptr;
+    // Holds the open connections to their deadlines.
+    QTimer* m_sweeping = nullptr;
 };
 
 }  // namespace tarvo::system

@@ -172,7 +172,9 @@ ServiceSettings readServiceSettings(const QString& configurationPath) {
     number("deviceSecretIdleDays", settings.deviceSecretIdleDays, 1);
     number("deviceSecretLifetimeDays", settings.deviceSecretLifetimeDays, 1);
     number("maximumConnections", settings.maximumConnections, 1);
+    number("maximumConnectionsPerAddress", settings.maximumConnectionsPerAddress, 1);
     number("maximumBufferedMiB", settings.maximumBufferedMiB, 1);
+    number("requestHeadSeconds", settings.requestHeadSeconds, 1);
     return settings;
 }
 

@@ -26,7 +26,9 @@
 //   deviceSecretIdleDays = 30
 //   deviceSecretLifetimeDays = 180
 //   maximumConnections = 256
+//   maximumConnectionsPerAddress = 64
 //   maximumBufferedMiB = 64
+//   requestHeadSeconds = 10
 // Without postgresConnection the service keeps its tables in its SQLite file.
 
 #pragma once
@@ -81,9 +83,14 @@ struct ServiceSettings {
     // A device's secret ends after this long unused, and this long after its log-in.
     int deviceSecretIdleDays = 30;
     int deviceSecretLifetimeDays = 180;
-    // The server's open connections, and the bytes of request bodies it holds over all of them.
+    // The server's open connections, those of one client address among them, and the bytes of
+    // request bodies it holds over all of them.
     int maximumConnections = 256;
+    int maximumConnectionsPerAddress = 64;
     int maximumBufferedMiB = 64;
+    // The time a connection has from its accept to bring its request's head (request line and
+    // header fields); the whole request has 30 seconds.
+    int requestHeadSeconds = 10;
 };
 ServiceSettings readServiceSettings(const QString& configurationPath);
 

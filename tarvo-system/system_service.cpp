@@ -216,7 +216,6 @@ SystemReply SystemService::handle(const QString& path, const QByteArray& body,
     const QString result = answer(*reading.operation, reading.values, caller);
     m_clientAddress = QStringLiteral("local");
     const QString outcome = result.section(QLatin1Char(kSeparator), 0, 0);
-    qCInfo(lcTarvoSystem) << reading.operation->name << "answered" << outcome;
     return {200, soapResultReply(*reading.operation, result, key),
             QString::fromLatin1(reading.operation->name),
             outcome.compare(QLatin1String("Failure"), Qt::CaseInsensitive) == 0

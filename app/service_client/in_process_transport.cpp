@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "tarvo-system/service_configuration_file.h"
+#include "tarvo-system/system_logging.h"
 
 namespace tarvo {
 
@@ -48,6 +49,8 @@ ServiceReply InProcessTransport::send(const kestrin::TarvSOAPRequest& request) {
     }
     const system::SystemReply reply =
         service().handle(request.url().path(), request.body(), request.headers());
+    // The service's line for each request; the server program writes its own, with the client.
+    qCInfo(lcTarvoSystem).noquote() << reply.operation << "answered" << reply.result;
     if (reply.httpStatus != 200) {
         return ServiceReply::failure(
             QStringLiteral("the local service refused the request (status %1)")

@@ -12,7 +12,7 @@ using State = HttpRequestReader::State;
 
 constexpr char kPost[] =
     "POST /base/AccountService.asmx?x=1 HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n"
-    "Content-Type: application/soap+xml\r\nX-Tarvo-Device: abc\r\nContent-Length: 5\r\n\r\nhello";
+    "Content-Type: application/soap+xml\r\nX-Tarvo-Device:\tabc\r\nContent-Length: 5\r\n\r\nhello";
 
 TEST(HttpRequestReaderTest, ReadsARequestHoweverItsBytesArrive) {
     const QByteArray whole(kPost);
@@ -51,6 +51,15 @@ TEST(HttpRequestReaderTest, RefusesWhatItMustNotRead) {
         {"no version", "POST /\r\nContent-Length: 0\r\n\r\n", 400},
         {"relative target", "POST x HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 400},
         {"header without colon", "POST / HTTP/1.1\r\nContent-Length 0\r\n\r\n", 400},
+        {"bare CR in a value", "POST / HTTP/1.1\r\nX: a\rb\r\nContent-Length: 0\r\n\r\n", 400},
+        {"bare CR ending a value", "POST / HTTP/1.1\r\nX: a\r\r\nContent-Length: 0\r\n\r\n", 400},
+        {"NUL in a value",
+         QByteArray("POST / HTTP/1.1\r\nX: a") + '\0' + "b\r\nContent-Length: 0\r\n\r\n", 400},
+        {"control in a value",
+         "POST / HTTP/1.1\r\nX: a\x01"
+         "b\r\nContent-Length: 0\r\n\r\n",
+         400},
+        {"bare CR in the target", "POST /a\rb HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 400},
         {"head too long", longHead, 431},
         {"head without end too long", longHead.chopped(4), 431},
     };

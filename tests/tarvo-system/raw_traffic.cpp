@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpSocket>
@@ -106,18 +107,19 @@ void RawTraffic::hold(const QByteArray& bytes, const QHostAddress& from) {
 }
 
 bool RawTraffic::waitForAll(int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (m_pending > 0 && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return m_pending == 0;
+    return passUntil([this] { return m_pending == 0; }, milliseconds);
 }
 
 void RawTraffic::pass(int milliseconds) {
+    passUntil([] { return false; }, milliseconds);
+}
+
+bool RawTraffic::passUntil(const std::function<bool()>& done, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
-    while (!deadline.hasExpired()) {
+    while (!done() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     }
+    return done();
 }
 
 int RawTraffic::heldClosed() const {
@@ -139,6 +141,16 @@ qint64 peakResidentMiB(qint64 processId) {
         }
     }
     return -1;
+}
+
+int openSockets(qint64 processId) {
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(processId));
+    int sockets = 0;
+    for (const QString& name :
+         descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        sockets += QFile::symLinkTarget(descriptors.filePath(name)).contains(u"socket:") ? 1 : 0;
+    }
+    return sockets;
 }
 
 QByteArray logInRequest(const QString& login, const QString& password,

@@ -43,6 +43,8 @@ public:
     bool waitForAll(int milliseconds);
     // Runs the event loop for `milliseconds`.
     void pass(int milliseconds);
+    // Runs the event loop until `done` holds or `milliseconds` passed; whether it holds.
+    bool passUntil(const std::function<bool()>& done, int milliseconds);
 
     const QList<RawAnswer>& answers() const { return m_answers; }
     // The connections that hold unfinished requests, and how many of them the server closed.
@@ -59,6 +61,9 @@ private:
 
 // The peak resident memory of the process (VmHWM of /proc), in MiB; -1 when it cannot be read.
 qint64 peakResidentMiB(qint64 processId);
+
+// The sockets the process holds open now (its descriptors of /proc that name a socket).
+int openSockets(qint64 processId);
 
 // A log-in request from a client: its login, password and device as the log-in window sends them.
 QByteArray logInRequest(const QString& login, const QString& password,

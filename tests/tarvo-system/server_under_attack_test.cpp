@@ -1,8 +1,10 @@
 // The server program under a hostile user's traffic on loopback: a flood of log-ins with made-up
-// names, a guesser of one user's password, connections that hold unfinished bodies. The ordinary
-// user is still served, the guesser is slowed and the user is not, memory stays bounded, and the
-// log gives an operator every request's time, client, identifier, operation, result and duration
-// and none of the secrets. The figures each test measures are printed for the record.
+// names, a guesser of one user's password, connections that hold unfinished bodies or heads, and
+// a burst of ordinary requests. The ordinary user is still served, the guesser is slowed and the
+// user is not, memory and open connections stay bounded, and the log gives an operator every
+// request's time, client, identifier, operation, result and duration, in one line, and none of
+// the secrets. The figures each test measures are printed for the record; how fast is the
+// benchmarks' concern (bench/system_log_in_flood_bench.cpp, bench/system_server_traffic_bench.cpp).
 //
 // The password hash is made cheap here (passwordHashMemoryMiB, passwordHashPasses) so that the
 // bounds of the hashing pool, not the hash, are what the flood meets; TARVO_ATTACK_FULL_COST=1
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -54,6 +57,15 @@ bool writeConfiguration(const QString& database, const QStringList& lines) {
             << QStringLiteral("passwordHashPasses = 1");
     }
     return file.write((all.join(u'\n') + u'\n').toUtf8()) > 0;
+}
+
+// Starts the server program over a service database of its own in `folder`, with `lines` in its
+// configuration and `arguments` besides its database.
+bool startServer(test::SystemServerProcess& server, const test::TempFolder& folder,
+                 const QStringList& lines, const QStringList& arguments = {}) {
+    const QString database = folder.filePath(QStringLiteral("service.db"));
+    return writeConfiguration(database, lines) &&
+           server.start(QStringList{QStringLiteral("--database"), database} + arguments);
 }
 
 // A server built with AddressSanitizer holds its shadow memory from the start and answers
@@ -108,27 +120,48 @@ QByteArray updatesCheck(const Account& account) {
                                   account.deviceSecret);
 }
 
+// The application's update check, which needs no account, and whether its answer says success.
+QByteArray appUpdatesCheck() {
+    return test::httpRequestBytes(SoapOperationId::checkForAppUpdates,
+                                  {{key(kestrin::OSKELARProduct), QStringLiteral("TARVO")},
+                                   {key(kestrin::OSKELARPlatform), QStringLiteral("2")}});
+}
+
+bool succeeded(const test::RawAnswer& answer) {
+    return test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0) ==
+           QLatin1String("SUCCESS");
+}
+
+// The head of a request that a slow client never finishes.
+constexpr char kUnfinishedHead[] =
+    "POST /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: a";
+
 void record(const char* figure, qint64 value) {
     std::printf("[ figure ] %s: %lld\n", figure, static_cast<long long>(value));
     ::testing::Test::RecordProperty(figure, std::to_string(value));
 }
 
 // Every line of the server's log: the time in UTC, the client's address (or "-"), the request's
-// identifier (or "-"), then the message; each request closes with one line naming its operation,
-// result and duration. None holds a secret of the test.
-void expectOperatorLog(const QString& log, const QStringList& secrets) {
+// identifier (or "-"), then the message; each request closes with one line naming its client,
+// operation, result and duration. None holds a secret of the test. Gives the other lines that name
+// a request.
+QStringList expectOperatorLog(const QString& log, const QStringList& secrets) {
     static const QRegularExpression line(
         QStringLiteral(R"(^(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z) (\S+) (\S+) (.+)$)"));
     static const QRegularExpression closing(
         QStringLiteral(R"(^answered (\S+) (\S+) in (\d+) ms$)"));
     int requests = 0;
     QSet<QString> closed;
+    QStringList otherRequestLines;
     for (const QString& text : log.split(u'\n', Qt::SkipEmptyParts)) {
         if (text == QLatin1String("Stopped.")) {
             continue;
         }
         const QRegularExpressionMatch match = line.match(text);
-        ASSERT_TRUE(match.hasMatch()) << text.toStdString();
+        EXPECT_TRUE(match.hasMatch()) << text.toStdString();
+        if (!match.hasMatch()) {
+            continue;
+        }
         EXPECT_TRUE(QDateTime::fromString(match.captured(1), Qt::ISODateWithMs).isValid());
         const QRegularExpressionMatch answered = closing.match(match.captured(4));
         if (answered.hasMatch()) {
@@ -136,6 +169,8 @@ void expectOperatorLog(const QString& log, const QStringList& secrets) {
             EXPECT_NE(match.captured(2), "-") << text.toStdString();
             EXPECT_FALSE(closed.contains(match.captured(3))) << text.toStdString();
             closed.insert(match.captured(3));
+        } else if (match.captured(3) != QLatin1String("-")) {
+            otherRequestLines.append(text);
         }
         for (const QString& secret : secrets) {
             EXPECT_FALSE(!secret.isEmpty() && text.contains(secret, Qt::CaseInsensitive))
@@ -143,15 +178,15 @@ void expectOperatorLog(const QString& log, const QStringList& secrets) {
         }
     }
     EXPECT_GT(requests, 0);
+    return otherRequestLines;
 }
 
 TEST(ServerUnderAttackTest, ALogInFloodLeavesOtherRequestsAnswered) {
     test::TempFolder folder;
-    const QString database = folder.filePath(QStringLiteral("service.db"));
-    ASSERT_TRUE(writeConfiguration(
-        database, {QStringLiteral("passwordWorkers = 2"), QStringLiteral("passwordQueue = 16")}));
     test::SystemServerProcess server;
-    ASSERT_TRUE(server.start({QStringLiteral("--database"), database}));
+    ASSERT_TRUE(
+        startServer(server, folder,
+                    {QStringLiteral("passwordWorkers = 2"), QStringLiteral("passwordQueue = 16")}));
     const Account user = createAccount(server.address(), QStringLiteral("lumikki"),
                                        QStringLiteral("routa-kaamos-55"));
 
@@ -298,10 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Backends, ServerThrottleTest,
 
 TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     test::TempFolder folder;
-    const QString database = folder.filePath(QStringLiteral("service.db"));
-    ASSERT_TRUE(writeConfiguration(database, {}));
     test::SystemServerProcess server;
-    ASSERT_TRUE(server.start({QStringLiteral("--database"), database}));
+    ASSERT_TRUE(startServer(server, folder, {}));
     const qint64 started = test::peakResidentMiB(server.processId());
 
     // Each connection announces a body one byte short of the largest and sends half of it.
@@ -317,21 +350,164 @@ TEST(ServerUnderAttackTest, HeldBodiesStayWithinTheMemoryBound) {
     }
     traffic.pass(3000);
     // Another client is still answered meanwhile.
-    const int check = traffic.send(
-        test::httpRequestBytes(SoapOperationId::checkForAppUpdates,
-                               {{key(kestrin::OSKELARProduct), QStringLiteral("TARVO")},
-                                {key(kestrin::OSKELARPlatform), QStringLiteral("2")}}));
+    const int check = traffic.send(appUpdatesCheck());
     ASSERT_TRUE(traffic.waitForAll(30'000));
     const qint64 peak = test::peakResidentMiB(server.processId());
     record("resident_at_start_MiB", started);
     record("peak_resident_MiB", peak);
     record("held_connections_closed", traffic.heldClosed());
-    const test::RawAnswer& answer = traffic.answers().at(check);
-    EXPECT_EQ(test::replyFields(answer.body, SoapOperationId::checkForAppUpdates).value(0),
-              "SUCCESS");
+    EXPECT_TRUE(succeeded(traffic.answers().at(check)));
     EXPECT_LT(kSanitized ? peak - started : peak, 150);
     EXPECT_GT(traffic.heldClosed(), 0);
     expectOperatorLog(server.stopAndReadLog(), {});
+}
+
+// Slow clients of one address, each holding a head it never finishes: each beyond the address's
+// bound is closed at once, and a user of another address is answered while the rest are held.
+TEST(ServerUnderAttackTest, SlowClientsOfOneAddressAreClosedBeyondItsBound) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    // Their heads may take the whole request's time: only the address's bound closes any here.
+    ASSERT_TRUE(startServer(server, folder,
+                            {QStringLiteral("maximumConnectionsPerAddress = 8"),
+                             QStringLiteral("requestHeadSeconds = 30")}));
+    const int idle = test::openSockets(server.processId());
+
+    constexpr int kSlow = 200;
+    test::RawTraffic traffic(portOf(server));
+    for (int i = 0; i < kSlow; ++i) {
+        traffic.hold(kUnfinishedHead, QHostAddress(QStringLiteral("127.0.0.2")));
+    }
+    EXPECT_TRUE(traffic.passUntil([&] { return traffic.heldClosed() >= kSlow - 8; }, 20'000));
+    const int held = test::openSockets(server.processId()) - idle;
+    const int check = traffic.send(appUpdatesCheck());
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    record("slow_connections_closed", traffic.heldClosed());
+    record("server_sockets_held", held);
+    EXPECT_EQ(traffic.heldClosed(), kSlow - 8);
+    EXPECT_LE(held, 8);
+    EXPECT_TRUE(succeeded(traffic.answers().at(check)));
+    const QString log = server.stopAndReadLog();
+    EXPECT_TRUE(log.contains(QRegularExpression(
+        QStringLiteral(" 127\\.0\\.0\\.2 - the most connections of this address are open"))))
+        << log.toStdString();
+    expectOperatorLog(log, {});
+}
+
+// Slow clients of several addresses fill the server's bound of connections: the server holds no
+// more (those beyond it wait in the listen queue, or are closed at once when taken), a head not
+// brought in its time loses its connection, and a user who waited in the queue meanwhile is
+// answered.
+TEST(ServerUnderAttackTest, SlowClientsFillNoMoreThanTheBoundAndTheirHeadsTimeOut) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    ASSERT_TRUE(startServer(server, folder,
+                            {QStringLiteral("maximumConnections = 24"),
+                             QStringLiteral("maximumConnectionsPerAddress = 8"),
+                             QStringLiteral("requestHeadSeconds = 2")}));
+    const int idle = test::openSockets(server.processId());
+
+    constexpr int kSlow = 32;
+    test::RawTraffic traffic(portOf(server));
+    for (int i = 0; i < kSlow; ++i) {
+        traffic.hold(kUnfinishedHead, QHostAddress(QStringLiteral("127.0.0.%1").arg(2 + i % 4)));
+    }
+    const int check = traffic.send(appUpdatesCheck());
+    // The most sockets the server held at once, besides its own; one beyond the bound may be seen
+    // between its accept and its close.
+    int held = 0;
+    EXPECT_TRUE(traffic.passUntil(
+        [&] {
+            held = std::max(held, test::openSockets(server.processId()) - idle);
+            return traffic.heldClosed() == kSlow && traffic.answers().at(check).milliseconds >= 0;
+        },
+        20'000));
+    record("server_sockets_held", held);
+    record("user_waited_milliseconds", traffic.answers().at(check).milliseconds);
+    EXPECT_LE(held, 24 + 1);
+    EXPECT_TRUE(succeeded(traffic.answers().at(check)));
+    expectOperatorLog(server.stopAndReadLog(), {});
+}
+
+// Over TLS, a connection counts from its accept, before its handshake: those of one address that
+// never start one are closed at once beyond the address's bound, the rest once their head's time
+// is out, and another client's encrypted request is answered meanwhile.
+TEST(ServerUnderAttackTest, ConnectionsCountBeforeTheirTlsHandshake) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    const QString fixtures = QStringLiteral(TARVO_TEST_DATA_DIR "/tarvo-system-server/");
+    ASSERT_TRUE(startServer(server, folder,
+                            {QStringLiteral("maximumConnectionsPerAddress = 4"),
+                             QStringLiteral("requestHeadSeconds = 2")},
+                            {QStringLiteral("--certificate"), fixtures + "certificate.pem",
+                             QStringLiteral("--key"), fixtures + "key.pem"}));
+
+    constexpr int kSilent = 20;
+    test::RawTraffic traffic(portOf(server));
+    for (int i = 0; i < kSilent; ++i) {
+        traffic.hold({}, QHostAddress(QStringLiteral("127.0.0.2")));
+    }
+    EXPECT_TRUE(traffic.passUntil([&] { return traffic.heldClosed() >= kSilent - 4; }, 20'000));
+    QSslSocket encrypted;
+    encrypted.setPeerVerifyMode(QSslSocket::VerifyNone);
+    encrypted.connectToHostEncrypted(QStringLiteral("127.0.0.1"), portOf(server));
+    ASSERT_TRUE(encrypted.waitForEncrypted(10'000)) << encrypted.errorString().toStdString();
+    encrypted.write(appUpdatesCheck());
+    QByteArray answer;
+    while (encrypted.state() == QAbstractSocket::ConnectedState &&
+           encrypted.waitForReadyRead(10'000)) {
+        answer += encrypted.readAll();
+    }
+    answer += encrypted.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n")) << answer.left(200).toStdString();
+    EXPECT_TRUE(traffic.passUntil([&] { return traffic.heldClosed() == kSilent; }, 20'000));
+    expectOperatorLog(server.stopAndReadLog(), {});
+}
+
+// A burst of ordinary requests, some thousands from 16 clients at once, and one of a method the
+// service does not answer: each answered and logged in one line with its client, no connection
+// left open after them, and the next request answered.
+TEST(ServerUnderAttackTest, ABurstOfRequestsLeavesNoConnectionBehind) {
+    test::TempFolder folder;
+    test::SystemServerProcess server;
+    ASSERT_TRUE(startServer(server, folder, {}));
+    const int idle = test::openSockets(server.processId());
+
+    test::RawTraffic traffic(portOf(server));
+    const int refused =
+        traffic.send("GET /AccountService.asmx HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    constexpr int kRequests = 2000;
+    constexpr int kClients = 16;
+    int sent = 0;
+    int answered = 0;
+    QElapsedTimer burst;
+    burst.start();
+    std::function<void()> next = [&] {
+        if (sent < kRequests) {
+            ++sent;
+            traffic.send(appUpdatesCheck(), QHostAddress::LocalHost,
+                         [&](const test::RawAnswer& answer) {
+                             answered += succeeded(answer) ? 1 : 0;
+                             next();
+                         });
+        }
+    };
+    for (int i = 0; i < kClients; ++i) {
+        next();
+    }
+    ASSERT_TRUE(traffic.waitForAll(300'000));
+    const qint64 burstMilliseconds = burst.elapsed();
+    EXPECT_TRUE(
+        traffic.passUntil([&] { return test::openSockets(server.processId()) <= idle; }, 20'000));
+    const int after = traffic.send(appUpdatesCheck());
+    ASSERT_TRUE(traffic.waitForAll(30'000));
+    record("burst_milliseconds", burstMilliseconds);
+    record("after_burst_milliseconds", traffic.answers().at(after).milliseconds);
+    EXPECT_EQ(answered, kRequests);
+    EXPECT_EQ(traffic.answers().at(refused).status, 405);
+    EXPECT_TRUE(succeeded(traffic.answers().at(after)));
+    const QStringList otherLines = expectOperatorLog(server.stopAndReadLog(), {});
+    EXPECT_TRUE(otherLines.isEmpty()) << otherLines.value(0).toStdString();
 }
 
 }  // namespace

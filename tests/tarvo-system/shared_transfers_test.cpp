@@ -603,7 +603,6 @@ TEST_P(SharedTransfersTest, TheLogsHoldNoSignatureKeyPasswordOrDeviceSecret) {
     EXPECT_EQ(doneDownloading(received.container, m_owner.deviceID).value(0),
               QStringLiteral("Failure"));
 
-    EXPECT_TRUE(log.contains(QStringLiteral("parseUpdateFile answered")));
     const QString signature = QUrlQuery(*blob::accessQueryFromReply(received.query))
                                   .queryItemValue("sig", QUrl::FullyEncoded);
     ASSERT_FALSE(signature.isEmpty());

@@ -46,7 +46,7 @@ TEST(SystemServerProgramTest, AnswersTheApplicationsTransportAndLogsNoSecret) {
     EXPECT_EQ(client.logOut(created.userUUID, created.deviceID).outcome, ServiceOutcome::Failure);
 
     const QString log = server.stopAndReadLog();
-    EXPECT_TRUE(log.contains(QLatin1String("validateLogin answered"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QLatin1String("answered validateLogin "))) << log.toStdString();
     for (const QString& secret : {details.password, QStringLiteral("kuutamo-7432"),
                                   details.secretAnswer, created.deviceID, altered}) {
         EXPECT_FALSE(log.contains(secret)) << secret.toStdString() << " in\n" << log.toStdString();
