@@ -321,7 +321,7 @@ void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
             QTimer::singleShot(0, this, [this] {
                 AlertViewController alert(
                     QStringLiteral("tempUUID"), tr("Tarvo Account"),
-                    tr("No one is allowed to open Tarvo production files that you create unless "
+                    tr("No one is allowed to open Tarvo project files that you create unless "
                        "you add them as a participant and give them permission. In order to "
                        "maintain the security of your files, you must log in to your account."),
                     tr("OK"), QString(), QString(), 1, 1);

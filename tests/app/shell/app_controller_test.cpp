@@ -403,7 +403,7 @@ TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
     ASSERT_TRUE(test::waitFor([&] { return terminated; }));
     ASSERT_EQ(driver.messages().size(), 1);
     EXPECT_TRUE(driver.messages().front().startsWith(
-        QStringLiteral("No one is allowed to open Tarvo production files")));
+        QStringLiteral("No one is allowed to open Tarvo project files")));
     EXPECT_TRUE(kestrin::UserDefaults::standard()
                     .stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID))
                     .isEmpty());
