@@ -260,6 +260,39 @@ TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
     EXPECT_GE(episodes.columnInteger(0), 1);
 }
 
+TEST_F(DocumentTest, AFileWithoutEpisodesGetsEpisodeOneInItsMainUnitWithItsRevisionsAndCast) {
+    const QString path = m_shell.makeProductionFile(QStringLiteral("No Episodes.tarvo"));
+    executeOn(path, "DELETE FROM tblEpisode");
+    executeOn(path,
+              "INSERT INTO tblCharacter (CharacterUUID, CharacterName, EpisodeUUID) VALUES "
+              "('c1', 'ANNA', 'gone'), ('c2', 'OTTO', '')");
+    executeOn(path,
+              "INSERT INTO tblScriptRevision (ScriptRevisionUUID, EpisodeUUID) VALUES ('r1', '')");
+    Document* document = documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+    ASSERT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblEpisode"), 1);
+    const QString episode = textIn(path, "SELECT EpisodeUUID FROM tblEpisode");
+    EXPECT_EQ(textIn(path, "SELECT EpisodeNumber FROM tblEpisode"), QStringLiteral("1"));
+    EXPECT_EQ(textIn(path, "SELECT SortOrder FROM tblEpisode"), QStringLiteral("1"));
+    EXPECT_FALSE(kestrin::mainUnitUUID(production).isEmpty());
+    EXPECT_EQ(textIn(path, "SELECT UnitUUID FROM tblEpisode"), kestrin::mainUnitUUID(production));
+    EXPECT_EQ(textIn(path, "SELECT ProductionUUID FROM tblEpisode"), production.productionUUID());
+    EXPECT_EQ(storedCount(path,
+                          "SELECT COUNT(*) FROM tblCharacter WHERE EpisodeUUID = "
+                          "(SELECT EpisodeUUID FROM tblEpisode)"),
+              storedCount(path, "SELECT COUNT(*) FROM tblCharacter"));
+    EXPECT_EQ(
+        textIn(path, "SELECT EpisodeUUID FROM tblScriptRevision WHERE ScriptRevisionUUID = 'r1'"),
+        episode);
+
+    // At the next open it has one, and nothing is added.
+    document->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    ASSERT_NE(documents().openDocumentWithPath(path), nullptr);
+    EXPECT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblEpisode"), 1);
+}
+
 TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
     const QString path =
         m_shell.makeProductionFile(QStringLiteral("Foreign.tarvo"), QStringLiteral("someone-else"));
