@@ -43,7 +43,7 @@ void registerCallSheetEditor(ShellRegistrar& shell) {
         true);
     shell.menu.declare({MenuGroup::ListsPreferences, 40, "mnuPPCallSheetLogo", "callSheetLogo",
                         Tr::tr("Call Sheet Logo"), QKeySequence::UnknownKey, MenuItemKind::Plain,
-                        MenuEnabling::FirstFileOwner});
+                        MenuEnabling::FileOwnerOrScheduleOwner});
 }
 
 }  // namespace

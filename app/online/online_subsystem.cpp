@@ -54,12 +54,12 @@ void logInOrOut(ApplicationServices& services) {
              Tr::tr("You must close your open production files first."));
         return;
     }
-    // The safe answer comes first and is the default, as in every question of the application.
+    // Yes is button 1 and the default; a popover closed without a click would mean No.
     AlertViewController question(
         QStringLiteral("logOut"), Tr::tr("Log Out"),
         Tr::tr("Are you sure you want to log out of the Tarvo System on this device?"),
-        Tr::tr("No"), Tr::tr("Yes"), QString(), 1, 1);
-    if (services.showModalAlert(&question) != AlertAnswer::Second) {
+        Tr::tr("Yes"), Tr::tr("No"), QString(), 1, 2);
+    if (services.showModalAlert(&question) != AlertAnswer::First) {
         return;
     }
     // The service's answer is not needed: the device logs out locally whatever it says.
@@ -93,7 +93,7 @@ void updateAccount(ApplicationServices& services) {
 
 void showProjects(ApplicationServices& services) {
     if (!services.hasInternetConnection()) {
-        services.showMessage(Tr::tr("My Productions"),
+        services.showMessage(Tr::tr("My Projects"),
                              Tr::tr("There is no connection to the Tarvo System."));
         return;
     }

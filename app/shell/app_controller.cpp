@@ -321,7 +321,7 @@ void AppController::loginWindowFinished(int code, LoginPurpose purpose) {
             QTimer::singleShot(0, this, [this] {
                 AlertViewController alert(
                     QStringLiteral("tempUUID"), tr("Tarvo Account"),
-                    tr("No one is allowed to open Tarvo production files that you create unless "
+                    tr("No one is allowed to open Tarvo project files that you create unless "
                        "you add them as a participant and give them permission. In order to "
                        "maintain the security of your files, you must log in to your account."),
                     tr("OK"), QString(), QString(), 1, 1);
@@ -609,12 +609,9 @@ void AppController::reopenFileWithFileName(const QString& path) {
 // --- update check ----------------------------------------------------------------------------
 
 void AppController::checkForUpdates(UpdateCheckSender sender) {
+    // Without a network at start-up there is nothing to ask, and nothing is said.
     if (!m_hasInternetConnection) {
-        if (sender == UpdateCheckSender::MenuItem) {
-            const QString message = tr("Tarvo can't reach the Tarvo System to check for updates.");
-            showMessage(tr("Tarvo Updates"), message);
-            Q_EMIT updateCheckFinished(message);
-        }
+        Q_EMIT updateCheckFinished(QString());
         return;
     }
     accountClient().checkForUpdatesAsync(this, [this, sender](const UpdateCheckResult& result) {
@@ -625,14 +622,9 @@ void AppController::checkForUpdates(UpdateCheckSender sender) {
 void AppController::updateCheckArrived(UpdateCheckSender sender, const UpdateCheckResult& result) {
     const bool fromMenu = sender == UpdateCheckSender::MenuItem;
     if (!result.succeeded() || !brannock::Toolkit::isUsableVersion(result.latestVersion)) {
+        // A failed check ends silently, also one the user asked for; the log says why.
         qCInfo(lcTarvo) << "update check:" << result.errorMessage;
-        QString message;
-        if (fromMenu) {
-            // A check the user asked for says why it found nothing.
-            message = tr("The check for updates failed. Please try again later.");
-            showMessage(tr("Tarvo Updates"), message);
-        }
-        Q_EMIT updateCheckFinished(message);
+        Q_EMIT updateCheckFinished(QString());
         return;
     }
     if (brannock::Toolkit::compareVersion(result.latestVersion,

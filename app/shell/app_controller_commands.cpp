@@ -7,6 +7,7 @@
 #include "app/shell/account_window_interface.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/device_secret.h"
+#include "app/shell/dialogs/about_window_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document.h"
@@ -68,11 +69,8 @@ void AppController::registerShellCommands() {
     m_commands.addApplicationCommand(QStringLiteral("checkForUpdates"), [this](const QString&) {
         checkForUpdates(UpdateCheckSender::MenuItem);
     });
-    m_commands.addApplicationCommand(QStringLiteral("showAbout"), [this](const QString&) {
-        showMessage(tr("About Tarvo"),
-                    tr("Tarvo %1\nPlans and runs the shooting of a film, television series or "
-                       "commercial.")
-                        .arg(QString::fromLatin1(kApplicationVersion)));
+    m_commands.addApplicationCommand(QStringLiteral("showAbout"), [](const QString&) {
+        AboutWindowController::showAbout(QApplication::activeWindow());
     });
     m_commands.addProductionCommand(QStringLiteral("showScenesList"), showMainWindow);
     m_commands.addProductionCommand(QStringLiteral("scriptsMenuClicked"), showMainWindow);

@@ -148,15 +148,18 @@ QString Document::baseFileName() const {
 
 AlertAnswer Document::showDocumentAlert(const QString& name, const QString& title,
                                         const QString& message, const QString& button1,
-                                        const QString& button2, qint64 defaultButton) {
-    AlertViewController alert(name, title, message, button1, button2, QString(), defaultButton, 1);
+                                        const QString& button2, qint64 defaultButton,
+                                        qint64 noButtonClickedAction) {
+    AlertViewController alert(name, title, message, button1, button2, QString(), defaultButton,
+                              noButtonClickedAction);
     return alert.runModal(mainWindow());
 }
 
 Document::ReadResult Document::refuse(ReadResult result, const QString& title,
-                                      const QString& message) {
+                                      const QString& message, qint64 noButtonClickedAction) {
     m_closed = true;
-    showDocumentAlert(AlertViewController::kMessageOnly, title, message);
+    showDocumentAlert(AlertViewController::kMessageOnly, title, message, tr("OK"), QString(), 1,
+                      noButtonClickedAction);
     return result;
 }
 
@@ -224,8 +227,8 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
             break;
     }
     if (!access.participant) {
-        return refuse(ReadResult::NotAParticipant, tr("Open Production"),
-                      tr("You are not a user in this production."));
+        return refuse(ReadResult::NotAParticipant, tr("Open Project"),
+                      tr("You are not a user in this project."), 2);
     }
 
     // A file open in another process (its lock file held) opens read-only here.
@@ -275,8 +278,8 @@ Document::ReadResult Document::readFromPath(const QString& path, const QString& 
         closeCurrentProductionDatabase();
         m_production.reset();
         m_lock.reset();
-        return refuse(ReadResult::NotAParticipant, tr("Open Production"),
-                      tr("You are not a user in this production."));
+        return refuse(ReadResult::NotAParticipant, tr("Open Project"),
+                      tr("You are not a user in this project."), 2);
     }
     if (m_services.hasInternetConnection() && !m_production->publishedDate().isEmpty() &&
         m_production->currentUser()->fileCreatorFlag() == 0) {

@@ -180,14 +180,14 @@ public:
     // The enabling rule of the items the production decides.
     bool validateMenuItem(const QAction* item) const;
 
-    // The user answered No to the main window's "Close Production" question; announced as
+    // The user answered No to the main window's "Close Project" question; announced as
     // closeDeclined().
     void declineClose();
 
 Q_SIGNALS:
     // The document closed; the controller forgets it.
     void closed(tarvo::Document* document);
-    // The user answered the "Close Production" question No: the production stays open.
+    // The user answered the "Close Project" question No: the production stays open.
     void closeDeclined(tarvo::Document* document);
     // The document became read-only or writable again after it opened; its windows show the
     // state and readOnlyNote() again.
@@ -201,7 +201,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ReadResult refuse(ReadResult result, const QString& title, const QString& message);
+    ReadResult refuse(ReadResult result, const QString& title, const QString& message,
+                      qint64 noButtonClickedAction = 1);
     // Takes the file's lock into m_lock. False (with who holds it in `holderText`) when another
     // process has the file open.
     bool takeFileLock(const QString& path, QString* holderText);
@@ -233,7 +234,8 @@ private:
     void rebindTemporaryUser();
     AlertAnswer showDocumentAlert(const QString& name, const QString& title, const QString& message,
                                   const QString& button1 = tr("OK"),
-                                  const QString& button2 = QString(), qint64 defaultButton = 1);
+                                  const QString& button2 = QString(), qint64 defaultButton = 1,
+                                  qint64 noButtonClickedAction = 1);
     QString writeBackupCopy();
     void showUnavailableWindowMessage(const WindowRoute& route);
 

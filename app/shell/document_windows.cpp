@@ -17,6 +17,7 @@
 #include "app/shell/routed_window.h"
 #include "app/shell/window_frames.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/participant.h"
@@ -287,9 +288,11 @@ bool Document::validateMenuItem(const QAction* item) const {
     if (enabling == MenuEnabling::FileOwner && (!user || user->fileOwnerFlag() == 0)) {
         return false;
     }
-    if (enabling == MenuEnabling::FirstFileOwner && (!user || user->fileOwnerFlag() != 1)) {
-        // Schedule owners may set the logo too; their roles come with the crew data.
-        return false;
+    if (enabling == MenuEnabling::FileOwnerOrScheduleOwner &&
+        (!user || user->fileOwnerFlag() != 1)) {
+        // Besides the file's first owner, a schedule owner of any unit (the empty unit key).
+        return user && kestrin::participantUUIDIsScheduleOwnerForUnitUUID(
+                           *m_production, user->participantUUID(), QString());
     }
     return true;
 }

@@ -60,10 +60,11 @@ enum class MenuItemKind {
 // Who may use an item that acts on the production; the production's document disables it
 // otherwise.
 enum class MenuEnabling {
-    Always,            // only the command's own rules
-    WritesProduction,  // never while the production is open read-only
-    FileOwner,         // writes, and only for a file owner
-    FirstFileOwner,    // writes, and only for the file's first owner
+    Always,                    // only the command's own rules
+    WritesProduction,          // never while the production is open read-only
+    FileOwner,                 // writes, and only for a file owner
+    FileOwnerOrScheduleOwner,  // writes, and only for the file's first owner or a schedule
+                               // owner of any unit
 };
 
 // One item of a menu, declared by the folder that answers its command.

@@ -24,10 +24,9 @@ void closeProductionWindow(QWidget& window, QCloseEvent* event, Document* docume
     }
     event->ignore();
     const auto tr = [](const char* text) { return shell::Tr::tr(text); };
-    auto* alert =
-        new AlertViewController(QString::fromLatin1(kCloseProductionAlert), tr("Close Production"),
-                                tr("Are you sure you want to close this production?"), tr("No"),
-                                tr("Yes"), QString(), 1, 1);
+    auto* alert = new AlertViewController(
+        QString::fromLatin1(kCloseProductionAlert), tr("Close Project"),
+        tr("Are you sure you want to close this project?"), tr("No"), tr("Yes"), QString(), 1, 1);
     alert->setAnswer([alert, answer = std::move(answer)](AlertAnswer button) {
         alert->dismiss();
         if (answer) {

@@ -1,4 +1,4 @@
-// The close of a production's main window: the "Close Production" question while the production
+// The close of a production's main window: the "Close Project" question while the production
 // is open, and, once it is answered Yes or the production is gone, the document's close with every
 // window of it. Any main window of a production closes this one way.
 

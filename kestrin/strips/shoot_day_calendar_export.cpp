@@ -210,7 +210,7 @@ void removeStripBoardDayStripFromCalendar(EventStore& eventStore,
 
 void deleteCalendarEventForStripBoardDayStrip(Production& production, EventStore& eventStore,
                                               const StripBoardDayStrip& placement) {
-    if (setting(production, KQSyncToDosToCalendar) != QLatin1String("Y") ||
+    if (setting(production, KQSyncToDosToCalendar) == QLatin1String("N") &&
         placement.calendarAppID().isEmpty()) {
         return;
     }

@@ -51,9 +51,11 @@ bool updateStripBoardDayStripInCalendar(Production& production, EventStore& even
 void removeStripBoardDayStripFromCalendar(EventStore& eventStore,
                                           const StripBoardDayStrip& placement,
                                           QObject* context = nullptr);
-// Outside a delete: only when calendar sync is on and the placement has an event. With combining
-// "Y" (and authorized access) the event is removed and the combined event of the placement's day
-// and location written again in the removed event's calendar; else the event is removed.
+// Outside a delete: nothing when calendar sync is "N" and the placement has no event; otherwise,
+// with combining "Y" (and authorized access), the event is removed and the combined event of the
+// placement's day and location written again in the removed event's calendar (none is written
+// without one); else the event is removed. An event made while sync was on goes even after it was
+// switched off.
 void deleteCalendarEventForStripBoardDayStrip(Production& production, EventStore& eventStore,
                                               const StripBoardDayStrip& placement);
 // Whether access is authorized and at least two of the store's calendars can be written.

@@ -2,6 +2,8 @@
 
 #include "app/shell/dialogs/about_window_controller.h"
 
+#include "app/shell/application_defaults.h"
+
 #include <QApplication>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -31,7 +33,11 @@ AboutWindowController::AboutWindowController(QWidget* parent) : QDialog(parent) 
     lblName->setFont(nameFont);
     lblName->setAlignment(Qt::AlignCenter);
 
-    m_lblVersion = new QLabel(QApplication::applicationVersion(), this);
+    // The application's own version when the run has none set (the tests).
+    const QString version = QApplication::applicationVersion().isEmpty()
+                                ? QString::fromLatin1(kApplicationVersion)
+                                : QApplication::applicationVersion();
+    m_lblVersion = new QLabel(version, this);
     m_lblVersion->setObjectName(QStringLiteral("lblVersion"));
     m_lblVersion->setAlignment(Qt::AlignCenter);
     m_lblVersion->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -239,10 +239,18 @@ TEST_F(AccountWindowsTest, TheDeviceSecretOfALogInStaysOutOfTheHomesFiles) {
 
     bool terminated = false;
     app().setTerminateHandler([&terminated] { terminated = true; });
-    test::ModalAlertDriver driver(QList<qint64>{2, 1});
     QAction* logOut = app().mainMenu().item(QStringLiteral("menuTSLogInLogOut"));
     ASSERT_NE(logOut, nullptr);
     app().validateMenuItem(logOut);
+    {
+        // No (button 2) keeps the user logged in.
+        test::ModalAlertDriver no(2);
+        logOut->trigger();
+        ASSERT_EQ(no.messages().size(), 1);
+        EXPECT_FALSE(terminated);
+        EXPECT_EQ(DeviceSecret::current(), secret);
+    }
+    test::ModalAlertDriver driver(QList<qint64>{1, 1});  // Yes, then OK
     logOut->trigger();
     ASSERT_TRUE(test::waitFor([&terminated] { return terminated; }));
     EXPECT_TRUE(DeviceSecret::current().isEmpty());

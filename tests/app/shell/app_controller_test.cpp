@@ -403,7 +403,7 @@ TEST(AppControllerTest, CancelledLoginShowsTheAccountAlertAndEndsTheRun) {
     ASSERT_TRUE(test::waitFor([&] { return terminated; }));
     ASSERT_EQ(driver.messages().size(), 1);
     EXPECT_TRUE(driver.messages().front().startsWith(
-        QStringLiteral("No one is allowed to open Tarvo production files")));
+        QStringLiteral("No one is allowed to open Tarvo project files")));
     EXPECT_TRUE(kestrin::UserDefaults::standard()
                     .stringForKey(QString::fromLatin1(TRTarvoSystemDeviceID))
                     .isEmpty());
@@ -472,6 +472,42 @@ TEST(AppControllerTest, NoDefaultAddressNamesAHostOutsideTheConfiguredService) {
     EXPECT_TRUE(finished.contains(QStringLiteral("99.0.0")));
     EXPECT_TRUE(finished.contains(QStringLiteral("no download page")));
     EXPECT_EQ(driver.messages(), QStringList{finished});
+}
+
+// A check without a network at start-up, or one whose answer holds no version, ends silently,
+// also when the user asked for it; one that finds this version says so only to the menu's user.
+TEST(AppControllerTest, AnUpdateCheckTellsOnlyTheMenusUserThatHeIsUpToDate) {
+    test::TemporaryHome home;
+    AppController app;
+    struct Case {
+        bool network;
+        const char* offered;
+        AppController::UpdateCheckSender sender;
+        QStringList told;
+    };
+    using Sender = AppController::UpdateCheckSender;
+    const Case cases[] = {
+        {false, kApplicationVersion, Sender::MenuItem, {}},
+        {true, "not a version", Sender::MenuItem, {}},
+        {true, kApplicationVersion, Sender::AutoCheck, {}},
+        {true, kApplicationVersion, Sender::MenuItem, {QStringLiteral("You are up to date!")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.offered) + (c.network ? " with" : " without") + " a network");
+        system::SystemServiceOptions options;
+        options.databasePath = QDir(home.path()).filePath(QStringLiteral("service.db"));
+        options.latestApplicationVersion = QString::fromLatin1(c.offered);
+        app.setTransport(std::make_unique<InProcessTransport>(options));
+        app.setHasInternetConnection(c.network);
+        test::ModalAlertDriver driver;
+        bool finished = false;
+        const QMetaObject::Connection connection = QObject::connect(
+            &app, &AppController::updateCheckFinished, [&](const QString&) { finished = true; });
+        app.checkForUpdates(c.sender);
+        ASSERT_TRUE(test::waitFor([&] { return finished; }));
+        QObject::disconnect(connection);
+        EXPECT_EQ(driver.messages(), c.told);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/shell/application_defaults.h"
 #include "app/shell/command_registry.h"
 #include "app/shell/device_secret.h"
+#include "app/shell/dialogs/about_window_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/document_controller.h"
@@ -20,6 +21,8 @@
 #include "app/shell/read_only_bar.h"
 #include "app/shell/routed_window.h"
 #include "app/shell/window_registry.h"
+#include "kestrin/calendar/unit_repository.h"
+#include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/database_file_check.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/statement.h"
@@ -30,6 +33,8 @@
 #include "kestrin/platform/user_defaults.h"
 #include "kestrin/records/character.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/unit_participant.h"
+#include "kestrin/records/unit_participant_role.h"
 #include "kestrin/schema/new_production_file.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/service_accounts.h"
@@ -43,6 +48,7 @@
 #include "support/unwritable_place.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -59,6 +65,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -160,6 +167,22 @@ TEST_F(DocumentTest, ClosingTheMainWindowAsksFirstAndOnlyYesClosesTheProduction)
     EXPECT_TRUE(test::waitFor([&] { return !documents().documents().contains(document); }));
 }
 
+TEST_F(DocumentTest, TheAboutItemRunsTheAboutWindowWithTheVersionUntilItCloses) {
+    QString version;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* about = qobject_cast<AboutWindowController*>(QApplication::activeModalWidget())) {
+            version = about->lblVersion()->text();
+            about->reject();
+        }
+    });
+    answer.start();
+    m_shell.app().dispatchCommand(QStringLiteral("showAbout"), QString());
+    EXPECT_EQ(version, QString::fromLatin1(kApplicationVersion));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(DocumentTest, ClosingWithItsWindowsOpenLetsThemGoBeforeTheirProduction) {
     Document* document =
         documents().newDocumentAtPath(pathFor(QStringLiteral("Windows.tarvo")), false);
@@ -237,6 +260,39 @@ TEST_F(DocumentTest, NewProductionHasItsSchemaOwnerAndTitledMainWindow) {
     EXPECT_GE(episodes.columnInteger(0), 1);
 }
 
+TEST_F(DocumentTest, AFileWithoutEpisodesGetsEpisodeOneInItsMainUnitWithItsRevisionsAndCast) {
+    const QString path = m_shell.makeProductionFile(QStringLiteral("No Episodes.tarvo"));
+    executeOn(path, "DELETE FROM tblEpisode");
+    executeOn(path,
+              "INSERT INTO tblCharacter (CharacterUUID, CharacterName, EpisodeUUID) VALUES "
+              "('c1', 'ANNA', 'gone'), ('c2', 'OTTO', '')");
+    executeOn(path,
+              "INSERT INTO tblScriptRevision (ScriptRevisionUUID, EpisodeUUID) VALUES ('r1', '')");
+    Document* document = documents().openDocumentWithPath(path);
+    ASSERT_NE(document, nullptr);
+    kestrin::Production& production = *document->currentProduction();
+    ASSERT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblEpisode"), 1);
+    const QString episode = textIn(path, "SELECT EpisodeUUID FROM tblEpisode");
+    EXPECT_EQ(textIn(path, "SELECT EpisodeNumber FROM tblEpisode"), QStringLiteral("1"));
+    EXPECT_EQ(textIn(path, "SELECT SortOrder FROM tblEpisode"), QStringLiteral("1"));
+    EXPECT_FALSE(kestrin::mainUnitUUID(production).isEmpty());
+    EXPECT_EQ(textIn(path, "SELECT UnitUUID FROM tblEpisode"), kestrin::mainUnitUUID(production));
+    EXPECT_EQ(textIn(path, "SELECT ProductionUUID FROM tblEpisode"), production.productionUUID());
+    EXPECT_EQ(storedCount(path,
+                          "SELECT COUNT(*) FROM tblCharacter WHERE EpisodeUUID = "
+                          "(SELECT EpisodeUUID FROM tblEpisode)"),
+              storedCount(path, "SELECT COUNT(*) FROM tblCharacter"));
+    EXPECT_EQ(
+        textIn(path, "SELECT EpisodeUUID FROM tblScriptRevision WHERE ScriptRevisionUUID = 'r1'"),
+        episode);
+
+    // At the next open it has one, and nothing is added.
+    document->close();
+    ASSERT_TRUE(test::waitFor([&] { return !documents().hasOpenDocuments(); }));
+    ASSERT_NE(documents().openDocumentWithPath(path), nullptr);
+    EXPECT_EQ(storedCount(path, "SELECT COUNT(*) FROM tblEpisode"), 1);
+}
+
 TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
     const QString path =
         m_shell.makeProductionFile(QStringLiteral("Foreign.tarvo"), QStringLiteral("someone-else"));
@@ -244,8 +300,7 @@ TEST_F(DocumentTest, FileWithoutTheUserIsRefusedAndLeftByteIdentical) {
     ASSERT_FALSE(before.isEmpty());
     test::ModalAlertDriver driver;
     EXPECT_EQ(documents().openDocumentWithPath(path), nullptr);
-    EXPECT_TRUE(
-        driver.messages().contains(QStringLiteral("You are not a user in this production.")));
+    EXPECT_TRUE(driver.messages().contains(QStringLiteral("You are not a user in this project.")));
     EXPECT_FALSE(documents().hasOpenDocuments());
     EXPECT_EQ(test::fileHash(path), before);
 }
@@ -918,6 +973,24 @@ TEST_F(DocumentTest, OwnerOnlyItemsFollowTheFileOwnerFlag) {
     document->currentProduction()->currentUser()->setFileOwnerFlag(2);
     EXPECT_TRUE(document->validateMenuItem(departments));
     EXPECT_FALSE(document->validateMenuItem(logo));
+
+    // A schedule owner of a unit may set the call-sheet logo, whatever his owner flag.
+    kestrin::Production& production = *document->currentProduction();
+    kestrin::UnitParticipant membership;
+    membership.setParticipantUUID(production.currentUser()->participantUUID());
+    membership.setUnitUUID(kestrin::mainUnitUUID(production));
+    ASSERT_TRUE(membership.insertIntoDatabase(production, true));
+    kestrin::UnitParticipantRole role;
+    role.setUnitParticipantUUID(membership.unitParticipantUUID());
+    role.setUnitRoleType(kestrin::kUnitRolePaperworkPA);
+    ASSERT_TRUE(role.insertIntoDatabase(production, true));
+    EXPECT_FALSE(document->validateMenuItem(logo));
+    role.setUnitRoleType(kestrin::kUnitRoleScheduleOwner);
+    ASSERT_TRUE(role.save());
+    EXPECT_TRUE(document->validateMenuItem(logo));
+    production.currentUser()->setFileOwnerFlag(0);
+    EXPECT_TRUE(document->validateMenuItem(logo));
+    EXPECT_FALSE(document->validateMenuItem(departments));
 }
 
 namespace {

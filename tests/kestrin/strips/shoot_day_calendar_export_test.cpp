@@ -1,5 +1,5 @@
 // A shoot day's strips in the user's calendar, with the in-memory event store: the all-day event of
-// the untimed strips at one location, the removal outside a delete (only with sync on and an
+// the untimed strips at one location, the removal outside a delete (not with sync off and no
 // event), the texts of one placement's event, and the test for more than one writable calendar.
 
 #include "kestrin/strips/shoot_day_calendar_export.h"
@@ -103,27 +103,42 @@ TEST_F(CalendarExportTest, OneUntimedStripGetsItsOwnTextsWithCrewSeparatedByACom
                                                                     "park", calendar));
 }
 
-TEST_F(CalendarExportTest, AnEventIsRemovedOutsideADeleteOnlyWithSyncOnAndAnIdentifier) {
-    CalendarEvent event;
-    event.calendarIdentifier = calendar->identifier;
-    event.startDate = QDateTime(QDate(2024, 3, 4), QTime(8, 0));
-    event.endDate = QDateTime(QDate(2024, 3, 4), QTime(9, 0));
-    ASSERT_TRUE(store.saveEvent(event));
-    const auto p4 = loadRecord<StripBoardDayStrip>(f.production(), "p4");
-    p4->setCalendarAppID(event.identifier);
-    ASSERT_TRUE(p4->save());
-    setSettingValueForKey(f.production(), "N", TRCombineToDoCalendarEvents);
+TEST_F(CalendarExportTest, AnEventIsRemovedOutsideADeleteUnlessSyncIsOffAndThereIsNone) {
+    // Each case: sync, combining, whether p4 holds the event; whether the event stays.
+    struct Case {
+        const char* sync;
+        const char* combine;
+        bool withIdentifier;
+        bool eventStays;
+    };
+    const Case cases[] = {
+        {"N", "N", true, false},  // made while sync was on: it goes all the same
+        {"N", "N", false, true}, {"Y", "N", true, false}, {"Y", "N", false, true},
+        {"", "N", true, false},  {"N", "Y", false, true}, {"Y", "Y", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 %2 %3").arg(c.sync, c.combine).arg(c.withIdentifier).toStdString());
+        for (const CalendarEvent& old : store.events()) {
+            ASSERT_TRUE(store.removeEvent(old.identifier));
+        }
+        CalendarEvent event;
+        event.calendarIdentifier = calendar->identifier;
+        event.startDate = QDateTime(QDate(2024, 3, 4), QTime(8, 0));
+        event.endDate = QDateTime(QDate(2024, 3, 4), QTime(9, 0));
+        ASSERT_TRUE(store.saveEvent(event));
+        const auto p4 = loadRecord<StripBoardDayStrip>(f.production(), "p4");
+        p4->setCalendarAppID(c.withIdentifier ? event.identifier : QString());
+        ASSERT_TRUE(p4->save());
+        setSettingValueForKey(f.production(), c.combine, TRCombineToDoCalendarEvents);
+        setSettingValueForKey(f.production(), c.sync, KQSyncToDosToCalendar);
 
-    setSettingValueForKey(f.production(), "N", KQSyncToDosToCalendar);
-    deleteCalendarEventForStripBoardDayStrip(f.production(), store, *p4);
-    EXPECT_TRUE(store.eventWithIdentifier(event.identifier));
-    setSettingValueForKey(f.production(), "Y", KQSyncToDosToCalendar);
-    deleteCalendarEventForStripBoardDayStrip(f.production(), store,
-                                             *loadRecord<StripBoardDayStrip>(f.production(), "p1"));
-    EXPECT_TRUE(store.eventWithIdentifier(event.identifier));
-    deleteCalendarEventForStripBoardDayStrip(f.production(), store, *p4);
-    EXPECT_FALSE(store.eventWithIdentifier(event.identifier));
-    EXPECT_EQ(appID("p4"), event.identifier);  // the identifier stays
+        deleteCalendarEventForStripBoardDayStrip(f.production(), store, *p4);
+        EXPECT_EQ(bool(store.eventWithIdentifier(event.identifier)), c.eventStays);
+        // Without an event there is no calendar to write a combined event to.
+        EXPECT_EQ(store.events().size(), c.eventStays ? 1 : 0);
+        EXPECT_EQ(appID("p4"), p4->calendarAppID());  // the identifier stays
+    }
 }
 
 TEST_F(CalendarExportTest, APlacementsOwnEventIsWrittenAndRewrittenFromItsStrip) {
