@@ -223,12 +223,17 @@ int executeStatement(sqlite3* database, std::string_view sql) {
 
 namespace {
 
+QString& lastFailure() {
+    thread_local QString message;
+    return message;
+}
+
 WriteOutcome failure(sqlite3* database, int code) {
     if (code == SQLITE_READONLY || (database && sqlite3_db_readonly(database, "main") == 1)) {
         return WriteOutcome::ReadOnly;
     }
-    qCWarning(lcKestrinDatabase).noquote()
-        << QStringLiteral("Error: %1").arg(sqliteMessage(database));
+    lastFailure() = sqliteMessage(database);
+    qCWarning(lcKestrinDatabase).noquote() << QStringLiteral("Error: %1").arg(lastFailure());
     return WriteOutcome::Failed;
 }
 
@@ -240,6 +245,14 @@ WriteOutcome writeOutcome(sqlite3* database, int stepResult) {
 
 WriteOutcome unpreparedWriteOutcome(sqlite3* database) {
     return failure(database, database ? sqlite3_errcode(database) : SQLITE_MISUSE);
+}
+
+QString lastWriteFailure() {
+    return lastFailure();
+}
+
+void clearLastWriteFailure() {
+    lastFailure().clear();
 }
 
 WriteOutcome rowWriteOutcome(sqlite3* database, int stepResult, std::string_view table,

@@ -83,5 +83,10 @@ WriteOutcome unpreparedWriteOutcome(sqlite3* database);
 // row is gone or its key's index no longer finds it.
 WriteOutcome rowWriteOutcome(sqlite3* database, int stepResult, std::string_view table,
                              const QString& key);
+// SQLite's message of the last write on this thread that failed (as logged), kept because a
+// savepoint rolled back after the failure replaces the connection's own message; "" when none
+// failed since the last clearLastWriteFailure.
+QString lastWriteFailure();
+void clearLastWriteFailure();
 
 }  // namespace kestrin
