@@ -12,9 +12,11 @@
 #include "app/shell/subsystems.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/window_route.h"
+#include "kestrin/scenes/scene_record.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QPointer>
 #include "app/scenes/tr.h"
 
 namespace tarvo {
@@ -54,8 +56,27 @@ void addWindowItem(ShellRegistrar& shell, const QString& command, void (ScenesWi
     shell.commands.add(command, std::move(entry));
 }
 
+// A scene row that could not be written is told in the application's alert once the event loop
+// runs again, also when an import's thread wrote it.
+void tellSceneInsertFailures(ApplicationServices& services) {
+    QPointer<DocumentController> context(&services.documentController());
+    kestrin::setSceneInsertFailureAlert(
+        [&services, context](const QString& messageText, const QString& informativeText) {
+            if (!context) {
+                return;
+            }
+            QMetaObject::invokeMethod(
+                context,
+                [&services, messageText, informativeText] {
+                    services.showMessage(messageText, informativeText);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
 void registerScenesSubsystem(ShellRegistrar& shell) {
     ApplicationServices& services = shell.services;
+    tellSceneInsertFailures(services);
     shell.windows.registerFactory(kScenesWindow, [&services](Document* document) -> QWidget* {
         return new ScenesWindow(services, document);
     });

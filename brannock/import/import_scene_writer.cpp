@@ -249,7 +249,7 @@ bool ImportSceneWriter::writeNewVersion(kestrin::Scene& scene, kestrin::Scene& p
     // The copy becomes the earlier version, a row of its own.
     previous.setSceneUUID(QString());
     previous.setCurrentVersionFlag(0);
-    if (!previous.insertIntoDatabase(m_production, true) || !scene.save()) {
+    if (!kestrin::insertScene(m_production, previous, true) || !scene.save()) {
         return false;
     }
     const QString earlierUUID = previous.sceneUUID();
@@ -308,7 +308,7 @@ bool ImportSceneWriter::writeNewVersion(kestrin::Scene& scene, kestrin::Scene& p
 }
 
 bool ImportSceneWriter::writeNewScene(kestrin::Scene& scene) {
-    if (!scene.insertIntoDatabase(m_production, true)) {
+    if (!kestrin::insertScene(m_production, scene, true)) {
         return false;
     }
     m_state.newSceneUUIDs.insert(scene.sceneUUID());
@@ -471,7 +471,7 @@ bool ImportSceneWriter::writeOmittedVersion(const brannock::ScriptImportScene& p
         scene->setIncludedFlag(0);
         scene->setSortOrder(m_state.sortOrderCounter);
         scene->setScriptedEighths(0);
-        written = written && scene->insertIntoDatabase(m_production, true);
+        written = written && kestrin::insertScene(m_production, *scene, true);
         if (written) {
             heading->setSceneUUID(scene->sceneUUID());
             written = heading->insertIntoDatabase(m_production, true);

@@ -17,6 +17,16 @@ const FinderText kTotalEpisodes("SELECT COUNT(*) FROM tblEpisode WHERE DeletedFl
 const FinderText kEpisodeNumberExists(
     "SELECT COUNT(*) FROM tblEpisode WHERE EpisodeNumber = ? AND EpisodeUUID <> ? AND "
     "DeletedFlag = 0");
+const FinderText kEpisodesOfCharacterOnStripBoard(
+    "SELECT e.EpisodeUUID FROM tblEpisode e WHERE e.DeletedFlag = 0 AND EXISTS (SELECT 1 FROM "
+    "tblScriptRevision r JOIN tblScene sn ON sn.ScriptRevisionUUID = r.ScriptRevisionUUID "
+    "JOIN tblStripScene ss ON ss.SceneUUID = sn.SceneUUID "
+    "JOIN tblStripBoardDayStrip ds ON ds.StripUUID = ss.StripUUID "
+    "JOIN tblStripBoardDay d ON d.StripBoardDayUUID = ds.StripBoardDayUUID "
+    "JOIN tblStripCharacter sc ON sc.StripUUID = ss.StripUUID "
+    "WHERE r.EpisodeUUID = e.EpisodeUUID AND sc.CharacterUUID = ? AND d.StripBoardUUID = ? "
+    "AND r.DeletedFlag = 0 AND sn.DeletedFlag = 0 AND ss.DeletedFlag = 0 AND ds.DeletedFlag = 0 "
+    "AND d.DeletedFlag = 0 AND sc.DeletedFlag = 0) ORDER BY e.SortOrder");
 
 }  // namespace
 
@@ -49,6 +59,14 @@ bool episodeCanBeDeleted(Production& production, const QString& episodeUUID) {
         return false;
     }
     return !anyShotsForScenesInEpisode(production, episodeUUID);
+}
+
+void retainEpisodesForCharacterUUIDForStripBoardUUID(Production& production,
+                                                     RecordList<Episode>& list,
+                                                     const QString& characterUUID,
+                                                     const QString& stripBoardUUID) {
+    retainRecords(production, list,
+                  Query(kEpisodesOfCharacterOnStripBoard, {characterUUID, stripBoardUUID}));
 }
 
 bool episodeRowExistsForUUID(Production& production, const QString& episodeUUID) {

@@ -1,6 +1,6 @@
-// Episodes of a production: their orderings, the count, the proposal of a new number, the test of
-// a number's uniqueness and of whether an episode may be deleted, and the episodes of a character
-// on a stripboard. The production keeps every live episode in its cache while it is open.
+// Episodes of a production: the count, the proposal of a new number, the test of a number's
+// uniqueness and of whether an episode may be deleted, and the episodes of a character on a
+// stripboard. The production keeps every live episode in its cache while it is open.
 
 #pragma once
 
@@ -23,5 +23,12 @@ bool episodeNumberExistsExceptForEpisodeUUID(Production& production, const QStri
                                              const QString& episodeUUID);
 // No when the cache holds fewer than two episodes or a scene of the episode is in a shot.
 bool episodeCanBeDeleted(Production& production, const QString& episodeUUID);
+// Appends the live episodes, by SortOrder, that have a scene on a strip placed on a day of the
+// stripboard and carrying the character: episode, revision, scene, strip scene, placement, day
+// and strip character all live (the strip row itself is not tested).
+void retainEpisodesForCharacterUUIDForStripBoardUUID(Production& production,
+                                                     RecordList<Episode>& list,
+                                                     const QString& characterUUID,
+                                                     const QString& stripBoardUUID);
 
 }  // namespace kestrin

@@ -132,7 +132,7 @@ RecordList<Scene> addScenesToEpisode(Production& production, const QString& epis
         scene->setSceneLocationUUID(setUUID);
         scene->setHasHeadingFlag(1);
         scene->setScriptedEighths(1);
-        if (!work.insert(scene)) {
+        if (!insertScene(work, scene)) {
             return {};
         }
         auto part = std::make_shared<ScriptPart>();

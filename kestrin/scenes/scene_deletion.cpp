@@ -96,13 +96,12 @@ bool deleteStripsForSceneUUID(Production& production, const QString& sceneUUID) 
 }
 
 bool deleteEpisode(Production& production, const QString& episodeUUID) {
+    // Characters of the whole series have no episode: an empty key names none of them.
     if (episodeUUID.isEmpty()) {
         return false;
     }
+    // A missing or deleted episode still takes the live rows that carry its key.
     const auto episode = getRecordForUUID<Episode>(production, episodeUUID);
-    if (!episode) {
-        return false;
-    }
     Transaction transaction(production.database());
     const QString deleteGroup = stringWithUUID();
 
@@ -138,11 +137,13 @@ bool deleteEpisode(Production& production, const QString& episodeUUID) {
     }
     characters.release(true);
 
-    if (!episode->deleteFromDatabaseWithGroupUUID(deleteGroup)) {
-        return false;
+    if (episode) {
+        if (!episode->deleteFromDatabaseWithGroupUUID(deleteGroup)) {
+            return false;
+        }
+        // The episode leaves the kept episode list.
+        releaseRecords(production, RecordList<Episode>{episode}, true);
     }
-    // The episode leaves the kept episode list.
-    releaseRecords(production, RecordList<Episode>{episode}, true);
     return transaction.commit();
 }
 

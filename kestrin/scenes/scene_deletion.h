@@ -24,8 +24,8 @@ bool deleteSceneUUIDInDeleteGroupUUIDDeleteStripBoardIfEmpty(Production& product
 bool deleteStripsForSceneUUID(Production& production, const QString& sceneUUID);
 // Soft-deletes the live episode with its live script revisions and every scene version of them
 // under one new delete group (strips and stripboards left empty under the strip delete's own), and
-// each of its characters with its own group. An empty key or one of no live episode deletes
-// nothing and answers NO.
+// each of its characters with its own group. A key of no live episode still takes the live
+// revisions, scenes and characters that carry it; the empty key deletes nothing and answers NO.
 bool deleteEpisode(Production& production, const QString& episodeUUID);
 
 }  // namespace kestrin

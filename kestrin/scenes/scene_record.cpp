@@ -3,6 +3,7 @@
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/statement.h"
+#include "kestrin/core/write_failure.h"
 #include "kestrin/platform/localized_strings.h"
 #include "kestrin/platform/logging.h"
 #include "kestrin/scenes/scene_queries.h"
@@ -51,25 +52,46 @@ bool hasHeading(const Scene& scene) {
 }  // namespace
 
 ScenePtr newScene() {
-    auto scene = std::make_shared<Scene>();
-    scene->setCurrentVersionFlag(1);
-    scene->clearDirtyFlags();
-    return scene;
+    return std::make_shared<Scene>();  // the catalogue's initial CurrentVersionFlag is 1
 }
 
 void setSceneInsertFailureAlert(InsertFailureAlert alert) {
     insertFailureAlert() = std::move(alert);
 }
 
+namespace {
+
+// A write refused by a read-only file is not a failure to show.
+void tellInsertFailure(sqlite3* database) {
+    if (!database || sqlite3_db_readonly(database, "main") == 1 || !insertFailureAlert()) {
+        return;
+    }
+    const QString failure = writeFailureCause();
+    insertFailureAlert()(
+        QStringLiteral("Error Inserting Scene"),
+        QStringLiteral("Error: %1").arg(failure.isEmpty() ? sqliteMessage(database) : failure));
+}
+
+}  // namespace
+
 bool insertScene(Production& production, Scene& scene, bool generateID) {
+    forgetWriteFailure();
     if (scene.insertIntoDatabase(production, generateID)) {
         return true;
     }
-    if (production.database() && sqlite3_db_readonly(production.database(), "main") != 1 &&
-        insertFailureAlert()) {
-        insertFailureAlert()(QStringLiteral("Error Inserting Scene"),
-                             QStringLiteral("Error: %1").arg(sqliteMessage(production.database())));
+    tellInsertFailure(production.database());
+    return false;
+}
+
+bool insertScene(UnitOfWork& work, const ScenePtr& scene) {
+    if (!work.ok()) {
+        return false;
     }
+    forgetWriteFailure();
+    if (work.insert(scene)) {
+        return true;
+    }
+    tellInsertFailure(work.owner().database());
     return false;
 }
 

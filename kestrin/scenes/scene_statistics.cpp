@@ -1,6 +1,7 @@
 #include "kestrin/scenes/scene_statistics.h"
 
 #include "kestrin/platform/logging.h"
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/scenes/eighths_changed_repository.h"
 #include "kestrin/scenes/scene_credits.h"
 #include "kestrin/scenes/scene_repository.h"
@@ -92,6 +93,17 @@ CurrentScenesStatistics currentScenesStatistics(Production& production, const QS
         totals.estimatedTime += scene->estimatedRunningTime();
     }
     return totals;
+}
+
+void calcStatisticsForEpisodeUUID(Production& production, const QString& episodeUUID) {
+    const qint64 tab =
+        UserDefaults::standard().integerForKey(QString::fromLatin1(OSKELARSceneTotalsSelectedTab));
+    production.memo<CurrentScenesStatistics>() =
+        currentScenesStatistics(production, episodeUUID, tab != 0 ? 1 : 0);
+}
+
+const CurrentScenesStatistics& statistics(Production& production) {
+    return production.memo<CurrentScenesStatistics>();
 }
 
 QString CurrentScenesStatistics::totalPages() const {

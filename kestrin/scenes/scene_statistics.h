@@ -57,6 +57,12 @@ struct CurrentScenesStatistics {
 // the scenes window shows its totals on, is not 0) and of its eighths changes.
 CurrentScenesStatistics currentScenesStatistics(Production& production, const QString& episodeUUID,
                                                 int totalsSelectedTab);
+// Works the totals out afresh as currentScenesStatistics does, the tab read from the user default
+// OSKELARSceneTotalsSelectedTab, and keeps them as the production's statistics.
+void calcStatisticsForEpisodeUUID(Production& production, const QString& episodeUUID);
+// The totals of the production's last calculation; all 0 before the first. Nothing updates them
+// when scenes or credits change afterwards.
+const CurrentScenesStatistics& statistics(Production& production);
 
 // One page of an episode's script; two pages are the same when both texts are equal.
 struct ScriptPage {

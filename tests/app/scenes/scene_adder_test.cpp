@@ -4,10 +4,16 @@
 
 #include "app/scenes/scene_adder.h"
 
+#include "app/shell/document.h"
 #include "kestrin/breakdown/scene_location_repository.h"
+#include "kestrin/core/statement.h"
+#include "kestrin/records/episode.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/scenes/scene_adding.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "support/app/modal_alert_driver.h"
+#include "support/app/shell_fixture.h"
+#include "support/app/widget_waiting.h"
 #include "support/files/scenes_test_file.h"
 #include "support/log_capture.h"
 
@@ -99,6 +105,27 @@ TEST(SceneAdder, ARefusedParagraphLeavesNoSceneRevisionOrSet) {
     EXPECT_EQ(data.integer("SELECT COUNT(*) FROM tblSceneLocation"), setsBefore);
     EXPECT_TRUE(
         kestrin::sceneLocationUUIDForTitle(data.production(), QStringLiteral("GENERIC")).isEmpty());
+}
+
+// A scene row the file refuses is told in the application's alert, with SQLite's message, once
+// the action has given up.
+TEST(SceneAdder, ARefusedSceneIsToldInTheAlert) {
+    test::ShellFixture shell;
+    Document* document = shell.openNewProduction(QStringLiteral("Refused.tarvo"));
+    ASSERT_TRUE(document);
+    kestrin::Production& production = *document->currentProduction();
+    ASSERT_EQ(kestrin::executeStatement(production.database(),
+                                        "CREATE TRIGGER refuse BEFORE INSERT ON tblScene BEGIN "
+                                        "SELECT RAISE(ABORT, 'refused'); END"),
+              SQLITE_DONE);
+    const auto& episodes = production.cache(kestrin::Episode::tableDef()).records();
+    ASSERT_FALSE(episodes.empty());
+    test::ModalAlertDriver driver(1);
+    test::LogCapture log;
+    EXPECT_TRUE(addScenesToEpisode(production, episodes.front()->key(), 2, 1).empty());
+    EXPECT_TRUE(test::waitFor([&driver] { return !driver.titles().isEmpty(); }));
+    EXPECT_EQ(driver.titles(), QStringList{QStringLiteral("Error Inserting Scene")});
+    EXPECT_EQ(driver.messages(), QStringList{QStringLiteral("Error: refused")});
 }
 
 }  // namespace

@@ -81,6 +81,65 @@ TEST_F(EpisodeRevisionTest, AnEpisodeWithAShotSceneOrTheOnlyOneCannotBeDeleted) 
     EXPECT_FALSE(episodeCanBeDeleted(file.production(), "second"));
 }
 
+// Episodes whose scenes a character plays on a board's days: each live link of the path counts,
+// the strip row itself does not, and the episodes come by SortOrder, each once.
+TEST_F(EpisodeRevisionTest, EpisodesOfACharacterOnAStripBoard) {
+    keepEpisode("late", "2");
+    keepEpisode("early", "3");
+    file.execute("UPDATE tblEpisode SET SortOrder = 9 WHERE EpisodeUUID = 'late'");
+    file.execute("UPDATE tblEpisode SET SortOrder = 5 WHERE EpisodeUUID = 'early'");
+    const auto stripOfScene = [this](const QString& strip, const QString& episode,
+                                     const char* day) {
+        const QString revision = strip + QStringLiteral("-rev");
+        const QString scene = strip + QStringLiteral("-scene");
+        tarvo::test::insertScriptRevision(file, revision, episode, 1);
+        tarvo::test::insertScene(file, tarvo::test::SceneRow(scene, revision, "1"));
+        tarvo::test::insertStripWithScenes(file, strip, {scene});
+        file.execute(
+            "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, "
+            "StripUUID) VALUES (?, ?, ?)",
+            {strip + QStringLiteral("-placed"), QString::fromLatin1(day), strip});
+        file.execute(
+            "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID) VALUES "
+            "(?, ?, 'ann')",
+            {strip + QStringLiteral("-ann"), strip});
+    };
+    file.execute(
+        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID) VALUES ('d1', 'board'), "
+        "('d2', 'board'), ('elsewhere', 'other')");
+    stripOfScene("a", "late", "d1");
+    stripOfScene("b", "early", "d2");
+    stripOfScene("c", "early", "d1");
+    stripOfScene("d", "ep", "elsewhere");
+    // The strip row is not tested; the strip character is.
+    file.execute("UPDATE tblStrip SET DeletedFlag = 1 WHERE StripUUID = 'a'");
+    const auto episodesOfAnn = [this] {
+        RecordList<Episode> found;
+        retainEpisodesForCharacterUUIDForStripBoardUUID(file.production(), found, "ann", "board");
+        QStringList keys;
+        for (const auto& episode : found) {
+            keys << episode->key();
+        }
+        releaseRecords(file.production(), found, false);
+        return keys;
+    };
+    EXPECT_EQ(episodesOfAnn(), (QStringList{"early", "late"}));
+
+    struct Case {
+        const char* sql;
+        QStringList episodes;
+    };
+    const Case cases[] = {
+        {"UPDATE tblStripCharacter SET DeletedFlag = 1 WHERE StripUUID = 'a'", {"early"}},
+        {"UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripUUID = 'b'", {"early"}},
+        {"UPDATE tblStripBoardDay SET DeletedFlag = 1 WHERE StripBoardDayUUID = 'd1'", {}},
+    };
+    for (const Case& test : cases) {
+        file.execute(test.sql);
+        EXPECT_EQ(episodesOfAnn(), test.episodes) << test.sql;
+    }
+}
+
 TEST_F(EpisodeRevisionTest, FirstLatestAndUnimportedRevisions) {
     tarvo::test::insertScriptRevision(file, "one", "ep", 1);
     tarvo::test::insertScriptRevision(file, "three", "ep", 3, false);

@@ -176,8 +176,23 @@ TEST_F(SceneDeletionTest, EpisodeDeleteWithEmptyOrUnknownKeyDeletesNothing) {
                                  QStringLiteral("BOB"));
     const QString before = tarvo::test::snapshot(file.database(), DatabaseKind::Production);
     EXPECT_FALSE(deleteEpisode(file.production(), QString()));
-    EXPECT_FALSE(deleteEpisode(file.production(), QStringLiteral("no-such-episode")));
+    EXPECT_TRUE(deleteEpisode(file.production(), QStringLiteral("no-such-episode")));
     EXPECT_EQ(tarvo::test::snapshot(file.database(), DatabaseKind::Production), before);
+}
+
+// An episode row deleted already (by a participant, say) leaves live rows under its key: the
+// delete takes them all the same, under one group.
+TEST_F(SceneDeletionTest, DeletedEpisodeStillTakesTheRowsThatCarryItsKey) {
+    scene("s", "r2");
+    tarvo::test::insertCharacter(file, QStringLiteral("c"), QStringLiteral("1"),
+                                 QStringLiteral("ANN"), QStringLiteral("ep"));
+    file.execute("UPDATE tblEpisode SET DeletedFlag = 1 WHERE EpisodeUUID = 'ep'");
+    ASSERT_TRUE(deleteEpisode(file.production(), QStringLiteral("ep")));
+    const QString group = groupOf("tblScriptRevision", QStringLiteral("r2"));
+    EXPECT_EQ(group.size(), 36);
+    EXPECT_EQ(groupOf("tblScene", QStringLiteral("s")), group);
+    EXPECT_EQ(deleted("SELECT DeletedFlag FROM tblCharacter WHERE CharacterUUID = 'c'"), 1);
+    EXPECT_EQ(groupOf("tblEpisode", QStringLiteral("ep")), QString());
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ TEST_F(SceneRecordTest, EpisodeOfTheLiveRevisionAndSoftDelete) {
                              {QStringLiteral("s1"), QStringLiteral("rev"), QStringLiteral("1")});
     const auto stored = retainRecordForUUID<Scene>(file.production(), QStringLiteral("s1"));
     ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->rowID(),
+              file.queryInteger("SELECT rowid FROM tblScene WHERE SceneUUID = 's1'"));
     EXPECT_EQ(episodeUUID(*stored), QStringLiteral("ep"));
 
     ASSERT_TRUE(stored->deleteFromDatabaseWithGroupUUID(QStringLiteral("group")));
@@ -120,11 +122,25 @@ TEST_F(SceneRecordTest, FailedInsertIsShownUnlessTheFileIsReadOnly) {
     auto second = newScene();
     second->setSceneUUID(QStringLiteral("same"));
     EXPECT_FALSE(insertScene(file.production(), *second, false));
-    setSceneInsertFailureAlert({});
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0], QStringLiteral("Error Inserting Scene"));
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Error: UNIQUE constraint failed")))
         << shown[1].toStdString();
+
+    // Through a unit of work of a published file, whose savepoint is rolled back after the
+    // failure, the message is SQLite's all the same; a later insert of the doomed unit tries
+    // nothing and tells nothing.
+    shown.clear();
+    file.production().setPublishedDate(QStringLiteral("03/01/2024"));
+    file.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON tblScene BEGIN SELECT RAISE(ABORT, 'refused'); "
+        "END");
+    UnitOfWork work(file.production());
+    EXPECT_FALSE(insertScene(work, newScene()));
+    EXPECT_FALSE(insertScene(work, newScene()));
+    work.rollback();
+    setSceneInsertFailureAlert({});
+    EXPECT_EQ(shown, (QStringList{"Error Inserting Scene", "Error: refused"}));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include "kestrin/scenes/scene_statistics.h"
 
+#include "kestrin/platform/user_defaults.h"
 #include "kestrin/schema/scheduling_database_tables.h"
 #include "support/files/production_file.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,42 @@ TEST(SceneStatistics, CountIncludedScenesChangesAndCredits) {
     EXPECT_EQ(totals.totalScriptedEighths, 3);
     EXPECT_EQ(totals.totalCutScenes, 1);
     EXPECT_EQ(totals.totalCutEighths, 3);
+}
+
+// The production keeps the totals of its last calculation; the user default chooses one episode
+// or all, while the scripted, added and cut totals stay the given episode's.
+TEST(SceneStatistics, ProductionKeepsTheLastCalculationByTheTotalsTab) {
+    tarvo::test::TempFolder folder;
+    UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
+    tarvo::test::ProductionFile file;
+    ASSERT_TRUE(file.isOpen());
+    SchedulingDatabaseTables::createInitialOskelarTables(file.database());
+    file.execute(
+        "INSERT INTO tblScriptRevision (ScriptRevisionUUID, EpisodeUUID) VALUES ('rev', 'ep'), "
+        "('other', 'ep2')");
+    const char* scene =
+        "INSERT INTO tblScene (SceneUUID, SceneNumber, CurrentVersionFlag, IncludedFlag, "
+        "ScriptRevisionUUID, ScriptedEighths) VALUES (?, ?, 1, 1, ?, ?)";
+    file.execute(scene, {"s1", "1", "rev", "8"});
+    file.execute(scene, {"s2", "1", "other", "3"});
+    file.execute(
+        "INSERT INTO tblEighthsChanged (EighthsChangedUUID, ChangeType, Eighths, "
+        "ScriptRevisionUUID) VALUES ('e1', 1, 8, 'rev'), ('e2', 1, 3, 'other')");
+    EXPECT_EQ(statistics(file.production()).totalScenes, 0);
+
+    calcStatisticsForEpisodeUUID(file.production(), QStringLiteral("ep"));
+    calcStatisticsForEpisodeUUID(file.production(), QStringLiteral("ep"));
+    EXPECT_EQ(statistics(file.production()).totalScenes, 1);
+    EXPECT_EQ(statistics(file.production()).totalScriptedScenes, 1);
+    EXPECT_EQ(statistics(file.production()).totalEighths, 8);
+
+    UserDefaults::standard().setInteger(QString::fromLatin1(OSKELARSceneTotalsSelectedTab), 1);
+    calcStatisticsForEpisodeUUID(file.production(), QStringLiteral("ep"));
+    EXPECT_EQ(statistics(file.production()).totalScenes, 2);
+    EXPECT_EQ(statistics(file.production()).totalEighths, 11);
+    EXPECT_EQ(statistics(file.production()).totalScriptedScenes, 1);
+    EXPECT_EQ(statistics(file.production()).totalScriptedEighths, 8);
+    UserDefaults::setPathOverride(QString());
 }
 
 }  // namespace
