@@ -257,7 +257,7 @@ TEST_F(AccountWindowsTest, TheDeviceSecretOfALogInStaysOutOfTheHomesFiles) {
     // The service forgot the device: the same secret logs it out no more.
     EXPECT_EQ(app().accountClient().logOut(created.userUUID, secret).outcome,
               ServiceOutcome::Failure);
-    EXPECT_TRUE(server.stopAndReadLog().contains(QLatin1String("logout answered \"SUCCESS\"")));
+    EXPECT_TRUE(server.stopAndReadLog().contains(QLatin1String("answered logout SUCCESS ")));
 }
 
 // The window shows which Tarvo System it talks to; a server's address is taken only when it is

@@ -4,8 +4,9 @@
 // rows. A pass is a SCAN, an automatic index (built by a pass at every run) or a SEARCH on flag
 // columns alone (which every live row shares). Allowed:
 // - passes over the lookup tables a production keeps a few rows in: its departments, its
-//   stripboards, its script revisions and its special equipment (the cranes and dollies it books,
-//   a list that does not grow with the script; the file keeps what a new production has there);
+//   stripboards, its episodes, its script revisions and its special equipment (the cranes and
+//   dollies it books, a list that does not grow with the script; the file keeps what a new
+//   production has there);
 // - finders that look no row of a large table up by a key, and so read every row by design: no
 //   parameter is compared with a column of a large table (the count of all strips, the deleted
 //   strips, every strip but one, an episode's current scenes), or the parameter is matched as
@@ -66,8 +67,8 @@ const QSet<QString> kLargeTables = {
     "tblScriptPart",
 };
 
-const QSet<QString> kLookupTables = {"tblDepartment", "tblStripBoard", "tblScriptRevision",
-                                     "tblSpecialEquipment"};
+const QSet<QString> kLookupTables = {"tblDepartment", "tblStripBoard", "tblEpisode",
+                                     "tblScriptRevision", "tblSpecialEquipment"};
 
 constexpr int kRowsPerTable = 200;
 constexpr qint64 kFewRows = 20;
