@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -136,11 +137,18 @@ void AlertViewController::alertPanelButtonClicked(qint64 button) {
         return;
     }
     // The answer may dismiss the host, which deletes this alert later, never at once.
+    const bool heard =
+        m_answer ||
+        isSignalConnected(QMetaMethod::fromSignal(&AlertViewController::didClickButton));
     if (m_answer) {
         const Answer answer = m_answer;
         answer(answerOfButton(button));
     }
     Q_EMIT didClickButton(this, answerOfButton(button));
+    // A message nobody answers is done once its button is clicked.
+    if (!heard) {
+        dismiss();
+    }
 }
 
 void AlertViewController::alertViewReceivedReturn() {

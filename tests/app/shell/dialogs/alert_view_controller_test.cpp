@@ -218,6 +218,33 @@ TEST(AlertViewControllerTest, APopoverShowsBesideItsControlAndGoesAwayWithTheAle
     EXPECT_TRUE(watchedPopover.isNull());
 }
 
+// A message shown with no answer and nobody hearing its buttons (an "Ok" that only closes it) goes
+// away with its button; one whose owner hears the click is left for the owner to close.
+TEST(AlertViewControllerTest, APopoverMessageNobodyAnswersClosesOnItsButton) {
+    QWidget window;
+    window.show();
+    for (const bool heard : {false, true}) {
+        auto* alert = new AlertViewController(
+            AlertViewController::kMessageOnly, QStringLiteral("Invitations Sent"),
+            QStringLiteral("The invitations have been sent."), QStringLiteral("Ok"), QString(),
+            QString(), 1, 0, &window);
+        int clicks = 0;
+        if (heard) {
+            QObject::connect(alert, &AlertViewController::didClickButton, &window,
+                             [&clicks] { ++clicks; });
+        }
+        QPointer<Popover> popover(alert->showInPopover(&window));
+        alert->button(1)->click();
+        flushDeletes();
+        EXPECT_EQ(popover.isNull(), !heard) << "heard " << heard;
+        EXPECT_EQ(clicks, heard ? 1 : 0);
+        if (popover) {
+            popover->close();
+            flushDeletes();
+        }
+    }
+}
+
 TEST(AlertViewControllerTest, APopoverClosedWithoutAClickLeavesTheNoClickActionToItsOwner) {
     QWidget window;
     window.show();
