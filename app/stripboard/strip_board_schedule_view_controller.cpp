@@ -7,6 +7,7 @@
 #include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/read_only_bar.h"
 #include "app/strip_editor/strip_window_events.h"
@@ -75,6 +76,7 @@ StripBoardScheduleViewController::StripBoardScheduleViewController(kestrin::Prod
 
 StripBoardScheduleViewController::~StripBoardScheduleViewController() {
     stopObserving();
+    takeDownUpdatingSheet();
     // The table lets go of the model before the schedule it reads goes.
     m_table->setModel(nullptr);
     m_schedule->setHost(nullptr);
@@ -106,8 +108,10 @@ void StripBoardScheduleViewController::buildView() {
     m_insertDayBreaks = toolButton(tr("Day Breaks"), this);
     m_deleteStrips = toolButton(tr("Delete"), this);
     m_copyStrip = toolButton(tr("Copy"), this);
+    m_stripStyles = toolButton(tr("Strip Styles"), this);
+    m_stripStyles->setToolTip(tr("Choose the strip styles of this stripboard."));
     for (QToolButton* button : {m_filterDays, m_showHideNonWorkingDays, m_sortStrips,
-                                m_insertDayBreaks, m_deleteStrips, m_copyStrip}) {
+                                m_insertDayBreaks, m_stripStyles, m_deleteStrips, m_copyStrip}) {
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -156,6 +160,7 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_insertDayBreaks, &QToolButton::clicked, this, [this] { insertDayBreaks(); });
     connect(m_deleteStrips, &QToolButton::clicked, this, [this] { askToDeleteStrips(); });
     connect(m_copyStrip, &QToolButton::clicked, this, [this] { askToCopyStrip(); });
+    connect(m_stripStyles, &QToolButton::clicked, this, [this] { stripStyles(); });
     m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
         const auto day = m_schedule->entities().dayAt(dayRow);
         if (!day) {
@@ -341,6 +346,12 @@ void StripBoardScheduleViewController::cleanHouse() {
     stopObserving();
     // The closed board's rows and placements go with it, not when the next board opens.
     m_schedule->setStripBoard(nullptr);
+}
+
+void StripBoardScheduleViewController::stripStyles() {
+    if (m_schedule->stripBoard()) {
+        Q_EMIT stripStylesRequested();
+    }
 }
 
 void StripBoardScheduleViewController::calendarChanged() {
@@ -531,6 +542,29 @@ void StripBoardScheduleViewController::refreshDayBreaksLater(
         self->m_schedule->refreshDayBreaks(days);
         self->m_table->doItemsLayout();
     });
+}
+
+void StripBoardScheduleViewController::stripboardUpdateStarted() {
+    if (m_updating) {
+        return;
+    }
+    m_updating = new ProgressViewController(AlertViewController::kMessageOnly,
+                                            tr("Updating Stripboard"), tr("Recalculating..."));
+    m_updating->startProgress();
+    m_updating->presentAsSheet(this);
+}
+
+void StripBoardScheduleViewController::stripboardUpdateFinished() {
+    // Taken down once the drop has returned to the event loop.
+    QTimer::singleShot(0, this, [this] { takeDownUpdatingSheet(); });
+}
+
+void StripBoardScheduleViewController::takeDownUpdatingSheet() {
+    if (m_updating) {
+        m_updating->stopProgress();
+        m_updating->dismiss();
+        delete m_updating;
+    }
 }
 
 void StripBoardScheduleViewController::stripChanged(const QString& stripUUID) {
@@ -726,11 +760,15 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
             if (button == AlertAnswer::Second) {
                 m_looks->forgetAll();
                 const int row = m_schedule->entities().firstDayRow(m_stripBoardDayUUIDToDelete);
-                if (!ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete) &&
-                    row >= 0) {
+                if (row < 0) {
+                    return;
+                }
+                if (!ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete)) {
                     showMessageAtRow(tr("Remove Day Break"),
                                      tr("The day break could not be removed."), row);
+                    return;
                 }
+                showDayBreakRemoved();
             }
         });
     const int row = m_schedule->entities().firstDayRow(stripBoardDayUUID);
@@ -739,6 +777,19 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
         m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
                                              m_table->viewport());
     }
+}
+
+void StripBoardScheduleViewController::showDayBreakRemoved() {
+    m_alert = new AlertViewController(
+        AlertViewController::kMessageOnly, tr("Delete Day Break"),
+        tr("The day break has been removed and the remaining day breaks have been renumbered "
+           "accordingly."),
+        tr("Ok"), QString(), QString(), 1, 1);
+    connect(m_alert, &AlertViewController::didClickButton, m_alert,
+            [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
+    // At the table's top edge.
+    const QRect table = m_interceptor->geometry();
+    m_alert->showInPopoverRelativeToRect(QRect(table.left(), table.top(), table.width(), 1), this);
 }
 
 void StripBoardScheduleViewController::redrawAll() {

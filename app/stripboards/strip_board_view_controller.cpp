@@ -82,6 +82,8 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
     m_receivedStrips = std::make_unique<ReceivedStripObserver>(m_schedule->schedule());
     connect(m_schedule, &StripBoardScheduleViewController::minimumWindowWidthChanged, this,
             &StripBoardViewController::setMinimumWindowWidth);
+    connect(m_schedule, &StripBoardScheduleViewController::stripStylesRequested, this,
+            [this] { selectStripStyles(); });
     resize(m_minimumWindowWidth, 760);
 
     auto& calendars = m_production.changes<CalendarChanges>();

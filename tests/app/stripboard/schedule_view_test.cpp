@@ -7,6 +7,7 @@
 
 #include "app/common/edit_interceptor_view.h"
 #include "app/common/schedule_row_texts.h"
+#include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/drop_button.h"
@@ -34,6 +35,7 @@
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
 #include "schedule_fixture.h"
+#include "support/app/progress_watcher.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
@@ -213,6 +215,28 @@ TEST_F(ScheduleViewTest, APaletteDayDroppedOnTheTableSplitsTheDay) {
 
 // A drop the file can't take (another process holds its write lock) is refused with the message
 // the fields give, over the table, and the rows stay as the file has them.
+TEST_F(ScheduleViewTest, RowsMovedByDragAreCoveredByTheUpdatingSheetUntilTheDropReturns) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    ScheduleDragSession& session = view->dragSession();
+    test::ProgressWatcher watcher;
+    // "12" (row 2) goes to day 2, above "15".
+    ASSERT_TRUE(session.acceptDrop(session.begin({2}).strings, 7, true));
+    session.end();
+    EXPECT_EQ(watcher.shown, QStringList{"Updating Stripboard|Recalculating..."});
+    EXPECT_EQ(f.linkDay(scene->stripUUID()), day2);
+    const auto sheetShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->findChild<ProgressViewController*>()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(sheetShown());
+    EXPECT_TRUE(test::waitFor([&] { return !sheetShown(); }));
+}
+
 TEST_F(ScheduleViewTest, ADropTheFileCantTakeSaysSoAndKeepsTheStoredRows) {
     fill(f.boardWithoutCalendar());
     const auto view = openView();
@@ -337,6 +361,14 @@ TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {
     view->alert()->alertPanelButtonClicked(2);  // "Yes"
     EXPECT_EQ(view->schedule().entities().dayCount(), 1);
     EXPECT_EQ(f.linkDay(scene->stripUUID()), day1);
+    // The user is told.
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->alertName(), "messageOnly");
+    EXPECT_EQ(view->alert()->title(), "Delete Day Break");
+    EXPECT_EQ(view->alert()->message(),
+              "The day break has been removed and the remaining day "
+              "breaks have been renumbered accordingly.");
+    EXPECT_EQ(view->alert()->buttonCaption(1), "Ok");
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
 }
 
@@ -363,11 +395,18 @@ TEST_F(ScheduleViewTest, TheDeleteAndCopyButtonsAskFirstAndMoveDeleteOrDuplicate
     EXPECT_EQ(view->alert()->title(), "Duplicate Strip");
     answer(2);  // "No"
     EXPECT_EQ(view->schedule().entities().size(), 9);
+    // A to-do's copy opens in the strip editor even while its original's window is open.
+    QStringList opened;
+    view->setRouteOpener([&opened](const WindowRoute& route) {
+        opened.append(stripWindowOpening(route.arguments).stripUUID);
+    });
+    view->setStripWindowRaiser([](const QString&) { return true; });
     view->copyStripButton()->click();
     answer(1);  // "Yes"
     EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
               (QStringList{"Titles", "day 1", "12", "Rig lights", "Rig lights Copy", "end 1", "14",
                            "day 2", "15", "end 2"}));
+    EXPECT_EQ(opened, QStringList{view->schedule().entities().stripAt(4)->stripUUID()});
 
     // The banner and "14": Cancel keeps them, Move takes them off the board only.
     select({0, 6});
@@ -432,6 +471,21 @@ TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinAD
     EXPECT_EQ(added->stripType(), 3);
     EXPECT_EQ(f.linkDay(added->stripUUID()), day1);
     EXPECT_EQ(f.linkSortOrder(added->stripUUID()), 2);
+    // The first row is never refused: below the head banner, and with nothing selected, a new
+    // strip goes to the head of the board and stays there.
+    for (const int selected : {0, -1}) {
+        selection.clearSelection();
+        if (selected >= 0) {
+            selection.select(view->model()->index(selected), QItemSelectionModel::ClearAndSelect);
+        }
+        const int rowsBefore = view->model()->rowCount();
+        view->insertStrip(1);
+        ASSERT_EQ(view->model()->rowCount(), rowsBefore + 1) << selected;
+        const auto atHead = view->schedule().entities().stripAt(selected + 1);
+        ASSERT_TRUE(atHead);
+        EXPECT_EQ(f.linkDay(atHead->stripUUID()), boardKey);
+        EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+    }
 }
 
 TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverTheSelection) {
@@ -456,6 +510,7 @@ TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverT
             EXPECT_TRUE(view->validateMenuItem(outlet)) << outlet.toStdString();
         }
         EXPECT_FALSE(view->validateMenuItem("mnuVShowHideScriptSection"));
+        EXPECT_FALSE(view->validateMenuItem("mnuRShotList"));
     }
     // The boneyard opens as the board's own window.
     const WindowRoute route = view->boneyardRoute();

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QToolButton>
 
 namespace tarvo {
 namespace {
@@ -157,7 +158,9 @@ TEST_F(StripBoardWindowTest, ChosenStripStylesAreSavedAndTheScheduleReadsThem) {
     StripBoardViewController window(f.production());
     window.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
     EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1100);
-    SelectStripStylesViewController* sheet = window.selectStripStyles();
+    // The schedule's Strip Styles button opens the choice.
+    window.scheduleViewController()->stripStylesButton()->click();
+    auto* sheet = window.findChild<SelectStripStylesViewController*>();
     ASSERT_TRUE(sheet);
     sheet->sceneBasedStyles()->setCurrentIndex(1);
     sheet->save();
