@@ -28,6 +28,7 @@
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
+#include "app/stripboard/strip_sort.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/core/repository.h"
@@ -655,11 +656,19 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
     sheet->setLevels(m_schedule->sortLevels());
     connect(sheet, &StripSortViewController::wantsToSort, this,
             [this](StripSortViewController* shown) {
-                m_schedule->setSortLevels(shown->chosenLevels(m_schedule->sortLevels()));
+                const StripSortLevels chosen = shown->chosenLevels(m_schedule->sortLevels());
                 shown->close();
+                if (m_schedule->sortLevels().isOn() && !chosen.isOn()) {
+                    // Switched off, the board keeps the last sorted order.
+                    refreshScheduledItems();
+                    m_schedule->storeShownOrder();
+                }
+                m_schedule->setSortLevels(chosen);
                 refreshScheduledItems();
                 // The sorted order becomes the strips' own.
-                m_schedule->storeShownOrder();
+                if (chosen.isOn()) {
+                    m_schedule->storeShownOrder();
+                }
             });
     connect(sheet, &StripSortViewController::wantsToCancel, this,
             [](StripSortViewController* shown) { shown->close(); });
