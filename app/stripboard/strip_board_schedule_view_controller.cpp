@@ -201,6 +201,23 @@ void StripBoardScheduleViewController::buildView() {
     m_table->setCallSheetShown([this](int row) {
         return m_schedule->entities().isDay(row) && m_looks->look(row).callSheet;
     });
+    m_table->setOpenShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && m_looks->look(row).openButton;
+    });
+    m_table->setColorShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && m_looks->look(row).colorButton;
+    });
+    m_table->setOtherBoardMarkShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && m_looks->look(row).onOtherBoard;
+    });
+    connect(m_table, &ScheduleTableView::openClicked, this, [this](int row) {
+        // The open button does what a double-click on the row does.
+        if (m_schedule->entities().isStrip(row)) {
+            rowDoubleClicked(row);
+        }
+    });
+    connect(m_table, &ScheduleTableView::selectColorsClicked, this,
+            [this](int row) { selectColors(row); });
     connect(m_table, &ScheduleTableView::callSheetClicked, this,
             &StripBoardScheduleViewController::openCallSheet);
     connect(m_table, &ScheduleTableView::cautionsClicked, this,
