@@ -31,7 +31,9 @@
 #include "app/stripboard/strip_sort.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/settings/settings_changes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
@@ -39,6 +41,7 @@
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -284,6 +287,26 @@ void StripBoardScheduleViewController::observe() {
                                       setStripBoard(m_schedule->stripBoard());
                                   }
                               }));
+    // What a strip row shows of one strip changed: its title, length or cast.
+    const auto stripTextChanged = [this](const QString& stripUUID) { stripChanged(stripUUID); };
+    auto& strips = m_production.changes<kestrin::StripChanges>();
+    m_connections.add(
+        connect(&strips, &kestrin::StripChanges::stripTitleChanged, this, stripTextChanged));
+    m_connections.add(
+        connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this, stripTextChanged));
+    m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                              &kestrin::CastChanges::stripCharactersChanged, this,
+                              stripTextChanged));
+    // What many rows show: the departments' markers, the day or night titles, the colours of the
+    // scene strips' pairs.
+    m_connections.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
+                              &kestrin::DepartmentChanges::departmentMarkerChanged, this,
+                              [this] { redrawAll(); }));
+    m_connections.add(connect(&m_production.changes<kestrin::TypeListChanges>(),
+                              &kestrin::TypeListChanges::dayNightsChanged, this,
+                              [this] { redrawAll(); }));
+    m_connections.add(connect(&styles, &kestrin::StripStyleChanges::productionStripColorsChanged,
+                              this, [this] { redrawAll(); }));
     // The production's colours of a row kind changed.
     auto& settings = m_production.changes<kestrin::SettingsChanges>();
     for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,

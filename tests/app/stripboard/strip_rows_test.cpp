@@ -2,7 +2,7 @@
 // shows (the episode of a series, the mark of several scenes, the location and its address, the
 // time range or "No Time Set", notes after the description) and the height and places that follow
 // from them; and the buttons of the schedule's rows that open a strip, edit a banner and pick
-// colours.
+// colours, and a row that follows a change of its strip's length.
 
 #include "app/stripboard/compact_strip_look.h"
 #include "app/stripboard/schedule_model.h"
@@ -21,6 +21,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_changes.h"
 #include "schedule_fixture.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
@@ -192,6 +193,15 @@ TEST_F(StripRowsTest, RowButtonsOpenTheStripEditTheBannerAndPickColours) {
     const test::Screenshot shot =
         test::saveScreenshot(&view, QStringLiteral("stripboard/row_buttons_and_colour_picker"));
     EXPECT_FALSE(shot.texts.isEmpty());
+
+    // A change of the strip's length alone is shown at once.
+    ASSERT_TRUE(view.rowLook(1).skinny);
+    EXPECT_EQ(view.rowLook(1).skinny->pages, QStringLiteral("0/8"));
+    const kestrin::StripPtr shown = view.schedule().entities().stripAt(1);
+    shown->setStripEighths(5);
+    ASSERT_TRUE(shown->save());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripEighthsChanged(scene->stripUUID());
+    EXPECT_EQ(view.rowLook(1).skinny->pages, QStringLiteral("5/8"));
 }
 
 }  // namespace
