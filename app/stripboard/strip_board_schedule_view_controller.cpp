@@ -480,12 +480,7 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
             m_schedule->entities().rowChanged(at);
         }
     };
-    connect(selector, &StripColorSelectorViewController::didChangeStripColor, this,
-            [store](const QColor& color) { store(ScheduleColors::Part::Strip, color); });
-    connect(selector, &StripColorSelectorViewController::didChangeBorderColor, this,
-            [store](const QColor& color) { store(ScheduleColors::Part::Border, color); });
-    connect(selector, &StripColorSelectorViewController::didChangeTextColor, this,
-            [store](const QColor& color) { store(ScheduleColors::Part::Text, color); });
+    selector->storePicksWith(this, store);
     const QRect cell = m_table->visualRect(m_model->index(row));
     selector->move(m_table->viewport()->mapToGlobal(cell.topRight()));
     selector->show();

@@ -52,6 +52,10 @@ QSize BoneyardRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size.isValid() ? size.toSize() : QStyledItemDelegate::sizeHint(option, index);
 }
 
+QRect BoneyardRowDelegate::colorButtonRect(const QRect& row) {
+    return QRect(row.right() - 26, row.center().y() - 10, 20, 20);
+}
+
 void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const auto row = static_cast<size_t>(index.row());
@@ -90,9 +94,16 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 detail = QStringLiteral("%1  %2").arg(
                     kestrin::stringWithHoursMinutes(banner->durationMinutes()), detail);
             }
-            // A selected banner shows its description further left.
-            paintTexts(*painter, rect, scheme.text, selected ? QString() : banner->title(), detail,
+            // A selected banner shows its description further left; the colour button ends the
+            // row.
+            const QRect button = colorButtonRect(rect);
+            const QRect texts = rect.adjusted(0, 0, button.left() - rect.right() - 6, 0);
+            paintTexts(*painter, texts, scheme.text, selected ? QString() : banner->title(), detail,
                        selected ? 50 : rect.width() / 3);
+            painter->setPen(QPen(scheme.text, 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(button, 3, 3);
+            painter->drawText(button, Qt::AlignCenter, QStringLiteral("◐"));
             if (selected) {
                 paintSelection(*painter, rect);
             }
