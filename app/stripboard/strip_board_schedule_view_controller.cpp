@@ -108,6 +108,8 @@ void StripBoardScheduleViewController::buildView() {
     bar->addWidget(m_addStrips);
     m_filterDays = toolButton(tr("Future Days"), this);
     m_showHideNonWorkingDays = toolButton(tr("Non-Working Days"), this);
+    m_filterDays->setCheckable(true);
+    m_showHideNonWorkingDays->setCheckable(true);
     m_sortStrips = toolButton(tr("Sort"), this);
     m_insertDayBreaks = toolButton(tr("Day Breaks"), this);
     m_deleteStrips = toolButton(tr("Delete"), this);
@@ -408,10 +410,13 @@ void StripBoardScheduleViewController::updateFilterButtons() {
         m_addDayBreak->show();
         return;
     }
+    // Each button shows its filter's state as pressed or not.
+    m_filterDays->setChecked(m_schedule->showingFutureDays());
     m_filterDays->setToolTip(m_schedule->showingFutureDays()
                                  ? tr("Show all days in schedule.")
                                  : tr("Show today and future days only."));
     const bool nonWorking = m_schedule->showingNonWorkingDays();
+    m_showHideNonWorkingDays->setChecked(nonWorking);
     m_showHideNonWorkingDays->setToolTip(nonWorking ? tr("Hide non-working days in schedule.")
                                                     : tr("Show non-working days."));
     m_addDayBreak->setVisible(nonWorking);

@@ -694,7 +694,8 @@ void StripBoardViewController::showMessage(const QString& title, const QString& 
 
 void StripBoardViewController::setMinimumWindowWidth(int width) {
     m_minimumWindowWidth = width;
-    setMinimumWidth(width);
+    // Held at the width the board's strips need: only the height can be changed.
+    setFixedWidth(width);
 }
 
 SelectStripStylesViewController* StripBoardViewController::selectStripStyles() {

@@ -171,6 +171,9 @@ TEST_F(StripBoardWindowTest, ChosenStripStylesAreSavedAndTheScheduleReadsThem) {
     // The field ends at 996: the window needs 1159.
     EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1159);
     EXPECT_EQ(window.minimumWindowWidth(), 1159);
+    // Only the height can be changed.
+    EXPECT_EQ(window.minimumWidth(), 1159);
+    EXPECT_EQ(window.maximumWidth(), 1159);
 }
 
 TEST_F(StripBoardWindowTest, ALevelWithNothingChosenKeepsItsCode) {
