@@ -275,13 +275,20 @@ void StripBoardScheduleViewController::observe() {
     // A style was saved: the board reads its styles again when it shows one.
     auto& styles = m_production.changes<kestrin::StripStyleChanges>();
     m_connections.add(
-        connect(&styles, &kestrin::StripStyleChanges::stripStyleChanged, this, [this] {
-            const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-            if (board && (!board->sceneBasedStripStyleUUID().isEmpty() ||
-                          !board->nonSceneBasedStripStyleUUID().isEmpty())) {
-                setStripBoard(board);
-            }
-        }));
+        connect(&styles, &kestrin::StripStyleChanges::stripStyleChanged, this,
+                [this](const QString& styleUUID) {
+                    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
+                    if (!board) {
+                        return;
+                    }
+                    const QString scene = board->sceneBasedStripStyleUUID();
+                    const QString nonScene = board->nonSceneBasedStripStyleUUID();
+                    // A change that names no style may be any of them.
+                    if ((!scene.isEmpty() && (styleUUID.isEmpty() || styleUUID == scene)) ||
+                        (!nonScene.isEmpty() && (styleUUID.isEmpty() || styleUUID == nonScene))) {
+                        setStripBoard(board);
+                    }
+                }));
     m_connections.add(connect(&styles, &kestrin::StripStyleChanges::stripStyleSelectedForStripBoard,
                               this, [this](const QString& stripBoardUUID) {
                                   if (m_schedule->stripBoard() &&

@@ -17,6 +17,7 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
@@ -174,6 +175,15 @@ TEST_F(StripBoardWindowTest, ChosenStripStylesAreSavedAndTheScheduleReadsThem) {
     // Only the height can be changed.
     EXPECT_EQ(window.minimumWidth(), 1159);
     EXPECT_EQ(window.maximumWidth(), 1159);
+    // The field grows 100 points: a change of another style leaves the board as it was, a change
+    // of its own style widens it.
+    f.file().execute("UPDATE tblStripStyleField SET Width = 400 WHERE StripStyleFieldUUID = ?",
+                     {field.key()});
+    auto& styles = f.production().changes<kestrin::StripStyleChanges>();
+    Q_EMIT styles.stripStyleChanged(QStringLiteral("another-style"));
+    EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1159);
+    Q_EMIT styles.stripStyleChanged(style.key());
+    EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1259);
 }
 
 TEST_F(StripBoardWindowTest, ALevelWithNothingChosenKeepsItsCode) {
