@@ -500,9 +500,16 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
 }
 
 void StripBoardScheduleViewController::editBanner(const kestrin::StripPtr& banner) {
+    if (!banner) {
+        return;
+    }
+    // The sheet edits the record the row shows: a banner just made may have been read again
+    // when the rows were rebuilt after its write.
+    const int row = m_schedule->entities().firstStripRow(banner->stripUUID());
+    const kestrin::StripPtr listed = row >= 0 ? m_schedule->entities().stripAt(row) : banner;
     auto* sheet = new EditBannerViewController(this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setStrip(banner);
+    sheet->setStrip(listed);
     connect(sheet, &EditBannerViewController::wantsToCancel, sheet,
             [](EditBannerViewController* shown) { shown->close(); });
     // The saved banner's change notice redraws its row and its day's totals (stripChanged).

@@ -734,7 +734,7 @@ TEST_F(ScheduleViewTest, AStripDroppedOnADaysCoverSetsButtonBecomesItsCoverSet) 
     delete mime;
 }
 
-TEST_F(ScheduleViewTest, ANewBannerFromThePaletteOpensItsEditor) {
+TEST_F(ScheduleViewTest, ANewBannersEditorOpensOnTheRecordItsRowShows) {
     fill(f.boardA);
     const auto view = openView();
     const QString item =
@@ -750,6 +750,25 @@ TEST_F(ScheduleViewTest, ANewBannerFromThePaletteOpensItsEditor) {
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
         "Company move");
+    // The row shows what was saved.
+    EXPECT_EQ(view->schedule().entities().stripAt(3)->title(), "Company move");
+    EXPECT_EQ(view->rowLook(3).title, "Company move");
+
+    // So does a banner inserted from the menu below the selected row.
+    view->tableView()->selectionModel()->select(view->model()->index(2),
+                                                QItemSelectionModel::ClearAndSelect);
+    view->insertBlankBanner();
+    EditBannerViewController* menuSheet = nullptr;
+    for (auto* shown : view->findChildren<EditBannerViewController*>()) {
+        if (shown->isVisible()) {
+            menuSheet = shown;
+        }
+    }
+    ASSERT_TRUE(menuSheet);
+    menuSheet->titleField()->setText(QStringLiteral("Lunch"));
+    ASSERT_TRUE(menuSheet->save());
+    EXPECT_EQ(view->schedule().entities().stripAt(3)->title(), "Lunch");
+    EXPECT_EQ(view->rowLook(3).title, "Lunch");
 }
 
 TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {
