@@ -53,7 +53,8 @@ QSize BoneyardRowDelegate::sizeHint(const QStyleOptionViewItem& option,
 }
 
 QRect BoneyardRowDelegate::colorButtonRect(const QRect& row) {
-    return QRect(row.right() - 26, row.center().y() - 10, 20, 20);
+    // At the row's start: the banner lists are narrower than their rows.
+    return QRect(row.left() + 4, row.center().y() - 10, 20, 20);
 }
 
 void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -94,10 +95,10 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 detail = QStringLiteral("%1  %2").arg(
                     kestrin::stringWithHoursMinutes(banner->durationMinutes()), detail);
             }
-            // A selected banner shows its description further left; the colour button ends the
+            // A selected banner shows its description further left; the colour button opens the
             // row.
             const QRect button = colorButtonRect(rect);
-            const QRect texts = rect.adjusted(0, 0, button.left() - rect.right() - 6, 0);
+            const QRect texts = rect.adjusted(button.right() + 2 - rect.left(), 0, 0, 0);
             paintTexts(*painter, texts, scheme.text, selected ? QString() : banner->title(), detail,
                        selected ? 50 : rect.width() / 3);
             painter->setPen(QPen(scheme.text, 1));

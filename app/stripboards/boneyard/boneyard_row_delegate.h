@@ -21,7 +21,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    // Where an unscheduled banner row's colour button sits, at its right-hand end.
+    // Where an unscheduled banner row's colour button sits, at its start.
     static QRect colorButtonRect(const QRect& row);
 
 private:
