@@ -18,18 +18,6 @@
 
 namespace tarvo {
 
-int CallSheetStripRowsModel::rowHeightForStripType(qint64 stripType) {
-    switch (stripType) {
-        case 1:
-        case 3:
-            return ScheduleRowLooks::kSkinnyStripHeight;
-        case 2:
-            return ScheduleRowLooks::kFixedRowHeight;
-        default:
-            return 24;
-    }
-}
-
 void CallSheetStripRowsModel::setStrips(kestrin::Production& production,
                                         const kestrin::StripBoard* board,
                                         const QString& stripBoardDayUUID,
@@ -90,7 +78,8 @@ QVariant CallSheetStripRowsModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole:
             return m_looks[size_t(index.row())].title;
         case Qt::SizeHintRole:
-            return QSize(0, rowHeightForStripType(m_stripTypes[size_t(index.row())]));
+            // A strip row is as tall as its texts need, a banner row 30.
+            return QSize(0, m_looks[size_t(index.row())].height);
         default:
             return QVariant();
     }

@@ -21,9 +21,6 @@ class CallSheetStripRowsModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // The row height of a strip type: 36 for scene and non-scene strips, 30 for banners.
-    static int rowHeightForStripType(qint64 stripType);
-
     // Works out the rows of the strips of the shoot day as shown on the board; a banner or
     // non-scene strip that follows the default colours takes them in memory. Without a board the
     // rows have no marks.

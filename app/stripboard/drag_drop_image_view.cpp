@@ -6,6 +6,8 @@
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 
 namespace tarvo {
 
@@ -37,7 +39,16 @@ void DragDropImageView::mouseMoveEvent(QMouseEvent* event) {
     mime->setText(dragString());
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(grab());
+    // The image at half opacity.
+    const QPixmap image = grab();
+    QPixmap faded(image.size());
+    faded.setDevicePixelRatio(image.devicePixelRatio());
+    faded.fill(Qt::transparent);
+    QPainter painter(&faded);
+    painter.setOpacity(0.5);
+    painter.drawPixmap(0, 0, image);
+    painter.end();
+    drag->setPixmap(faded);
     drag->exec(Qt::CopyAction);
 }
 

@@ -79,12 +79,10 @@ StripPtr RowInsertion::insertNewStripAtRow(int row, qint64 stripType,
     ScheduledEntities& rows = m_schedule.entities();
     kestrin::Production& production = m_schedule.production();
     row = std::clamp(row, 0, rows.size());
-    // Only a day row places a new strip (end-of-day rows are passed over); a strip made where no
-    // day stands above would have no placement and leave the board at the next rebuild.
+    // A day row places a new strip (end-of-day rows are passed over). Where no day stands above,
+    // the strip goes to the head of the board: with no placement it would show a row the file
+    // doesn't hold, and leave the board at the next rebuild.
     const StripBoardDayPtr day = rows.dayAt(rows.nearestDayRowAbove(row));
-    if (!day) {
-        return nullptr;
-    }
     const StripPtr strip = newStoredStrip(stripType, write);
     if (!strip) {
         return nullptr;
@@ -113,7 +111,9 @@ StripPtr RowInsertion::insertNewStripAtRow(int row, qint64 stripType,
     if (!place(strip->stripUUID(), m_schedule.placeOnDayAbove(row), write)) {
         return nullptr;
     }
-    addAffectedDay(affected, day);
+    if (day) {
+        addAffectedDay(affected, day);
+    }
     rows.insert(row, ScheduledEntity::forStrip(strip), ScheduledEntities::Use::Adopt);
     return strip;
 }

@@ -28,8 +28,8 @@ public:
     // Makes a banner at `row`: on the day (or after the end-of-day row) above it, else at the head
     // of the board; the day's strips are numbered again. The row goes into the list (and table).
     kestrin::StripPtr insertNewBannerAtRow(int row, kestrin::UnitOfWork& write);
-    // Makes a strip of type 1 or 3 at `row`, placed on the nearest day row above; `affected` gains
-    // that day. The row goes into the list. Null, with nothing made, when no day stands above.
+    // Makes a strip of type 1 or 3 at `row`, placed on the nearest day row above (`affected` gains
+    // that day), or at the head of the board when none stands above. The row goes into the list.
     kestrin::StripPtr insertNewStripAtRow(int row, qint64 stripType,
                                           kestrin::RecordList<kestrin::StripBoardDay>& affected,
                                           kestrin::UnitOfWork& write);

@@ -222,10 +222,17 @@ bool ScheduleCommands::validateMenuItem(const QString& outlet, const QList<int>&
         }
         return true;
     }
-    if (outlet == QLatin1String("mnuVShowBoneyard") || outlet.startsWith(QLatin1String("mnuR"))) {
-        return true;
-    }
-    return false;
+    // The boneyard and the stripboard reports, whatever the selection.
+    static const QStringList always{QStringLiteral("mnuVShowBoneyard"),
+                                    QStringLiteral("mnuRSchedule"),
+                                    QStringLiteral("mnuRStripboard"),
+                                    QStringLiteral("mnuRDOOD"),
+                                    QStringLiteral("mnuRExportProductionToCSV"),
+                                    QStringLiteral("mnuRStripboardColor"),
+                                    QStringLiteral("mnuRStripboardBW"),
+                                    QStringLiteral("mnuRSDepartmentsOnly"),
+                                    QStringLiteral("mnuRSParticipantName")};
+    return always.contains(outlet);
 }
 
 }  // namespace tarvo

@@ -1,5 +1,6 @@
 // What the schedule's commands ask of the window around them: opening a strip or a banner in its
-// editor and redrawing day rows a little later. Tests stand in with a recorder.
+// editor, covering a long move with a progress sheet and redrawing day rows a little later. Tests
+// stand in with a recorder.
 
 #pragma once
 
@@ -24,6 +25,10 @@ public:
     }
     // Opens the banner editor on a banner strip.
     virtual void editBanner(const kestrin::StripPtr& banner) { static_cast<void>(banner); }
+    // Rows dragged within the table are being moved: the "Updating Stripboard" sheet shows from
+    // the first call until the second has returned to the event loop.
+    virtual void stripboardUpdateStarted() {}
+    virtual void stripboardUpdateFinished() {}
     // Redraws the days' rows (and their end-of-day rows) after `delayMs` milliseconds.
     virtual void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
                                        int delayMs) {

@@ -66,9 +66,7 @@ InsertRefusal ScheduleInsertCommands::stripRefusal(int selectedRow) const {
             }
         }
     }
-    // A new strip needs a day above it to be placed on.
-    return rows.nearestDayRowAbove(selectedRow + 1) < 0 ? InsertRefusal::OutsideDay
-                                                        : InsertRefusal::None;
+    return InsertRefusal::None;
 }
 
 InsertRefusal ScheduleInsertCommands::insertStrip(int selectedRow, qint64 stripType) {
@@ -196,8 +194,10 @@ bool ScheduleInsertCommands::copyStripAtIndex(int row) {
     if (!host || copy->stripType() == kestrin::kBannerStrip) {
         return true;
     }
-    // An open window of the original steps to the copy; otherwise the copy opens.
-    if (host->bringStripWindowForward(original->stripUUID())) {
+    // A to-do's copy opens; an open window of a scene strip's original steps to its copy,
+    // otherwise the copy opens.
+    if (copy->stripType() == kestrin::kSceneStrip &&
+        host->bringStripWindowForward(original->stripUUID())) {
         Q_EMIT production.changes<StripWindowEvents>().stripCopiedFromStrip(original->stripUUID(),
                                                                             copy->stripUUID());
     } else {

@@ -27,7 +27,8 @@ public:
     // A new banner below the selected row; the host opens its editor.
     bool insertBlankBanner(int selectedRow);
     // A new scene strip (type 1) or to-do (type 3) below the selected row. Refused when the new
-    // row would stand after an end-of-day row, or where no day stands above it.
+    // row would stand after an end-of-day row; above the first day it goes to the head of the
+    // board.
     InsertRefusal insertStrip(int selectedRow, qint64 stripType);
     // A new scene strip or to-do right after the strip's first row; nothing when the strip is
     // not listed or stands at the head of the board.

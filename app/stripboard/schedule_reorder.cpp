@@ -5,6 +5,7 @@
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/stripboards/strip_board_moves.h"
 
+#include <QScopeGuard>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,16 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
         }
     }
 
+    // The sheet covers the moves and the renumbering, whatever comes of them.
+    ScheduleHost* host = m_schedule.host();
+    if (host) {
+        host->stripboardUpdateStarted();
+    }
+    const auto finished = qScopeGuard([host] {
+        if (host) {
+            host->stripboardUpdateFinished();
+        }
+    });
     kestrin::UnitOfWork write(production);
     if (!write.ok()) {
         // The file's write lock could not be had: nothing was read or changed, and the rows
@@ -127,8 +138,8 @@ bool ScheduleReorder::performDragReorder(const QStringList& items, int row) {
     m_schedule.setRowsFollow(true);
     const bool kept = write.commit();
     m_schedule.setRowsFollow(false);
-    if (kept && !changedDays.empty() && m_schedule.host()) {
-        m_schedule.host()->refreshDayBreaksLater(changedDays, 500);
+    if (kept && !changedDays.empty() && host) {
+        host->refreshDayBreaksLater(changedDays, 500);
     }
     return kept;
 }

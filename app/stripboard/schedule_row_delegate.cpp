@@ -3,6 +3,7 @@
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/scheduled_entity.h"
+#include "app/stripboard/skinny_strip_layout.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -68,6 +69,15 @@ QRect ScheduleRowDelegate::openStripButtonRect(const QRect& row) {
     return cautionButtonRect(row).translated(-26, 0);
 }
 
+QRect ScheduleRowDelegate::colorButtonRect(const QRect& row) {
+    return openStripButtonRect(row).translated(-26, 0);
+}
+
+QRect ScheduleRowDelegate::otherBoardMarkRect(const QRect& row) {
+    const QRect body = row.adjusted(kMarkerWidth, 1, -1, -1);
+    return QRect(body.left() + 4, body.top() + 18, 14, 14);
+}
+
 ScheduleRowDelegate::BannerLayout ScheduleRowDelegate::bannerLayout(const QRect& row,
                                                                     const ScheduleRowLook& look,
                                                                     const QFont& font) {
@@ -76,9 +86,13 @@ ScheduleRowDelegate::BannerLayout ScheduleRowDelegate::bannerLayout(const QRect&
     const QFontMetrics plain(font);
     const QFontMetrics bold(boldOf(font));
     int right = inner.right();
+    if (look.openButton || look.colorButton) {
+        // Left of the row's buttons.
+        right = std::min(right, colorButtonRect(row).left() - kBannerGap);
+    }
     if (!look.trailing.isEmpty()) {
         const int width = plain.horizontalAdvance(look.trailing) + 2;
-        layout.duration = QRect(inner.right() - width + 1, inner.top(), width, inner.height());
+        layout.duration = QRect(right - width + 1, inner.top(), width, inner.height());
         right = layout.duration.left() - kBannerGap;
     }
     const int titleWidth = std::min(bold.horizontalAdvance(look.title) + 2, inner.width());
@@ -136,11 +150,34 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         paintRowButton(painter, rect, text, option.font, QStringLiteral("⚠"));
         return rect;
     };
-    if (look.face) {
-        look.face->paint(painter, body.topLeft(), text);
+    // The buttons at the right-hand end of a strip or banner row: its conflicts, the one that
+    // opens it (a banner's editor) and the one that picks its colours.
+    const auto paintStripButtons = [&] {
         if (!look.cautions.isEmpty()) {
             paintCaution();
         }
+        if (look.openButton) {
+            paintRowButton(painter, openStripButtonRect(option.rect), text, option.font,
+                           QStringLiteral("✎"));
+        }
+        if (look.colorButton) {
+            paintRowButton(painter, colorButtonRect(option.rect), text, option.font,
+                           QStringLiteral("◐"));
+        }
+    };
+    if (look.face || look.skinny) {
+        if (look.face) {
+            look.face->paint(painter, body.topLeft(), text);
+        } else {
+            SkinnyStripLayout::paint(painter, body.topLeft(), *look.skinny, text);
+        }
+        if (look.onOtherBoard) {
+            // The mark of a scene strip also scheduled on another unit's board.
+            painter.setPen(text);
+            painter.setFont(option.font);
+            painter.drawText(otherBoardMarkRect(option.rect), Qt::AlignCenter, QStringLiteral("◆"));
+        }
+        paintStripButtons();
         painter.restore();
         return;
     }
@@ -155,27 +192,19 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         painter.drawText(layout.description, Qt::AlignLeft | Qt::AlignVCenter,
                          layout.descriptionText);
         painter.drawText(layout.duration, Qt::AlignRight | Qt::AlignVCenter, look.trailing);
+        paintStripButtons();
         painter.restore();
         return;
     }
-    if (kind == ScheduledEntity::Kind::Strip && !look.detail.isEmpty()) {
-        const int half = inner.height() / 2;
-        painter.setFont(bold);
-        painter.drawText(QRect(inner.left(), inner.top(), 90, half),
-                         Qt::AlignLeft | Qt::AlignVCenter, look.title);
-        painter.setFont(option.font);
-        painter.drawText(QRect(inner.left() + 96, inner.top(), inner.width() - 96, inner.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, look.detail);
-    } else {
-        painter.setFont(bold);
-        const Qt::Alignment align =
-            kind == ScheduledEntity::Kind::Day ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        painter.drawText(inner, align, look.title);
-        painter.setFont(option.font);
-        if (kind == ScheduledEntity::Kind::Day && !look.detail.isEmpty()) {
-            painter.drawText(inner.adjusted(180, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                             look.detail);
-        }
+    // A day row or an end-of-day row.
+    painter.setFont(bold);
+    const Qt::Alignment align =
+        kind == ScheduledEntity::Kind::Day ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    painter.drawText(inner, align, look.title);
+    painter.setFont(option.font);
+    if (kind == ScheduledEntity::Kind::Day && !look.detail.isEmpty()) {
+        painter.drawText(inner.adjusted(180, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         look.detail);
     }
     QRect trailing = inner;
     if (button != ScheduleModel::DayButton::None) {
@@ -196,20 +225,6 @@ void ScheduleRowDelegate::paintRow(QPainter& painter, const QStyleOptionViewItem
         const QRect rect = dayCallSheetButtonRect(option.rect);
         trailing.setRight(rect.left() - 6);
         paintRowButton(painter, rect, look.scheme.text, option.font, QStringLiteral("☰"));
-    }
-    // The mark of a scene strip also scheduled on another unit's board.
-    if (look.onOtherBoard) {
-        painter.setPen(text);
-        painter.setFont(option.font);
-        painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("◆"));
-    }
-    if (!look.cautions.isEmpty()) {
-        trailing.setRight(paintCaution().left() - 6);
-    }
-    if (kind == ScheduledEntity::Kind::Strip && look.openButton) {
-        const QRect rect = openStripButtonRect(option.rect);
-        trailing.setRight(rect.left() - 6);
-        paintRowButton(painter, rect, text, option.font, QStringLiteral("✎"));
     }
     if (!look.trailing.isEmpty()) {
         painter.setPen(text);

@@ -39,8 +39,12 @@ public:
     static QRect dayCallSheetButtonRect(const QRect& row);
     // Where a strip row's caution button sits (shown only while the strip has conflicts).
     static QRect cautionButtonRect(const QRect& row);
-    // Where a strip row's open button sits, left of its caution button.
+    // Where a strip row's open button (a banner's edit button) sits, left of its caution button.
     static QRect openStripButtonRect(const QRect& row);
+    // Where the colour button of a banner or non-scene strip row sits, left of its open button.
+    static QRect colorButtonRect(const QRect& row);
+    // Where a scene strip row shows that another unit's board schedules it too.
+    static QRect otherBoardMarkRect(const QRect& row);
 
     // A banner row's texts on one line: the title (bold) and the description after it, centred
     // together, and the duration at the right-hand end; a description too long for the room left

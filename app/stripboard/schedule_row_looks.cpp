@@ -211,7 +211,7 @@ const ScheduleRowLook& ScheduleRowLooks::look(int row) {
     auto found = m_looks.find(identity);
     if (found == m_looks.end()) {
         found = m_looks.insert(identity, makeLook(row));
-        if (isStyledStrip(row)) {
+        if (isMeasuredStrip(row)) {
             m_shownHeights.insert(identity, found->height);
         }
     }
@@ -224,6 +224,11 @@ const kestrin::Strip* ScheduleRowLooks::stripOfRow(int row) const {
     return rows.isStrip(row) ? rows.at(row).strip().get() : nullptr;
 }
 
+bool ScheduleRowLooks::isMeasuredStrip(int row) const {
+    const kestrin::Strip* strip = stripOfRow(row);
+    return strip && strip->stripType() != kestrin::kBannerStrip && m_schedule.stripBoard();
+}
+
 bool ScheduleRowLooks::isStyledStrip(int row) const {
     const kestrin::Strip* strip = stripOfRow(row);
     return strip && strip->stripType() != kestrin::kBannerStrip && m_schedule.stripBoard() &&
@@ -231,17 +236,12 @@ bool ScheduleRowLooks::isStyledStrip(int row) const {
 }
 
 int ScheduleRowLooks::height(int row) {
-    if (isStyledStrip(row)) {
-        return look(row).height;
-    }
-    const kestrin::Strip* strip = stripOfRow(row);
-    return strip && strip->stripType() != kestrin::kBannerStrip ? kSkinnyStripHeight
-                                                                : kFixedRowHeight;
+    return isMeasuredStrip(row) ? look(row).height : kFixedRowHeight;
 }
 
 int ScheduleRowLooks::shownHeight(int row) {
-    if (!isStyledStrip(row)) {
-        return height(row);
+    if (!isMeasuredStrip(row)) {
+        return kFixedRowHeight;
     }
     const void* identity = m_schedule.entities().at(row).identity();
     if (const auto found = m_looks.constFind(identity); found != m_looks.constEnd()) {
@@ -249,6 +249,9 @@ int ScheduleRowLooks::shownHeight(int row) {
     }
     if (const auto shown = m_shownHeights.constFind(identity); shown != m_shownHeights.constEnd()) {
         return shown.value();
+    }
+    if (!isStyledStrip(row)) {
+        return kSkinnyStripHeight;
     }
     if (m_estimatedHeight) {
         return *m_estimatedHeight;
@@ -271,11 +274,13 @@ bool ScheduleRowLooks::measureShownRows(int first, int last) {
     int styled = 0;
     qint64 heights = 0;
     for (int row = first; row <= last && m_schedule.entities().contains(row); ++row) {
-        if (isStyledStrip(row)) {
+        if (isMeasuredStrip(row)) {
             const int laidOut = shownHeight(row);
-            heights += look(row).height;
             heightChanged = heightChanged || look(row).height != laidOut;
-            ++styled;
+            if (isStyledStrip(row)) {
+                heights += look(row).height;
+                ++styled;
+            }
         } else {
             look(row);
         }
@@ -354,8 +359,16 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
             : QString();
     const bool styled = board && strip->stripType() != kestrin::kBannerStrip &&
                         (scene ? m_hasSceneStyle : m_hasNonSceneStyle);
+    // The row's buttons: one opens the strip (a banner's editor), one picks a banner's or a
+    // non-scene strip's colours.
+    const auto withButtons = [&strip](ScheduleRowLook look) {
+        look.openButton = true;
+        look.colorButton = strip->stripType() != kestrin::kSceneStrip;
+        return look;
+    };
     if (!styled) {
-        return compactStripLook(production, board.get(), *strip, scheme, date, &m_availability);
+        return withButtons(
+            compactStripLook(production, board.get(), *strip, scheme, date, &m_availability));
     }
     ScheduleRowLook look;
     look.title = strip->title();
@@ -367,7 +380,7 @@ ScheduleRowLook ScheduleRowLooks::stripLook(const kestrin::StripPtr& strip) {
     CustomStripUtilities::fillInStripFace(face, *strip, fields, *board, textSources(*strip));
     look.height = static_cast<int>(face.frame.height()) + 2;
     look.face = std::move(face);
-    return look;
+    return withButtons(std::move(look));
 }
 
 }  // namespace tarvo

@@ -8,6 +8,7 @@
 #include "app/common/schedule_colors.h"
 #include "app/common/schedule_row_texts.h"
 #include "app/stripboard/custom_strip_utilities.h"
+#include "app/stripboard/skinny_strip_layout.h"
 #include "app/stripboard/strip_face.h"
 #include "kestrin/cast/availability_book.h"
 #include "kestrin/core/repository.h"
@@ -34,10 +35,13 @@ struct ScheduleRowLook {
     bool onOtherBoard = false;  // a scene strip also scheduled on an active board of another unit
     QString cautions;           // a strip's availability conflicts, one a line
     bool callSheet = false;     // a day row offers its call sheet
-    bool openButton = false;    // a strip row offers the button that opens the strip
+    bool openButton = false;    // a strip row offers the button that opens the strip (a banner's
+                                // editor)
+    bool colorButton = false;   // a banner or non-scene strip row offers its colour picker
     bool banner = false;        // a banner: its title, then its description, its duration last
     int height = 30;
-    std::optional<StripFace> face;  // a strip drawn from its board's style
+    std::optional<StripFace> face;           // a strip drawn from its board's style
+    std::optional<SkinnyStripTexts> skinny;  // a strip drawn in the stripboard's own look
 };
 
 // Main thread only; the schedule outlives it.
@@ -61,12 +65,13 @@ public:
     int minimumWindowWidth() const { return m_minimumWindowWidth; }
 
     const ScheduleRowLook& look(int row);
-    // The row's height. Day, end-of-day, banner and unstyled strip rows have fixed heights, so
-    // only a styled strip's look is worked out for it; the others wait until they are painted.
+    // The row's height. Day, end-of-day and banner rows have fixed heights, so only a strip's
+    // look is worked out for it; the others wait until they are painted.
     int height(int row);
-    // The height the view lays the row out with: a styled strip's height once its look has been
-    // worked out (or the last one it had, while a forgotten look waits to be worked out again),
-    // else one estimate for all styled strips; the fixed heights of the other rows.
+    // The height the view lays the row out with: a strip's height once its look has been worked
+    // out (or the last one it had, while a forgotten look waits to be worked out again), else one
+    // estimate for all styled strips and the base height for the others; the fixed heights of
+    // the other rows.
     int shownHeight(int row);
     // Works out the looks of the rows the view shows, first to last, under one read of the file;
     // answers whether a row's height, or the estimate, is now another than it was laid out with.
@@ -97,6 +102,8 @@ private:
     // The strip a row shows, else null.
     const kestrin::Strip* stripOfRow(int row) const;
     bool isStyledStrip(int row) const;
+    // A scene or non-scene strip: its height follows its texts.
+    bool isMeasuredStrip(int row) const;
 
     StripBoardSchedule& m_schedule;
     kestrin::RecordList<kestrin::StripStyle> m_styles;

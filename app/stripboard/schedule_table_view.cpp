@@ -106,6 +106,15 @@ ScheduleTableView::RowButton ScheduleTableView::rowButtonAt(const QPoint& point,
         m_cautionsShown(index.row())) {
         return RowButton::Cautions;
     }
+    if (kind == ScheduledEntity::Kind::Strip && m_openShown &&
+        ScheduleRowDelegate::openStripButtonRect(rect).contains(point) &&
+        m_openShown(index.row())) {
+        return RowButton::Open;
+    }
+    if (kind == ScheduledEntity::Kind::Strip && m_colorShown &&
+        ScheduleRowDelegate::colorButtonRect(rect).contains(point) && m_colorShown(index.row())) {
+        return RowButton::SelectColors;
+    }
     if (dayButton != ScheduleModel::DayButton::None &&
         ScheduleRowDelegate::dayButtonRect(rect).contains(point)) {
         return dayButton == ScheduleModel::DayButton::CoverSets ? RowButton::CoverSets
@@ -126,8 +135,25 @@ QString ScheduleTableView::toolTipOf(RowButton button) {
             return tr("Show the day's cover sets (drop strips here to add them)");
         case RowButton::RemoveDayBreak:
             return tr("Remove this day break");
+        case RowButton::Open:
+            return tr("Open the strip (edit the banner)");
+        case RowButton::SelectColors:
+            return tr("Choose the strip's colours");
         case RowButton::None:
             break;
+    }
+    return QString();
+}
+
+QString ScheduleTableView::toolTipAt(const QPoint& point) const {
+    const QString tip = toolTipOf(rowButtonAt(point));
+    if (!tip.isEmpty()) {
+        return tip;
+    }
+    const QModelIndex index = indexAt(point);
+    if (index.isValid() && m_otherBoardMarkShown && m_otherBoardMarkShown(index.row()) &&
+        ScheduleRowDelegate::otherBoardMarkRect(visualRect(index)).contains(point)) {
+        return tr("This strip has also been scheduled on another stripboard.");
     }
     return QString();
 }
@@ -135,7 +161,7 @@ QString ScheduleTableView::toolTipOf(RowButton button) {
 bool ScheduleTableView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = toolTipOf(rowButtonAt(help->pos()));
+        const QString tip = toolTipAt(help->pos());
         if (tip.isEmpty()) {
             QToolTip::hideText();
         } else {
@@ -162,6 +188,12 @@ void ScheduleTableView::mousePressEvent(QMouseEvent* event) {
             break;
         case RowButton::Cautions:
             signal = &ScheduleTableView::cautionsClicked;
+            break;
+        case RowButton::Open:
+            signal = &ScheduleTableView::openClicked;
+            break;
+        case RowButton::SelectColors:
+            signal = &ScheduleTableView::selectColorsClicked;
             break;
         case RowButton::CoverSets:
         case RowButton::RemoveDayBreak:

@@ -36,6 +36,11 @@ public:
     void setCautionsShown(RowButtonShown shown) { m_cautionsShown = std::move(shown); }
     // Whether a day row shows its call-sheet button.
     void setCallSheetShown(RowButtonShown shown) { m_callSheetShown = std::move(shown); }
+    // A strip row's open button (a banner's edit button), a banner or non-scene strip row's
+    // colour button, and a scene strip row's mark of another unit's board.
+    void setOpenShown(RowButtonShown shown) { m_openShown = std::move(shown); }
+    void setColorShown(RowButtonShown shown) { m_colorShown = std::move(shown); }
+    void setOtherBoardMarkShown(RowButtonShown shown) { m_otherBoardMarkShown = std::move(shown); }
     // Works out the rows in view before they are painted: the view lays out the rows it has not
     // shown yet at an estimated height, and again once a shown row's height turns out another.
     void setShownRowsMeasure(ShownRowsMeasure measure) {
@@ -44,10 +49,21 @@ public:
     // The day row whose cover-sets button lies under the point; -1 for none.
     int coverSetsButtonRowAt(const QPoint& point) const;
     // The buttons drawn in rows, and which one lies under a point of the viewport (with its row).
-    enum class RowButton { None, EditDay, CallSheet, Cautions, CoverSets, RemoveDayBreak };
+    enum class RowButton {
+        None,
+        EditDay,
+        CallSheet,
+        Cautions,
+        CoverSets,
+        RemoveDayBreak,
+        Open,
+        SelectColors
+    };
     RowButton rowButtonAt(const QPoint& point, int* row = nullptr) const;
     // What a row button opens or does, as its tool tip says; "" for none.
     static QString toolTipOf(RowButton button);
+    // The tool tip at a point of the viewport: its row button's, or the other-board mark's.
+    QString toolTipAt(const QPoint& point) const;
 
 Q_SIGNALS:
     // A day was dragged while non-working days are hidden.
@@ -65,6 +81,10 @@ Q_SIGNALS:
     void callSheetClicked(int row);
     // The caution button of a strip row was clicked.
     void cautionsClicked(int row);
+    // The open button of a strip row (a banner's edit button) was clicked.
+    void openClicked(int row);
+    // The colour button of a banner or non-scene strip row was clicked.
+    void selectColorsClicked(int row);
     // A row was double-clicked.
     void rowDoubleClicked(int row);
 
@@ -85,6 +105,9 @@ private:
     CoverSetsDrop m_coverSetsDrop;
     RowButtonShown m_cautionsShown;
     RowButtonShown m_callSheetShown;
+    RowButtonShown m_openShown;
+    RowButtonShown m_colorShown;
+    RowButtonShown m_otherBoardMarkShown;
     ShownRowsLayout m_shownRows;
 };
 

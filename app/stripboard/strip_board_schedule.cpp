@@ -313,11 +313,13 @@ void StripBoardSchedule::restoreOnRollback(kestrin::UnitOfWork& unitOfWork) {
     unitOfWork.onRollback([this] { restoreAfterFailedWrite(); });
 }
 
-QList<kestrin::DayStrips> StripBoardSchedule::shownStripOrder() const {
+QList<kestrin::DayStrips> StripBoardSchedule::shownStripOrder(bool byPart) const {
     QList<kestrin::DayStrips> order;
     for (const ScheduledEntity& entity : m_entities.rows()) {
         if (entity.isDay()) {
             order.append(kestrin::DayStrips{entity.day()->stripBoardDayUUID(), {}});
+        } else if (entity.isEndOfDay() && byPart && !order.isEmpty()) {
+            order.append(kestrin::DayStrips{order.back().dayUUID, {}});
         } else if (entity.isStrip() && !order.isEmpty()) {
             order.back().stripUUIDs.append(entity.strip()->stripUUID());
         }
@@ -332,7 +334,8 @@ bool StripBoardSchedule::resetSortOrders(kestrin::UnitOfWork& write) {
 bool StripBoardSchedule::storeShownOrder() {
     kestrin::UnitOfWork work(m_production);
     restoreOnRollback(work);
-    if (!resetSortOrders(work) || !work.commit()) {
+    if (!kestrin::numberStrips(m_production, stripBoardUUID(), shownStripOrder(true), work) ||
+        !work.commit()) {
         work.rollback();
         return false;
     }

@@ -72,8 +72,8 @@ public:
     // day with its visible strips, end-of-day row and the strips after it. Links whose strip is
     // gone show no row; with a sort on, every day part is sorted.
     void refreshScheduledItems();
-    // Stores the order the sorted rows show as the strips' sort orders, one unit of work. Answers
-    // whether it was kept.
+    // Stores the order the sorted rows show as the strips' sort orders, each part of a day around
+    // its end-of-day row numbered from 1, in one unit of work. Answers whether it was kept.
     bool storeShownOrder();
     // Gives back every record of the rows and empties them.
     void cleanHouseSchedule();
@@ -109,8 +109,9 @@ public:
     // The strips under each day row, through its end-of-day row, get 1, 2, 3 ... on that day; the
     // head keeps its order.
     bool resetSortOrders(kestrin::UnitOfWork& write);
-    // The strips of each listed day part in row order, in data terms.
-    QList<kestrin::DayStrips> shownStripOrder() const;
+    // The strips of each listed day in row order, in data terms; with `byPart` the strips after a
+    // day's end-of-day row are a list of their own.
+    QList<kestrin::DayStrips> shownStripOrder(bool byPart = false) const;
     // Every day of the board gets its place from 1, shown or not: hidden days keep their place
     // among the listed ones (days with a number below 1 keep it and are not counted).
     bool renumberPhaseDays(kestrin::UnitOfWork& write);

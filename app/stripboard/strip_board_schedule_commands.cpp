@@ -4,7 +4,6 @@
 // Paste, which relocate.
 
 #include "app/shell/dialogs/alert_view_controller.h"
-#include "app/shell/dialogs/progress_view_controller.h"
 #include "app/stripboard/schedule_commands.h"
 #include "app/stripboard/schedule_insert_commands.h"
 #include "app/stripboard/schedule_model.h"
@@ -93,8 +92,10 @@ void StripBoardScheduleViewController::askToDeleteStrips() {
                       "permanently?\n\nOther stripboards may be using these strips.")
                  : tr("Do you want to move the selected banner(s) to the boneyard or delete them "
                       "permanently?");
-    m_alert = new AlertViewController(QStringLiteral("deleteStrips"), tr("Remove/Delete Strips"),
-                                      message, tr("Move"), tr("Delete"), tr("Cancel"), 1, 3);
+    // The title stands as it is; the captions are localized.
+    m_alert = new AlertViewController(QStringLiteral("deleteStrips"),
+                                      QStringLiteral("Remove/Delete Strips"), message, tr("Move"),
+                                      tr("Delete"), tr("Cancel"), 1, 3);
     connect(m_alert, &AlertViewController::didClickButton, this,
             [this, rows](AlertViewController* shown, AlertAnswer button) {
                 shown->dismiss();
@@ -105,7 +106,7 @@ void StripBoardScheduleViewController::askToDeleteStrips() {
                 const bool kept = button == AlertAnswer::First ? commands.moveStripsToBoneyard(rows)
                                                                : commands.deleteStrips(rows);
                 if (!kept) {
-                    showMessageAtRow(tr("Remove/Delete Strips"),
+                    showMessageAtRow(QStringLiteral("Remove/Delete Strips"),
                                      tr("The change could not be saved. Nothing was changed."),
                                      rows.front());
                 }
@@ -124,7 +125,7 @@ void StripBoardScheduleViewController::askToCopyStrip() {
         QStringLiteral("copyStrip"), banner ? tr("Duplicate Banner") : tr("Duplicate Strip"),
         banner ? tr("Are you sure you want to duplicate the selected banner?")
                : tr("Are you sure you want to duplicate the selected strip?"),
-        tr("Yes"), tr("No"), QString(), 1, 1);
+        QStringLiteral("Yes"), QStringLiteral("No"), QString(), 1, 1);
     connect(m_alert, &AlertViewController::didClickButton, this,
             [this](AlertViewController* shown, AlertAnswer button) {
                 shown->dismiss();
@@ -149,13 +150,9 @@ bool StripBoardScheduleViewController::insertSelectedItems() {
         return false;
     }
     // The moves and the renumbering run under the "Recalculating..." sheet.
-    ProgressViewController progress(AlertViewController::kMessageOnly, tr("Updating Stripboard"),
-                                    tr("Recalculating..."));
-    progress.startProgress();
-    progress.presentAsSheet(this);
+    stripboardUpdateStarted();
     const bool kept = relocation.insertSelectedItems(m_cutAndPasteItems, row);
-    progress.stopProgress();
-    progress.dismiss();
+    stripboardUpdateFinished();
     m_cutAndPasteItems.clear();
     if (!kept) {
         showMessageAtRow(tr("Paste Strip(s)"), tr("The items could not be moved."), row);

@@ -7,6 +7,7 @@
 #include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/change_not_saved.h"
+#include "app/shell/dialogs/progress_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/read_only_bar.h"
 #include "app/strip_editor/strip_window_events.h"
@@ -27,9 +28,12 @@
 #include "app/stripboard/scheduling_conflicts_alert.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
+#include "app/stripboard/strip_sort.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "kestrin/calendar/calendar_changes.h"
+#include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/settings/settings_changes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
@@ -37,6 +41,7 @@
 #include "kestrin/strips/banner_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "kestrin/strips/strip_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -75,6 +80,7 @@ StripBoardScheduleViewController::StripBoardScheduleViewController(kestrin::Prod
 
 StripBoardScheduleViewController::~StripBoardScheduleViewController() {
     stopObserving();
+    takeDownUpdatingSheet();
     // The table lets go of the model before the schedule it reads goes.
     m_table->setModel(nullptr);
     m_schedule->setHost(nullptr);
@@ -102,12 +108,16 @@ void StripBoardScheduleViewController::buildView() {
     bar->addWidget(m_addStrips);
     m_filterDays = toolButton(tr("Future Days"), this);
     m_showHideNonWorkingDays = toolButton(tr("Non-Working Days"), this);
+    m_filterDays->setCheckable(true);
+    m_showHideNonWorkingDays->setCheckable(true);
     m_sortStrips = toolButton(tr("Sort"), this);
     m_insertDayBreaks = toolButton(tr("Day Breaks"), this);
     m_deleteStrips = toolButton(tr("Delete"), this);
     m_copyStrip = toolButton(tr("Copy"), this);
+    m_stripStyles = toolButton(tr("Strip Styles"), this);
+    m_stripStyles->setToolTip(tr("Choose the strip styles of this stripboard."));
     for (QToolButton* button : {m_filterDays, m_showHideNonWorkingDays, m_sortStrips,
-                                m_insertDayBreaks, m_deleteStrips, m_copyStrip}) {
+                                m_insertDayBreaks, m_stripStyles, m_deleteStrips, m_copyStrip}) {
         bar->addWidget(button);
     }
     bar->addStretch(1);
@@ -156,6 +166,7 @@ void StripBoardScheduleViewController::buildView() {
     connect(m_insertDayBreaks, &QToolButton::clicked, this, [this] { insertDayBreaks(); });
     connect(m_deleteStrips, &QToolButton::clicked, this, [this] { askToDeleteStrips(); });
     connect(m_copyStrip, &QToolButton::clicked, this, [this] { askToCopyStrip(); });
+    connect(m_stripStyles, &QToolButton::clicked, this, [this] { stripStyles(); });
     m_table->setCoverSetsDrop([this](int dayRow, const QStringList& items, bool perform) {
         const auto day = m_schedule->entities().dayAt(dayRow);
         if (!day) {
@@ -195,6 +206,23 @@ void StripBoardScheduleViewController::buildView() {
     m_table->setCallSheetShown([this](int row) {
         return m_schedule->entities().isDay(row) && m_looks->look(row).callSheet;
     });
+    m_table->setOpenShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && m_looks->look(row).openButton;
+    });
+    m_table->setColorShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && m_looks->look(row).colorButton;
+    });
+    m_table->setOtherBoardMarkShown([this](int row) {
+        return m_schedule->entities().isStrip(row) && m_looks->look(row).onOtherBoard;
+    });
+    connect(m_table, &ScheduleTableView::openClicked, this, [this](int row) {
+        // The open button does what a double-click on the row does.
+        if (m_schedule->entities().isStrip(row)) {
+            rowDoubleClicked(row);
+        }
+    });
+    connect(m_table, &ScheduleTableView::selectColorsClicked, this,
+            [this](int row) { selectColors(row); });
     connect(m_table, &ScheduleTableView::callSheetClicked, this,
             &StripBoardScheduleViewController::openCallSheet);
     connect(m_table, &ScheduleTableView::cautionsClicked, this,
@@ -247,13 +275,20 @@ void StripBoardScheduleViewController::observe() {
     // A style was saved: the board reads its styles again when it shows one.
     auto& styles = m_production.changes<kestrin::StripStyleChanges>();
     m_connections.add(
-        connect(&styles, &kestrin::StripStyleChanges::stripStyleChanged, this, [this] {
-            const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
-            if (board && (!board->sceneBasedStripStyleUUID().isEmpty() ||
-                          !board->nonSceneBasedStripStyleUUID().isEmpty())) {
-                setStripBoard(board);
-            }
-        }));
+        connect(&styles, &kestrin::StripStyleChanges::stripStyleChanged, this,
+                [this](const QString& styleUUID) {
+                    const kestrin::StripBoardPtr& board = m_schedule->stripBoard();
+                    if (!board) {
+                        return;
+                    }
+                    const QString scene = board->sceneBasedStripStyleUUID();
+                    const QString nonScene = board->nonSceneBasedStripStyleUUID();
+                    // A change that names no style may be any of them.
+                    if ((!scene.isEmpty() && (styleUUID.isEmpty() || styleUUID == scene)) ||
+                        (!nonScene.isEmpty() && (styleUUID.isEmpty() || styleUUID == nonScene))) {
+                        setStripBoard(board);
+                    }
+                }));
     m_connections.add(connect(&styles, &kestrin::StripStyleChanges::stripStyleSelectedForStripBoard,
                               this, [this](const QString& stripBoardUUID) {
                                   if (m_schedule->stripBoard() &&
@@ -261,6 +296,26 @@ void StripBoardScheduleViewController::observe() {
                                       setStripBoard(m_schedule->stripBoard());
                                   }
                               }));
+    // What a strip row shows of one strip changed: its title, length or cast.
+    const auto stripTextChanged = [this](const QString& stripUUID) { stripChanged(stripUUID); };
+    auto& strips = m_production.changes<kestrin::StripChanges>();
+    m_connections.add(
+        connect(&strips, &kestrin::StripChanges::stripTitleChanged, this, stripTextChanged));
+    m_connections.add(
+        connect(&strips, &kestrin::StripChanges::stripEighthsChanged, this, stripTextChanged));
+    m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
+                              &kestrin::CastChanges::stripCharactersChanged, this,
+                              stripTextChanged));
+    // What many rows show: the departments' markers, the day or night titles, the colours of the
+    // scene strips' pairs.
+    m_connections.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
+                              &kestrin::DepartmentChanges::departmentMarkerChanged, this,
+                              [this] { redrawAll(); }));
+    m_connections.add(connect(&m_production.changes<kestrin::TypeListChanges>(),
+                              &kestrin::TypeListChanges::dayNightsChanged, this,
+                              [this] { redrawAll(); }));
+    m_connections.add(connect(&styles, &kestrin::StripStyleChanges::productionStripColorsChanged,
+                              this, [this] { redrawAll(); }));
     // The production's colours of a row kind changed.
     auto& settings = m_production.changes<kestrin::SettingsChanges>();
     for (const auto changed : {&kestrin::SettingsChanges::productionBannerColorChanged,
@@ -343,6 +398,12 @@ void StripBoardScheduleViewController::cleanHouse() {
     m_schedule->setStripBoard(nullptr);
 }
 
+void StripBoardScheduleViewController::stripStyles() {
+    if (m_schedule->stripBoard()) {
+        Q_EMIT stripStylesRequested();
+    }
+}
+
 void StripBoardScheduleViewController::calendarChanged() {
     updateFilterButtons();
     refreshScheduledItems();
@@ -356,10 +417,13 @@ void StripBoardScheduleViewController::updateFilterButtons() {
         m_addDayBreak->show();
         return;
     }
+    // Each button shows its filter's state as pressed or not.
+    m_filterDays->setChecked(m_schedule->showingFutureDays());
     m_filterDays->setToolTip(m_schedule->showingFutureDays()
                                  ? tr("Show all days in schedule.")
                                  : tr("Show today and future days only."));
     const bool nonWorking = m_schedule->showingNonWorkingDays();
+    m_showHideNonWorkingDays->setChecked(nonWorking);
     m_showHideNonWorkingDays->setToolTip(nonWorking ? tr("Hide non-working days in schedule.")
                                                     : tr("Show non-working days."));
     m_addDayBreak->setVisible(nonWorking);
@@ -428,12 +492,7 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
             m_schedule->entities().rowChanged(at);
         }
     };
-    connect(selector, &StripColorSelectorViewController::didChangeStripColor, this,
-            [store](const QColor& color) { store(ScheduleColors::Part::Strip, color); });
-    connect(selector, &StripColorSelectorViewController::didChangeBorderColor, this,
-            [store](const QColor& color) { store(ScheduleColors::Part::Border, color); });
-    connect(selector, &StripColorSelectorViewController::didChangeTextColor, this,
-            [store](const QColor& color) { store(ScheduleColors::Part::Text, color); });
+    selector->storePicksWith(this, store);
     const QRect cell = m_table->visualRect(m_model->index(row));
     selector->move(m_table->viewport()->mapToGlobal(cell.topRight()));
     selector->show();
@@ -441,9 +500,16 @@ StripColorSelectorViewController* StripBoardScheduleViewController::selectColors
 }
 
 void StripBoardScheduleViewController::editBanner(const kestrin::StripPtr& banner) {
+    if (!banner) {
+        return;
+    }
+    // The sheet edits the record the row shows: a banner just made may have been read again
+    // when the rows were rebuilt after its write.
+    const int row = m_schedule->entities().firstStripRow(banner->stripUUID());
+    const kestrin::StripPtr listed = row >= 0 ? m_schedule->entities().stripAt(row) : banner;
     auto* sheet = new EditBannerViewController(this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setStrip(banner);
+    sheet->setStrip(listed);
     connect(sheet, &EditBannerViewController::wantsToCancel, sheet,
             [](EditBannerViewController* shown) { shown->close(); });
     // The saved banner's change notice redraws its row and its day's totals (stripChanged).
@@ -531,6 +597,29 @@ void StripBoardScheduleViewController::refreshDayBreaksLater(
         self->m_schedule->refreshDayBreaks(days);
         self->m_table->doItemsLayout();
     });
+}
+
+void StripBoardScheduleViewController::stripboardUpdateStarted() {
+    if (m_updating) {
+        return;
+    }
+    m_updating = new ProgressViewController(AlertViewController::kMessageOnly,
+                                            tr("Updating Stripboard"), tr("Recalculating..."));
+    m_updating->startProgress();
+    m_updating->presentAsSheet(this);
+}
+
+void StripBoardScheduleViewController::stripboardUpdateFinished() {
+    // Taken down once the drop has returned to the event loop.
+    QTimer::singleShot(0, this, [this] { takeDownUpdatingSheet(); });
+}
+
+void StripBoardScheduleViewController::takeDownUpdatingSheet() {
+    if (m_updating) {
+        m_updating->stopProgress();
+        m_updating->dismiss();
+        delete m_updating;
+    }
 }
 
 void StripBoardScheduleViewController::stripChanged(const QString& stripUUID) {
@@ -621,11 +710,19 @@ StripSortViewController* StripBoardScheduleViewController::openSortSheet() {
     sheet->setLevels(m_schedule->sortLevels());
     connect(sheet, &StripSortViewController::wantsToSort, this,
             [this](StripSortViewController* shown) {
-                m_schedule->setSortLevels(shown->chosenLevels(m_schedule->sortLevels()));
+                const StripSortLevels chosen = shown->chosenLevels(m_schedule->sortLevels());
                 shown->close();
+                if (m_schedule->sortLevels().isOn() && !chosen.isOn()) {
+                    // Switched off, the board keeps the last sorted order.
+                    refreshScheduledItems();
+                    m_schedule->storeShownOrder();
+                }
+                m_schedule->setSortLevels(chosen);
                 refreshScheduledItems();
                 // The sorted order becomes the strips' own.
-                m_schedule->storeShownOrder();
+                if (chosen.isOn()) {
+                    m_schedule->storeShownOrder();
+                }
             });
     connect(sheet, &StripSortViewController::wantsToCancel, this,
             [](StripSortViewController* shown) { shown->close(); });
@@ -726,11 +823,15 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
             if (button == AlertAnswer::Second) {
                 m_looks->forgetAll();
                 const int row = m_schedule->entities().firstDayRow(m_stripBoardDayUUIDToDelete);
-                if (!ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete) &&
-                    row >= 0) {
+                if (row < 0) {
+                    return;
+                }
+                if (!ScheduleCommands(*m_schedule).removeDayBreak(m_stripBoardDayUUIDToDelete)) {
                     showMessageAtRow(tr("Remove Day Break"),
                                      tr("The day break could not be removed."), row);
+                    return;
                 }
+                showDayBreakRemoved();
             }
         });
     const int row = m_schedule->entities().firstDayRow(stripBoardDayUUID);
@@ -739,6 +840,19 @@ void StripBoardScheduleViewController::deleteDayBreakForStripBoardDayUUID(
         m_alert->showInPopoverRelativeToRect(QRect(cell.left(), cell.center().y(), cell.width(), 1),
                                              m_table->viewport());
     }
+}
+
+void StripBoardScheduleViewController::showDayBreakRemoved() {
+    m_alert = new AlertViewController(
+        AlertViewController::kMessageOnly, tr("Delete Day Break"),
+        tr("The day break has been removed and the remaining day breaks have been renumbered "
+           "accordingly."),
+        tr("Ok"), QString(), QString(), 1, 1);
+    connect(m_alert, &AlertViewController::didClickButton, m_alert,
+            [](AlertViewController* shown, AlertAnswer) { shown->dismiss(); });
+    // At the table's top edge.
+    const QRect table = m_interceptor->geometry();
+    m_alert->showInPopoverRelativeToRect(QRect(table.left(), table.top(), table.width(), 1), this);
 }
 
 void StripBoardScheduleViewController::redrawAll() {

@@ -28,6 +28,7 @@ namespace tarvo {
 class AlertViewController;
 class DragDropImageView;
 class EditDayViewController;
+class ProgressViewController;
 class DropButton;
 class ScheduleDragSession;
 class ScheduleModel;
@@ -106,6 +107,10 @@ public:
     // The Copy button: asks whether to duplicate the selected strip or banner.
     void askToCopyStrip();
     QToolButton* deleteStripsButton() const { return m_deleteStrips; }
+    // The Strip Styles button: the window around the schedule lets the user choose the board's
+    // two styles (stripStylesRequested).
+    void stripStyles();
+    QToolButton* stripStylesButton() const { return m_stripStyles; }
     QToolButton* copyStripButton() const { return m_copyStrip; }
     // The window route of the board's boneyard (its unscheduled strips); empty without a board.
     WindowRoute boneyardRoute() const;
@@ -176,6 +181,8 @@ public:
     void editBanner(const kestrin::StripPtr& banner) override;
     void refreshDayBreaksLater(const kestrin::RecordList<kestrin::StripBoardDay>& days,
                                int delayMs) override;
+    void stripboardUpdateStarted() override;
+    void stripboardUpdateFinished() override;
 
 Q_SIGNALS:
     // The window should hold at least this width.
@@ -184,6 +191,8 @@ Q_SIGNALS:
     void moveDayAlertRequested();
     // The user was told that a drop could not be saved (its alert is shown).
     void dropRefusalShown();
+    // The user asked to choose the board's strip styles.
+    void stripStylesRequested();
 
 private:
     void buildView();
@@ -197,6 +206,9 @@ private:
     // over the table, once the drag is over.
     void tellDropNotSaved();
     void showMessageAtRow(const QString& title, const QString& message, int row);
+    void takeDownUpdatingSheet();
+    // "The day break has been removed and ..." at the table.
+    void showDayBreakRemoved();
     // The answer to the Day Breaks offer of a run of `days` empty days: First inserts them.
     void insertDayBreaksAnswered(qint64 days, AlertAnswer button);
     // First keeps a copy of the board, then clears its day breaks; Second asks once more, then
@@ -218,6 +230,7 @@ private:
     QToolButton* m_insertDayBreaks = nullptr;
     QToolButton* m_deleteStrips = nullptr;
     QToolButton* m_copyStrip = nullptr;
+    QToolButton* m_stripStyles = nullptr;
     QLineEdit* m_findAStrip = nullptr;
     DropButton* m_addStrips = nullptr;
     DragDropImageView* m_addDayBreak = nullptr;
@@ -229,6 +242,8 @@ private:
     QStringList m_cutAndPasteItems;
     QString m_stripBoardDayUUIDToDelete;
     QPointer<AlertViewController> m_alert;
+    // The "Updating Stripboard" sheet of a move by drag, while it shows.
+    QPointer<ProgressViewController> m_updating;
     RouteOpener m_routeOpener;
     StripWindowRaiser m_stripWindowRaiser;
     bool m_skipSelection = false;

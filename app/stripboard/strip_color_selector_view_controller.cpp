@@ -51,6 +51,15 @@ void StripColorSelectorViewController::paintWell(int tag) {
         QStringLiteral("background-color: %1").arg(wellColor(tag).name(QColor::HexArgb)));
 }
 
+void StripColorSelectorViewController::storePicksWith(QObject* context, const Store& store) {
+    connect(this, &StripColorSelectorViewController::didChangeStripColor, context,
+            [store](const QColor& color) { store(ScheduleColors::Part::Strip, color); });
+    connect(this, &StripColorSelectorViewController::didChangeBorderColor, context,
+            [store](const QColor& color) { store(ScheduleColors::Part::Border, color); });
+    connect(this, &StripColorSelectorViewController::didChangeTextColor, context,
+            [store](const QColor& color) { store(ScheduleColors::Part::Text, color); });
+}
+
 void StripColorSelectorViewController::changeColor(int tag, const QColor& color) {
     if (tag < kStripColorTag || tag > kTextColorTag) {
         return;

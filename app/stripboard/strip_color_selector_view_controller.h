@@ -3,9 +3,12 @@
 
 #pragma once
 
+#include "app/common/schedule_colors.h"
+
 #include <QColor>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -28,6 +31,9 @@ public:
     QColor wellColor(int tag) const;
     // A well of that tag now shows the colour; tags other than 1 to 3 change nothing.
     void changeColor(int tag, const QColor& color);
+    // Each colour picked goes to `store` with the part it colours, while `context` lives.
+    using Store = std::function<void(ScheduleColors::Part part, const QColor& color)>;
+    void storePicksWith(QObject* context, const Store& store);
 
 Q_SIGNALS:
     void didChangeStripColor(const QColor& color);

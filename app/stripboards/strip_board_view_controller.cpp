@@ -82,6 +82,8 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
     m_receivedStrips = std::make_unique<ReceivedStripObserver>(m_schedule->schedule());
     connect(m_schedule, &StripBoardScheduleViewController::minimumWindowWidthChanged, this,
             &StripBoardViewController::setMinimumWindowWidth);
+    connect(m_schedule, &StripBoardScheduleViewController::stripStylesRequested, this,
+            [this] { selectStripStyles(); });
     resize(m_minimumWindowWidth, 760);
 
     auto& calendars = m_production.changes<CalendarChanges>();
@@ -692,7 +694,8 @@ void StripBoardViewController::showMessage(const QString& title, const QString& 
 
 void StripBoardViewController::setMinimumWindowWidth(int width) {
     m_minimumWindowWidth = width;
-    setMinimumWidth(width);
+    // Held at the width the board's strips need: only the height can be changed.
+    setFixedWidth(width);
 }
 
 SelectStripStylesViewController* StripBoardViewController::selectStripStyles() {

@@ -52,6 +52,11 @@ QSize BoneyardRowDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size.isValid() ? size.toSize() : QStyledItemDelegate::sizeHint(option, index);
 }
 
+QRect BoneyardRowDelegate::colorButtonRect(const QRect& row) {
+    // At the row's start: the banner lists are narrower than their rows.
+    return QRect(row.left() + 4, row.center().y() - 10, 20, 20);
+}
+
 void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     const auto row = static_cast<size_t>(index.row());
@@ -90,9 +95,16 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                 detail = QStringLiteral("%1  %2").arg(
                     kestrin::stringWithHoursMinutes(banner->durationMinutes()), detail);
             }
-            // A selected banner shows its description further left.
-            paintTexts(*painter, rect, scheme.text, selected ? QString() : banner->title(), detail,
+            // A selected banner shows its description further left; the colour button opens the
+            // row.
+            const QRect button = colorButtonRect(rect);
+            const QRect texts = rect.adjusted(button.right() + 2 - rect.left(), 0, 0, 0);
+            paintTexts(*painter, texts, scheme.text, selected ? QString() : banner->title(), detail,
                        selected ? 50 : rect.width() / 3);
+            painter->setPen(QPen(scheme.text, 1));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(button, 3, 3);
+            painter->drawText(button, Qt::AlignCenter, QStringLiteral("◐"));
             if (selected) {
                 paintSelection(*painter, rect);
             }

@@ -21,6 +21,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where an unscheduled banner row's colour button sits, at its start.
+    static QRect colorButtonRect(const QRect& row);
 
 private:
     void paintStrip(QPainter& painter, const QStyleOptionViewItem& option,

@@ -1,9 +1,12 @@
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 
+#include "app/common/schedule_colors.h"
 #include "app/common/search_field.h"
 #include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/boneyard_route.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
@@ -11,8 +14,10 @@
 #include "app/stripboards/styles/white_background.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/records/banner.h"
 #include "kestrin/records/episode.h"
 #include "kestrin/scenes/episode_writes.h"
+#include "kestrin/settings/settings_changes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/banner_changes.h"
@@ -26,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -79,6 +85,18 @@ protected:
             return;
         }
         QListView::dragMoveEvent(event);
+    }
+    // An unscheduled banner's colour button takes its click before the selection does.
+    void mousePressEvent(QMouseEvent* event) override {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        if (m_table == Table::Banners && event->button() == Qt::LeftButton && index.isValid() &&
+            BoneyardRowDelegate::colorButtonRect(visualRect(index))
+                .contains(event->position().toPoint())) {
+            m_owner.selectColors(index.row());
+            event->accept();
+            return;
+        }
+        QListView::mousePressEvent(event);
     }
 
 private:
@@ -231,6 +249,33 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::BannerChanges>(),
                               &kestrin::BannerChanges::bannerAdded, this,
                               [this] { refreshLater(BoneyardLists::Change::Banners); }));
+    // The colours of a banner, a saved banner or the production's default banners, or a saved
+    // banner's title, changed: the banner rows are drawn again (a banner strip made from a renamed
+    // saved banner takes its title in memory).
+    auto& banners = m_production.changes<kestrin::BannerChanges>();
+    const auto redrawBanners = [this] {
+        for (const Table table : {Table::StandardBanners, Table::Banners}) {
+            view(table)->viewport()->update();
+        }
+    };
+    m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerOrNonSceneStripColorChanged,
+                              this, redrawBanners));
+    m_connections.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
+                              &kestrin::SettingsChanges::productionBannerColorChanged, this,
+                              redrawBanners));
+    m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerTitleChanged, this,
+                              [this, redrawBanners](const QString& bannerUUID) {
+                                  for (const kestrin::StripPtr& banner : m_lists.banners()) {
+                                      if (banner->bannerUUID() == bannerUUID) {
+                                          if (const auto saved =
+                                                  kestrin::getRecordForUUID<kestrin::Banner>(
+                                                      m_production, bannerUUID)) {
+                                              banner->setTitle(saved->title());
+                                          }
+                                      }
+                                  }
+                                  redrawBanners();
+                              }));
     // A saved style of the board draws its rows anew, with new heights.
     auto& styles = m_production.changes<kestrin::StripStyleChanges>();
     m_connections.add(connect(
@@ -250,6 +295,30 @@ void UnscheduledViewController::observe() {
                                       setStripBoard(stripBoard());
                                   }
                               }));
+}
+
+StripColorSelectorViewController* UnscheduledViewController::selectColors(int row) {
+    if (row < 0 || static_cast<size_t>(row) >= m_lists.banners().size()) {
+        return nullptr;
+    }
+    const kestrin::StripPtr banner = m_lists.banners()[static_cast<size_t>(row)];
+    auto* selector = new StripColorSelectorViewController(this);
+    selector->setWindowFlags(Qt::Popup);
+    selector->setAttribute(Qt::WA_DeleteOnClose);
+    selector->setHeading(Tr::tr("Banner Color Selector"));
+    const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *banner);
+    selector->setColors(scheme.fill, scheme.border, scheme.text);
+    // Stored and announced; every row of the banner follows the announcement.
+    const auto store = [banner](ScheduleColors::Part part, const QColor& color) {
+        BannerStripColors::applyPickedColor(*banner, part, color);
+    };
+    selector->storePicksWith(this, store);
+    QListView* list = view(Table::Banners);
+    const QRect cell =
+        BoneyardRowDelegate::colorButtonRect(list->visualRect(model(Table::Banners)->index(row)));
+    selector->move(list->viewport()->mapToGlobal(cell.topRight()));
+    selector->show();
+    return selector;
 }
 
 void UnscheduledViewController::stopObserving() {

@@ -24,6 +24,7 @@ class QPushButton;
 namespace tarvo {
 
 class BoneyardModel;
+class StripColorSelectorViewController;
 class StripSortViewController;
 
 class UnscheduledViewController : public QWidget, public RoutedWindow {
@@ -64,6 +65,8 @@ public:
     void openStrip(int row);
     // An episode row's toggle: its strips are shown or hidden.
     void toggleEpisode(int row);
+    // The colour picker of an unscheduled banner row; a picked colour is stored at once.
+    StripColorSelectorViewController* selectColors(int row);
     // Takes dropped scheduled items off the board and scrolls to the last one.
     void itemsDropped(const QStringList& items);
 

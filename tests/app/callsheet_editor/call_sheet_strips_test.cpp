@@ -91,8 +91,9 @@ TEST(CallSheetStripsTest, RowsTakeTheStripboardsCompactLookOfEachStrip) {
     const auto& rows = static_cast<const CallSheetStripRowsModel&>(*pane.tvStrips()->model());
     ASSERT_EQ(rows.rowCount(), 3);
     EXPECT_EQ(rows.look(1).scheme.fill, QColor(10, 20, 30));
-    EXPECT_TRUE(rows.look(1).detail.startsWith(QStringLiteral("Eggs")));
-    EXPECT_TRUE(rows.look(1).trailing.startsWith(QStringLiteral("1 3/8")));
+    ASSERT_TRUE(rows.look(1).skinny);
+    EXPECT_EQ(rows.look(1).skinny->description, QStringLiteral("Eggs"));
+    EXPECT_EQ(rows.look(1).skinny->pages, QStringLiteral("1 3/8"));
     EXPECT_EQ(rows.look(2).scheme.fill.red(), 120);
     EXPECT_EQ(rows.look(0).title, QStringLiteral("Company move"));
     EXPECT_EQ(rows.look(0).height, 30);

@@ -7,6 +7,7 @@
 
 #include "app/common/edit_interceptor_view.h"
 #include "app/common/schedule_row_texts.h"
+#include "app/common/strip_window_route.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "app/stripboard/drop_button.h"
@@ -35,6 +36,7 @@
 #include "kestrin/strips/strip_repository.h"
 #include "schedule_fixture.h"
 #include "support/app/change_not_saved_text.h"
+#include "support/app/progress_watcher.h"
 #include "support/app/widget_waiting.h"
 #include "support/screenshot.h"
 
@@ -212,6 +214,29 @@ TEST_F(ScheduleViewTest, APaletteDayDroppedOnTheTableSplitsTheDay) {
     delete mime;
 }
 
+// Rows moved by a drag are covered by the "Updating Stripboard" sheet until the drop returns.
+TEST_F(ScheduleViewTest, RowsMovedByDragAreCoveredByTheUpdatingSheetUntilTheDropReturns) {
+    fill(f.boardWithoutCalendar());
+    const auto view = openView();
+    ScheduleDragSession& session = view->dragSession();
+    test::ProgressWatcher watcher;
+    // "12" (row 2) goes to day 2, above "15".
+    ASSERT_TRUE(session.acceptDrop(session.begin({2}).strings, 7, true));
+    session.end();
+    EXPECT_EQ(watcher.shown, QStringList{"Updating Stripboard|Recalculating..."});
+    EXPECT_EQ(f.linkDay(scene->stripUUID()), day2);
+    const auto sheetShown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->findChild<ProgressViewController*>()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(sheetShown());
+    EXPECT_TRUE(test::waitFor([&] { return !sheetShown(); }));
+}
+
 // A drop the file can't take is refused with the message the fields give and the file's cause,
 // over the table, and the rows stay as the file has them: another process holds the file's write
 // lock, or the file can't grow (a full disk, as SQLite's page limit makes it on the connection).
@@ -384,6 +409,14 @@ TEST_F(ScheduleViewTest, TheBinOfADayRowRemovesItsDayBreakOnceConfirmed) {
     view->alert()->alertPanelButtonClicked(2);  // "Yes"
     EXPECT_EQ(view->schedule().entities().dayCount(), 1);
     EXPECT_EQ(f.linkDay(scene->stripUUID()), day1);
+    // The user is told.
+    ASSERT_TRUE(view->alert());
+    EXPECT_EQ(view->alert()->alertName(), "messageOnly");
+    EXPECT_EQ(view->alert()->title(), "Delete Day Break");
+    EXPECT_EQ(view->alert()->message(),
+              "The day break has been removed and the remaining day "
+              "breaks have been renumbered accordingly.");
+    EXPECT_EQ(view->alert()->buttonCaption(1), "Ok");
     EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
 }
 
@@ -410,11 +443,18 @@ TEST_F(ScheduleViewTest, TheDeleteAndCopyButtonsAskFirstAndMoveDeleteOrDuplicate
     EXPECT_EQ(view->alert()->title(), "Duplicate Strip");
     answer(2);  // "No"
     EXPECT_EQ(view->schedule().entities().size(), 9);
+    // A to-do's copy opens in the strip editor even while its original's window is open.
+    QStringList opened;
+    view->setRouteOpener([&opened](const WindowRoute& route) {
+        opened.append(stripWindowOpening(route.arguments).stripUUID);
+    });
+    view->setStripWindowRaiser([](const QString&) { return true; });
     view->copyStripButton()->click();
     answer(1);  // "Yes"
     EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
               (QStringList{"Titles", "day 1", "12", "Rig lights", "Rig lights Copy", "end 1", "14",
                            "day 2", "15", "end 2"}));
+    EXPECT_EQ(opened, QStringList{view->schedule().entities().stripAt(4)->stripUUID()});
 
     // The banner and "14": Cancel keeps them, Move takes them off the board only.
     select({0, 6});
@@ -479,6 +519,21 @@ TEST_F(ScheduleViewTest, MenuItemsFollowTheSelectionAndAStripIsAddedOnlyWithinAD
     EXPECT_EQ(added->stripType(), 3);
     EXPECT_EQ(f.linkDay(added->stripUUID()), day1);
     EXPECT_EQ(f.linkSortOrder(added->stripUUID()), 2);
+    // The first row is never refused: below the head banner, and with nothing selected, a new
+    // strip goes to the head of the board and stays there.
+    for (const int selected : {0, -1}) {
+        selection.clearSelection();
+        if (selected >= 0) {
+            selection.select(view->model()->index(selected), QItemSelectionModel::ClearAndSelect);
+        }
+        const int rowsBefore = view->model()->rowCount();
+        view->insertStrip(1);
+        ASSERT_EQ(view->model()->rowCount(), rowsBefore + 1) << selected;
+        const auto atHead = view->schedule().entities().stripAt(selected + 1);
+        ASSERT_TRUE(atHead);
+        EXPECT_EQ(f.linkDay(atHead->stripUUID()), boardKey);
+        EXPECT_EQ(f.fileListing(boardKey), ScheduleFixture::listing(view->schedule()));
+    }
 }
 
 TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverTheSelection) {
@@ -503,6 +558,7 @@ TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverT
             EXPECT_TRUE(view->validateMenuItem(outlet)) << outlet.toStdString();
         }
         EXPECT_FALSE(view->validateMenuItem("mnuVShowHideScriptSection"));
+        EXPECT_FALSE(view->validateMenuItem("mnuRShotList"));
     }
     // The boneyard opens as the board's own window.
     const WindowRoute route = view->boneyardRoute();
@@ -726,7 +782,7 @@ TEST_F(ScheduleViewTest, AStripDroppedOnADaysCoverSetsButtonBecomesItsCoverSet) 
     delete mime;
 }
 
-TEST_F(ScheduleViewTest, ANewBannerFromThePaletteOpensItsEditor) {
+TEST_F(ScheduleViewTest, ANewBannersEditorOpensOnTheRecordItsRowShows) {
     fill(f.boardA);
     const auto view = openView();
     const QString item =
@@ -742,6 +798,25 @@ TEST_F(ScheduleViewTest, ANewBannerFromThePaletteOpensItsEditor) {
     EXPECT_EQ(
         f.file().queryText("SELECT Title FROM tblStrip WHERE StripUUID = ?", {banner->stripUUID()}),
         "Company move");
+    // The row shows what was saved.
+    EXPECT_EQ(view->schedule().entities().stripAt(3)->title(), "Company move");
+    EXPECT_EQ(view->rowLook(3).title, "Company move");
+
+    // So does a banner inserted from the menu below the selected row.
+    view->tableView()->selectionModel()->select(view->model()->index(2),
+                                                QItemSelectionModel::ClearAndSelect);
+    view->insertBlankBanner();
+    EditBannerViewController* menuSheet = nullptr;
+    for (auto* shown : view->findChildren<EditBannerViewController*>()) {
+        if (shown->isVisible()) {
+            menuSheet = shown;
+        }
+    }
+    ASSERT_TRUE(menuSheet);
+    menuSheet->titleField()->setText(QStringLiteral("Lunch"));
+    ASSERT_TRUE(menuSheet->save());
+    EXPECT_EQ(view->schedule().entities().stripAt(3)->title(), "Lunch");
+    EXPECT_EQ(view->rowLook(3).title, "Lunch");
 }
 
 TEST_F(ScheduleViewTest, ASceneStripOnAnotherUnitsBoardIsMarked) {

@@ -194,7 +194,8 @@ TEST(StripBoardWindowRelocationTest, ItShowsItsSheetAndADayLandsJustAboveTheChos
         test::ProgressWatcher watcher;
         ASSERT_TRUE(chooseOnBoard(fresh, "mnuSSInsertSelectedItems"));
         EXPECT_EQ(watcher.shown, QStringList{"Updating Stripboard|Recalculating..."});
-        EXPECT_FALSE(board->findChild<ProgressViewController*>());
+        // Taken down once the paste has returned to the event loop.
+        EXPECT_TRUE(test::waitFor([&] { return !board->findChild<ProgressViewController*>(); }));
         EXPECT_EQ(test::ScheduleFixture::listing(rows), c.rows);
         // The file holds what the window shows.
         rows.refreshScheduledItems();

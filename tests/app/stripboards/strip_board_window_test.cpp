@@ -17,6 +17,7 @@
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 #include "support/app/progress_watcher.h"
 #include "support/app/temporary_home.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QToolButton>
 
 namespace tarvo {
 namespace {
@@ -157,7 +159,9 @@ TEST_F(StripBoardWindowTest, ChosenStripStylesAreSavedAndTheScheduleReadsThem) {
     StripBoardViewController window(f.production());
     window.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), f.boardA));
     EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1100);
-    SelectStripStylesViewController* sheet = window.selectStripStyles();
+    // The schedule's Strip Styles button opens the choice.
+    window.scheduleViewController()->stripStylesButton()->click();
+    auto* sheet = window.findChild<SelectStripStylesViewController*>();
     ASSERT_TRUE(sheet);
     sheet->sceneBasedStyles()->setCurrentIndex(1);
     sheet->save();
@@ -168,6 +172,18 @@ TEST_F(StripBoardWindowTest, ChosenStripStylesAreSavedAndTheScheduleReadsThem) {
     // The field ends at 996: the window needs 1159.
     EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1159);
     EXPECT_EQ(window.minimumWindowWidth(), 1159);
+    // Only the height can be changed.
+    EXPECT_EQ(window.minimumWidth(), 1159);
+    EXPECT_EQ(window.maximumWidth(), 1159);
+    // The field grows 100 points: a change of another style leaves the board as it was, a change
+    // of its own style widens it.
+    f.file().execute("UPDATE tblStripStyleField SET Width = 400 WHERE StripStyleFieldUUID = ?",
+                     {field.key()});
+    auto& styles = f.production().changes<kestrin::StripStyleChanges>();
+    Q_EMIT styles.stripStyleChanged(QStringLiteral("another-style"));
+    EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1159);
+    Q_EMIT styles.stripStyleChanged(style.key());
+    EXPECT_EQ(window.scheduleViewController()->minimumWindowWidth(), 1259);
 }
 
 TEST_F(StripBoardWindowTest, ALevelWithNothingChosenKeepsItsCode) {

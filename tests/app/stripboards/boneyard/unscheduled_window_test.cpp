@@ -1,10 +1,13 @@
 // Tests of the boneyard window offscreen on real production files: a board with a scene style
-// sizes the window for its face and draws styled rows (screenshot), a drag from one of three
+// sizes the window for its face and draws styled rows (screenshot), an unscheduled banner's colour
+// button stores the colour picked, a drag from one of three
 // selected strips carries all three, and "Yes" deletes the strips the question named even when
 // the selection changed meanwhile.
 
 #include "app/stripboard/boneyard_route.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
+#include "app/stripboards/boneyard/boneyard_row_delegate.h"
 #include "app/stripboards/boneyard/unscheduled_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -91,6 +95,27 @@ TEST_F(UnscheduledWindowTest, AStyledBoardSizesTheWindowAndDrawsItsFaces) {
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("stripboards/boneyard_styled_strips"));
     EXPECT_EQ(shot.size.width(), 1159);
+}
+
+TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedColour) {
+    const auto banner = f.addStrip(QStringLiteral("Lunch"), 2);
+    banner->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(banner->save());
+    UnscheduledViewController window(f.production());
+    open(window);
+    QListView* banners = window.view(Table::Banners);
+    const QModelIndex row = window.model(Table::Banners)->index(0);
+    ASSERT_TRUE(test::waitFor([&] { return banners->visualRect(row).isValid(); }));
+    QTest::mouseClick(banners->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      BoneyardRowDelegate::colorButtonRect(banners->visualRect(row)).center());
+    auto* selector = window.findChild<StripColorSelectorViewController*>();
+    ASSERT_TRUE(selector);
+    selector->changeColor(StripColorSelectorViewController::kStripColorTag, QColor(10, 20, 30));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE StripUUID = ? AND StripColorRed = 10 "
+                      "AND StripColorGreen = 20 AND StripColorBlue = 30 AND "
+                      "UsingDefaultColorsFlag = 0",
+                      {banner->stripUUID()}),
+              1);
 }
 
 TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {

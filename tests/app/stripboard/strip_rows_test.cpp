@@ -1,0 +1,208 @@
+// The stripboard's own rows of scene strips and non-scene strips, on a real file: the texts each
+// shows (the episode of a series, the mark of several scenes, the location and its address, the
+// time range or "No Time Set", notes after the description) and the height and places that follow
+// from them; and the buttons of the schedule's rows that open a strip, edit a banner and pick
+// colours, and a row that follows a change of its strip's length.
+
+#include "app/stripboard/compact_strip_look.h"
+#include "app/stripboard/schedule_model.h"
+#include "app/stripboard/schedule_row_delegate.h"
+#include "app/stripboard/schedule_table_view.h"
+#include "app/stripboard/skinny_strip_layout.h"
+#include "app/stripboard/strip_board_schedule.h"
+#include "app/stripboard/strip_board_schedule_view_controller.h"
+#include "app/stripboard/strip_color_selector_view_controller.h"
+#include "kestrin/core/date_display_texts.h"
+#include "kestrin/core/repository.h"
+#include "kestrin/records/episode.h"
+#include "kestrin/records/location.h"
+#include "kestrin/records/scene.h"
+#include "kestrin/records/script_revision.h"
+#include "kestrin/records/strip_board.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
+#include "kestrin/strips/strip_changes.h"
+#include "schedule_fixture.h"
+#include "support/app/widget_waiting.h"
+#include "support/screenshot.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+#include <algorithm>
+
+namespace tarvo {
+namespace {
+
+using test::ScheduleFixture;
+
+class StripRowsTest : public ::testing::Test {
+protected:
+    // A scene of the script revision of the episode.
+    QString sceneIn(const QString& number, qint64 sortOrder, const QString& revisionUUID) {
+        const QString key = f.addScene(number, sortOrder);
+        f.file().execute("UPDATE tblScene SET ScriptRevisionUUID = ? WHERE SceneUUID = ?",
+                         {revisionUUID, key});
+        return key;
+    }
+    // An episode with a script revision; answers the revision.
+    QString episode(const char* number) {
+        kestrin::Episode made;
+        made.setEpisodeNumber(QString::fromLatin1(number));
+        EXPECT_TRUE(made.insertIntoDatabase(f.production(), true));
+        kestrin::ScriptRevision revision;
+        revision.setTitle(QStringLiteral("White"));
+        EXPECT_TRUE(revision.insertIntoDatabase(f.production(), true));
+        f.file().execute(
+            "UPDATE tblScriptRevision SET EpisodeUUID = ? WHERE ScriptRevisionUUID = ?",
+            {made.key(), revision.key()});
+        return revision.key();
+    }
+    QString location(const char* name) {
+        kestrin::Location made;
+        made.setLocationName(QString::fromLatin1(name));
+        made.setAddress1(QStringLiteral("1 Quay Road"));
+        made.setCity(QStringLiteral("Hanko"));
+        EXPECT_TRUE(made.insertIntoDatabase(f.production(), true));
+        return made.key();
+    }
+    static const SkinnyStripField* fieldWith(const std::vector<SkinnyStripField>& fields,
+                                             const QString& text) {
+        const auto found = std::find_if(fields.begin(), fields.end(),
+                                        [&](const SkinnyStripField& f) { return f.text == text; });
+        return found == fields.end() ? nullptr : &*found;
+    }
+
+    ScheduleFixture f;
+};
+
+TEST_F(StripRowsTest, ASceneStripShowsItsEpisodeAndMarksSeveralScenes) {
+    const kestrin::StripPtr strip = f.strip(QStringLiteral("12"));
+    const QString third = episode("3");
+    f.linkScene(strip->stripUUID(), sceneIn(QStringLiteral("12"), 1, third), 1);
+    EXPECT_EQ(sceneStripTexts(f.production(), *strip).title, QStringLiteral("12"));
+    // In a series that names episodes, the title carries the first scene's episode.
+    f.production().setProductionType(2);
+    const QString setting = QString::fromLatin1(kestrin::TRIncludeEpisodeNumberInSeries);
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("Y"), setting);
+    SkinnyStripTexts texts = sceneStripTexts(f.production(), *strip);
+    EXPECT_EQ(texts.title, QStringLiteral("12 (3)"));
+    EXPECT_FALSE(texts.heading.endsWith(QStringLiteral(" *")));
+    kestrin::setSettingValueForKey(f.production(), QStringLiteral("N"), setting);
+    EXPECT_EQ(sceneStripTexts(f.production(), *strip).title, QStringLiteral("12"));
+    // A second scene marks the heading.
+    f.linkScene(strip->stripUUID(), sceneIn(QStringLiteral("12A"), 2, third), 2);
+    texts = sceneStripTexts(f.production(), *strip);
+    EXPECT_TRUE(texts.heading.endsWith(QStringLiteral(" *")));
+    // The location, its address on a line of its own, and the length.
+    strip->setLocationUUID(location("Harbour"));
+    strip->setStripEighths(12);
+    ASSERT_TRUE(strip->save());
+    texts = sceneStripTexts(f.production(), *strip);
+    EXPECT_EQ(texts.location, QStringLiteral("Harbour"));
+    EXPECT_TRUE(texts.address.contains(QStringLiteral("Hanko")));
+    EXPECT_EQ(texts.pages, QStringLiteral("1 4/8"));
+}
+
+TEST_F(StripRowsTest, ANonSceneStripShowsItsTimesAndItsNotesAfterItsDescription) {
+    const kestrin::StripPtr strip = f.strip(QStringLiteral("Travel"), 3, 120);
+    strip->setNotes(QStringLiteral("Bus at the gate"));
+    ASSERT_TRUE(strip->save());
+    SkinnyStripTexts texts = nonSceneStripTexts(f.production(), *strip);
+    EXPECT_EQ(texts.scheduledTime, QStringLiteral("No Time Set"));
+    EXPECT_TRUE(texts.endTime.isEmpty());
+    EXPECT_EQ(texts.description, QStringLiteral("Bus at the gate"));
+    strip->setDescription(QStringLiteral("To the island"));
+    strip->setScheduledTime(QStringLiteral("23:00:00"));
+    ASSERT_TRUE(strip->save());
+    texts = nonSceneStripTexts(f.production(), *strip);
+    EXPECT_EQ(texts.description, QStringLiteral("To the island\nBus at the gate"));
+    EXPECT_EQ(texts.scheduledTime,
+              QStringLiteral("%1 to").arg(kestrin::localizedTimeFromDate("23:00:00")));
+    EXPECT_EQ(texts.endTime, kestrin::localizedTimeFromDate("01:00:00"));
+}
+
+TEST_F(StripRowsTest, TheLongestWrappingTextSetsTheHeightAndTheLocationMakesWayForMarkers) {
+    SkinnyStripTexts scene;
+    scene.title = QStringLiteral("12");
+    scene.description = QStringLiteral("Aino");
+    EXPECT_EQ(SkinnyStripLayout::height(scene), 36);
+    scene.description =
+        QString(QStringLiteral("Aino meets the harbour master at dawn. ")).repeated(6);
+    const int tall = SkinnyStripLayout::height(scene);
+    EXPECT_GT(tall, 36);
+    const SkinnyStripField* description =
+        fieldWith(SkinnyStripLayout::fields(scene), scene.description);
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->frame.height(), 17 + (tall - 36));
+
+    SkinnyStripTexts task;
+    task.scene = false;
+    task.location = QStringLiteral("Harbour, 1 Quay Road, Hanko");
+    const SkinnyStripField* alone = fieldWith(SkinnyStripLayout::fields(task), task.location);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->frame.top(), 3);
+    EXPECT_EQ(alone->frame.height(), 32);
+    task.markers = QStringLiteral("P, W");
+    const SkinnyStripField* under = fieldWith(SkinnyStripLayout::fields(task), task.location);
+    ASSERT_TRUE(under);
+    EXPECT_EQ(under->frame.top(), 17);
+    EXPECT_EQ(under->frame.height(), 17);
+    EXPECT_EQ(SkinnyStripLayout::height(task), 36);
+}
+
+TEST_F(StripRowsTest, RowButtonsOpenTheStripEditTheBannerAndPickColours) {
+    const QString board = f.boardWithoutCalendar();
+    const QString day = f.day(board, 1, 1);
+    const kestrin::StripPtr scene = f.strip(QStringLiteral("12"));
+    const kestrin::StripPtr banner = f.strip(QStringLiteral("Move"), 2);
+    const kestrin::StripPtr task = f.strip(QStringLiteral("Travel"), 3);
+    for (const auto& own : {banner, task}) {
+        own->setUsingDefaultColorsFlag(1);
+        ASSERT_TRUE(own->save());
+    }
+    f.place(scene, day, 1);
+    f.place(banner, day, 2);
+    f.place(task, day, 3);
+    StripBoardScheduleViewController view(f.production());
+    view.resize(1100, 400);
+    view.setStripBoard(kestrin::getRecordForUUID<kestrin::StripBoard>(f.production(), board));
+    QStringList opened;
+    view.setRouteOpener([&opened](const WindowRoute& route) { opened.append(route.identifier); });
+    view.show();
+    ScheduleTableView& table = *view.tableView();
+    const auto rect = [&](int row) { return table.visualRect(view.model()->index(row)); };
+    ASSERT_TRUE(test::waitFor([&] { return rect(3).height() > 0; }));
+    // Every strip row opens; only banners and to-dos pick colours.
+    using Button = ScheduleTableView::RowButton;
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(table.rowButtonAt(ScheduleRowDelegate::openStripButtonRect(rect(row)).center()),
+                  Button::Open)
+            << row;
+        EXPECT_EQ(table.rowButtonAt(ScheduleRowDelegate::colorButtonRect(rect(row)).center()),
+                  row == 1 ? Button::None : Button::SelectColors)
+            << row;
+    }
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ScheduleRowDelegate::openStripButtonRect(rect(1)).center());
+    EXPECT_EQ(opened.size(), 1);
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ScheduleRowDelegate::colorButtonRect(rect(3)).center());
+    auto* selector = view.findChild<StripColorSelectorViewController*>();
+    ASSERT_TRUE(selector);
+    EXPECT_TRUE(selector->isVisible());
+    const test::Screenshot shot =
+        test::saveScreenshot(&view, QStringLiteral("stripboard/row_buttons_and_colour_picker"));
+    EXPECT_FALSE(shot.texts.isEmpty());
+
+    // A change of the strip's length alone is shown at once.
+    ASSERT_TRUE(view.rowLook(1).skinny);
+    EXPECT_EQ(view.rowLook(1).skinny->pages, QStringLiteral("0/8"));
+    const kestrin::StripPtr shown = view.schedule().entities().stripAt(1);
+    shown->setStripEighths(5);
+    ASSERT_TRUE(shown->save());
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripEighthsChanged(scene->stripUUID());
+    EXPECT_EQ(view.rowLook(1).skinny->pages, QStringLiteral("5/8"));
+}
+
+}  // namespace
+}  // namespace tarvo
