@@ -1,5 +1,6 @@
 #include "app/calendar_views/blocked_date_sheet.h"
 
+#include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/typed_date_edit.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
@@ -126,10 +127,9 @@ void BlockedDateSheet::save() {
     setFocus();
     const auto dates = m_form.save();
     if (!dates) {
-        AlertViewController::showMessageInPopover(
-            QStringLiteral("selectDescription"), tr("Save Blocked Date"),
-            tr("The description cannot be blank."), nullptr, m_tfDescription);
-        m_tfDescription->setFocus();
+        showCalendarMessage(QStringLiteral("selectDescription"), tr("Save Blocked Date"),
+                            tr("The description cannot be blank."), m_tfDescription,
+                            m_tfDescription);
         return;
     }
     if (saved) {

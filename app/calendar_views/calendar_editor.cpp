@@ -468,8 +468,12 @@ bool CalendarEditor::movePhasesAfter(const CalendarPhasePtr& phase) {
 }
 
 bool CalendarEditor::copyUnitSettings(const UnitPtr& unit) {
-    if (!m_unitCalendar || !unit) {
+    if (!unit) {
         return false;
+    }
+    // A unit without a main period in the phase has nothing to take the settings.
+    if (!m_unitCalendar) {
+        return true;
     }
     RecordList<CalendarDateBlocked> former;
     kestrin::UnitOfWork work(m_production);

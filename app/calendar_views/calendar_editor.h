@@ -151,7 +151,8 @@ public:
     // unit's periods with them; the calendar's boards in each moved phase are recounted in the
     // same unit of work.
     bool movePhasesAfter(const kestrin::CalendarPhasePtr& phase);
-    // Replaces the shown unit's main period and blocked dates by copies of the unit's.
+    // Replaces the shown unit's main period and blocked dates by copies of the unit's; nothing
+    // changes (and the answer is true) while the shown unit has no main period in the phase.
     bool copyUnitSettings(const kestrin::UnitPtr& unit);
     // A weekday box of a period row; `weekday` 0 Sunday to 6 Saturday. In the change's unit of
     // work the selected phase's stripboards are recounted when one belongs to the shown unit

@@ -1,7 +1,7 @@
 #include "app/calendar_views/calendar_phase_sheet.h"
 
+#include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/typed_date_edit.h"
-#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 
 #include <QComboBox>
@@ -122,10 +122,8 @@ void CalendarPhaseSheet::save() {
     setFocus();
     const kestrin::CalendarPhasePtr phase = m_form.save();
     if (!phase) {
-        AlertViewController::showMessageInPopover(
-            QStringLiteral("selectPhase"), tr("Save Calendar Phase"),
-            tr("Please select the phase."), nullptr, m_cmbPhase);
-        m_cmbPhase->setFocus();
+        showCalendarMessage(QStringLiteral("selectPhase"), tr("Save Calendar Phase"),
+                            tr("Please select the phase."), m_cmbPhase, m_cmbPhase);
         return;
     }
     if (saved) {

@@ -2,12 +2,13 @@
 
 #include "app/calendar_views/blocked_date_form.h"
 #include "app/calendar_views/blocked_date_sheet.h"
+#include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/calendar_phase_sheet.h"
 #include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/tr.h"
 #include "app/calendar_views/working_days_period_sheet.h"
-#include "app/calendar_views/write_failure.h"
+#include "app/crew_views/select_unit_view_controller.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -253,7 +253,7 @@ CalendarWindow::CalendarWindow(Production& production, Document* document, QWidg
                         return deleted;
                     });
     });
-    connect(m_cmdCopyUnit, &QPushButton::clicked, this, [this] { copyUnitClicked(); });
+    connect(m_cmdCopyUnit, &QPushButton::clicked, this, [this] { openCopyUnitSheet(); });
     connect(m_cmdAddPhase, &QPushButton::clicked, this, [this] { openPhaseSheet(nullptr); });
     connect(m_cmdAddUnitCalendar, &QPushButton::clicked, this,
             [this] { openPeriodSheet(nullptr); });
@@ -454,9 +454,8 @@ void CalendarWindow::configureForCurrentUser() {
 void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
     const WeekdayChange change = m_editor.changeWeekday(row, weekday, on);
     if (change.mondayTurnedOn) {
-        AlertViewController::showMessageInPopover(
-            AlertViewController::kMessageOnly, tr("Work Days"),
-            tr("At least one working day must be selected."), nullptr, m_tvWorkingDays);
+        showCalendarMessage(AlertViewController::kMessageOnly, tr("Work Days"),
+                            tr("At least one working day must be selected."), m_tvWorkingDays);
     }
     if (change.failed) {
         showFailure();
@@ -465,25 +464,29 @@ void CalendarWindow::weekdayClicked(int row, int weekday, bool on) {
     showSettings();
 }
 
-void CalendarWindow::copyUnitClicked() {
+SelectUnitViewController* CalendarWindow::openCopyUnitSheet() {
     const UnitPtr shown = m_editor.selectedUnit();
-    QMenu menu(this);
-    for (const auto& unit : m_editor.units()) {
-        if (unit != shown) {
-            QAction* item = menu.addAction(unit->title());
-            item->setData(unit->unitUUID());
-        }
+    if (!shown) {
+        return nullptr;
     }
-    const QAction* chosen =
-        menu.exec(m_cmdCopyUnit->mapToGlobal(QPoint(0, m_cmdCopyUnit->height())));
-    if (!chosen) {
-        return;
-    }
-    const int index = m_editor.indexOfUnitUUID(chosen->data().toString());
+    auto* sheet = new SelectUnitViewController(m_production, shown->unitUUID());
+    sheet->setDelegate(this);
+    SheetHost::presentAsSheet(sheet, this);
+    return sheet;
+}
+
+void CalendarWindow::selectUnitViewWantsToSaveUnit(SelectUnitViewController* sheet,
+                                                   const UnitPtr& unit) {
+    SheetHost::dismissSheet(sheet);
+    const int index = unit ? m_editor.indexOfUnitUUID(unit->unitUUID()) : -1;
     if (index >= 0 && !m_editor.copyUnitSettings(m_editor.units()[static_cast<size_t>(index)])) {
         showFailure();
     }
     showSettings();
+}
+
+void CalendarWindow::selectUnitViewWantsToCancel(SelectUnitViewController* sheet) {
+    SheetHost::dismissSheet(sheet);
 }
 
 QWidget* CalendarWindow::openPhaseSheet(const CalendarPhasePtr& edited) {
@@ -602,9 +605,7 @@ void CalendarWindow::answerDelete(AlertAnswer button, const std::function<bool()
 }
 
 void CalendarWindow::showFailure() {
-    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
-                                              writeFailureTitle(), writeFailureMessage(), nullptr,
-                                              m_tfTitle);
+    showWriteFailure(m_tfTitle);
 }
 
 }  // namespace tarvo

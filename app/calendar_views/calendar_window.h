@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/calendar_views/calendar_editor.h"
+#include "app/crew_views/select_unit_view_delegate.h"
 #include "app/shell/dialogs/alert_answer.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
@@ -31,7 +32,7 @@ class Document;
 class Popover;
 
 // Main thread only. The production outlives the window.
-class CalendarWindow : public QWidget, public RoutedWindow {
+class CalendarWindow : public QWidget, public RoutedWindow, public SelectUnitViewDelegate {
     Q_OBJECT
 
 public:
@@ -70,6 +71,12 @@ public:
     QWidget* openPhaseSheet(const kestrin::CalendarPhasePtr& edited);
     QWidget* openPeriodSheet(const kestrin::UnitCalendarPtr& edited);
     QWidget* openBlockedDateSheet(const kestrin::CalendarDateBlockedPtr& edited);
+    // The unit picker of the copy-unit button, leaving the shown unit out; the unit saved in it
+    // gives the shown unit its main period and blocked dates.
+    SelectUnitViewController* openCopyUnitSheet();
+    void selectUnitViewWantsToSaveUnit(SelectUnitViewController* sheet,
+                                       const kestrin::UnitPtr& unit) override;
+    void selectUnitViewWantsToCancel(SelectUnitViewController* sheet) override;
     // After a phase was saved: when later phases now start before it ends, asks beside its row
     // whether they should follow it; "Yes" moves them. Nothing is asked otherwise.
     void askToMoveLaterPhases(const kestrin::CalendarPhasePtr& phase);
@@ -90,7 +97,6 @@ private:
                      QTableView* table, int row, std::function<bool()> remove);
     void answerDelete(AlertAnswer button, const std::function<bool()>& remove);
     void weekdayClicked(int row, int weekday, bool on);
-    void copyUnitClicked();
     void showFailure();
 
     kestrin::Production& m_production;

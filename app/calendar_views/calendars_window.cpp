@@ -1,10 +1,10 @@
 #include "app/calendar_views/calendars_window.h"
 
+#include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/calendar_row_delegate.h"
 #include "app/calendar_views/calendars_list_model.h"
 #include "app/calendar_views/list_window_chrome.h"
-#include "app/calendar_views/write_failure.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/sheet_button_row.h"
@@ -133,10 +133,9 @@ void CalendarsWindow::openAddSheet() {
     connect(buttonRow.save, &QPushButton::clicked, sheet,
             [this, sheet, tfTitle, tfDescription, chkActive] {
                 if (tfTitle->text().isEmpty()) {
-                    AlertViewController::showMessageInPopover(
-                        kSelectTitleAlert, tr("Add Calendar"),
-                        tr("The calendar title cannot be blank."), nullptr, tfTitle);
-                    tfTitle->setFocus();
+                    showCalendarMessage(kSelectTitleAlert, tr("Add Calendar"),
+                                        tr("The calendar title cannot be blank."), tfTitle,
+                                        tfTitle);
                     return;
                 }
                 sheet->accept();
@@ -210,9 +209,7 @@ void CalendarsWindow::answerDelete(AlertAnswer button) {
 }
 
 void CalendarsWindow::showFailure() {
-    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
-                                              writeFailureTitle(), writeFailureMessage(), nullptr,
-                                              m_cmdAdd);
+    showWriteFailure(m_cmdAdd);
 }
 
 }  // namespace tarvo

@@ -3,6 +3,7 @@
 #include "app/calendar_views/calendar_day_pane_view.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "app/calendar_views/stripboard_calendar.h"
+#include "app/shell/application_defaults.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -69,8 +70,15 @@ void DraggingCustomView::mousePressEvent(QMouseEvent* event) {
 
 void DraggingCustomView::dragEnterEvent(QDragEnterEvent* event) {
     // The answer holds until the drag leaves the cell.
-    m_dropAllowed =
-        event->mimeData()->hasText() && m_month.cellAcceptsDrop(m_index, event->mimeData()->text());
+    const QString text = event->mimeData()->hasText() ? event->mimeData()->text() : QString();
+    m_dropAllowed = event->mimeData()->hasText() && m_month.cellAcceptsDrop(m_index, text);
+    m_dayFromElsewhereAllowed = false;
+    for (const CalendarDragItem& item : CalendarDragItem::itemsOf(text)) {
+        m_dayFromElsewhereAllowed =
+            m_dayFromElsewhereAllowed ||
+            (item.kind() == CalendarDragItem::Kind::Day && item.cellIndex() != m_index &&
+             m_month.draggingCustomViewCanMoveDayAtIndex(item.cellIndex(), m_index));
+    }
     if (m_dropAllowed) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
@@ -86,6 +94,15 @@ void DraggingCustomView::dragMoveEvent(QDragMoveEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+void DraggingCustomView::dragLeaveEvent(QDragLeaveEvent* event) {
+    // Nothing on screen changes.
+    if (m_dayFromElsewhereAllowed) {
+        qCDebug(lcTarvo).noquote() << QStringLiteral("DraggingCustomView Exited %1").arg(m_index);
+    }
+    m_dayFromElsewhereAllowed = false;
+    brannock::CustomView::dragLeaveEvent(event);
 }
 
 void DraggingCustomView::dropEvent(QDropEvent* event) {

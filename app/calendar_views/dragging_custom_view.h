@@ -32,6 +32,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -43,6 +44,8 @@ private:
     QLabel* m_dateLabel = nullptr;
     QPointer<CalendarDayPaneView> m_paneView;
     bool m_dropAllowed = false;
+    // The drag over the cell carries a date of another cell that the month lets move here.
+    bool m_dayFromElsewhereAllowed = false;
 };
 
 }  // namespace tarvo

@@ -1,8 +1,7 @@
 #include "app/calendar_views/edit_day_view_controller.h"
 
+#include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/edit_day_view_delegate.h"
-#include "app/calendar_views/write_failure.h"
-#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_button_row.h"
 #include "kestrin/calendar/strip_board_day_edits.h"
 #include "kestrin/core/unit_of_work.h"
@@ -99,9 +98,7 @@ bool EditDayViewController::save() {
     }
     if (!written) {
         // The record layer logged the error.
-        AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
-                                                  writeFailureTitle(), writeFailureMessage(),
-                                                  nullptr, m_cmdSave);
+        showWriteFailure(m_cmdSave);
         return false;
     }
     if (m_delegate) {

@@ -1,6 +1,7 @@
 #include "app/calendar_views/stripboard_calendar_window.h"
 
 #include "app/calendar_views/calendar_day_pane_view.h"
+#include "app/calendar_views/calendar_message.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/dragging_custom_view.h"
 #include "app/common/strip_window_route.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -20,7 +22,7 @@ StripboardCalendarWindow::StripboardCalendarWindow(kestrin::Production& producti
                                                    Document* document, QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document), m_month(production) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("%1 - Master Calendar").arg(document ? document->baseFileName() : QString()));
+    setWindowTitle(tr("%1 - Master Calendar").arg(production.title()));
 
     auto* cmdPrevious = new QPushButton(QStringLiteral("<"), this);
     auto* cmdNext = new QPushButton(QStringLiteral(">"), this);
@@ -75,6 +77,7 @@ StripboardCalendarWindow::StripboardCalendarWindow(kestrin::Production& producti
     });
     m_month.gridRebuilt = [this] { showGrid(); };
     m_month.cellChanged = [this](int index) { showCell(index); };
+    m_month.writeFailed = [this] { showWriteFailure(m_lblMonth); };
 }
 
 StripboardCalendarWindow::~StripboardCalendarWindow() {
@@ -85,6 +88,11 @@ StripboardCalendarWindow::~StripboardCalendarWindow() {
     for (CalendarDayPaneView* view : findChildren<CalendarDayPaneView*>()) {
         view->detach();
     }
+}
+
+void StripboardCalendarWindow::showEvent(QShowEvent* event) {
+    setWindowTitle(tr("%1 - Master Calendar").arg(m_production.title()));
+    QWidget::showEvent(event);
 }
 
 void StripboardCalendarWindow::setRouteArguments(const QVariantMap&) {}
@@ -120,6 +128,7 @@ void StripboardCalendarWindow::showCell(int index) {
         cell->setPaneView(nullptr);
         return;
     }
+    pane->writeFailed = [cell] { showWriteFailure(cell); };
     if (CalendarDayPaneView* shown = cell->paneView()) {
         // The cell's list shows the pane that took its place.
         if (&shown->pane() != pane) {

@@ -39,6 +39,10 @@ public:
     QComboBox* cmbStripboard() const { return m_cmbStripboard; }
     DraggingCustomView* cellAt(int index) const;
 
+protected:
+    // The title names the production as it is titled when the window shows.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showGrid();
     void showCell(int index);

@@ -91,8 +91,8 @@ void WorkingDaysPeriodSheet::showValues() {
 }
 
 void WorkingDaysPeriodSheet::save() {
+    // Ends the editing of a field, the hours field's rule included; hours never edited stay.
     setFocus();
-    m_form.hoursEditingEnded(m_tfHoursPerDay->text());
     if (saved) {
         saved(m_form.save());
     }

@@ -10,8 +10,10 @@
 #include "app/calendar_views/calendar_requests.h"
 #include "app/calendar_views/calendar_routes.h"
 #include "app/calendar_views/working_days_period_sheet.h"
+#include "app/crew_views/select_unit_view_controller.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
 #include "app/shell/dialogs/select_time_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "calendar_views_fixture.h"
@@ -22,6 +24,7 @@
 #include "kestrin/crew/unit_addition.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/unit.h"
+#include "kestrin/records/unit_calendar.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -31,6 +34,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -353,6 +358,87 @@ TEST_F(CalendarWindowTest, ItFollowsTheUnitsAndAnswersTheStripboardsRequests) {
     EXPECT_EQ(units->currentIndex(), before);
     Q_EMIT requests.openCalendarForUnit(f.mainUnitUUID);
     EXPECT_EQ(units->currentIndex(), 0);
+}
+
+// Copy Unit Settings opens the unit picker without the shown unit; the unit saved in it gives the
+// shown unit's main period its dates and weekdays and its blocked dates, and the shown unit's
+// other period stays.
+TEST_F(CalendarWindowTest, CopyUnitSettingsTakesTheUnitChosenInTheUnitPicker) {
+    const QString second = f.addUnit(QStringLiteral("Second Unit"), 2);
+    const QString secondMain =
+        f.addPeriod(f.fixturePhaseUUID(), second, QStringLiteral("03/10/2025"),
+                    QStringLiteral("03/20/2025"), true, 0x7F);
+    f.block(secondMain, QStringLiteral("03/14/2025"));
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(window->cmdCopyUnit()->isVisible());
+    window->cmdCopyUnit()->click();
+    QApplication::processEvents();
+    auto* picker = shownSheet<SelectUnitViewController>();
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->units().size(), 1U);
+    EXPECT_EQ(picker->units().front()->unitUUID(), second);
+    EXPECT_FALSE(picker->cmdSave()->isEnabled());
+    picker->tvUnits()->setCurrentIndex(picker->tvUnits()->model()->index(0, 0));
+    ASSERT_TRUE(picker->cmdSave()->isEnabled());
+    picker->cmdSave()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(shownSheet<SelectUnitViewController>(), nullptr);
+
+    EXPECT_EQ(f.text("SELECT substr(FromDate, 1, 10) || ' ' || substr(ToDate, 1, 10) || ' ' || "
+                     "SundayFlag || UnitUUID FROM tblUnitCalendar WHERE UnitCalendarUUID = ?",
+                     {main}),
+              QStringLiteral("2025-03-10 2025-03-20 1") + f.mainUnitUUID);
+    EXPECT_EQ(f.text("SELECT group_concat(substr(BlockedDate, 1, 10)) FROM tblCalendarDateBlocked "
+                     "WHERE UnitCalendarUUID = ? AND DeletedFlag = 0",
+                     {main}),
+              QStringLiteral("2025-03-14"));
+    EXPECT_EQ(f.text("SELECT substr(FromDate, 1, 10) FROM tblUnitCalendar WHERE "
+                     "UnitCalendarUUID = ?",
+                     {later}),
+              QStringLiteral("2025-03-17"));
+    EXPECT_EQ(window->tvBlockedDays()->model()->rowCount(), 1);
+}
+
+// A message's button closes it and puts the focus where the message points: the phase sheet's
+// Save without a phase chosen.
+TEST_F(CalendarWindowTest, AMessageClosesOnItsButtonAndHandsTheFocusBack) {
+    auto window = open();
+    auto* sheet = qobject_cast<CalendarPhaseSheet*>(window->openPhaseSheet(nullptr));
+    ASSERT_TRUE(sheet);
+    QApplication::processEvents();
+    sheet->save();
+    auto* alert = window->findChild<AlertViewController*>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), QStringLiteral("selectPhase"));
+    EXPECT_EQ(alert->message(), QStringLiteral("Please select the phase."));
+    ASSERT_TRUE(alert->parentPopover());
+    QPointer<Popover> popover = alert->parentPopover();
+    // The sheet took the focus to end its fields' editing.
+    EXPECT_NE(sheet->window()->focusWidget(), sheet->cmbPhase());
+    alert->button(1)->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(!popover || !popover->isVisible());
+    EXPECT_EQ(sheet->window()->focusWidget(), sheet->cmbPhase());
+}
+
+// An edited period keeps hours outside 2 to 23 that the user did not touch; the rule holds for
+// hours typed in the sheet.
+TEST_F(CalendarWindowTest, APeriodSavedFromTheSheetKeepsHoursNotEdited) {
+    const auto period = kestrin::getRecordForUUID<kestrin::UnitCalendar>(f.production(), later);
+    ASSERT_TRUE(period);
+    period->setHoursPerDay(1);
+    ASSERT_TRUE(period->save());
+    auto window = open();
+    window->tvPhases()->selectRow(0);
+    QApplication::processEvents();
+    auto* sheet = qobject_cast<WorkingDaysPeriodSheet*>(window->openPeriodSheet(period));
+    ASSERT_TRUE(sheet);
+    sheet->save();
+    EXPECT_EQ(
+        f.integer("SELECT HoursPerDay FROM tblUnitCalendar WHERE UnitCalendarUUID = ?", {later}),
+        1);
 }
 
 }  // namespace

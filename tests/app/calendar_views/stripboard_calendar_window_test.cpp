@@ -8,7 +8,10 @@
 #include "app/calendar_views/calendar_day_pane_view.h"
 #include "app/calendar_views/calendar_drag_item.h"
 #include "app/calendar_views/dragging_custom_view.h"
+#include "app/calendar_views/write_failure.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "calendar_views_fixture.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <QApplication>
@@ -147,6 +150,43 @@ TEST(StripboardCalendarWindowTest, AMonthBuiltAgainPaintsAsANewWindow) {
     EXPECT_EQ(window->grab().toImage(), fresh);
     window->refreshView();
     EXPECT_EQ(window->grab().toImage(), fresh);
+}
+
+// The window is titled after the production; a drop the file refuses changes nothing and is told
+// beside the month's title.
+TEST(StripboardCalendarWindowTest, ItNamesTheProductionAndTellsARefusedDrop) {
+    CalendarViewsFixture f;
+    f.addPeriod(f.fixturePhaseUUID(), f.mainUnitUUID, QStringLiteral("03/03/2025"),
+                QStringLiteral("03/31/2025"), true);
+    const QString monday = f.day(f.boardA, 1, 1);
+    const QString placed = f.place(f.addStrip(QStringLiteral("Kitchen"))->key(), monday, 1);
+    StripboardCalendarWindow window(f.production(), nullptr);
+    window.month().setCurrentlyShowingMonth(QDate(2025, 3, 12));
+    window.show();
+    window.refreshView();
+    QApplication::processEvents();
+    ASSERT_FALSE(f.production().title().isEmpty());
+    EXPECT_EQ(window.windowTitle(), f.production().title() + QStringLiteral(" - Master Calendar"));
+
+    f.file().execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF StripBoardDayUUID ON tblStripBoardDayStrip "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QString text =
+        CalendarDragItem::placementText(false, f.boardA, placed, 2, QDate(2025, 3, 3));
+    const int wednesday = window.month().indexOfDate(QDate(2025, 3, 5));
+    ASSERT_TRUE(window.month().cellAcceptsDrop(wednesday, text));
+    {
+        test::LogCapture log;
+        window.month().dropOnCell(wednesday, text);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(f.text("SELECT StripBoardDayUUID FROM tblStripBoardDayStrip WHERE "
+                     "StripBoardDayStripUUID = ?",
+                     {placed}),
+              monday);
+    auto* alert = window.findChild<AlertViewController*>();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), writeFailureTitle());
 }
 
 }  // namespace
