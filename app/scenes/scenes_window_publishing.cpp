@@ -23,6 +23,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
+#include "kestrin/sharing/accepted_participants_report.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -188,7 +189,11 @@ void ScenesWindow::publishProject() {
     m_sharingJob = makeSharingJob();
     const SharingSignIn signIn{typed->first, typed->second,
                                m_services.currentUserTarvoSystemUserUUID()};
-    const bool uploadCopy = m_fileUploadRequiredAfterNextPost;
+    // People who accepted an invitation and have no copy yet get one with this publish, also when
+    // their acceptance was found in the crew window or before the application was last started.
+    const bool uploadCopy = m_fileUploadRequiredAfterNextPost ||
+                            (!m_production->publishedDate().isEmpty() &&
+                             !kestrin::acceptedUUIDsToReport(*m_production).isEmpty());
     if (m_production->publishedDate().isEmpty()) {
         m_fileUploadRequiredAfterNextPost = false;
     }

@@ -17,7 +17,9 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/records/note.h"
+#include "kestrin/records/participant.h"
 #include "kestrin/schema/new_production_file.h"
 #include "kestrin/sharing/sharing_snapshot.h"
 #include "support/app/modal_alert_driver.h"
@@ -272,6 +274,55 @@ TEST_F(ScenesPublishingTest, PublishDownloadsAnotherCopysChangeAndReopensTheFile
     EXPECT_TRUE(kestrin::getRecordForUUID<kestrin::Note>(*window->production(), note->noteUUID()));
     EXPECT_EQ(window->production()->lastDataSharingBatchIDDownloaded(), service.lastBatchNumber());
     EXPECT_EQ(yes.messages().size(), 2);
+}
+
+// Someone whose acceptance was found outside the scenes window's own check (in the crew window, or
+// before the application was started again) gets a new copy of the file with the next publish, and
+// is reported as sharing.
+TEST_F(ScenesPublishingTest, APublishUploadsACopyForAnAcceptedParticipantWithoutOne) {
+    auto owned = std::make_unique<test::SharingStandIn>(system::SystemServiceOptions{
+        .databasePath = {}, .scramblerKey = {}, .latestApplicationVersion = {"1.0.0"}});
+    test::SharingStandIn& service = *owned;
+    ASSERT_TRUE(service.isReady());
+    shellFixture->app().setTransport(std::move(owned));
+    openAsLoggedInCreator(QStringLiteral("Accepted.tarvo"));
+    ASSERT_TRUE(window);
+    window->production()->setFileCreatorRegisteredFlag(1);
+    ASSERT_TRUE(window->production()->save());
+    LoginFiller login(QStringLiteral("secret-aino-login"));
+    test::ModalAlertDriver yes(1);
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !popoverMessages().isEmpty(); }, 20000));
+    ASSERT_FALSE(window->production()->publishedDate().isEmpty());
+    EXPECT_TRUE(service.lastNewCopy().isEmpty());
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Popover*>(widget)) {
+            widget->close();
+        }
+    }
+
+    auto accepted = std::make_shared<kestrin::Participant>();
+    accepted->setFirstName(QStringLiteral("Eero"));
+    accepted->setLastName(QStringLiteral("Laine"));
+    accepted->setDataSharingStatus(kestrin::kDataSharingAccepted);
+    accepted->setTarvoSystemUserUUID(QStringLiteral("eero-account"));
+    {
+        kestrin::UnitOfWork work(*window->production());
+        ASSERT_TRUE(work.insert(accepted));
+        ASSERT_TRUE(work.commit());
+    }
+    window->cmdPublish()->click();
+    ASSERT_TRUE(test::waitFor([&] { return !service.lastNewCopy().isEmpty(); }, 20000))
+        << service.answered().join(u',').toStdString();
+    const QString participantUUID = accepted->participantUUID();
+    EXPECT_TRUE(test::waitFor(
+        [&] {
+            const auto reported = kestrin::getRecordForUUID<kestrin::Participant>(
+                *window->production(), participantUUID);
+            return reported && reported->dataSharingStatus() == kestrin::kDataSharingSharing;
+        },
+        20000))
+        << service.answered().join(u',').toStdString();
 }
 
 TEST_F(ScenesPublishingTest, AnsweringNoToTheQuestionStartsNothing) {
