@@ -58,9 +58,9 @@ TEST(ElementDeletionTest, EverythingNamingTheElementGoesUnderOneGroupAndTheSetRo
         tarvo::test::SignalRecorder spy(
             f.production().changes<BreakdownChanges>(), &BreakdownChanges::characterElementsChanged,
             [&](const auto&) {
-                // Observers still find the element and its bookings.
-                EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
-                EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
+                // Heard after commit: observers read the file as the delete left it.
+                EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 1);
+                EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 1);
             });
         EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
         for (const QString& key : spy.firstArguments()) {
@@ -115,8 +115,11 @@ TEST(ElementDeletionTest, AFailedWriteHalfWayLeavesEveryRowAsItWas) {
         "SELECT RAISE(ABORT, 'refused'); END");
     auto held = retainRecordForUUID<StripDepartmentElement>(f.production(), lamp.bookings[0]);
     LogCapture log;
+    tarvo::test::SignalRecorder spy(f.production().changes<BreakdownChanges>(),
+                                    &BreakdownChanges::characterElementsChanged);
 
     EXPECT_FALSE(deleteElementForElementUUID(f.production(), lamp.lamp));
+    EXPECT_EQ(spy.count(), 0);
 
     EXPECT_TRUE(log.contains(QStringLiteral("refused")));
     EXPECT_TRUE(log.contains(QStringLiteral("rolled back")));
