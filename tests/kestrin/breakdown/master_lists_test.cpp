@@ -34,7 +34,7 @@ QString insert(DatabaseObject& owner, Fill fill) {
 
 TEST(MasterLocationTest, NameTestIgnoresAsciiCaseAndCountsDeletedLocations) {
     MasterFile master;
-    auto saved = newMasterLocation();
+    auto saved = std::make_shared<MasterLocation>();
     saved->setLocationName(QStringLiteral("Old Mill"));
     ASSERT_TRUE(saved->insertIntoDatabase(master.masterData(), true));
     EXPECT_EQ(saved->saturdayFlag(), 1);
