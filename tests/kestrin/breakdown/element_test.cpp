@@ -315,11 +315,17 @@ TEST(ElementFindersTest, ElementsInUseAreThoseALiveRowNames) {
     const auto inUse = elementUUIDsInUse(f.production());
     ASSERT_TRUE(inUse);
     EXPECT_EQ(*inUse, (QSet<QString>{cup, lamp, axe}));
+    // One element at a time, the same answers.
+    for (const QString& element : {cup, lamp, pin, gone, axe}) {
+        EXPECT_EQ(elementInUseForElementUUID(f.production(), element), inUse->contains(element));
+    }
 
     f.file().execute("ALTER TABLE tblStripDepartmentElement RENAME TO tblAside");
     LogCapture log;
     EXPECT_FALSE(elementUUIDsInUse(f.production()));
     EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table")));
+    // A count that can't be taken keeps the element from its delete.
+    EXPECT_TRUE(elementInUseForElementUUID(f.production(), pin));
 }
 
 TEST(ElementDepartmentTest, OneLiveRowPerPairAndADeletedRowIsNotRevived) {
