@@ -341,6 +341,30 @@ TEST(ElementDepartmentTest, OneLiveRowPerPairAndADeletedRowIsNotRevived) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementDepartment WHERE DeletedFlag = 0"), 1);
 }
 
+TEST(ElementRecordTest, DatesAreStoredInTheTableFormAndReadBackAsDisplayTexts) {
+    BreakdownFixture f;
+    auto element = std::make_shared<Element>();
+    ASSERT_TRUE(element->insertIntoDatabase(f.production(), true));
+    const char* stored =
+        "SELECT AcquisitionDate || '|' || DispositionDate FROM tblElement WHERE ElementUUID = ?";
+    EXPECT_EQ(f.file().queryText(stored, {element->key()}),
+              QStringLiteral("0001-01-01 00:00:00|0001-01-01 00:00:00"));
+    f.publish();
+    element->setAcquisitionDate(QStringLiteral("03/15/2024"));
+    ASSERT_TRUE(element->save());
+    EXPECT_EQ(f.file().queryText(stored, {element->key()}),
+              QStringLiteral("2024-03-15 00:00:00|0001-01-01 00:00:00"));
+    // The one changed column, logged once.
+    EXPECT_EQ(f.file().queryText("SELECT group_concat(ChangeType || ColumnName) FROM "
+                                 "tblDataChangeLog WHERE RecordUUID = ?",
+                                 {element->key()}),
+              QStringLiteral("UAcquisitionDate"));
+    const auto loaded = getRecordForUUID<Element>(f.production(), element->key());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->acquisitionDate(), QStringLiteral("03/15/2024"));
+    EXPECT_TRUE(loaded->dispositionDate().isEmpty());
+}
+
 TEST(ElementRecordTest, CopyFromAMasterElementKeepsTheProductionsOwnColumns) {
     MasterElement master;
     master.setMasterElementUUID(QStringLiteral("m-1"));
