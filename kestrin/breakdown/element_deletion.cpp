@@ -6,29 +6,22 @@
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/stored_text_forms.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/element.h"
 #include "kestrin/strips/strip_department_element_repository.h"
-
-#include <QStringList>
 
 namespace kestrin {
 
 bool deleteElementForElementUUID(Production& production, const QString& elementUUID) {
+    UnitOfWork work(production);
     CascadeTransaction cascade(production, stringWithUUID(), "the delete of an element");
 
     RetainedRecords<CharacterElementDepartment> characterRows(production);
     retainCharacterElementDepartmentsForElementUUID(production, characterRows.list(), elementUUID);
-    QStringList characters;
     for (const auto& row : characterRows) {
-        characters.append(row->characterUUID());
+        work.emitAfterCommit(&BreakdownChanges::characterElementsChanged, row->characterUUID());
     }
     cascade.deleteAll(characterRows);
-    if (cascade.ok()) {
-        for (const QString& character : characters) {
-            Q_EMIT production.changes<BreakdownChanges>().characterElementsChanged(character);
-        }
-    }
-
     cascade.deleteRetained<ElementScriptPart>([&](RecordList<ElementScriptPart>& list) {
         retainElementScriptPartsForElementUUID(production, list, elementUUID);
     });
@@ -40,7 +33,8 @@ bool deleteElementForElementUUID(Production& production, const QString& elementU
         retainElementLinksForLinkedElementUUID(production, list, elementUUID);
     });
     cascade.deleteRecordForUUID<Element>(elementUUID);
-    return cascade.commit();
+    work.check(cascade.commit());
+    return work.commit();
 }
 
 }  // namespace kestrin

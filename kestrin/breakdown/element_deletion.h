@@ -8,13 +8,13 @@
 
 namespace kestrin {
 
-// Under one new delete group, one transaction, in this order: the element's character rows (then
-// characterElementsChanged once per row, with its character, while the element and
-// its bookings still stand), its script selections, every booking of it (each alone: bookings of
-// linked elements stay), its own links and the links of other elements to it (so a linking
-// element added later books no deleted element), and the element itself when it is live; all leave
-// their caches. Default departments and set elements stay. Gives whether everything was written
-// (a failed write undoes it all and is logged); true when nothing names the UUID.
+// Under one new delete group, one unit of work, in this order: the element's character rows, its
+// script selections, every booking of it (each alone: bookings of linked elements stay), its own
+// links and the links of other elements to it (so a linking element added later books no deleted
+// element), and the element itself when it is live; all leave their caches. Default departments
+// and set elements stay. After commit, characterElementsChanged once for each character that lost
+// a row; nothing is announced when a write fails, which undoes it all and is logged. Gives whether
+// everything was written; true when nothing names the UUID.
 bool deleteElementForElementUUID(Production& production, const QString& elementUUID);
 
 }  // namespace kestrin

@@ -122,6 +122,15 @@ const FinderText kTotalCost(
     "AND tblStripDepartmentElement.DeletedFlag = 0 AND tblStripDepartment.DeletedFlag = 0 AND "
     "tblStripBoardDayStrip.DeletedFlag = 0 AND tblStripBoardDay.DeletedFlag = 0");
 // The bookings are many: each element of the file asks its index whether one is live.
+const FinderText kCountElementBookings(
+    "SELECT COUNT(StripDepartmentElementUUID) FROM tblStripDepartmentElement WHERE ElementUUID = ? "
+    "AND DeletedFlag = 0");
+const FinderText kCountElementSetRows(
+    "SELECT COUNT(SceneLocationElementDepartmentUUID) FROM tblSceneLocationElementDepartment WHERE "
+    "ElementUUID = ? AND DeletedFlag = 0");
+const FinderText kCountElementCharacterRows(
+    "SELECT COUNT(CharacterElementDepartmentUUID) FROM tblCharacterElementDepartment WHERE "
+    "ElementUUID = ? AND DeletedFlag = 0");
 const FinderText kElementsInUse(
     "SELECT e.ElementUUID FROM tblElement e WHERE EXISTS (SELECT 1 FROM tblStripDepartmentElement "
     "b WHERE b.ElementUUID = e.ElementUUID AND b.DeletedFlag = 0) UNION SELECT ElementUUID FROM "
@@ -277,6 +286,16 @@ float totalCostOfElementsForStripBoardUUID(Production& production, const QString
         return 0.0f;
     }
     return static_cast<float>(statement.columnDouble(0));
+}
+
+bool elementInUseForElementUUID(Production& production, const QString& elementUUID) {
+    for (const FinderText* count :
+         {&kCountElementBookings, &kCountElementSetRows, &kCountElementCharacterRows}) {
+        if (countIsPositiveOrInUse(production, *count, {elementUUID})) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<QSet<QString>> elementUUIDsInUse(Production& production) {

@@ -91,6 +91,9 @@ bool elementTitleExists(Production& production, const QString& title);
 // CostUnits times Cost summed over every live booking and placement of the non-kit elements on
 // the stripboard's live days; 0 without any, or when the sum can't be taken.
 float totalCostOfElementsForStripBoardUUID(Production& production, const QString& stripBoardUUID);
+// Whether a live booking, set element or character element names the element, asked in that
+// order; yes, logged, when a count can't be taken (it guards the element's delete).
+bool elementInUseForElementUUID(Production& production, const QString& elementUUID);
 // The elements a live set element or character element names, and those of the file's elements a
 // live booking names, from one query; none, logged, when the query failed (every element then
 // counts as in use).

@@ -34,7 +34,7 @@ LocationPtr locationForMasterLocation(Production& production, MasterData& master
         postLocationChanged(earlier, work);
         return earlier;
     }
-    auto location = newLocation();
+    auto location = std::make_shared<Location>();
     copyMasterLocation(*location, masterLocation);
     location->setProductionUUID(production.productionUUID());
     location->setLocationOwnerUUID(user.participantUUID());

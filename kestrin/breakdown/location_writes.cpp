@@ -50,7 +50,7 @@ void postChange(const RecordPtr& record, std::string_view column, UnitOfWork& wo
 }  // namespace
 
 LocationPtr addLocationForParticipant(Production& production, const Participant& user) {
-    auto location = newLocation();
+    auto location = std::make_shared<Location>();
     location->setProductionUUID(production.productionUUID());
     location->setLocationOwnerUUID(user.participantUUID());
     if (user.fileOwnerFlag() != 1) {
@@ -67,7 +67,7 @@ LocationPtr addLocationForParticipant(Production& production, const Participant&
 
 MasterLocationPtr addMasterLocationForUser(MasterData& masterData,
                                            const QString& tarvoSystemUserUUID) {
-    auto location = newMasterLocation();
+    auto location = std::make_shared<MasterLocation>();
     location->setTarvoSystemUserUUID(tarvoSystemUserUUID);
     UnitOfWork work(masterData);
     if (!work.insert(location) || !work.commit()) {
@@ -118,7 +118,7 @@ SavedCopy copyLocationToSavedLocations(MasterData& masterData, const Location& l
     if (masterLocationExistsWithLocationName(masterData, location.locationName())) {
         return SavedCopy::NameTaken;
     }
-    auto saved = newMasterLocation();
+    auto saved = std::make_shared<MasterLocation>();
     copyLocation(*saved, location);
     saved->setTarvoSystemUserUUID(tarvoSystemUserUUID);
     UnitOfWork work(masterData);

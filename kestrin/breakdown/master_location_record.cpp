@@ -5,19 +5,6 @@
 
 namespace kestrin {
 
-MasterLocationPtr newMasterLocation() {
-    auto masterLocation = std::make_shared<MasterLocation>();
-    masterLocation->setSundayFlag(1);
-    masterLocation->setMondayFlag(1);
-    masterLocation->setTuesdayFlag(1);
-    masterLocation->setWednesdayFlag(1);
-    masterLocation->setThursdayFlag(1);
-    masterLocation->setFridayFlag(1);
-    masterLocation->setSaturdayFlag(1);
-    masterLocation->clearDirtyFlags();
-    return masterLocation;
-}
-
 QString addressBlock(const MasterLocation& masterLocation) {
     return addressBlockOf(postalAddressOf(masterLocation), true);
 }

@@ -1,6 +1,6 @@
-// A saved location of the user's master database (tblMasterLocation): a new record's starting
-// values, its address block, the copy from a production location that keeps that location's
-// UUID, and the order by name.
+// A saved location of the user's master database (tblMasterLocation): its address block, the
+// copy from a production location that keeps that location's UUID, and the order by name. A new
+// record starts available on every weekday (the catalogue's init values).
 
 #pragma once
 
@@ -10,9 +10,6 @@
 #include <QString>
 
 namespace kestrin {
-
-// A new, unsaved saved location: every weekday flag 1, the rest empty or 0.
-MasterLocationPtr newMasterLocation();
 
 // The address lines, the locality and the country name, each present part on its own line; the
 // same text as a production location's block with the same fields.

@@ -47,7 +47,7 @@ bool bookElementOnSection(Production& /*production*/, const QString& stripDepart
                           const QString& elementUUID, const QString& notes,
                           const QString& characterUUID, const BookingStamps& stamps,
                           UnitOfWork& work) {
-    auto row = makeStripDepartmentElement();
+    auto row = std::make_shared<StripDepartmentElement>();
     row->setStripDepartmentUUID(stripDepartmentUUID);
     row->setElementUUID(elementUUID);
     row->setNotes(notes);

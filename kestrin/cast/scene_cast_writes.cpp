@@ -60,7 +60,7 @@ bool addCharacterToStrip(Production& production, const Strip& strip, const QStri
                             characterUUID)) {
             continue;
         }
-        const auto row = makeStripDepartmentElement();
+        const auto row = std::make_shared<StripDepartmentElement>();
         row->setStripDepartmentUUID(section->stripDepartmentUUID());
         row->setElementUUID(element->elementUUID());
         row->setNotes(element->notes());

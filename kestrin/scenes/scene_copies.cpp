@@ -109,7 +109,7 @@ bool copySection(Production& production, const StripDepartment& sourceSection,
         if (booked) {
             continue;
         }
-        const auto copy = makeStripDepartmentElement();
+        const auto copy = std::make_shared<StripDepartmentElement>();
         copyFromStripDepartmentElement(*copy, *element);
         copy->setStripDepartmentUUID(target->stripDepartmentUUID());
         if (!copy->insertIntoDatabase(production, true)) {

@@ -499,6 +499,11 @@ const UpgradeOp kLadder[] = {
     // (step 100), so that a picked element's bookings are read from the index alone.
     sql(106, "DROP INDEX IF EXISTS idxStripDepartmentElementElement"),
     indexes(106),
+
+    // An element's links by the element they start from and by the element they name, so that
+    // its links, the elements it may still link to and the call sheet's linked elements are
+    // looked up rather than read from every link of the file.
+    indexes(107),
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ class SchedulingDatabaseTables {
 public:
     SchedulingDatabaseTables() = delete;
 
-    static constexpr qint64 kCurrentDatabaseVersion = 106;
+    static constexpr qint64 kCurrentDatabaseVersion = 107;
     static constexpr const char* kVersionSettingKey = "tarvoProductionDatabaseVersion";
 
     // --- Tables of a production file ---------------------------------------------------------

@@ -5,19 +5,6 @@
 
 namespace kestrin {
 
-LocationPtr newLocation() {
-    auto location = std::make_shared<Location>();
-    location->setSundayFlag(1);
-    location->setMondayFlag(1);
-    location->setTuesdayFlag(1);
-    location->setWednesdayFlag(1);
-    location->setThursdayFlag(1);
-    location->setFridayFlag(1);
-    location->setSaturdayFlag(1);
-    location->clearDirtyFlags();
-    return location;
-}
-
 QString addressBlock(const Location& location) {
     return addressBlockOf(postalAddressOf(location), true);
 }

@@ -1,6 +1,6 @@
-// A shooting location's own operations: a new record's starting values, the address texts built
-// anew from its columns on every call, the copy from a saved (master) location that keeps the
-// saved location's UUID, and the order by name.
+// A shooting location's own operations: the address texts built anew from its columns on every
+// call, the copy from a saved (master) location that keeps the saved location's UUID, and the
+// order by name. A new record starts available on every weekday (the catalogue's init values).
 
 #pragma once
 
@@ -10,9 +10,6 @@
 #include <QString>
 
 namespace kestrin {
-
-// A new, unsaved location: every weekday flag 1 (available every day), the rest empty or 0.
-LocationPtr newLocation();
 
 // Address1 to Address3, the locality ("City, State  PostalCode") and the country name, each
 // present part on its own line.

@@ -93,13 +93,6 @@ StripDepartmentElementPtr lastRowOfQuery(Production& production, const Query& qu
 
 }  // namespace
 
-StripDepartmentElementPtr makeStripDepartmentElement() {
-    auto row = std::make_shared<StripDepartmentElement>();
-    row->setIncludeOnCallSheetFlag(1);
-    row->clearDirtyFlags();
-    return row;
-}
-
 void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,
                                                          RecordList<StripDepartmentElement>& list,
                                                          const QString& stripDepartmentUUID) {

@@ -1,6 +1,7 @@
 // Element rows of strip departments (tblStripDepartmentElement): one breakdown element in one
 // department's section of a strip or scene, optionally for one character. The finders by section,
 // by element and by the section's strip, department, scene or shoot day, and the copy of a row.
+// A new row starts printed on call sheets (IncludeOnCallSheetFlag 1, the catalogue's init value).
 //
 // Every finder returns live rows of live sections (and live placements, strip scenes and days
 // where it joins them), one use each, unordered unless it says otherwise; callers sort.
@@ -15,9 +16,6 @@
 #include <QString>
 
 namespace kestrin {
-
-// A new, unsaved row: IncludeOnCallSheetFlag 1, the rest empty or 0.
-StripDepartmentElementPtr makeStripDepartmentElement();
 
 // By section.
 void retainStripDepartmentElementsForStripDepartmentUUID(Production& production,

@@ -176,7 +176,7 @@ void copyChildren(Production& production, const Strip& source, const Strip& copy
             retainStripDepartmentElementsForStripDepartmentUUID(production, elements.list(),
                                                                 section->key());
             for (const auto& element : elements) {
-                auto row = makeStripDepartmentElement();
+                auto row = std::make_shared<StripDepartmentElement>();
                 copyFromStripDepartmentElement(*row, *element);
                 row->setStripDepartmentUUID(newSection->key());
                 written = row->insertIntoDatabase(production, true) && written;

@@ -105,7 +105,7 @@ TEST(CallSheetStripsTest, AStripsCautionButtonShowsItsConflictsOnTheDaysDate) {
     const QString date = kestrin::scheduledDateForStripUUIDInStripBoardUUID(
         fixture.production(), QStringLiteral("scene"), fixture.stripBoardUUID);
     ASSERT_EQ(QDate::fromString(date, QStringLiteral("MM/dd/yyyy")).dayOfWeek(), Qt::Thursday);
-    auto kitchen = kestrin::newLocation();
+    auto kitchen = std::make_shared<kestrin::Location>();
     kitchen->setLocationName(QStringLiteral("Kitchen"));
     kitchen->setThursdayFlag(0);
     ASSERT_TRUE(kitchen->insertIntoDatabase(fixture.production(), true));

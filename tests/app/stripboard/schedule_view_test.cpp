@@ -588,7 +588,7 @@ TEST_F(ScheduleViewTest, TheBoneyardOpensFromItsButtonAndItsItemEnabledWhateverT
 TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
     fill(f.boardA);
     // The mill is closed on Mondays, and day 1 is Monday 03/03/2025.
-    auto mill = kestrin::newLocation();
+    auto mill = std::make_shared<kestrin::Location>();
     mill->setLocationName(QStringLiteral("Mill"));
     mill->setMondayFlag(0);
     ASSERT_TRUE(mill->insertIntoDatabase(f.production(), true));
@@ -634,7 +634,7 @@ TEST_F(ScheduleViewTest, AStripsCautionButtonShowsItsConflictsInAPopover) {
 // The board reads its locations and their windows once for all rows, and again after a change.
 TEST_F(ScheduleViewTest, AStripsCautionFollowsEachChangeOfItsLocationsAvailability) {
     fill(f.boardA);
-    auto mill = kestrin::newLocation();
+    auto mill = std::make_shared<kestrin::Location>();
     mill->setLocationName(QStringLiteral("Mill"));
     ASSERT_TRUE(mill->insertIntoDatabase(f.production(), true));
     const auto view = openView();

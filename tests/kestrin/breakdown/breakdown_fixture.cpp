@@ -74,7 +74,6 @@ QString BreakdownFixture::book(const QString& stripUUID, const QString& departme
         row.setElementUUID(elementUUID);
         row.setCharacterUUID(characterUUID);
         row.setDepartmentUUID(ownerDepartmentUUID);
-        row.setIncludeOnCallSheetFlag(1);
     });
 }
 

@@ -58,9 +58,9 @@ TEST(ElementDeletionTest, EverythingNamingTheElementGoesUnderOneGroupAndTheSetRo
         tarvo::test::SignalRecorder spy(
             f.production().changes<BreakdownChanges>(), &BreakdownChanges::characterElementsChanged,
             [&](const auto&) {
-                // Observers still find the element and its bookings.
-                EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 0);
-                EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 0);
+                // Heard after commit: observers read the file as the delete left it.
+                EXPECT_EQ(f.deletedFlag("tblElement", lamp.lamp), 1);
+                EXPECT_EQ(f.deletedFlag("tblStripDepartmentElement", lamp.bookings[0]), 1);
             });
         EXPECT_TRUE(deleteElementForElementUUID(f.production(), lamp.lamp));
         for (const QString& key : spy.firstArguments()) {
@@ -115,8 +115,11 @@ TEST(ElementDeletionTest, AFailedWriteHalfWayLeavesEveryRowAsItWas) {
         "SELECT RAISE(ABORT, 'refused'); END");
     auto held = retainRecordForUUID<StripDepartmentElement>(f.production(), lamp.bookings[0]);
     LogCapture log;
+    tarvo::test::SignalRecorder spy(f.production().changes<BreakdownChanges>(),
+                                    &BreakdownChanges::characterElementsChanged);
 
     EXPECT_FALSE(deleteElementForElementUUID(f.production(), lamp.lamp));
+    EXPECT_EQ(spy.count(), 0);
 
     EXPECT_TRUE(log.contains(QStringLiteral("refused")));
     EXPECT_TRUE(log.contains(QStringLiteral("rolled back")));
@@ -312,11 +315,17 @@ TEST(ElementFindersTest, ElementsInUseAreThoseALiveRowNames) {
     const auto inUse = elementUUIDsInUse(f.production());
     ASSERT_TRUE(inUse);
     EXPECT_EQ(*inUse, (QSet<QString>{cup, lamp, axe}));
+    // One element at a time, the same answers.
+    for (const QString& element : {cup, lamp, pin, gone, axe}) {
+        EXPECT_EQ(elementInUseForElementUUID(f.production(), element), inUse->contains(element));
+    }
 
     f.file().execute("ALTER TABLE tblStripDepartmentElement RENAME TO tblAside");
     LogCapture log;
     EXPECT_FALSE(elementUUIDsInUse(f.production()));
     EXPECT_TRUE(log.contains(QStringLiteral("Error: no such table")));
+    // A count that can't be taken keeps the element from its delete.
+    EXPECT_TRUE(elementInUseForElementUUID(f.production(), pin));
 }
 
 TEST(ElementDepartmentTest, OneLiveRowPerPairAndADeletedRowIsNotRevived) {
@@ -330,6 +339,30 @@ TEST(ElementDepartmentTest, OneLiveRowPerPairAndADeletedRowIsNotRevived) {
     EXPECT_TRUE(addDepartmentIfNotExistsForElement(f.production(), f.props, lamp));
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementDepartment"), 3);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblElementDepartment WHERE DeletedFlag = 0"), 1);
+}
+
+TEST(ElementRecordTest, DatesAreStoredInTheTableFormAndReadBackAsDisplayTexts) {
+    BreakdownFixture f;
+    auto element = std::make_shared<Element>();
+    ASSERT_TRUE(element->insertIntoDatabase(f.production(), true));
+    const char* stored =
+        "SELECT AcquisitionDate || '|' || DispositionDate FROM tblElement WHERE ElementUUID = ?";
+    EXPECT_EQ(f.file().queryText(stored, {element->key()}),
+              QStringLiteral("0001-01-01 00:00:00|0001-01-01 00:00:00"));
+    f.publish();
+    element->setAcquisitionDate(QStringLiteral("03/15/2024"));
+    ASSERT_TRUE(element->save());
+    EXPECT_EQ(f.file().queryText(stored, {element->key()}),
+              QStringLiteral("2024-03-15 00:00:00|0001-01-01 00:00:00"));
+    // The one changed column, logged once.
+    EXPECT_EQ(f.file().queryText("SELECT group_concat(ChangeType || ColumnName) FROM "
+                                 "tblDataChangeLog WHERE RecordUUID = ?",
+                                 {element->key()}),
+              QStringLiteral("UAcquisitionDate"));
+    const auto loaded = getRecordForUUID<Element>(f.production(), element->key());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->acquisitionDate(), QStringLiteral("03/15/2024"));
+    EXPECT_TRUE(loaded->dispositionDate().isEmpty());
 }
 
 TEST(ElementRecordTest, CopyFromAMasterElementKeepsTheProductionsOwnColumns) {

@@ -25,7 +25,7 @@ using namespace kestrin;
 const QString kUnitedStates = QStringLiteral("d221e942-dbac-4108-a39f-33b902a2a49a");
 
 LocationPtr mainStreet() {
-    auto location = newLocation();
+    auto location = std::make_shared<Location>();
     location->setLocationName(QStringLiteral("Diner"));
     location->setAddress1(QStringLiteral("1 Main St"));
     location->setCity(QStringLiteral("Springfield"));
@@ -46,7 +46,7 @@ TEST(LocationTextsTest, AUnitedStatesAddressInEveryForm) {
     EXPECT_EQ(oneLineAddressOnly(*location), QStringLiteral("1 Main St, Springfield, IL  62701"));
     EXPECT_EQ(addressForGeoCode(*location), QStringLiteral("1 Main St Springfield, IL  62701"));
 
-    auto saved = newMasterLocation();
+    auto saved = std::make_shared<MasterLocation>();
     copyLocation(*saved, *location);
     EXPECT_EQ(addressBlock(*saved), addressBlock(*location));
 }
@@ -69,7 +69,7 @@ TEST(LocationTextsTest, GeocodingTextForEachLocalityForm) {
     };
     for (const auto& form : cases) {
         SCOPED_TRACE(form.withLine);
-        auto location = newLocation();
+        auto location = std::make_shared<Location>();
         location->setCity(QString::fromLatin1(form.city));
         location->setState(QString::fromLatin1(form.state));
         location->setPostalCode(QString::fromLatin1(form.postalCode));
@@ -91,7 +91,7 @@ TEST(LocationCopyTest, SavingToTheLibraryAndBackKeepsEverySharedColumnAndTheUUID
     location->setDepartmentUUID(QStringLiteral("props"));
     location->setRecurringFlag(1);
 
-    auto saved = newMasterLocation();
+    auto saved = std::make_shared<MasterLocation>();
     copyLocation(*saved, *location);
     EXPECT_EQ(saved->masterLocationUUID(), QStringLiteral("loc-1"));
     EXPECT_EQ(saved->permitInstructions(), QStringLiteral("Call the city"));
@@ -101,7 +101,7 @@ TEST(LocationCopyTest, SavingToTheLibraryAndBackKeepsEverySharedColumnAndTheUUID
     EXPECT_EQ(saved->mondayFlag(), 1);
     EXPECT_TRUE(saved->tarvoSystemUserUUID().isEmpty());
 
-    auto back = newLocation();
+    auto back = std::make_shared<Location>();
     back->setDepartmentUUID(QStringLiteral("wardrobe"));
     back->setLocationOwnerUUID(QStringLiteral("someone"));
     back->clearDirtyFlags();
@@ -121,7 +121,7 @@ TEST(LocationCopyTest, SavingToTheLibraryAndBackKeepsEverySharedColumnAndTheUUID
 class LocationRepositoryTest : public ::testing::Test {
 protected:
     QString addLocation(const QString& name) {
-        auto location = newLocation();
+        auto location = std::make_shared<Location>();
         location->setLocationName(name);
         EXPECT_TRUE(location->insertIntoDatabase(f.production(), true));
         return location->key();
@@ -136,8 +136,27 @@ protected:
     BreakdownFixture f;
 };
 
+TEST_F(LocationRepositoryTest, NewRecordsStartAvailableOnEveryWeekdayAndAreStoredSo) {
+    auto location = std::make_shared<Location>();
+    EXPECT_FALSE(location->isDirty());
+    ASSERT_TRUE(location->insertIntoDatabase(f.production(), true));
+    EXPECT_EQ(f.file().queryText("SELECT SundayFlag || MondayFlag || TuesdayFlag || WednesdayFlag "
+                                 "|| ThursdayFlag || FridayFlag || SaturdayFlag || "
+                                 "PermitRequiredFlag || RecurringFlag FROM tblLocation WHERE "
+                                 "LocationUUID = ?",
+                                 {location->key()}),
+              QStringLiteral("111111100"));
+    const auto saved = std::make_shared<MasterLocation>();
+    for (const qint64 flag :
+         {saved->sundayFlag(), saved->mondayFlag(), saved->tuesdayFlag(), saved->wednesdayFlag(),
+          saved->thursdayFlag(), saved->fridayFlag(), saved->saturdayFlag()}) {
+        EXPECT_EQ(flag, 1);
+    }
+    EXPECT_EQ(saved->permitRequiredFlag(), 0);
+}
+
 TEST_F(LocationRepositoryTest, AvailabilityByTheWeekdayOfTheDate) {
-    auto location = newLocation();
+    auto location = std::make_shared<Location>();
     location->setSundayFlag(0);
     ASSERT_TRUE(location->insertIntoDatabase(f.production(), true));
     QString message = QStringLiteral("Mill");
@@ -242,10 +261,10 @@ TEST_F(LocationRepositoryTest, TheDeleteTakesAttachmentsNotesAndDatesUnderOneGro
 }
 
 TEST_F(LocationRepositoryTest, RecurringLocationsLeaveOutDeletedOnes) {
-    auto recurring = newLocation();
+    auto recurring = std::make_shared<Location>();
     recurring->setRecurringFlag(1);
     ASSERT_TRUE(recurring->insertIntoDatabase(f.production(), true));
-    auto gone = newLocation();
+    auto gone = std::make_shared<Location>();
     gone->setRecurringFlag(1);
     ASSERT_TRUE(gone->insertIntoDatabase(f.production(), true));
     ASSERT_TRUE(gone->deleteFromDatabaseWithGroupUUID(QString()));
@@ -286,7 +305,7 @@ TEST_F(LocationRepositoryTest, TheCurrencyOfTheCountryMostLocationsName) {
         SCOPED_TRACE(c.what);
         f.file().execute("DELETE FROM tblLocation");
         const auto add = [this](const QString& country) {
-            auto location = newLocation();
+            auto location = std::make_shared<Location>();
             location->setMasterCountryUUID(country);
             EXPECT_TRUE(location->insertIntoDatabase(f.production(), true));
             return location;

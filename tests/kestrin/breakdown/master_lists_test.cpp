@@ -1,7 +1,7 @@
 // The user's master lists and the production's on-site items, on real files: the saved-location
-// name test and delete, the master element delete with its links, the master on-site items of a
-// title and the largest sort orders, the on-site items' in-use test, and the data-sharing builders
-// of the master special equipment, which has no table number.
+// name test and delete, a master element's stored dates and amounts, its delete with its links,
+// the master on-site items of a title and the largest sort orders, the on-site items' in-use test,
+// and the data-sharing builders of the master special equipment, which has no table number.
 
 #include "kestrin/breakdown/master_data_sharing.h"
 #include "kestrin/breakdown/master_element_repository.h"
@@ -12,6 +12,7 @@
 #include "breakdown_fixture.h"
 #include "kestrin/records/call_sheet_on_site_note.h"
 #include "kestrin/records/master_attachment.h"
+#include "kestrin/records/master_element.h"
 #include "kestrin/records/master_note.h"
 #include "kestrin/records/master_special_equipment.h"
 #include "support/files/master_file.h"
@@ -34,7 +35,7 @@ QString insert(DatabaseObject& owner, Fill fill) {
 
 TEST(MasterLocationTest, NameTestIgnoresAsciiCaseAndCountsDeletedLocations) {
     MasterFile master;
-    auto saved = newMasterLocation();
+    auto saved = std::make_shared<MasterLocation>();
     saved->setLocationName(QStringLiteral("Old Mill"));
     ASSERT_TRUE(saved->insertIntoDatabase(master.masterData(), true));
     EXPECT_EQ(saved->saturdayFlag(), 1);
@@ -69,6 +70,27 @@ TEST(MasterLocationTest, TheDeleteTakesTheMasterNotesAndAttachmentsAlsoWithoutAL
         1);
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"),
               5);
+}
+
+TEST(MasterElementTest, DatesAndAmountsAreStoredInTheTableFormAndReadBack) {
+    MasterFile master;
+    MasterData& data = master.masterData();
+    auto element = std::make_shared<MasterElement>();
+    element->setAcquisitionDate(QStringLiteral("03/15/2014"));
+    element->setCost(0.1f);
+    ASSERT_TRUE(element->insertIntoDatabase(data, true));
+    EXPECT_EQ(master.queryText("SELECT AcquisitionDate || '|' || DispositionDate FROM "
+                               "tblMasterElement WHERE MasterElementUUID = ?",
+                               {element->key()}),
+              QStringLiteral("2014-03-15 00:00:00|0001-01-01 00:00:00"));
+    const auto loaded = getRecordForUUID<MasterElement>(data, element->key());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->acquisitionDate(), QStringLiteral("03/15/2014"));
+    EXPECT_TRUE(loaded->dispositionDate().isEmpty());
+    // Held as a float, stored widened: the same float comes back, and setting it marks nothing.
+    EXPECT_EQ(loaded->cost(), 0.1f);
+    loaded->setCost(0.1f);
+    EXPECT_FALSE(loaded->isDirty());
 }
 
 TEST(MasterElementTest, TheDeleteTakesTheLinksFromTheElementAndLeavesLinksToIt) {

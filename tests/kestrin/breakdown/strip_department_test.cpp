@@ -251,6 +251,20 @@ TEST(StripDepartmentElementFindersTest, SceneAndDayJoinsAndTheCallSheetFlag) {
                   f.production(), f.sectionFor(strip, f.props), lamp)
                   ->key(),
               hidden);
+
+    // A copy into a new row is printed on the call sheet whatever its source holds.
+    const auto source = get<StripDepartmentElement>(f, hidden);
+    ASSERT_EQ(source->includeOnCallSheetFlag(), 0);
+    auto copy = std::make_shared<StripDepartmentElement>();
+    EXPECT_TRUE(copyFromStripDepartmentElement(*copy, *source));
+    EXPECT_EQ(copy->includeOnCallSheetFlag(), 1);
+    EXPECT_EQ(copy->elementUUID(), lamp);
+    EXPECT_TRUE(copy->key().isEmpty());
+    ASSERT_TRUE(copy->insertIntoDatabase(f.production(), true));
+    EXPECT_EQ(f.count("SELECT IncludeOnCallSheetFlag FROM tblStripDepartmentElement WHERE "
+                      "StripDepartmentElementUUID = ?",
+                      {copy->key()}),
+              1);
 }
 
 }  // namespace

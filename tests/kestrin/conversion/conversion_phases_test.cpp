@@ -154,6 +154,10 @@ TEST_F(ConversionPhasesTest, CharacterNotesGiveElementsOnTheScenesDepartmentAndN
                      "AND s.DepartmentUUID='b4551bf8-5a8b-4cf1-bfd7-7c675769c154' ORDER BY "
                      "e.rowid"),
               "Wig:9,Pins:9,:9,Net:");
+    // Booked as every new element row is: printed on the call sheet.
+    EXPECT_EQ(text("SELECT count(*) FROM tblStripDepartmentElement WHERE IncludeOnCallSheetFlag "
+                   "<> 1"),
+              "0");
     EXPECT_EQ(text("SELECT count(*) FROM tblStripDepartment WHERE StripUUID='4'"), "1");
     EXPECT_EQ(column("SELECT n.Note || ':' || s.SortOrder || ':' || s.SceneUUID FROM tblSceneNote "
                      "s JOIN tblNote n ON n.NoteUUID = s.NoteUUID WHERE s.SceneNoteType=3 ORDER "
@@ -387,9 +391,10 @@ TEST_F(ConversionPhasesTest, TheProductionCompanyBecomesTheProductionsCompanyLoc
                                         {"Email1stShot", 1}});
     convert();
 
-    EXPECT_EQ(text("SELECT l.LocationName || '|' || l.Phone FROM tblProduction p JOIN tblLocation "
-                   "l ON l.LocationUUID = p.ProductionCompanyLocationUUID"),
-              "Nordic Films|555-1");
+    EXPECT_EQ(text("SELECT l.LocationName || '|' || l.Phone || '|' || l.SundayFlag || "
+                   "l.SaturdayFlag FROM tblProduction p JOIN tblLocation l ON l.LocationUUID = "
+                   "p.ProductionCompanyLocationUUID"),
+              "Nordic Films|555-1|11");
     EXPECT_EQ(text("SELECT count(*) FROM tblParticipant WHERE ParticipantUUID='42'"), "0");
     EXPECT_EQ(text("SELECT count(*) FROM tblOskelarReportGroupParticipant"), "0");
 }

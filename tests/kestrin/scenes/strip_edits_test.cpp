@@ -8,6 +8,8 @@
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/records/character.h"
+#include "kestrin/records/character_element_department.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/department_group_role.h"
@@ -323,6 +325,34 @@ TEST(StripEditorWrites, CrewIsBookedAndLetGoTogetherOrNotAtAll) {
     }
     EXPECT_EQ(spy.count(), 1);
     releaseRecords(f.production(), bookings, false);
+}
+
+TEST(StripEditorWrites, ACharacterAddedBooksItsStandingElementsForTheCallSheet) {
+    StripsFixture f;
+    const auto strip = f.addStrip(QStringLiteral("4"));
+    const QString props = f.addDepartment(QStringLiteral("Props"), 1);
+    const QString section = f.addStripDepartment(strip->stripUUID(), props);
+    auto character = std::make_shared<Character>();
+    character->setCharacterName(QStringLiteral("MARA"));
+    ASSERT_TRUE(character->insertIntoDatabase(f.production(), true));
+    auto element = std::make_shared<Element>();
+    element->setTitle(QStringLiteral("Lantern"));
+    ASSERT_TRUE(element->insertIntoDatabase(f.production(), true));
+    auto standing = std::make_shared<CharacterElementDepartment>();
+    standing->setCharacterUUID(character->characterUUID());
+    standing->setElementUUID(element->elementUUID());
+    standing->setDepartmentUUID(props);
+    ASSERT_TRUE(standing->insertIntoDatabase(f.production(), true));
+
+    ASSERT_TRUE(inOneUnit(f.production(), [&](UnitOfWork& work) {
+        return addCharactersToStrip(f.production(), strip, {character}, *f.owner, work);
+    }));
+    EXPECT_EQ(
+        f.count("SELECT COUNT(*) FROM tblStripDepartmentElement WHERE StripDepartmentUUID = ? "
+                "AND ElementUUID = ? AND CharacterUUID = ? AND IncludeOnCallSheetFlag = 1 "
+                "AND DeletedFlag = 0",
+                {section, element->elementUUID(), character->characterUUID()}),
+        1);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(NewProductionFileTest, VersionAndProductionRow) {
     EXPECT_EQ(scalar(db,
                      "SELECT SettingValue FROM tblSetting WHERE SettingKey = "
                      "'tarvoProductionDatabaseVersion'"),
-              QStringLiteral("106"));
+              QStringLiteral("107"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),

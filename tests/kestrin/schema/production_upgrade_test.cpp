@@ -44,7 +44,7 @@ TEST_F(UpgradeTest, Version20FileRunsStep20AndLater) {
     Connection db(path("v20.tarvo"));
     exec(db, schemaFixture("production_v20.sql"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("106"));
+    EXPECT_EQ(version(db), QStringLiteral("107"));
     // Steps 20 and 21: unit calendars take their phase's dates and become main-unit calendars.
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(FromDate || '|' || ToDate || '|' || "
@@ -89,7 +89,7 @@ TEST_F(UpgradeTest, Version76FileGetsLinesBeforeTextOnlyWhenTheColumnWasMissing)
     Connection db(path("v76.tarvo"));
     exec(db, schemaFixture("production_v76.sql"));
     SchedulingDatabaseTables::prepareDatabaseForOpen(db);
-    EXPECT_EQ(version(db), QStringLiteral("106"));
+    EXPECT_EQ(version(db), QStringLiteral("107"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(ElementType || ':' || LinesBeforeText) FROM (SELECT "
                      "* FROM tblScriptElement ORDER BY ScriptElementUUID)"),
@@ -134,7 +134,7 @@ TEST_F(UpgradeTest, Version98EpisodesTakeTheLiveScriptManager) {
                  entry.participants);
         EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db),
                   SchemaUpdateResult::Updated);
-        EXPECT_EQ(version(db), QStringLiteral("106"));
+        EXPECT_EQ(version(db), QStringLiteral("107"));
         EXPECT_EQ(scalar(db,
                          "SELECT group_concat(ScriptManagerParticipantUUID) FROM (SELECT * FROM "
                          "tblEpisode ORDER BY EpisodeUUID)"),
@@ -145,7 +145,7 @@ TEST_F(UpgradeTest, Version98EpisodesTakeTheLiveScriptManager) {
 TEST_F(UpgradeTest, AFileWithoutVersionRowRunsEveryStep) {
     Connection db(path("empty.tarvo"));
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("106"));
+    EXPECT_EQ(version(db), QStringLiteral("107"));
     EXPECT_EQ(count(db,
                     "SELECT COUNT(*) FROM tblSetting WHERE SettingKey = "
                     "'tarvoProductionDatabaseVersion'"),
@@ -182,7 +182,7 @@ TEST_F(UpgradeTest, AFailedStepIsUndoneRetriedAndItsDataRunsOnce) {
 
     exec(db, "DROP TRIGGER lockActors");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("106"));
+    EXPECT_EQ(version(db), QStringLiteral("107"));
     EXPECT_EQ(scalar(db, "SELECT ActorType FROM tblActor"), QStringLiteral("1"));
 
     // A user's value after the upgrade is never overwritten by a later open.
@@ -217,7 +217,7 @@ TEST_F(UpgradeTest, AnOlderFilesApprovalsKeepTheirDays) {
          "'p'), ('long', 'b', 'p', '2025-03-04 00:00:00.000+0000', 2, 'p'), ('day', 'b', 'p', "
          "'2025-03-05', 1, 'p'), ('pending', 'b', 'q', '0001-01-01 00:00:00', 0, '');");
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("106"));
+    EXPECT_EQ(version(db), QStringLiteral("107"));
     EXPECT_EQ(scalar(db,
                      "SELECT group_concat(StripBoardApprovalUUID || '=' || ApprovedDateTime, ',') "
                      "FROM (SELECT * FROM tblStripBoardApproval ORDER BY StripBoardApprovalUUID)"),
@@ -272,7 +272,7 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
     const std::map<QString, qint64> rowsBefore = tarvo::test::rowCounts(db);
 
     EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db), SchemaUpdateResult::Updated);
-    EXPECT_EQ(version(db), QStringLiteral("106"));
+    EXPECT_EQ(version(db), QStringLiteral("107"));
     for (const auto& [table, index] : stepIndexes) {
         EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
             << index.toStdString();
@@ -297,10 +297,10 @@ TEST_F(UpgradeTest, AVersion100FileGainsTheIndexesOfStep100AndKeepsItsRows) {
 // name them; step 103: a board's days in day order; step 104: a section's live bookings with their
 // elements; step 105: the cues of each scene's parts and the scenes of each character's links;
 // step 106: an element's live bookings with their sections and notes, in place of the index of
-// its bookings alone, which goes) and keeps its rows.
+// its bookings alone, which goes; step 107: an element's links by either end) and keeps its rows.
 TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
     for (const auto& [step, made] : {std::pair{102, 8u}, std::pair{103, 1u}, std::pair{104, 1u},
-                                     std::pair{105, 2u}, std::pair{106, 1u}}) {
+                                     std::pair{105, 2u}, std::pair{106, 1u}, std::pair{107, 2u}}) {
         SCOPED_TRACE(step);
         Connection db(path(("before-" + std::to_string(step) + ".tarvo").c_str()));
         SchedulingDatabaseTables::prepareDatabaseForOpen(db);
@@ -319,7 +319,7 @@ TEST_F(UpgradeTest, AFileOfTheVersionBeforeGainsTheIndexesOfItsStep) {
 
         EXPECT_EQ(SchedulingDatabaseTables::prepareDatabaseForOpen(db),
                   SchemaUpdateResult::Updated);
-        EXPECT_EQ(version(db), QStringLiteral("106"));
+        EXPECT_EQ(version(db), QStringLiteral("107"));
         for (const auto& [table, index] : stepIndexes) {
             EXPECT_TRUE(tarvo::test::indexNamesOfTable(db, table).contains(index))
                 << index.toStdString();

@@ -109,7 +109,7 @@ TEST(CountryTable, NameByKeyAgreesWithTheList) {
 
 TEST(CountryTable, AddressTextsNameTheCountryOfAKnownKeyOnly) {
     const QString ivoryCoast = QStringLiteral("21ab3312-82ee-46f4-9768-dbedc51a6099");
-    const LocationPtr location = newLocation();
+    const LocationPtr location = std::make_shared<Location>();
     location->setAddress1(QStringLiteral("1 Rue du Port"));
     location->setCity(QStringLiteral("Abidjan"));
     location->setPostalCode(QStringLiteral("01"));

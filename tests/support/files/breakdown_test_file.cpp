@@ -55,7 +55,6 @@ QString BreakdownTestFile::addElementRow(const QString& stripDepartmentUUID,
     row->setElementUUID(elementUUID);
     row->setCharacterUUID(characterUUID);
     row->setDepartmentUUID(ownerDepartment);
-    row->setIncludeOnCallSheetFlag(1);
     row->setStripDepartmentElementOwnerUUID(ownerParticipant.isEmpty() ? owner->participantUUID()
                                                                        : ownerParticipant);
     return inserted(production(), row);
