@@ -131,6 +131,8 @@ TEST(DepartmentGroup, LinkOrdersNeverAnswerTheSame) {
     EXPECT_EQ(links[2]->sortOrder(), 3);
 }
 
+// The copies of master groups, links and roles keep the master keys; a role code the editor never
+// writes (6) is taken as it is.
 TEST(DepartmentGroup, ACopiedGroupKeepsTheMasterKey) {
     MasterDepartmentGroup master;
     master.setMasterDepartmentGroupUUID(QStringLiteral("m-1"));
@@ -142,6 +144,33 @@ TEST(DepartmentGroup, ACopiedGroupKeepsTheMasterKey) {
     EXPECT_EQ(group.title(), QStringLiteral("Travel"));
     EXPECT_EQ(group.productionUUID(), QStringLiteral("p-1"));
     EXPECT_EQ(group.departmentUUID(), QString());
+    MasterDepartmentGroup other;
+    other.setTitle(QStringLiteral("travel"));
+    EXPECT_EQ(sortByTitle(master, other), 0);
+    DepartmentGroup meeting;
+    meeting.setTitle(QStringLiteral("meeting"));
+    EXPECT_EQ(sortByTitle(meeting, group), -1);
+
+    MasterDepartmentGroupDepartment masterLink;
+    masterLink.setMasterDepartmentGroupDepartmentUUID(QStringLiteral("ml-1"));
+    masterLink.setMasterDepartmentGroupUUID(QStringLiteral("m-1"));
+    masterLink.setMasterDepartmentUUID(QStringLiteral("md-1"));
+    masterLink.setSortOrder(4);
+    DepartmentGroupDepartment link;
+    copyFromMasterDepartmentGroupDepartment(link, masterLink);
+    EXPECT_EQ(link.departmentGroupDepartmentUUID(), QStringLiteral("ml-1"));
+    EXPECT_EQ(link.departmentGroupUUID(), QStringLiteral("m-1"));
+    EXPECT_EQ(link.departmentUUID(), QStringLiteral("md-1"));
+    EXPECT_EQ(link.sortOrder(), 4);
+    MasterDepartmentGroupRole masterRole;
+    masterRole.setMasterDepartmentGroupRoleUUID(QStringLiteral("mr-1"));
+    masterRole.setMasterDepartmentGroupUUID(QStringLiteral("m-1"));
+    masterRole.setRoleType(6);
+    DepartmentGroupRole role;
+    copyFromMasterDepartmentGroupRole(role, masterRole);
+    EXPECT_EQ(role.departmentGroupRoleUUID(), QStringLiteral("mr-1"));
+    EXPECT_EQ(role.departmentGroupUUID(), QStringLiteral("m-1"));
+    EXPECT_EQ(role.roleType(), 6);
 }
 
 TEST(DepartmentGroup, RecordTextsOfTheLinks) {

@@ -1,18 +1,23 @@
 // Departments on a real file: duplicate titles, use, the next sort order, the one department per
-// back-of-call-sheet column, and the delete with its titles and strip-type links.
+// back-of-call-sheet column, the delete with its titles and strip-type links, the copy of a master
+// department, and the departments of a shoot day, a strip and a stripboard.
 
 #include "crew_fixture.h"
 #include "kestrin/crew/department_deletion.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/department_lookups.h"
 #include "kestrin/crew/department_participant_title_repository.h"
+#include "kestrin/crew/department_repository.h"
 #include "kestrin/records/department_group_department.h"
 #include "support/files/catalogue_files.h"
+#include "support/files/record_keys.h"
 
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
+
+using tarvo::test::sortedKeysOf;
 
 TEST(Department, DuplicateTitlesIgnoreCaseButNotBlanks) {
     tarvo::test::CrewFile crew;
@@ -129,6 +134,109 @@ TEST(Department, BackOfCallSheetColumnsStayWithOneDepartment) {
     EXPECT_EQ(crew.count(column, {second}), 3);
     EXPECT_EQ(crew.count(column, {other}), 2);
     EXPECT_EQ(crew.count(column, {gone}), 3);
+}
+
+// The copy of a master department takes its key and its values through the setters, so only the
+// columns whose value differs from a new record's become dirty; the row's rowid comes with every
+// load.
+TEST(Department, CopiedFromTheMasterUnderItsKey) {
+    tarvo::test::CrewFile crew;
+    Production& production = crew.production();
+    auto master = std::make_shared<MasterDepartment>();
+    master->setMasterDepartmentUUID(QStringLiteral("master-dept-1"));
+    master->setTitle(QStringLiteral("Drones"));
+    master->setSortOrder(60);
+    master->setCallSheetTimeType(2);
+    master->setDefaultWrapTimeType(3);
+    master->setIncludeInSceneBreakdownFlag(1);
+    auto department = std::make_shared<Department>();
+    department->setProductionUUID(production.productionUUID());
+    department->clearDirtyFlags();
+    copyFromMasterDepartment(*department, *master);
+    EXPECT_TRUE(department->departmentUUIDIsDirty());
+    EXPECT_TRUE(department->titleIsDirty());
+    EXPECT_TRUE(department->callSheetTimeTypeIsDirty());
+    EXPECT_FALSE(department->flagIsDirty());
+    EXPECT_FALSE(department->systemLockedFlagIsDirty());
+    EXPECT_FALSE(department->backOfCallSheetColumnIsDirty());
+    EXPECT_EQ(department->productionUUID(), production.productionUUID());
+    ASSERT_TRUE(department->insertIntoDatabase(production, false));
+    EXPECT_EQ(department->departmentUUID(), QStringLiteral("master-dept-1"));
+
+    const auto loaded = loadRecord<Department>(production, QStringLiteral("master-dept-1"));
+    EXPECT_EQ(loaded->title(), QStringLiteral("Drones"));
+    EXPECT_EQ(loaded->rowID(),
+              crew.count("SELECT rowid FROM tblDepartment WHERE DepartmentUUID = 'master-dept-1'"));
+    EXPECT_GT(loaded->rowID(), 0);
+    EXPECT_EQ(std::make_shared<Department>()->rowID(), 0);
+}
+
+// The departments of a shoot day, a strip and a stripboard, and those with above-the-line titles.
+TEST(Department, FindersOfADayAStripAndAStripboard) {
+    tarvo::test::CrewFile crew;
+    Production& production = crew.production();
+    const QString camera = crew.addDepartment(QStringLiteral("Lenses"), 40);
+    const QString grip = crew.addDepartment(QStringLiteral("Rigs"), 41);
+    const QString props = crew.addDepartment(QStringLiteral("Things"), 42);
+    auto& file = crew.file();
+    file.execute(
+        "INSERT INTO tblStripBoardDay (StripBoardDayUUID, StripBoardUUID) VALUES "
+        "('day-1', 'board-1'), ('day-2', 'board-2')");
+    file.execute("INSERT INTO tblStrip (StripUUID) VALUES ('strip-1'), ('strip-2')");
+    file.execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID) "
+        "VALUES ('p-1', 'day-1', 'strip-1'), ('p-2', 'day-2', 'strip-2')");
+    const char* section =
+        "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID) VALUES "
+        "(?, ?, ?)";
+    file.execute(section, {"s-camera", "strip-1", camera});
+    file.execute(section, {"s-grip", "strip-1", grip});
+    file.execute(section, {"s-props", "strip-2", props});
+    const char* element =
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, "
+        "StripDepartmentUUID, DeletedFlag) VALUES (?, ?, ?)";
+    file.execute(element, {"e-1", "s-camera", "0"});
+    file.execute(element, {"e-2", "s-grip", "1"});  // only a deleted element
+    file.execute(element, {"e-3", "s-props", "0"});
+
+    RetainedRecords<Department> withElements(production);
+    retainDistinctDepartmentsWithElementsForStripBoardDayUUID(production, withElements.list(),
+                                                              QStringLiteral("day-1"));
+    EXPECT_EQ(sortedKeysOf(withElements), QStringList({camera}));
+    RetainedRecords<Department> ofDay(production);
+    retainDistinctDepartmentsForStripBoardDayUUID(production, ofDay.list(),
+                                                  QStringLiteral("day-1"));
+    QStringList cameraAndGrip{camera, grip};
+    cameraAndGrip.sort();
+    EXPECT_EQ(sortedKeysOf(ofDay), cameraAndGrip);
+    RetainedRecords<Department> ofBoard(production);
+    retainDepartmentsWithElementsInStripBoardUUID(production, ofBoard.list(),
+                                                  QStringLiteral("board-1"));
+    EXPECT_EQ(sortedKeysOf(ofBoard), QStringList({camera}));
+
+    RetainedRecords<Department> notInStrip(production);
+    retainDepartmentsNotInStripUUID(production, notInStrip.list(), QStringLiteral("strip-1"));
+    EXPECT_TRUE(listContainsUUID(notInStrip.list(), props));
+    EXPECT_FALSE(listContainsUUID(notInStrip.list(), camera));
+    EXPECT_FALSE(listContainsUUID(notInStrip.list(), grip));
+
+    crew.addTitle(props, QStringLiteral("Prop Master"), 1, true);
+    crew.markDeleted("tblDepartmentParticipantTitle", "DepartmentParticipantTitleUUID",
+                     crew.addTitle(grip, QStringLiteral("Rig Lead"), 1, true));
+    RetainedRecords<Department> aboveTheLine(production);
+    retainAboveTheLineDepartments(production, aboveTheLine.list());
+    EXPECT_TRUE(listContainsUUID(aboveTheLine.list(), props));
+    EXPECT_FALSE(listContainsUUID(aboveTheLine.list(), grip));
+
+    // Every live department by sort order, given back before it returns.
+    const RecordList<Department> all = getAllDepartments(production);
+    ASSERT_FALSE(all.empty());
+    for (size_t i = 1; i < all.size(); ++i) {
+        EXPECT_LE(all[i - 1]->sortOrder(), all[i]->sortOrder());
+    }
+    EXPECT_EQ(all.back()->key(), props);
+    EXPECT_EQ(static_cast<qint64>(all.size()),
+              crew.count("SELECT COUNT(*) FROM tblDepartment WHERE DeletedFlag = 0"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A participant's starting values, stored dates, name and address texts, data-sharing state and
-// order by name; the copy from a master participant.
+// order by name; the copy from a master participant; the master participants' finders and order.
 
 #include "kestrin/crew/participant_record.h"
 
@@ -7,6 +7,7 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/crew/master_participant_repository.h"
+#include "kestrin/crew/participant_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,63 @@ TEST(ParticipantRecord, CopiesBetweenTheTwinsKeepTheKey) {
     EXPECT_EQ(saved->tarvoSystemUserUUID(), QStringLiteral("account-1"));
     EXPECT_EQ(saved->tarvoSystemUUID(), QString());
     EXPECT_EQ(saved->title(), QString());
+}
+
+// The user's row is found by its account exactly (case counts), soft-deleted or not, each time as
+// a new object outside the cache; the existence tests ignore case and deleted rows.
+TEST(ParticipantRecord, MasterParticipantFinders) {
+    tarvo::test::CrewMasterFile master;
+    MasterData& masterData = master.masterData();
+    auto add = [&](const char* first, const char* last, const char* mail, const char* account,
+                   bool deleted) {
+        auto participant = newMasterParticipant();
+        participant->setFirstName(QString::fromUtf8(first));
+        participant->setLastName(QString::fromUtf8(last));
+        participant->setEmailAddress(QString::fromUtf8(mail));
+        participant->setTarvoSystemUserUUID(QString::fromUtf8(account));
+        participant->setDeletedFlag(deleted ? 1 : 0);
+        EXPECT_TRUE(participant->insertIntoDatabase(masterData, true));
+        return participant->key();
+    };
+    const QString user = add("Ann", "Lee", "ann@example.org", "user-abc", true);
+    add("Bo", "Ek", "Bo@Example.org", "", false);
+    add("Cy", "Berg", "cy@example.org", "", true);
+
+    const auto first =
+        getMasterParticipantForTarvoSystemUserUUID(masterData, QStringLiteral("user-abc"));
+    const auto second =
+        getMasterParticipantForTarvoSystemUserUUID(masterData, QStringLiteral("user-abc"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->key(), user);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(recordForUUID<MasterParticipant>(masterData, user));
+    EXPECT_FALSE(
+        getMasterParticipantForTarvoSystemUserUUID(masterData, QStringLiteral("USER-ABC")));
+
+    EXPECT_TRUE(
+        masterParticipantExistsWithEmailAddress(masterData, QStringLiteral("bo@EXAMPLE.org")));
+    EXPECT_FALSE(
+        masterParticipantExistsWithEmailAddress(masterData, QStringLiteral("cy@example.org")));
+    EXPECT_TRUE(masterParticipantExistsWithFirstNameLastName(masterData, QStringLiteral("bo"),
+                                                             QStringLiteral("EK")));
+    EXPECT_FALSE(masterParticipantExistsWithFirstNameLastName(masterData, QStringLiteral("Bo"),
+                                                              QStringLiteral("Lee")));
+    EXPECT_FALSE(masterParticipantExistsWithFirstNameLastName(masterData, QStringLiteral("Ann"),
+                                                              QStringLiteral("Lee")));
+
+    auto upper = newMasterParticipant();
+    upper->setFirstName(QStringLiteral("Zed"));
+    upper->setLastName(QStringLiteral("LEE"));
+    auto lower = newMasterParticipant();
+    lower->setFirstName(QStringLiteral("Al"));
+    lower->setLastName(QStringLiteral("lee"));
+    EXPECT_EQ(sortMasterParticipantByLastNameFirstName(*upper, *lower), 1);
+    lower->setFirstName(QStringLiteral("zed"));
+    EXPECT_EQ(sortMasterParticipantByLastNameFirstName(*upper, *lower), 0);
+    upper->setCity(QStringLiteral("Austin"));
+    upper->setMasterCountryUUID(QStringLiteral("00000000-0000-4000-8000-000000000000"));
+    EXPECT_EQ(cityStateCountry(*upper), QStringLiteral("Austin"));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The participant repository on a real file: the delete guard, the revival of a removed
-// participant, the file creator, the call sheet's and the reports' participant lists.
+// participant, the file creator, the call sheet's and the reports' participant lists, and the
+// record text in which a participant row travels to the peers.
 
 #include "kestrin/crew/participant_repository.h"
 
 #include "crew_fixture.h"
+#include "kestrin/core/record_text.h"
 #include "kestrin/crew/current_user.h"
 #include "kestrin/crew/participant_invitations.h"
 #include "kestrin/crew/participant_lookups.h"
@@ -229,6 +231,47 @@ TEST(ParticipantRepository, TheUnitsPeopleAreItsLiveMembers) {
     QStringList expected{ann, bo};
     expected.sort();
     EXPECT_EQ(keys, expected);
+}
+
+// The permanent account replaces the temporary one on every row that holds it exactly.
+TEST(ParticipantRepository, ATemporaryAccountBecomesThePermanentOne) {
+    tarvo::test::CrewFile crew;
+    const QString temporary =
+        crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("temp-1"));
+    const QString otherCase =
+        crew.addParticipant(QStringLiteral("Bo"), QStringLiteral("Ek"), QStringLiteral("TEMP-1"));
+    updateTempTarvoSystemUserUUIDWithPermanentUUID(crew.production(), QStringLiteral("temp-1"),
+                                                   QStringLiteral("user-9"));
+    const char* account =
+        "SELECT TarvoSystemUserUUID FROM tblParticipant WHERE ParticipantUUID = ?";
+    EXPECT_EQ(crew.file().queryText(account, {temporary}), QStringLiteral("user-9"));
+    EXPECT_EQ(crew.file().queryText(account, {otherCase}), QStringLiteral("TEMP-1"));
+}
+
+// Fields 1 to 33 after the key: dates in their shown form (empty for none), the last field,
+// CallSheetSortOrder, without a closing marker.
+TEST(ParticipantRepository, RecordTextOfAParticipant) {
+    tarvo::test::CrewFile crew;
+    const QString key = crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    auto participant = loadRecord<Participant>(crew.production(), key);
+    ASSERT_TRUE(participant->setInvitationSentDate(QStringLiteral("03/07/2024")));
+    participant->setCallSheetSortOrder(4);
+    ASSERT_TRUE(participant->save());
+    const QString token = QStringLiteral("~!");
+    const std::optional<QString> text =
+        dataSharingInsertFor(crew.production(), Participant::tableDef(), token, key);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->startsWith(QStringLiteral("1<v~!>0<c~!>2<v~!>") +
+                                 crew.production().productionUUID() +
+                                 QStringLiteral("<c~!>3<v~!><c~!>4<v~!>Ann<c~!>5<v~!>Lee<c~!>")))
+        << text->toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("<c~!>16<v~!><c~!>17<v~!><c~!>18<v~!>1<c~!>")));
+    EXPECT_TRUE(text->contains(QStringLiteral("<c~!>20<v~!>03/07/2024<c~!>21<v~!><c~!>")));
+    EXPECT_TRUE(text->endsWith(QStringLiteral("<c~!>33<v~!>4"))) << text->toStdString();
+    EXPECT_EQ(text->count(QStringLiteral("<v~!>")), 33);
+    EXPECT_EQ(columnValueFor(crew.production(), Participant::tableDef(),
+                             QStringLiteral("InvitationSentDate"), key),
+              QStringLiteral("03/07/2024"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Unit memberships on a real file: their three orders, single look-ups and the crew name lists of
-// call sheets and reports; a participant's department and title texts and the crew list order.
+// Unit memberships on a real file: their starting values, their three orders, single look-ups,
+// the finders of the two flags and the crew name lists of call sheets and reports; a participant's
+// department and title texts and the crew list order.
 
 #include "crew_fixture.h"
 #include "kestrin/calendar/unit_role_queries.h"
@@ -8,10 +9,14 @@
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
 
+#include "support/files/record_keys.h"
+
 #include <gtest/gtest.h>
 
 namespace kestrin {
 namespace {
+
+using tarvo::test::sortedKeysOf;
 
 class UnitMemberships : public ::testing::Test {
 protected:
@@ -171,6 +176,49 @@ TEST_F(UnitMemberships, CrewListOrderFallsThroughToTheNames) {
         order << participant->firstName();
     }
     EXPECT_EQ(order, QStringList({"Aino", "Bo", "Ann"}));
+}
+
+// A new membership joins every strip of its department (AddToAllStripsFlag 1) though the column's
+// default is 0; the two flags' finders take live memberships only, the recurring one of all units.
+TEST_F(UnitMemberships, TheTwoFlagsAndTheirFinders) {
+    const auto fresh = newUnitParticipant();
+    EXPECT_EQ(fresh->addToAllStripsFlag(), 1);
+    EXPECT_EQ(fresh->recurringFlag(), 0);
+    EXPECT_FALSE(fresh->isDirty());
+    const QString ann = m_crew.addParticipant(QStringLiteral("Ann"), QStringLiteral("Young"));
+    const QString everyStrip = m_crew.addMembership(ann, m_second, m_camera);
+    EXPECT_EQ(m_crew.count("SELECT AddToAllStripsFlag FROM tblUnitParticipant WHERE "
+                           "UnitParticipantUUID = ?",
+                           {everyStrip}),
+              1);
+    const QString notEvery = m_crew.addMembership(ann, m_second, m_grip);
+    const QString gone = m_crew.addMembership(ann, m_second, m_grip, m_loader);
+    const QString elsewhere = m_crew.addMembership(ann, m_third, m_camera);
+    m_crew.file().execute(
+        "UPDATE tblUnitParticipant SET AddToAllStripsFlag = 0 WHERE UnitParticipantUUID = ?",
+        {notEvery});
+    m_crew.file().execute(
+        "UPDATE tblUnitParticipant SET RecurringFlag = 1 WHERE UnitParticipantUUID IN (?, ?, ?)",
+        {everyStrip, gone, elsewhere});
+    m_crew.markDeleted("tblUnitParticipant", "UnitParticipantUUID", gone);
+
+    RetainedRecords<UnitParticipant> allStrips(production());
+    retainAddToAllStripsUnitParticipantsForUnitUUID(production(), allStrips.list(), m_second);
+    EXPECT_EQ(sortedKeysOf(allStrips), QStringList({everyStrip}));
+    RetainedRecords<UnitParticipant> recurring(production());
+    retainRecurringUnitParticipants(production(), recurring.list());
+    EXPECT_TRUE(listContainsUUID(recurring.list(), everyStrip));
+    EXPECT_TRUE(listContainsUUID(recurring.list(), elsewhere));
+    EXPECT_FALSE(listContainsUUID(recurring.list(), gone));
+    EXPECT_FALSE(listContainsUUID(recurring.list(), notEvery));
+
+    m_crew.addRole(notEvery, kUnitRoleDepartmentHead);
+    m_crew.addRole(elsewhere, kUnitRoleDepartmentHead);
+    m_crew.addRole(everyStrip, kUnitRoleScheduleOwner);
+    RetainedRecords<UnitParticipant> heads(production());
+    retainUnitParticipantsForParticipantUUIDAsDepartmentHeadInUnitUUID(production(), heads.list(),
+                                                                       ann, m_second);
+    EXPECT_EQ(sortedKeysOf(heads), QStringList({notEvery}));
 }
 
 }  // namespace
