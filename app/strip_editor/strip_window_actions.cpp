@@ -141,8 +141,14 @@ void StripWindow::phaseOrTypeAnswered(QComboBox* combo, AlertAnswer button) {
         work.commit();
     if (!written) {
         writeFailed(combo);
-    } else if (m_breakdownPane) {
+        return;
+    }
+    // A new type rewrote the strip's departments and their crew on every board.
+    if (m_breakdownPane) {
         m_breakdownPane->refreshDepartmentElements();
+    }
+    if (m_crewPane) {
+        m_crewPane->refreshParticipants();
     }
 }
 

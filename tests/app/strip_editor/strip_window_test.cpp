@@ -11,6 +11,7 @@
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/common/scene_script_view.h"
 #include "app/shell/application_defaults.h"
+#include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "kestrin/platform/user_defaults.h"
 #include "support/app/change_not_saved_text.h"
@@ -19,6 +20,7 @@
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department_group.h"
+#include "kestrin/records/department_group_department.h"
 #include "kestrin/records/element.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
@@ -329,6 +331,50 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     // Another strip's change leaves the box alone.
     Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(second->stripUUID());
     EXPECT_EQ(box->currentText(), QStringLiteral("AAB Second Unit"));
+}
+
+// A new strip type answered in the window rewrites the strip's crew on its boards, and the crew
+// tab shows the rows the new departments have.
+TEST_F(StripWindowTest, TheCrewTabShowsTheCrewOfTheNewStripType) {
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString sound = f.addDepartment(QStringLiteral("Sound"), 2);
+    f.place(first->stripUUID(), f.addDay(f.boardA, 1), 1);
+    const QString stripCamera = f.addStripDepartment(first->stripUUID(), camera);
+    const QString anna = f.addParticipant(QStringLiteral("Anna"), QStringLiteral("A"));
+    const QString bert = f.addParticipant(QStringLiteral("Bert"), QStringLiteral("B"));
+    f.addMembership(anna, f.mainUnitUUID, camera);
+    f.addMembership(bert, f.mainUnitUUID, sound);
+    f.addCrew(f.boardA, stripCamera, anna);
+    const auto group = test::insertRow<kestrin::DepartmentGroup>(f.production(), [&](auto& row) {
+        row.setProductionUUID(f.production().productionUUID());
+        row.setTitle(QStringLiteral("AAA Sound Only"));
+    });
+    test::insertRow<kestrin::DepartmentGroupDepartment>(f.production(), [&](auto& row) {
+        row.setDepartmentGroupUUID(group->key());
+        row.setDepartmentUUID(sound);
+        row.setSortOrder(1);
+    });
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTypesListChanged();
+
+    auto window = open(first->stripUUID());
+    window->selectTab(StripWindow::Crew);
+    ASSERT_NE(window->crewPane(), nullptr);
+    const auto texts = [&] {
+        QStringList shown;
+        for (int row = 0; row < static_cast<int>(window->crewPane()->rows().rows().size()); ++row) {
+            shown.append(window->crewPane()->rows().rowText(row));
+        }
+        return shown;
+    };
+    ASSERT_TRUE(texts().contains(QStringLiteral("Anna A")));
+    QComboBox* box = window->cmbDepartmentGroup();
+    box->setCurrentIndex(box->findText(QStringLiteral("AAA Sound Only")));
+    window->comboSelectionChanged(box);
+    ASSERT_NE(window->openQuestion(), nullptr);
+    window->openQuestion()->button(2)->click();
+    EXPECT_EQ(stored("DepartmentGroupUUID", first->stripUUID()), group->key());
+    EXPECT_FALSE(texts().contains(QStringLiteral("Anna A")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Bert B")));
 }
 
 // Each strip shown in turn shows its own set, or none, in the set box, whose list is kept while
