@@ -7,6 +7,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/strip_window_route.h"
+#include "app/crew_views/crew_windows.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -833,6 +834,12 @@ void StripWindow::selectTab(int tab) {
         if (!m_builtCrewPane) {
             m_builtCrewPane = new StripCrewPane(m_production, m_tbTab);
             m_builtCrewPane->setSendNotification(sendNotificationOpener(m_document));
+            m_builtCrewPane->setOpenParticipant(
+                [document = m_document](const QString& participantUUID) {
+                    if (document) {
+                        document->openWindow(participantWindowRoute(participantUUID, false));
+                    }
+                });
             m_tbTab->addWidget(m_builtCrewPane);
         }
         m_crewPane = m_builtCrewPane;
