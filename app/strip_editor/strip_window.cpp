@@ -19,6 +19,7 @@
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "app/strip_editor/tr.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_repository.h"
@@ -36,18 +37,22 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/scene_changes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_changes.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_highlights.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/strips/strip_script_part_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,6 +68,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -164,6 +170,7 @@ void StripWindow::buildViews() {
     auto* outer = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
+    m_headerRow = top;
     m_cmdPrevStrip = new QPushButton(QStringLiteral("◀"), this);
     m_cmdNextStrip = new QPushButton(QStringLiteral("▶"), this);
     m_lblTitle = new QLabel(this);
@@ -413,6 +420,51 @@ void StripWindow::observe() {
                                   m_crewPane->refreshParticipants();
                               }
                           }));
+    auto& breakdown = m_production.changes<kestrin::BreakdownChanges>();
+    m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::locationChanged, this,
+                          [this](const QString& locationUUID) {
+                              if (m_strip && m_strip->locationUUID() == locationUUID) {
+                                  showLocation();
+                              }
+                          }));
+    m_changes.add(connect(&m_production.changes<kestrin::SceneChanges>(),
+                          &kestrin::SceneChanges::scriptChanged, this,
+                          [this](const QString& sceneUUID) { scriptOfSceneChanged(sceneUUID); }));
+    m_changes.add(connect(&strips, &kestrin::StripChanges::stripTypeDepartmentSortOrderChange, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::stripCharacterElementsChanged,
+                          this, [this](const QString& characterUUID) {
+                              if (stripHasCharacter(characterUUID)) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::sceneLocationElementsChanged,
+                          this, [this](const QString& sceneLocationUUID) {
+                              const auto scenes = scenesForStrip();
+                              if (std::any_of(scenes.begin(), scenes.end(), [&](const auto& scene) {
+                                      return scene->sceneLocationUUID() == sceneLocationUUID;
+                                  })) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    // The day/night box lists the production's values anew and shows the strip's again.
+    m_changes.add(connect(&m_production.changes<kestrin::TypeListChanges>(),
+                          &kestrin::TypeListChanges::dayNightsChanged, this, [this] {
+                              const bool skipping = m_skipIt;
+                              m_skipIt = true;
+                              const auto dayNights = keptList<kestrin::DayNight>(m_production);
+                              fillCombo(m_cmbDayNight, titlesOf(dayNights));
+                              if (m_strip) {
+                                  selectComboItem(m_cmbDayNight,
+                                                  indexOfKey(dayNights, m_strip->dayNightUUID()),
+                                                  true);
+                              }
+                              m_skipIt = skipping;
+                          }));
     m_changes.add(connect(&requests, &StripWindowEvents::selectScenesForStrip, this,
                           [this](const QString& stripUUID) {
                               if (m_strip && stripUUID == m_stripUUID) {
@@ -421,11 +473,40 @@ void StripWindow::observe() {
                           }));
 }
 
+void StripWindow::refreshBreakdown() {
+    if (m_breakdownPane && selectedTab() == Breakdown) {
+        m_breakdownPane->refreshDepartmentElements();
+    }
+}
+
+bool StripWindow::stripHasCharacter(const QString& characterUUID) const {
+    if (!m_strip) {
+        return false;
+    }
+    kestrin::RetainedRecords<kestrin::StripCharacter> rows(m_production);
+    kestrin::retainStripCharactersForStripUUID(m_production, rows.list(), m_stripUUID);
+    return std::any_of(rows.list().begin(), rows.list().end(),
+                       [&](const auto& row) { return row->characterUUID() == characterUUID; });
+}
+
+void StripWindow::scriptOfSceneChanged(const QString& sceneUUID) {
+    const auto scenes = scenesForStrip();
+    if (!m_sceneScriptView || m_scriptStale ||
+        std::none_of(scenes.begin(), scenes.end(),
+                     [&](const auto& scene) { return scene->sceneUUID() == sceneUUID; })) {
+        return;
+    }
+    // The strip's scenes are shown again with their highlights; modify mode stays as it was.
+    showScript();
+    m_sceneScriptView->setAllowHighlighting(m_modifyingSelectedScriptParts);
+}
+
 void StripWindow::setRouteArguments(const QVariantMap& arguments) {
     const StripWindowOpening opening = stripWindowOpening(arguments);
     setStripsFrom(opening.title);
     setStripsList(opening.stripUUIDs);
     setSourceStripBoardUUID(opening.sourceStripBoardUUID);
+    setStripExtraUUID(opening.stripExtraUUID);
     setStripUUID(opening.stripUUID);
 }
 
@@ -513,6 +594,8 @@ void StripWindow::showStrip() {
     m_tfEighths->setText(lengths.hours);
     m_tfPages->setText(lengths.minutes);
     m_lblTitle->setText(stripHeaderLabel(m_production, strip, episode));
+    // A scene strip's copy button follows its title, a to-do's comes before it.
+    placeCopyButton(!sceneStrip);
     const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
     m_cmdInsertSceneStrip->setVisible(fromBoard);
     m_cmdInsertNonSceneStrip->setVisible(fromBoard);
@@ -521,10 +604,24 @@ void StripWindow::showStrip() {
     m_tfContinuityDay->setText(strip.continuityDay());
     selectStripValues();
     showScript();
+    if (!m_stripExtraUUID.isEmpty()) {
+        const QSignalBlocker blocker(m_segTab);
+        m_segTab->setCurrentIndex(Notes);
+    }
     selectTab(m_segTab->currentIndex());
     m_skipIt = false;
     configureStripButtons();
     configureForCurrentUser();
+}
+
+void StripWindow::placeCopyButton(bool beforeTitle) {
+    m_headerRow->removeWidget(m_cmdCopyStrip);
+    const int title = m_headerRow->indexOf(m_lblTitle);
+    m_headerRow->insertWidget(beforeTitle ? title : title + 1, m_cmdCopyStrip);
+}
+
+bool StripWindow::copyButtonBeforeTitle() const {
+    return m_headerRow->indexOf(m_cmdCopyStrip) < m_headerRow->indexOf(m_lblTitle);
 }
 
 void StripWindow::fillCombos() {

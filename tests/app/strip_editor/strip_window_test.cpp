@@ -17,11 +17,13 @@
 #include "support/app/change_not_saved_text.h"
 #include "support/app/temporary_home.h"
 
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/department_group_department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
@@ -29,6 +31,8 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_changes.h"
+#include "kestrin/type_lists/pick_list_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/saved_location.h"
@@ -460,15 +464,100 @@ TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
     EXPECT_TRUE(single->stripsList().uuids().isEmpty());
 }
 
+// A confirmed copy is made also when the window comes from a board whose window is closed (no
+// board window takes the request): off any board, joining the list after its original.
 TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheList) {
+    for (const QString& board : {QString(), f.boardA}) {
+        auto window = open(first->stripUUID(), board);
+        window->copyStrip();
+        window->openQuestion()->button(1)->click();
+        ASSERT_NE(window->stripUUID(), first->stripUUID());
+        EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND "
+                          "SceneUUID = ?",
+                          {window->stripUUID(), scene12}),
+                  1);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ?",
+                          {window->stripUUID()}),
+                  0);
+    }
+}
+
+// The copy button follows a scene strip's title and comes before a to-do's; a title typed in the
+// window puts it before the title for every strip until the strip is shown again. A window opened
+// for a strip extra opens on the Notes tab.
+TEST_F(StripWindowTest, TheCopyButtonsPlaceAndTheTabOfAnExtra) {
     auto window = open(first->stripUUID());
-    window->copyStrip();
-    window->openQuestion()->button(1)->click();
-    ASSERT_NE(window->stripUUID(), first->stripUUID());
-    EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND SceneUUID = ?",
-                      {window->stripUUID(), scene12}),
-              1);
+    EXPECT_FALSE(window->copyButtonBeforeTitle());
+    window->tfTitle()->setText(QStringLiteral("12 new"));
+    window->titleEdited();
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("12 new"));
+    EXPECT_TRUE(window->copyButtonBeforeTitle());
+    window->nextStrip();
+    EXPECT_TRUE(window->copyButtonBeforeTitle());
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
+    window->previousStrip();
+    EXPECT_FALSE(window->copyButtonBeforeTitle());
+    EXPECT_EQ(window->selectedTab(), StripWindow::Breakdown);
+
+    auto forExtra = std::make_unique<StripWindow>(f.production(), nullptr);
+    forExtra->setStripExtraUUID(QStringLiteral("extra"));
+    forExtra->setStripUUID(first->stripUUID());
+    EXPECT_EQ(forExtra->selectedTab(), StripWindow::Notes);
+}
+
+// The window follows what other windows change: the strip's location renamed, the day/night
+// list grown, and the element rows of one of the strip's characters.
+TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
+    const QString location = f.addLocation(QStringLiteral("Old Mill"), QString(), QString());
+    first->setLocationUUID(location);
+    ASSERT_TRUE(first->save());
+    auto window = open(first->stripUUID());
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("Old Mill"));
+    const auto mill = kestrin::getRecordForUUID<kestrin::Location>(f.production(), location);
+    ASSERT_TRUE(mill);
+    mill->setLocationName(QStringLiteral("New Mill"));
+    ASSERT_TRUE(mill->save());
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().locationChanged(
+        QStringLiteral("another"));
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("Old Mill"));
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().locationChanged(location);
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("New Mill"));
+
+    const int dayNights = window->cmbDayNight()->count();
+    ASSERT_TRUE(kestrin::addDayNight(f.production(), QStringLiteral("DUSK")));
+    Q_EMIT f.production().changes<kestrin::TypeListChanges>().dayNightsChanged();
+    EXPECT_EQ(window->cmbDayNight()->count(), dayNights + 1);
+    EXPECT_EQ(window->cmbDayNight()->currentIndex(), -1);  // the strip has none
+
+    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+        return new StripBreakdownPaneWidget(host);
+    });
+    const QString section =
+        f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
+    window->setStripUUID(first->stripUUID());
+    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    ASSERT_NE(pane, nullptr);
+    const auto rowsShown = [&] { return pane->breakdown().rows().size(); };
+    const size_t before = rowsShown();
+    const QString anna = QStringLiteral("anna");
+    test::insertCharacter(f.file(), anna, QStringLiteral("1"), QStringLiteral("ANNA"));
+    f.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+        "DeletedFlag) VALUES ('on-strip', ?, ?, 0)",
+        {first->stripUUID(), anna});
+    const auto hat = test::insertRow<kestrin::Element>(
+        f.production(), [](auto& row) { row.setTitle(QStringLiteral("Hat")); });
+    test::insertRow<kestrin::StripDepartmentElement>(f.production(), [&](auto& row) {
+        row.setStripDepartmentUUID(section);
+        row.setElementUUID(hat->elementUUID());
+        row.setCharacterUUID(anna);
+    });
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(
+        QStringLiteral("somebody else"));
+    EXPECT_EQ(rowsShown(), before);
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(anna);
+    EXPECT_EQ(rowsShown(), before + 2);  // the character and its element row
 }
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
