@@ -500,9 +500,10 @@ void StripWindow::removeHighlights() {
         return;
     }
     if (!m_sceneScriptView->selection().isEmpty()) {
+        const auto shown = m_sceneScriptView->selection().parts();
         m_sceneScriptView->clearHighlights();
         kestrin::UnitOfWork work(m_production);
-        if (!kestrin::saveStripHighlights(m_production, m_strip, {}, work) || !work.commit()) {
+        if (!kestrin::removeStripHighlights(m_production, shown, work) || !work.commit()) {
             work.rollback();
             writeFailed(m_cmdRemoveHighlights);
             return;
