@@ -818,6 +818,23 @@ TEST_F(StripWindowTest, TypedListValuesAreFoundInAnyCaseOrAddedWhenAnswered) {
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->message(), QStringLiteral("The Set cannot be blank."));
     EXPECT_EQ(stored("SceneLocationUUID", first->stripUUID()), set);
+
+    // A user whom the boxes' rule refuses changes nothing by typing either: no new value is
+    // offered, a blank INT/EXT clears nothing, and the box shows the strip's value again.
+    window->openQuestion()->button(1)->click();
+    const QString intExtShown = intExt->currentText();
+    const qint64 intExts = f.count("SELECT COUNT(*) FROM tblIntExt");
+    window->strip()->setStripOwnerUUID(QStringLiteral("somebody"));
+    f.production().currentUser()->setFileOwnerFlag(0);
+    for (const QString& typed : {QStringLiteral("NEW ONE"), QString()}) {
+        intExt->setEditText(typed);
+        window->listValueEdited(intExt);
+        EXPECT_EQ(window->openQuestion(), nullptr);
+        EXPECT_EQ(intExt->currentText(), intExtShown);
+    }
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblIntExt"), intExts);
+    EXPECT_FALSE(stored("IntExtUUID", first->stripUUID()).isEmpty());
+    f.production().currentUser()->setFileOwnerFlag(1);
 }
 
 }  // namespace
