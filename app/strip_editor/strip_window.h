@@ -27,6 +27,7 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/element_script_part.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_field_edits.h"
@@ -331,6 +332,9 @@ private:
     // Shows a breakdown sheet over the window with the window as its delegate.
     template <class Sheet>
     void showSheet(Sheet* sheet);
+    // A new element's script range: the text selected in the first paragraph of the shown script
+    // that has a selection; none without one (not stored).
+    kestrin::ElementScriptPartPtr selectedScriptText() const;
     // A breakdown sheet saved: the pane shows the strip anew.
     void sheetSaved();
     void setLocation(const kestrin::Location& location);

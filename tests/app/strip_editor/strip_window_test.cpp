@@ -10,10 +10,15 @@
 
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/common/scene_script_view.h"
+#include "app/common/script_paragraph.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "app/strip_editor/add_elements_sheet.h"
 #include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/element_script_part.h"
+#include "kestrin/records/strip_department.h"
 #include "support/app/change_not_saved_text.h"
 #include "support/app/temporary_home.h"
 
@@ -894,6 +899,47 @@ TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsA
     paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
     ASSERT_NE(paragraph, nullptr);
     EXPECT_FALSE(paragraph->hasUnderline());
+}
+
+// A new element asked for from a department row takes the text selected in the shown script as
+// its script range (not stored yet), the first paragraph with a selection giving it; without a
+// selection it gets none.
+TEST_F(StripWindowTest, AnElementAddedWithScriptTextSelectedTakesItsRange) {
+    test::TemporaryHome home;
+    showScriptOfOneParagraph();
+    f.file().execute(
+        "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
+        "ScriptText) VALUES ('p2', ?, 2, 3, 'A red lamp glows.')",
+        {scene12});
+    const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+        f.production(),
+        f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1)));
+    auto window = open(first->stripUUID());
+    ASSERT_NE(window->sceneScriptView(), nullptr);
+    const auto sheetTarget = [&] {
+        auto* sheet = qobject_cast<AddElementsSheet*>(window->openSheet());
+        return sheet ? sheet->form().target().elementScriptPart : nullptr;
+    };
+    window->addElementForStripDepartment(section);
+    ASSERT_NE(window->openSheet(), nullptr);
+    EXPECT_EQ(sheetTarget(), nullptr);
+    SheetHost::dismissSheet(window->openSheet());
+    QCoreApplication::processEvents();
+
+    ScriptParagraph* glows = window->sceneScriptView()->paragraphForPart(QStringLiteral("p2"));
+    ASSERT_NE(glows, nullptr);
+    const qsizetype lamp = glows->shownText().indexOf(QStringLiteral("red lamp"));
+    ASSERT_GE(lamp, 0);
+    glows->selectRange(lamp, 8);
+    window->addElementForStripDepartment(section);
+    const auto part = sheetTarget();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->scriptPartUUID(), QStringLiteral("p2"));
+    EXPECT_EQ(part->rangeLocation(), lamp);
+    EXPECT_EQ(part->rangeLength(), 8);
+    EXPECT_EQ(part->selectedText(), QStringLiteral("red lamp"));
+    EXPECT_TRUE(part->elementScriptPartUUID().isEmpty());
+    SheetHost::dismissSheet(window->openSheet());
 }
 
 // The breakdown pane's removal of an element row, answered "Yes", takes the underlines of the
