@@ -62,6 +62,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -153,6 +154,11 @@ QWidget* placeholderPane(QWidget* parent) {
 StripWindow::StripWindow(kestrin::Production& production, Document* document, QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document) {
     setWindowFlag(Qt::Window);
+    // The window's background is white.
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     buildViews();
     observe();
     resize(1100, 720);
