@@ -121,6 +121,9 @@ void StripShotsPaneWidget::editShot(int row) {
     }
     // The shot sheet fills a scene shot; the strip shot takes its look and description back.
     auto form = std::make_shared<kestrin::SceneShot>();
+    // The form carries the stored shot's key, so that the sheet is headed as an edit; the form
+    // itself is never stored.
+    form->setSceneShotUUID(m_editing->key());
     form->setShotLookUUID(m_editing->shotLookUUID());
     form->setDescription(m_editing->description());
     auto* sheet = new AddEditSceneShotSheet(m_host.production(), form);

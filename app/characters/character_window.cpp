@@ -14,6 +14,7 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/shell/title_text.h"
+#include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
@@ -428,10 +429,12 @@ void CharacterWindow::refreshLists() {
                                             ? text.title
                                             : text.title + QLatin1Char('\n') + text.description);
         } else {
-            const auto& stripElement = std::get<kestrin::StripDepartmentElementPtr>(row);
-            const auto department = kestrin::getRecordForUUID<kestrin::Department>(
-                m_production, stripElement->departmentUUID());
-            m_stripElements->addItem(department ? department->title() : stripElement->notes());
+            // The strip and department the element is booked in, with the row's notes under it.
+            const auto texts = stripElementOfCharacterTexts(
+                m_production, *std::get<kestrin::StripDepartmentElementPtr>(row));
+            m_stripElements->addItem(texts.notes.isEmpty()
+                                         ? texts.department
+                                         : texts.department + QLatin1Char('\n') + texts.notes);
         }
     }
     kestrin::RetainedRecords<kestrin::CharacterInScene> links(m_production);

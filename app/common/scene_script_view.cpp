@@ -2,6 +2,7 @@
 
 #include "app/common/scene_script_view.h"
 
+#include "app/shell/application_defaults.h"
 #include "kestrin/core/bundled_fonts.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
@@ -365,6 +366,9 @@ void SceneScriptView::mousePressEvent(QMouseEvent* event) {
 }
 
 void SceneScriptView::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        qCDebug(lcTarvo).noquote() << "mouse dragged in sceneScriptViewView";
+    }
     const QPointF point = event->position();
     if (m_pressed) {
         m_pressed->selectFromAnchor(m_anchor, m_pressed->positionAt(point));

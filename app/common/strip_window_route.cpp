@@ -9,6 +9,7 @@ constexpr char kStripUUIDsArgument[] = "stripUUIDs";
 constexpr char kTitleArgument[] = "title";
 constexpr char kSceneStripArgument[] = "sceneStrip";
 constexpr char kSourceStripBoardUUIDArgument[] = "sourceStripBoardUUID";
+constexpr char kStripExtraUUIDArgument[] = "stripExtraUUID";
 
 }  // namespace
 
@@ -37,6 +38,16 @@ WindowRoute boardStripWindowRoute(const QString& stripUUID, bool sceneStrip,
     return route;
 }
 
+WindowRoute stripExtraWindowRoute(const QString& stripUUID, bool sceneStrip,
+                                  const QString& stripExtraUUID) {
+    WindowRoute route = stripWindowRoute(stripUUID, {}, QString());
+    if (sceneStrip) {
+        route.identifier = QString::fromLatin1(kSceneStripWindow.identifier);
+    }
+    route.arguments.insert(QLatin1String(kStripExtraUUIDArgument), stripExtraUUID);
+    return route;
+}
+
 StripWindowOpening stripWindowOpening(const QVariantMap& arguments) {
     StripWindowOpening opening;
     opening.stripUUID = arguments.value(QLatin1String(kStripUUIDArgument)).toString();
@@ -44,6 +55,7 @@ StripWindowOpening stripWindowOpening(const QVariantMap& arguments) {
     opening.title = arguments.value(QLatin1String(kTitleArgument)).toString();
     opening.sourceStripBoardUUID =
         arguments.value(QLatin1String(kSourceStripBoardUUIDArgument)).toString();
+    opening.stripExtraUUID = arguments.value(QLatin1String(kStripExtraUUIDArgument)).toString();
     return opening;
 }
 

@@ -21,6 +21,7 @@ struct StripWindowOpening {
     QStringList stripUUIDs;        // the strips Previous and Next step through
     QString title;                 // the list's title, shown after the strip's
     QString sourceStripBoardUUID;  // the board the strips come from; empty outside a board
+    QString stripExtraUUID;        // the extra the strip is opened for; empty for none
 };
 
 // A strip opened from a list of strips (scenes, breakdown, boneyard).
@@ -31,7 +32,10 @@ WindowRoute stripWindowRoute(const QString& stripUUID, const QStringList& stripU
 WindowRoute boardStripWindowRoute(const QString& stripUUID, bool sceneStrip,
                                   const QStringList& stripUUIDs, const QString& title,
                                   const QString& sourceStripBoardUUID);
-// What a route made by either function opens the window on.
+// A strip opened for one of its extras: any open window of the strip is reused.
+WindowRoute stripExtraWindowRoute(const QString& stripUUID, bool sceneStrip,
+                                  const QString& stripExtraUUID);
+// What a route made by these functions opens the window on.
 StripWindowOpening stripWindowOpening(const QVariantMap& arguments);
 
 }  // namespace tarvo

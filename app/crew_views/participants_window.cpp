@@ -1,5 +1,7 @@
 #include "app/crew_views/participants_window.h"
 
+#include "app/crew_views/crew_windows.h"
+
 #include "app/shell/password_confirmation.h"
 
 #include "app/common/search_field.h"
@@ -237,6 +239,33 @@ void ParticipantsWindow::openOwnParticipantWithMissingEmailMessage() {
     }
     if (auto* editor = openEditor(m_list.rows()[static_cast<size_t>(row)].participant, nullptr)) {
         editor->showMissingEmailMessage();
+    }
+}
+
+void ParticipantsWindow::setRouteArguments(const QVariantMap& arguments) {
+    const ParticipantOpening opening = participantOpening(arguments);
+    if (!opening.participantUUID.isEmpty()) {
+        openParticipantWithParticipantUUID(opening.participantUUID,
+                                           opening.showMissingEmailMessage);
+    }
+}
+
+void ParticipantsWindow::openParticipantWithParticipantUUID(const QString& participantUUID,
+                                                            bool showMissingEmailMessage) {
+    for (QDialog* sheet : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+        if (sheet->isVisible()) {
+            sheet->close();
+        }
+    }
+    refresh();
+    const int row = m_list.rowOfParticipantUUID(participantUUID);
+    if (row < 0) {
+        return;  // hidden by the search, or not of this production
+    }
+    if (auto* editor = openEditor(m_list.rows()[static_cast<size_t>(row)].participant, nullptr)) {
+        if (showMissingEmailMessage) {
+            editor->showMissingEmailMessage();
+        }
     }
 }
 

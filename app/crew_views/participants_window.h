@@ -59,7 +59,13 @@ public:
     void searchEnded();
     // The password check of the contact update opens the application's log-in window.
     void setServices(ApplicationServices* services) { m_services = services; }
-    void setRouteArguments(const QVariantMap&) override {}
+    // A route naming a person opens that person's editor, in a new window or in this one.
+    void setRouteArguments(const QVariantMap& arguments) override;
+    void routeRepeated(const QVariantMap& arguments) override { setRouteArguments(arguments); }
+    // Closes the sheet on show and opens the person's editor, with the missing e-mail message
+    // when asked; nothing when the person is not listed.
+    void openParticipantWithParticipantUUID(const QString& participantUUID,
+                                            bool showMissingEmailMessage);
     ParticipantSharingFlows* flows() const { return m_flows.get(); }
     QLabel* progressLabel() const { return m_progress; }
     // The last message shown, "<title>: <message>".

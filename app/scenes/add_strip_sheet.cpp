@@ -261,7 +261,7 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
         m_tfPages->setText(eighths.minutes);
     } else if (field == m_cmbIntExt) {
         const QString text = m_cmbIntExt->currentText();
-        if (!text.isEmpty() && m_cmbIntExt->findText(text) < 0 &&
+        if (!text.isEmpty() && !selectTypedEntry(m_cmbIntExt, Qt::MatchFixedString) &&
             !kestrin::intExtExistsForTitle(m_production, text)) {
             showAlert(QStringLiteral("addIntExt"), tr("INT/EXT"),
                       tr("The INT/EXT you entered is not in the list. Do you want to add it?"),
@@ -269,7 +269,7 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
         }
     } else if (field == m_cmbDayNight) {
         const QString text = m_cmbDayNight->currentText();
-        if (!text.isEmpty() && m_cmbDayNight->findText(text) < 0 &&
+        if (!text.isEmpty() && !selectTypedEntry(m_cmbDayNight, Qt::MatchFixedString) &&
             !kestrin::dayNightExistsForTitle(m_production, text)) {
             showAlert(QStringLiteral("addDayNight"), tr("Day/Night"),
                       tr("The Day/Night you entered is not in the list. Do you want to add it?"),
@@ -280,13 +280,26 @@ void AddStripSheet::fieldEditingFinished(QWidget* field) {
         if (text.isEmpty()) {
             showAlert(AlertViewController::kMessageOnly, tr("Set"), tr("The Set cannot be blank."),
                       tr("Ok"), QString(), m_cmbSet);
-        } else if (m_cmbSet->findText(text) < 0 &&
+        } else if (!selectTypedEntry(m_cmbSet, Qt::MatchExactly | Qt::MatchCaseSensitive) &&
                    !kestrin::sceneLocationExistsForTitle(m_production, text)) {
             showAlert(QStringLiteral("addSet"), tr("Set"),
                       tr("The Set you entered is not in the list. Do you want to add it?"),
                       tr("Yes"), tr("No"), m_cmbSet, &AddStripSheet::answerAddSet);
         }
     }
+}
+
+bool AddStripSheet::selectTypedEntry(QComboBox* combo, Qt::MatchFlags match) {
+    // A typed text is the entry of that title: INT/EXT and day/night without regard to case, a
+    // set only exactly.
+    const QString text = combo->currentText();
+    const int index = combo->findText(text, match);
+    if (index < 0) {
+        return false;
+    }
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(index);
+    return true;
 }
 
 void AddStripSheet::answerAddIntExt(AlertAnswer button) {
@@ -341,12 +354,16 @@ void AddStripSheet::save() {
         checkNewStrip(m_tfTitle->text(), m_cmbDepartmentGroup->currentIndex() >= 0,
                       m_cmbDepartment->currentIndex() >= 0, m_cmbPhase->currentIndex() >= 0);
     if (refusal != AddStripRefusal::None) {
-        if (m_popover) {
-            return;  // a message is open already
-        }
         QWidget* anchor = refusal == AddStripRefusal::Title   ? static_cast<QWidget*>(m_tfTitle)
                           : refusal == AddStripRefusal::Phase ? m_cmbPhase
                                                               : m_cmbDepartmentGroup;
+        QWidget* focus =
+            refusal == AddStripRefusal::AppliesTo ? static_cast<QWidget*>(m_cmbDepartment) : anchor;
+        if (m_popover) {
+            // A message is open already: this Save only moves the focus.
+            focus->setFocus();
+            return;
+        }
         const QString message =
             refusal == AddStripRefusal::Title       ? tr("The strip title cannot be blank.")
             : refusal == AddStripRefusal::StripType ? tr("Please select a Strip Type.")
@@ -354,8 +371,7 @@ void AddStripSheet::save() {
                                                     : tr("Please select an Applies To.");
         showAlert(AlertViewController::kMessageOnly, tr("Save Scene Strip"), message, tr("Ok"),
                   QString(), anchor);
-        (refusal == AddStripRefusal::AppliesTo ? static_cast<QWidget*>(m_cmbDepartment) : anchor)
-            ->setFocus();
+        focus->setFocus();
         return;
     }
     if (m_delegate) {

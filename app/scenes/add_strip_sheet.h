@@ -80,6 +80,8 @@ private:
     void reloadKeptLists();
     void updateShootCaption();
     void normalizeTimes(QLineEdit* hours, QLineEdit* minutes);
+    // Selects the entry whose title the box's text is; false when none is.
+    bool selectTypedEntry(QComboBox* combo, Qt::MatchFlags match);
     // A click dismisses the alert, then `act` (if given) answers the clicked button.
     void showAlert(const QString& name, const QString& title, const QString& message,
                    const QString& button1, const QString& button2, QWidget* anchor,

@@ -41,6 +41,7 @@
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/settings_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/strip_changes.h"
 
 #include <QAction>
@@ -272,6 +273,22 @@ void ScenesWindow::observeNotifications() {
             }
         }));
     }
+    // A strip row shows its strip's new title and values, and the strip colours as they are now.
+    for (const auto signal :
+         {&kestrin::StripChanges::stripTitleChanged, &kestrin::StripChanges::stripChanged}) {
+        m_changeConnections.add(connect(&strips, signal, this, [this](const QString& stripUUID) {
+            const int row = m_stripsModel.rowOfStrip(stripUUID);
+            if (row >= 0) {
+                m_stripsModel.refreshRow(row);
+            }
+        }));
+    }
+    m_changeConnections.add(connect(&m_production->changes<kestrin::StripStyleChanges>(),
+                                    &kestrin::StripStyleChanges::productionStripColorsChanged, this,
+                                    [this] {
+                                        m_stripsModel.forgetColors();
+                                        m_stripsModel.refreshRows();
+                                    }));
     m_changeConnections.add(connect(
         &strips, &kestrin::StripChanges::stripHighlightsChanged, this,
         [this](const QString& stripUUID) {

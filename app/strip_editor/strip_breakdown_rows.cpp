@@ -7,7 +7,9 @@
 #include "kestrin/core/repository.h"
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/records/character.h"
+#include "kestrin/records/department.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/strip_department.h"
 #include "kestrin/strips/strip_repository.h"
 
 #include <QCoreApplication>
@@ -65,6 +67,21 @@ int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,
         height += 19;
     }
     return height;
+}
+
+StripElementOfCharacterTexts stripElementOfCharacterTexts(
+    kestrin::Production& production, const kestrin::StripDepartmentElement& element) {
+    const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+        production, element.stripDepartmentUUID());
+    const auto strip =
+        section ? kestrin::getRecordForUUID<kestrin::Strip>(production, section->stripUUID())
+                : nullptr;
+    const auto department = section ? kestrin::getRecordForUUID<kestrin::Department>(
+                                          production, section->departmentUUID())
+                                    : nullptr;
+    return {QStringLiteral("%1 - %2").arg(strip ? strip->title() : QString(),
+                                          department ? department->title() : QString()),
+            element.notes()};
 }
 
 QColor departmentBandColor(int stripDepartmentIndex) {

@@ -37,6 +37,15 @@ ElementRowTexts elementRowTexts(kestrin::Production& production,
 int elementRowHeight(const ElementRowTexts& texts, int width, const QFont& font,
                      bool hasCharacterCaption);
 
+// A character's element row in another strip: "<strip title> - <department title>" of the strip
+// department it is booked in, and its notes.
+struct StripElementOfCharacterTexts {
+    QString department;
+    QString notes;
+};
+StripElementOfCharacterTexts stripElementOfCharacterTexts(
+    kestrin::Production& production, const kestrin::StripDepartmentElement& element);
+
 // The heading band of the index-th department (from 1): darker cyan for odd, lighter for even.
 QColor departmentBandColor(int stripDepartmentIndex);
 

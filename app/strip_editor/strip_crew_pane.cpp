@@ -173,6 +173,8 @@ StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
                     addParticipants(index.row());
                 }
             });
+    connect(m_tvParticipants, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { editParticipant(index.row()); });
     connect(m_cmdNotifyParticipants, &QPushButton::clicked, this,
             &StripCrewPane::notifyStripParticipants);
     connect(m_tvParticipants->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -223,6 +225,16 @@ void StripCrewPane::reloadRows() {
     });
     m_cmdNotifyParticipants->setVisible(notifications.anyReachable());
     configureButtons();
+}
+
+void StripCrewPane::editParticipant(int row) {
+    if (row < 0 || row >= static_cast<int>(m_rows.rows().size())) {
+        return;
+    }
+    const auto& shown = m_rows.rows()[static_cast<size_t>(row)];
+    if (shown.kind == StripCrewRows::Kind::Booking && m_openParticipant) {
+        m_openParticipant(shown.booking->participantUUID());
+    }
 }
 
 void StripCrewPane::notifyParticipant(int row) {

@@ -70,6 +70,13 @@ public:
     void setSendNotification(SendNotification sendNotification) {
         m_sendNotification = std::move(sendNotification);
     }
+    using OpenParticipant = std::function<void(const QString& participantUUID)>;
+    // Where a booked person is opened (the document's participants window).
+    void setOpenParticipant(OpenParticipant openParticipant) {
+        m_openParticipant = std::move(openParticipant);
+    }
+    // A double click: a booking row opens its person; other rows nothing.
+    void editParticipant(int row);
     // The row buttons and the pane's notify button.
     void notifyParticipant(int row);
     void notifyDepartment(int departmentRow);
@@ -105,6 +112,7 @@ private:
     QPushButton* m_cmdDeleteParticipant = nullptr;
     QPushButton* m_cmdNotifyParticipants = nullptr;
     SendNotification m_sendNotification;
+    OpenParticipant m_openParticipant;
     QPointer<StripPickListSheet> m_pickList;
     int m_bookingDepartmentRow = -1;
     QPointer<AlertViewController> m_question;

@@ -7,6 +7,7 @@
 #include "app/common/production_lists.h"
 #include "app/common/scene_script_view.h"
 #include "app/common/strip_window_route.h"
+#include "app/crew_views/crew_windows.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -18,6 +19,7 @@
 #include "app/strip_editor/strip_rights.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "app/strip_editor/tr.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/element_script_part_repository.h"
 #include "kestrin/breakdown/strip_elements.h"
 #include "kestrin/calendar/strip_board_repository.h"
@@ -35,18 +37,22 @@
 #include "kestrin/records/location.h"
 #include "kestrin/records/phase.h"
 #include "kestrin/records/scene_location.h"
+#include "kestrin/records/strip_character.h"
 #include "kestrin/records/strip_scene.h"
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
+#include "kestrin/scenes/scene_changes.h"
 #include "kestrin/stripboards/strip_board_changes.h"
 #include "kestrin/strips/location_record.h"
 #include "kestrin/strips/strip_changes.h"
+#include "kestrin/strips/strip_character_repository.h"
 #include "kestrin/strips/strip_highlights.h"
 #include "kestrin/strips/strip_ordering.h"
 #include "kestrin/strips/strip_repository.h"
 #include "kestrin/strips/strip_scene_repository.h"
 #include "kestrin/strips/strip_schedule_dates.h"
 #include "kestrin/strips/strip_script_part_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -56,12 +62,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvo {
 
@@ -77,6 +85,9 @@ QLineEdit* field(QWidget* parent, int width = 0) {
 
 QComboBox* entryBox(QWidget* parent, bool editable) {
     auto* combo = new QComboBox(parent);
+    // The header fits the narrow window (the script section hidden) with long list titles.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(8);
     combo->setEditable(editable);
     if (editable) {
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -143,6 +154,11 @@ QWidget* placeholderPane(QWidget* parent) {
 StripWindow::StripWindow(kestrin::Production& production, Document* document, QWidget* parent)
     : QWidget(parent), m_production(production), m_document(document) {
     setWindowFlag(Qt::Window);
+    // The window's background is white.
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
     buildViews();
     observe();
     resize(1100, 720);
@@ -163,6 +179,7 @@ void StripWindow::buildViews() {
     auto* outer = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
+    m_headerRow = top;
     m_cmdPrevStrip = new QPushButton(QStringLiteral("◀"), this);
     m_cmdNextStrip = new QPushButton(QStringLiteral("▶"), this);
     m_lblTitle = new QLabel(this);
@@ -204,43 +221,37 @@ void StripWindow::buildViews() {
     m_tfTime->setReadOnly(true);
     m_tfCompletedDate = field(this, 90);
     m_tfCompletedDate->setReadOnly(true);
-    m_tfSetupHours = field(this, 40);
-    m_tfSetupMinutes = field(this, 40);
-    m_tfDurationHours = field(this, 40);
-    m_tfDurationMinutes = field(this, 40);
-    m_tfBreakdownHours = field(this, 40);
-    m_tfBreakdownMinutes = field(this, 40);
-    m_tfEighths = field(this, 50);
-    m_tfPages = field(this, 60);
+    m_tfSetupHours = field(this, 36);
+    m_tfSetupMinutes = field(this, 36);
+    m_tfDurationHours = field(this, 36);
+    m_tfDurationMinutes = field(this, 36);
+    m_tfBreakdownHours = field(this, 36);
+    m_tfBreakdownMinutes = field(this, 36);
+    m_tfEighths = field(this, 44);
+    m_tfPages = field(this, 56);
     m_cmbIntExt = entryBox(this, true);
     m_cmbSet = entryBox(this, true);
     m_cmbDayNight = entryBox(this, true);
     m_tfContinuityDay = field(this, 80);
 
+    // Three label and field pairs a row, so that the header fits the narrow window.
     grid->addWidget(caption(tr("Title:")), 0, 0);
-    grid->addWidget(m_tfTitle, 0, 1, 1, 3);
-    grid->addWidget(caption(tr("Strip Type:")), 0, 4);
-    grid->addWidget(m_cmbDepartmentGroup, 0, 5);
-    grid->addWidget(caption(tr("Phase:")), 0, 6);
-    grid->addWidget(m_cmbPhase, 0, 7);
+    grid->addWidget(m_tfTitle, 0, 1);
+    grid->addWidget(caption(tr("Strip Type:")), 0, 2);
+    grid->addWidget(m_cmbDepartmentGroup, 0, 3);
+    grid->addWidget(caption(tr("Phase:")), 0, 4);
+    grid->addWidget(m_cmbPhase, 0, 5);
     grid->addWidget(caption(tr("Description:")), 1, 0);
-    grid->addWidget(m_tfDescription, 1, 1, 1, 7);
+    grid->addWidget(m_tfDescription, 1, 1, 1, 5);
     grid->addWidget(caption(tr("Scheduled:")), 2, 0);
     grid->addWidget(m_tfScheduled, 2, 1);
     grid->addWidget(caption(tr("Location:")), 2, 2);
     auto* location = new QHBoxLayout;
-    location->addWidget(m_tfLocation);
+    location->addWidget(m_tfLocation, 1);
     location->addWidget(m_cmdAddLocation);
     location->addWidget(m_cmdRemoveLocation);
     location->addWidget(m_cmdOpenLocation);
     grid->addLayout(location, 2, 3, 1, 3);
-    m_cmdSelectTime = new QPushButton(QStringLiteral("…"), this);
-    m_cmdSelectCompletedDate = new QPushButton(QStringLiteral("…"), this);
-    grid->addWidget(m_lblTime, 2, 6);
-    auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(m_tfTime);
-    timeRow->addWidget(m_cmdSelectTime);
-    grid->addLayout(timeRow, 2, 7);
     const auto pair = [this](QLineEdit* hours, QLineEdit* minutes) {
         auto* row = new QHBoxLayout;
         row->addWidget(hours);
@@ -256,11 +267,6 @@ void StripWindow::buildViews() {
     grid->addLayout(pair(m_tfDurationHours, m_tfDurationMinutes), 3, 3);
     grid->addWidget(caption(tr("Breakdown:")), 3, 4);
     grid->addLayout(pair(m_tfBreakdownHours, m_tfBreakdownMinutes), 3, 5);
-    grid->addWidget(caption(tr("Completed:")), 3, 6);
-    auto* completed = new QHBoxLayout;
-    completed->addWidget(m_tfCompletedDate);
-    completed->addWidget(m_cmdSelectCompletedDate);
-    grid->addLayout(completed, 3, 7);
     grid->addWidget(caption(tr("Eighths:")), 4, 0);
     auto* lengths = new QHBoxLayout;
     lengths->addWidget(m_tfEighths);
@@ -268,21 +274,38 @@ void StripWindow::buildViews() {
     lengths->addWidget(m_tfPages);
     lengths->addStretch();
     grid->addLayout(lengths, 4, 1);
-    grid->addWidget(caption(tr("INT/EXT:")), 4, 2);
-    grid->addWidget(m_cmbIntExt, 4, 3);
-    grid->addWidget(caption(tr("Set:")), 4, 4);
-    grid->addWidget(m_cmbSet, 4, 5);
-    grid->addWidget(caption(tr("Day/Night:")), 4, 6);
-    grid->addWidget(m_cmbDayNight, 4, 7);
-    grid->addWidget(caption(tr("Continuity Day:")), 5, 0);
-    grid->addWidget(m_tfContinuityDay, 5, 1);
+    m_cmdSelectTime = new QPushButton(QStringLiteral("…"), this);
+    m_cmdSelectCompletedDate = new QPushButton(QStringLiteral("…"), this);
+    grid->addWidget(m_lblTime, 4, 2);
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(m_tfTime);
+    timeRow->addWidget(m_cmdSelectTime);
+    timeRow->addStretch();
+    grid->addLayout(timeRow, 4, 3);
+    grid->addWidget(caption(tr("Completed:")), 4, 4);
+    auto* completed = new QHBoxLayout;
+    completed->addWidget(m_tfCompletedDate);
+    completed->addWidget(m_cmdSelectCompletedDate);
+    completed->addStretch();
+    grid->addLayout(completed, 4, 5);
+    grid->addWidget(caption(tr("INT/EXT:")), 5, 0);
+    grid->addWidget(m_cmbIntExt, 5, 1);
+    grid->addWidget(caption(tr("Set:")), 5, 2);
+    grid->addWidget(m_cmbSet, 5, 3);
+    grid->addWidget(caption(tr("Day/Night:")), 5, 4);
+    grid->addWidget(m_cmbDayNight, 5, 5);
+    grid->addWidget(caption(tr("Continuity Day:")), 6, 0);
+    grid->addWidget(m_tfContinuityDay, 6, 1);
     m_cmdAddScene = new QPushButton(tr("Add Scenes…"), this);
     m_cmdRemoveScene = new QPushButton(tr("Remove Scenes…"), this);
     auto* sceneButtons = new QHBoxLayout;
     sceneButtons->addStretch();
     sceneButtons->addWidget(m_cmdRemoveScene);
     sceneButtons->addWidget(m_cmdAddScene);
-    grid->addLayout(sceneButtons, 5, 4, 1, 4);
+    grid->addLayout(sceneButtons, 6, 2, 1, 4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnStretch(5, 1);
     outer->addLayout(grid);
 
     auto* splitter = new QSplitter(this);
@@ -412,6 +435,51 @@ void StripWindow::observe() {
                                   m_crewPane->refreshParticipants();
                               }
                           }));
+    auto& breakdown = m_production.changes<kestrin::BreakdownChanges>();
+    m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::locationChanged, this,
+                          [this](const QString& locationUUID) {
+                              if (m_strip && m_strip->locationUUID() == locationUUID) {
+                                  showLocation();
+                              }
+                          }));
+    m_changes.add(connect(&m_production.changes<kestrin::SceneChanges>(),
+                          &kestrin::SceneChanges::scriptChanged, this,
+                          [this](const QString& sceneUUID) { scriptOfSceneChanged(sceneUUID); }));
+    m_changes.add(connect(&strips, &kestrin::StripChanges::stripTypeDepartmentSortOrderChange, this,
+                          [this](const QString& stripUUID) {
+                              if (m_strip && stripUUID == m_stripUUID) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::stripCharacterElementsChanged,
+                          this, [this](const QString& characterUUID) {
+                              if (stripHasCharacter(characterUUID)) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    m_changes.add(connect(&breakdown, &kestrin::BreakdownChanges::sceneLocationElementsChanged,
+                          this, [this](const QString& sceneLocationUUID) {
+                              const auto scenes = scenesForStrip();
+                              if (std::any_of(scenes.begin(), scenes.end(), [&](const auto& scene) {
+                                      return scene->sceneLocationUUID() == sceneLocationUUID;
+                                  })) {
+                                  refreshBreakdown();
+                              }
+                          }));
+    // The day/night box lists the production's values anew and shows the strip's again.
+    m_changes.add(connect(&m_production.changes<kestrin::TypeListChanges>(),
+                          &kestrin::TypeListChanges::dayNightsChanged, this, [this] {
+                              const bool skipping = m_skipIt;
+                              m_skipIt = true;
+                              const auto dayNights = keptList<kestrin::DayNight>(m_production);
+                              fillCombo(m_cmbDayNight, titlesOf(dayNights));
+                              if (m_strip) {
+                                  selectComboItem(m_cmbDayNight,
+                                                  indexOfKey(dayNights, m_strip->dayNightUUID()),
+                                                  true);
+                              }
+                              m_skipIt = skipping;
+                          }));
     m_changes.add(connect(&requests, &StripWindowEvents::selectScenesForStrip, this,
                           [this](const QString& stripUUID) {
                               if (m_strip && stripUUID == m_stripUUID) {
@@ -420,11 +488,40 @@ void StripWindow::observe() {
                           }));
 }
 
+void StripWindow::refreshBreakdown() {
+    if (m_breakdownPane && selectedTab() == Breakdown) {
+        m_breakdownPane->refreshDepartmentElements();
+    }
+}
+
+bool StripWindow::stripHasCharacter(const QString& characterUUID) const {
+    if (!m_strip) {
+        return false;
+    }
+    kestrin::RetainedRecords<kestrin::StripCharacter> rows(m_production);
+    kestrin::retainStripCharactersForStripUUID(m_production, rows.list(), m_stripUUID);
+    return std::any_of(rows.list().begin(), rows.list().end(),
+                       [&](const auto& row) { return row->characterUUID() == characterUUID; });
+}
+
+void StripWindow::scriptOfSceneChanged(const QString& sceneUUID) {
+    const auto scenes = scenesForStrip();
+    if (!m_sceneScriptView || m_scriptStale ||
+        std::none_of(scenes.begin(), scenes.end(),
+                     [&](const auto& scene) { return scene->sceneUUID() == sceneUUID; })) {
+        return;
+    }
+    // The strip's scenes are shown again with their highlights; modify mode stays as it was.
+    showScript();
+    m_sceneScriptView->setAllowHighlighting(m_modifyingSelectedScriptParts);
+}
+
 void StripWindow::setRouteArguments(const QVariantMap& arguments) {
     const StripWindowOpening opening = stripWindowOpening(arguments);
     setStripsFrom(opening.title);
     setStripsList(opening.stripUUIDs);
     setSourceStripBoardUUID(opening.sourceStripBoardUUID);
+    setStripExtraUUID(opening.stripExtraUUID);
     setStripUUID(opening.stripUUID);
 }
 
@@ -512,6 +609,8 @@ void StripWindow::showStrip() {
     m_tfEighths->setText(lengths.hours);
     m_tfPages->setText(lengths.minutes);
     m_lblTitle->setText(stripHeaderLabel(m_production, strip, episode));
+    // A scene strip's copy button follows its title, a to-do's comes before it.
+    placeCopyButton(!sceneStrip);
     const bool fromBoard = !m_sourceStripBoardUUID.isEmpty();
     m_cmdInsertSceneStrip->setVisible(fromBoard);
     m_cmdInsertNonSceneStrip->setVisible(fromBoard);
@@ -520,10 +619,24 @@ void StripWindow::showStrip() {
     m_tfContinuityDay->setText(strip.continuityDay());
     selectStripValues();
     showScript();
+    if (!m_stripExtraUUID.isEmpty()) {
+        const QSignalBlocker blocker(m_segTab);
+        m_segTab->setCurrentIndex(Notes);
+    }
     selectTab(m_segTab->currentIndex());
     m_skipIt = false;
     configureStripButtons();
     configureForCurrentUser();
+}
+
+void StripWindow::placeCopyButton(bool beforeTitle) {
+    m_headerRow->removeWidget(m_cmdCopyStrip);
+    const int title = m_headerRow->indexOf(m_lblTitle);
+    m_headerRow->insertWidget(beforeTitle ? title : title + 1, m_cmdCopyStrip);
+}
+
+bool StripWindow::copyButtonBeforeTitle() const {
+    return m_headerRow->indexOf(m_cmdCopyStrip) < m_headerRow->indexOf(m_lblTitle);
 }
 
 void StripWindow::fillCombos() {
@@ -833,6 +946,12 @@ void StripWindow::selectTab(int tab) {
         if (!m_builtCrewPane) {
             m_builtCrewPane = new StripCrewPane(m_production, m_tbTab);
             m_builtCrewPane->setSendNotification(sendNotificationOpener(m_document));
+            m_builtCrewPane->setOpenParticipant(
+                [document = m_document](const QString& participantUUID) {
+                    if (document) {
+                        document->openWindow(participantWindowRoute(participantUUID, false));
+                    }
+                });
             m_tbTab->addWidget(m_builtCrewPane);
         }
         m_crewPane = m_builtCrewPane;

@@ -27,6 +27,7 @@
 #include "kestrin/records/department.h"
 #include "kestrin/records/department_group.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/element_script_part.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
 #include "kestrin/strips/strip_field_edits.h"
@@ -38,6 +39,7 @@
 #include <optional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -74,7 +76,8 @@ public:
     StripWindow(kestrin::Production& production, Document* document, QWidget* parent = nullptr);
     ~StripWindow() override;
 
-    // The route's "stripUUID", "stripUUIDs", "title" and "sourceStripBoardUUID".
+    // The route's "stripUUID", "stripUUIDs", "title", "sourceStripBoardUUID" and
+    // "stripExtraUUID".
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override {}
 
@@ -82,6 +85,9 @@ public:
     void setStripsFrom(const QString& stripsFrom) { m_stripsFrom = stripsFrom; }
     void setStripsList(const QStringList& uuids) { m_stripsList.setUuids(uuids); }
     void setSourceStripBoardUUID(const QString& uuid) { m_sourceStripBoardUUID = uuid; }
+    // The extra the window is opened for: the strip then opens on the Notes tab.
+    void setStripExtraUUID(const QString& uuid) { m_stripExtraUUID = uuid; }
+    const QString& stripExtraUUID() const { return m_stripExtraUUID; }
     // Where saved locations come from (the document's master database when not set).
     void setMasterData(kestrin::MasterData* master) { m_master = master; }
     // Loads and shows the strip (giving back the one shown before). A strip that is gone shows
@@ -261,6 +267,7 @@ public:
     QPushButton* cmdInsertNonSceneStrip() const { return m_cmdInsertNonSceneStrip; }
     QPushButton* cmdAddScene() const { return m_cmdAddScene; }
     QPushButton* cmdRemoveScene() const { return m_cmdRemoveScene; }
+    bool copyButtonBeforeTitle() const;
     QWidget* currentPane() const;
     // The notes or attachments tab's pane while that tab shows, else null.
     EntityNotesEditing* notesPane() const { return m_notesPane; }
@@ -280,7 +287,14 @@ private:
     void selectStripType();
     void refreshStripTypes();
     void showLocation();
+    // The copy button's place in the header row: before the title label or right after it.
+    void placeCopyButton(bool beforeTitle);
     void showScript();
+    // A changed script of one of the strip's scenes shows the script again.
+    void scriptOfSceneChanged(const QString& sceneUUID);
+    // The breakdown pane reads its rows again while its tab shows.
+    void refreshBreakdown();
+    bool stripHasCharacter(const QString& characterUUID) const;
     // Fills the window from the shown strip as it is in memory.
     void showStrip();
     // Holds the elements, characters and departments of the shown strip's breakdown rows in the
@@ -318,6 +332,9 @@ private:
     // Shows a breakdown sheet over the window with the window as its delegate.
     template <class Sheet>
     void showSheet(Sheet* sheet);
+    // A new element's script range: the text selected in the first paragraph of the shown script
+    // that has a selection; none without one (not stored).
+    kestrin::ElementScriptPartPtr selectedScriptText() const;
     // A breakdown sheet saved: the pane shows the strip anew.
     void sheetSaved();
     void setLocation(const kestrin::Location& location);
@@ -334,6 +351,7 @@ private:
     QString m_stripUUID;
     QString m_stripsFrom;
     QString m_sourceStripBoardUUID;
+    QString m_stripExtraUUID;
     StripsList m_stripsList;
     kestrin::RecordList<kestrin::DepartmentGroup> m_departmentGroups;
     kestrin::RecordList<kestrin::Element> m_heldElements;
@@ -369,6 +387,7 @@ private:
     QHash<int, QWidget*> m_placeholderPanes;
     QWidget* m_blankPane = nullptr;
 
+    QHBoxLayout* m_headerRow = nullptr;
     QLabel* m_lblTitle = nullptr;
     QPushButton* m_cmdPrevStrip = nullptr;
     QPushButton* m_cmdNextStrip = nullptr;

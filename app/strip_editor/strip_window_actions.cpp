@@ -141,8 +141,14 @@ void StripWindow::phaseOrTypeAnswered(QComboBox* combo, AlertAnswer button) {
         work.commit();
     if (!written) {
         writeFailed(combo);
-    } else if (m_breakdownPane) {
+        return;
+    }
+    // A new type rewrote the strip's departments and their crew on every board.
+    if (m_breakdownPane) {
         m_breakdownPane->refreshDepartmentElements();
+    }
+    if (m_crewPane) {
+        m_crewPane->refreshParticipants();
     }
 }
 
@@ -494,9 +500,10 @@ void StripWindow::removeHighlights() {
         return;
     }
     if (!m_sceneScriptView->selection().isEmpty()) {
+        const auto shown = m_sceneScriptView->selection().parts();
         m_sceneScriptView->clearHighlights();
         kestrin::UnitOfWork work(m_production);
-        if (!kestrin::saveStripHighlights(m_production, m_strip, {}, work) || !work.commit()) {
+        if (!kestrin::removeStripHighlights(m_production, shown, work) || !work.commit()) {
             work.rollback();
             writeFailed(m_cmdRemoveHighlights);
             return;

@@ -81,7 +81,10 @@ void StripWindow::titleEdited() {
         m_document ? m_document->baseFileName() : QString(),
         stripDisplayTitle(m_production, *m_strip, kestrin::episodeNumber(m_production, *m_strip)),
         m_stripsFrom));
+    // The plain title, with the copy button before it for every kind of strip, until the strip
+    // is shown again.
     m_lblTitle->setText(m_strip->title());
+    placeCopyButton(true);
 }
 
 void StripWindow::descriptionEdited() {

@@ -5,8 +5,10 @@
 #include "app/strip_editor/strip_window.h"
 
 #include "app/common/scene_script_view.h"
+#include "app/common/script_paragraph.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "app/shell/document.h"
+#include "kestrin/records/element_script_part.h"
 
 #include <QDialog>
 
@@ -47,8 +49,28 @@ void StripWindow::addElementForStripDepartment(const kestrin::StripDepartmentPtr
     AddElementsForm::Target target;
     target.strip = m_strip;
     target.stripDepartment = department;
+    target.elementScriptPart = selectedScriptText();
     auto* sheet = new AddElementsSheet(m_production, target, m_document.data());
     showSheet(sheet);
+}
+
+kestrin::ElementScriptPartPtr StripWindow::selectedScriptText() const {
+    // The first paragraph of the shown script with text selected gives the new element its range.
+    if (!m_sceneScriptView || m_scriptStale) {
+        return nullptr;
+    }
+    for (const auto& paragraph : m_sceneScriptView->paragraphs()) {
+        const auto [location, length] = paragraph->selectedRange();
+        if (length > 0) {
+            auto part = std::make_shared<kestrin::ElementScriptPart>();
+            part->setScriptPartUUID(paragraph->scriptPartUUID());
+            part->setRangeLocation(location);
+            part->setRangeLength(length);
+            part->setSelectedText(paragraph->selectedText());
+            return part;
+        }
+    }
+    return nullptr;
 }
 
 void StripWindow::addAdditionalCrewForStripDepartment(

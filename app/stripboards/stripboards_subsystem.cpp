@@ -120,21 +120,42 @@ void addScheduleReportOption(ShellRegistrar& shell, int order, const char* outle
 }
 
 // A schedule item of the Production menu: enabled by the schedule in front, run on it.
+// The strip window whose menu is in use (or that is active, or that a sheet in use is over).
+StripWindow* stripWindowInUse(ApplicationServices& services) {
+    for (QWidget* window = services.documentController().windowInFront(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (auto* strip = qobject_cast<StripWindow*>(window)) {
+            return strip;
+        }
+    }
+    return nullptr;
+}
+
+// An item of the Stripboard menu run on the schedule of the board window in front; with
+// `stripAction` the strip window in use answers it instead, for the board it was opened from.
 void addScheduleItem(ShellRegistrar& shell, int order, const char* outlet, const char* title,
                      std::function<void(StripBoardScheduleViewController&, Document&)> action,
-                     bool writesProduction = true) {
+                     bool writesProduction = true,
+                     std::function<void(StripWindow&)> stripAction = {}) {
     const QString name = QString::fromLatin1(outlet);
     ApplicationServices& services = shell.services;
     Command command;
     command.scope = Command::Scope::Production;
     command.writesProduction = writesProduction;
-    command.runOnDocument = [action](Document& document) {
+    command.runOnDocument = [action, stripAction, &services](Document& document) {
+        if (StripWindow* strip = stripAction ? stripWindowInUse(services) : nullptr) {
+            stripAction(*strip);
+            return;
+        }
         if (StripBoardScheduleViewController* schedule =
                 scheduleOf(document.windowInFront<StripBoardViewController>())) {
             action(*schedule, document);
         }
     };
-    command.validate = [name, &services](QAction*) {
+    command.validate = [name, stripAction, &services](QAction*) {
+        if (StripWindow* strip = stripAction ? stripWindowInUse(services) : nullptr) {
+            return strip->validateMenuItem(name);
+        }
         StripBoardScheduleViewController* schedule =
             scheduleOf(windowInFront<StripBoardViewController>(services));
         return schedule && schedule->validateMenuItem(name);
@@ -216,14 +237,20 @@ void registerStripboardViews(ShellRegistrar& shell) {
                     [](Schedule& schedule, Document&) { schedule.insertDayBreak(); });
     addScheduleItem(shell, 20, "mnuSSInsertBlankBanner", "Insert Blank Banner",
                     [](Schedule& schedule, Document&) { schedule.insertBlankBanner(); });
-    addScheduleItem(shell, 30, "mnuSSInsertSceneStrip", "Insert Scene Strip",
-                    [](Schedule& schedule, Document&) { schedule.insertStrip(1); });
-    addScheduleItem(shell, 40, "mnuSSInsertToDo", "Insert To Do",
-                    [](Schedule& schedule, Document&) { schedule.insertStrip(3); });
+    addScheduleItem(
+        shell, 30, "mnuSSInsertSceneStrip", "Insert Scene Strip",
+        [](Schedule& schedule, Document&) { schedule.insertStrip(1); }, true,
+        [](StripWindow& window) { window.stripboardInsertSceneStrip(); });
+    addScheduleItem(
+        shell, 40, "mnuSSInsertToDo", "Insert To Do",
+        [](Schedule& schedule, Document&) { schedule.insertStrip(3); }, true,
+        [](StripWindow& window) { window.stripboardInsertToDo(); });
     addScheduleItem(shell, 50, "mnuSSDuplicateStrip", "Duplicate Strip",
                     [](Schedule& schedule, Document&) { schedule.duplicateStrip(); });
-    addScheduleItem(shell, 60, "mnuSSRemoveToBoneyard", "Remove to Boneyard",
-                    [](Schedule& schedule, Document&) { schedule.removeToBoneyard(); });
+    addScheduleItem(
+        shell, 60, "mnuSSRemoveToBoneyard", "Remove to Boneyard",
+        [](Schedule& schedule, Document&) { schedule.removeToBoneyard(); }, true,
+        [](StripWindow& window) { window.sendToBoneyard(); });
     addScheduleItem(shell, 70, "mnuSSRelocateSelecteditems", "Relocate Selected Items",
                     [](Schedule& schedule, Document&) { schedule.relocateSelectedItems(); });
     addScheduleItem(shell, 80, "mnuSSCancelRelocation", "Cancel Relocation",

@@ -12,6 +12,7 @@
 #include "kestrin/cast/character_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/search_text.h"
+#include "kestrin/core/stored_text_forms.h"
 #include "kestrin/crew/department_group_repository.h"
 #include "kestrin/crew/unit_participant_repository.h"
 #include "kestrin/records/character_element_department.h"
@@ -474,6 +475,19 @@ bool saveStripHighlights(Production& production, const StripPtr& strip,
     }
     work.emitAfterCommit(&StripChanges::stripHighlightsChanged, strip->stripUUID());
     return true;
+}
+
+bool removeStripHighlights(Production& production, const RecordList<StripScriptPart>& shown,
+                           UnitOfWork& work) {
+    const QString group = stringWithUUID();
+    for (const auto& part : shown) {
+        if (!part->stripScriptPartUUID().isEmpty() &&
+            !work.check(
+                deleteStripScriptPartUUID(production, part->stripScriptPartUUID(), group))) {
+            return false;
+        }
+    }
+    return work.ok();
 }
 
 StripPtr copyStripOffBoard(Production& production, const Strip& strip, UnitOfWork& work) {

@@ -103,6 +103,12 @@ bool copyStripExtraToStrips(Production& production, const StripExtra& extra,
 bool saveStripHighlights(Production& production, const StripPtr& strip,
                          const RecordList<StripScriptPart>& parts, UnitOfWork& work);
 
+// Takes the shown highlights off the strip: the stored ones among them are deleted with their
+// ranges under one new delete group, those not stored yet are simply dropped. Nothing is
+// announced: leaving the modify mode does that.
+bool removeStripHighlights(Production& production, const RecordList<StripScriptPart>& shown,
+                           UnitOfWork& work);
+
 // A copy of the strip on no board (a further part of its scenes); none when it failed.
 StripPtr copyStripOffBoard(Production& production, const Strip& strip, UnitOfWork& work);
 // Books the participants for the strip's department on the board.

@@ -9,6 +9,7 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
+#include "app/strip_editor/add_edit_scene_shot_sheet.h"
 #include "app/strip_editor/edit_element_sheet.h"
 #include "kestrin/cast/extra_type_changes.h"
 #include "kestrin/core/repository.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolTip>
@@ -394,6 +396,19 @@ TEST_F(StripPanesTest, TheShotsPaneListsShotsAndDeletesAfterYes) {
         test::saveScreenshot(&pane, QStringLiteral("breakdown/strip_shots_pane"));
     EXPECT_EQ(shot.size, QSize(480, 300));
     EXPECT_TRUE(shot.shows(QStringLiteral("Wide on the square")));
+    // The stored shot opens as an edit, a new one as an addition.
+    pane.editShot(0);
+    ASSERT_TRUE(pane.currentSheet());
+    EXPECT_EQ(pane.currentSheet()->lblHeading()->text(), QStringLiteral("Edit Shot"));
+    pane.addEditSceneShotViewWantsToCancel(pane.currentSheet());
+    QCoreApplication::processEvents();
+    pane.addShot();
+    ASSERT_TRUE(pane.currentSheet());
+    EXPECT_EQ(pane.currentSheet()->lblHeading()->text(), QStringLiteral("Add Shot"));
+    pane.addEditSceneShotViewWantsToCancel(pane.currentSheet());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(file.count("SELECT COUNT(*) FROM tblStripShot"), 2);
+
     pane.deleteShot();
     ASSERT_TRUE(pane.currentAlert());
     EXPECT_EQ(pane.currentAlert()->message(), "Are you sure you want to delete this shot?");

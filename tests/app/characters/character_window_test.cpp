@@ -119,6 +119,36 @@ TEST_F(Editor, AStripElementShowsTheElementsItLinksToByTitleWithTheirDescription
                                      QStringLiteral("Lamp\nBrass")}));
 }
 
+// A row under an element names the strip and the department the element is booked in, with the
+// row's notes under them.
+TEST_F(Editor, AStripElementRowNamesItsStripAndDepartment) {
+    test.file.execute(
+        "INSERT INTO tblElement (ElementUUID, Title, Description, DeletedFlag) VALUES "
+        "('gun', 'Gun', '', 0)");
+    test.file.execute(
+        "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES "
+        "('props', 'Props', 1, 0)");
+    test.file.execute(
+        "INSERT INTO tblStrip (StripUUID, Title, StripType, DeletedFlag) VALUES "
+        "('s12', '12 pt2', 1, 0)");
+    test.file.execute(
+        "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
+        "SortOrder, DeletedFlag) VALUES ('sd', 's12', 'props', 1, 0)");
+    test.file.execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, StripDepartmentUUID, "
+        "ElementUUID, CharacterUUID, Notes, DepartmentUUID, DeletedFlag) VALUES "
+        "('b1', 'sd', 'gun', 'ben', 'Loaded', 'wardrobe', 0)");
+    window->setCharacterUUID(QStringLiteral("ben"));
+    QStringList rows;
+    for (int row = 0; row < window->stripElementsList()->count(); ++row) {
+        const QListWidgetItem* item = window->stripElementsList()->item(row);
+        if (item->flags() & Qt::ItemIsSelectable) {
+            rows << item->text();
+        }
+    }
+    EXPECT_EQ(rows, QStringList{QStringLiteral("12 pt2 - Props\nLoaded")});
+}
+
 TEST_F(Editor, AnotherCharactersNumberIsSwappedOnlyAfterTheAnswer) {
     window->setCharacterUUID(QStringLiteral("ben"));
     window->numberField()->setText(QStringLiteral("1"));

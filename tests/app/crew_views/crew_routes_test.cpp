@@ -3,11 +3,14 @@
 // shows its owner sheet over the main window; Reports › Crew List prints from any window of the
 // production.
 
+#include "app/crew_views/crew_windows.h"
 #include "app/crew_views/owner_department_sheet.h"
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/units_window.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
+#include "kestrin/records/participant.h"
 #include "support/app/document_windows.h"
 #include "support/app/menu_bar_driver.h"
 #include "support/app/printed_reports.h"
@@ -40,6 +43,39 @@ TEST(CrewRoutesTest, ParticipantsAndUnitsOpenOncePerDocument) {
         EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Production/Crew")))
             << window->windowTitle().toStdString();
     }
+    document->closeAllWindows();
+}
+
+// A person opened from another window (the strip window's crew tab) opens the participants
+// window with that person's editor over it, and again over the window already open.
+TEST(CrewRoutesTest, APersonOpensInTheParticipantsWindowsEditor) {
+    test::ShellFixture shell;
+    const QString path = shell.makeProductionFile(QStringLiteral("Crew.tarvo"));
+    ASSERT_FALSE(path.isEmpty());
+    Document* document = shell.documents().openDocumentWithPath(path);
+    ASSERT_TRUE(document);
+    const QString me = document->currentProduction()->currentUser()->participantUUID();
+    const auto editorOf = [&] {
+        const auto windows = test::openWindowsOf<ParticipantsWindow>(*document);
+        const auto editors =
+            windows.empty()
+                ? QList<ParticipantsAddEditParticipantViewController*>()
+                : windows.front()->findChildren<ParticipantsAddEditParticipantViewController*>();
+        QStringList shown;
+        for (auto* editor : editors) {
+            if (editor->isVisible()) {
+                shown.append(editor->form().participant()->participantUUID());
+            }
+        }
+        return shown;
+    };
+    for (int run = 0; run < 2; ++run) {
+        document->openWindow(participantWindowRoute(me, false));
+        EXPECT_EQ(test::openWindowCount<ParticipantsWindow>(*document), 1);
+        EXPECT_EQ(editorOf(), QStringList{me}) << run;
+    }
+    document->openWindow(participantWindowRoute(QStringLiteral("nobody"), false));
+    EXPECT_TRUE(editorOf().isEmpty());
     document->closeAllWindows();
 }
 

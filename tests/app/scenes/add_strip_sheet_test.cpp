@@ -1,9 +1,11 @@
-// The new-strip sheet's Save refusals on a real production file: no strip type, no phase; each
-// says why beside its box and hands nothing to the opener.
+// The new-strip sheet on a real production file: Save's refusals (no strip type, no phase), each
+// saying why beside its box and handing nothing to the opener, a second Save moving the focus
+// only, and typed heading entries picking their list entry.
 
 #include "app/scenes/add_strip_sheet.h"
 
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/scene.h"
 #include "support/files/strips_fixture.h"
@@ -53,6 +55,54 @@ TEST(AddStripSheetSave, RefusesAStripWithoutTypeOrPhase) {
         EXPECT_EQ(shownMessage(sheet), QStringLiteral("Please select a Phase."));
         EXPECT_EQ(opener.saved, nullptr);
     }
+}
+
+// A title typed into a heading box picks its entry when editing ends, so that Save takes it:
+// INT/EXT and day/night in any case, a set only exactly; a title in no list asks to add it.
+TEST(AddStripSheetEntries, ATypedTitlePicksItsEntry) {
+    test::StripsFixture f;
+    const QString key = f.addScene(QStringLiteral("12"), 1);
+    const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(f.production(), key);
+    const QString beach = kestrin::addSceneLocation(f.production(), QStringLiteral("BEACH"));
+    AddStripSheet sheet(f.production(), scene, false, QString());
+    QComboBox* intExt = sheet.cmbIntExt();
+    ASSERT_GT(intExt->count(), 1);
+    intExt->setCurrentIndex(-1);
+    const QString second = intExt->itemText(1);
+    intExt->setEditText(second.toLower());
+    sheet.fieldEditingFinished(intExt);
+    EXPECT_EQ(intExt->currentIndex(), 1);
+    EXPECT_FALSE(sheet.newStripValues().intExtUUID.isEmpty());
+    EXPECT_EQ(sheet.popover(), nullptr);
+
+    sheet.cmbSet()->setEditText(QStringLiteral("BEACH"));
+    sheet.fieldEditingFinished(sheet.cmbSet());
+    EXPECT_EQ(sheet.newStripValues().sceneLocationUUID, beach);
+    EXPECT_EQ(sheet.popover(), nullptr);
+
+    sheet.cmbDayNight()->setEditText(QStringLiteral("NEVER"));
+    sheet.fieldEditingFinished(sheet.cmbDayNight());
+    EXPECT_EQ(
+        shownMessage(sheet),
+        QStringLiteral("The Day/Night you entered is not in the list. Do you want to add it?"));
+}
+
+// A second Save while the first one's message is open only moves the focus.
+TEST(AddStripSheetSave, ASecondSaveWithTheMessageOpenOnlyMovesTheFocus) {
+    test::StripsFixture f;
+    const QString key = f.addScene(QStringLiteral("12"), 1);
+    const auto scene = kestrin::getRecordForUUID<kestrin::Scene>(f.production(), key);
+    AddStripSheet sheet(f.production(), scene, false, QString());
+    sheet.show();
+    sheet.tfTitle()->clear();
+    sheet.save();
+    ASSERT_NE(sheet.popover(), nullptr);
+    const int alerts = static_cast<int>(sheet.findChildren<AlertViewController*>().size());
+    sheet.cmbPhase()->setFocus();
+    ASSERT_EQ(sheet.focusWidget(), sheet.cmbPhase());
+    sheet.save();
+    EXPECT_EQ(static_cast<int>(sheet.findChildren<AlertViewController*>().size()), alerts);
+    EXPECT_EQ(sheet.focusWidget(), sheet.tfTitle());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/notes_views/note_row_delegate.h"
 #include "app/scenes/edit_script_window.h"
 #include "app/scenes/episode_choice.h"
+#include "app/scenes/scene_strips_model.h"
 #include "app/scenes/script_comparison_window.h"
 #include "app/service_client/in_process_transport.h"
 #include "app/shell/app_controller.h"
@@ -33,6 +34,8 @@
 #include "kestrin/records/strip_script_part.h"
 #include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/scenes/script_element_repository.h"
+#include "kestrin/stripboards/strip_style_changes.h"
+#include "kestrin/strips/strip_changes.h"
 #include "support/app/change_not_saved_text.h"
 #include "support/app/modal_alert_driver.h"
 #include "support/app/model_checking.h"
@@ -414,6 +417,44 @@ TEST_F(ScenesWindowTest, TheDetailListsTheScenesCharactersStripsNotesAndShots) {
     settle();
     EXPECT_EQ(window->tvCharacters()->model()->rowCount(), 0);
     EXPECT_EQ(window->tvShotList()->model()->rowCount(), 0);
+}
+
+// A strip row follows its strip while the scene is shown: a title given in the strip window and
+// a change of the strip colours redraw the rows without a reload of the list.
+TEST_F(ScenesWindowTest, AStripRowFollowsItsRenamedStripAndTheStripColours) {
+    test::insertStripWithScenes(data.file, QStringLiteral("12"), {QStringLiteral("e3-12")});
+    data.file.execute("UPDATE tblStrip SET StripType = 1");
+    window->tvScenes()->selectionModel()->setCurrentIndex(window->scenesModel().index(1),
+                                                          QItemSelectionModel::ClearAndSelect);
+    settle();
+    QAbstractItemModel* rows = window->tvStrips()->model();
+    ASSERT_EQ(rows->rowCount(), 1);
+    const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
+        data.production(), rows->index(0, 0).data(SceneStripsModel::StripUUIDRole).toString());
+    ASSERT_TRUE(strip);
+    QSignalSpy redrawn(rows, &QAbstractItemModel::dataChanged);
+    strip->setTitle(QStringLiteral("12 renamed"));
+    ASSERT_TRUE(strip->save());
+    Q_EMIT data.production().changes<kestrin::StripChanges>().stripTitleChanged(strip->stripUUID());
+    ASSERT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(redrawn.front().at(0).value<QModelIndex>().row(), 0);
+    EXPECT_EQ(rows->index(0, 0).data().toString(), QStringLiteral("12 renamed"));
+    // Another strip's change redraws nothing.
+    Q_EMIT data.production().changes<kestrin::StripChanges>().stripChanged(QStringLiteral("other"));
+    EXPECT_EQ(redrawn.count(), 1);
+
+    const QColor before = rows->index(0, 0).data(SceneStripsModel::FillColorRole).value<QColor>();
+    data.file.execute("DELETE FROM tblStripStripColor WHERE IntExtUUID = ? AND DayNightUUID = ?",
+                      {strip->intExtUUID(), strip->dayNightUUID()});
+    data.file.execute(
+        "INSERT INTO tblStripStripColor (StripStripColorUUID, IntExtUUID, DayNightUUID, Red, "
+        "Green, Blue, Alpha, DeletedFlag) VALUES ('new-colour', ?, ?, 1, 2, 3, 255, 0)",
+        {strip->intExtUUID(), strip->dayNightUUID()});
+    Q_EMIT data.production().changes<kestrin::StripStyleChanges>().productionStripColorsChanged();
+    EXPECT_EQ(redrawn.count(), 2);
+    const QColor after = rows->index(0, 0).data(SceneStripsModel::FillColorRole).value<QColor>();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.red(), 1);
 }
 
 // The script pane stays from pick to pick and shows only the picked scene: the last scene's

@@ -105,6 +105,20 @@ TEST_F(StripCrewPaneTest, RowsBookingAndDeleting) {
               0);
 }
 
+TEST_F(StripCrewPaneTest, ADoubleClickedBookingOpensItsPerson) {
+    StripCrewPane pane(f.production());
+    QStringList opened;
+    pane.setOpenParticipant(
+        [&](const QString& participantUUID) { opened.append(participantUUID); });
+    pane.setStrip(strip);
+    pane.editParticipant(0);  // the board
+    pane.editParticipant(1);  // the department
+    pane.editParticipant(9);  // no row
+    EXPECT_TRUE(opened.isEmpty());
+    pane.editParticipant(2);
+    EXPECT_EQ(opened, QStringList{anna});
+}
+
 TEST_F(StripCrewPaneTest, TheWindowsCrewTabHoldsThePane) {
     StripWindow window(f.production(), nullptr);
     window.setStripUUID(strip->stripUUID());

@@ -6,6 +6,7 @@
 #include "app/calendar_views/calendar_routes.h"
 #include "app/common/strip_window_route.h"
 #include "app/shell/app_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
 #include "app/shell/document_controller.h"
 #include "app/strip_editor/strip_window.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <QApplication>
 #include <QPushButton>
 
 namespace tarvo::test {
@@ -115,6 +117,15 @@ TEST(StripWindowRoutes, TheInsertButtonsInsertAfterTheStripOnTheOpenBoardWindow)
                     "AND DeletedFlag = 0",
                     day.key()),
               2);
+
+    // The Stripboard menu's items, used in the strip window, act for its strip.
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    EXPECT_TRUE(document->performCommand(QStringLiteral("mnuSSInsertToDo")));
+    EXPECT_EQ(toDos(), 3);
+    EXPECT_TRUE(document->performCommand(QStringLiteral("mnuSSRemoveToBoneyard")));
+    ASSERT_TRUE(window->openQuestion());
+    EXPECT_EQ(window->openQuestion()->alertName(), QStringLiteral("moveToBoneyard"));
 }
 
 }  // namespace

@@ -10,16 +10,25 @@
 
 #include "app/breakdown/strip_breakdown_pane.h"
 #include "app/common/scene_script_view.h"
+#include "app/common/script_paragraph.h"
 #include "app/shell/application_defaults.h"
+#include "app/shell/dialogs/sheet_host.h"
+#include "app/strip_editor/add_elements_sheet.h"
+#include "app/strip_editor/strip_crew_pane.h"
 #include "app/strip_editor/strip_window_events.h"
 #include "kestrin/platform/user_defaults.h"
+#include "kestrin/records/element_script_part.h"
+#include "kestrin/records/strip_department.h"
 #include "support/app/change_not_saved_text.h"
 #include "support/app/temporary_home.h"
 
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/scene_location_repository.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/department_group.h"
+#include "kestrin/records/department_group_department.h"
 #include "kestrin/records/element.h"
+#include "kestrin/records/location.h"
 #include "kestrin/records/master_location.h"
 #include "kestrin/records/strip_department_element.h"
 #include "kestrin/records/strip_extra.h"
@@ -27,6 +36,8 @@
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/strip_changes.h"
+#include "kestrin/type_lists/pick_list_repository.h"
+#include "kestrin/type_lists/type_list_changes.h"
 #include "support/files/master_file.h"
 #include "support/files/refusing_connection.h"
 #include "support/files/saved_location.h"
@@ -331,6 +342,50 @@ TEST_F(StripWindowTest, TheStripTypeBoxFollowsTheTypesListAndTheStripsType) {
     EXPECT_EQ(box->currentText(), QStringLiteral("AAB Second Unit"));
 }
 
+// A new strip type answered in the window rewrites the strip's crew on its boards, and the crew
+// tab shows the rows the new departments have.
+TEST_F(StripWindowTest, TheCrewTabShowsTheCrewOfTheNewStripType) {
+    const QString camera = f.addDepartment(QStringLiteral("Camera"), 1);
+    const QString sound = f.addDepartment(QStringLiteral("Sound"), 2);
+    f.place(first->stripUUID(), f.addDay(f.boardA, 1), 1);
+    const QString stripCamera = f.addStripDepartment(first->stripUUID(), camera);
+    const QString anna = f.addParticipant(QStringLiteral("Anna"), QStringLiteral("A"));
+    const QString bert = f.addParticipant(QStringLiteral("Bert"), QStringLiteral("B"));
+    f.addMembership(anna, f.mainUnitUUID, camera);
+    f.addMembership(bert, f.mainUnitUUID, sound);
+    f.addCrew(f.boardA, stripCamera, anna);
+    const auto group = test::insertRow<kestrin::DepartmentGroup>(f.production(), [&](auto& row) {
+        row.setProductionUUID(f.production().productionUUID());
+        row.setTitle(QStringLiteral("AAA Sound Only"));
+    });
+    test::insertRow<kestrin::DepartmentGroupDepartment>(f.production(), [&](auto& row) {
+        row.setDepartmentGroupUUID(group->key());
+        row.setDepartmentUUID(sound);
+        row.setSortOrder(1);
+    });
+    Q_EMIT f.production().changes<kestrin::StripChanges>().stripTypesListChanged();
+
+    auto window = open(first->stripUUID());
+    window->selectTab(StripWindow::Crew);
+    ASSERT_NE(window->crewPane(), nullptr);
+    const auto texts = [&] {
+        QStringList shown;
+        for (int row = 0; row < static_cast<int>(window->crewPane()->rows().rows().size()); ++row) {
+            shown.append(window->crewPane()->rows().rowText(row));
+        }
+        return shown;
+    };
+    ASSERT_TRUE(texts().contains(QStringLiteral("Anna A")));
+    QComboBox* box = window->cmbDepartmentGroup();
+    box->setCurrentIndex(box->findText(QStringLiteral("AAA Sound Only")));
+    window->comboSelectionChanged(box);
+    ASSERT_NE(window->openQuestion(), nullptr);
+    window->openQuestion()->button(2)->click();
+    EXPECT_EQ(stored("DepartmentGroupUUID", first->stripUUID()), group->key());
+    EXPECT_FALSE(texts().contains(QStringLiteral("Anna A")));
+    EXPECT_TRUE(texts().contains(QStringLiteral("Bert B")));
+}
+
 // Each strip shown in turn shows its own set, or none, in the set box, whose list is kept while
 // it holds the same titles and follows a set added since.
 TEST_F(StripWindowTest, SteppingThroughTheStripsShowsEachStripsOwnSet) {
@@ -414,15 +469,100 @@ TEST_F(StripWindowTest, TheBoneyardTakesTheStripOffTheBoardAndOutOfTheList) {
     EXPECT_TRUE(single->stripsList().uuids().isEmpty());
 }
 
+// A confirmed copy is made also when the window comes from a board whose window is closed (no
+// board window takes the request): off any board, joining the list after its original.
 TEST_F(StripWindowTest, ACopyOffAnyBoardJoinsTheList) {
+    for (const QString& board : {QString(), f.boardA}) {
+        auto window = open(first->stripUUID(), board);
+        window->copyStrip();
+        window->openQuestion()->button(1)->click();
+        ASSERT_NE(window->stripUUID(), first->stripUUID());
+        EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND "
+                          "SceneUUID = ?",
+                          {window->stripUUID(), scene12}),
+                  1);
+        EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayStrip WHERE StripUUID = ?",
+                          {window->stripUUID()}),
+                  0);
+    }
+}
+
+// The copy button follows a scene strip's title and comes before a to-do's; a title typed in the
+// window puts it before the title for every strip until the strip is shown again. A window opened
+// for a strip extra opens on the Notes tab.
+TEST_F(StripWindowTest, TheCopyButtonsPlaceAndTheTabOfAnExtra) {
     auto window = open(first->stripUUID());
-    window->copyStrip();
-    window->openQuestion()->button(1)->click();
-    ASSERT_NE(window->stripUUID(), first->stripUUID());
-    EXPECT_EQ(window->stripsList().uuids().value(1), window->stripUUID());
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScene WHERE StripUUID = ? AND SceneUUID = ?",
-                      {window->stripUUID(), scene12}),
-              1);
+    EXPECT_FALSE(window->copyButtonBeforeTitle());
+    window->tfTitle()->setText(QStringLiteral("12 new"));
+    window->titleEdited();
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("12 new"));
+    EXPECT_TRUE(window->copyButtonBeforeTitle());
+    window->nextStrip();
+    EXPECT_TRUE(window->copyButtonBeforeTitle());
+    EXPECT_EQ(window->lblTitle()->text(), QStringLiteral("Rig lights To Do"));
+    window->previousStrip();
+    EXPECT_FALSE(window->copyButtonBeforeTitle());
+    EXPECT_EQ(window->selectedTab(), StripWindow::Breakdown);
+
+    auto forExtra = std::make_unique<StripWindow>(f.production(), nullptr);
+    forExtra->setStripExtraUUID(QStringLiteral("extra"));
+    forExtra->setStripUUID(first->stripUUID());
+    EXPECT_EQ(forExtra->selectedTab(), StripWindow::Notes);
+}
+
+// The window follows what other windows change: the strip's location renamed, the day/night
+// list grown, and the element rows of one of the strip's characters.
+TEST_F(StripWindowTest, TheHeaderAndBreakdownFollowOtherWindowsChanges) {
+    const QString location = f.addLocation(QStringLiteral("Old Mill"), QString(), QString());
+    first->setLocationUUID(location);
+    ASSERT_TRUE(first->save());
+    auto window = open(first->stripUUID());
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("Old Mill"));
+    const auto mill = kestrin::getRecordForUUID<kestrin::Location>(f.production(), location);
+    ASSERT_TRUE(mill);
+    mill->setLocationName(QStringLiteral("New Mill"));
+    ASSERT_TRUE(mill->save());
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().locationChanged(
+        QStringLiteral("another"));
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("Old Mill"));
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().locationChanged(location);
+    EXPECT_EQ(window->tfLocation()->text(), QStringLiteral("New Mill"));
+
+    const int dayNights = window->cmbDayNight()->count();
+    ASSERT_TRUE(kestrin::addDayNight(f.production(), QStringLiteral("DUSK")));
+    Q_EMIT f.production().changes<kestrin::TypeListChanges>().dayNightsChanged();
+    EXPECT_EQ(window->cmbDayNight()->count(), dayNights + 1);
+    EXPECT_EQ(window->cmbDayNight()->currentIndex(), -1);  // the strip has none
+
+    registerStripBreakdownPaneFactory([](StripEditorHost& host) -> StripBreakdownPane* {
+        return new StripBreakdownPaneWidget(host);
+    });
+    const QString section =
+        f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1));
+    window->setStripUUID(first->stripUUID());
+    auto* pane = window->findChild<StripBreakdownPaneWidget*>();
+    ASSERT_NE(pane, nullptr);
+    const auto rowsShown = [&] { return pane->breakdown().rows().size(); };
+    const size_t before = rowsShown();
+    const QString anna = QStringLiteral("anna");
+    test::insertCharacter(f.file(), anna, QStringLiteral("1"), QStringLiteral("ANNA"));
+    f.file().execute(
+        "INSERT INTO tblStripCharacter (StripCharacterUUID, StripUUID, CharacterUUID, "
+        "DeletedFlag) VALUES ('on-strip', ?, ?, 0)",
+        {first->stripUUID(), anna});
+    const auto hat = test::insertRow<kestrin::Element>(
+        f.production(), [](auto& row) { row.setTitle(QStringLiteral("Hat")); });
+    test::insertRow<kestrin::StripDepartmentElement>(f.production(), [&](auto& row) {
+        row.setStripDepartmentUUID(section);
+        row.setElementUUID(hat->elementUUID());
+        row.setCharacterUUID(anna);
+    });
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(
+        QStringLiteral("somebody else"));
+    EXPECT_EQ(rowsShown(), before);
+    Q_EMIT f.production().changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(anna);
+    EXPECT_EQ(rowsShown(), before + 2);  // the character and its element row
 }
 
 TEST_F(StripWindowTest, OneSavedLocationForTwoStripsMakesOneProductionLocation) {
@@ -683,6 +823,23 @@ TEST_F(StripWindowTest, TypedListValuesAreFoundInAnyCaseOrAddedWhenAnswered) {
     ASSERT_NE(window->openQuestion(), nullptr);
     EXPECT_EQ(window->openQuestion()->message(), QStringLiteral("The Set cannot be blank."));
     EXPECT_EQ(stored("SceneLocationUUID", first->stripUUID()), set);
+
+    // A user whom the boxes' rule refuses changes nothing by typing either: no new value is
+    // offered, a blank INT/EXT clears nothing, and the box shows the strip's value again.
+    window->openQuestion()->button(1)->click();
+    const QString intExtShown = intExt->currentText();
+    const qint64 intExts = f.count("SELECT COUNT(*) FROM tblIntExt");
+    window->strip()->setStripOwnerUUID(QStringLiteral("somebody"));
+    f.production().currentUser()->setFileOwnerFlag(0);
+    for (const QString& typed : {QStringLiteral("NEW ONE"), QString()}) {
+        intExt->setEditText(typed);
+        window->listValueEdited(intExt);
+        EXPECT_EQ(window->openQuestion(), nullptr);
+        EXPECT_EQ(intExt->currentText(), intExtShown);
+    }
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblIntExt"), intExts);
+    EXPECT_FALSE(stored("IntExtUUID", first->stripUUID()).isEmpty());
+    f.production().currentUser()->setFileOwnerFlag(1);
 }
 
 }  // namespace
@@ -742,6 +899,47 @@ TEST_F(StripWindowTest, ASelectedElementRowUnderlinesItsScriptTextUntilElementsA
     paragraph = window->sceneScriptView()->paragraphForPart(QStringLiteral("p1"));
     ASSERT_NE(paragraph, nullptr);
     EXPECT_FALSE(paragraph->hasUnderline());
+}
+
+// A new element asked for from a department row takes the text selected in the shown script as
+// its script range (not stored yet), the first paragraph with a selection giving it; without a
+// selection it gets none.
+TEST_F(StripWindowTest, AnElementAddedWithScriptTextSelectedTakesItsRange) {
+    test::TemporaryHome home;
+    showScriptOfOneParagraph();
+    f.file().execute(
+        "INSERT INTO tblScriptPart (ScriptPartUUID, SceneUUID, PageOrder, PartType, "
+        "ScriptText) VALUES ('p2', ?, 2, 3, 'A red lamp glows.')",
+        {scene12});
+    const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+        f.production(),
+        f.addStripDepartment(first->stripUUID(), f.addDepartment(QStringLiteral("Props"), 1)));
+    auto window = open(first->stripUUID());
+    ASSERT_NE(window->sceneScriptView(), nullptr);
+    const auto sheetTarget = [&] {
+        auto* sheet = qobject_cast<AddElementsSheet*>(window->openSheet());
+        return sheet ? sheet->form().target().elementScriptPart : nullptr;
+    };
+    window->addElementForStripDepartment(section);
+    ASSERT_NE(window->openSheet(), nullptr);
+    EXPECT_EQ(sheetTarget(), nullptr);
+    SheetHost::dismissSheet(window->openSheet());
+    QCoreApplication::processEvents();
+
+    ScriptParagraph* glows = window->sceneScriptView()->paragraphForPart(QStringLiteral("p2"));
+    ASSERT_NE(glows, nullptr);
+    const qsizetype lamp = glows->shownText().indexOf(QStringLiteral("red lamp"));
+    ASSERT_GE(lamp, 0);
+    glows->selectRange(lamp, 8);
+    window->addElementForStripDepartment(section);
+    const auto part = sheetTarget();
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->scriptPartUUID(), QStringLiteral("p2"));
+    EXPECT_EQ(part->rangeLocation(), lamp);
+    EXPECT_EQ(part->rangeLength(), 8);
+    EXPECT_EQ(part->selectedText(), QStringLiteral("red lamp"));
+    EXPECT_TRUE(part->elementScriptPartUUID().isEmpty());
+    SheetHost::dismissSheet(window->openSheet());
 }
 
 // The breakdown pane's removal of an element row, answered "Yes", takes the underlines of the

@@ -16,6 +16,8 @@
 #include "kestrin/records/element.h"
 #include "kestrin/records/strip_board_strip_department_participant.h"
 #include "kestrin/records/strip_department_element.h"
+#include "kestrin/records/strip_script_part.h"
+#include "kestrin/records/strip_script_part_selection.h"
 #include "kestrin/strips/strip_board_crew_repository.h"
 #include "kestrin/strips/strip_changes.h"
 #include "support/files/strips_fixture.h"
@@ -261,6 +263,36 @@ TEST(StripEditorWrites, CopyOffBoardAndMoveToTheBoneyard) {
                       "DeletedFlag = 0",
                       {strip->stripUUID()}),
               0);
+}
+
+// Removing the shown highlights deletes the stored ones with their ranges under one new delete
+// group and drops a part not stored yet; nothing is announced.
+TEST(StripEditorWrites, RemovedHighlightsGoInOneDeleteGroup) {
+    StripsFixture f;
+    const auto strip = f.addStrip(QStringLiteral("12"));
+    auto stored = std::make_shared<StripScriptPart>();
+    stored->setStripUUID(strip->stripUUID());
+    stored->setScriptPartUUID(QStringLiteral("p1"));
+    ASSERT_TRUE(stored->insertIntoDatabase(f.production(), true));
+    StripScriptPartSelection range;
+    range.setStripScriptPartUUID(stored->stripScriptPartUUID());
+    range.setRangeLength(4);
+    ASSERT_TRUE(range.insertIntoDatabase(f.production(), true));
+    auto unstored = std::make_shared<StripScriptPart>();
+    unstored->setScriptPartUUID(QStringLiteral("p2"));
+    f.publish();
+    SignalRecorder posts(f.production().changes<StripChanges>(),
+                         &StripChanges::stripHighlightsChanged);
+    ASSERT_TRUE(inOneUnit(f.production(), [&](UnitOfWork& work) {
+        return removeStripHighlights(f.production(), {stored, unstored}, work);
+    }));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScriptPart WHERE DeletedFlag = 0"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripScriptPartSelection WHERE DeletedFlag = 0"), 0);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE ChangeType = 'D'"), 2);
+    EXPECT_EQ(f.count("SELECT COUNT(DISTINCT DeleteGroupUUID) FROM tblDataChangeLog WHERE "
+                      "ChangeType = 'D' AND DeleteGroupUUID <> ''"),
+              1);
+    EXPECT_EQ(posts.count(), 0);
 }
 
 TEST(StripEditorWrites, ChangingThePhaseTakesTheStripOffEveryBoard) {
