@@ -47,7 +47,7 @@ bool addScheduleOwner(Production& production, const Unit& unit, UnitOfWork& work
 }  // namespace
 
 UnitPtr addUnit(Production& production, UnitOfWork& work) {
-    auto unit = newUnit();
+    auto unit = std::make_shared<Unit>();
     unit->setProductionUUID(production.productionUUID());
     unit->setSortOrder(maxUnitSortOrder(production) + 1);
     if (!work.insert(unit) || !addScheduleOwner(production, *unit, work)) {

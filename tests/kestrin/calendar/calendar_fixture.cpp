@@ -86,7 +86,7 @@ QString CalendarFixture::addStripBoard(const QString& unitUUID, const QString& c
 }
 
 QString CalendarFixture::addUnit(const QString& title, qint64 sortOrder) {
-    UnitPtr unit = newUnit();
+    UnitPtr unit = std::make_shared<Unit>();
     unit->setTitle(title);
     unit->setSortOrder(sortOrder);
     EXPECT_TRUE(unit->insertIntoDatabase(production(), true));
