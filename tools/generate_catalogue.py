@@ -603,7 +603,8 @@ def generate_record_header(table, prefix):
             out.append(f"    static constexpr qint64 {constant} = {int(c.initial)};")
             initial.append(f"initialIntegerSlot({slot}, {constant});")
         else:
-            raise CatalogueError(f"{table.name}.{c.name}: init= takes a text or integer column")
+            out.append(f"    static constexpr float {constant} = {float(c.initial)!r}F;")
+            initial.append(f"initialRealSlot({slot}, {constant});")
     if initial:
         out.append(f"    {cls}() : {base}(tables::{table.ident}) {{")
         out.extend(f"        {line}" for line in initial)

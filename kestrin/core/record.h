@@ -141,6 +141,7 @@ protected:
     // A new record's value of a column before any change (not dirty); a load overwrites it.
     void initialTextSlot(int slot, const QString& value) { m_texts[slot] = value; }
     void initialIntegerSlot(int slot, qint64 value) { m_integers[slot] = value; }
+    void initialRealSlot(int slot, float value) { m_reals[slot] = value; }
 
 private:
     void markDirty(int column);

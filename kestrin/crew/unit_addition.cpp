@@ -56,7 +56,7 @@ UnitPtr addUnit(Production& production, UnitOfWork& work) {
     RetainedRecords<CalendarPhase> phases(production);
     phases.retainAll();
     for (const auto& phase : phases) {
-        auto calendar = newUnitCalendar();
+        auto calendar = std::make_shared<UnitCalendar>();
         calendar->setUnitUUID(unit->unitUUID());
         calendar->setCalendarPhaseUUID(phase->calendarPhaseUUID());
         calendar->setMainUnitCalendarFlag(1);

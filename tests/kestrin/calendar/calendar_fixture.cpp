@@ -40,7 +40,7 @@ CalendarFixture::CalendarFixture(const QString& startDate, qint64 durationDays) 
 UnitCalendarPtr CalendarFixture::addUnitCalendar(const QString& fromDate, const QString& toDate,
                                                  unsigned weekdays, bool main,
                                                  const QString& unitUUID) {
-    UnitCalendarPtr unitCalendar = newUnitCalendar();
+    UnitCalendarPtr unitCalendar = std::make_shared<UnitCalendar>();
     unitCalendar->setUnitUUID(unitUUID.isEmpty() ? mainUnitUUID : unitUUID);
     unitCalendar->setCalendarPhaseUUID(calendarPhaseUUID);
     EXPECT_TRUE(unitCalendar->setFromDate(fromDate));

@@ -172,7 +172,7 @@ TEST(CalendarPhases, InUseOnlyByLiveStripboardsAndPhaseOrderNeverSame) {
 TEST(UnitCalendars, DefaultsStoreNullDatesAndTheLastInsertedWins) {
     CalendarFixture fixture;
     Production& production = fixture.production();
-    const UnitCalendarPtr fresh = newUnitCalendar();
+    const UnitCalendarPtr fresh = std::make_shared<UnitCalendar>();
     EXPECT_EQ(fresh->mondayFlag(), 1);
     EXPECT_EQ(fresh->fridayFlag(), 1);
     EXPECT_EQ(fresh->saturdayFlag(), 0);
