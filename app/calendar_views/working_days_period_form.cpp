@@ -73,7 +73,7 @@ void WorkingDaysPeriodForm::hoursEditingEnded(const QString& text) {
 }
 
 UnitCalendarPtr WorkingDaysPeriodForm::save() const {
-    UnitCalendarPtr period = m_edited ? m_edited : newUnitCalendar();
+    UnitCalendarPtr period = m_edited ? m_edited : std::make_shared<UnitCalendar>();
     period->setFromDate(stringFromCalendarDay(m_from));
     period->setToDate(stringFromCalendarDay(m_to));
     period->setSundayFlag(m_weekdays[0] ? 1 : 0);

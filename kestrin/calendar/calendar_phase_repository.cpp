@@ -76,7 +76,7 @@ bool copyCalendarPhase(Production& production, CalendarPhase& target, const Cale
                                             source.calendarPhaseUUID());
     bool copied = true;
     for (const auto& sourceCalendar : unitCalendars) {
-        UnitCalendarPtr copy = newUnitCalendar();
+        UnitCalendarPtr copy = std::make_shared<UnitCalendar>();
         if (!copy->insertIntoDatabase(production, true)) {
             copied = false;
             continue;

@@ -19,7 +19,7 @@ namespace {
 bool insertMainPeriod(UnitOfWork& unitOfWork, const QString& unitUUID,
                       const QString& calendarPhaseUUID, const QString& fromDate,
                       const QString& toDate) {
-    auto period = newUnitCalendar();
+    auto period = std::make_shared<UnitCalendar>();
     period->setUnitUUID(unitUUID);
     period->setCalendarPhaseUUID(calendarPhaseUUID);
     period->setMainUnitCalendarFlag(1);

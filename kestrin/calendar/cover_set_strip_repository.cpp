@@ -85,14 +85,6 @@ void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list) {
     });
 }
 
-bool deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(Production& production,
-                                                           const QString& stripBoardDayUUID,
-                                                           const QString& deleteGroupUUID) {
-    return deleteAll(production,
-                     Query(kStripBoardDayCoverSetStripCoverSetsOfDay, {stripBoardDayUUID}),
-                     deleteGroupUUID);
-}
-
 bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
                                                    const QString& deleteGroupUUID) {
     return deleteAll(production, Query(kCoverSetsOfStrip, {stripUUID}), deleteGroupUUID);

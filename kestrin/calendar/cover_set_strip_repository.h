@@ -1,7 +1,7 @@
 // Cover sets of a shoot day (tblStripBoardDayCoverSetStrip): strips named for a day besides the
 // strips scheduled on it, in an order of their own, printed under "COVER SETS" on the day's call
 // sheet. The finders, the two tests the schedule view asks before it adds one, the copy that the
-// stripboard copy uses, and the soft deletes that go with a board, a day or a strip.
+// stripboard copy uses, and the soft deletes that go with a board or a strip.
 
 #pragma once
 
@@ -33,12 +33,9 @@ int sortStripBoardDayCoverSetStripsBySortOrder(const StripBoardDayCoverSetStrip&
                                                const StripBoardDayCoverSetStrip& other);
 void sortCoverSetListBySortOrder(RecordList<StripBoardDayCoverSetStrip>& list);
 
-// A cover set names a strip for a day: it goes when the day, the strip or the day's board goes.
-// Each soft-deletes the live rows under the group and drops them from the cache; gives whether
-// every delete was written.
-bool deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(Production& production,
-                                                           const QString& stripBoardDayUUID,
-                                                           const QString& deleteGroupUUID);
+// A cover set names a strip for a day: it goes when the strip or the day's board goes (a deleted
+// day keeps its rows, which nothing reaches any more). Each soft-deletes the live rows under the
+// group and drops them from the cache; gives whether every delete was written.
 bool deleteStripBoardDayCoverSetStripsForStripUUID(Production& production, const QString& stripUUID,
                                                    const QString& deleteGroupUUID);
 // The rows of every day of the board, the days' own DeletedFlag untested (the board delete

@@ -74,14 +74,6 @@ bool windowContains(const EntityAvailabilityDate& row, const QDate& day) {
 
 }  // namespace
 
-EntityAvailabilityDatePtr newEntityAvailabilityDate() {
-    auto row = std::make_shared<EntityAvailabilityDate>();
-    row->setAvailabilityType(kUnavailable);
-    row->clearDirtyFlags();
-    row->setIsDirty(false);
-    return row;
-}
-
 void retainEntityAvailabilityDatesForEntityUUID(Production& production,
                                                 RecordList<EntityAvailabilityDate>& list,
                                                 const QString& entityUUID) {

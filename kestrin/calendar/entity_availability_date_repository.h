@@ -13,9 +13,6 @@
 
 namespace kestrin {
 
-// A new row with its default: unavailable within its window (type 2).
-EntityAvailabilityDatePtr newEntityAvailabilityDate();
-
 void retainEntityAvailabilityDatesForEntityUUID(Production& production,
                                                 RecordList<EntityAvailabilityDate>& list,
                                                 const QString& entityUUID);

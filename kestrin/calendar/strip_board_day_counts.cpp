@@ -80,10 +80,11 @@ const FinderText kStripBoardDayCountsCoverSetsOfDay(
 const FinderText kCountCallSheetsOfDay(
     "SELECT COUNT(*) FROM tblCallSheet WHERE StripBoardDayUUID = ?");
 // The live days of the day's board that hold a live placement, and the day's place among them by
-// phase day number (ties in file order); the place is 0 when the day holds none.
+// phase day number (ties in file order); the place is 0 when the day holds none, and both are 0
+// for a deleted day.
 const FinderText kPlaceAmongDaysWithStrips(
     "WITH shown AS (SELECT StripBoardDayUUID, StripBoardUUID, PhaseDayNumber, rowid AS position "
-    "FROM tblStripBoardDay WHERE StripBoardDayUUID = ?) "
+    "FROM tblStripBoardDay WHERE StripBoardDayUUID = ? AND DeletedFlag = 0) "
     "SELECT COUNT(*), CASE WHEN SUM(d.StripBoardDayUUID = shown.StripBoardDayUUID) > 0 "
     "THEN SUM(d.PhaseDayNumber < shown.PhaseDayNumber OR (d.PhaseDayNumber = "
     "shown.PhaseDayNumber AND d.rowid <= shown.position)) ELSE 0 END "

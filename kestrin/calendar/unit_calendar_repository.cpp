@@ -32,19 +32,6 @@ UnitCalendarPtr lastOfQuery(Production& production, const Query& query) {
 
 }  // namespace
 
-UnitCalendarPtr newUnitCalendar() {
-    auto unitCalendar = std::make_shared<UnitCalendar>();
-    unitCalendar->setMondayFlag(1);
-    unitCalendar->setTuesdayFlag(1);
-    unitCalendar->setWednesdayFlag(1);
-    unitCalendar->setThursdayFlag(1);
-    unitCalendar->setFridayFlag(1);
-    unitCalendar->setHoursPerDay(8.0f);
-    unitCalendar->clearDirtyFlags();
-    unitCalendar->setIsDirty(false);
-    return unitCalendar;
-}
-
 void retainUnitCalendarsForUnitUUID(Production& production, RecordList<UnitCalendar>& list,
                                     const QString& unitUUID) {
     retainRecords(production, list, Query(kForUnit, {unitUUID}));

@@ -12,9 +12,6 @@
 
 namespace kestrin {
 
-// A new unit calendar with its defaults: Monday to Friday worked, eight hours a day.
-UnitCalendarPtr newUnitCalendar();
-
 // Live unit calendars appended in row order.
 void retainUnitCalendarsForUnitUUID(Production& production, RecordList<UnitCalendar>& list,
                                     const QString& unitUUID);

@@ -45,14 +45,6 @@ std::vector<UnitPtr> liveUnitsBySortOrder(Production& production) {
 
 }  // namespace
 
-UnitPtr newUnit() {
-    auto unit = std::make_shared<Unit>();
-    unit->setRecurringFlag(1);
-    unit->clearDirtyFlags();
-    unit->setIsDirty(false);
-    return unit;
-}
-
 QString mainUnitUUID(Production& production) {
     RetainedRecords<Unit> units(production);
     units.retainAll();

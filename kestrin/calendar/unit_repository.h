@@ -12,9 +12,6 @@
 
 namespace kestrin {
 
-// A new unit with its defaults: carried into new episode files (RecurringFlag 1).
-UnitPtr newUnit();
-
 // `mainUnitUUID`: the key of the last live unit whose MainUnitFlag is 1; empty when none.
 QString mainUnitUUID(Production& production);
 

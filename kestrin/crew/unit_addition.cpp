@@ -47,7 +47,7 @@ bool addScheduleOwner(Production& production, const Unit& unit, UnitOfWork& work
 }  // namespace
 
 UnitPtr addUnit(Production& production, UnitOfWork& work) {
-    auto unit = newUnit();
+    auto unit = std::make_shared<Unit>();
     unit->setProductionUUID(production.productionUUID());
     unit->setSortOrder(maxUnitSortOrder(production) + 1);
     if (!work.insert(unit) || !addScheduleOwner(production, *unit, work)) {
@@ -56,7 +56,7 @@ UnitPtr addUnit(Production& production, UnitOfWork& work) {
     RetainedRecords<CalendarPhase> phases(production);
     phases.retainAll();
     for (const auto& phase : phases) {
-        auto calendar = newUnitCalendar();
+        auto calendar = std::make_shared<UnitCalendar>();
         calendar->setUnitUUID(unit->unitUUID());
         calendar->setCalendarPhaseUUID(phase->calendarPhaseUUID());
         calendar->setMainUnitCalendarFlag(1);

@@ -4,6 +4,7 @@
 
 #include "kestrin/schema/production_setup.h"
 
+#include "kestrin/calendar/phase_repository.h"
 #include "kestrin/cast/character_type_repository.h"
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/production.h"
@@ -323,7 +324,7 @@ void setupProductionForUse(Production& production) {
     keepProductionLists(production);
     written = addBuiltInScriptElements(production) && written;
 
-    const QString productionPhase = lookups::phaseUUIDForProductionPhase(production);
+    const QString productionPhase = phaseUUIDForProductionPhase(production);
     written = verifySettingKeyExists(production, latin1Text(KQLastProductionPhaseViewed),
                                      productionPhase) &&
               written;

@@ -6,7 +6,6 @@
 #include "kestrin/catalogue_tables.h"
 #include "kestrin/core/statement.h"
 #include "kestrin/platform/logging.h"
-#include "kestrin/records/phase.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_element.h"
 
@@ -99,16 +98,6 @@ bool elementTypeExists(Production& production, const QString& elementType) {
         }
     }
     return false;
-}
-
-QString phaseUUIDForProductionPhase(Production& production) {
-    for (const RecordPtr& record : production.cache(tables::tblPhase).records()) {
-        const auto& phase = static_cast<const Phase&>(*record);
-        if (phase.productionPhaseFlag() == 1) {
-            return phase.phaseUUID();
-        }
-    }
-    return QStringLiteral("");
 }
 
 bool episodeNumberBefore(const Episode& first, const Episode& second) {

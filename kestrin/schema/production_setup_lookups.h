@@ -1,5 +1,5 @@
 // The look-ups and sorts that set-up of a production needs from the domain subsystems (crew, cast,
-// scenes, calendars, notes), written over the generic repository. They live in their
+// scenes, notes), written over the generic repository. They live in their
 // own namespace so the subsystems' own operations of the same names can take over without a clash;
 // set-up is then switched to those.
 
@@ -24,9 +24,6 @@ QStringList liveKeysWhere(DatabaseObject& owner, const TableDef& table, const ch
 
 // Whether a script element of the cache has exactly that element type; reads only the cache.
 bool elementTypeExists(Production& production, const QString& elementType);
-// The key of the first phase of the cache whose ProductionPhaseFlag is 1; the empty text when
-// there is none. Reads only the cache.
-QString phaseUUIDForProductionPhase(Production& production);
 
 // Cache orders ("first belongs before second"; never both ways, so a stable sort keeps ties).
 // Episodes by their numbers' leading integer values; two numbers without one by

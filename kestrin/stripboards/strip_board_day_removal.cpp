@@ -35,7 +35,7 @@ bool numberInOrder(RecordList<StripBoardDayStrip> order, bool endOfDay, UnitOfWo
     return unitOfWork.ok();
 }
 
-// Deletes the day with what hangs on it: cover sets, crew calls, attachments.
+// Deletes the day with what hangs on it: crew calls, attachments, production-report days.
 bool deleteDay(Production& production, const StripBoardDayPtr& day, UnitOfWork& unitOfWork) {
     unitOfWork.touch(day);
     return unitOfWork.check(

@@ -13,13 +13,13 @@
 
 namespace kestrin {
 
-// Deletes the day (with its cover sets, crew calls and attachments) and moves every placement of
-// it onto `intoDayUUID`, another day of the board or the board's own key for its head. On a day
-// the moved strips follow the day's own in their order; with end-of-day rows on they keep their
-// sides, unless the day already holds strips after its end-of-day row, which they then all
-// follow. That day numbers its strips 1, 2, 3 ... as it shows them; at the head they keep their
-// numbers and stand before the end-of-day row. The days are then numbered from 1 in their order
-// and the working days counted again.
+// Deletes the day (with its crew calls, attachments and production-report days) and moves every
+// placement of it onto `intoDayUUID`, another day of the board or the board's own key for its
+// head. On a day the moved strips follow the day's own in their order; with end-of-day rows on
+// they keep their sides, unless the day already holds strips after its end-of-day row, which they
+// then all follow. That day numbers its strips 1, 2, 3 ... as it shows them; at the head they keep
+// their numbers and stand before the end-of-day row. The days are then numbered from 1 in their
+// order and the working days counted again.
 bool removeDay(Production& production, const QString& stripBoardUUID, const QString& dayUUID,
                const QString& intoDayUUID, UnitOfWork& unitOfWork);
 

@@ -428,7 +428,7 @@ bool removeUnusedDaysAtEndOfStripBoard(Production& production, const QString& st
         if (!links.list().empty()) {
             break;
         }
-        // With what hangs on it: cover sets, crew calls, attachments.
+        // With what hangs on it: crew calls, attachments, production-report days.
         unitOfWork.touch(day);
         if (!unitOfWork.check(deleteStripBoardDayWithStripBoardDayUUID(day->stripBoardDayUUID(),
                                                                        QString(), production))) {

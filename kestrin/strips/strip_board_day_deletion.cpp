@@ -1,6 +1,5 @@
 #include "kestrin/strips/strip_board_day_deletion.h"
 
-#include "kestrin/calendar/cover_set_strip_repository.h"
 #include "kestrin/core/record_text.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/core/transaction.h"
@@ -62,8 +61,6 @@ bool deleteStripBoardDayWithStripBoardDayUUID(const QString& stripBoardDayUUID,
     written =
         written && deleteAttachmentsForEntityUUID(stripBoardDayUUID, deleteGroupUUID, production);
     written = written && deleteProductionReportDays(production, stripBoardDayUUID, deleteGroupUUID);
-    written = written && deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(
-                             production, stripBoardDayUUID, deleteGroupUUID);
     if (written) {
         if (auto day = retainRecordForUUID<StripBoardDay>(production, stripBoardDayUUID)) {
             RetainedRecords<StripBoardDay> held(production, RecordList<StripBoardDay>{day});

@@ -11,10 +11,11 @@
 
 namespace kestrin {
 
-// Soft-deletes the day and its children (its cover sets among them) under the group, all through
-// the production given (a background board delete passes its own, so nothing of the document's
-// production is touched), in one transaction (a savepoint inside the caller's). Call sheets and the
-// other call-sheet rows, notes, shared extra types and extras bookings of the day stay. The events
+// Soft-deletes the day and its children under the group, all through the production given (a
+// background board delete passes its own, so nothing of the document's production is touched), in
+// one transaction (a savepoint inside the caller's). Call sheets and the other call-sheet rows,
+// notes, shared extra types, cover sets and extras bookings of the day stay (nothing reaches them
+// through a deleted day; the board delete removes the last three of all its days). The events
 // of its placements are removed through the store before this returns. Gives false, with nothing
 // deleted, when a write failed; a day that is absent or deleted deletes nothing and gives true.
 bool deleteStripBoardDayWithStripBoardDayUUID(const QString& stripBoardDayUUID,

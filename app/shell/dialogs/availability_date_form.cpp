@@ -98,10 +98,7 @@ QString AvailabilityDateForm::messageForRefusal(Refusal refusal) {
 }
 
 std::shared_ptr<kestrin::EntityAvailabilityDate> AvailabilityDateForm::newRecord() {
-    auto record = std::make_shared<kestrin::EntityAvailabilityDate>();
-    record->setAvailabilityType(2);
-    record->clearDirtyFlags();
-    return record;
+    return std::make_shared<kestrin::EntityAvailabilityDate>();
 }
 
 void AvailabilityDateForm::apply(const AvailabilityDateValues& values,

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ScheduleCommandsTest, RemovingADayBreakCarriesEveryStripOfTheDay) {
-    // A cover set of day 2 goes with its day.
+    // A cover set of day 2 stays with its deleted day: it joins no live day.
     kestrin::StripBoardDayCoverSetStrip coverSet;
     coverSet.setStripBoardDayUUID(day2);
     coverSet.setStripUUID(key("A"));
@@ -59,6 +59,10 @@ TEST_F(ScheduleCommandsTest, RemovingADayBreakCarriesEveryStripOfTheDay) {
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE "
                       "StripBoardDayUUID = ? AND DeletedFlag = 0",
                       {day2}),
+              1);
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE "
+                      "StripBoardDayUUID = ?",
+                      {day1}),
               0);
     for (const char* title : {"B", "After2"}) {
         EXPECT_EQ(f.linkDay(key(title)), day1) << title;

@@ -645,7 +645,7 @@ TEST_F(ScheduleViewTest, AStripsCautionFollowsEachChangeOfItsLocationsAvailabili
     EXPECT_EQ(view->rowLook(2).cautions, "");
 
     // Closed on the day: the window's change is announced, and the row checks it.
-    auto closed = kestrin::newEntityAvailabilityDate();
+    auto closed = std::make_shared<kestrin::EntityAvailabilityDate>();
     closed->setFromDate(QStringLiteral("03/03/2025"));
     closed->setToDate(QStringLiteral("03/03/2025"));
     ASSERT_TRUE(kestrin::storeEntityAvailabilityDate(f.production(), closed, mill->key()));

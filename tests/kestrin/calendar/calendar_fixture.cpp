@@ -40,7 +40,7 @@ CalendarFixture::CalendarFixture(const QString& startDate, qint64 durationDays) 
 UnitCalendarPtr CalendarFixture::addUnitCalendar(const QString& fromDate, const QString& toDate,
                                                  unsigned weekdays, bool main,
                                                  const QString& unitUUID) {
-    UnitCalendarPtr unitCalendar = newUnitCalendar();
+    UnitCalendarPtr unitCalendar = std::make_shared<UnitCalendar>();
     unitCalendar->setUnitUUID(unitUUID.isEmpty() ? mainUnitUUID : unitUUID);
     unitCalendar->setCalendarPhaseUUID(calendarPhaseUUID);
     EXPECT_TRUE(unitCalendar->setFromDate(fromDate));
@@ -86,7 +86,7 @@ QString CalendarFixture::addStripBoard(const QString& unitUUID, const QString& c
 }
 
 QString CalendarFixture::addUnit(const QString& title, qint64 sortOrder) {
-    UnitPtr unit = newUnit();
+    UnitPtr unit = std::make_shared<Unit>();
     unit->setTitle(title);
     unit->setSortOrder(sortOrder);
     EXPECT_TRUE(unit->insertIntoDatabase(production(), true));

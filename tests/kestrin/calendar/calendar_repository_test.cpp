@@ -13,6 +13,7 @@
 #include "kestrin/records/calendar.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/participant.h"
+#include "kestrin/records/unit.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +172,7 @@ TEST(CalendarPhases, InUseOnlyByLiveStripboardsAndPhaseOrderNeverSame) {
 TEST(UnitCalendars, DefaultsStoreNullDatesAndTheLastInsertedWins) {
     CalendarFixture fixture;
     Production& production = fixture.production();
-    const UnitCalendarPtr fresh = newUnitCalendar();
+    const UnitCalendarPtr fresh = std::make_shared<UnitCalendar>();
     EXPECT_EQ(fresh->mondayFlag(), 1);
     EXPECT_EQ(fresh->fridayFlag(), 1);
     EXPECT_EQ(fresh->saturdayFlag(), 0);
@@ -286,6 +287,38 @@ TEST(Units, TitlesCurrentUserUnitsAndSortPosition) {
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(units[0]->key(), fixture.mainUnitUUID);
     EXPECT_EQ(units[1]->key(), second);
+}
+
+TEST(Units, ANewUnitIsCarriedIntoNewEpisodesWithoutBeingDirty) {
+    const Unit unit;
+    EXPECT_EQ(unit.recurringFlag(), 1);
+    EXPECT_FALSE(unit.isDirty());
+}
+
+TEST(Units, UnitsOfAStripsBoardsAndOfADay) {
+    CalendarFixture fixture;
+    Production& production = fixture.production();
+    const QString second = fixture.addUnit(QStringLiteral("Second Unit"), 2);
+    const QString mainDay = fixture.addDay(1);
+    const QString otherMainDay =
+        fixture.addDay(1, fixture.addStripBoard(fixture.mainUnitUUID, fixture.calendarUUID));
+    const QString secondDay =
+        fixture.addDay(1, fixture.addStripBoard(second, fixture.calendarUUID));
+    // The strip twice on boards of the main unit, once on the second unit's only as deleted.
+    fixture.file().execute(
+        "INSERT INTO tblStripBoardDayStrip (StripBoardDayStripUUID, StripBoardDayUUID, StripUUID, "
+        "DeletedFlag) VALUES ('p1', ?, 'strip', 0), ('p2', ?, 'strip', 0), ('p3', ?, 'strip', 1)",
+        {mainDay, otherMainDay, secondDay});
+
+    RetainedRecords<Unit> units(production);
+    retainUnitsForStripboardUnitsForStripUUID(production, units.list(), QStringLiteral("strip"));
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units.front()->key(), fixture.mainUnitUUID);
+
+    const UnitPtr ofDay = unitForStripBoardDayUUID(production, secondDay);
+    ASSERT_TRUE(ofDay);
+    EXPECT_EQ(ofDay->key(), second);
+    EXPECT_FALSE(unitForStripBoardDayUUID(production, QStringLiteral("no day")));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ class Availability : public testing::Test {
 protected:
     void addRow(qint64 type, const QString& fromDate, const QString& toDate,
                 const QString& fromTime = QString(), const QString& toTime = QString()) {
-        EntityAvailabilityDatePtr row = newEntityAvailabilityDate();
+        EntityAvailabilityDatePtr row = std::make_shared<EntityAvailabilityDate>();
         row->setEntityUUID(kEntity);
         row->setAvailabilityType(type);
         ASSERT_TRUE(row->setFromDate(fromDate));
@@ -203,13 +203,13 @@ TEST_F(Availability, HoursAreWallClockTimesAcrossDaylightSaving) {
 
 TEST(AvailabilityOrder, AvailableFirstThenDateThenTime) {
     const auto row = [](qint64 type, const char* fromDate, const char* fromTime) {
-        EntityAvailabilityDatePtr made = newEntityAvailabilityDate();
+        EntityAvailabilityDatePtr made = std::make_shared<EntityAvailabilityDate>();
         made->setAvailabilityType(type);
         made->setFromDate(QString::fromLatin1(fromDate));
         made->setFromTime(QString::fromLatin1(fromTime));
         return made;
     };
-    EXPECT_EQ(newEntityAvailabilityDate()->availabilityType(), 2);
+    EXPECT_EQ(std::make_shared<EntityAvailabilityDate>()->availabilityType(), 2);
     EXPECT_EQ(sortByTypeFromDateFromTime(*row(1, "05/01/2024", ""), *row(2, "01/01/2024", "")), -1);
     EXPECT_EQ(sortByTypeFromDateFromTime(*row(1, "03/01/2024", ""), *row(1, "05/01/2024", "")), -1);
     EXPECT_EQ(
@@ -229,7 +229,7 @@ namespace {
 TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedInsertLeavesNoKey) {
     CalendarFixture f;
     kestrin::Production& production = f.production();
-    auto window = kestrin::newEntityAvailabilityDate();
+    auto window = std::make_shared<EntityAvailabilityDate>();
     ASSERT_TRUE(window->setFromDate(QStringLiteral("05/01/2025")));
     {
         SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
@@ -256,7 +256,7 @@ TEST(AvailabilityWrites, AWindowIsStoredAndDeletedEachAnnouncedOnceAndARefusedIn
     LogCapture log;
     SignalRecorder spy(production.changes<kestrin::CalendarChanges>(),
                        &kestrin::CalendarChanges::availabilityChanged);
-    auto refused = kestrin::newEntityAvailabilityDate();
+    auto refused = std::make_shared<EntityAvailabilityDate>();
     EXPECT_FALSE(kestrin::storeEntityAvailabilityDate(production, refused, QStringLiteral("l1")));
     EXPECT_TRUE(refused->entityAvailabilityDateUUID().isEmpty());
     EXPECT_EQ(spy.count(), 0);

@@ -109,7 +109,7 @@ TEST(ShootDayCounts, PlaceCountsLiveDaysOfTheBoardWithLivePlacementsInPhaseDayOr
     for (qint64 number : {1, 3, 5, 4}) {
         placeStrip(production, days[number], 8, 60);
     }
-    // Day 2 holds only a deleted placement; day 4 is deleted itself.
+    // Day 2 holds only a deleted placement; day 4 is deleted itself, so it names no day.
     const QString dropped = placeStrip(production, days[2], 8, 60);
     fixture.file().execute("UPDATE tblStripBoardDayStrip SET DeletedFlag = 1 WHERE StripUUID = ?",
                            {dropped});
@@ -118,7 +118,7 @@ TEST(ShootDayCounts, PlaceCountsLiveDaysOfTheBoardWithLivePlacementsInPhaseDayOr
     const QString otherBoard = fixture.addStripBoard(fixture.mainUnitUUID, QString());
     placeStrip(production, fixture.addDay(1, otherBoard), 8, 60);
     const std::pair<qint64, const char*> cases[] = {
-        {1, "1 of 3"}, {2, "0 of 3"}, {3, "2 of 3"}, {4, "0 of 3"}, {5, "3 of 3"}};
+        {1, "1 of 3"}, {2, "0 of 3"}, {3, "2 of 3"}, {4, "0 of 0"}, {5, "3 of 3"}};
     for (const auto& [number, place] : cases) {
         EXPECT_EQ(dayWithStripsOfDaysWithStripsForStripBoardDayUUID(production, days[number]),
                   QLatin1String(place))
@@ -283,6 +283,20 @@ TEST(ShootDayRecord, CopyLeavesTheSixDataColumnsAlone) {
     EXPECT_TRUE(target.overtimeToday().isEmpty());
     EXPECT_TRUE(target.overtimeWeek().isEmpty());
     EXPECT_TRUE(target.rehearsalTime().isEmpty());
+}
+
+TEST(ShootDayRecord, ALoadedDayCarriesItsRowIDAndNothingOfItsWorkingFields) {
+    CalendarFixture fixture;
+    const QString key = fixture.addDay(1);
+    StripBoardDay loaded;
+    ASSERT_TRUE(loaded.loadFromPrimaryKey(key, fixture.production()));
+    EXPECT_EQ(loaded.rowID(),
+              fixture.file().queryInteger(
+                  "SELECT rowid FROM tblStripBoardDay WHERE StripBoardDayUUID = ?", {key}));
+    EXPECT_NE(loaded.rowID(), 0);
+    EXPECT_TRUE(loaded.reportRect().isNull());
+    EXPECT_TRUE(loaded.strips().empty());
+    EXPECT_FALSE(loaded.isDirty());
 }
 
 }  // namespace

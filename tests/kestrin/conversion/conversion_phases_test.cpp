@@ -410,6 +410,8 @@ TEST_F(ConversionPhasesTest, UnitsGetOneCalendarAndStripboardFromTheirFirstDay) 
     convert();
 
     EXPECT_EQ(column("SELECT UnitUUID FROM tblUnit WHERE MainUnitFlag=0 ORDER BY UnitUUID"), "2,3");
+    // A new unit record is carried into new episode files.
+    EXPECT_EQ(column("SELECT RecurringFlag FROM tblUnit WHERE MainUnitFlag=0"), "1,1");
     EXPECT_EQ(column("SELECT b.Title || '|' || b.SortOrder || '|' || c.Title || '|' || p.StartDate "
                      "|| '|' || p.DurationDays || '|' || u.FromDate || '|' || u.ToDate || '|' || "
                      "u.HoursPerDay || u.SundayFlag || u.SaturdayFlag FROM tblStripBoard b JOIN "

@@ -1,6 +1,6 @@
 // The rows that hang on a shoot day, on a real file: cover-set strips (their tests, the sort order
-// that never reuses a removed row's place, and their deletes with a day, a strip or a board) and
-// actors booked as extra types (finders by actor and board, orders, copy).
+// that never reuses a removed row's place, their deletes with a strip or a board, kept by a
+// deleted day) and actors booked as extra types (finders by actor and board, orders, copy).
 
 #include "board_fixture.h"
 #include "kestrin/calendar/cover_set_strip_repository.h"
@@ -9,6 +9,7 @@
 #include "kestrin/records/actor.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/strips/strip_board_copy.h"
 #include "kestrin/strips/strip_board_day_deletion.h"
 #include "kestrin/strips/strip_deletion.h"
 
@@ -48,7 +49,7 @@ TEST(CoverSetStrips, ARemovedRowKeepsItsPlaceButNotItsStrip) {
     addCoverSet(f, "c3", "d1", "s3", 3);
     EXPECT_TRUE(stripUUIDIsInCoverSetsForStripBoardDayUUID(f.production(), "s1", "d1"));
 
-    ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripBoardDayUUID(f.production(), "d1", "g"));
+    ASSERT_TRUE(deleteStripBoardDayCoverSetStripsForStripBoardUUID(f.production(), "A", "g"));
     EXPECT_EQ(maxCoverSetsSortOrderForStripBoardDayUUID(f.production(), "d1"), 3);
     EXPECT_FALSE(stripUUIDIsInCoverSetsForStripBoardDayUUID(f.production(), "s1", "d1"));
     RetainedRecords<StripBoardDayCoverSetStrip> rows(f.production());
@@ -98,14 +99,20 @@ TEST(CoverSetStrips, GoWhenTheirStripIsDeleted) {
         f.file.queryText("SELECT DeleteGroupUUID FROM tblDataChangeLog WHERE RecordUUID = 's1'"));
 }
 
-TEST(CoverSetStrips, GoWhenTheirDayIsDeleted) {
+TEST(CoverSetStrips, StayWithTheirDeletedDayAndGoWithItsBoard) {
     BoardFixture f;
     f.board("A");
     f.day("d1", "A", 1);
+    f.day("d2", "A", 2);
     addCoverSet(f, "c1", "d1", "s1", 1);
+    addCoverSet(f, "c2", "d2", "s2", 1);
     ASSERT_TRUE(deleteStripBoardDayWithStripBoardDayUUID("d1", "group-1", f.production()));
     EXPECT_EQ(
-        f.deletedFlag("tblStripBoardDayCoverSetStrip", "StripBoardDayCoverSetStripUUID", "c1"), 1);
+        f.deletedFlag("tblStripBoardDayCoverSetStrip", "StripBoardDayCoverSetStripUUID", "c1"), 0);
+
+    ASSERT_TRUE(deleteStripBoardWithStripBoardUUID(f.production(), "A", "group-2"));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDayCoverSetStrip WHERE DeletedFlag = 0"),
+              0);
 }
 
 TEST(ExtraTypeActors, AnActorsBookingsOnlyOnLiveDaysOfActiveBoards) {
