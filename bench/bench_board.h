@@ -80,7 +80,7 @@ inline kestrin::UnitCalendarPtr insertMainUnitCalendar(kestrin::Production& prod
                                                        const QString& calendarPhaseUUID,
                                                        const QString& fromDate,
                                                        const QString& toDate) {
-    kestrin::UnitCalendarPtr period = kestrin::newUnitCalendar();
+    kestrin::UnitCalendarPtr period = std::make_shared<kestrin::UnitCalendar>();
     period->setUnitUUID(kestrin::mainUnitUUID(production));
     period->setCalendarPhaseUUID(calendarPhaseUUID);
     period->setFromDate(fromDate);

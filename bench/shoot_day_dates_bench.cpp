@@ -51,7 +51,7 @@ void buildBoard(Board& board, const QString& path) {
         production, QString::fromLatin1(kStartDate), kDays, QStringLiteral("05/31/2024"));
     board.calendarPhaseUUID = working.calendar.calendarPhaseUUID;
     board.stripBoardUUID = working.stripBoardUUID;
-    UnitCalendarPtr second = newUnitCalendar();
+    UnitCalendarPtr second = std::make_shared<UnitCalendar>();
     second->setUnitUUID(mainUnitUUID(production));
     second->setCalendarPhaseUUID(board.calendarPhaseUUID);
     second->setFromDate(QStringLiteral("06/01/2024"));

@@ -85,7 +85,7 @@ void build(const QString& path) {
     unit.setTitle(QStringLiteral("Second Unit"));
     unit.setSortOrder(2);
     requireWritten(unit.insertIntoDatabase(production, true));
-    UnitCalendarPtr secondPeriod = newUnitCalendar();
+    UnitCalendarPtr secondPeriod = std::make_shared<UnitCalendar>();
     secondPeriod->setUnitUUID(unit.key());
     secondPeriod->setCalendarPhaseUUID(g_calendarPhaseUUID);
     secondPeriod->setFromDate(QString::fromLatin1(kStartDate));
