@@ -35,7 +35,9 @@ void writeLongCopy(const QString& source, int first, int pages, const QString& t
     for (int i = 0; i < pages; ++i) {
         helper.addPage(sourcePages.at(static_cast<std::size_t>(first - 1 + i % available)), false);
     }
-    QPDFWriter writer(output, QFile::encodeName(target).constData());
+    // The writer keeps the name until it writes.
+    const QByteArray targetName = QFile::encodeName(target);
+    QPDFWriter writer(output, targetName.constData());
     writer.write();
 }
 

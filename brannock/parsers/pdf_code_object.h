@@ -46,6 +46,9 @@ struct PDFCodeObject {
     // of the font size (a TJ record without text holds the numbers after the last string).
     float value = 0;
     PDFStringAdvance advance;  // of a shown string
+    // A string shown inside the /ActualText span of an earlier one, which took the span's text:
+    // its glyphs widen that string's run.
+    bool continuesSpan = false;
 };
 
 }  // namespace brannock

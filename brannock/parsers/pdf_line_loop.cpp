@@ -356,13 +356,15 @@ bool PDFLineLoop::openHeadingRow(const Run& run) {
         if (std::fabs(row.y - run.y) < 2.0f) {
             m_heading = true;
             m_headingNumber = row.number;
+            m_headingNumberOnly = row.numberOnly;
             // A page's first heading that is the heading of the scene already open continues
             // it, whatever stands above it; another heading under the same number (a repeated
             // number, a numbered shot) is a scene.
             const bool pageTop = !m_pageHeadingRead;
             m_pageHeadingRead = true;
             m_repeatedHeading = pageTop && !row.number.isEmpty() &&
-                                row.number == m_currentSceneNumber && repeatsOpenHeading(run.text);
+                                row.number == m_currentSceneNumber &&
+                                repeatsOpenHeading(row.numberOnly ? QString() : run.text);
             return true;
         }
     }

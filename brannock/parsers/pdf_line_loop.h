@@ -110,7 +110,8 @@ private:
     float m_previousY = 0;
     QString m_currentPage = QStringLiteral("1");
     QString m_currentSceneNumber = QStringLiteral("");
-    QString m_headingNumber;   // the scene number of the heading being read
+    QString m_headingNumber;           // the scene number of the heading being read
+    bool m_headingNumberOnly = false;  // its row held the number alone, which opens its text
     QString m_currentHeading;  // the open scene's heading, simplified, for its repeat on a new page
     bool m_pageHeadingRead = false;  // the page's first heading row has been read
     QString m_currentAct = QStringLiteral("");

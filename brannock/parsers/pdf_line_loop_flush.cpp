@@ -138,8 +138,11 @@ void PDFLineLoop::flushHeading() {
     ++m_sceneCounter;
     QString heading = m_paragraph;
     if (numbered()) {
-        // The survey took the scene numbers out of the heading's rows.
+        // The survey took the scene numbers out of the heading's rows, but for a number alone.
         m_currentSceneNumber = m_headingNumber;
+        if (m_headingNumberOnly && heading.startsWith(m_headingNumber)) {
+            heading.remove(0, m_headingNumber.size());
+        }
         heading = trimWhiteSpace(heading);
     }
     ScriptImportScene scene;

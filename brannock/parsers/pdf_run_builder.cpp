@@ -72,21 +72,22 @@ PDFRunBuilder::Matrix PDFRunBuilder::Matrix::translated(double x, double y) cons
     return m;
 }
 
-void PDFRunBuilder::addRun(const QString& text, double x, double y, double width, double height,
+bool PDFRunBuilder::addRun(const QString& text, double x, double y, double width, double height,
                            std::vector<PDFImportLine>& runs) {
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
     if (text.isEmpty() || !std::isfinite(fx) || !std::isfinite(fy)) {
-        return;
+        return false;
     }
     if (runs.size() >= kMaxRunsPerPage) {
         m_tooManyRuns = true;
-        return;
+        return false;
     }
     const auto finite = [](double value) {
         return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
     };
     runs.push_back(PDFImportLine{text, fx, fy, finite(width), finite(height)});
+    return true;
 }
 
 void PDFRunBuilder::moveLine(double x, double y) {
@@ -103,6 +104,9 @@ void PDFRunBuilder::show(const PDFCodeObject& record, QString& waterMark,
     }
     if (record.text.isNull()) {
         return;  // no font, or the numbers after a TJ array's last string
+    }
+    if (!record.continuesSpan) {
+        m_spanRun = kNoRun;
     }
     const PDFStringAdvance& advance = record.advance;
     const auto along = [&t](double width, int codes, int spaces) {
@@ -141,7 +145,19 @@ void PDFRunBuilder::show(const PDFCodeObject& record, QString& waterMark,
             page.mapVector(0, t.fontSize, dx, height);
             height = std::hypot(dx, height);
         }
-        addRun(text, x, y, width, height, runs);
+        if (addRun(text, x, y, width, height, runs)) {
+            m_spanRun = runs.size() - 1;
+        }
+    } else if (record.continuesSpan && m_spanRun < runs.size() && advance.measured) {
+        // The glyphs of a span whose text an earlier string took: its run reaches past them.
+        PDFImportLine& run = runs[m_spanRun];
+        double endX = 0;
+        double endY = 0;
+        page.map(total - closing, t.rise, endX, endY);
+        if (run.width > 0 && std::fabs(static_cast<float>(endY) - run.y) < 2.0f &&
+            std::isfinite(endX)) {
+            run.width = std::max(run.width, static_cast<float>(endX) - run.x);
+        }
     }
     m_textMatrix = m_textMatrix.translated(total, 0);
 }
@@ -149,6 +165,7 @@ void PDFRunBuilder::show(const PDFCodeObject& record, QString& waterMark,
 bool PDFRunBuilder::makeRuns(const std::vector<PDFCodeObject>& records, QString& waterMark,
                              std::vector<PDFImportLine>& runs) {
     m_transformation = Matrix();
+    m_spanRun = kNoRun;
     m_savedStates.clear();
     m_unsavedRestores = 0;
     m_tooManyRuns = false;

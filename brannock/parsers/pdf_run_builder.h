@@ -75,7 +75,8 @@ private:
     // to the watermark instead.
     void show(const PDFCodeObject& record, QString& waterMark, std::vector<PDFImportLine>& runs);
     void moveLine(double x, double y);
-    void addRun(const QString& text, double x, double y, double width, double height,
+    // False when no run was added (no text, no place, or too many runs).
+    bool addRun(const QString& text, double x, double y, double width, double height,
                 std::vector<PDFImportLine>& runs);
     static void joinPieces(std::vector<PDFImportLine>& runs);
     // Takes the unreadable characters out of the run's text; how many there were.
@@ -88,6 +89,10 @@ private:
     std::vector<SavedState> m_savedStates;
     std::size_t m_unsavedRestores = 0;  // q operators beyond kMaxSavedStates, whose Q are ignored
     bool m_tooManyRuns = false;
+    // The run of the string that took its /ActualText span's text, while the span's other
+    // strings follow.
+    static constexpr std::size_t kNoRun = std::size_t(-1);
+    std::size_t m_spanRun = kNoRun;
 };
 
 }  // namespace brannock

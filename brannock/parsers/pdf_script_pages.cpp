@@ -300,6 +300,15 @@ bool PDFScriptPages::opensAtNumberColumn(const std::vector<Word>& words) const {
            isSceneNumberShaped(words[0].text);
 }
 
+bool PDFScriptPages::holdsNumberOnly(const std::vector<Word>& words) const {
+    if (words.empty() || words.size() > 2 || std::fabs(words[0].x - m_sceneNumberColumn) > 30 ||
+        !isSceneNumberShaped(words[0].text)) {
+        return false;
+    }
+    return words.size() == 1 ||
+           (words[1].text == words[0].text && words[1].x - words[0].right >= 14);
+}
+
 void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
     std::vector<bool> dropped(page.runs.size(), false);
     const std::vector<Row> rows = rowsOf(page.runs);
@@ -326,6 +335,11 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
                 }
             }
             page.headingRows.push_back(PDFHeadingRow{rows[r].y, first.text});
+        } else if (holdsNumberOnly(words)) {
+            if (words.size() == 2) {
+                drop(words.back());
+            }
+            page.headingRows.push_back(PDFHeadingRow{rows[r].y, first.text, true});
         } else if (std::fabs(first.x - m_headingColumn) <= 10 &&
                    beginsWithPlacePrefix(textOf(words, 0, words.size()))) {
             page.headingRows.push_back(PDFHeadingRow{rows[r].y, QString()});

@@ -29,8 +29,11 @@
 //   scene numbers   decided on the heading rows of the first three script pages: numbered when
 //                   most of them open with a scene-number word left of the heading text
 //   heading rows    in a numbered script, each row opening with a scene number at that column
-//                   (its number taken out, and the same number at the row's right end too), and
-//                   each row beginning with INT/EXT at the heading column without a number
+//                   (its number taken out, and the same number at the row's right end too), each
+//                   row holding a scene number alone at that column (an empty heading), and
+//                   each row beginning with INT/EXT at the heading column without a number. A
+//                   number that runs into small or caseless letters with no space between
+//                   ("1913ൽ", "1920s") is a word of the text, never a scene number
 //
 // Rows and words follow the line loop's rules: runs less than 2 points apart in y share a row; a
 // gap of 5 points or more past a run's estimated end (7.052 points a character) parts words, and
@@ -51,6 +54,9 @@ namespace brannock {
 struct PDFHeadingRow {
     float y = 0;
     QString number;  // empty for a heading without a scene number
+    // The row holds its scene number alone (or on both sides of nothing): a scene whose heading
+    // is empty. Its number's run stays on the page for the line loop to open the heading with.
+    bool numberOnly = false;
 };
 
 struct PDFScriptPage {
@@ -116,6 +122,8 @@ private:
     void findHeadingRows(PDFScriptPage& page) const;
     // The row's first word is a scene number in its column, before the heading's.
     bool opensAtNumberColumn(const std::vector<Word>& words) const;
+    // The row holds a scene number in its column and nothing else but the same number again.
+    bool holdsNumberOnly(const std::vector<Word>& words) const;
 
     // Page furniture and parted numbers (pdf_script_pages_rows.cpp).
     void dropFurniture();

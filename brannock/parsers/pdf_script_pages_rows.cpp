@@ -41,6 +41,14 @@ QString withDigitsMasked(const QString& text) {
     return masked;
 }
 
+// The piece that begins at `at` touches the text before it and goes on in small or caseless
+// letters: one word ("1913ൽ", "1920s"), not a number printed against its heading, which is in
+// capitals or stands a space away.
+bool runsIntoWord(const QString& text, qsizetype at) {
+    const QChar next = text.at(at);
+    return !text.at(at - 1).isSpace() && (next.isMark() || (next.isLetter() && !next.isUpper()));
+}
+
 int letterCount(const QString& text) {
     return static_cast<int>(
         std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
@@ -78,7 +86,7 @@ std::optional<PDFPieceStart> PDFScriptPages::numberPart(const std::vector<PDFImp
             continue;
         }
         const QStringView number = QStringView(first.text).left(at).trimmed();
-        if (!isSceneNumberShaped(number)) {
+        if (!isSceneNumberShaped(number) || runsIntoWord(first.text, at)) {
             continue;
         }
         const PDFPieceStart start{static_cast<qint32>(at), x};

@@ -143,11 +143,35 @@ QString rightToLeftInOrder(const QString& text) {
     return ordered;
 }
 
+// Marks that stand between a consonant and its vowel sign in reading order: nuktas, and the
+// medial consonants of Myanmar.
+bool belongsToItsConsonant(char16_t c) {
+    switch (c) {
+        case 0x093C:
+        case 0x09BC:
+        case 0x0A3C:
+        case 0x0ABC:
+        case 0x0B3C:
+            return true;
+        default:
+            return c >= 0x103B && c <= 0x103E;
+    }
+}
+
+// In reading order a pre-base vowel sign follows its consonant; where it follows anything else
+// (nothing, a space, another vowel sign) it was drawn first and the run is in visual order.
+bool standsWhereItIsDrawn(const QString& text, qsizetype i) {
+    if (!isPreBaseVowelSign(text.at(i).unicode())) {
+        return false;
+    }
+    return i == 0 ||
+           !(text.at(i - 1).isLetter() || belongsToItsConsonant(text.at(i - 1).unicode()));
+}
+
 QString vowelSignsAfterTheirConsonants(const QString& text) {
     bool visual = false;
     for (qsizetype i = 0; i < text.size() && !visual; ++i) {
-        visual = isPreBaseVowelSign(text.at(i).unicode()) &&
-                 (i == 0 || !(text.at(i - 1).isLetter() || isMark(text.at(i - 1))));
+        visual = standsWhereItIsDrawn(text, i);
     }
     if (!visual) {
         return text;
@@ -157,11 +181,11 @@ QString vowelSignsAfterTheirConsonants(const QString& text) {
         if (!isPreBaseVowelSign(ordered.at(i).unicode()) || !ordered.at(i + 1).isLetter()) {
             continue;
         }
-        // The consonant cluster: a consonant, its nukta, and virama-joined consonants.
+        // The consonant cluster: a consonant with its nukta or medials, and the consonants a
+        // virama joins to it.
         qsizetype end = i + 2;
         while (end < ordered.size()) {
-            if (ordered.at(end).category() == QChar::Mark_NonSpacing &&
-                !isVirama(ordered.at(end).unicode())) {
+            if (belongsToItsConsonant(ordered.at(end).unicode())) {
                 ++end;
             } else if (isVirama(ordered.at(end).unicode()) && end + 1 < ordered.size() &&
                        ordered.at(end + 1).isLetter()) {
@@ -174,6 +198,13 @@ QString vowelSignsAfterTheirConsonants(const QString& text) {
         ordered.remove(i, 1);
         ordered.insert(end - 1, sign);
         i = end - 1;
+        // A two-part vowel sign drawn around its consonant reads as one character.
+        if (i + 1 < ordered.size()) {
+            const QString composed = ordered.mid(i, 2).normalized(QString::NormalizationForm_C);
+            if (composed.size() == 1) {
+                ordered.replace(i, 2, composed);
+            }
+        }
     }
     return ordered;
 }

@@ -160,22 +160,19 @@ void PDFTextRecorder::endMarkedContent() {
     if (!content.hasActualText) {
         return;
     }
-    const auto shows = [](const PDFCodeObject& object) { return !object.text.isNull(); };
-    bool unmapped = false;
-    for (std::size_t i = content.firstRecord; i < m_codeObjects.size() && !unmapped; ++i) {
-        unmapped = shows(m_codeObjects[i]) && m_codeObjects[i].advance.unmappedCodes > 0;
-    }
-    if (!unmapped) {
-        return;  // the glyphs read through the font's text map
-    }
+    // The span's text stands for its glyphs whatever their fonts map them to: a shaper's
+    // cluster (a vowel sign drawn before its consonant, a ligature) reads as written.
     bool first = true;
     for (std::size_t i = content.firstRecord; i < m_codeObjects.size(); ++i) {
-        if (shows(m_codeObjects[i])) {
-            // Never a null text: that reads as a string shown without a font, which advances not.
-            m_codeObjects[i].text =
-                first && !content.actualText.isNull() ? content.actualText : QStringLiteral("");
-            first = false;
+        PDFCodeObject& object = m_codeObjects[i];
+        if (object.text.isNull()) {
+            continue;  // no font, or the numbers after a TJ array's last string
         }
+        // Never a null text: that reads as a string shown without a font, which advances not.
+        object.text =
+            first && !content.actualText.isNull() ? content.actualText : QStringLiteral("");
+        object.continuesSpan = !first;
+        first = false;
     }
 }
 

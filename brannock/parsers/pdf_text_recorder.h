@@ -4,9 +4,10 @@
 // the previous page's font.
 //
 // Marked content that carries an /ActualText (inline, or named in the page's Properties) gives
-// the text of the strings shown inside it when one of them holds a code its font's text map
-// lacks, before the font's encoding or program is taken at its word: the first string takes the
-// whole text, the others none; their advances stay as shown.
+// the text of the strings shown inside it, whatever their fonts map their codes to (a shaper's
+// cluster: glyphs reordered, joined or split, a glyph whose text map entry is another cluster's):
+// the first string takes the whole text, the others none and continue its run; their advances
+// stay as shown.
 
 #pragma once
 

@@ -150,8 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"ABBA: ךורב said", "ABBA: ברוך said"},
         // Arabic presentation forms become plain letters, in reading order.
         OrderCase{"\uFEE2\uFEE0\uFEB3", "سلم"},
-        // Devanagari: a vowel sign drawn before its consonant opens a word, so it moves after.
-        OrderCase{"िकताब िदन", "किताब दिन"}, OrderCase{"किताब", "किताब"}));
+        // Devanagari: a vowel sign drawn before its consonant opens a word, so it moves after,
+        // and after the consonant alone (not past the sign above it).
+        OrderCase{"िकताब िदन", "किताब दिन"}, OrderCase{"किताब", "किताब"}, OrderCase{"िकं", "किं"},
+        // Malayalam: a sign drawn first opens a word or follows another vowel sign; a sign
+        // drawn around its consonant joins its second part; text in reading order stays.
+        OrderCase{"െവയിലിൽ ദൂെര", "വെയിലിൽ ദൂരെ"}, OrderCase{"ദൂെര", "ദൂരെ"},
+        OrderCase{"െപാടി", "പൊടി"}, OrderCase{"വെയിലിൽ ദൂരെ", "വെയിലിൽ ദൂരെ"}));
 
 TEST(PDFRunBuilder, OnlyAPageWithNothingReadableIsUnreadable) {
     // Runs that could not be decoded at all, and runs of characters without text.
