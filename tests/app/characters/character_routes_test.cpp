@@ -156,7 +156,9 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
     EXPECT_EQ(editor.actorField()->text(), QStringLiteral("Eeva Saari"));
     ASSERT_TRUE(editor.openActorButton()->isVisibleTo(&editor));
     QTest::mouseClick(editor.openActorButton(), Qt::LeftButton);
-    EXPECT_EQ(openWindowCount<ActorViewController>(*document), 1);
+    const auto actorWindows = openWindowsOf<ActorViewController>(*document);
+    ASSERT_EQ(actorWindows.size(), 1u);
+    EXPECT_EQ(actorWindows.front()->windowTitle(), QStringLiteral("Cast - Actor - Saari, Eeva"));
 
     // The actor's new name shows as soon as it is announced.
     const auto cached = kestrin::getRecordForUUID<kestrin::Actor>(production, actor->key());
