@@ -44,6 +44,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_department.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -469,10 +470,22 @@ void CharacterWindow::refreshLists() {
                                             ? text.title
                                             : text.title + QLatin1Char('\n') + text.description);
         } else {
+            // "<strip> - <department>" of the row's strip department, its notes below.
             const auto& stripElement = std::get<kestrin::StripDepartmentElementPtr>(row);
-            const auto department = kestrin::getRecordForUUID<kestrin::Department>(
-                m_production, stripElement->departmentUUID());
-            m_stripElements->addItem(department ? department->title() : stripElement->notes());
+            const auto section = kestrin::getRecordForUUID<kestrin::StripDepartment>(
+                m_production, stripElement->stripDepartmentUUID());
+            const auto strip = section ? kestrin::getRecordForUUID<kestrin::Strip>(
+                                             m_production, section->stripUUID())
+                                       : nullptr;
+            const auto department = section ? kestrin::getRecordForUUID<kestrin::Department>(
+                                                  m_production, section->departmentUUID())
+                                            : nullptr;
+            QString text = QStringLiteral("%1 - %2").arg(
+                strip ? strip->title() : QString(), department ? department->title() : QString());
+            if (!stripElement->notes().isEmpty()) {
+                text += QLatin1Char('\n') + stripElement->notes();
+            }
+            m_stripElements->addItem(text);
         }
     }
     m_lists.refreshScenes(m_characterUUID);
