@@ -8,6 +8,7 @@
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/characters/tr.h"
+#include "app/common/schedule_colors.h"
 #include "app/common/strip_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/row_button_delegate.h"
@@ -48,6 +49,8 @@
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_changes.h"
 
@@ -276,6 +279,13 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
                           &kestrin::StripChanges::stripChanged, this, [this] { refreshLists(); }));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::characterStripsChanged, this, lists));
+    // The strips' rows follow the production's strip colours.
+    m_changes.add(connect(&m_production.changes<kestrin::StripStyleChanges>(),
+                          &kestrin::StripStyleChanges::productionStripColorsChanged, this,
+                          [this] { refreshLists(); }));
+    m_changes.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
+                          &kestrin::SettingsChanges::productionNonSceneColorChanged, this,
+                          [this] { refreshLists(); }));
     // A department's new title shows in its heading.
     m_changes.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
                           &kestrin::DepartmentChanges::departmentNameChanged, this,
@@ -439,6 +449,13 @@ void CharacterWindow::refreshLists() {
             }
             auto* item = new QListWidgetItem(line, m_strips);
             item->setData(kStripRowRole, QString::number(m_strips->count() - 1));
+            // The strip's colours on the stripboard.
+            if (const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
+                    m_production, placement->stripUUID())) {
+                const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
+                item->setBackground(scheme.fill);
+                item->setForeground(scheme.text);
+            }
         }
     }
     m_lists.refreshElements(m_characterUUID, rights.permissionsDepartmentUUID);

@@ -135,6 +135,10 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
         const auto strip = insertRow<kestrin::Strip>(production, [&](kestrin::Strip& row) {
             row.setTitle(QString::fromLatin1(title));
             row.setStripType(3);
+            row.setStripColorRed(200);
+            row.setStripColorGreen(100);
+            row.setStripColorBlue(50);
+            row.setStripColorAlpha(255);
         });
         strips << strip->key();
         insertRow<kestrin::StripCharacter>(production, [&](kestrin::StripCharacter& row) {
@@ -168,8 +172,9 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
     Q_EMIT production.changes<kestrin::ActorChanges>().actorChanged(actor->key());
     EXPECT_EQ(editor.actorField()->text(), QStringLiteral("Eva Saari"));
 
-    // The board's heading, then its two strips.
+    // The board's heading, then its two strips in their colours.
     ASSERT_EQ(editor.stripsList()->count(), 3);
+    EXPECT_EQ(editor.stripsList()->item(1)->background().color(), QColor(200, 100, 50, 255));
     editor.openStripOfRow(2);
     const auto stripWindows = openWindowsOf<StripWindow>(*document);
     ASSERT_EQ(stripWindows.size(), 1u);
