@@ -434,8 +434,12 @@ void CharacterWindow::refreshLists() {
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
             boardUUID = (*board)->stripBoardUUID();
-            addHeading(m_strips,
-                       withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title())));
+            // The board's title, its notes under it.
+            const QString title =
+                withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title()));
+            addHeading(m_strips, (*board)->notes().isEmpty()
+                                     ? title
+                                     : title + QLatin1Char('\n') + (*board)->notes());
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
             const CharacterStripRowText text = CharacterStripRowText::forPlacement(

@@ -123,6 +123,7 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
     });
     const auto board = insertRow<kestrin::StripBoard>(production, [](kestrin::StripBoard& row) {
         row.setTitle(QStringLiteral("Shoot"));
+        row.setNotes(QStringLiteral("Nights only"));
         row.setActiveFlag(1);
     });
     const auto day =
@@ -174,6 +175,8 @@ TEST(CharacterRoutes, TheEditorOpensItsActorItsStripsAndTheAddElementsSheet) {
 
     // The board's heading, then its two strips in their colours.
     ASSERT_EQ(editor.stripsList()->count(), 3);
+    EXPECT_EQ(editor.stripsList()->item(0)->text(),
+              QStringLiteral("Shoot Stripboard\nNights only"));
     EXPECT_EQ(editor.stripsList()->item(1)->background().color(), QColor(200, 100, 50, 255));
     editor.openStripOfRow(2);
     const auto stripWindows = openWindowsOf<StripWindow>(*document);
