@@ -218,7 +218,9 @@ TEST_F(Editor, AMergeThroughThePickerDeletesTheEditedCharacter) {
     auto* picker = window->findChild<SelectMergeCharacterDialog*>();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->rows().rowOfCharacterUUID(QStringLiteral("ben")), -1);
-    picker->choose(picker->rows().rowOfCharacterUUID(QStringLiteral("anna")));
+    // Selecting the row asks.
+    picker->listView()->setCurrentIndex(picker->listView()->model()->index(
+        picker->rows().rowOfCharacterUUID(QStringLiteral("anna")), 0));
     EXPECT_EQ(answer(*picker, 2), QStringLiteral("mergeCharacter"));
     QApplication::processEvents();
     EXPECT_EQ(
