@@ -528,7 +528,6 @@ void ActorViewController::setMasterActor(const kestrin::MasterActorPtr& masterAc
         m_notes->setRules(std::move(rules));
         showNotesPane();
     }
-    setWindowTitle(Tr::tr("Saved Actor - %1").arg(kestrin::lastNameFirstName(*m_masterActor)));
     // No contract, drop days, call-sheet name or production-only flags for a saved actor.
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              m_bxNameOnCallSheet, m_vContract, m_lblDropDays, m_tfDropDays, m_chkShareProjectData,
@@ -562,7 +561,20 @@ void ActorViewController::showNotesPane() {
     });
 }
 
+QString ActorViewController::windowTitleFor(const QString& baseFileName,
+                                            const kestrin::Actor* actor,
+                                            const kestrin::MasterActor* masterActor) {
+    if (actor) {
+        return Tr::tr("%1 - Actor - %2").arg(baseFileName, kestrin::lastNameFirstName(*actor));
+    }
+    if (masterActor) {
+        return Tr::tr("Saved Actor - %1").arg(kestrin::lastNameFirstName(*masterActor));
+    }
+    return Tr::tr("Actor");
+}
+
 void ActorViewController::fill() {
+    setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
     showPhoto();
     const auto fillCommon = [this](const auto& record) {
         m_tfFirstName->setText(record.firstName());
@@ -726,6 +738,9 @@ void ActorViewController::textEdited(QLineEdit* field) {
         masterChange = [](M&) {};
     }
     saveChange(actorChange, masterChange, Announcement::Changed);
+    if (field == m_tfFirstName || field == m_tfLastName) {
+        setWindowTitle(windowTitleFor(m_baseFileName, m_actor.get(), m_masterActor.get()));
+    }
 }
 
 void ActorViewController::postPhotoChanged() {

@@ -66,6 +66,11 @@ public:
 
     // The keys of the actors the previous and next buttons step through.
     void setActorsList(const QStringList& actorUUIDs);
+    // The document's base file name, the head of the window title.
+    void setBaseFileName(const QString& baseFileName) { m_baseFileName = baseFileName; }
+    // "<file> - Actor - <last, first>", "Saved Actor - <last, first>", or "Actor" without either.
+    static QString windowTitleFor(const QString& baseFileName, const kestrin::Actor* actor,
+                                  const kestrin::MasterActor* masterActor);
     void setActor(const kestrin::ActorPtr& actor);
     void setMasterActor(const kestrin::MasterActorPtr& masterActor);
     void setAddingAsNewActor(bool adding);
@@ -172,6 +177,7 @@ private:
     bool m_addingAsNewActor = false;
     bool m_showMissingEmailMessage = false;
     QString m_tarvoSystemUserUUID;
+    QString m_baseFileName;
     EntityNotesEditing* m_notes = nullptr;
     ActorWorkPanes* m_work = nullptr;
     ActorDatesPane* m_dates = nullptr;

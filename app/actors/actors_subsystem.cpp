@@ -183,6 +183,7 @@ void registerActors(ShellRegistrar& shell) {
             return nullptr;
         }
         auto* editor = new ActorViewController(production, services.masterData());
+        editor->setBaseFileName(document->baseFileName());
         editor->setTarvoSystemUserUUID(services.currentUserTarvoSystemUserUUID());
         // A removal's reply reaches the document, which outlives the window.
         editor->setSharingService(&services.accountClient().transport(), document);

@@ -95,6 +95,8 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
                                      : QAbstractItemView::SingleSelection);
     m_cmdAdd = new QPushButton(tr("Add"), this);
     m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    m_cmdAddByName = new QPushButton(tr("Add by Name…"), this);
+    m_cmdAddByName->setObjectName(QStringLiteral("cmdAddByName"));
     m_cmdDelete = new QPushButton(tr("Delete"), this);
     m_cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
@@ -108,6 +110,7 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     top->addWidget(m_cmdUnlock);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_cmdAdd);
+    bottom->addWidget(m_cmdAddByName);
     bottom->addWidget(m_cmdDelete);
     bottom->addStretch(1);
     bottom->addWidget(m_cmdCancel);
@@ -122,6 +125,7 @@ ActorsViewController::ActorsViewController(kestrin::Production* production,
     connect(m_tfSearch, &QLineEdit::textChanged, this, &ActorsViewController::refreshView);
     connect(m_cmdUnlock, &QPushButton::clicked, this, &ActorsViewController::lockChanged);
     connect(m_cmdAdd, &QPushButton::clicked, this, &ActorsViewController::add);
+    connect(m_cmdAddByName, &QPushButton::clicked, this, &ActorsViewController::addByName);
     connect(m_cmdDelete, &QPushButton::clicked, this, &ActorsViewController::deleteSelected);
     connect(m_cmdSaveMultiSelect, &QPushButton::clicked, this,
             &ActorsViewController::saveMultiSelections);
@@ -228,6 +232,7 @@ void ActorsViewController::configureButtons() {
     const bool manager = mayManageActors();
     const std::vector<int> selected = selectedRows();
     m_cmdAdd->setVisible(manager && !isSelecting());
+    m_cmdAddByName->setVisible(m_cmdAdd->isVisibleTo(this));
     bool deletable = false;
     if (manager && !isSelecting() && selected.size() == 1) {
         const auto& row = m_list.rows()[static_cast<size_t>(selected.front())];
@@ -284,11 +289,52 @@ void ActorsViewController::add() {
             m_openActor(added, {key}, true);
         }
     }
+    showAddedRow(key);
+}
+
+void ActorsViewController::showAddedRow(const QString& key) {
     const int row = rowOfKey(key);
     if (row >= 0) {
         m_tvActors->setCurrentIndex(m_model.index(row));
         m_tvActors->scrollTo(m_model.index(row));
     }
+}
+
+AddActorView* ActorsViewController::addByName() {
+    if (!mayManageActors() || isSelecting()) {
+        return nullptr;
+    }
+    auto* view = new AddActorView;
+    view->setDelegate(this);
+    if (m_use == ActorsListUse::SavedActors) {
+        view->setAddingMasterActor(m_masterData, m_tarvoSystemUserUUID);
+    } else {
+        view->setAddingActor(m_production, currentActorType());
+    }
+    view->showBeside(m_cmdAddByName);
+    return view;
+}
+
+void ActorsViewController::addActorViewWantsToCancel(AddActorView* view) {
+    view->dismiss();
+}
+
+void ActorsViewController::addActorViewWantsToSaveActor(AddActorView* view,
+                                                        const kestrin::ActorPtr& actor) {
+    view->dismiss();
+    refreshView();
+    // The rows hold their own use now.
+    kestrin::releaseRecords(*m_production, kestrin::RecordList<kestrin::Actor>{actor}, false);
+    showAddedRow(actor->key());
+}
+
+void ActorsViewController::addActorViewWantsToSaveMasterActor(
+    AddActorView* view, const kestrin::MasterActorPtr& masterActor) {
+    view->dismiss();
+    refreshView();
+    kestrin::releaseRecords(*m_masterData, kestrin::RecordList<kestrin::MasterActor>{masterActor},
+                            false);
+    showAddedRow(masterActor->key());
 }
 
 AlertViewController* ActorsViewController::popoverAlert() const {

@@ -1,5 +1,6 @@
-// The actors list in its four uses: the production's actors window (cast and background tabs, add,
-// delete, open), the user's saved actors, the picker of one cast actor (the character editor casts
+// The actors list in its four uses: the production's actors window (cast and background tabs, add
+// (a blank record opened at once, or one made from its names in the add-actor view), delete,
+// open), the user's saved actors, the picker of one cast actor (the character editor casts
 // with it) and the picker of several background actors (extras casting books them). The search
 // field filters as the user types, the lock adds the saved actors in the production uses, and the
 // rows follow changes of their actors. A picker never closes itself: its client closes it.
@@ -7,6 +8,7 @@
 #pragma once
 
 #include "app/actors/actors_picker_list.h"
+#include "app/actors/add_actor_view.h"
 #include "app/actors/casting_rows_model.h"
 #include "app/shell/routed_window.h"
 #include "kestrin/core/change_connections.h"
@@ -59,7 +61,7 @@ enum class ActorsListUse {
 
 // Main thread only. The production (none only for SavedActors) and the master database outlive
 // the view.
-class ActorsViewController : public QWidget, public RoutedWindow {
+class ActorsViewController : public QWidget, public RoutedWindow, public AddActorViewDelegate {
     Q_OBJECT
 
 public:
@@ -95,6 +97,12 @@ public:
     void lockChanged();
     // A new record of the listed kind (a production actor of the tab's type), opened at once.
     void add();
+    // The add-actor view for a new record of the listed kind from its names and contacts.
+    AddActorView* addByName();
+    void addActorViewWantsToCancel(AddActorView* view) override;
+    void addActorViewWantsToSaveActor(AddActorView* view, const kestrin::ActorPtr& actor) override;
+    void addActorViewWantsToSaveMasterActor(AddActorView* view,
+                                            const kestrin::MasterActorPtr& masterActor) override;
     // Asks about the selected row; "Yes" deletes the record asked about when it may still go.
     void deleteSelected();
     void openSelected();
@@ -116,6 +124,7 @@ public:
     QLineEdit* tfSearch() const { return m_tfSearch; }
     QPushButton* cmdUnlock() const { return m_cmdUnlock; }
     QPushButton* cmdAdd() const { return m_cmdAdd; }
+    QPushButton* cmdAddByName() const { return m_cmdAddByName; }
     QPushButton* cmdDelete() const { return m_cmdDelete; }
     QPushButton* cmdCancel() const { return m_cmdCancel; }
     QPushButton* cmdSaveMultiSelect() const { return m_cmdSaveMultiSelect; }
@@ -135,6 +144,8 @@ private:
     void showRows();
     // A record of the rows changed: sorted again, its row redrawn.
     void recordChanged(const QString& key);
+    // Shows the new record's row selected, once the list holds its own use of it.
+    void showAddedRow(const QString& key);
 
     kestrin::Production* m_production;
     kestrin::MasterData* m_masterData;
@@ -146,6 +157,7 @@ private:
     QLineEdit* m_tfSearch = nullptr;
     QPushButton* m_cmdUnlock = nullptr;
     QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdAddByName = nullptr;
     QPushButton* m_cmdDelete = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdSaveMultiSelect = nullptr;

@@ -23,6 +23,8 @@
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/notes/attachment_creation.h"
+#include "kestrin/notes/attachment_row_state.h"
+#include "kestrin/notes/head_shot_reference.h"
 #include "kestrin/records/calendar_phase.h"
 #include "kestrin/records/extra_type.h"
 #include "kestrin/records/master_attachment.h"
@@ -441,16 +443,28 @@ CastingRow CastingRows::actorEntryRow(kestrin::Production& production, kestrin::
 }
 
 CastingRow CastingRows::actorEntryRow(kestrin::MasterData* masterData,
-                                      const kestrin::MasterActor& actor) {
+                                      kestrin::MasterActor& actor) {
     CastingRow row;
     row.kind = CastingRow::Kind::ActorEntry;
     row.key = actor.masterActorUUID();
-    if (masterData && !actor.headShotAttachmentUUID().isEmpty()) {
-        if (const auto attachment = kestrin::getRecordForUUID<kestrin::MasterAttachment>(
-                *masterData, actor.headShotAttachmentUUID())) {
-            if (const auto thumbnail = kestrin::getThumbnail(*attachment)) {
-                row.photo = QImage::fromData(*thumbnail);
-            }
+    const QString photo = actor.headShotAttachmentUUID();
+    if (masterData && !photo.isEmpty()) {
+        switch (kestrin::masterAttachmentRowStateForUUID(*masterData, photo)) {
+            case kestrin::AttachmentRowState::Live:
+                if (const auto attachment =
+                        kestrin::getRecordForUUID<kestrin::MasterAttachment>(*masterData, photo)) {
+                    if (const auto thumbnail = kestrin::getThumbnail(*attachment)) {
+                        row.photo = QImage::fromData(*thumbnail);
+                    }
+                }
+                break;
+            case kestrin::AttachmentRowState::Missing:
+            case kestrin::AttachmentRowState::Deleted:
+                // As for a production actor: the saved actor stops naming the photo.
+                (void)kestrin::forgetMissingHeadShot(actor);
+                break;
+            case kestrin::AttachmentRowState::Unknown:
+                break;
         }
     }
     fillContact(row, actor);

@@ -63,10 +63,10 @@ public:
     static CastingRow extraTypeBoardRow(const kestrin::StripBoard& board);
     // A row of the actors list: photo, last name first, e-mail, phone, notify method, data-sharing
     // state in its colour, agent, notes and the contract date; a saved actor shows no contract
-    // and no state. A saved actor's photo comes from the master database when given.
+    // and no state. A saved actor's photo comes from the master database when given. A photo
+    // whose attachment is gone is no longer named by the actor (or saved actor).
     static CastingRow actorEntryRow(kestrin::Production& production, kestrin::Actor& actor);
-    static CastingRow actorEntryRow(kestrin::MasterData* masterData,
-                                    const kestrin::MasterActor& actor);
+    static CastingRow actorEntryRow(kestrin::MasterData* masterData, kestrin::MasterActor& actor);
     // The state's text and colour by the data-sharing status; "" for an unknown status.
     static void actorStatus(qint64 status, QString& text, QColor& color);
     static CastingRow roleRow(kestrin::Production& production, const kestrin::Character& character);

@@ -542,10 +542,11 @@ void ElementsWindow::openCharacterAt(int row) {
             characters.append(entry.character->characterUUID());
         }
     }
-    // The character window of the character views; a group row names its own character.
+    // The character window of the character views, on its elements tab; a group row names its
+    // own character.
     m_document->openWindow(
-        characterWindowRoute(rows[size_t(row)].character->characterUUID(), characters,
-                             Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
+        characterElementsWindowRoute(rows[size_t(row)].character->characterUUID(), characters,
+                                     Tr::tr("Element: %1").arg(m_list.editingElement()->title())));
 }
 
 }  // namespace tarvo

@@ -1,4 +1,4 @@
-// The character editor's strips and elements lists.
+// The character editor's scenes, strips and elements lists.
 
 #include "app/characters/character_editor_lists.h"
 
@@ -8,16 +8,28 @@
 #include "kestrin/calendar/strip_board_day_strip_repository.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/calendar/strip_board_visibility.h"
+#include "kestrin/cast/character_in_scene_repository.h"
 #include "kestrin/core/merge_sort.h"
+#include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/strips/scene_ordering.h"
 
 namespace tarvo {
 
 using kestrin::RecordList;
 
 void CharacterEditorLists::cleanHouse() {
+    releaseScenes();
     releaseStrips();
     releaseElements();
     releaseStripElements();
+}
+
+void CharacterEditorLists::releaseScenes() {
+    kestrin::releaseRecords(m_production, m_sceneLinks, false);
+    kestrin::releaseRecords(m_production, m_episodes, false);
+    m_sceneLinks.clear();
+    m_episodes.clear();
+    m_sceneRows.clear();
 }
 
 void CharacterEditorLists::releaseStrips() {
@@ -40,6 +52,35 @@ void CharacterEditorLists::releaseStripElements() {
     m_stripElementRows.clear();
 }
 
+void CharacterEditorLists::refreshScenes(const QString& characterUUID) {
+    releaseScenes();
+    const auto bySceneOrder = [](const auto& later, const auto& earlier) {
+        return kestrin::sortBySceneSortOrder(*later, *earlier) < 0;
+    };
+    if (m_production.productionType() == 1) {
+        kestrin::retainCharacterInScenesForCharacterUUID(m_production, m_sceneLinks, characterUUID);
+        kestrin::mergeSort(m_sceneLinks, bySceneOrder);
+        m_sceneRows.assign(m_sceneLinks.begin(), m_sceneLinks.end());
+        return;
+    }
+    // A series: every episode, also one without scenes of the character, with its links.
+    kestrin::retainRecordsAll(m_production, m_episodes);
+    kestrin::mergeSort(m_episodes, [](const auto& later, const auto& earlier) {
+        return kestrin::sortEpisodesBySortOrder(*later, *earlier) < 0;
+    });
+    for (const auto& episode : m_episodes) {
+        m_sceneRows.emplace_back(episode);
+        RecordList<kestrin::CharacterInScene> links;
+        kestrin::retainCharacterInScenesForCharacterUUIDForEpisodeUUID(
+            m_production, links, characterUUID, episode->episodeUUID());
+        kestrin::mergeSort(links, bySceneOrder);
+        for (const auto& link : links) {
+            m_sceneRows.emplace_back(link);
+            m_sceneLinks.push_back(link);
+        }
+    }
+}
+
 void CharacterEditorLists::refreshStrips(const QString& characterUUID) {
     releaseStrips();
     kestrin::retainActiveAndApprovedStripBoards(m_production, m_boards);
@@ -60,6 +101,29 @@ void CharacterEditorLists::refreshStrips(const QString& characterUUID) {
             m_placements.push_back(placement);
         }
     }
+}
+
+QStringList CharacterEditorLists::stripUUIDsBeside(size_t row) const {
+    if (row >= m_stripRows.size()) {
+        return {};
+    }
+    size_t first = row;
+    while (first > 0 &&
+           std::holds_alternative<kestrin::StripBoardDayStripPtr>(m_stripRows[first])) {
+        --first;
+    }
+    QStringList strips;
+    for (size_t at = first; at < m_stripRows.size(); ++at) {
+        const auto* placement = std::get_if<kestrin::StripBoardDayStripPtr>(&m_stripRows[at]);
+        if (!placement) {
+            if (at > first) {
+                break;
+            }
+            continue;
+        }
+        strips.append((*placement)->stripUUID());
+    }
+    return strips;
 }
 
 void CharacterEditorLists::refreshElements(const QString& characterUUID,

@@ -125,7 +125,10 @@ void CharacterRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 QSize CharacterRowDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
-    const int width = QStyledItemDelegate::sizeHint(option, index).width();
+    // The row is as wide as the list: its texts are elided and its buttons stand at the right
+    // edge, so a long name never pushes them out of sight.
+    const int width = 0;
+    Q_UNUSED(option);
     switch (kindOf(index)) {
         case CharacterKind::Episode:
             return QSize(width, 24);

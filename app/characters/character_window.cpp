@@ -2,11 +2,14 @@
 
 #include "app/characters/character_window.h"
 
+#include "app/actors/actor_window_route.h"
 #include "app/actors/character_strip_row_text.h"
 #include "app/characters/character_view_routes.h"
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/select_merge_character_dialog.h"
 #include "app/characters/tr.h"
+#include "app/common/schedule_colors.h"
+#include "app/common/strip_window_route.h"
 #include "app/notes_views/entity_notes_editing.h"
 #include "app/notes_views/row_button_delegate.h"
 #include "app/shell/application_services.h"
@@ -14,10 +17,12 @@
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/document.h"
 #include "app/shell/title_text.h"
+#include "app/strip_editor/add_elements_sheet.h"
 #include "app/strip_editor/strip_breakdown_rows.h"
 #include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/breakdown/character_element_department_repository.h"
 #include "kestrin/breakdown/element_link_repository.h"
+#include "kestrin/cast/actor_changes.h"
 #include "kestrin/cast/actor_record.h"
 #include "kestrin/cast/actor_repository.h"
 #include "kestrin/cast/cast_changes.h"
@@ -28,6 +33,7 @@
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/department_changes.h"
 #include "kestrin/notes/attachment_creation.h"
 #include "kestrin/notes/attachment_deletion.h"
 #include "kestrin/notes/attachment_from_file.h"
@@ -40,9 +46,12 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scene.h"
 #include "kestrin/records/strip.h"
+#include "kestrin/records/strip_department.h"
 #include "kestrin/scenes/scene_record.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
+#include "kestrin/settings/settings_changes.h"
+#include "kestrin/stripboards/strip_style_changes.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_changes.h"
 
@@ -79,8 +88,9 @@ constexpr char kDeleteElementAlert[] = "deleteCharacterElement";
 
 // What a deletable row keeps: its record's key and the owners the delete rules read.
 constexpr int kKeyRole = Qt::UserRole;
-// The scene of a scene row.
+// The scene of a scene row; the index in the strips list of a strip row.
 constexpr int kSceneRole = Qt::UserRole + 10;
+constexpr int kStripRowRole = Qt::UserRole + 11;
 // Clear of the note and attachment rows' own roles.
 constexpr int kOwnerRole = Qt::UserRole + 20;            // the participant who made it
 constexpr int kDepartmentOwnerRole = Qt::UserRole + 21;  // an element link's owning department
@@ -137,6 +147,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_actor = new QLineEdit(this);
     m_actor->setReadOnly(true);
     m_removeActor = new QPushButton(Tr::tr("Remove"), this);
+    m_openActor = new QPushButton(Tr::tr("Open"), this);
     m_selectActor = new QPushButton(Tr::tr("Select…"), this);
     m_standIn = new QCheckBox(Tr::tr("Has Stand-In"), this);
     m_dropDays = new QLineEdit(this);
@@ -159,6 +170,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     auto* actorRow = new QHBoxLayout;
     actorRow->addWidget(m_actor);
     actorRow->addWidget(m_selectActor);
+    actorRow->addWidget(m_openActor);
     actorRow->addWidget(m_removeActor);
     auto* holdRow = new QHBoxLayout;
     holdRow->addWidget(m_dropDays);
@@ -185,6 +197,7 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     m_stripElements = new QListWidget(this);
     m_deleteElement = new QPushButton(Tr::tr("Delete"), this);
     m_deleteElement->hide();
+    m_addElement = new QPushButton(Tr::tr("Add"), this);
     const auto withButton = [this](QListWidget* list, QPushButton* button,
                                    QPushButton* add = nullptr) {
         auto* page = new QWidget(this);
@@ -207,8 +220,10 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
             m_document->showScene(sceneUUID);
         }
     });
-    m_tabs->addTab(withButton(m_elements, m_deleteElement), Tr::tr("Elements"));
+    m_tabs->addTab(withButton(m_elements, m_deleteElement, m_addElement), Tr::tr("Elements"));
     m_tabs->addTab(m_strips, Tr::tr("Strips"));
+    openRowsByButton(m_strips, Tr::tr("Open"), kStripRowRole,
+                     [this](const QString& row) { openStripOfRow(row.toInt()); });
     m_tabs->addTab(m_stripElements, Tr::tr("Strip Elements"));
     m_notesEditing = new EntityNotesEditing(production, this);
     NotesPaneRules notesRules;
@@ -242,6 +257,8 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
     connect(m_standIn, &QCheckBox::clicked, this, &CharacterWindow::standInClicked);
     connect(m_disableHold, &QCheckBox::clicked, this, &CharacterWindow::disableHoldClicked);
     connect(m_removeActor, &QPushButton::clicked, this, &CharacterWindow::removeActorClicked);
+    connect(m_openActor, &QPushButton::clicked, this, &CharacterWindow::openActorClicked);
+    connect(m_addElement, &QPushButton::clicked, this, &CharacterWindow::addElementClicked);
     connect(m_selectActor, &QPushButton::clicked, this, &CharacterWindow::selectActorClicked);
     if (document) {
         m_master = document->services().masterData();
@@ -261,6 +278,26 @@ CharacterWindow::CharacterWindow(kestrin::Production& production, Document* docu
                           &kestrin::CastChanges::characterInSceneChanged, this, lists));
     m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
                           &kestrin::StripChanges::stripChanged, this, [this] { refreshLists(); }));
+    m_changes.add(connect(&m_production.changes<kestrin::StripChanges>(),
+                          &kestrin::StripChanges::characterStripsChanged, this, lists));
+    // The strips' rows follow the production's strip colours.
+    m_changes.add(connect(&m_production.changes<kestrin::StripStyleChanges>(),
+                          &kestrin::StripStyleChanges::productionStripColorsChanged, this,
+                          [this] { refreshLists(); }));
+    m_changes.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
+                          &kestrin::SettingsChanges::productionNonSceneColorChanged, this,
+                          [this] { refreshLists(); }));
+    // A department's new title shows in its heading.
+    m_changes.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
+                          &kestrin::DepartmentChanges::departmentNameChanged, this,
+                          [this] { refreshLists(); }));
+    m_changes.add(connect(
+        &m_production.changes<kestrin::ActorChanges>(), &kestrin::ActorChanges::actorChanged, this,
+        [this](const QString& actorUUID) {
+            if (m_character && !actorUUID.isEmpty() && actorUUID == m_character->actorUUID()) {
+                showActor();
+            }
+        }));
 }
 
 CharacterWindow::~CharacterWindow() {
@@ -273,6 +310,13 @@ void CharacterWindow::setRouteArguments(const QVariantMap& arguments) {
         arguments.value(QString::fromLatin1(kEditorCharacterUUIDsArgument)).toStringList(),
         arguments.value(QString::fromLatin1(kEditorListTitleArgument)).toString());
     setCharacterUUID(arguments.value(QString::fromLatin1(kEditorCharacterUUIDArgument)).toString());
+    routeRepeated(arguments);
+}
+
+void CharacterWindow::routeRepeated(const QVariantMap& arguments) {
+    if (arguments.value(QString::fromLatin1(kEditorElementsTabArgument)).toBool()) {
+        selectElementsTab();
+    }
 }
 
 void CharacterWindow::setCharactersList(const QStringList& list, const QString& title) {
@@ -340,8 +384,7 @@ void CharacterWindow::fill() {
     m_female->setChecked(character.gender() == QLatin1String("F"));
     m_unknown->setChecked(character.gender() != QLatin1String("M") &&
                           character.gender() != QLatin1String("F"));
-    m_actor->setText(character.actorUUID().isEmpty() ? QString() : kestrin::actorName(character));
-    m_removeActor->setVisible(!character.actorUUID().isEmpty());
+    showActor();
 
     m_skip = true;
     m_type->clear();
@@ -366,8 +409,16 @@ void CharacterWindow::fill() {
     }
 }
 
+void CharacterWindow::showActor() {
+    const bool cast = m_character && !m_character->actorUUID().isEmpty();
+    m_actor->setText(cast ? kestrin::actorName(*m_character) : QString());
+    m_openActor->setVisible(cast);
+    m_removeActor->setVisible(cast);
+}
+
 void CharacterWindow::selectElementsTab() {
-    m_tabs->setCurrentWidget(m_elements);
+    // Tab 1, the page that holds the list and its buttons.
+    m_tabs->setCurrentIndex(1);
 }
 
 void CharacterWindow::refreshLists() {
@@ -384,8 +435,12 @@ void CharacterWindow::refreshLists() {
     for (const auto& row : m_lists.strips()) {
         if (const auto* board = std::get_if<kestrin::StripBoardPtr>(&row)) {
             boardUUID = (*board)->stripBoardUUID();
-            addHeading(m_strips,
-                       withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title())));
+            // The board's title, its notes under it.
+            const QString title =
+                withoutRepeatedWords(Tr::tr("%1 Stripboard").arg((*board)->title()));
+            addHeading(m_strips, (*board)->notes().isEmpty()
+                                     ? title
+                                     : title + QLatin1Char('\n') + (*board)->notes());
         } else {
             const auto& placement = std::get<kestrin::StripBoardDayStripPtr>(row);
             const CharacterStripRowText text = CharacterStripRowText::forPlacement(
@@ -397,7 +452,15 @@ void CharacterWindow::refreshLists() {
             if (!text.notes.isEmpty()) {
                 line += QLatin1Char('\n') + text.notes;
             }
-            m_strips->addItem(line);
+            auto* item = new QListWidgetItem(line, m_strips);
+            item->setData(kStripRowRole, QString::number(m_strips->count() - 1));
+            // The strip's colours on the stripboard.
+            if (const auto strip = kestrin::getRecordForUUID<kestrin::Strip>(
+                    m_production, placement->stripUUID())) {
+                const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
+                item->setBackground(scheme.fill);
+                item->setForeground(scheme.text);
+            }
         }
     }
     m_lists.refreshElements(m_characterUUID, rights.permissionsDepartmentUUID);
@@ -437,12 +500,13 @@ void CharacterWindow::refreshLists() {
                                          : texts.department + QLatin1Char('\n') + texts.notes);
         }
     }
-    kestrin::RetainedRecords<kestrin::CharacterInScene> links(m_production);
-    kestrin::retainCharacterInScenesForCharacterUUID(m_production, links.list(), m_characterUUID);
-    kestrin::mergeSort(links.list(), [](const auto& later, const auto& earlier) {
-        return kestrin::sortBySceneSortOrder(*later, *earlier) < 0;
-    });
-    for (const auto& link : links) {
+    m_lists.refreshScenes(m_characterUUID);
+    for (const auto& row : m_lists.scenes()) {
+        if (const auto* episode = std::get_if<kestrin::EpisodePtr>(&row)) {
+            addHeading(m_scenes, Tr::tr("Episode: %1").arg((*episode)->episodeNumber()));
+            continue;
+        }
+        const auto& link = std::get<kestrin::CharacterInScenePtr>(row);
         const auto scene =
             kestrin::getRecordForUUID<kestrin::Scene>(m_production, link->sceneUUID());
         if (scene) {
@@ -655,6 +719,51 @@ void CharacterWindow::removeActorClicked() {
     }
 }
 
+void CharacterWindow::openActorClicked() {
+    if (m_document && m_character && !m_character->actorUUID().isEmpty()) {
+        m_document->openWindow(actorWindowRoute(m_character->actorUUID(), false));
+    }
+}
+
+void CharacterWindow::addElementClicked() {
+    if (!m_character) {
+        return;
+    }
+    AddElementsForm::Target target;
+    target.character = m_character;
+    auto* sheet = new AddElementsSheet(m_production, target, m_document);
+    sheet->setDelegate(this);
+    sheet->presentAsSheet(this);
+}
+
+void CharacterWindow::addElementViewDidSave(AddElementsSheet* sheet) {
+    Q_UNUSED(sheet);
+    refreshLists();
+    configureForCurrentUser();
+    Q_EMIT m_production.changes<kestrin::BreakdownChanges>().stripCharacterElementsChanged(
+        m_characterUUID);
+}
+
+void CharacterWindow::addElementViewDidCancel(AddElementsSheet* sheet) {
+    Q_UNUSED(sheet);
+}
+
+void CharacterWindow::openStripOfRow(int row) {
+    if (row < 0 || !m_character) {
+        return;
+    }
+    const auto& rows = m_lists.strips();
+    const auto at = static_cast<size_t>(row);
+    const auto* placement =
+        at < rows.size() ? std::get_if<kestrin::StripBoardDayStripPtr>(&rows[at]) : nullptr;
+    if (!placement || !m_document) {
+        return;
+    }
+    m_document->openWindow(
+        stripWindowRoute((*placement)->stripUUID(), m_lists.stripUUIDsBeside(at),
+                         Tr::tr("Character: %1").arg(kestrin::characterNumberName(*m_character))));
+}
+
 ActorsViewController* CharacterWindow::selectActorClicked() {
     auto* picker = new ActorsViewController(m_production, m_master, 1, this);
     picker->setWindowFlag(Qt::Window);
@@ -684,8 +793,7 @@ void CharacterWindow::actorsViewDidSelectMasterActor(ActorsViewController* view,
 
 void CharacterWindow::castActor(const kestrin::ActorPtr& actor) {
     if (m_editing && actor && m_editing->castActor(*actor)) {
-        m_actor->setText(kestrin::fullName(*actor));
-        m_removeActor->setVisible(true);
+        showActor();
         announceChanged();
     }
 }
@@ -699,8 +807,7 @@ void CharacterWindow::castMasterActor(const kestrin::MasterActorPtr& masterActor
         showMessage(Tr::tr("Select Actor"), Tr::tr("The actor could not be added."));
         return;
     }
-    m_actor->setText(kestrin::fullName(*actor));
-    m_removeActor->setVisible(true);
+    showActor();
 }
 
 void CharacterWindow::mergeClicked() {
@@ -798,7 +905,7 @@ void CharacterWindow::nameClashAnswered(AlertAnswer) {
 
 void CharacterWindow::removeActorAnswered(AlertAnswer button) {
     if (button == AlertAnswer::Second && m_editing->removeActor()) {
-        m_actor->clear();
+        showActor();
         announceChanged();
     }
 }

@@ -1,7 +1,8 @@
 // The editor of one character: heading, number with its lock, name, alias, type, gender, the cast
 // actor, stand-in, drop days and disable-hold, merge, previous and next through the list it was
-// opened with, and tabs with the character's scenes, notes and attachments. Every change is
-// written at once through CharacterEditing; questions use the shared alert in a popover.
+// opened with, and tabs with the character's scenes, elements, strips, strip elements, notes and
+// attachments. Every change is written at once through CharacterEditing; questions use the shared
+// alert in a popover.
 
 #pragma once
 
@@ -12,6 +13,7 @@
 #include "app/shell/dialogs/popover.h"  // before the alert: its header needs it
 #include "app/shell/dialogs/shown_alert.h"
 #include "app/shell/routed_window.h"
+#include "app/strip_editor/add_elements_sheet.h"
 #include "kestrin/core/change_connections.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/character_type.h"
@@ -37,7 +39,10 @@ class Document;
 class EntityNotesEditing;
 
 // Main thread only. The production outlives the window.
-class CharacterWindow : public QWidget, public RoutedWindow, public ActorsViewSelectDelegate {
+class CharacterWindow : public QWidget,
+                        public RoutedWindow,
+                        public ActorsViewSelectDelegate,
+                        public AddElementViewDelegate {
     Q_OBJECT
 
 public:
@@ -46,6 +51,8 @@ public:
 
     // The route's character, list and list title.
     void setRouteArguments(const QVariantMap& arguments) override;
+    // An open editor found for a route to the elements tab shows that tab.
+    void routeRepeated(const QVariantMap& arguments) override;
     void refreshView() override {}
     // Loads a character (giving back the one shown before).
     void setCharacterUUID(const QString& characterUUID);
@@ -65,6 +72,12 @@ public:
     void standInClicked();
     void disableHoldClicked();
     void removeActorClicked();
+    // Opens the cast actor's window.
+    void openActorClicked();
+    // Opens the add elements sheet on the character; a save refreshes the element lists.
+    void addElementClicked();
+    void addElementViewDidSave(AddElementsSheet* sheet) override;
+    void addElementViewDidCancel(AddElementsSheet* sheet) override;
     // Opens the actors list as the picker of a cast actor; the chosen actor is cast.
     ActorsViewController* selectActorClicked();
     void actorsViewDidCancelSelection(ActorsViewController* view) override;
@@ -98,6 +111,12 @@ public:
     QListWidget* stripElementsList() const { return m_stripElements; }
     EntityNotesEditing* notesEditing() const { return m_notesEditing; }
     QPushButton* deleteElementButton() const { return m_deleteElement; }
+    QPushButton* addElementButton() const { return m_addElement; }
+    QPushButton* openActorButton() const { return m_openActor; }
+    QPushButton* removeActorButton() const { return m_removeActor; }
+    QLineEdit* actorField() const { return m_actor; }
+    // Opens the strip of the strips list's row as the list's double click does.
+    void openStripOfRow(int row);
     const CharacterEditorLists& lists() const { return m_lists; }
     // Shows the elements tab.
     void selectElementsTab();
@@ -110,6 +129,8 @@ private:
     void fill();
     void refreshLists();
     void setTitle();
+    // Shows the cast actor's name and its open and remove buttons (hidden without an actor).
+    void showActor();
     // A question beside `at`; a click dismisses it and, while a character is edited, calls
     // `answer` with the button.
     void openAlert(const QString& name, const QString& title, const QString& message,
@@ -153,6 +174,7 @@ private:
     QRadioButton* m_female = nullptr;
     QLineEdit* m_actor = nullptr;
     QPushButton* m_removeActor = nullptr;
+    QPushButton* m_openActor = nullptr;
     QPushButton* m_selectActor = nullptr;
     kestrin::MasterData* m_master = nullptr;
     QCheckBox* m_standIn = nullptr;
@@ -167,6 +189,7 @@ private:
     QListWidget* m_elements = nullptr;
     QListWidget* m_stripElements = nullptr;
     QPushButton* m_deleteElement = nullptr;
+    QPushButton* m_addElement = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
     QString m_recordToDelete;
     kestrin::ChangeConnections m_changes;

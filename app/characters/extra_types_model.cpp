@@ -89,6 +89,13 @@ int ExtraTypesModel::addExtraType() {
     return row;
 }
 
+void ExtraTypesModel::extraTypeChanged(const QString& extraTypeUUID) {
+    const int row = rowOfExtraTypeUUID(extraTypeUUID);
+    if (row >= 0) {
+        Q_EMIT dataChanged(index(row), index(row));
+    }
+}
+
 void ExtraTypesModel::removeExtraType(const QString& extraTypeUUID) {
     const int row = rowOfExtraTypeUUID(extraTypeUUID);
     if (row < 0) {

@@ -30,6 +30,8 @@ public:
     // Inserts a new untitled type; gives its row, -1 (nothing cached or listed) when the insert
     // failed.
     int addExtraType();
+    // Redraws the type's row, which shows the shared record.
+    void extraTypeChanged(const QString& extraTypeUUID);
     // Takes the type's row out of the list (after it was deleted).
     void removeExtraType(const QString& extraTypeUUID);
 

@@ -7,6 +7,7 @@
 #include "app/characters/character_window_chrome.h"
 #include "app/characters/tr.h"
 #include "app/common/search_field.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/shell/application_services.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/document.h"
@@ -29,10 +30,12 @@ using characters::Tr;
 
 constexpr char kDeleteExtraTypeAlert[] = "deleteExtraType";
 
-// A type's row: the title in bold over its description.
+// A type's row: the title in bold over its description, and its open button.
 class ExtraTypeRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    static QRect openButtonRect(const QRect& row) { return rowButtonRect(row, 0); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -42,7 +45,7 @@ public:
             painter->fillRect(option.rect, option.palette.highlight());
         }
         painter->setPen(selected ? option.palette.highlightedText().color() : QColor(Qt::black));
-        const QRect area = option.rect.adjusted(6, 2, -6, -2);
+        const QRect area = option.rect.adjusted(6, 2, -6 - openButtonRect(option.rect).width(), -2);
         QFont bold = option.font;
         bold.setBold(true);
         painter->setFont(bold);
@@ -55,6 +58,7 @@ public:
                           painter->fontMetrics().elidedText(
                               index.data(ExtraTypesModel::DescriptionRole).toString(),
                               Qt::ElideRight, lower.width()));
+        paintRowButton(painter, option, openButtonRect(option.rect), Tr::tr("Open"));
         painter->restore();
     }
 
@@ -78,6 +82,17 @@ ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* do
     m_list = new QListView(this);
     m_list->setModel(m_model.get());
     m_list->setItemDelegate(new ExtraTypeRowDelegate(m_list));
+    auto* clicks =
+        new RowButtonClicks(m_list, [](const QModelIndex&, const QRect& row, const QPoint& point) {
+            return ExtraTypeRowDelegate::openButtonRect(row).contains(point)
+                       ? QStringLiteral("open")
+                       : QString();
+        });
+    connect(clicks, &RowButtonClicks::clicked, this, [this](const QModelIndex& index) {
+        if (const auto type = m_model->extraTypeAt(index.row())) {
+            openExtraType(type->extraTypeUUID());
+        }
+    });
     m_add = new QPushButton(Tr::tr("Add"), this);
     m_delete = new QPushButton(Tr::tr("Delete"), this);
     layOutSearchedList(this, m_search, m_list, m_add, m_delete);
@@ -96,6 +111,11 @@ ExtraTypesWindow::ExtraTypesWindow(kestrin::Production& production, Document* do
         connect(&m_production.changes<kestrin::ExtraTypeChanges>(),
                 &kestrin::ExtraTypeChanges::extraTypeDeleted, this,
                 [this](const QString& extraTypeUUID) { m_model->removeExtraType(extraTypeUUID); }));
+    // A type's new title or description shows in its row.
+    m_changes.add(connect(
+        &m_production.changes<kestrin::ExtraTypeChanges>(),
+        &kestrin::ExtraTypeChanges::extraTypeChanged, this,
+        [this](const QString& extraTypeUUID) { m_model->extraTypeChanged(extraTypeUUID); }));
     configureForCurrentUser();
 }
 

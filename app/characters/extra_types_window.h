@@ -1,6 +1,7 @@
 // The extras window of a production: its extra types by title with a search field; the file
 // owner adds types and deletes those no shoot day uses (with their extras on every strip); a
-// double click opens a type in its editor. A type deleted in its editor leaves the list.
+// double click or a row's open button opens a type in its editor. A type deleted in its editor
+// leaves the list, and one changed there shows its new texts.
 
 #pragma once
 

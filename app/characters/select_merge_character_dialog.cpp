@@ -37,7 +37,8 @@ SelectMergeCharacterDialog::SelectMergeCharacterDialog(kestrin::Production& prod
     layout->addWidget(m_list, 1);
     layout->addWidget(cancel, 0, Qt::AlignRight);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_list, &QListView::activated, this,
+    // Selecting a character (by click or keys) asks about the merge.
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { choose(index.row()); });
 }
 

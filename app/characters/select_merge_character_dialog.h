@@ -24,7 +24,8 @@ public:
                                QWidget* parent = nullptr);
 
     CharacterRows& rows() { return m_rows; }
-    // The user chose the row: the question opens for a character row.
+    QListView* listView() const { return m_list; }
+    // The user selected the row: the question opens for a character row.
     void choose(int row);
 
 Q_SIGNALS:

@@ -15,4 +15,13 @@ WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList
     return route;
 }
 
+WindowRoute characterElementsWindowRoute(const QString& characterUUID,
+                                         const QStringList& characterUUIDs, const QString& title) {
+    WindowRoute route = characterWindowRoute(characterUUID, characterUUIDs, title);
+    route.matchListTitle = false;
+    route.handToOpenWindow = true;
+    route.arguments.insert(QLatin1String(kEditorElementsTabArgument), true);
+    return route;
+}
+
 }  // namespace tarvo

@@ -16,8 +16,16 @@ inline constexpr WindowIdentifier kCharacterWindow{"Character", "characterWindow
 inline constexpr char kEditorCharacterUUIDArgument[] = "characterUUID";
 inline constexpr char kEditorCharacterUUIDsArgument[] = "characterUUIDs";
 inline constexpr char kEditorListTitleArgument[] = "title";
+// Set on a route that shows the editor's elements tab.
+inline constexpr char kEditorElementsTabArgument[] = "elementsTab";
 
+// An open editor of the character with the same list title is brought to the front; else a new one
+// opens.
 WindowRoute characterWindowRoute(const QString& characterUUID, const QStringList& characterUUIDs,
                                  const QString& title);
+// The same on the editor's elements tab: any open editor of the character is brought to the front
+// whatever its list, and shows its elements tab.
+WindowRoute characterElementsWindowRoute(const QString& characterUUID,
+                                         const QStringList& characterUUIDs, const QString& title);
 
 }  // namespace tarvo

@@ -16,6 +16,9 @@ constexpr int kButtonWidth = 48;
 RowButtonDelegate::RowButtonDelegate(QString caption, QObject* parent)
     : QStyledItemDelegate(parent), m_caption(std::move(caption)) {}
 
+RowButtonDelegate::RowButtonDelegate(QString caption, int keyRole, QObject* parent)
+    : QStyledItemDelegate(parent), m_caption(std::move(caption)), m_keyRole(keyRole) {}
+
 QRect RowButtonDelegate::buttonRect(const QRect& cell) {
     return rowButtonRect(cell, 0, kButtonWidth);
 }
@@ -23,7 +26,9 @@ QRect RowButtonDelegate::buttonRect(const QRect& cell) {
 void RowButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
-    paintRowButton(painter, option, buttonRect(option.rect), m_caption);
+    if (m_keyRole < 0 || !index.data(m_keyRole).toString().isEmpty()) {
+        paintRowButton(painter, option, buttonRect(option.rect), m_caption);
+    }
 }
 
 QSize RowButtonDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -34,7 +39,7 @@ QSize RowButtonDelegate::sizeHint(const QStyleOptionViewItem& option,
 
 void openRowsByButton(QAbstractItemView* view, const QString& caption, int keyRole,
                       std::function<void(const QString& key)> open) {
-    view->setItemDelegate(new RowButtonDelegate(caption, view));
+    view->setItemDelegate(new RowButtonDelegate(caption, keyRole, view));
     auto* clicks =
         new RowButtonClicks(view, [](const QModelIndex&, const QRect& row, const QPoint& point) {
             return RowButtonDelegate::buttonRect(row).contains(point) ? QStringLiteral("open")

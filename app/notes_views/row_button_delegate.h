@@ -16,6 +16,8 @@ class RowButtonDelegate : public QStyledItemDelegate {
 
 public:
     RowButtonDelegate(QString caption, QObject* parent);
+    // Only rows with a text in `keyRole` show the button (a heading row shows none).
+    RowButtonDelegate(QString caption, int keyRole, QObject* parent);
 
     // The button of the row in its cell `cell`.
     static QRect buttonRect(const QRect& cell);
@@ -26,10 +28,11 @@ public:
 
 private:
     QString m_caption;
+    int m_keyRole = -1;
 };
 
-// Gives every row of the view the button `caption`; a click on it, or a double-click on the row,
-// runs `open` with the row's text in `keyRole` (a row without one does nothing).
+// Gives every row of the view with a text in `keyRole` the button `caption`; a click on it, or a
+// double-click on the row, runs `open` with that text (a row without one does nothing).
 void openRowsByButton(QAbstractItemView* view, const QString& caption, int keyRole,
                       std::function<void(const QString& key)> open);
 

@@ -35,19 +35,8 @@ int compareFirstCharacters(const Actor& receiver, const CharacterPtr& receiverCh
 }  // namespace
 
 ActorPtr newActor() {
-    auto actor = std::make_shared<Actor>();
-    actor->setDataMethod(1);
-    actor->setSundayFlag(1);
-    actor->setMondayFlag(1);
-    actor->setTuesdayFlag(1);
-    actor->setWednesdayFlag(1);
-    actor->setThursdayFlag(1);
-    actor->setFridayFlag(1);
-    actor->setSaturdayFlag(1);
-    actor->setHasStandInFlag(1);
-    actor->setCallSheetNameType(kCallSheetCharacterName);
-    actor->clearDirtyFlags();
-    return actor;
+    // The record's own starting values are these defaults (the catalogue's init marks).
+    return std::make_shared<Actor>();
 }
 
 QString fullName(const Actor& actor) {

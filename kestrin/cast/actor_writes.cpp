@@ -22,6 +22,15 @@ std::shared_ptr<R> insertCached(DatabaseObject& owner, const std::shared_ptr<R>&
     return record;
 }
 
+template <class R>
+void setNames(R& actor, const NewActorNames& names) {
+    actor.setFirstName(names.firstName);
+    actor.setLastName(names.lastName);
+    actor.setEmailAddress(names.emailAddress);
+    actor.setPhone(names.phone);
+    actor.setSidesSize(2);
+}
+
 }  // namespace
 
 ActorPtr addActorOfType(Production& production, qint64 actorType) {
@@ -34,6 +43,22 @@ ActorPtr addActorOfType(Production& production, qint64 actorType) {
 MasterActorPtr addMasterActorForUser(MasterData& masterData, const QString& tarvoSystemUserUUID) {
     auto actor = newMasterActor();
     actor->setTarvoSystemUserUUID(tarvoSystemUserUUID);
+    return insertCached(masterData, actor);
+}
+
+ActorPtr addActorWithNames(Production& production, qint64 actorType, const NewActorNames& names) {
+    auto actor = newActor();
+    actor->setProductionUUID(production.productionUUID());
+    actor->setActorType(actorType);
+    setNames(*actor, names);
+    return insertCached(production, actor);
+}
+
+MasterActorPtr addMasterActorWithNames(MasterData& masterData, const QString& tarvoSystemUserUUID,
+                                       const NewActorNames& names) {
+    auto actor = newMasterActor();
+    actor->setTarvoSystemUserUUID(tarvoSystemUserUUID);
+    setNames(*actor, names);
     return insertCached(masterData, actor);
 }
 

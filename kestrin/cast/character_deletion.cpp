@@ -42,16 +42,13 @@ bool characterCanBeDeletedForCharacterUUID(Production& production, const QString
 }
 
 bool deleteCharacterUUID(Production& production, const QString& characterUUID) {
-    // "" or a key of no live character names nothing: the finders below would otherwise take
-    // every note, attachment and strip row that names "" or that key with it.
+    // "" names nothing: the finders below would otherwise take every note, attachment and strip
+    // row that names no record. A key of no live character still takes what names it.
     if (characterUUID.isEmpty()) {
         return false;
     }
     RetainedRecords<Character> character(production,
                                          queryForKey(Character::tableDef(), characterUUID));
-    if (character.empty()) {
-        return false;
-    }
     Transaction transaction(production.database());
     if (!transaction.isOpen()) {
         return false;

@@ -16,8 +16,9 @@ bool characterCanBeDeletedForCharacterUUID(Production& production, const QString
 
 // Soft-deletes under one new delete group, in one transaction: the character's links to current
 // scenes, its strip rows, its own elements, its attachments and notes, then the character; strip
-// department elements that name it keep their row with the character cleared. Gives whether all
-// was written; nothing is written when not, nor for a key that names no live character.
+// department elements that name it keep their row with the character cleared. A key of no live
+// character deletes what still names it. Gives whether all was written; nothing is written when
+// not, nor for an empty key, which names nothing.
 bool deleteCharacterUUID(Production& production, const QString& characterUUID);
 
 }  // namespace kestrin

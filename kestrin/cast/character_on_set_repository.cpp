@@ -17,7 +17,7 @@ void retainCharacterOnSetsForStripBoardDayUUID(Production& production,
     retainRecords(production, list, Query(kForDay, {stripBoardDayUUID}));
 }
 
-void retainCharacterOnSetsForCharacterUUID(Production& production, RecordList<CharacterOnSet>& list,
+void retainCharacterOnsetsForCharacterUUID(Production& production, RecordList<CharacterOnSet>& list,
                                            const QString& characterUUID) {
     retainRecords(production, list, Query(kOnSetForCharacter, {characterUUID}));
 }

@@ -14,7 +14,8 @@ namespace kestrin {
 void retainCharacterOnSetsForStripBoardDayUUID(Production& production,
                                                RecordList<CharacterOnSet>& list,
                                                const QString& stripBoardDayUUID);
-void retainCharacterOnSetsForCharacterUUID(Production& production, RecordList<CharacterOnSet>& list,
+// Spelt "Onsets", as this finder always was.
+void retainCharacterOnsetsForCharacterUUID(Production& production, RecordList<CharacterOnSet>& list,
                                            const QString& characterUUID);
 
 }  // namespace kestrin

@@ -29,10 +29,8 @@ void logRetainError(Production& production) {
 }  // namespace
 
 CharacterTypePtr newCharacterType() {
-    auto type = std::make_shared<CharacterType>();
-    type->setFirstNumber(1);
-    type->clearDirtyFlags();
-    return type;
+    // FirstNumber 1 is the record's own starting value (the catalogue's init mark).
+    return std::make_shared<CharacterType>();
 }
 
 int sortBySortOrder(const CharacterType& receiver, const CharacterType& other) {
@@ -40,20 +38,18 @@ int sortBySortOrder(const CharacterType& receiver, const CharacterType& other) {
 }
 
 void copyFromMasterCharacterType(CharacterType& target, const MasterCharacterType& source) {
-    const bool hadChanges = target.isDirty();
-    target.setCharacterTypeUUID(source.masterCharacterTypeUUID());
-    target.setTitle(source.title());
-    target.setFirstNumber(source.firstNumber());
-    target.setSuffix(source.suffix());
-    target.setSortOrder(source.sortOrder());
-    if (!hadChanges) {
-        target.clearDirtyFlags();
-    }
+    target.copyFromTwinIntoFields(source, {"Title", "FirstNumber", "Suffix", "SortOrder"});
 }
 
 bool characterTypeInUseForCharacterTypeUUID(Production& production,
                                             const QString& characterTypeUUID) {
-    return countIsPositiveOrInUse(production, kCharactersOfType, {characterTypeUUID});
+    const std::optional<qint64> count =
+        integerForQuery(production, kCharactersOfType, {characterTypeUUID});
+    if (!count) {
+        logRetainError(production);
+        return true;
+    }
+    return *count > 0;
 }
 
 bool characterTypeExistsWithTitleExceptUUID(Production& production, const QString& title,

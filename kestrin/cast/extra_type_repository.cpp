@@ -112,16 +112,13 @@ bool extraTypeCanBeDeletedForExtraTypeUUID(Production& production, const QString
 }
 
 bool deleteExtraTypeUUID(Production& production, const QString& extraTypeUUID) {
-    // "" or a key of no live type names nothing: the finders below would otherwise take every
-    // note, attachment and strip extra that names "" or that key with it.
+    // "" names nothing: the finders below would otherwise take every note, attachment and strip
+    // extra that names no record. A key of no live type still takes what names it.
     if (extraTypeUUID.isEmpty()) {
         return false;
     }
     RetainedRecords<ExtraType> extraType(production,
                                          queryForKey(ExtraType::tableDef(), extraTypeUUID));
-    if (extraType.empty()) {
-        return false;
-    }
     Transaction transaction(production.database());
     if (!transaction.isOpen()) {
         return false;

@@ -51,8 +51,8 @@ qint64 numberCastForExtraTypeUUIDForStripBoardUUID(Production& production,
 bool extraTypeCanBeDeletedForExtraTypeUUID(Production& production, const QString& extraTypeUUID);
 // Soft-deletes under one new delete group, in one transaction, the type's attachments, notes,
 // strip extras and castings on shoot days, then the type, which leaves the cache. Scheduled
-// extras stay. Gives whether all was written; nothing is written when not, nor for a key that
-// names no live type.
+// extras stay. A key of no live type deletes what still names it. Gives whether all was written;
+// nothing is written when not, nor for an empty key, which names nothing.
 bool deleteExtraTypeUUID(Production& production, const QString& extraTypeUUID);
 
 }  // namespace kestrin

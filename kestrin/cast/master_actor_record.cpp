@@ -5,16 +5,8 @@
 namespace kestrin {
 
 MasterActorPtr newMasterActor() {
-    auto masterActor = std::make_shared<MasterActor>();
-    masterActor->setDataMethod(1);
-    masterActor->setMondayFlag(1);
-    masterActor->setTuesdayFlag(1);
-    masterActor->setWednesdayFlag(1);
-    masterActor->setThursdayFlag(1);
-    masterActor->setFridayFlag(1);
-    masterActor->setSidesSize(2);
-    masterActor->clearDirtyFlags();
-    return masterActor;
+    // The record's own starting values are these defaults (the catalogue's init marks).
+    return std::make_shared<MasterActor>();
 }
 
 QString fullName(const MasterActor& masterActor) {

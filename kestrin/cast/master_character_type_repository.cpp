@@ -19,10 +19,8 @@ const FinderText kMasterTypesWithTitle(
 }  // namespace
 
 MasterCharacterTypePtr newMasterCharacterType() {
-    auto type = std::make_shared<MasterCharacterType>();
-    type->setFirstNumber(1);
-    type->clearDirtyFlags();
-    return type;
+    // FirstNumber 1 is the record's own starting value (the catalogue's init mark).
+    return std::make_shared<MasterCharacterType>();
 }
 
 int sortBySortOrder(const MasterCharacterType& receiver, const MasterCharacterType& other) {

@@ -13,12 +13,12 @@ namespace {
 const FinderText kRowState(
     "SELECT CASE WHEN DeletedFlag = 0 THEN 1 ELSE 2 END FROM tblAttachment WHERE "
     "AttachmentUUID = ? ORDER BY DeletedFlag LIMIT 1");
+const FinderText kMasterRowState(
+    "SELECT CASE WHEN DeletedFlag = 0 THEN 1 ELSE 2 END FROM tblMasterAttachment WHERE "
+    "MasterAttachmentUUID = ? ORDER BY DeletedFlag LIMIT 1",
+    DatabaseKind::Master);
 
-}  // namespace
-
-AttachmentRowState attachmentRowStateForUUID(Production& production,
-                                             const QString& attachmentUUID) {
-    const auto state = integerForQuery(production, kRowState, {attachmentUUID});
+AttachmentRowState stateOf(const std::optional<qint64>& state) {
     if (!state) {
         return AttachmentRowState::Unknown;
     }
@@ -30,6 +30,18 @@ AttachmentRowState attachmentRowStateForUUID(Production& production,
         default:
             return AttachmentRowState::Missing;
     }
+}
+
+}  // namespace
+
+AttachmentRowState attachmentRowStateForUUID(Production& production,
+                                             const QString& attachmentUUID) {
+    return stateOf(integerForQuery(production, kRowState, {attachmentUUID}));
+}
+
+AttachmentRowState masterAttachmentRowStateForUUID(MasterData& masterData,
+                                                   const QString& masterAttachmentUUID) {
+    return stateOf(integerForQuery(masterData, kMasterRowState, {masterAttachmentUUID}));
 }
 
 }  // namespace kestrin

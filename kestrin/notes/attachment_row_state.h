@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "kestrin/core/master_data.h"
 #include "kestrin/core/production.h"
 
 #include <QString>
@@ -13,5 +14,8 @@ enum class AttachmentRowState { Live, Deleted, Missing, Unknown };
 
 // Unknown when the query could not be run.
 AttachmentRowState attachmentRowStateForUUID(Production& production, const QString& attachmentUUID);
+// The same for a saved attachment of the master database.
+AttachmentRowState masterAttachmentRowStateForUUID(MasterData& masterData,
+                                                   const QString& masterAttachmentUUID);
 
 }  // namespace kestrin

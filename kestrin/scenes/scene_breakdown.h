@@ -26,6 +26,7 @@ namespace kestrin {
 // stripDepartment when the item starts there; those rows carry one use each).
 struct CharacterSceneDepartment {
     QString characterInSceneUUID;
+    QString characterUUID;  // the listing leaves it empty: the link names the character
     QString departmentUUID;
     StripDepartmentPtr stripDepartment;
     RecordList<CharacterElementDepartment> characterElements;

@@ -1,7 +1,8 @@
 // The actors list in its four uses on real production and master files, driven through its tabs,
 // buttons and rows: Add on a tab stores the tab's actor type, the rights to add and delete, no
 // delete for an actor in use (asked again at "Yes"), the saved actors' add and delete, the
-// multiple picker's report in row order, and the rows following a changed actor.
+// multiple picker's report in row order, the rows following a changed actor, and the add-actor
+// view that asks for a name before it makes the actor or saved actor of its fields.
 
 #include "app/actors/actors_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -212,6 +213,53 @@ TEST_F(ActorsWindow, RowsFollowAChangedActor) {
               (QStringList{QStringLiteral("smeds, Olli"), QStringLiteral("Smith, Anna"),
                            QStringLiteral("Wallin, Eeva")}));
     EXPECT_EQ(view.tvActors()->model()->index(2, 0).data().toString().isEmpty(), false);
+}
+
+TEST_F(ActorsWindow, TheAddActorViewAsksForANameThenMakesTheActorOfItsFields) {
+    ActorsViewController view(&file.production(), &master.masterData(),
+                              ActorsListUse::ProductionActors);
+    view.show();
+    view.segTab()->setCurrentIndex(1);
+    ASSERT_FALSE(view.cmdAddByName()->isHidden());
+    AddActorView* add = view.addByName();
+    ASSERT_TRUE(add);
+    EXPECT_FALSE(add->cmdSave()->isEnabled());
+    add->tfEmail()->setText(QStringLiteral("eeva@example.com"));
+    add->save();
+    ASSERT_TRUE(add->popover());
+    auto* alert = qobject_cast<AlertViewController*>(add->popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Save Actor"));
+    EXPECT_EQ(alert->message(),
+              QStringLiteral("The first name or the last name must be filled in."));
+    EXPECT_EQ(file.queryInteger("SELECT COUNT(*) FROM tblActor"), 5);
+
+    // A last name alone will do; the actor is of the tab's type with half-page sides.
+    add->tfLastName()->setText(QStringLiteral("Saari"));
+    add->save();
+    EXPECT_EQ(file.queryText("SELECT FirstName || '|' || EmailAddress || '|' || ActorType || '|' "
+                             "|| SidesSize FROM tblActor WHERE LastName = 'Saari'"),
+              QStringLiteral("|eeva@example.com|2|2"));
+    EXPECT_EQ(view.tvActors()->currentIndex().row(), 1);
+    EXPECT_EQ(shownNames(view).at(1), QStringLiteral("Saari"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ActorsWindow, TheAddActorViewMakesASavedActorOfTheUser) {
+    ActorsViewController view(nullptr, &master.masterData(), ActorsListUse::SavedActors);
+    view.setTarvoSystemUserUUID(QStringLiteral("user-1"));
+    view.show();
+    AddActorView* add = view.addByName();
+    ASSERT_TRUE(add);
+    add->tfFirstName()->setText(QStringLiteral("Sami"));
+    add->tfLastName()->setText(QStringLiteral("Aalto"));
+    add->tfPhone()->setText(QStringLiteral("040 123"));
+    add->save();
+    EXPECT_EQ(master.queryText("SELECT TarvoSystemUserUUID || '|' || Phone || '|' || SidesSize "
+                               "FROM tblMasterActor WHERE LastName = 'Aalto'"),
+              QStringLiteral("user-1|040 123|2"));
+    EXPECT_EQ(shownNames(view).front(), QStringLiteral("Aalto, Sami"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ActorsWindow, PictureOfTheActorsWindow) {

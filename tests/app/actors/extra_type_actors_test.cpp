@@ -138,12 +138,15 @@ TEST_F(ExtraTypeActors, EachBoardListsItsBookedActorsByNameAndAnActorOnTwoBoards
     const auto shared = kestrin::getRecordForUUID<kestrin::Actor>(production, ada->actorUUID());
     ASSERT_TRUE(shared);
     shared->setFirstName(QStringLiteral("Adele"));
+    shared->setPhone(QStringLiteral("555 0199"));
     ASSERT_TRUE(shared->save());
     QSignalSpy changed(&pane.model(), &QAbstractItemModel::dataChanged);
     Q_EMIT production.changes<kestrin::ActorChanges>().actorChanged(ada->actorUUID());
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(pane.model().rows()[3].title, QStringLiteral("Adele Byron"));
     EXPECT_EQ(pane.model().rows()[5].title, QStringLiteral("Adele Byron"));
+    // The new phone shows too: a row never keeps a number the actor no longer has.
+    EXPECT_EQ(pane.model().rows()[3].phone, QStringLiteral("555 0199"));
 
     // Each listed actor is given back once per row when the editor lets go.
     editor.cleanHouse();

@@ -1,7 +1,8 @@
 // The casting lists' rows from a real file and drawn offscreen: an actor's location row counting
 // the board's days of the actor's strips there (3, 4 and 6: three days with a gap), the "No
 // Location Set" row counting every strip without a location, a non-scene strip in the default
-// colours, an extra type with three strips of the day, and a picture of every kind of row.
+// colours, an extra type with three strips of the day, a picture of every kind of row, and a
+// saved actor whose photo is gone no longer naming it.
 
 #include "app/actors/casting_rows.h"
 #include "app/actors/casting_row_delegate.h"
@@ -11,7 +12,9 @@
 #include "characters_test_file.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/extra_type.h"
+#include "kestrin/records/master_actor.h"
 #include "support/app/model_checking.h"
+#include "support/files/master_file.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +172,29 @@ TEST_F(CastingRowsFile, EveryKindOfRowIsDrawn) {
         QString::fromLatin1(CastingRowDelegate::kOpenButton));
     const Screenshot shot = saveScreenshot(&view, QStringLiteral("characters/casting_rows"));
     EXPECT_EQ(shot.size, QSize(560, 640));
+}
+
+TEST(CastingRows, ASavedActorWhosePhotoIsGoneNoLongerNamesIt) {
+    MasterFile master;
+    master.execute(
+        "INSERT INTO tblMasterAttachment (MasterAttachmentUUID, DeletedFlag) VALUES ('kept', 0)");
+    master.execute(
+        "INSERT INTO tblMasterActor (MasterActorUUID, FirstName, LastName, "
+        "HeadShotAttachmentUUID, DeletedFlag) VALUES ('m1', 'Pia', 'Virta', 'gone', 0), "
+        "('m2', 'Sami', 'Koski', 'kept', 0)");
+    for (const char* key : {"m1", "m2"}) {
+        const auto actor =
+            kestrin::getRecordForUUID<kestrin::MasterActor>(master.masterData(), key);
+        ASSERT_TRUE(actor);
+        const CastingRow row = CastingRows::actorEntryRow(&master.masterData(), *actor);
+        EXPECT_TRUE(row.photo.isNull());
+    }
+    EXPECT_EQ(master.queryText("SELECT HeadShotAttachmentUUID FROM tblMasterActor WHERE "
+                               "MasterActorUUID = 'm1'"),
+              QString());
+    EXPECT_EQ(master.queryText("SELECT HeadShotAttachmentUUID FROM tblMasterActor WHERE "
+                               "MasterActorUUID = 'm2'"),
+              QStringLiteral("kept"));
 }
 
 TEST(CastingRows, ActorDataSharingStates) {

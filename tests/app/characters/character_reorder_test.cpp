@@ -327,6 +327,23 @@ TEST_F(Series, TheHeadOfASeriesWideGroupStartsAtTheFirstNumber) {
     EXPECT_EQ(episodeOf(QStringLiteral("g")), QString());
 }
 
+// Below a letters-only number at the head of an episode's group the walk up meets the type row:
+// the character is numbered from the episode start, as at the head of the group, not from the
+// type's first number, which the series-wide characters use.
+TEST_F(Series, BelowALettersOnlyNumberInAnEpisodeTheNumberStartsAtTheEpisodeStart) {
+    test.addCharacter(QStringLiteral("s"), QStringLiteral("5"), QStringLiteral("S"),
+                      QStringLiteral("t1"));
+    test.addCharacter(QStringLiteral("x"), QStringLiteral("X"), QStringLiteral("X"),
+                      QStringLiteral("t1"), QStringLiteral("e1"));
+    CharacterRows rows(test.production());
+    rows.refresh(QString());
+    // Rows: heading, T1, s, T2, E:101, T1, x, T2, ...; s goes below x.
+    ASSERT_EQ(numberedListing(rows).at(6), QStringLiteral("x=X"));
+    ASSERT_EQ(drop(rows, QStringLiteral("s"), 7), ReorderOutcome::Moved);
+    EXPECT_EQ(test.number(QStringLiteral("s")), QStringLiteral("30"));
+    EXPECT_EQ(episodeOf(QStringLiteral("s")), QStringLiteral("e1"));
+}
+
 TEST_F(Series, ASeriesWideCharacterDroppedIntoAnEpisodeRunJoinsTheEpisode) {
     test.addCharacter(QStringLiteral("s"), QStringLiteral("5"), QStringLiteral("S"),
                       QStringLiteral("t1"));

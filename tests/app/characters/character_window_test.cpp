@@ -104,19 +104,31 @@ TEST_F(Editor, AStripElementShowsTheElementsItLinksToByTitleWithTheirDescription
         "INSERT INTO tblElementLink (ElementLinkUUID, LinkedFromElementUUID, LinkedElementUUID, "
         "DeletedFlag) VALUES ('l1', 'gun', 'holster', 0), ('l2', 'gun', 'blanks', 0)");
     test.file.execute(
-        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, ElementUUID, "
-        "CharacterUUID, DeletedFlag) VALUES ('b1', 'gun', 'ben', 0), ('b2', 'lamp', 'ben', 0)");
+        "INSERT INTO tblDepartment (DepartmentUUID, Title, SortOrder, DeletedFlag) VALUES "
+        "('props', 'Props', 1, 0)");
+    test.file.execute(
+        "INSERT INTO tblStrip (StripUUID, Title, StripType, DeletedFlag) VALUES "
+        "('st', '12', 1, 0)");
+    test.file.execute(
+        "INSERT INTO tblStripDepartment (StripDepartmentUUID, StripUUID, DepartmentUUID, "
+        "DeletedFlag) VALUES ('sd', 'st', 'props', 0)");
+    test.file.execute(
+        "INSERT INTO tblStripDepartmentElement (StripDepartmentElementUUID, StripDepartmentUUID, "
+        "ElementUUID, CharacterUUID, Notes, DeletedFlag) VALUES ('b1', 'sd', 'gun', 'ben', "
+        "'Loaded', 0), ('b2', 'sd', 'lamp', 'ben', '', 0)");
     window->setCharacterUUID(QStringLiteral("ben"));
     QStringList headings;
+    QStringList rows;
     for (int row = 0; row < window->stripElementsList()->count(); ++row) {
         const QListWidgetItem* item = window->stripElementsList()->item(row);
-        if (!(item->flags() & Qt::ItemIsSelectable)) {
-            headings << item->text();
-        }
+        (item->flags() & Qt::ItemIsSelectable ? rows : headings) << item->text();
     }
     // The linked elements by title; a description starts the line when the element has none.
     EXPECT_EQ(headings, (QStringList{QStringLiteral("Gun (Blanks,Holster)\nBlanks:Half load"),
                                      QStringLiteral("Lamp\nBrass")}));
+    // Each strip row: the strip and the department of its strip department, then its notes.
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("12 - Props\nLoaded"), QStringLiteral("12 - Props")}));
 }
 
 // A row under an element names the strip and the department the element is booked in, with the
@@ -236,7 +248,9 @@ TEST_F(Editor, AMergeThroughThePickerDeletesTheEditedCharacter) {
     auto* picker = window->findChild<SelectMergeCharacterDialog*>();
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->rows().rowOfCharacterUUID(QStringLiteral("ben")), -1);
-    picker->choose(picker->rows().rowOfCharacterUUID(QStringLiteral("anna")));
+    // Selecting the row asks.
+    picker->listView()->setCurrentIndex(picker->listView()->model()->index(
+        picker->rows().rowOfCharacterUUID(QStringLiteral("anna")), 0));
     EXPECT_EQ(answer(*picker, 2), QStringLiteral("mergeCharacter"));
     QApplication::processEvents();
     EXPECT_EQ(

@@ -70,6 +70,24 @@ TEST(CharactersWindow, ARowShowsItsActorAsRenamed) {
     EXPECT_EQ(anna.data(CharactersModel::ActorRole).toString(), QStringLiteral("Ada Berg"));
 }
 
+// A name far wider than the list is cut short: every row keeps the list's width, so the row's
+// buttons stay in sight and the list never scrolls sideways.
+TEST(CharactersWindow, ALongNameKeepsTheRowsAsWideAsTheList) {
+    CharactersTestFile test;
+    fillSingle(test);
+    test.addCharacter(QStringLiteral("c9"), QStringLiteral("3"),
+                      QStringLiteral("VERY ").repeated(40), QStringLiteral("t1"));
+    CharactersWindow window(test.production(), nullptr);
+    window.refreshView();
+    window.show();
+    QApplication::processEvents();
+    const int viewport = window.listView()->viewport()->width();
+    for (int row = 0; row < window.model().rowCount(); ++row) {
+        EXPECT_LE(window.listView()->visualRect(window.model().index(row)).right(), viewport)
+            << row;
+    }
+}
+
 TEST(CharactersWindow, ScreenshotsOfASingleProductionAndASeries) {
     CharactersTestFile single;
     fillSingle(single);

@@ -1,6 +1,6 @@
 // The extras window offscreen: its screenshot, the prefix search, a new type listed first, the
 // delete question that deletes the type it was asked about, a type deleted in its editor leaving
-// the list, and the buttons of a user who is not the file owner.
+// the list, one changed there redrawn, and the buttons of a user who is not the file owner.
 
 #include "app/characters/extra_types_window.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace tarvo::test {
 namespace {
@@ -54,6 +55,19 @@ TEST_F(Extras, SearchesByPrefixAndShowsTheScreenshot) {
     window.searchField()->setText(QStringLiteral("ext"));
     window.refreshView();
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Extras at the bar")});
+}
+
+// A type's editor saves a new title and announces it: the row shows it at once.
+TEST_F(Extras, ATypeChangedInItsEditorShowsItsNewTitle) {
+    const auto crowd = window.model().extraTypeAt(1);
+    ASSERT_TRUE(crowd);
+    crowd->setTitle(QStringLiteral("CROWD AT THE GATE"));
+    ASSERT_TRUE(crowd->save());
+    QSignalSpy redrawn(&window.model(), &QAbstractItemModel::dataChanged);
+    Q_EMIT test.production().changes<kestrin::ExtraTypeChanges>().extraTypeChanged(crowd->key());
+    ASSERT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(redrawn.front().front().toModelIndex().row(), 1);
+    EXPECT_EQ(window.model().index(1).data().toString(), QStringLiteral("CROWD AT THE GATE"));
 }
 
 TEST_F(Extras, ANewTypeIsListedFirst) {

@@ -79,7 +79,7 @@ TEST(CharacterDeletion, EverythingOfTheCharacterGoesUnderOneGroupButItsBreakdown
     EXPECT_FALSE(getRecordForUUID<Character>(f.production(), key));
 }
 
-TEST(CharacterDeletion, AKeyThatNamesNoCharacterDeletesNothing) {
+TEST(CharacterDeletion, AnEmptyKeyDeletesNothing) {
     CastFixture f;
     dressedCharacter(f);
     // Rows that name "" the way a careless caller's finders would take them.
@@ -88,14 +88,32 @@ TEST(CharacterDeletion, AKeyThatNamesNoCharacterDeletesNothing) {
     f.addCharacterToStrip(QString(), f.addStrip("Empty")->key());
     f.publish();
     const qint64 before = changeLogRows(f);
-    for (const QString& key : {QString(), QStringLiteral("no-such-character")}) {
-        EXPECT_FALSE(deleteCharacterUUID(f.production(), key));
-    }
+    EXPECT_FALSE(deleteCharacterUUID(f.production(), QString()));
     EXPECT_EQ(changeLogRows(f), before);
     for (const char* table : {"tblCharacter", "tblCharacterInScene", "tblStripCharacter", "tblNote",
                               "tblAttachment", "tblCharacterElementDepartment"}) {
         EXPECT_EQ(f.deletedCount(table), 0) << table;
     }
+}
+
+// The key of a character deleted already (by a peer, say): what still names it goes the same way.
+TEST(CharacterDeletion, AKeyOfNoLiveCharacterTakesWhatStillNamesIt) {
+    CastFixture f;
+    const DressedCharacter dressed = dressedCharacter(f);
+    const QString key = dressed.character->key();
+    f.file().execute("UPDATE tblCharacter SET DeletedFlag = 1 WHERE CharacterUUID = ?", {key});
+    f.publish();
+    EXPECT_TRUE(deleteCharacterUUID(f.production(), key));
+    for (const char* table : {"tblCharacterInScene", "tblStripCharacter", "tblNote",
+                              "tblAttachment", "tblCharacterElementDepartment"}) {
+        EXPECT_EQ(f.deletedCount(table), 1) << table;
+    }
+    EXPECT_EQ(
+        f.count("SELECT COUNT(*) FROM tblStripDepartmentElement WHERE CharacterUUID = ?", {key}),
+        0);
+    // No "D" row for the character itself: it was gone already.
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblDataChangeLog WHERE RecordUUID = ?", {key}), 0);
+    EXPECT_TRUE(deleteCharacterUUID(f.production(), QStringLiteral("no-such-character")));
 }
 
 TEST(CharacterDeletion, AWriteThatFailsUndoesTheWholeCascade) {

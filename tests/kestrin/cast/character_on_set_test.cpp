@@ -45,7 +45,7 @@ TEST(CharactersOnSet, FindersByDayAndByCharacter) {
 
     ASSERT_TRUE(deleteCharacterUUID(f.production(), anna->key()));
     RetainedRecords<CharacterOnSet> ofAnna(f.production());
-    retainCharacterOnSetsForCharacterUUID(f.production(), ofAnna.list(), anna->key());
+    retainCharacterOnsetsForCharacterUUID(f.production(), ofAnna.list(), anna->key());
     EXPECT_EQ(ofAnna.size(), 1u);
 }
 

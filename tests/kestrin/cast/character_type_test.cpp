@@ -7,6 +7,7 @@
 #include "kestrin/cast/master_character_type_repository.h"
 #include "kestrin/core/merge_sort.h"
 #include "support/files/master_file.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace kestrin {
 namespace {
 
 using tarvo::test::CastFixture;
+using tarvo::test::LogCapture;
 using tarvo::test::MasterFile;
 
 TEST(CharacterTypes, ANewProductionHasTheSixBuiltInTypes) {
@@ -30,6 +32,9 @@ TEST(CharacterTypes, NewTypesStartAtOne) {
     EXPECT_EQ(newCharacterType()->firstNumber(), 1);
     EXPECT_FALSE(newCharacterType()->isDirty());
     EXPECT_EQ(newMasterCharacterType()->firstNumber(), 1);
+    // The record's own starting value, whoever makes it.
+    EXPECT_EQ(CharacterType().firstNumber(), 1);
+    EXPECT_EQ(MasterCharacterType().firstNumber(), 1);
 }
 
 TEST(CharacterTypes, TitlesAreTestedExactlyAndADeletedTypeFreesItsTitle) {
@@ -58,7 +63,10 @@ TEST(CharacterTypes, ATypeIsInUseWhileALiveCharacterHasIt) {
     EXPECT_FALSE(characterTypeInUseForCharacterTypeUUID(f.production(), type));
 
     f.file().execute("DROP TABLE tblCharacter");
+    LogCapture log;
     EXPECT_TRUE(characterTypeInUseForCharacterTypeUUID(f.production(), type));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().front().contains("Error retainCharacterTypes:'no such table"));
 }
 
 TEST(CharacterTypes, EqualSortOrdersAreNeverTheSame) {
@@ -87,6 +95,19 @@ TEST(CharacterTypes, TheCopyFromAMasterTypeTakesItsKeyAndMarksNothing) {
     EXPECT_EQ(target->firstNumber(), 100);
     EXPECT_EQ(target->productionUUID(), "production");
     EXPECT_FALSE(target->isDirty());
+
+    // A record with a change of its own keeps just that change dirty.
+    const auto changed = newCharacterType();
+    changed->setProductionUUID("production");
+    copyFromMasterCharacterType(*changed, *source);
+    const auto column = [](const char* name) {
+        return static_cast<int>(
+            CharacterType::tableDef().columnNumberForColumnName(std::string_view(name)));
+    };
+    EXPECT_TRUE(changed->isColumnDirty(column("ProductionUUID")));
+    for (const char* name : {"Title", "FirstNumber", "Suffix", "SortOrder"}) {
+        EXPECT_FALSE(changed->isColumnDirty(column(name))) << name;
+    }
 }
 
 TEST(CharacterTypes, MasterTitlesStayTakenAfterADelete) {

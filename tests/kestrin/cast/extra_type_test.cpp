@@ -118,14 +118,14 @@ TEST(ExtraTypes, TheDeleteTakesStripExtrasAndCastingsUnderOneGroup) {
               1);
 }
 
-TEST(ExtraTypes, AKeyThatNamesNoTypeOrAFailedWriteDeletesNothing) {
+TEST(ExtraTypes, AnEmptyKeyOrAFailedWriteDeletesNothing) {
     CastFixture f;
     const auto type = addExtraType(f, "DINERS");
     const QString day = f.addDay(f.boardA, 1);
     needOnDay(f, QString(), day, 3);
     needOnDay(f, type->key(), day, 4);
     EXPECT_FALSE(deleteExtraTypeUUID(f.production(), QString()));
-    EXPECT_FALSE(deleteExtraTypeUUID(f.production(), "no-such-type"));
+    EXPECT_TRUE(deleteExtraTypeUUID(f.production(), "no-such-type"));
     EXPECT_EQ(f.deletedCount("tblStripExtra"), 0);
 
     f.file().execute(
@@ -134,6 +134,17 @@ TEST(ExtraTypes, AKeyThatNamesNoTypeOrAFailedWriteDeletesNothing) {
     EXPECT_FALSE(deleteExtraTypeUUID(f.production(), type->key()));
     EXPECT_EQ(f.deletedCount("tblStripExtra"), 0);
     EXPECT_EQ(f.liveRows("tblExtraType", "ExtraTypeUUID", type->key()), 1);
+}
+
+// The key of a type deleted already (by a peer, say): its strip extras still go, with it.
+TEST(ExtraTypes, AKeyOfNoLiveTypeTakesWhatStillNamesIt) {
+    CastFixture f;
+    const auto type = addExtraType(f, "DINERS");
+    needOnDay(f, type->key(), f.addDay(f.boardA, 1), 4);
+    f.file().execute("UPDATE tblExtraType SET DeletedFlag = 1 WHERE ExtraTypeUUID = ?",
+                     {type->key()});
+    EXPECT_TRUE(deleteExtraTypeUUID(f.production(), type->key()));
+    EXPECT_EQ(f.deletedCount("tblStripExtra"), 1);
 }
 
 TEST(ExtraTypes, TheDeleteTestFailsClosed) {
