@@ -340,6 +340,25 @@ TEST(XMLParsedScript, SpeechParagraphsStandOnLinesOfTheirOwnInBothBuilders) {
     EXPECT_EQ(withNumbers.operation->scriptParts()[1].scriptText, "    (beat)\nYes.\nNo.");
 }
 
+TEST(XMLParsedScript, ParsingOnTheCallersThreadShowsItsProgressInTheStatus) {
+    const QByteArray xml = document({"Scene Heading|7|INT. ROOM - DAY"},
+                                    "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/>"
+                                    "</LockedPages>");
+    QStringList shown;
+    const auto show = [&shown](const QString& text) { shown.append(text); };
+    XMLParsedScript broken(QByteArray{});
+    EXPECT_EQ(broken.parseScriptData(xml.left(xml.size() / 2), show), kXMLNotReadable);
+    // A failed read leaves the parsing text showing.
+    EXPECT_EQ(shown, QStringList({"Parsing Final Draft file..."}));
+    XMLParsedScript script(QByteArray{});
+    EXPECT_EQ(script.nextSceneID(), 1);
+    EXPECT_EQ(script.parseScriptData(xml, show), kXMLFinishedOK);
+    EXPECT_EQ(shown.last(), "");
+    ASSERT_EQ(script.scenes().size(), 1u);
+    EXPECT_EQ(script.nextSceneID(), script.scenes().back().sceneID + 1);
+    EXPECT_EQ(script.nextScriptPartID(), 2);
+}
+
 TEST(XMLParsedScript, BrokenDocumentsEndWithOneNotReadableCode) {
     const QByteArray vikings = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
     const QByteArray entityBomb =
