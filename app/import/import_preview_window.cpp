@@ -1,5 +1,7 @@
 // The preview window and its painting: the bundled script font (Courier's advance) at 12 pixels a
-// line height of text, so the page on screen is the page the layout measured.
+// line height of text, so the page on screen is the page the layout measured. Selectable pieces
+// (action paragraphs and act headings) are labels whose text the mouse can select; the rest is
+// painted.
 
 #include "app/import/import_preview_window.h"
 
@@ -51,6 +53,19 @@ ImportPreviewScriptView::ImportPreviewScriptView(const ImportPreviewLayout& layo
     setPalette(page);
     setFixedSize(static_cast<int>(ImportPreviewLayout::kPageWidth),
                  static_cast<int>(std::ceil(layout.height())));
+    for (const PreviewPiece& piece : layout.pieces()) {
+        if (!piece.selectable) {
+            continue;
+        }
+        auto* label = new QLabel(piece.text, this);
+        label->setFont(previewFont());
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(static_cast<Qt::Alignment>(alignmentFlags(piece.alignment)));
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setContentsMargins(0, 0, 0, 0);
+        label->setGeometry(QRectF(piece.x, piece.y, piece.width, piece.height).toRect());
+    }
 }
 
 void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
@@ -62,6 +77,9 @@ void ImportPreviewScriptView::paintEvent(QPaintEvent*) {
         if (piece.kind == PreviewPiece::Kind::PageBar) {
             painter.fillRect(rect, QColor(0xd3, 0xd3, 0xd3));
             continue;
+        }
+        if (piece.selectable) {
+            continue;  // a label of its own
         }
         painter.drawText(rect, alignmentFlags(piece.alignment) | Qt::TextWordWrap, piece.text);
     }

@@ -17,7 +17,8 @@ class QScrollArea;
 
 namespace tarvo {
 
-// Paints the laid-out pieces; it decides nothing itself.
+// Paints the laid-out pieces and holds a selectable label for each selectable one; it decides
+// nothing itself.
 class ImportPreviewScriptView : public QWidget {
     Q_OBJECT
 

@@ -241,7 +241,7 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
                                        QStringLiteral("pdf"), QStringLiteral("oskelares"),
                                        QStringLiteral("txt")};
     if (QFileInfo(chosen).isDir() || !kReadable.contains(extension)) {
-        showUnknownFileTypeAlert(chosen, chosen == path ? QString() : path);
+        showUnknownFileTypeAlert();
         return;
     }
     QTimer::singleShot(0, this, [this, chosen] { startReader(chosen); });
@@ -262,22 +262,11 @@ void ScriptImportDriver::startReader(const QString& path) {
     }
 }
 
-void ScriptImportDriver::showUnknownFileTypeAlert(const QString& chosenPath,
-                                                  const QString& archivePath) {
-    const QString name = QFileInfo(QDir::cleanPath(chosenPath)).fileName();
-    const QString what =
-        archivePath.isEmpty()
-            ? text("\u201c%1\u201d is not a script file Tarvo can read.").arg(name)
-            : text(
-                  "The zip archive \u201c%1\u201d holds \u201c%2\u201d, which is not a script "
-                  "file Tarvo can read.")
-                  .arg(QFileInfo(archivePath).fileName(), name);
-    m_host.showImportAlert(text("Import Script"),
-                           what + u' ' +
-                               text("Tarvo reads Final Draft (.fdx), Movie Magic Screenwriter "
-                                    "(.mmx), PDF (.pdf), plain text (.txt) and Tarvo exchange "
-                                    "(.oskelares) files, and zip archives holding one of them."),
-                           text("OK"), ScriptImportHost::AlertAnchor::ImportButton);
+void ScriptImportDriver::showUnknownFileTypeAlert() {
+    m_host.showImportAlert(text("Import Zipped Script"),
+                           text("The zip file doesn't seem to contain a known script file type: "
+                                "fdx, mmx, pdf, txt, oskelares."),
+                           QStringLiteral("Ok"), ScriptImportHost::AlertAnchor::ImportButton);
 }
 
 void ScriptImportDriver::startOperation(const std::shared_ptr<kestrin::Operation>& operation) {

@@ -94,8 +94,8 @@ private:
     void continueWithPDFImport(const QString& path, qint64 startingPage, const QString& password);
     void importOskelares(const QString& path);
     void importFromPlainText(const QString& path);
-    // The alert for a file no reader reads, naming it (and the archive it came from).
-    void showUnknownFileTypeAlert(const QString& chosenPath, const QString& archivePath);
+    // The alert for a file no reader reads, chosen or unpacked from a zip archive.
+    void showUnknownFileTypeAlert();
     // Queues a reader or the import under its name unless a job of that name is in progress.
     void startOperation(const std::shared_ptr<kestrin::Operation>& operation);
     void operationEnded(const std::shared_ptr<kestrin::Operation>& operation, bool ran);

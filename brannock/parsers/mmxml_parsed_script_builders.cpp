@@ -74,7 +74,8 @@ private:
 
     void takeCue(qint64 kind) {
         m_speech.clear();
-        m_cue = trimWhiteSpaceAndLineBreaks(m_text.toUpper());
+        // A cue is cleaned (a curly apostrophe becomes a straight one); the script text is not.
+        m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(m_text).toUpper());
         m_text.clear();
         m_blockKind = kind;
     }

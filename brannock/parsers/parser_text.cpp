@@ -3,6 +3,7 @@
 #include "brannock/parsers/parser_text.h"
 
 #include "kestrin/core/search_text.h"
+#include "kestrin/core/string_utilities.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -139,6 +140,10 @@ bool isContinuedMarker(const QString& text, const QString& continuedWord) {
     return bare == QLatin1String("CONTINUED") ||
            (!continuedWord.isEmpty() && bare == continuedWord) || bare == QLatin1String("MORE") ||
            bare == QLatin1String("CONT'D") || bare == QLatin1String("CONTD");
+}
+
+QString straightenApostrophes(const QString& text) {
+    return kestrin::stringByReplacingHTMLCharacter(text, 8217, 39);
 }
 
 QString normalizedName(QStringView text) {

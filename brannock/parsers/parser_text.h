@@ -43,6 +43,9 @@ bool isSceneNumberShaped(QStringView text);
 // brackets, colons, blanks and digits around them.
 bool isContinuedMarker(const QString& text, const QString& continuedWord);
 
+// The XML builders' cleaning: every right single quotation mark (U+2019) becomes an apostrophe.
+QString straightenApostrophes(const QString& text);
+
 // The one form of a set, character, INT/EXT or DAY/NIGHT name, whichever reader gave the text:
 // typographic apostrophes and quotation marks become straight ones (kestrin::straightQuote, the
 // rule every search compares with), every run of blanks and line breaks one space, the ends

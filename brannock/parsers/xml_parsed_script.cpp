@@ -134,9 +134,7 @@ void XMLParsedScript::startElement(QStringView name, const QXmlStreamAttributes&
         if (attributes.value(QLatin1StringView("Style")) == u"AllCaps") {
             m_allCaps = true;
         }
-        // Only a scene heading carries a scene number; numbered lines of verse, say, do not.
-        if (m_current->paragraphType == u"Scene Heading" &&
-            has(attributes, QLatin1StringView("Number"))) {
+        if (has(attributes, QLatin1StringView("Number"))) {
             const QString number = value(attributes, QLatin1StringView("Number"));
             if (!number.toUpper().contains(u"CONT")) {
                 m_current->sceneNumber = number;

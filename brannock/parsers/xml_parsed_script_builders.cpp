@@ -1,7 +1,8 @@
 // Final Draft builders: paragraphs into scenes, script parts and layouts. A cue opens a dialogue
 // block that gathers the parentheticals and speeches after it until another kind of paragraph
 // comes. With scene numbers, parts are placed on pages by following the locked pages' character
-// positions through the text; without them, a scene's parts carry its starting page.
+// positions through the text; without them, a scene's parts carry its starting page. Every part's
+// text and every cue is cleaned: a curly apostrophe (U+2019) becomes a straight one.
 //
 // The builder keeps what it needs as it goes (the open scene, the next locked page), so a script
 // is built in one pass over its paragraphs.
@@ -61,8 +62,10 @@ public:
                          [](const XMLScriptPageOffset* a, const XMLScriptPageOffset* b) {
                              return a->offset < b->offset;
                          });
-        for (const XMLScriptParagraph& paragraph : m_script.paragraphs()) {
-            handle(paragraph);
+        if (m_script.m_paragraphs) {
+            for (XMLScriptParagraph& paragraph : *m_script.m_paragraphs) {
+                handle(paragraph);
+            }
         }
         if (m_state == SpeechState::SpeechOpen) {
             closeSpeech();
@@ -82,7 +85,7 @@ private:
         part.sceneID = m_sceneID;
         part.partType = type;
         part.pageOrder = m_pageOrder;
-        part.scriptText = text;
+        part.scriptText = straightenApostrophes(text);
         part.pageNumber = m_page;
         part.character = character;
         m_script.appendPart(std::move(part));
@@ -169,16 +172,12 @@ private:
                 continue;
             }
             const bool speech = isSpeechType(type) && m_state == SpeechState::SpeechOpen;
-            if (!actionLike && !speech) {
-                if (m_state == SpeechState::SpeechOpen && !m_speech.isEmpty()) {
-                    closeSpeech();
-                }
-                turnPage(page.pageNumber);
-                continue;
+            const bool cut = actionLike || speech;
+            QString piece;
+            if (cut) {
+                piece = m_text.left(page.offset - m_position);
+                m_text = m_text.mid(piece.size());
             }
-            const qint64 cut = page.offset - m_position;
-            QString piece = m_text.left(cut);
-            m_text = m_text.mid(cut);
             if (m_state == SpeechState::SpeechOpen && !m_speech.isEmpty()) {
                 if (m_speech.endsWith(u')')) {
                     m_speech += u'\n';
@@ -189,6 +188,10 @@ private:
                     piece.clear();
                 }
                 closeSpeech();
+            }
+            if (!cut) {
+                turnPage(page.pageNumber);
+                continue;
             }
             m_remaining = m_text.size();
             if (!piece.isEmpty() && speech && m_speech.isEmpty()) {
@@ -208,7 +211,7 @@ private:
         }
     }
 
-    void handle(const XMLScriptParagraph& paragraph) {
+    void handle(XMLScriptParagraph& paragraph) {
         const QString& type = paragraph.paragraphType;
         if (m_numbered) {
             if (m_script.finalDraftVersion() != 1 && type == u"ScriptNote") {
@@ -224,8 +227,11 @@ private:
         }
         m_text = paragraph.text;
         m_remaining = m_text.size();
-        // Every heading opens a scene; in a numbered script one without a number has an empty one.
-        if (typeIs(type, u"Scene Heading")) {
+        // A numbered paragraph opens a scene; so does a heading without a number in a numbered
+        // script, with an empty number, so that its text and its scene are not lost in the one
+        // before.
+        const bool heading = type == u"Scene Heading";
+        if (m_numbered ? heading || !trimSpacesAndTabs(paragraph.sceneNumber).isEmpty() : heading) {
             startScene(paragraph);
         }
         if (m_numbered) {
@@ -255,7 +261,7 @@ private:
         return m_numbered ? type.compare(name, Qt::CaseInsensitive) == 0 : type == name;
     }
 
-    void byType(const XMLScriptParagraph& paragraph) {
+    void byType(XMLScriptParagraph& paragraph) {
         const QString& type = paragraph.paragraphType;
         if (typeIs(type, u"Action")) {
             emitPart(kPartAction, m_text);
@@ -265,7 +271,7 @@ private:
             m_state = SpeechState::None;
         } else if (typeIs(type, u"Character")) {
             m_speech.clear();
-            m_cue = trimWhiteSpaceAndLineBreaks(m_text.toUpper());
+            m_cue = trimWhiteSpaceAndLineBreaks(straightenApostrophes(m_text).toUpper());
             m_text.clear();
             m_state = SpeechState::SpeechOpen;
         } else if (typeIs(type, u"Parenthetical")) {
@@ -284,7 +290,7 @@ private:
             }
         } else if (typeIs(type, u"General") && (!m_numbered || !m_text.isEmpty())) {
             if (m_numbered) {
-                emitPart(kPartAction, trimSpacesAndTabs(m_text));
+                emitPart(kPartAction, trimSpacesAndTabs(straightenApostrophes(m_text)));
             } else {
                 emitPart(kPartGeneral, m_text);
             }
@@ -293,9 +299,12 @@ private:
             emitPart(kPartAction, m_text);
             m_state = SpeechState::None;
         } else if (typeIs(type, u"DualDialogue")) {
+            // The speakers go into the parts as read and back into the paragraph cleaned.
             emitPart(kPartDualDialogue, paragraph.leftDialogue, paragraph.leftCharacter);
             emitPart(kPartDualDialogue, paragraph.rightDialogue, paragraph.rightCharacter);
             m_speech.clear();
+            paragraph.leftCharacter = straightenApostrophes(paragraph.leftCharacter);
+            paragraph.rightCharacter = straightenApostrophes(paragraph.rightCharacter);
             m_cue = trimWhiteSpaceAndLineBreaks(paragraph.rightCharacter);
         } else if (typeIs(type, u"Show/Ep. Title")) {
             // nothing

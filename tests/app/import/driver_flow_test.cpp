@@ -21,10 +21,9 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
         const char* message;
         int previews;
     } cases[] = {
-        {"unknown type", "script.doc", "INT. KITCHEN - DAY", true, "Import Script",
-         "\u201cscript.doc\u201d is not a script file Tarvo can read. Tarvo reads Final Draft "
-         "(.fdx), Movie Magic Screenwriter (.mmx), PDF (.pdf), plain text (.txt) and Tarvo "
-         "exchange (.oskelares) files, and zip archives holding one of them.",
+        {"unknown type", "script.doc", "INT. KITCHEN - DAY", true, "Import Zipped Script",
+         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
+         "oskelares.",
          0},
         {"binary text file", "script.txt", QByteArray("PK\x03\x04\0\0", 6), true,
          "Import Plain Text Script",

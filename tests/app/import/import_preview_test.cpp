@@ -178,6 +178,24 @@ TEST_F(PreviewTest, WindowAnswersProceedAndCancel) {
     EXPECT_EQ(window.exec(), 0);
 }
 
+TEST_F(PreviewTest, ActionTextCanBeSelectedAndTheRestIsPainted) {
+    ImportPreviewWindow window(file.production(), *script());
+    QStringList selectable;
+    for (const QLabel* label : window.scriptView()->findChildren<QLabel*>()) {
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        selectable.append(label->text());
+    }
+    QStringList actions;
+    for (const PreviewPiece& piece : window.layout().pieces()) {
+        if (piece.selectable) {
+            actions.append(piece.text);
+        }
+    }
+    EXPECT_FALSE(actions.isEmpty());
+    EXPECT_EQ(selectable, actions);
+    EXPECT_FALSE(selectable.contains(QStringLiteral("CUT TO:")));
+}
+
 TEST_F(PreviewTest, TheSummaryCountsTheScenesAndNamesRepeatedNumbers) {
     ImportPreviewWindow plain(file.production(), *script());
     EXPECT_EQ(plain.summaryLabel()->text(), "Scenes found in the script: 3.");

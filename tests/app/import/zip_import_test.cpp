@@ -57,14 +57,14 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
          "The zip file doesn't seem to contain a file."},
         {"last entry of another type",
          {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("notes.doc"), "notes"}},
-         "Import Script",
-         "The zip archive \u201cscript.zip\u201d holds \u201cnotes.doc\u201d, which is not a "
-         "script file Tarvo can read."},
+         "Import Zipped Script",
+         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
+         "oskelares."},
         {"last entry a folder",
          {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("folder/"), ""}},
-         "Import Script",
-         "The zip archive \u201cscript.zip\u201d holds \u201cfolder\u201d, which is not a "
-         "script file Tarvo can read."},
+         "Import Zipped Script",
+         "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
+         "oskelares."},
     };
     for (const auto& archiveCase : cases) {
         SCOPED_TRACE(archiveCase.label);

@@ -105,7 +105,8 @@ TEST(ImportedNames, CurlyAndStraightApostrophesGiveTheSameSetsAndCharacters) {
     EXPECT_EQ(fromCurly.sets, QStringList({"JIM'S RADIO STUDIO (A.M. SHOW)", "KAY'S R.V."}));
     EXPECT_EQ(fromCurly.intExts, QStringList({"INT", "INT/EXT"}));
     EXPECT_EQ(fromCurly.characters, QStringList({"DAVE 1", "DJ 1", "JIM'S MOM 1", "KAY 1"}));
-    EXPECT_TRUE(fromCurly.headings.contains(QStringLiteral("INT./EXT. KAY\u2019S R.V.")));
+    // The Final Draft reader straightens the apostrophes of the script text itself.
+    EXPECT_TRUE(fromCurly.headings.contains(QStringLiteral("INT./EXT. KAY'S R.V.")));
 
     QByteArray straight = curly;
     straight.replace("\xE2\x80\x99", "'");
@@ -116,9 +117,9 @@ TEST(ImportedNames, CurlyAndStraightApostrophesGiveTheSameSetsAndCharacters) {
     EXPECT_TRUE(fromStraight.headings.contains(QStringLiteral("INT./EXT. KAY'S R.V.")));
 }
 
-// The same scenes read from Final Draft and from a PDF printed in a proportional face (curly
-// apostrophes kept by the one, the PDF's own line breaks in the other) make the same sets and
-// characters.
+// The same scenes read from Final Draft and from a PDF printed in a proportional face (straightened
+// apostrophes in the one, curly ones and the PDF's own line breaks in the other) make the same
+// sets and characters.
 TEST(ImportedNames, TheSameScriptFromFinalDraftAndFromPDFGivesTheSameSetsAndCharacters) {
     constexpr int kScenesInThePDF = 12;
     const ImportedNames fromFinalDraft = importedNames(

@@ -99,6 +99,22 @@ TEST(MMXMLParsedScript, ConsecutiveSpeechesStandOnLinesOfTheirOwn) {
     EXPECT_EQ(script->scriptParts()[1].scriptText, "    (beat)\nYes.\nNo.");
 }
 
+TEST(MMXMLParsedScript, ACueIsCleanedAndItsSpeechIsNot) {
+    const QByteArray xml =
+        "<MovieMagicScreenwriter>"
+        "<Paragraph><Type>Scene Heading</Type><ElementText><Text>INT. ROOM</Text>"
+        "</ElementText></Paragraph>"
+        "<Paragraph><Type>Character</Type><ElementText><Text>Ann\xe2\x80\x99s mom</Text>"
+        "</ElementText></Paragraph>"
+        "<Paragraph><Type>Dialogue</Type><ElementText><Text>It\xe2\x80\x99s late.</Text>"
+        "</ElementText></Paragraph></MovieMagicScreenwriter>";
+    auto script = MMXMLParsedScript::withScriptDataOkayWithoutSceneNumbers(xml);
+    script->main();
+    ASSERT_EQ(script->scriptParts().size(), 2u);
+    EXPECT_EQ(script->scriptParts()[1].character, "ANN'S MOM");
+    EXPECT_EQ(script->scriptParts()[1].scriptText, QStringLiteral("It\u2019s late."));
+}
+
 TEST(MMXMLParsedScript, ForeignAndBrokenDocuments) {
     auto delegate = std::make_shared<RecordingXMLDelegate>();
     const auto foreign = run("<FinalDraft/>", *delegate, delegate);

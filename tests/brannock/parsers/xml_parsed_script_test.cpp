@@ -146,8 +146,8 @@ TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
     }
     ASSERT_EQ(headings.size(), 115);
     EXPECT_EQ(headings.front(), "EQOQ RUQUR:");
-    // The script text stays as written, curly apostrophe and all.
-    EXPECT_EQ(headings.back(), QStringLiteral("INT. QUZEQ\u2019U UJAZOPODA - GADYZ"));
+    // The script text is cleaned: the curly apostrophe becomes a straight one.
+    EXPECT_EQ(headings.back(), QStringLiteral("INT. QUZEQ'U UJAZOPODA - GADYZ"));
     EXPECT_EQ(cues.size(), 48);
     ASSERT_EQ(dual.size(), 2u);
     EXPECT_EQ(dual[0]->character, "ZYWAK");
@@ -190,8 +190,6 @@ TEST(XMLParsedScript, EditedRadioStudioCopiesKeepEveryHeadingAndSpeech) {
     } cases[] = {
         // A heading without a number in a numbered script is a scene of its own, number empty.
         {"fdx_radio-studio_second-heading-unnumbered.fdx", {"1", ""}},
-        // Numbers on dialogue paragraphs are no scene numbers.
-        {"fdx_radio-studio_numbered-dialogue.fdx", {"1", "2"}},
         // Script notes inside speeches split none of them.
         {"fdx_radio-studio_note-in-speech.fdx", {"", ""}},
     };
@@ -209,29 +207,48 @@ TEST(XMLParsedScript, EditedRadioStudioCopiesKeepEveryHeadingAndSpeech) {
     }
 }
 
-TEST(XMLParsedScript, NumberedLinesOfVerseLeaveOneSceneWithItsHeading) {
-    const XMLRun r =
-        run(document({"Scene Heading||INT. GREAT HALL - NIGHT", "Character||CHORUS",
-                      "Dialogue|1|O for a Muse of fire,", "Dialogue|2|that would ascend",
-                      "Dialogue|3|The brightest heaven of invention."}),
-            true);
+TEST(XMLParsedScript, EveryNumberedParagraphOpensAScene) {
+    const QByteArray pages =
+        "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/></LockedPages>";
+    // A numbered shot is a scene without a heading; a heading without a number is a scene with an
+    // empty one; a number of blanks opens none.
+    const XMLRun r = run(document(
+        {"Scene Heading|1|INT. HALL - NIGHT", "Action||A hall.", "Shot|2|CLOSE ON THE DOOR",
+         "Action| |It opens.", "Scene Heading||EXT. YARD - DAY", "Scene Heading|3|INT. CELLAR"},
+        pages));
     ASSERT_EQ(r.code(), kXMLFinishedOK);
-    const BuiltScript built = builtScript(*r.operation);
-    EXPECT_EQ(built.numbers, QStringList({""}));
-    EXPECT_EQ(built.headings, QStringList({"INT. GREAT HALL - NIGHT"}));
-    EXPECT_EQ(built.cues, (QMap<QString, int>{{"CHORUS", 1}}));
+    const auto& scenes = r.operation->scenes();
+    ASSERT_EQ(scenes.size(), 4u);
+    const QStringList numbers = {"1", "2", "", "3"};
+    const qint64 hasHeading[] = {1, 0, 1, 1};
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        EXPECT_EQ(scenes[i].sceneNumber, numbers.at(static_cast<qsizetype>(i))) << i;
+        EXPECT_EQ(scenes[i].hasHeading, hasHeading[i]) << i;
+    }
+    const auto& parts = r.operation->scriptParts();
+    ASSERT_EQ(parts.size(), 6u);
+    EXPECT_EQ(parts[2].partType, kPartAction);
+    EXPECT_EQ(parts[2].scriptText, "CLOSE ON THE DOOR");
+    EXPECT_EQ(parts[2].sceneID, scenes[1].sceneID);
+    EXPECT_EQ(parts[3].scriptText, "It opens.");
+    EXPECT_EQ(parts[3].sceneID, scenes[1].sceneID);
+
+    // The numbers the edited copy puts on its speeches open scenes too, each without a heading.
+    const XMLRun dialogue = run(scriptFixtureData("fdx_radio-studio_numbered-dialogue.fdx"));
+    ASSERT_EQ(dialogue.code(), kXMLFinishedOK);
+    EXPECT_EQ(builtScript(*dialogue.operation).numbers,
+              QStringList({"1", "1", "2", "3", "2", "4"}));
 }
 
-TEST(XMLParsedScript, CurlyApostrophesStayInTheScriptText) {
+TEST(XMLParsedScript, CurlyApostrophesAreStraightenedInTextAndCues) {
     const XMLRun r = run(scriptFixtureData("fdx_radio-studio_curly-names.fdx"));
     ASSERT_EQ(r.code(), kXMLFinishedOK);
     const BuiltScript built = builtScript(*r.operation);
     EXPECT_EQ(built.numbers, QStringList({"1", "2"}));
-    EXPECT_EQ(built.headings,
-              QStringList({QStringLiteral("INT. JIM\u2019S RADIO STUDIO (A.M. SHOW)"),
-                           QStringLiteral("INT./EXT. KAY\u2019S R.V.")}));
-    EXPECT_EQ(built.cues.value(QStringLiteral("JIM\u2019S MOM (O.S.)")), 1);
-    EXPECT_EQ(built.speeches.value(3), QStringLiteral("Maybe there\u2019s a job for me here."));
+    EXPECT_EQ(built.headings, QStringList({QStringLiteral("INT. JIM'S RADIO STUDIO (A.M. SHOW)"),
+                                           QStringLiteral("INT./EXT. KAY'S R.V.")}));
+    EXPECT_EQ(built.cues.value(QStringLiteral("JIM'S MOM (O.S.)")), 1);
+    EXPECT_EQ(built.speeches.value(3), QStringLiteral("Maybe there's a job for me here."));
 }
 
 TEST(XMLParsedScript, SpeechCutByALockedPageKeepsEveryWord) {
@@ -265,6 +282,46 @@ TEST(XMLParsedScript, TransitionCutByALockedPageKeepsItsWholeText) {
     EXPECT_EQ(r.operation->scriptParts()[1].scriptText, "SLOW FADE TO:");
 }
 
+TEST(XMLParsedScript, ParentheticalCutByALockedPageEndsTheSpeechBeforeTheBreak) {
+    // "(louder)" starts at 31, after the heading (15 + break), DAVE and "(quietly)".
+    const QByteArray xml = document({"Scene Heading|1|INT. ROOM - DAY", "Character||DAVE",
+                                     "Parenthetical||(quietly)", "Parenthetical||(louder)"},
+                                    "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/>"
+                                    "<LockedPage PageNumber=\"2\" Position=\"33\"/></LockedPages>");
+    const XMLRun r = run(xml);
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    const auto& parts = r.operation->scriptParts();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1].scriptText, "    (quietly)\n");
+    EXPECT_EQ(parts[1].pageNumber, "1");
+    EXPECT_EQ(parts[2].character, "DAVE");
+    EXPECT_EQ(parts[2].scriptText, "    (louder)");
+    EXPECT_EQ(parts[2].pageNumber, "2");
+}
+
+TEST(XMLParsedScript, DualDialogueSpeakersAreCleanedInTheParagraphAfterTheParts) {
+    const QByteArray xml =
+        "<?xml version=\"1.0\"?><FinalDraft DocumentType=\"Script\" Version=\"5\"><Content>"
+        "<Paragraph Type=\"Scene Heading\"><Text>INT. ROOM</Text></Paragraph>"
+        "<Paragraph><DualDialogue>"
+        "<Paragraph Type=\"Character\"><Text>JIM\xe2\x80\x99S MOM</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>It\xe2\x80\x99s late.</Text></Paragraph>"
+        "<Paragraph Type=\"Character\"><Text>KAY</Text></Paragraph>"
+        "<Paragraph Type=\"Dialogue\"><Text>Go.</Text></Paragraph>"
+        "</DualDialogue></Paragraph></Content></FinalDraft>";
+    const XMLRun r = run(xml, true);
+    ASSERT_EQ(r.code(), kXMLFinishedOK);
+    const auto& parts = r.operation->scriptParts();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1].partType, kPartDualDialogue);
+    EXPECT_EQ(parts[1].character, QStringLiteral("JIM\u2019S MOM"));
+    EXPECT_EQ(parts[1].scriptText, "It's late.");
+    EXPECT_EQ(parts[2].character, "KAY");
+    const auto& dual = r.operation->paragraphs().at(1);
+    ASSERT_EQ(dual.paragraphType, "DualDialogue");
+    EXPECT_EQ(dual.leftCharacter, "JIM'S MOM");
+}
+
 TEST(XMLParsedScript, SpeechParagraphsStandOnLinesOfTheirOwnInBothBuilders) {
     const QStringList paragraphs = {"Scene Heading||INT. ROOM - DAY", "Character||ANN",
                                     "Parenthetical||(beat)", "Dialogue||Yes.", "Dialogue||No."};
@@ -281,6 +338,25 @@ TEST(XMLParsedScript, SpeechParagraphsStandOnLinesOfTheirOwnInBothBuilders) {
                      "</LockedPages>"));
     ASSERT_EQ(withNumbers.code(), kXMLFinishedOK);
     EXPECT_EQ(withNumbers.operation->scriptParts()[1].scriptText, "    (beat)\nYes.\nNo.");
+}
+
+TEST(XMLParsedScript, ParsingOnTheCallersThreadShowsItsProgressInTheStatus) {
+    const QByteArray xml = document({"Scene Heading|7|INT. ROOM - DAY"},
+                                    "<LockedPages><LockedPage PageNumber=\"1\" Position=\"0\"/>"
+                                    "</LockedPages>");
+    QStringList shown;
+    const auto show = [&shown](const QString& text) { shown.append(text); };
+    XMLParsedScript broken(QByteArray{});
+    EXPECT_EQ(broken.parseScriptData(xml.left(xml.size() / 2), show), kXMLNotReadable);
+    // A failed read leaves the parsing text showing.
+    EXPECT_EQ(shown, QStringList({"Parsing Final Draft file..."}));
+    XMLParsedScript script(QByteArray{});
+    EXPECT_EQ(script.nextSceneID(), 1);
+    EXPECT_EQ(script.parseScriptData(xml, show), kXMLFinishedOK);
+    EXPECT_EQ(shown.last(), "");
+    ASSERT_EQ(script.scenes().size(), 1u);
+    EXPECT_EQ(script.nextSceneID(), script.scenes().back().sceneID + 1);
+    EXPECT_EQ(script.nextScriptPartID(), 2);
 }
 
 TEST(XMLParsedScript, BrokenDocumentsEndWithOneNotReadableCode) {
