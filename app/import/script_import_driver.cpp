@@ -239,7 +239,7 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
     const QString extension = QFileInfo(chosen).suffix().toLower();
     static const QStringList kReadable{QStringLiteral("mmx"), QStringLiteral("fdx"),
                                        QStringLiteral("pdf"), QStringLiteral("oskelares"),
-                                       QStringLiteral("txt")};
+                                       QStringLiteral("txt"), QStringLiteral("fountain")};
     if (QFileInfo(chosen).isDir() || !kReadable.contains(extension)) {
         showUnknownFileTypeAlert(chosen, chosen == path ? QString() : path);
         return;
@@ -257,8 +257,8 @@ void ScriptImportDriver::startReader(const QString& path) {
         importFromPDF(path);
     } else if (extension == QLatin1String("oskelares")) {
         importOskelares(path);
-    } else if (extension == QLatin1String("txt")) {
-        importFromPlainText(path);
+    } else if (extension == QLatin1String("txt") || extension == QLatin1String("fountain")) {
+        importFromPlainText(path, extension == QLatin1String("fountain"));
     }
 }
 
@@ -275,8 +275,9 @@ void ScriptImportDriver::showUnknownFileTypeAlert(const QString& chosenPath,
     m_host.showImportAlert(text("Import Script"),
                            what + u' ' +
                                text("Tarvo reads Final Draft (.fdx), Movie Magic Screenwriter "
-                                    "(.mmx), PDF (.pdf), plain text (.txt) and Tarvo exchange "
-                                    "(.oskelares) files, and zip archives holding one of them."),
+                                    "(.mmx), PDF (.pdf), plain text (.txt), Fountain (.fountain) "
+                                    "and Tarvo exchange (.oskelares) files, and zip archives "
+                                    "holding one of them."),
                            text("OK"), ScriptImportHost::AlertAnchor::ImportButton);
 }
 
@@ -369,7 +370,7 @@ void ScriptImportDriver::importOskelares(const QString& path) {
     startOperation(reader);
 }
 
-void ScriptImportDriver::importFromPlainText(const QString& path) {
+void ScriptImportDriver::importFromPlainText(const QString& path, bool fountain) {
     if (m_pendingOperations.isInProgress(QString::fromLatin1(kParsePlainText))) {
         return;
     }
@@ -382,6 +383,7 @@ void ScriptImportDriver::importFromPlainText(const QString& path) {
     }
     auto reader = std::make_shared<brannock::TextParsedScript>(std::move(*data));
     reader->setIntExtTitles(intExtTitles(m_production));
+    reader->setFountainFile(fountain);
     reader->setName(QString::fromLatin1(kParsePlainText));
     readerWillRead();
     startOperation(reader);
