@@ -6,6 +6,7 @@
 #include "brannock/parsers/fountain_script.h"
 
 #include <QRegularExpression>
+#include <array>
 
 #include "brannock/parsers/parser_text.h"
 
@@ -233,6 +234,46 @@ qsizetype lineEnd(const QString& text, qsizetype at) {
     return end < 0 ? text.size() : end;
 }
 
+// Where the last line of `text` starts when it holds only white space; -1 when it holds more.
+// Looks back no further than the white space.
+qsizetype blankLineStartBefore(const QString& text) {
+    qsizetype at = text.size();
+    while (at > 0 && text.at(at - 1) != u'\n') {
+        if (!isWhiteSpace(text.at(at - 1)) && text.at(at - 1) != u'\r') {
+            return -1;
+        }
+        --at;
+    }
+    return at;
+}
+
+// Where the line from `at` ends when it holds only white space from there; -1 when it holds
+// more.
+qsizetype blankLineEndFrom(const QString& text, qsizetype at) {
+    while (at < text.size() && text.at(at) != u'\n') {
+        if (!isWhiteSpace(text.at(at)) && text.at(at) != u'\r') {
+            return -1;
+        }
+        ++at;
+    }
+    return at;
+}
+
+// Where the first empty line after `at` starts (a line of two spaces is none), or the text's
+// end.
+qsizetype nextEmptyLine(const QString& text, qsizetype at) {
+    qsizetype start = lineEnd(text, at) + 1;
+    while (start < text.size()) {
+        const qsizetype end = lineEnd(text, start);
+        const QStringView line = QStringView(text).mid(start, end - start);
+        if (isBlank(line) && line != u"  " && line != u"  \r") {
+            return start;
+        }
+        start = end + 1;
+    }
+    return text.size();
+}
+
 }  // namespace
 
 QString withoutBoneyardAndNotes(const QString& text) {
@@ -241,17 +282,47 @@ QString withoutBoneyardAndNotes(const QString& text) {
     }
     QString kept;
     kept.reserve(text.size());
+    // Every search runs forward only: the next marks found are kept until passed, and where a
+    // search for a closing mark found none, an opening mark before that point cannot close either.
+    qsizetype nextBoneyard = -2;  // -2: not searched yet; -1: none
+    qsizetype nextNote = -2;
+    qsizetype boneyardUnclosedFrom = -1;
+    qsizetype noteUnclosedBefore = -1;
+    qsizetype emptyLine = -1;  // the next empty line after the last note looked at
+    const auto next = [&text](qsizetype& cached, QLatin1String mark, qsizetype from) {
+        if (cached == -2 || (cached >= 0 && cached < from)) {
+            cached = text.indexOf(mark, from);
+        }
+        return cached;
+    };
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype boneyard = text.indexOf(QLatin1String("/*"), i);
-        const qsizetype note = text.indexOf(QLatin1String("[["), i);
+        const qsizetype boneyard =
+            boneyardUnclosedFrom >= 0 ? -1 : next(nextBoneyard, QLatin1String("/*"), i);
+        const qsizetype note = next(nextNote, QLatin1String("[["), i);
         const qsizetype open = boneyard < 0 ? note : note < 0 ? boneyard : std::min(boneyard, note);
         if (open < 0) {
             kept += QStringView(text).mid(i);
             break;
         }
-        const QLatin1String closing(open == boneyard ? "*/" : "]]");
-        const qsizetype close = text.indexOf(closing, open + 2);
+        qsizetype close = -1;
+        if (open == boneyard) {
+            close = text.indexOf(QLatin1String("*/"), open + 2);
+            if (close < 0) {
+                boneyardUnclosedFrom = open;
+            }
+        } else if (open >= noteUnclosedBefore) {
+            // A note ends before the next empty line.
+            if (open >= emptyLine) {
+                emptyLine = nextEmptyLine(text, open);
+            }
+            close = QStringView(text).mid(open + 2, emptyLine - open - 2).indexOf(u"]]");
+            if (close >= 0) {
+                close += open + 2;
+            } else {
+                noteUnclosedBefore = emptyLine;
+            }
+        }
         if (close < 0) {
             kept += QStringView(text).mid(i, open + 2 - i);
             i = open + 2;
@@ -260,10 +331,9 @@ QString withoutBoneyardAndNotes(const QString& text) {
         kept += QStringView(text).mid(i, open - i);
         i = close + 2;
         // A line the mark filled goes with it.
-        const qsizetype lineStart = kept.lastIndexOf(u'\n') + 1;
-        const qsizetype end = lineEnd(text, i);
-        if (isBlank(QStringView(kept).mid(lineStart)) &&
-            isBlank(QStringView(text).mid(i, end - i))) {
+        const qsizetype lineStart = blankLineStartBefore(kept);
+        const qsizetype end = lineStart < 0 ? -1 : blankLineEndFrom(text, i);
+        if (end >= 0) {
             kept.truncate(lineStart);
             i = end + 1;
         }
@@ -275,24 +345,53 @@ QString withoutEmphasis(const QString& line) {
     if (!line.contains(u'*') && !line.contains(u'_')) {
         return line;
     }
-    // Escaped markers stand aside as private-use characters while the pairs are taken out.
-    constexpr QChar kStar(0xE000);
-    constexpr QChar kUnderscore(0xE001);
-    QString text = line;
-    text.replace(QLatin1String("\\*"), QString(kStar));
-    text.replace(QLatin1String("\\_"), QString(kUnderscore));
-    static const QRegularExpression kStars(QStringLiteral("(\\*{1,3})(?=\\S)(.+?)(?<=\\S)\\1"));
-    static const QRegularExpression kUnderline(QStringLiteral("_(?=\\S)(.+?)(?<=\\S)_"));
-    for (;;) {
-        const QString before = text;
-        text.replace(kStars, QStringLiteral("\\2"));
-        text.replace(kUnderline, QStringLiteral("\\1"));
-        if (text == before) {
-            break;
+    // One pass: each run of one to three stars, or one underscore, opens where text follows it
+    // and closes the latest open run of its own kind where text stands before it. Runs that pair
+    // and the backslashes of escaped marks are left out.
+    std::vector<bool> dropped(std::size_t(line.size()), false);
+    std::array<std::vector<qsizetype>, 4> open;  // by kind: 1 to 3 stars, 0 an underscore
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = line.at(i);
+        if (c == u'\\' && i + 1 < n && (line.at(i + 1) == u'*' || line.at(i + 1) == u'_')) {
+            dropped[std::size_t(i)] = true;
+            i += 2;
+            continue;
+        }
+        if (c != u'*' && c != u'_') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < n && line.at(j) == c) {
+            ++j;
+        }
+        const qsizetype length = j - i;
+        const std::size_t kind = c == u'_' ? 0 : std::size_t(length);
+        if ((c == u'_' && length == 1) || (c == u'*' && length <= 3)) {
+            const bool canClose = i > 0 && !line.at(i - 1).isSpace();
+            const bool canOpen = j < n && !line.at(j).isSpace();
+            if (canClose && !open[kind].empty()) {
+                const qsizetype opener = open[kind].back();
+                open[kind].pop_back();
+                for (qsizetype k = 0; k < length; ++k) {
+                    dropped[std::size_t(opener + k)] = true;
+                    dropped[std::size_t(i + k)] = true;
+                }
+            } else if (canOpen) {
+                open[kind].push_back(i);
+            }
+        }
+        i = j;
+    }
+    QString text;
+    text.reserve(n);
+    for (qsizetype k = 0; k < n; ++k) {
+        if (!dropped[std::size_t(k)]) {
+            text += line.at(k);
         }
     }
-    text.replace(kStar, u'*');
-    text.replace(kUnderscore, u'_');
     return text;
 }
 

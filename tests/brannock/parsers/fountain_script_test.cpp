@@ -147,6 +147,10 @@ TEST(FountainScript, BoneyardAndNotesLeaveNoLineTheyFilled) {
         {"left /* open for good", "left /* open for good"},
         {"[[ unclosed note\nstays", "[[ unclosed note\nstays"},
         {"/* a */[[b]]\nkept", "kept"},
+        {"[[a note\nover two lines]]\nkept", "kept"},
+        {"[[no note\n\nacross an empty line]]", "[[no note\n\nacross an empty line]]"},
+        {"[[two spaces\n  \nkeep a note]] on", " on"},
+        {"/* a boneyard\n\nspans empty lines */\nkept", "kept"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withoutBoneyardAndNotes(QString::fromUtf8(c.text)).toStdString(), c.expected)
@@ -166,10 +170,25 @@ TEST(FountainScript, PairedEmphasisMarkersAreStrippedAndEscapedOnesKept) {
         {"\\*not italic\\*", "*not italic*"},
         {"a lone * star", "a lone * star"},
         {"snake\\_case", "snake_case"},
+        {"**half *open", "**half *open"},
+        {"__not__ one", "__not__ one"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(withoutEmphasis(QString::fromUtf8(c.text)).toStdString(), c.expected) << c.text;
     }
+}
+
+// Marks that never close, however many, are text, and the reading ends (each stretch of the
+// text is searched once).
+TEST(FountainScript, MarksThatNeverCloseStayText) {
+    QString marks;
+    QString stars;
+    for (int i = 0; i < 200000; ++i) {
+        marks += QStringLiteral("/* [[ a ");
+        stars += QStringLiteral(" *a _b");
+    }
+    EXPECT_EQ(withoutBoneyardAndNotes(marks), marks);
+    EXPECT_EQ(withoutEmphasis(stars), stars);
 }
 
 TEST(FountainScript, PagesKeepBlocksWholeAndALongSpeechGoesOnUnderItsCue) {
