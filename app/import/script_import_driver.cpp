@@ -239,7 +239,7 @@ void ScriptImportDriver::scriptFileChosen(const QString& path) {
     const QString extension = QFileInfo(chosen).suffix().toLower();
     static const QStringList kReadable{QStringLiteral("mmx"), QStringLiteral("fdx"),
                                        QStringLiteral("pdf"), QStringLiteral("oskelares"),
-                                       QStringLiteral("txt")};
+                                       QStringLiteral("txt"), QStringLiteral("fountain")};
     if (QFileInfo(chosen).isDir() || !kReadable.contains(extension)) {
         showUnknownFileTypeAlert();
         return;
@@ -257,15 +257,15 @@ void ScriptImportDriver::startReader(const QString& path) {
         importFromPDF(path);
     } else if (extension == QLatin1String("oskelares")) {
         importOskelares(path);
-    } else if (extension == QLatin1String("txt")) {
-        importFromPlainText(path);
+    } else if (extension == QLatin1String("txt") || extension == QLatin1String("fountain")) {
+        importFromPlainText(path, extension == QLatin1String("fountain"));
     }
 }
 
 void ScriptImportDriver::showUnknownFileTypeAlert() {
     m_host.showImportAlert(text("Import Zipped Script"),
                            text("The zip file doesn't seem to contain a known script file type: "
-                                "fdx, mmx, pdf, txt, oskelares."),
+                                "fdx, mmx, pdf, txt, fountain, oskelares."),
                            QStringLiteral("Ok"), ScriptImportHost::AlertAnchor::ImportButton);
 }
 
@@ -358,7 +358,7 @@ void ScriptImportDriver::importOskelares(const QString& path) {
     startOperation(reader);
 }
 
-void ScriptImportDriver::importFromPlainText(const QString& path) {
+void ScriptImportDriver::importFromPlainText(const QString& path, bool fountain) {
     if (m_pendingOperations.isInProgress(QString::fromLatin1(kParsePlainText))) {
         return;
     }
@@ -371,6 +371,7 @@ void ScriptImportDriver::importFromPlainText(const QString& path) {
     }
     auto reader = std::make_shared<brannock::TextParsedScript>(std::move(*data));
     reader->setIntExtTitles(intExtTitles(m_production));
+    reader->setFountainFile(fountain);
     reader->setName(QString::fromLatin1(kParsePlainText));
     readerWillRead();
     startOperation(reader);

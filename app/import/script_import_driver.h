@@ -93,7 +93,8 @@ private:
     void importFromPDF(const QString& path);
     void continueWithPDFImport(const QString& path, qint64 startingPage, const QString& password);
     void importOskelares(const QString& path);
-    void importFromPlainText(const QString& path);
+    // A ".fountain" file is read in Fountain's conventions whatever its layout.
+    void importFromPlainText(const QString& path, bool fountain);
     // The alert for a file no reader reads, chosen or unpacked from a zip archive.
     void showUnknownFileTypeAlert();
     // Queues a reader or the import under its name unless a job of that name is in progress.

@@ -414,8 +414,9 @@ void ScriptRevisionsWindow::setImportWritesProduction(bool writing) {
 }
 
 void ScriptRevisionsWindow::chooseScriptFile(const QString& startingFolder) {
-    auto* panel = new QFileDialog(this, tr("Select Script"), startingFolder,
-                                  tr("Scripts (*.txt *.fdx *.mmx *.pdf *.zip *.oskelares)"));
+    auto* panel =
+        new QFileDialog(this, tr("Select Script"), startingFolder,
+                        tr("Scripts (*.txt *.fountain *.fdx *.mmx *.pdf *.zip *.oskelares)"));
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->setFileMode(QFileDialog::ExistingFile);
     panel->setWindowModality(Qt::WindowModal);

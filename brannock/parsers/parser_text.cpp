@@ -63,6 +63,15 @@ bool isBlank(QStringView text) {
     return true;
 }
 
+bool containsLetter(QStringView text) {
+    for (const QChar c : text) {
+        if (c.isLetter()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 qint64 leadingInteger(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && (isWhiteSpace(text.at(i)) || isLineBreak(text.at(i)))) {

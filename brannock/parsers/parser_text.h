@@ -21,6 +21,8 @@ QString trimWhiteSpaceAndLineBreaks(QStringView text);
 QString trimSpacesAndTabs(QStringView text);
 // True when nothing is left after trimming white space and line breaks.
 bool isBlank(QStringView text);
+// True when the text holds a letter of any script.
+bool containsLetter(QStringView text);
 
 // The value of a text read as the platform reads a decimal integer: leading white space, an
 // optional sign and digits; 0 otherwise.

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <vector>
 
+#include "brannock/parsers/fountain_pages.h"
 #include "brannock/parsers/parser_text.h"
 #include "brannock/parsers/pdf_line_loop.h"
 
@@ -28,6 +29,10 @@ constexpr float kTopRowY = 786;
 constexpr int kTabWidth = 8;
 // A page label stands this many columns or more right of the action column.
 constexpr int kPageLabelColumns = 40;
+// A typed cue stands this many columns or more right of the action column, over a speech at
+// kSpeechColumns or more.
+constexpr int kCueColumns = 15;
+constexpr int kSpeechColumns = 5;
 
 struct Segment {
     int column = 0;
@@ -247,6 +252,53 @@ std::vector<PDFImportLine> pageRuns(const Page& page, const Layout& layout,
     return runs;
 }
 
+// Whether anything in the text is laid out the fixed-width way: a form feed, a scene number
+// beside a heading, a page label at the right, or a cue indented over an indented speech.
+bool readsAsLaidOut(const QString& text, const std::vector<Page>& pages, const Layout& layout) {
+    if (layout.numbered || text.contains(u'\f')) {
+        return true;
+    }
+    for (const Page& page : pages) {
+        std::vector<Segment> under;
+        for (std::size_t row = page.size(); row-- > 0;) {
+            std::vector<Segment> parts = segments(page[row]);
+            if (!parts.empty()) {
+                const int indent = parts[0].column - layout.actionColumn;
+                if (parts.size() == 1 && indent >= kPageLabelColumns &&
+                    isPageLabelShaped(parts[0].text)) {
+                    return true;
+                }
+                if (indent >= kCueColumns && !under.empty() &&
+                    under[0].column - layout.actionColumn >= kSpeechColumns &&
+                    under[0].column < parts[0].column && isUpperCaseForm(parts[0].text) &&
+                    containsLetter(parts[0].text)) {
+                    return true;
+                }
+            }
+            under = std::move(parts);
+        }
+    }
+    return false;
+}
+
+// A Fountain page's runs, at the columns of the layout with the action column at 0, and its
+// heading rows.
+std::vector<PDFImportLine> fountainRuns(const LaidOutPage& page,
+                                        std::vector<PDFHeadingRow>& headingRows) {
+    Layout layout;
+    std::vector<PDFImportLine> runs;
+    for (const LaidOutRow& row : page) {
+        const float y = kTopRowY - kLineHeight * static_cast<float>(row.line);
+        if (row.heading) {
+            headingRows.push_back(PDFHeadingRow{y, row.sceneNumber});
+        }
+        for (const LaidOutText& text : row.texts) {
+            runs.push_back(PDFImportLine{text.text, columnX(text.column, layout), y});
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 TextParsedScript::TextParsedScript(QByteArray data)
@@ -274,27 +326,16 @@ void TextParsedScript::main() {
         return;
     }
     const std::vector<Page> pages = splitPages(*text);
-    const QString continuedWord = m_words.text(QStringLiteral("Continued")).toUpper();
     const Layout layout = measureLayout(pages, m_intExtTitles);
-    m_hasSceneNumbers = layout.numbered;
+    m_readAsFountain = m_fountainFile || !readsAsLaidOut(*text, pages, layout);
 
     PDFLineLoop loop(m_results, m_words);
-    loop.setMode(layout.numbered ? PDFLineLoop::Mode::SceneNumbers
-                                 : PDFLineLoop::Mode::NoSceneNumbers);
     loop.setIntExtTitles(layout.intExtTitles);
     m_results.paperSize = QSizeF(612, 792);
     std::vector<PDFImportLine> runs;
     std::vector<PDFHeadingRow> headingRows;
-    for (std::size_t index = layout.firstScriptPage; index < pages.size(); ++index) {
-        if (isCancelled()) {
-            return;
-        }
-        QString label = QString::number(index - layout.firstScriptPage + 1);
-        headingRows.clear();
-        runs = pageRuns(pages[index], layout, continuedWord, label, headingRows);
-        if (runs.empty()) {
-            continue;
-        }
+    // False once the scenes pass their limit.
+    const auto readPage = [&](const QString& label) {
         ++m_results.pageCount;
         loop.setCurrentPageNumber(label);
         PDFLineLoop::Page page;
@@ -308,7 +349,44 @@ void TextParsedScript::main() {
             m_limitPassed = ScriptLimitPassed{Kind::Scenes, qsizetype(m_results.scenes.size()),
                                               kMaxScriptScenes};
             m_finishCode = kTextTooLarge;
-            return;
+            return false;
+        }
+        return true;
+    };
+
+    if (m_readAsFountain) {
+        // Every heading comes to the loop as a heading row, a forced one too.
+        const std::vector<LaidOutPage> fountainPages =
+            layOutFountain(readFountainBlocks(*text, m_intExtTitles), kLinesPerPage);
+        loop.setMode(PDFLineLoop::Mode::SceneNumbers);
+        for (std::size_t index = 0; index < fountainPages.size(); ++index) {
+            if (isCancelled()) {
+                return;
+            }
+            headingRows.clear();
+            runs = fountainRuns(fountainPages[index], headingRows);
+            for (const PDFHeadingRow& row : headingRows) {
+                m_hasSceneNumbers = m_hasSceneNumbers || !row.number.isEmpty();
+            }
+            if (!readPage(QString::number(index + 1))) {
+                return;
+            }
+        }
+    } else {
+        const QString continuedWord = m_words.text(QStringLiteral("Continued")).toUpper();
+        m_hasSceneNumbers = layout.numbered;
+        loop.setMode(layout.numbered ? PDFLineLoop::Mode::SceneNumbers
+                                     : PDFLineLoop::Mode::NoSceneNumbers);
+        for (std::size_t index = layout.firstScriptPage; index < pages.size(); ++index) {
+            if (isCancelled()) {
+                return;
+            }
+            QString label = QString::number(index - layout.firstScriptPage + 1);
+            headingRows.clear();
+            runs = pageRuns(pages[index], layout, continuedWord, label, headingRows);
+            if (!runs.empty() && !readPage(label)) {
+                return;
+            }
         }
     }
     loop.completeLayouts();

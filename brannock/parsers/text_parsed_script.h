@@ -42,12 +42,16 @@ public:
     // The production's INT/EXT titles; the usual spellings are always known.
     void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
     void setScriptWords(ScriptWords words) { m_words = std::move(words); }
+    // A ".fountain" file: read in Fountain's conventions whatever its layout.
+    void setFountainFile(bool fountain) { m_fountainFile = fountain; }
 
     void main() override;
 
     // 0 until run.
     qint64 finishCode() const { return m_finishCode; }
     bool hasSceneNumbers() const { return m_hasSceneNumbers; }
+    // Whether the text was read in Fountain's conventions; set once run.
+    bool readAsFountain() const { return m_readAsFountain; }
     // Set when it finished with kTextTooLarge.
     const std::optional<ScriptLimitPassed>& limitPassed() const { return m_limitPassed; }
     const PDFParsedScriptResults& results() const { return m_results; }
@@ -58,7 +62,9 @@ private:
     ScriptWords m_words;
     PDFParsedScriptResults m_results;
     qint64 m_finishCode = 0;
+    bool m_fountainFile = false;
     bool m_hasSceneNumbers = false;
+    bool m_readAsFountain = false;
     std::optional<ScriptLimitPassed> m_limitPassed;
 };
 

@@ -19,8 +19,11 @@ struct XMLScriptParagraph {
     QString sceneStartingPageNumber = QStringLiteral("");
     qint64 numberOfOmittedScenes = 0;
     QString leftCharacter = QStringLiteral("");
+    // The sides' parentheticals travel with a copy; no reader fills them.
+    QString leftParenthetical = QStringLiteral("");
     QString leftDialogue = QStringLiteral("");
     QString rightCharacter = QStringLiteral("");
+    QString rightParenthetical = QStringLiteral("");
     QString rightDialogue = QStringLiteral("");
     QString pageCount = QStringLiteral("");
     float leftIndent = 0;   // inches

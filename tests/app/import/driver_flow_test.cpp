@@ -1,7 +1,9 @@
 // The driver's flow around the import: files without a reader, a script without scenes, an empty
-// or undecodable exchange file, a preview cancelled, a plain-text script, and the first import
-// into a series episode (its board and the character review that ends it).
+// or undecodable exchange file, a preview cancelled, a plain-text script, a Fountain script chosen
+// or zipped, and the first import into a series episode (its board and the character review that
+// ends it).
 
+#include "brannock/parsers/test_zip_writer.h"
 #include "driver_session.h"
 #include "kestrin/records/episode.h"
 
@@ -23,7 +25,7 @@ TEST(DriverFlow, NothingIsWrittenWithoutAReaderAScriptOrAProceed) {
     } cases[] = {
         {"unknown type", "script.doc", "INT. KITCHEN - DAY", true, "Import Zipped Script",
          "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
-         "oskelares.",
+         "fountain, oskelares.",
          0},
         {"binary text file", "script.txt", QByteArray("PK\x03\x04\0\0", 6), true,
          "Import Plain Text Script",
@@ -99,6 +101,34 @@ TEST(DriverFlow, APlainTextScriptImportsItsNumberedScenesAndCharacters) {
     EXPECT_EQ(file.column("SELECT CharacterNumber || ' ' || CharacterName FROM tblCharacter "
                           "ORDER BY CAST(CharacterNumber AS INTEGER)"),
               QStringList({"1 DJ", "2 DAVE", "3 JIM", "4 KAY"}));
+}
+
+TEST(DriverFlow, AFountainScriptChosenOrZippedImportsItsScenesAndCharacters) {
+    const QByteArray script = scriptFixture(QStringLiteral("fountain_speeches.fountain"));
+    for (const bool zipped : {false, true}) {
+        SCOPED_TRACE(zipped ? "zipped" : "chosen");
+        DriverSession session;
+        ImportTestFile& file = session.file;
+        QString path;
+        if (zipped) {
+            path = file.folder().filePath(QStringLiteral("script.zip"));
+            ASSERT_TRUE(
+                brannock::test::writeTestZip(path, {{QStringLiteral("studio.fountain"), script}}));
+        } else {
+            path = file.writeFile(QStringLiteral("studio.fountain"), script);
+        }
+        ASSERT_TRUE(session.importFile(path));
+        ASSERT_TRUE(session.host.alerts.isEmpty())
+            << session.host.alerts.value(0).message.toStdString();
+        EXPECT_EQ(session.finishedImports, 1);
+        EXPECT_EQ(file.column("SELECT ScriptText FROM tblScriptPart JOIN tblScene USING "
+                              "(SceneUUID) WHERE CurrentVersionFlag = 1 AND PartType = 1 "
+                              "ORDER BY SortOrder"),
+                  QStringList({"INT. RADIO STUDIO - NIGHT", "EXT. STREET - NIGHT"}));
+        EXPECT_EQ(file.column("SELECT CharacterName FROM tblCharacter "
+                              "ORDER BY CAST(CharacterNumber AS INTEGER)"),
+                  QStringList({"DJ", "DAVE", "MCCLANE", "HANS", "BRICK", "STEEL", "ANN"}));
+    }
 }
 
 TEST(DriverFlow, FirstImportIntoASeriesEpisodeEndsWithTheCharacterReview) {

@@ -1,7 +1,8 @@
 // The script revisions window on a real document: the buttons the episode's script manager sees,
 // a new revision shown in the list with its title in edit, a screenshot of the window, the
-// document's scenes window showing what an import wrote, a reading cut short by closing, and
-// read-only with a note while it writes.
+// document's scenes window showing what an import wrote (a Fountain script's too, chosen in a
+// file panel that offers it), a reading cut short by closing, and read-only with a note while it
+// writes.
 
 #include "app/import/script_revisions_window.h"
 #include "app/common/reorder_list_view.h"
@@ -30,6 +31,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -156,6 +158,51 @@ TEST(ScriptRevisionsWindow, AScriptImportedThroughTheWindowIsListedInTheScenesWi
     const Screenshot shot = saveScreenshot(scenesWindow, QStringLiteral("import/imported_scenes"));
     EXPECT_TRUE(shot.shows(QStringLiteral("1")));
     EXPECT_TRUE(shot.shows(QStringLiteral("2")));
+    for (QWidget* opened : document->windowControllers()) {
+        if (opened != scenesWindow) {
+            delete opened;
+        }
+    }
+    document->close();
+}
+
+// The file panel offers Fountain files beside the other scripts, and the one chosen lists its
+// scenes, the forced heading and the numbered ones among them.
+TEST(ScriptRevisionsWindow, AFountainScriptOfferedByThePanelIsListedInTheScenesWindow) {
+    ShellFixture shell;
+    Document* document =
+        shell.documents().newDocumentAtPath(shell.pathFor(QStringLiteral("Lamp.tarvo")), false);
+    ASSERT_NE(document, nullptr);
+    auto* scenesWindow = dynamic_cast<ScenesWindow*>(document->mainWindow());
+    ASSERT_NE(scenesWindow, nullptr);
+    const QString folder = QStringLiteral(TARVO_TEST_DATA_DIR "/brannock/scripts");
+    QStringList offered;
+    ASSERT_TRUE(importScriptThroughWindows(
+        *document, folder + QStringLiteral("/fountain_headings.fountain"), 7,
+        [&](QFileDialog& panel) {
+            panel.setDirectory(folder);
+            auto* list = panel.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(waitFor([&] {
+                offered.clear();
+                const QAbstractItemModel* model = list->model();
+                const QModelIndex root = list->rootIndex();
+                for (int row = 0; row < model->rowCount(root); ++row) {
+                    offered.append(model->index(row, 0, root).data().toString());
+                }
+                return offered.contains(QStringLiteral("fountain_speeches.fountain"));
+            }));
+            saveScreenshot(&panel, QStringLiteral("import/file_panel_fountain"));
+        }));
+    EXPECT_TRUE(offered.contains(QStringLiteral("fountain_headings.fountain")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("txt_radio-studio_numbered.txt")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("make_text_exports.py")));
+    const QAbstractItemModel* listed = scenesWindow->tvScenes()->model();
+    EXPECT_EQ(listed->index(1, 0).data(ScenesListModel::HeadingRole).toString(),
+              QStringLiteral("A HALLWAY"));
+    const Screenshot shot =
+        saveScreenshot(scenesWindow, QStringLiteral("import/imported_fountain_scenes"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("3A")));
     for (QWidget* opened : document->windowControllers()) {
         if (opened != scenesWindow) {
             delete opened;

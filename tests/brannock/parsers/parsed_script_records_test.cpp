@@ -64,10 +64,15 @@ TEST(ParsedScriptRecords, ParagraphCopyKeepsBothDualSidesApart) {
     source.rightCharacter = "BOB";
     source.leftDialogue = "Left.";
     source.rightDialogue = "Right.";
+    source.leftParenthetical = "(softly)";
+    source.rightParenthetical = "(loud)";
     XMLScriptParagraph copy = source.copy();
     copy.leftDialogue += " More.";
+    copy.rightParenthetical += "!";
     EXPECT_EQ(source.leftDialogue, "Left.");
+    EXPECT_EQ(source.rightParenthetical, "(loud)");
     EXPECT_EQ(copy.rightCharacter, "BOB");
+    EXPECT_EQ(copy.leftParenthetical, "(softly)");
 }
 
 class CountingDelegate : public PDFParsedScriptDelegate {

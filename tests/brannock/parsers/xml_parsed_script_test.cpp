@@ -115,6 +115,18 @@ TEST(XMLParsedScript, RadioStudioWithALockedPageBuildsBothScenes) {
     }
 }
 
+TEST(XMLParsedScript, ANumberHoldingContInAnyCaseNumbersNoParagraph) {
+    const XMLRun r =
+        run(document({"Scene Heading|12|INT. HALL - DAY", "Scene Heading|12cont|INT. HALL",
+                      "Scene Heading|CONT'D|INT. HALL", "Scene Heading|13|EXT. PARK"}),
+            true);
+    QStringList numbers;
+    for (const XMLScriptParagraph& paragraph : r.operation->paragraphs()) {
+        numbers.append(paragraph.sceneNumber);
+    }
+    EXPECT_EQ(numbers, QStringList({"12", "", "", "13"}));
+}
+
 TEST(XMLParsedScript, ScrambledFeatureBuildsWithoutSceneNumbers) {
     const QByteArray data = scriptFixtureData("fdx_vikings-scrambled_v4_dual-dialogue.fdx");
     const XMLRun strict = run(data);

@@ -31,7 +31,8 @@ PreviewProceeder::PreviewProceeder() {
     m_timer.start();
 }
 
-bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes) {
+bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes,
+                                const std::function<void(QFileDialog&)>& onPanel) {
     auto* scenesWindow = dynamic_cast<ScenesWindow*>(document.mainWindow());
     if (!scenesWindow) {
         ADD_FAILURE() << "the production has no scenes window";
@@ -62,6 +63,9 @@ bool importScriptThroughWindows(Document& document, const QString& scriptPath, i
         })) {
         ADD_FAILURE() << "Import opened no file panel";
         return false;
+    }
+    if (onPanel) {
+        onPanel(*panel);
     }
     panel->selectFile(scriptPath);
     auto* buttons = panel->findChild<QDialogButtonBox*>();

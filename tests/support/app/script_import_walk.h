@@ -6,6 +6,9 @@
 
 #include <QString>
 #include <QTimer>
+#include <functional>
+
+class QFileDialog;
 
 namespace tarvo {
 class Document;
@@ -25,6 +28,8 @@ private:
 
 // Imports the script at `scriptPath` through the document's windows; true once the scenes window
 // lists `scenes` scenes (a failure says which step stopped). The revisions window stays open.
-bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes);
+// `onPanel`, when given, sees the file panel once it shows, before the file is chosen.
+bool importScriptThroughWindows(Document& document, const QString& scriptPath, int scenes,
+                                const std::function<void(QFileDialog&)>& onPanel = {});
 
 }  // namespace tarvo::test
