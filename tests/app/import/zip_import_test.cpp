@@ -59,12 +59,12 @@ TEST(ZipImport, ArchivesWithoutAScriptEndInTheirAlerts) {
          {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("notes.doc"), "notes"}},
          "Import Zipped Script",
          "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
-         "oskelares."},
+         "fountain, oskelares."},
         {"last entry a folder",
          {{QStringLiteral("radio.fdx"), "x"}, {QStringLiteral("folder/"), ""}},
          "Import Zipped Script",
          "The zip file doesn't seem to contain a known script file type: fdx, mmx, pdf, txt, "
-         "oskelares."},
+         "fountain, oskelares."},
     };
     for (const auto& archiveCase : cases) {
         SCOPED_TRACE(archiveCase.label);
