@@ -42,6 +42,7 @@ protected:
         kestrin::Actor actor;
         actor.setFirstName(name);
         actor.setSidesSize(sidesSize);
+        actor.setHasStandInFlag(0);  // a new actor has a stand-in, who gets sides too
         EXPECT_TRUE(actor.insertIntoDatabase(m_file.production(), true));
         m_file.execute(
             "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
