@@ -53,6 +53,12 @@ QString trimSpacesAndTabs(QStringView text) {
     return trimWith(text, [](QChar c) { return c == u' ' || c == u'\t'; });
 }
 
+bool readsAsCapitalsHeading(const QString& row, QStringView following) {
+    return isUpperCaseForm(row) &&
+           std::any_of(row.begin(), row.end(), [](QChar c) { return c.isUpper(); }) &&
+           std::any_of(following.begin(), following.end(), [](QChar c) { return c.isLower(); });
+}
+
 bool isBlank(QStringView text) {
     for (const QChar c : text) {
         if (!isWhiteSpace(c) && !isLineBreak(c)) {

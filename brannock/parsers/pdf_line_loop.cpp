@@ -274,13 +274,12 @@ void PDFLineLoop::nextLine(const Run& run) {
 
 void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel) {
     if (!numbered()) {
-        // A heading is in capitals at the action column and starts with an INT/EXT prefix (or is
-        // one row holding an omission marker); a paragraph with no text of its own (a cue without
-        // speech) never is one.
+        // A heading is in capitals at the action column; a paragraph with no text of its own (a
+        // cue without speech) never is one.
         const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
                               rounded(m_headingEdge) == rounded(m_page.actionColumn);
         if (atColumn && !m_paragraph.isEmpty() && isUpperCaseForm(m_paragraph) && !m_transition &&
-            startsUnnumberedScene(m_paragraph)) {
+            startsUnnumberedScene(m_paragraph, run, index, sentinel)) {
             m_heading = true;
         }
     }
