@@ -54,9 +54,17 @@ QString trimSpacesAndTabs(QStringView text) {
 }
 
 bool readsAsCapitalsHeading(const QString& row, QStringView following) {
-    return isUpperCaseForm(row) &&
-           std::any_of(row.begin(), row.end(), [](QChar c) { return c.isUpper(); }) &&
-           std::any_of(following.begin(), following.end(), [](QChar c) { return c.isLower(); });
+    // A row that ends as a lead-in (FADE IN:, TITLE OVER:) or a cry (BANG!) names no place.
+    const QString text = trimWhiteSpaceAndLineBreaks(row);
+    if (text.isEmpty() || text.endsWith(u':') || text.endsWith(u'!') || text.endsWith(u'?') ||
+        !isUpperCaseForm(text)) {
+        return false;
+    }
+    const auto holds = [](QStringView in, bool upper) {
+        return std::any_of(in.begin(), in.end(),
+                           [upper](QChar c) { return upper ? c.isUpper() : c.isLower(); });
+    };
+    return holds(text, true) && holds(following, false);
 }
 
 bool isBlank(QStringView text) {

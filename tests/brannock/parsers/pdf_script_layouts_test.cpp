@@ -278,7 +278,7 @@ TEST(PDFScriptLayouts, AFirstSceneNumberedWithoutIntExtStartsTheScript) {
 TEST(PDFScriptLayouts, ARightHandNumberTheHeadingRunsUpToComesOff) {
     // Numbers at 0.75 and 7.3 inches: a heading of 58 characters ends where its right number
     // begins (one of them wraps onto the row under it), one of 56 ends a word space before it;
-    // the shot has no INT/EXT.
+    // the shot has no INT/EXT; the last heading is its numbers alone.
     const QString reachesIt =
         QStringLiteral("EXT. HARBOUR ROAD - DAWN - A RIDER ON A BIKE THAT IS LONG,");
     const QString spaceBefore =
@@ -296,16 +296,17 @@ TEST(PDFScriptLayouts, ARightHandNumberTheHeadingRunsUpToComesOff) {
           row(5, Kind::Action, "THREE-WHEELED BIKE"), row(7, Kind::Action, "It rattles past."),
           row(9, Kind::Heading, spaceBefore, "132A"),
           row(11, Kind::Action, "Grace counts her coins."), row(13, Kind::Heading, shot, "133"),
-          row(15, Kind::Action, "The chain snaps.")}});
+          row(15, Kind::Action, "The chain snaps."), row(17, Kind::Heading, "", "159"),
+          row(19, Kind::Action, "An empty lot.")}});
     tarvo::test::TempFolder folder;
     const auto script = parse(written(folder, "right-numbers.pdf", print));
-    EXPECT_EQ(sceneNumbers(*script), QStringList({"131", "132", "132A", "133"}));
-    EXPECT_EQ(
-        textsOfType(*script, kPartSceneHeading),
-        QStringList({"INT. WORKSHOP - DAY", reachesIt + " THREE-WHEELED BIKE", spaceBefore, shot}));
+    EXPECT_EQ(sceneNumbers(*script), QStringList({"131", "132", "132A", "133", "159"}));
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
+              QStringList({"INT. WORKSHOP - DAY", reachesIt + " THREE-WHEELED BIKE", spaceBefore,
+                           shot, ""}));
     EXPECT_EQ(textsOfType(*script, kPartAction),
               QStringList({"Tools on every wall.", "It rattles past.", "Grace counts her coins.",
-                           "The chain snaps."}));
+                           "The chain snaps.", "An empty lot."}));
 }
 
 TEST(PDFScriptLayouts, ProportionalSpeechesKeepTheirLinesAfterAParentheticalAtAnyLineSpacing) {

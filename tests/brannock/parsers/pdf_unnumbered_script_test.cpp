@@ -77,7 +77,10 @@ TEST(PDFUnnumberedScript, ACapitalsRowWithActionUnderItIsAHeadingInAnyWords) {
           row(39, Kind::Action, "CLOSE ON THE CLOCK")}},
         {QString(),
          {row(0, Kind::Heading, "EXT. RIVER - NIGHT"), row(2, Kind::Cue, "NAK"),
-          row(3, Kind::Dialogue, "Where is everybody?")}},
+          row(3, Kind::Dialogue, "Where is everybody?"),
+          // A lead-in or a cry names no place, whatever follows it.
+          row(5, Kind::Action, "TITLE OVER:"), row(7, Kind::Action, "Ten years later."),
+          row(9, Kind::Action, "SPLASH!"), row(11, Kind::Action, "Nak is gone.")}},
     };
     tarvo::test::TempFolder folder;
     const auto script = parse(written(folder, "any-words.pdf", print), 1);
@@ -94,7 +97,8 @@ TEST(PDFUnnumberedScript, ACapitalsRowWithActionUnderItIsAHeadingInAnyWords) {
                      "Nak folds the letter.", "MONTAGE - NAK GROWS UP", "A BABY BOY",
                      "A BOY OF TEN", "A YOUNG MAN", "Nak lies awake.",
                      "THE RIVER FLOODS THE VALLEY AND THE ROAD INTO TOWN", "Water everywhere.",
-                     "A NOTE ON THE DOOR", "It reads: gone fishing.", "CLOSE ON THE CLOCK"}));
+                     "A NOTE ON THE DOOR", "It reads: gone fishing.", "CLOSE ON THE CLOCK",
+                     "TITLE OVER:", "Ten years later.", "SPLASH!", "Nak is gone."}));
     EXPECT_EQ(textsOfType(*script, kPartTransition), QStringList({"CUT TO:"}));
     // Each scene holds its own text, none glued to the scene before it.
     EXPECT_EQ(headingOf(*script, "FADE IN:"), russian);
