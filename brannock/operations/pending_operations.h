@@ -29,6 +29,14 @@ public:
         return m_operationsInProgress;
     }
     bool isInProgress(const QString& name) const { return m_operationsInProgress.contains(name); }
+    // Replace what the holder keeps (no owner does): the old queue goes as a queue goes, its
+    // waiting jobs cancelled and its running one waited for.
+    void setOperationsInProgress(QHash<QString, std::shared_ptr<kestrin::Operation>> operations) {
+        m_operationsInProgress = std::move(operations);
+    }
+    void setOperationQueue(std::unique_ptr<kestrin::OperationQueue> queue) {
+        m_queue = std::move(queue);
+    }
 
     // Registers the operation under its name and queues it; false (nothing queued) when a job of
     // that name is in progress. The name goes when the operation has ended, whether it ran or

@@ -75,4 +75,10 @@ inline bool isUpperCaseForm(const QString& text) {
     return text == text.toUpper();
 }
 
+// A heading in any words, as a PDF script without scene numbers sets it: a row in capitals (with
+// at least one upper-case letter, not ending in ":", "!" or "?") that ordinary action, a row
+// holding a lower-case letter, follows at its margin after a blank line. Where each row stands
+// is the caller's to test.
+bool readsAsCapitalsHeading(const QString& row, QStringView following);
+
 }  // namespace brannock

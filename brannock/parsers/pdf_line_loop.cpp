@@ -129,6 +129,9 @@ void PDFLineLoop::endParenthetical(bool widen) {
 }
 
 void PDFLineLoop::sameRow(const Run& run, std::size_t index) {
+    if (m_heading && numbered() && run.text == m_headingNumber) {
+        return;  // the heading's right-hand scene number
+    }
     const float inches = run.x / 72.0f;
     if (m_dual) {
         if (m_cueJustRead) {
@@ -274,13 +277,12 @@ void PDFLineLoop::nextLine(const Run& run) {
 
 void PDFLineLoop::newParagraph(const Run& run, std::size_t index, bool sentinel) {
     if (!numbered()) {
-        // A heading is in capitals at the action column and starts with an INT/EXT prefix (or is
-        // one row holding an omission marker); a paragraph with no text of its own (a cue without
-        // speech) never is one.
+        // A heading is in capitals at the action column; a paragraph with no text of its own (a
+        // cue without speech) never is one.
         const bool atColumn = m_headingEdge == kUnmeasuredColumn ||
                               rounded(m_headingEdge) == rounded(m_page.actionColumn);
         if (atColumn && !m_paragraph.isEmpty() && isUpperCaseForm(m_paragraph) && !m_transition &&
-            startsUnnumberedScene(m_paragraph)) {
+            startsUnnumberedScene(m_paragraph, run, index, sentinel)) {
             m_heading = true;
         }
     }
@@ -300,7 +302,11 @@ void PDFLineLoop::openParagraph(const Run& run, std::size_t index, bool sentinel
         return;
     }
     if (numbered() && openHeadingRow(run)) {
-        m_paragraph = kestrin::stringByRemovingLeadingSpaces(run.text);
+        // The survey took the left-hand number out; one left on the row is the right-hand one,
+        // no heading text (a heading of its numbers alone).
+        m_paragraph = run.text == m_headingNumber
+                          ? QStringLiteral("")
+                          : kestrin::stringByRemovingLeadingSpaces(run.text);
         return;
     }
     const QString trimmed = trimWhiteSpaceAndLineBreaks(run.text);

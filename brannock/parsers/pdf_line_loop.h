@@ -4,8 +4,9 @@
 // comes from where its first run starts:
 //
 //   a heading row         scene heading (scripts with scene numbers)
-//   action column, caps   scene heading (scripts without them: an INT/EXT prefix, or one row
-//                         holding an omission marker)
+//   action column, caps   scene heading (scripts without them: an INT/EXT prefix, one row
+//                         holding an omission marker, or, in a PDF, any one row in capitals
+//                         that ordinary action follows)
 //   3 to 4.5 inches, name character cue (the whole row a name), then dialogue and parentheticals
 //   2 to 2.75 inches      left cue of a dual dialogue
 //   5 to 7 inches         transition
@@ -52,6 +53,10 @@ public:
     // The production's INT/EXT titles: with the usual spellings, the prefixes that start a scene
     // in scripts without scene numbers.
     void setIntExtTitles(QStringList titles) { m_intExtTitles = std::move(titles); }
+    // Whether a one-row capitals paragraph at the action column starts a scene there without an
+    // INT/EXT prefix, when ordinary action follows it (PDF scripts; plain text reads headings by
+    // their prefix alone).
+    void setCapitalsHeadings(bool on) { m_capitalsHeadings = on; }
 
     void readPage(const Page& page);
     // Once, after the last page: seeds no measurement moved get the usual screenplay values and
@@ -86,7 +91,10 @@ private:
     bool rowReadsAsCue(std::size_t index) const;
     bool continuesSpacedSpeech(const Run& run, std::size_t index, double drop);
     bool continuesCue(const Run& run, std::size_t index);
-    bool startsUnnumberedScene(const QString& text) const;
+    // The capitals paragraph `text`, ended by `next` (the run at `index` that opens the next
+    // paragraph, or the page's sentinel), starts a scene of a script without scene numbers.
+    bool startsUnnumberedScene(const QString& text, const Run& next, std::size_t index,
+                               bool sentinel) const;
 
     // Paragraph ends (pdf_line_loop_flush.cpp).
     void flush();
@@ -127,6 +135,7 @@ private:
     float m_headingEdge = kUnmeasuredColumn;
     bool m_multiLine = false;
     QStringList m_intExtTitles;
+    bool m_capitalsHeadings = false;
     // A speech whose lines stand further apart than Courier's (a blank line in multicam, the
     // wider lines of a proportional font), the x of its lines, and the x of the parenthetical
     // it is in while one goes on over more lines.

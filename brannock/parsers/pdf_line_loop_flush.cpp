@@ -1,7 +1,8 @@
 // The end of a paragraph: a scene heading becomes a scene and its heading part; an act title sets
 // the act; an end-of-act title records its page and leaves the scene; a "(CONTINUED)" line is
 // dropped; anything else becomes one script part (two for a dual dialogue). Parts made before a
-// page's first heading wait with scene 0 and join the scene headed later on the same page.
+// page's first heading wait with scene 0 and join the scene headed later on the same page; those
+// before the script's first heading join it from whatever page.
 
 #include <cmath>
 
@@ -159,6 +160,7 @@ void PDFLineLoop::flushHeading() {
         scene.slug = heading;
         m_pageParts.clear();
     }
+    const bool firstScene = m_results.scenes.empty();
     m_results.scenes.push_back(scene);
     m_currentSceneID = scene.sceneID;
     m_currentHeading = heading.simplified().toUpper();
@@ -171,6 +173,13 @@ void PDFLineLoop::flushHeading() {
         }
     }
     m_pageOrder = lastOrder;
+    if (firstScene && scene.includedFlag == 1) {
+        // What the script holds before its first scene on the pages before it (a cold open) is
+        // that scene's too, as the import takes only the parts of scenes.
+        for (ScriptImportScriptPart& part : m_results.scriptParts) {
+            part.sceneID = part.sceneID == 0 ? m_currentSceneID : part.sceneID;
+        }
+    }
     appendPart(kPartSceneHeading, heading, QStringLiteral(""));
     m_paragraph.clear();
     resetEdges();

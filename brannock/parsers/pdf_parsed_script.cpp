@@ -117,6 +117,7 @@ void PDFParsedScript::parsePDFFile() {
     PDFRunBuilder builder;
     PDFScriptPages scriptPages(m_words);
     const qint64 firstIndex = std::max<qint64>(m_startingPageNumber - 1, 0);
+    scriptPages.setStartChosen(firstIndex > 0);
     for (int index = 0; index < pages; ++index) {
         if (isCancelled()) {
             return;
@@ -166,6 +167,7 @@ void PDFParsedScript::parsePDFFile() {
 bool PDFParsedScript::readScriptPages(PDFScriptPages& scriptPages) {
     PDFLineLoop loop(m_results, m_words);
     loop.setIntExtTitles(m_intExtTitles);
+    loop.setCapitalsHeadings(true);
     const bool numbered = m_hasSceneNumbers && scriptPages.numbered();
     loop.setMode(numbered ? PDFLineLoop::Mode::SceneNumbers : PDFLineLoop::Mode::NoSceneNumbers);
     float actionColumn = kUnmeasuredColumn;

@@ -6,6 +6,7 @@
 #include "brannock/parsers/pdf_script_pages.h"
 
 #include "brannock/parsers/parser_text.h"
+#include "brannock/parsers/pdf_run_builder.h"
 
 #include <QHash>
 #include <QSet>
@@ -26,6 +27,11 @@ constexpr qsizetype kLongestContinuedRow = 2 * kLongestSceneNumber + 24;
 // Text set this much larger or smaller than the script's own size is a stamp, not script.
 constexpr float kLargestScriptSize = 1.8F;
 constexpr float kSmallestScriptSize = 0.5F;
+// Rows further apart than this stand in paragraphs of their own (the line loop's rule).
+constexpr float kNextLineDrop = 13;
+// A right-hand scene number the heading's text runs up to starts this far across the page, or
+// further: a heading's own words end well before it.
+constexpr float kRightNumberFrom = 0.75F;
 
 // A run's text at its rounded place.
 struct RunSpot {
@@ -248,9 +254,26 @@ bool PDFScriptPages::beginsWithHeading(const std::vector<Word>& words) const {
 }
 
 bool PDFScriptPages::holdsHeading(const PDFScriptPage& page) const {
-    for (const Row& row : rowsOf(page.runs)) {
-        if (beginsWithHeading(wordsOf(page.runs, row))) {
+    const std::vector<Row> rows = rowsOf(page.runs);
+    float actionColumn = kUnmeasuredColumn;
+    PDFRunBuilder::measureActionColumn(page.runs, actionColumn);
+    const auto atActionColumn = [&](const Row& row) {
+        return std::round(page.runs[row.begin].x) == actionColumn;
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::vector<Word> words = wordsOf(page.runs, rows[r]);
+        if (beginsWithHeading(words)) {
             return true;
+        }
+        // A capitals heading alone on its row, action under it after a blank line.
+        const bool alone = r == 0 || rows[r - 1].y - rows[r].y > kNextLineDrop;
+        if (alone && r + 1 < rows.size() && rows[r].y - rows[r + 1].y > kNextLineDrop &&
+            atActionColumn(rows[r]) && atActionColumn(rows[r + 1])) {
+            const std::vector<Word> next = wordsOf(page.runs, rows[r + 1]);
+            if (readsAsCapitalsHeading(textOf(words, 0, words.size()),
+                                       textOf(next, 0, next.size()))) {
+                return true;
+            }
         }
     }
     return false;
@@ -322,16 +345,20 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
         if (opensAtNumberColumn(words)) {
             drop(first);
             // The same number at the right end of the row, or of the row a wrapped heading
-            // continues on.
+            // continues on: a word of its own, or the end of the heading's last run.
             const Word& last = words.back();
-            if (words.size() >= 3 && last.text == first.text &&
-                last.x - words[words.size() - 2].right >= 14) {
+            const bool apart = words.size() >= 3 && last.text == first.text &&
+                               (last.x - words[words.size() - 2].right >= 14 || last.parted);
+            const bool wraps = r + 1 < rows.size() && rows[r].y - rows[r + 1].y <= kNextLineDrop;
+            if (apart) {
                 drop(last);
-            } else if (r + 1 < rows.size() && rows[r].y - rows[r + 1].y <= 13) {
+            } else if (!takeRightNumber(page, rows[r], first.text) && wraps) {
                 const std::vector<Word> next = wordsOf(page.runs, rows[r + 1]);
                 if (next.size() >= 2 && next.back().text == first.text &&
                     next.back().x - next[next.size() - 2].right >= 14) {
                     drop(next.back());
+                } else {
+                    takeRightNumber(page, rows[r + 1], first.text);
                 }
             }
             page.headingRows.push_back(PDFHeadingRow{rows[r].y, first.text});
@@ -346,6 +373,40 @@ void PDFScriptPages::findHeadingRows(PDFScriptPage& page) const {
         }
     }
     removeRuns(page.runs, dropped);
+}
+
+bool PDFScriptPages::takeRightNumber(PDFScriptPage& page, const Row& row,
+                                     const QString& number) const {
+    PDFImportLine& run = page.runs[row.end - 1];
+    const QString text = trimWhiteSpace(run.text);
+    const qsizetype at = text.size() - number.size();
+    // Another number's last digits, or a word's last letters, are not it.
+    if (at <= 0 || !text.endsWith(number) || text[at - 1].isDigit() ||
+        (text[at - 1].isLetter() && number.front().isLetter())) {
+        return false;
+    }
+    // Where the number starts: the run's last word when it is the number, else by the share of
+    // the run's width (or the estimate) its characters before the number take.
+    float x = 0;
+    if (run.lastWord.at > 0 &&
+        trimWhiteSpace(QStringView(run.text).mid(run.lastWord.at)) == number) {
+        x = run.lastWord.x;
+    } else if (run.width > 0) {
+        x = run.x + run.width * static_cast<float>(at) / static_cast<float>(text.size());
+    } else {
+        x = run.x + static_cast<float>(kCharacterEstimate * static_cast<double>(at));
+    }
+    const float width = page.paperSize.width() > 0 ? static_cast<float>(page.paperSize.width())
+                                                   : kDefaultPaperWidth;
+    if (x < kRightNumberFrom * width) {
+        return false;
+    }
+    run.text = trimWhiteSpace(QStringView(text).left(at));
+    run.width = std::max(0.0f, x - run.x);
+    if (run.lastWord.at >= run.text.size()) {
+        run.lastWord = PDFPieceStart{};
+    }
+    return true;
 }
 
 void PDFScriptPages::survey() {
@@ -364,7 +425,8 @@ void PDFScriptPages::survey() {
         partNumbers(page, false);
     }
     m_firstScriptPage = 0;
-    while (m_firstScriptPage < m_pages.size() && !holdsHeading(m_pages[m_firstScriptPage])) {
+    while (!m_startChosen && m_firstScriptPage < m_pages.size() &&
+           !holdsHeading(m_pages[m_firstScriptPage])) {
         ++m_firstScriptPage;
     }
     if (m_firstScriptPage > kMostTitlePages) {

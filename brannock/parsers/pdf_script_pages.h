@@ -21,19 +21,24 @@
 //                   columns are known, when the number stands in the scene-number column and
 //                   the heading in the heading column; likewise a right-hand number joined to
 //                   the end of its heading
-//   script start    pages before the first page that holds a scene heading (a row beginning with
-//                   INT/EXT, after an optional scene number) are title, cast or epigraph pages,
-//                   when there are at most four of them; in a numbered script a page among them
-//                   that holds a numbered row (a scene number in its column, capitals in the
-//                   heading column: "1  OVER BLACK") is script, and so is every page after it
+//   script start    when the pages are read from the document's first, pages before the first
+//                   page that holds a scene heading (a row beginning with INT/EXT, after an
+//                   optional scene number, or a capitals heading with action under it at the
+//                   page's action column) are title, cast or epigraph pages, when there are at
+//                   most four of them; in a numbered script a page among them that holds a
+//                   numbered row (a scene number in its column, capitals in the heading column:
+//                   "1  OVER BLACK") is script, and so is every page after it. Read from a page
+//                   the user chose, every page is script
 //   scene numbers   decided on the heading rows of the first three script pages: numbered when
 //                   most of them open with a scene-number word left of the heading text
 //   heading rows    in a numbered script, each row opening with a scene number at that column
-//                   (its number taken out, and the same number at the row's right end too), each
-//                   row holding a scene number alone at that column (an empty heading), and
-//                   each row beginning with INT/EXT at the heading column without a number. A
-//                   number that runs into small or caseless letters with no space between
-//                   ("1913ൽ", "1920s") is a word of the text, never a scene number
+//                   (its number taken out, and the same number at the right end of the row or
+//                   of the row its heading wraps onto too, whether it stands apart or the
+//                   heading's text runs up to it), each row holding a scene number alone at that
+//                   column (an empty heading), and each row beginning with INT/EXT at the
+//                   heading column without a number. A number that runs into small or caseless
+//                   letters with no space between ("1913ൽ", "1920s") is a word of the text,
+//                   never a scene number
 //
 // Rows and words follow the line loop's rules: runs less than 2 points apart in y share a row; a
 // gap of 5 points or more past a run's estimated end (7.052 points a character) parts words, and
@@ -70,6 +75,10 @@ struct PDFScriptPage {
 class PDFScriptPages {
 public:
     explicit PDFScriptPages(const ScriptWords& words);
+
+    // The pages begin at the starting page the user chose, not at the document's first: none of
+    // them is front matter.
+    void setStartChosen(bool chosen) { m_startChosen = chosen; }
 
     void addPage(std::vector<PDFImportLine> runs, QSizeF paperSize,
                  std::size_t unreadableCharacters = 0);
@@ -120,6 +129,9 @@ private:
     // The scene number opening the row's words, or an empty text.
     QString openingNumber(const std::vector<Word>& words) const;
     void findHeadingRows(PDFScriptPage& page) const;
+    // Takes `number` off the row's end where the heading's text runs up to it (the same run);
+    // false when the row does not end with it.
+    bool takeRightNumber(PDFScriptPage& page, const Row& row, const QString& number) const;
     // The row's first word is a scene number in its column, before the heading's.
     bool opensAtNumberColumn(const std::vector<Word>& words) const;
     // The row holds a scene number in its column and nothing else but the same number again.
@@ -140,6 +152,7 @@ private:
     QString m_continuedWord;  // the script language's "Continued", upper case
     std::vector<PDFScriptPage> m_pages;
     std::size_t m_firstScriptPage = 0;
+    bool m_startChosen = false;
     bool m_numbered = false;
     float m_sceneNumberColumn = 10000;
     float m_headingColumn = 10000;

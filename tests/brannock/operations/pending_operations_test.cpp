@@ -42,12 +42,21 @@ bool processEventsUntil(Condition condition) {
     return condition();
 }
 
-TEST(PendingOperations, QueueIsMadeOnceAndSerial) {
+TEST(PendingOperations, QueueIsMadeOnceAndSerialUntilReplaced) {
     PendingOperations holder;
     kestrin::OperationQueue& queue = holder.operationQueue();
     EXPECT_EQ(queue.name(), "Operation Queue");
     EXPECT_EQ(queue.maxConcurrentOperationCount(), 1);
     EXPECT_EQ(&holder.operationQueue(), &queue);
+
+    auto replacement = std::make_unique<kestrin::OperationQueue>(QStringLiteral("Other Queue"));
+    kestrin::OperationQueue* kept = replacement.get();
+    holder.setOperationQueue(std::move(replacement));
+    EXPECT_EQ(&holder.operationQueue(), kept);
+    holder.setOperationsInProgress(
+        {{QStringLiteral("ParsePDF"), std::make_shared<Job>("ParsePDF")}});
+    EXPECT_TRUE(holder.isInProgress("ParsePDF"));
+    EXPECT_FALSE(holder.startOperation(std::make_shared<Job>("ParsePDF")));
 }
 
 TEST(PendingOperations, SameJobIsNotStartedTwiceAndItsNameGoesWhenItEnds) {

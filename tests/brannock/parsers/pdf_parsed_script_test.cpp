@@ -268,27 +268,25 @@ TEST(PDFParsedScript, A4ScriptScenesStartAtIntExtPrefixesAndCuesStayWhole) {
     const PDFRun run = parse(scriptFixturePath(kA4), 1);
     ASSERT_EQ(run.code(), kPDFFinishedOK);
     const PDFParsedScript& script = *run.script;
-    // "FORCED HEADER" and the Polish "WNĘTRZE." have no INT/EXT prefix: action. The heading too
-    // long for one row is a heading.
+    // "FORCED HEADER", one row in capitals with action under it, is a heading without an INT/EXT
+    // prefix; the Polish "WNĘTRZE." is action, as a heading row follows it. The heading too long
+    // for one row is a heading.
     EXPECT_EQ(
         headingTexts(script),
         QStringList(
             {"INT. BASIC BLOCKS - DAY", "EXT. BASIC BLOCKS - NIGHT", "INT. FORMATTING - DAY",
-             "INT. SPLIT DIALOGUE - DUSK", "INT. DUAL DIALOGUE - NIGHT",
+             "FORCED HEADER", "INT. SPLIT DIALOGUE - DUSK", "INT. DUAL DIALOGUE - NIGHT",
              "INT." + QString(" LONG").repeated(53) + " SCENE HEADER.", "INT. LATIN TEST - DAWN",
              "INT. ACTION", "INT. SCENE - DAY", "INT. ROOM - DAY"}));
     QStringList pages;
     for (const ScriptImportScene& scene : script.scenes()) {
         pages.append(scene.scriptPageNumber);
     }
-    EXPECT_EQ(pages, QStringList({"1", "1", "1", "2", "3", "3", "3", "4", "4", "4"}));
+    EXPECT_EQ(pages, QStringList({"1", "1", "1", "2", "2", "3", "3", "3", "4", "4", "4"}));
     const auto action = partsOfType(script, kPartAction);
-    for (const QString& text :
-         {QStringLiteral("FORCED HEADER"), QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT")}) {
-        EXPECT_TRUE(std::any_of(action.begin(), action.end(), [&](const auto* part) {
-            return part->scriptText == text;
-        })) << text.toStdString();
-    }
+    EXPECT_TRUE(std::any_of(action.begin(), action.end(), [&](const auto* part) {
+        return part->scriptText == QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT");
+    }));
 
     // A mixed-case cue is a cue; a cue on two rows is one name.
     const QString longName = QString("VERY ").repeated(30) + "LONG NAME";
@@ -315,8 +313,8 @@ TEST(PDFParsedScript, TheProductionsIntExtTitlesStartScenesToo) {
     run.script->main();
     ASSERT_EQ(run.code(), kPDFFinishedOK);
     const QStringList headings = headingTexts(*run.script);
-    ASSERT_EQ(headings.size(), 11);
-    EXPECT_EQ(headings[7], QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT"));
+    ASSERT_EQ(headings.size(), 12);
+    EXPECT_EQ(headings[8], QString::fromUtf8("WNĘTRZE. FORCED ELEMENTS - NIGHT"));
 }
 
 TEST(PDFParsedScript, UnnumberedScenesStartOnlyAtHeadings) {

@@ -263,7 +263,7 @@ TEST(PDFScriptLayouts, AFirstSceneNumberedWithoutIntExtStartsTheScript) {
         ASSERT_FALSE(script->scriptParts().empty());
         EXPECT_EQ(script->scriptParts().front().pageNumber, "1");
     }
-    // Without scene numbers a scene still starts only at INT/EXT.
+    // Without scene numbers the same row, in capitals with action under it, starts the scene.
     ScreenplayPrint unnumbered = overBlackPrint();
     for (ScreenplayPage& page : unnumbered.pages) {
         for (ScreenplayRow& printed : page.rows) {
@@ -271,7 +271,42 @@ TEST(PDFScriptLayouts, AFirstSceneNumberedWithoutIntExtStartsTheScript) {
         }
     }
     const auto script = parse(written(folder, "black-unnumbered.pdf", unnumbered));
-    EXPECT_EQ(textsOfType(*script, kPartSceneHeading), QStringList({"INT. HOSPITAL ROOM - DAY"}));
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
+              QStringList({"OVER BLACK", "INT. HOSPITAL ROOM - DAY"}));
+}
+
+TEST(PDFScriptLayouts, ARightHandNumberTheHeadingRunsUpToComesOff) {
+    // Numbers at 0.75 and 7.3 inches: a heading of 58 characters ends where its right number
+    // begins (one of them wraps onto the row under it), one of 56 ends a word space before it;
+    // the shot has no INT/EXT; the last heading is its numbers alone.
+    const QString reachesIt =
+        QStringLiteral("EXT. HARBOUR ROAD - DAWN - A RIDER ON A BIKE THAT IS LONG,");
+    const QString spaceBefore =
+        QStringLiteral("INT. KITCHEN - LATER THAT NIGHT (1620 MONTGOMERY STREET)");
+    const QString shot =
+        QStringLiteral("CLOSE ON THE BIKE: ITS BELL, ITS BASKET, ITS RUSTED CHAINS");
+    ASSERT_EQ(reachesIt.size(), 58);
+    ASSERT_EQ(spaceBefore.size(), 56);
+    ASSERT_EQ(shot.size(), 58);
+    ScreenplayPrint print;
+    print.pages.push_back(
+        {QStringLiteral("1."),
+         {row(0, Kind::Heading, "INT. WORKSHOP - DAY", "131"),
+          row(2, Kind::Action, "Tools on every wall."), row(4, Kind::Heading, reachesIt, "132"),
+          row(5, Kind::Action, "THREE-WHEELED BIKE"), row(7, Kind::Action, "It rattles past."),
+          row(9, Kind::Heading, spaceBefore, "132A"),
+          row(11, Kind::Action, "Grace counts her coins."), row(13, Kind::Heading, shot, "133"),
+          row(15, Kind::Action, "The chain snaps."), row(17, Kind::Heading, "", "159"),
+          row(19, Kind::Action, "An empty lot.")}});
+    tarvo::test::TempFolder folder;
+    const auto script = parse(written(folder, "right-numbers.pdf", print));
+    EXPECT_EQ(sceneNumbers(*script), QStringList({"131", "132", "132A", "133", "159"}));
+    EXPECT_EQ(textsOfType(*script, kPartSceneHeading),
+              QStringList({"INT. WORKSHOP - DAY", reachesIt + " THREE-WHEELED BIKE", spaceBefore,
+                           shot, ""}));
+    EXPECT_EQ(textsOfType(*script, kPartAction),
+              QStringList({"Tools on every wall.", "It rattles past.", "Grace counts her coins.",
+                           "The chain snaps.", "An empty lot."}));
 }
 
 TEST(PDFScriptLayouts, ProportionalSpeechesKeepTheirLinesAfterAParentheticalAtAnyLineSpacing) {
