@@ -21,11 +21,7 @@ const FinderText kCountLinesWithCode(
 }  // namespace
 
 CallSheetCrewColorCodePtr newCallSheetCrewColorCode() {
-    auto code = std::make_shared<CallSheetCrewColorCode>();
-    code->setFillColor(QString::fromLatin1(kCrewColorCodeDefaultFillColor));
-    code->setTextColor(QString::fromLatin1(kCrewColorCodeDefaultTextColor));
-    code->clearDirtyFlags();
-    return code;
+    return std::make_shared<CallSheetCrewColorCode>();
 }
 
 int sortBySortOrder(const CallSheetCrewColorCode& receiver, const CallSheetCrewColorCode& other) {

@@ -13,9 +13,11 @@
 
 namespace kestrin {
 
-// Colour texts ("r|g|b|a", 0 to 255) of a code that was never edited.
-inline constexpr char kCrewColorCodeDefaultFillColor[] = "255|255|255|255";
-inline constexpr char kCrewColorCodeDefaultTextColor[] = "0|0|0|255";
+// Colour texts ("r|g|b|a", 0 to 255) of a code that was never edited: white fill, black text.
+inline constexpr const char* kCrewColorCodeDefaultFillColor =
+    CallSheetCrewColorCode::kInitialFillColor;
+inline constexpr const char* kCrewColorCodeDefaultTextColor =
+    CallSheetCrewColorCode::kInitialTextColor;
 
 // A new code: white fill, black text, the rest empty or 0; nothing dirty.
 CallSheetCrewColorCodePtr newCallSheetCrewColorCode();

@@ -1,7 +1,6 @@
 #include "kestrin/callsheet/master_call_sheet_crew_color_code_repository.h"
 
 #include "kestrin/breakdown/master_data_sharing.h"
-#include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
 #include "kestrin/core/value_queries.h"
 
@@ -22,11 +21,7 @@ const FinderText kMasterCallSheetCrewColorCodeCountWithTitle(
 }  // namespace
 
 MasterCallSheetCrewColorCodePtr newMasterCallSheetCrewColorCode() {
-    auto code = std::make_shared<MasterCallSheetCrewColorCode>();
-    code->setFillColor(QString::fromLatin1(kCrewColorCodeDefaultFillColor));
-    code->setTextColor(QString::fromLatin1(kCrewColorCodeDefaultTextColor));
-    code->clearDirtyFlags();
-    return code;
+    return std::make_shared<MasterCallSheetCrewColorCode>();
 }
 
 int sortBySortOrder(const MasterCallSheetCrewColorCode& receiver,

@@ -4,6 +4,8 @@
 
 #include "call_sheet_fixture.h"
 
+#include "kestrin/callsheet/call_sheet_crew_color_code_repository.h"
+#include "kestrin/callsheet/call_sheet_note_repository.h"
 #include "kestrin/callsheet/call_sheet_on_site_note_repository.h"
 #include "kestrin/callsheet/call_sheet_page_note_repository.h"
 #include "kestrin/callsheet/call_sheet_row_order.h"
@@ -11,6 +13,7 @@
 #include "kestrin/core/record_text.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace kestrin {
 namespace {
@@ -241,6 +244,39 @@ TEST_F(CallSheetDayNotesTest, OnSiteNotesHighestPlaceOrdersAndCopies) {
         fixture.file().queryInteger("SELECT COUNT(*) FROM tblCallSheetOnSiteNote WHERE "
                                     "CopiedFromCallSheetOnSiteNoteUUID = 'n4' AND DeletedFlag = 0"),
         1);
+}
+
+// A highest place past the 32-bit range is read whole, so a new row still goes after it.
+TEST_F(CallSheetDayNotesTest, HighestPlacesAreReadAsSixtyFourBitValues) {
+    const QString far = QStringLiteral("5000000000");
+    const struct {
+        const char* table;
+        const char* keyColumn;
+        std::function<qint64(Production&)> highest;
+    } tables[] = {
+        {"tblCallSheetHeaderNote", "CallSheetHeaderNoteUUID", &maxCallSheetHeaderNoteSortOrder},
+        {"tblCallSheetFooterNote", "CallSheetFooterNoteUUID", &maxCallSheetFooterNoteSortOrder},
+        {"tblCallSheetCastNote", "CallSheetCastNoteUUID", &maxCallSheetCastNoteSortOrder},
+        {"tblCallSheetTransportationNote", "CallSheetTransportationNoteUUID",
+         &maxCallSheetTransporationNoteSortOrder},
+        {"tblCallSheetSceneNote", "CallSheetSceneNoteUUID", &maxCallSheetSceneNoteSortOrder},
+        {"tblCallSheetProductionNote", "CallSheetProductionNoteUUID",
+         &maxCallSheetProductionNoteSortOrder},
+        {"tblCallSheetOnSiteNote", "CallSheetOnSiteNoteUUID", &maxCallSheetOnSiteNoteSortOrder},
+        {"tblCallSheetCrewColorCode", "CallSheetCrewColorCodeUUID",
+         &maxSortOrderForCallSheetCrewColorCode},
+        {"tblCallSheetNote", "CallSheetNoteUUID",
+         [](Production& file) {
+             return maxCallSheetNoteSortOrderForStripBoardDayUUIDForCallSheetNoteType(file, "", 0);
+         }},
+    };
+    for (const auto& table : tables) {
+        const QByteArray sql = QStringLiteral("INSERT INTO %1 (%2, SortOrder) VALUES ('far', ?)")
+                                   .arg(QLatin1String(table.table), QLatin1String(table.keyColumn))
+                                   .toUtf8();
+        fixture.file().execute(sql.constData(), {far});
+        EXPECT_EQ(table.highest(production), far.toLongLong()) << table.table;
+    }
 }
 
 }  // namespace

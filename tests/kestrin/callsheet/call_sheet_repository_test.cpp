@@ -30,6 +30,25 @@ protected:
     }
 };
 
+TEST_F(CallSheetRepositoryTest, TheDaysLiveVersionsInTableOrderEachOnce) {
+    fixture.addVersion("late", day);
+    fixture.addVersion("deleted", day);
+    fixture.addVersion("early", day);
+    fixture.addVersion("elsewhere", QString::fromLatin1(CallSheetFixture::kDay2));
+    fixture.file().execute(
+        "UPDATE tblCallSheet SET DeletedFlag = 1 WHERE CallSheetUUID = 'deleted'");
+    RetainedRecords<CallSheet> versions(production);
+    retainCallSheetsForStripBoardDayUUID(production, versions.list(), day);
+    retainCallSheetsForStripBoardDayUUID(production, versions.list(), day);
+    EXPECT_EQ(tarvo::test::keysOf(versions.list()), (QStringList{"late", "early"}));
+    for (const auto& version : versions) {
+        EXPECT_EQ(version->userCount(), 1) << version->key().toStdString();
+    }
+    RetainedRecords<CallSheet> none(production);
+    retainCallSheetsForStripBoardDayUUID(production, none.list(), "no-versions");
+    EXPECT_TRUE(none.empty());
+}
+
 TEST_F(CallSheetRepositoryTest, DeletingAVersionTakesItsApprovalsAndPDFUnderOneGroup) {
     fixture.addVersion("v1", day, "pdf");
     fixture.addApproval("a1", "v1", "p1");

@@ -25,6 +25,14 @@ TEST(CrewColorCodes, ANewCodeIsWhiteWithBlackTextAndSortsNeverSame) {
     EXPECT_EQ(code->textColor(), QStringLiteral("0|0|0|255"));
     EXPECT_FALSE(code->isDirty());
     EXPECT_EQ(newMasterCallSheetCrewColorCode()->fillColor(), code->fillColor());
+    // Every new record starts so, however it is made.
+    const CallSheetCrewColorCode plain;
+    const MasterCallSheetCrewColorCode plainMaster;
+    for (const auto& [fill, text] : {std::pair{plain.fillColor(), plain.textColor()},
+                                     std::pair{plainMaster.fillColor(), plainMaster.textColor()}}) {
+        EXPECT_EQ(fill, QStringLiteral("255|255|255|255"));
+        EXPECT_EQ(text, QStringLiteral("0|0|0|255"));
+    }
     EXPECT_EQ(stringFromColor(QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f)),
               QStringLiteral("127|127|127|255"));
     const auto other = newCallSheetCrewColorCode();
@@ -49,8 +57,8 @@ TEST(CrewColorCodes, TitlesInUseAndTheNextPlace) {
     EXPECT_EQ(maxSortOrderForCallSheetCrewColorCode(production), 0);
     EXPECT_TRUE(callSheetCrewColorCodeTitleInUse(production, "Grip"));
 
-    // The list editor's new code.
-    auto code = newCallSheetCrewColorCode();
+    // The list editor's new code, its colours never set.
+    auto code = std::make_shared<CallSheetCrewColorCode>();
     code->setTitle(QStringLiteral("Camera"));
     code->setProductionUUID(production.productionUUID());
     code->setSortOrder(maxSortOrderForCallSheetCrewColorCode(production) + 1);

@@ -1,8 +1,9 @@
-// The sides log on a real file: a day's entries of one kind of recipient, and their order by
-// generation time and then by the recipients' names.
+// The sides log on a real file: a day's entries of one kind of recipient, their order by
+// generation time and then by the recipients' names, and an entry ticked as returned.
 
 #include "call_sheet_fixture.h"
 
+#include "kestrin/callsheet/sides_log_edits.h"
 #include "kestrin/callsheet/sides_log_repository.h"
 #include "support/zone_guard.h"
 
@@ -90,6 +91,25 @@ TEST_F(SidesLogTest, GenerationTimesAreWallClockReadings) {
     addEntry("skipped", "2026-03-08 02:30:00", "aalto", kSidesRecipientCrew);
     addEntry("before", "2026-03-08 01:59:00", "aalto", kSidesRecipientCrew);
     EXPECT_EQ(ordered({kSidesRecipientCrew}), (QStringList{"before", "skipped", "after"}));
+}
+
+TEST_F(SidesLogTest, TickingAnEntryAsReturnedWritesThatColumnAlone) {
+    addEntry("crew", "2026-03-02 08:00:00", "aalto", kSidesRecipientCrew);
+    fixture.publish();
+    RetainedRecords<SidesLog> entries(production);
+    retainSidesLogsForStripBoardDayUUIDForRecipientType(production, entries.list(), day,
+                                                        kSidesRecipientCrew);
+    ASSERT_EQ(entries.size(), 1u);
+    UnitOfWork work(production);
+    ASSERT_TRUE(setSidesReturned(work, entries.front(), true));
+    ASSERT_TRUE(work.commit());
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT group_concat(ChangeType || ':' || ColumnName) FROM tblDataChangeLog "
+                  "WHERE RecordUUID = 'crew'"),
+              QStringLiteral("U:ReturnedFlag"));
+    EXPECT_EQ(fixture.file().queryText("SELECT ReturnedFlag || '|' || GeneratedDateTime FROM "
+                                       "tblSidesLog WHERE SidesLogUUID = 'crew'"),
+              QStringLiteral("1|2026-03-02 08:00:00"));
 }
 
 }  // namespace
