@@ -129,7 +129,11 @@ class Field:
                                  f"(one of {', '.join(sorted(FIELD_KINDS))}, records)")
         self.record_class = None
         self.joined_table = self.joined_column = self.joined_on = None
-        if kind == "records":
+        # A rowid field that only a load sets: an insert leaves it as it was.
+        self.load_only = False
+        if kind == "rowid" and rest == ("load",):
+            self.load_only = True
+        elif kind == "records":
             if len(rest) != 1:
                 raise CatalogueError(f"{where}: 'NAME records CLASS' names a record class")
             self.record_class = rest[0]
@@ -665,7 +669,7 @@ def generate_record_header(table, prefix):
             out.append("")
             out.append("protected:")
         out.append("    void readLoadedFields(const Statement& statement, int firstColumn) override;")
-    rowid_fields = [f for f in table.fields if f.kind == "rowid"]
+    rowid_fields = [f for f in table.fields if f.kind == "rowid" and not f.load_only]
     if rowid_fields:
         out.append(f"    void didInsertRow(qint64 rowID) override {{ m_{rowid_fields[0].name} = rowID; }}")
     if table.fields:

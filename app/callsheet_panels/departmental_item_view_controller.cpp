@@ -300,7 +300,7 @@ TARVO_CALL_SHEET_SEGUE("addDepartmentalItem",
                            if (!department) {
                                return false;
                            }
-                           auto item = kestrin::newScheduledDepartmentItem();
+                           auto item = std::make_shared<kestrin::ScheduledDepartmentItem>();
                            item->setProduction(window.production());
                            item->setScheduledDepartmentUUID(department->scheduledDepartmentUUID());
                            return tarvo::showDepartmentalItemEditor(window, pane, item);

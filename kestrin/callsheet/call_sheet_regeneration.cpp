@@ -563,7 +563,7 @@ void Regeneration::regenerateCrew() {
         auto crewCall = firstWith(crewCalls, &ScheduledParticipant::participantUUID,
                                   booking->participantUUID());
         if (!crewCall) {
-            crewCall = newScheduledParticipant();
+            crewCall = std::make_shared<ScheduledParticipant>();
             crewCall->setStripBoardDayUUID(m_dayUUID);
             crewCall->setParticipantUUID(booking->participantUUID());
             crewCall->setCallSheetTimeType(title ? title->callSheetTimeType() : 0);
@@ -703,7 +703,7 @@ void Regeneration::regenerateDepartmentItems() {
                        .arg(wanted.key, m_dayUUID);
             continue;
         }
-        auto item = newScheduledDepartmentItem();
+        auto item = std::make_shared<ScheduledDepartmentItem>();
         item->setScheduledDepartmentUUID(wanted.scheduledDepartmentUUID);
         item->setSpecialEquipmentUUID(wanted.key);
         item->setQuantity(wanted.quantity);

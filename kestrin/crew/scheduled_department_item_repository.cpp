@@ -22,13 +22,6 @@ const FinderText kScheduledDepartmentItemMaxSortOrder(
 
 }  // namespace
 
-ScheduledDepartmentItemPtr newScheduledDepartmentItem() {
-    auto item = std::make_shared<ScheduledDepartmentItem>();
-    item->setQuantity(1);
-    item->clearDirtyFlags();
-    return item;
-}
-
 void copyFromScheduledDepartmentItem(ScheduledDepartmentItem& target,
                                      const ScheduledDepartmentItem& source) {
     target.setScheduledDepartmentUUID(source.scheduledDepartmentUUID());

@@ -1,7 +1,7 @@
 // Department items of scheduled departments (ScheduledDepartmentItem): the special equipment a
-// department needs on a shoot day. A new line's defaults, its copy from another day's line, its
-// order, the finders of a day's and of a scheduled department's lines, and the largest sort order
-// in use.
+// department needs on a shoot day (a new line's Quantity is 1). Its copy from another day's line,
+// its order, the finders of a day's and of a scheduled department's lines, and the largest sort
+// order in use.
 
 #pragma once
 
@@ -12,9 +12,6 @@
 #include <QString>
 
 namespace kestrin {
-
-// A new line: Quantity 1, everything else empty or 0, nothing dirty.
-ScheduledDepartmentItemPtr newScheduledDepartmentItem();
 
 // Copies the source's department, place, note, call time, sort order, quantities, override flag
 // and Source through the setters, and sets CopiedFromScheduledDepartmentItemUUID to its key; the

@@ -34,13 +34,6 @@ int compareDates(const QDate& receiver, const QDate& other) {
 
 }  // namespace
 
-ScheduledParticipantPtr newScheduledParticipant() {
-    auto crewCall = std::make_shared<ScheduledParticipant>();
-    crewCall->setOwnCallFlag(1);
-    crewCall->clearDirtyFlags();
-    return crewCall;
-}
-
 int compareCrewMembers(const Participant* first, const Participant* second) {
     return compareFoundRecords(first, second, [](const Participant& a, const Participant& b) {
         // The name order puts the file creator first against anyone, itself included.

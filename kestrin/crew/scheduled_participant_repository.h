@@ -1,7 +1,7 @@
-// The scheduled crew calls of shoot days (ScheduledParticipant): a new call's defaults, the orders
-// by name and by date, and the finders by crew member and day. Live rows only, in the database's
-// row order, each retained for the caller. The day's calls, and their delete with their
-// assignments, are in scheduled_crew_deletion.h.
+// The scheduled crew calls of shoot days (ScheduledParticipant; a new call has OwnCallFlag 1): the
+// orders by name and by date, and the finders by crew member and day. Live rows only, in the
+// database's row order, each retained for the caller. The day's calls, and their delete with
+// their assignments, are in scheduled_crew_deletion.h.
 
 #pragma once
 
@@ -13,9 +13,6 @@
 #include <QString>
 
 namespace kestrin {
-
-// A new crew call: OwnCallFlag 1, everything else empty or 0, nothing dirty.
-ScheduledParticipantPtr newScheduledParticipant();
 
 // Two crew members as the call sheet lists them: the file creator first, then last and first name
 // ignoring case; one person takes one place (the file creator too); a missing one comes last.

@@ -40,23 +40,7 @@ QString fullDescription(const R& bump) {
     }
 }
 
-template <class R>
-std::shared_ptr<R> newOfType() {
-    auto bump = std::make_shared<R>();
-    bump->setBumpType(kBumpMultiplier);
-    bump->clearDirtyFlags();
-    return bump;
-}
-
 }  // namespace
-
-BumpPtr newBump() {
-    return newOfType<Bump>();
-}
-
-MasterBumpPtr newMasterBump() {
-    return newOfType<MasterBump>();
-}
 
 QString bumpTypeTitle(qint64 bumpType) {
     switch (bumpType) {

@@ -1,6 +1,6 @@
 // Pay bumps: the production's list (Bump) and the user's master list (MasterBump, on the master
-// database) of named pay adjustments, a multiplier, a percentage or a flat amount. A new bump's
-// defaults, the texts of its type and amount, its order, the copy of a master bump, and the
+// database) of named pay adjustments, a multiplier, a percentage or a flat amount (a new bump is a
+// multiplier). The texts of its type and amount, its order, the copy of a master bump, and the
 // in-use, title and sort-order queries of both lists.
 
 #pragma once
@@ -19,10 +19,6 @@ namespace kestrin {
 inline constexpr qint64 kBumpMultiplier = 1;
 inline constexpr qint64 kBumpPercentage = 2;
 inline constexpr qint64 kBumpFlatAmount = 3;
-
-// New bumps: BumpType 1 (multiplier), everything else empty or 0, nothing dirty.
-BumpPtr newBump();
-MasterBumpPtr newMasterBump();
 
 // The localized name of a bump type ("Multiplier", "Percentage", "Flat Amount"); empty for any
 // other code.

@@ -137,6 +137,38 @@ TEST(CallSheetCopyFromDayBeforeTest, ARepeatedCopyAddsNoRowAndLeavesGeneratedIte
     EXPECT_EQ(fixture.count(kRows), afterFirst);
 }
 
+// A member of a hand-made additional-crew line who has no crew call on the target day gets one
+// with the source call's call-time settings and an own call, as every new crew call has.
+TEST(CallSheetCopyFromDayBeforeTest, AnAdditionalCrewMemberCopiedOnANewDayHasAnOwnCall) {
+    CopyFixture fixture;
+    auto& sql = fixture.file();
+    sql.execute(
+        "INSERT INTO tblScheduledDepartmentAdditionalCrew (ScheduledDepartmentAdditionalCrewUUID, "
+        "ScheduledDepartmentUUID, DepartmentParticipantTitleUUID, Quantity, MaximumQuantity, "
+        "Source) VALUES ('src-line', 'src-dept', 'grip-title', 1, 1, 2)");
+    sql.execute(
+        "INSERT INTO tblScheduledParticipant (ScheduledParticipantUUID, StripBoardDayUUID, "
+        "ParticipantUUID, OwnCallFlag, CallTime, CallSheetTimeType, CallSheetTimePlusMinus, "
+        "Asterisk, SecondTimePlusMinus) VALUES ('src-call', 'day-1', 'person', 0, "
+        "'1970-01-01 07:30:00', 4, -15, '*', 30)");
+    sql.execute(
+        "INSERT INTO tblScheduledDepartmentParticipant (ScheduledDepartmentParticipantUUID, "
+        "ScheduledDepartmentUUID, ScheduledParticipantUUID, DepartmentParticipantTitleUUID, "
+        "AdditionalCrewFlag) VALUES ('src-member', 'src-dept', 'src-call', 'grip-title', 1)");
+    CallSheetCopyChoice choice;
+    choice.departmentalAdditionalCrew = true;
+    ASSERT_EQ(fixture.copy(choice), CallSheetCopyResult::Copied);
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT OwnCallFlag || ' ' || CallTime || ' ' || CallSheetTimeType || ' ' || "
+                  "CallSheetTimePlusMinus || ' ' || Asterisk || ' ' || SecondTimePlusMinus FROM "
+                  "tblScheduledParticipant WHERE StripBoardDayUUID = 'day-2' AND "
+                  "ParticipantUUID = 'person' AND DeletedFlag = 0"),
+              QStringLiteral("1 1970-01-01 07:30:00 4 -15 * 30"));
+    EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblScheduledDepartmentParticipant WHERE "
+                            "ScheduledDepartmentUUID = 'dst-dept' AND AdditionalCrewFlag = 1"),
+              1);
+}
+
 TEST(CallSheetCopyFromDayBeforeTest, OnlyGroupingsThisRunEmptiedAreDeleted) {
     CopyFixture fixture;
     CallSheetCopyChoice groupings;

@@ -23,7 +23,7 @@ using tarvo::test::StripsFixture;
 TEST(ScheduledDepartmentItems, NewCopiedFoundAndOrdered) {
     ProductionFile file;
     Production& production = file.production();
-    const auto fresh = newScheduledDepartmentItem();
+    const auto fresh = std::make_shared<ScheduledDepartmentItem>();
     EXPECT_EQ(fresh->quantity(), 1);
     EXPECT_EQ(fresh->maximumQuantity(), 0);
     EXPECT_FALSE(fresh->isDirty());

@@ -144,8 +144,12 @@ TEST_F(CrewOrderDay, CrewCallsByNameWithTheFileCreatorFirstAndAMissingPersonLast
               1);
     EXPECT_EQ(sortByParticipantLastNameFirstName(production(), *byKey("ghost"), *byKey("ghost")),
               0);
-    EXPECT_FALSE(newScheduledParticipant()->isDirty());
-    EXPECT_EQ(newScheduledParticipant()->ownCallFlag(), 1);
+    const ScheduledParticipant fresh;
+    EXPECT_FALSE(fresh.isDirty());
+    EXPECT_EQ(fresh.ownCallFlag(), 1);
+    EXPECT_EQ(fresh.callSheetTimeType(), 0);
+    EXPECT_EQ(fresh.leaveTime(), 0.0F);
+    EXPECT_TRUE(fresh.callTime().isEmpty());
     EXPECT_TRUE(participantUUIDIsScheduledParticipantForStripBoardDayUUID(
         production(), QStringLiteral("p-berg"), QStringLiteral("day")));
     EXPECT_FALSE(getScheduledParticipantForParticipantUUIDInStripBoardDayUUID(

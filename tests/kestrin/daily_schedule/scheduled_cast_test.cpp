@@ -147,6 +147,12 @@ TEST(ScheduledCast, SharingTextWritesUnsetTimesEmptyAndNoRowNumber) {
     EXPECT_TRUE(text->contains(QStringLiteral("<c#>44<v#>12.500000<c#>")));
     EXPECT_TRUE(text->endsWith(QStringLiteral("<c#>48<v#>link")));
     EXPECT_FALSE(text->contains(QStringLiteral("49<v#>")));
+    // The row number comes with a load only.
+    EXPECT_EQ(row.rowID(), 0);
+    const qint64 stored = file.queryInteger(
+        "SELECT rowid FROM tblScheduledActor WHERE ScheduledActorUUID = ?", {row.key()});
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(loadRecord<ScheduledActor>(production, row.key())->rowID(), stored);
 }
 
 TEST(ScheduledCast, FindersByActorAndExtraLink) {

@@ -4,6 +4,7 @@
 #include "kestrin/daily_schedule/bump_repository.h"
 #include "kestrin/daily_schedule/entity_bump_repository.h"
 #include "kestrin/daily_schedule/transportation_type_repository.h"
+#include "kestrin/records/scheduled_transportation.h"
 #include "support/files/master_file.h"
 #include "support/files/production_file.h"
 #include "support/files/record_keys.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <string>
 
 namespace kestrin {
 namespace {
@@ -75,6 +77,29 @@ TEST(TransportationTypes, ProductionTypesByTitleInUseAndSortOrder) {
     EXPECT_EQ(sortBySortOrder(second, first), 1);
 }
 
+// A new record and one just inserted have row number 0; a load reads the row's.
+template <class R, class File>
+void expectRowNumberFromALoadOnly(DatabaseObject& owner, File& file) {
+    SCOPED_TRACE(R::tableDef().name);
+    auto record = std::make_shared<R>();
+    EXPECT_EQ(record->rowID(), 0);
+    ASSERT_TRUE(record->insertIntoDatabase(owner, true));
+    EXPECT_EQ(record->rowID(), 0);
+    const std::string sql = std::string("SELECT rowid FROM ") + R::tableDef().name + " WHERE " +
+                            R::tableDef().keyColumn() + " = ?";
+    const qint64 stored = file.queryInteger(sql.c_str(), {record->key()});
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(loadRecord<R>(owner, record->key())->rowID(), stored);
+}
+
+TEST(TransportationTypesAndLines, RowNumbersComeWithALoad) {
+    ProductionFile file;
+    expectRowNumberFromALoadOnly<TransportationType>(file.production(), file);
+    expectRowNumberFromALoadOnly<ScheduledTransportation>(file.production(), file);
+    MasterFile master;
+    expectRowNumberFromALoadOnly<MasterTransportationType>(master.masterData(), master);
+}
+
 class LocaleScope {
 public:
     explicit LocaleScope(const char* name) : m_previous(QLocale()) {
@@ -112,8 +137,10 @@ TEST(PayBumps, AmountTextsFollowTheBumpsType) {
         EXPECT_EQ(fullBumpDescription(bump), QString::fromUtf8(c.description));
         EXPECT_EQ(bumpTypeTitle(bump), QString::fromUtf8(c.typeTitle));
     }
-    EXPECT_EQ(newBump()->bumpType(), kBumpMultiplier);
-    EXPECT_FALSE(newMasterBump()->isDirty());
+    EXPECT_EQ(Bump().bumpType(), kBumpMultiplier);
+    const MasterBump master;
+    EXPECT_EQ(master.bumpType(), kBumpMultiplier);
+    EXPECT_FALSE(master.isDirty());
 }
 
 TEST(PayBumps, AppliedBumpsFormatAndSortByTheirBump) {
