@@ -14,9 +14,11 @@
 #include "app/reports/report_scenes_schedule.h"
 #include "app/reports/report_shooting_schedule.h"
 #include "app/reports/report_sides_distribution.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/report_names.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -31,10 +33,17 @@ ReportRun runOf(const char* key, const QString& fileName,
     return {QString::fromLatin1(key), fileName, intermediateFileName};
 }
 
+// Keeps the zoom chosen for a Day-Out-of-Days as the production's setting, which the report reads,
+// as an action of its own. A refused write (a read-only file) leaves the stored zoom, with which
+// the report is then printed.
 void storeZoom(kestrin::Production& production, const char* key, qint64 zoomPercentage) {
-    const QString settingKey = QString::fromLatin1(key);
-    kestrin::verifySettingKeyExists(production, settingKey, QStringLiteral("100"));
-    kestrin::setSettingValueForKey(production, QString::number(zoomPercentage), settingKey);
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::writeSettingValueForKey(production, QString::number(zoomPercentage),
+                                          QString::fromLatin1(key), work) ||
+        !work.commit()) {
+        work.rollback();
+        qCWarning(lcTarvo) << "The Day-Out-of-Days zoom could not be stored:" << key;
+    }
 }
 
 }  // namespace
