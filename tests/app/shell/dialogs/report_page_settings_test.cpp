@@ -11,6 +11,7 @@
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
 #include "support/locale_guard.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,43 @@ TEST_F(ReportPageSettingsTest, ARefusedSaveKeepsTheStoredMarginsAndPaperTogether
     ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
     EXPECT_EQ(reread.pageLayout().pageSize().id(), QPageSize::A4);
     EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/first.pdf"));
+}
+
+TEST_F(ReportPageSettingsTest, ARefusedPaperKeepsTheStoredMarginsAndSaysSo) {
+    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        margins.setMargins(0.6, 0.6, 0.6, 0.6);
+    });
+    ASSERT_NE(ReportPageSettings::masterReportSettingForReport(m_file.masterData(),
+                                                               QString::fromLatin1(TRReportDooD),
+                                                               QStringLiteral("/tmp/first.pdf")),
+              nullptr);
+    // The file refuses the paper's archive; the margins are not saved without it.
+    m_file.file().execute(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF PrinterSettings ON tblMasterReportSetting BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END"));
+    bool told = false;
+    answerPanel([&told](QPrinter& printer, PageMarginsViewController& margins) {
+        printer.setPageSize(QPageSize(QPageSize::Legal));
+        margins.setMargins(1.0, 1.0, 1.0, 1.0);
+        QTimer::singleShot(0, [&told] {
+            if (QWidget* alert = QApplication::activeModalWidget()) {
+                told = true;
+                alert->close();
+            }
+        });
+    });
+    const test::LogCapture log;
+    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+        m_file.masterData(), QString::fromLatin1(TRReportDooD), QStringLiteral("/tmp/second.pdf"));
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(told);
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: refused")));
+    EXPECT_FLOAT_EQ(setting->topMargin(), 0.6f);
+    EXPECT_FALSE(setting->isDirty());
+    QPrinter reread;
+    ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
+    EXPECT_EQ(reread.pageLayout().pageSize().id(), QPageSize::A4);
 }
 
 TEST_F(ReportPageSettingsTest, MarginsLeavingLessThanAnInchAreRefusedAndTheStoredOnesKept) {
