@@ -18,6 +18,7 @@
 #include "app/shell/dialogs/report_names.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/core/string_utilities.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -33,20 +34,23 @@ ReportRun runOf(const char* key, const QString& fileName,
     return {QString::fromLatin1(key), fileName, intermediateFileName};
 }
 
-// Keeps the zoom chosen for a Day-Out-of-Days as the production's setting, which the report reads,
-// as an action of its own. A refused write (a read-only file) leaves the stored zoom, with which
-// the report is then printed.
-void storeZoom(kestrin::Production& production, const char* key, qint64 zoomPercentage) {
+}  // namespace
+
+void ReportActions::storeDayOutOfDaysZoom(kestrin::Production& production, const char* settingKey,
+                                          qint64 zoomPercentage) {
     kestrin::UnitOfWork work(production);
     if (!kestrin::writeSettingValueForKey(production, QString::number(zoomPercentage),
-                                          QString::fromLatin1(key), work) ||
+                                          QString::fromLatin1(settingKey), work) ||
         !work.commit()) {
         work.rollback();
-        qCWarning(lcTarvo) << "The Day-Out-of-Days zoom could not be stored:" << key;
+        qCWarning(lcTarvo) << "The Day-Out-of-Days zoom could not be stored:" << settingKey;
     }
 }
 
-}  // namespace
+QString ReportActions::departmentFileName(const QString& departmentTitle) {
+    return QStringLiteral("%1DooD.pdf")
+        .arg(kestrin::stringByStrippingIllegalFileNameCharacters(departmentTitle));
+}
 
 QString ReportActions::printCastList(ApplicationServices& services,
                                      kestrin::Production& production) {
@@ -108,10 +112,9 @@ QString ReportActions::printDepartmentDayOutOfDays(ApplicationServices& services
                                                    const kestrin::StripBoardDay& firstDay,
                                                    const kestrin::StripBoardDay& lastDay,
                                                    qint64 zoomPercentage) {
-    storeZoom(production, kestrin::OSKELARDepartmentDOODZoomPercentage, zoomPercentage);
+    storeDayOutOfDaysZoom(production, kestrin::OSKELARDepartmentDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
-        services,
-        runOf(TRReportDepartmentalDooD, QStringLiteral("%1DooD.pdf").arg(department.title())),
+        services, runOf(TRReportDepartmentalDooD, departmentFileName(department.title())),
         [&](const Settings& settings) {
             return std::make_unique<ReportDOODDepartmentElements>(
                 production, stripBoard, department, settings, firstDay, lastDay);
@@ -123,7 +126,7 @@ QString ReportActions::printCastDayOutOfDays(
     const kestrin::StripBoardPtr& stripBoard, const kestrin::StripBoardDay& firstDay,
     const kestrin::StripBoardDay& lastDay, qint64 zoomPercentage,
     const std::optional<kestrin::RecordList<kestrin::Character>>& characters) {
-    storeZoom(production, kestrin::OSKELARDOODZoomPercentage, zoomPercentage);
+    storeDayOutOfDaysZoom(production, kestrin::OSKELARDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportDooD, QStringLiteral("DooD.pdf")), [&](const Settings& settings) {
             return std::make_unique<ReportDooD>(production, stripBoard, settings, firstDay, lastDay,
@@ -135,7 +138,9 @@ QString ReportActions::printLocationsDayOutOfDays(ApplicationServices& services,
                                                   kestrin::Production& production,
                                                   const kestrin::StripBoardPtr& stripBoard,
                                                   const kestrin::StripBoardDay& firstDay,
-                                                  const kestrin::StripBoardDay& lastDay) {
+                                                  const kestrin::StripBoardDay& lastDay,
+                                                  qint64 zoomPercentage) {
+    storeDayOutOfDaysZoom(production, kestrin::OSKELARLocationsDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportLocationsSetsDooD, QStringLiteral("LocationsSetsDOOD.pdf")),
         [&](const Settings& settings) {

@@ -208,16 +208,24 @@ TEST_F(ReportPipelineTest, ADayOutOfDaysKeepsItsZoomAndPrintsWithIt) {
                      .isEmpty());
     EXPECT_EQ(kestrin::settingValueForKey(production, zoom), QStringLiteral("60"));
 
+    // A department's title names its file without what a file name can't hold.
     kestrin::Department department;
-    department.setTitle(QStringLiteral("Props"));
+    department.setTitle(QStringLiteral("Grip/Electric: A"));
     ASSERT_TRUE(department.insertIntoDatabase(production, true));
-    ASSERT_FALSE(ReportActions::printDepartmentDayOutOfDays(m_shell.app(), production, board,
-                                                            department, *shootDay, *shootDay, 140)
-                     .isEmpty());
+    const QString departmentFile = ReportActions::printDepartmentDayOutOfDays(
+        m_shell.app(), production, board, department, *shootDay, *shootDay, 140);
+    EXPECT_EQ(QFileInfo(departmentFile).fileName(), QStringLiteral("GripElectric- ADooD.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(departmentFile));
     EXPECT_EQ(kestrin::settingValueForKey(production, departmentZoom), QStringLiteral("140"));
     EXPECT_EQ(m_board.file().queryInteger("SELECT COUNT(*) FROM tblSetting WHERE SettingKey=?",
                                           {departmentZoom}),
               1);
+    ASSERT_FALSE(ReportActions::printLocationsDayOutOfDays(m_shell.app(), production, board,
+                                                           *shootDay, *shootDay, 90)
+                     .isEmpty());
+    EXPECT_EQ(kestrin::settingValueForKey(
+                  production, QString::fromLatin1(kestrin::OSKELARLocationsDOODZoomPercentage)),
+              QStringLiteral("90"));
 
     // A cancelled page set-up still keeps the zoom chosen on the sheet.
     answerPanel(false);
