@@ -14,9 +14,12 @@
 #include "app/reports/report_scenes_schedule.h"
 #include "app/reports/report_shooting_schedule.h"
 #include "app/reports/report_sides_distribution.h"
+#include "app/shell/application_defaults.h"
 #include "app/shell/dialogs/report_names.h"
 #include "kestrin/calendar/strip_board_repository.h"
 #include "kestrin/cast/actor_record.h"
+#include "kestrin/core/string_utilities.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 
@@ -31,13 +34,23 @@ ReportRun runOf(const char* key, const QString& fileName,
     return {QString::fromLatin1(key), fileName, intermediateFileName};
 }
 
-void storeZoom(kestrin::Production& production, const char* key, qint64 zoomPercentage) {
-    const QString settingKey = QString::fromLatin1(key);
-    kestrin::verifySettingKeyExists(production, settingKey, QStringLiteral("100"));
-    kestrin::setSettingValueForKey(production, QString::number(zoomPercentage), settingKey);
+}  // namespace
+
+void ReportActions::storeDayOutOfDaysZoom(kestrin::Production& production, const char* settingKey,
+                                          qint64 zoomPercentage) {
+    kestrin::UnitOfWork work(production);
+    if (!kestrin::writeSettingValueForKey(production, QString::number(zoomPercentage),
+                                          QString::fromLatin1(settingKey), work) ||
+        !work.commit()) {
+        work.rollback();
+        qCWarning(lcTarvo) << "The Day-Out-of-Days zoom could not be stored:" << settingKey;
+    }
 }
 
-}  // namespace
+QString ReportActions::departmentFileName(const QString& departmentTitle) {
+    return QStringLiteral("%1DooD.pdf")
+        .arg(kestrin::stringByStrippingIllegalFileNameCharacters(departmentTitle));
+}
 
 QString ReportActions::printCastList(ApplicationServices& services,
                                      kestrin::Production& production) {
@@ -99,10 +112,9 @@ QString ReportActions::printDepartmentDayOutOfDays(ApplicationServices& services
                                                    const kestrin::StripBoardDay& firstDay,
                                                    const kestrin::StripBoardDay& lastDay,
                                                    qint64 zoomPercentage) {
-    storeZoom(production, kestrin::OSKELARDepartmentDOODZoomPercentage, zoomPercentage);
+    storeDayOutOfDaysZoom(production, kestrin::OSKELARDepartmentDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
-        services,
-        runOf(TRReportDepartmentalDooD, QStringLiteral("%1DooD.pdf").arg(department.title())),
+        services, runOf(TRReportDepartmentalDooD, departmentFileName(department.title())),
         [&](const Settings& settings) {
             return std::make_unique<ReportDOODDepartmentElements>(
                 production, stripBoard, department, settings, firstDay, lastDay);
@@ -114,7 +126,7 @@ QString ReportActions::printCastDayOutOfDays(
     const kestrin::StripBoardPtr& stripBoard, const kestrin::StripBoardDay& firstDay,
     const kestrin::StripBoardDay& lastDay, qint64 zoomPercentage,
     const std::optional<kestrin::RecordList<kestrin::Character>>& characters) {
-    storeZoom(production, kestrin::OSKELARDOODZoomPercentage, zoomPercentage);
+    storeDayOutOfDaysZoom(production, kestrin::OSKELARDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportDooD, QStringLiteral("DooD.pdf")), [&](const Settings& settings) {
             return std::make_unique<ReportDooD>(production, stripBoard, settings, firstDay, lastDay,
@@ -126,7 +138,9 @@ QString ReportActions::printLocationsDayOutOfDays(ApplicationServices& services,
                                                   kestrin::Production& production,
                                                   const kestrin::StripBoardPtr& stripBoard,
                                                   const kestrin::StripBoardDay& firstDay,
-                                                  const kestrin::StripBoardDay& lastDay) {
+                                                  const kestrin::StripBoardDay& lastDay,
+                                                  qint64 zoomPercentage) {
+    storeDayOutOfDaysZoom(production, kestrin::OSKELARLocationsDOODZoomPercentage, zoomPercentage);
     return ReportPipeline::run(
         services, runOf(TRReportLocationsSetsDooD, QStringLiteral("LocationsSetsDOOD.pdf")),
         [&](const Settings& settings) {

@@ -47,6 +47,13 @@ public:
     static QString printExtrasBreakdown(ApplicationServices& services,
                                         kestrin::Production& production,
                                         const kestrin::StripBoardPtr& stripBoard);
+    // Keeps the zoom chosen on the day-range sheet as the production setting of that key, which
+    // the Day-Out-of-Days reads, in a unit of work of its own. A refused write keeps the stored
+    // zoom, with which the report is then printed.
+    static void storeDayOutOfDaysZoom(kestrin::Production& production, const char* settingKey,
+                                      qint64 zoomPercentage);
+    // "<department>DooD.pdf", the title without the characters a file name can't hold.
+    static QString departmentFileName(const QString& departmentTitle);
     // The zoom is stored as the department Day-Out-of-Days zoom first; "<department>DooD.pdf".
     static QString printDepartmentDayOutOfDays(ApplicationServices& services,
                                                kestrin::Production& production,
@@ -61,12 +68,13 @@ public:
         const kestrin::StripBoardPtr& stripBoard, const kestrin::StripBoardDay& firstDay,
         const kestrin::StripBoardDay& lastDay, qint64 zoomPercentage,
         const std::optional<kestrin::RecordList<kestrin::Character>>& characters = std::nullopt);
-    // "LocationsSetsDOOD.pdf".
+    // The zoom is stored as the locations Day-Out-of-Days zoom first; "LocationsSetsDOOD.pdf".
     static QString printLocationsDayOutOfDays(ApplicationServices& services,
                                               kestrin::Production& production,
                                               const kestrin::StripBoardPtr& stripBoard,
                                               const kestrin::StripBoardDay& firstDay,
-                                              const kestrin::StripBoardDay& lastDay);
+                                              const kestrin::StripBoardDay& lastDay,
+                                              qint64 zoomPercentage);
     // "Schedule for <name>.pdf"; nothing is printed for an actor on no active stripboard.
     static QString printActorSchedule(ApplicationServices& services,
                                       kestrin::Production& production, const kestrin::Actor& actor);

@@ -144,10 +144,15 @@ QString ReportScenesSchedule::scheduleTextForScene(const kestrin::Scene& scene,
     if (m_userSeesDepartmentStrips) {
         strips += known.departmentStripsOfScene.value(scene.sceneUUID());
     }
+    // A day that holds several of the scene's strips (its parts, or a department's strip beside
+    // the main one) is named once.
     kestrin::RecordList<kestrin::StripBoardDay> days;
+    QSet<QString> collected;
     for (const QString& strip : std::as_const(strips)) {
         for (const QString& key : known.daysOfStrip.value(strip)) {
-            if (const kestrin::StripBoardDayPtr day = known.dayOfKey.value(key)) {
+            const kestrin::StripBoardDayPtr day = known.dayOfKey.value(key);
+            if (day && !collected.contains(key)) {
+                collected.insert(key);
                 days.push_back(day);
             }
         }

@@ -1,14 +1,11 @@
 #include "app/stripboards/strip_board_reports_menu.h"
 
 #include "app/reports/report_actions.h"
-#include "app/reports/report_dood_department_elements.h"
-#include "app/reports/report_dood_locations.h"
 #include "app/reports/report_pipeline.h"
 #include "app/shell/dialogs/report_names.h"
 #include "app/stripboard_reports/report_dood_special_equipment.h"
 #include "app/stripboard_reports/report_schedule.h"
 #include "app/stripboard_reports/report_stripboard.h"
-#include "kestrin/core/string_utilities.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/character_record.h"
@@ -36,27 +33,6 @@ const char* zoomKey(int report) {
     }
 }
 
-// Keeps the zoom chosen for the report once its page settings were confirmed.
-void storeZoom(Production& production, int report, qint64 zoom) {
-    const QString key = QString::fromLatin1(zoomKey(report));
-    verifySettingKeyExists(production, key, QStringLiteral("100"));
-    setSettingValueForKey(production, QString::number(zoom), key);
-}
-
-// A Day-Out-of-Days printed through the pipeline, its zoom stored as the view is made.
-template <class Report>
-QString printDayOutOfDays(ApplicationServices& services, Production& production,
-                          const StripBoardPtr& board, int report, const char* settingsKey,
-                          const QString& fileName, const StripBoardDay& first,
-                          const StripBoardDay& last, qint64 zoom) {
-    return ReportPipeline::run(
-        services, ReportRun{QString::fromLatin1(settingsKey), fileName, QString()},
-        [&](const MasterReportSettingPtr& settings) {
-            storeZoom(production, report, zoom);
-            return std::make_unique<Report>(production, board, settings, first, last);
-        });
-}
-
 }  // namespace
 
 bool StripBoardReportsMenu::isDayRangeReport(int report) {
@@ -73,8 +49,7 @@ qint64 StripBoardReportsMenu::zoomPreset(Production& production, int report) {
 }
 
 QString StripBoardReportsMenu::departmentFileName(const QString& departmentTitle) {
-    return QStringLiteral("%1DooD.pdf")
-        .arg(stringByStrippingIllegalFileNameCharacters(departmentTitle));
+    return ReportActions::departmentFileName(departmentTitle);
 }
 
 QString StripBoardReportsMenu::print(ApplicationServices& services, Production& production,
@@ -112,23 +87,22 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
             return ReportActions::printCastDayOutOfDays(services, production, board, first, last,
                                                         zoom);
         case kSpecialEquipmentDayOutOfDays:
-            return printDayOutOfDays<ReportDooDSpecialEquipment>(
-                services, production, board, report, TRReportSpecialEquipmentDooD,
-                QStringLiteral("SpecialEquipmentDooD.pdf"), first, last, zoom);
+            ReportActions::storeDayOutOfDaysZoom(production, zoomKey(report), zoom);
+            return ReportPipeline::run(
+                services,
+                ReportRun{QString::fromLatin1(TRReportSpecialEquipmentDooD),
+                          QStringLiteral("SpecialEquipmentDooD.pdf"), QString()},
+                [&](const MasterReportSettingPtr& settings) {
+                    return std::make_unique<ReportDooDSpecialEquipment>(production, board, settings,
+                                                                        first, last);
+                });
         case kDepartmentDayOutOfDays: {
             const auto department = getRecordForUUID<Department>(production, departmentUUID);
             if (!department) {
                 return QString();
             }
-            return ReportPipeline::run(
-                services,
-                ReportRun{QString::fromLatin1(TRReportDepartmentalDooD),
-                          departmentFileName(department->title()), QString()},
-                [&](const MasterReportSettingPtr& settings) {
-                    storeZoom(production, report, zoom);
-                    return std::make_unique<ReportDOODDepartmentElements>(
-                        production, board, *department, settings, first, last);
-                });
+            return ReportActions::printDepartmentDayOutOfDays(services, production, board,
+                                                              *department, first, last, zoom);
         }
         case kCharactersDayOutOfDays: {
             RecordList<Character> characters;
@@ -141,9 +115,8 @@ QString StripBoardReportsMenu::print(ApplicationServices& services, Production& 
                                                         zoom, characters);
         }
         case kLocationsSetsDayOutOfDays:
-            return printDayOutOfDays<ReportDOODLocations>(
-                services, production, board, report, TRReportLocationsSetsDooD,
-                QStringLiteral("LocationsSetsDOOD.pdf"), first, last, zoom);
+            return ReportActions::printLocationsDayOutOfDays(services, production, board, first,
+                                                             last, zoom);
         default:
             return QString();
     }

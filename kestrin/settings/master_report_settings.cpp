@@ -49,16 +49,15 @@ std::optional<QByteArray> getPrinterSettings(const MasterReportSetting& setting)
     return bytes.isNull() ? QByteArray("") : bytes;
 }
 
-void savePrinterSettingsFromData(const MasterReportSetting& setting,
+bool savePrinterSettingsFromData(const MasterReportSetting& setting,
                                  const std::optional<QByteArray>& data) {
     if (!setting.owner()) {
-        return;
+        return false;
     }
     sqlite3* database = setting.owner()->database();
     Statement statement;
     if (!statement.prepare(database, kUpdatePrinterSettings)) {
-        logError(database);
-        return;
+        return unpreparedWriteOutcome(database) == WriteOutcome::Written;
     }
     if (!data) {
         statement.bindNull(1);
@@ -70,7 +69,8 @@ void savePrinterSettingsFromData(const MasterReportSetting& setting,
                           SQLITE_TRANSIENT);
     }
     statement.bindText(2, setting.key());
-    statement.step();  // a failed update leaves the stored settings as they were
+    // A failed update leaves the stored settings as they were.
+    return writeOutcome(database, statement.step()) == WriteOutcome::Written;
 }
 
 bool retainMasterReportSetting(MasterData& masterData, RecordList<MasterReportSetting>& list,

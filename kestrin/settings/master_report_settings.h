@@ -24,8 +24,9 @@ MasterReportSettingPtr newMasterReportSetting();
 // when no row has the record's key or the record belongs to no master database.
 std::optional<QByteArray> getPrinterSettings(const MasterReportSetting& setting);
 // Writes PrinterSettings of the record's row (SQL null for none) and nothing else; the record's
-// dirty flags are untouched and nothing is logged for sharing.
-void savePrinterSettingsFromData(const MasterReportSetting& setting,
+// dirty flags are untouched and nothing is logged for sharing. Whether the row was written (a
+// failure is logged "Error: <SQLite message>"; a read-only file is refused without a log).
+bool savePrinterSettingsFromData(const MasterReportSetting& setting,
                                  const std::optional<QByteArray>& data);
 
 // Retains every live row of the report name (bound)

@@ -1,5 +1,6 @@
 #include "kestrin/settings/production_settings.h"
 
+#include "kestrin/core/record_change.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/settings_by_key.h"
@@ -53,6 +54,20 @@ bool verifySettingKeyExists(Production& production, const QString& key,
                             const QString& defaultValue) {
     return settings_detail::verifySettingKeyExists<Setting>(
         production, kSettingForKey, key, defaultValue, production.productionUUID(), QString());
+}
+
+bool writeSettingValueForKey(Production& production, const QString& value, const QString& key,
+                             UnitOfWork& work) {
+    RetainedRecords<Setting> rows(production);
+    retainSettingForKey(production, rows.list(), key);
+    SettingPtr setting = rows.empty() ? std::make_shared<Setting>() : rows.front();
+    return writeRecordChange(work, setting, [&](Setting& record) {
+        if (record.key().isEmpty() &&
+            !(record.setProductionUUID(production.productionUUID()) && record.setSettingKey(key))) {
+            return false;
+        }
+        return record.setSettingValue(value);
+    });
 }
 
 float scriptPageLayoutFactor(Production& production) {

@@ -5,6 +5,7 @@
 
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/setting.h"
 
 #include <QHash>
@@ -27,6 +28,11 @@ SettingPtr retainFirstSettingForKey(Production& production, const QString& key);
 // whether the key has its row now.
 bool verifySettingKeyExists(Production& production, const QString& key,
                             const QString& defaultValue);
+// Writes the key's value in the caller's unit of work: the first live row of the key takes it, or,
+// for a key without one, a new row (owned by the production) is inserted with it. False when the
+// write was refused or the unit was doomed already; a rollback puts the row back as stored.
+bool writeSettingValueForKey(Production& production, const QString& value, const QString& key,
+                             UnitOfWork& work);
 
 // The values of several keys in one read, each as settingValueForKey gives it (the empty text for
 // a key without a live row), by key.

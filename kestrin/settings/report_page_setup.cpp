@@ -11,7 +11,9 @@ bool setReportPageSetup(UnitOfWork& work, const MasterReportSettingPtr& setting,
         return work.check(false);
     }
     // The archive lies outside the record's columns; it is kept or rolled back with them.
-    savePrinterSettingsFromData(*setting, printSettings);
+    if (!work.check(work.ok() && savePrinterSettingsFromData(*setting, printSettings))) {
+        return false;
+    }
     return writeRecordChange(work, setting, [&](MasterReportSetting& record) {
         record.setTopMargin(margins.top);
         record.setBottomMargin(margins.bottom);

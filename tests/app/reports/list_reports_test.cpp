@@ -71,6 +71,40 @@ TEST_F(ListReportsTest, ScenesScheduleNamesTheDaysAScenesStripsAreOn) {
     EXPECT_TRUE(schedule.contains(QStringLiteral("3/3/25"))) << schedule.toStdString();
 }
 
+TEST_F(ListReportsTest, ScenesScheduleNamesADayOnceWhateverNumberOfTheScenesStripsItHolds) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const kestrin::StripPtr strip = m_board.addSceneStrip(
+        QStringLiteral("7"), QStringLiteral("BARN"), 8, {QStringLiteral("7")}, QString());
+    m_board.place(strip->key(), day, 1);
+    // A second part of the scene on the same day.
+    const QString scene =
+        m_board.file().queryText("SELECT SceneUUID FROM tblScene WHERE SceneNumber = '7'");
+    const kestrin::StripPtr part = m_board.addStrip(QStringLiteral("7pt2"));
+    m_board.linkScene(part->key(), scene, 1);
+    m_board.place(part->key(), day, 2);
+    {
+        ReportScenesSchedule report(m_board.production(), m_settings);
+        ASSERT_EQ(report.scenes().size(), 1u);
+        const QString schedule = report.scheduleTextForScene(*report.scenes().front());
+        // One day: its entry names no stripboard, and stands once.
+        EXPECT_EQ(schedule.count(QStringLiteral("Day 1: ")), 1) << schedule.toStdString();
+        EXPECT_FALSE(schedule.contains(QStringLiteral("Main - "))) << schedule.toStdString();
+    }
+    // A day of another board makes two: every entry begins with its board's title. A
+    // department's strip of the scene is not the file owner's to see.
+    const QString other = m_board.addShootDay(m_board.boardA, 2, 2);
+    m_board.place(part->key(), other, 1);
+    const kestrin::StripPtr departmental = m_board.addStrip(
+        QStringLiteral("7dept"), 1, m_board.addDepartment(QStringLiteral("Camera"), 1));
+    m_board.linkScene(departmental->key(), scene, 1);
+    m_board.place(departmental->key(), m_board.addShootDay(m_board.boardB, 3, 3), 1);
+    ReportScenesSchedule report(m_board.production(), m_settings);
+    const QString schedule = report.scheduleTextForScene(*report.scenes().front());
+    EXPECT_EQ(schedule.count(QStringLiteral("Main - ")), 1) << schedule.toStdString();
+    EXPECT_EQ(schedule.count(QStringLiteral("A - ")), 1) << schedule.toStdString();
+    EXPECT_FALSE(schedule.contains(QStringLiteral("B - "))) << schedule.toStdString();
+}
+
 TEST_F(ListReportsTest, CastListSortsByNumberAndFillsThreeColumnsBeforeANewPage) {
     // A bottom margin of an inch leaves room for 40 rows a column.
     m_settings->setBottomMargin(1.0f);

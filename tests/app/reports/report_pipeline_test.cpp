@@ -8,6 +8,9 @@
 #include "app/reports/report_output_folder.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/department.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 
 #include "app/shell/app_controller.h"
 #include "app/shell/dialogs/report_page_settings.h"
@@ -185,6 +188,51 @@ TEST_F(ReportPipelineTest, AnActorsScheduleTakesThePlainFormOfTheActorsName) {
     const auto idle = kestrin::getRecordForUUID<kestrin::Actor>(m_board.production(), "a2");
     EXPECT_TRUE(
         ReportActions::printActorSchedule(m_shell.app(), m_board.production(), *idle).isEmpty());
+}
+
+TEST_F(ReportPipelineTest, ADayOutOfDaysKeepsItsZoomAndPrintsWithIt) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const kestrin::StripPtr strip = m_board.addSceneStrip(
+        QStringLiteral("3"), QStringLiteral("PIER"), 8, {QStringLiteral("3")}, QString());
+    m_board.place(strip->key(), day, 1);
+    m_board.castInStrip(strip->key(),
+                        m_board.addCharacter(QStringLiteral("1"), QStringLiteral("MAIJA")));
+    const QString zoom = QString::fromLatin1(kestrin::OSKELARDOODZoomPercentage);
+    const QString departmentZoom =
+        QString::fromLatin1(kestrin::OSKELARDepartmentDOODZoomPercentage);
+    kestrin::Production& production = m_board.production();
+    const auto board = m_board.board(m_board.mainBoard);
+    const auto shootDay = m_board.day(day);
+    ASSERT_FALSE(ReportActions::printCastDayOutOfDays(m_shell.app(), production, board, *shootDay,
+                                                      *shootDay, 60)
+                     .isEmpty());
+    EXPECT_EQ(kestrin::settingValueForKey(production, zoom), QStringLiteral("60"));
+
+    // A department's title names its file without what a file name can't hold.
+    kestrin::Department department;
+    department.setTitle(QStringLiteral("Grip/Electric: A"));
+    ASSERT_TRUE(department.insertIntoDatabase(production, true));
+    const QString departmentFile = ReportActions::printDepartmentDayOutOfDays(
+        m_shell.app(), production, board, department, *shootDay, *shootDay, 140);
+    EXPECT_EQ(QFileInfo(departmentFile).fileName(), QStringLiteral("GripElectric- ADooD.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(departmentFile));
+    EXPECT_EQ(kestrin::settingValueForKey(production, departmentZoom), QStringLiteral("140"));
+    EXPECT_EQ(m_board.file().queryInteger("SELECT COUNT(*) FROM tblSetting WHERE SettingKey=?",
+                                          {departmentZoom}),
+              1);
+    ASSERT_FALSE(ReportActions::printLocationsDayOutOfDays(m_shell.app(), production, board,
+                                                           *shootDay, *shootDay, 90)
+                     .isEmpty());
+    EXPECT_EQ(kestrin::settingValueForKey(
+                  production, QString::fromLatin1(kestrin::OSKELARLocationsDOODZoomPercentage)),
+              QStringLiteral("90"));
+
+    // A cancelled page set-up still keeps the zoom chosen on the sheet.
+    answerPanel(false);
+    EXPECT_TRUE(ReportActions::printCastDayOutOfDays(m_shell.app(), production, board, *shootDay,
+                                                     *shootDay, 80)
+                    .isEmpty());
+    EXPECT_EQ(kestrin::settingValueForKey(production, zoom), QStringLiteral("80"));
 }
 
 TEST_F(ReportPipelineTest, LinkPlacedAtAReportNameIsRemovedNotFollowed) {

@@ -5,6 +5,7 @@
 #include "app/reports/report_extras_breakdown.h"
 #include "app/reports/report_shooting_schedule.h"
 
+#include "app/reports/report_layout.h"
 #include "kestrin/core/transaction.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "report_board_fixture.h"
@@ -149,6 +150,62 @@ TEST_F(StripScheduleReportsTest, OneDayExtrasBreakdownTotalsTheStripsExtras) {
                        QStringLiteral("Guard"), QStringLiteral("(3) Townsfolk"),
                        QStringLiteral("Total: 4"), QStringLiteral("Page 1 of 1")}))
         << printed.text.toStdString();
+}
+
+// Every body item of every page ends above the page's footer line: a strip whose description or
+// note is taller than what is left starts a page (and is cut at a page's end when taller than a
+// page), and an extras total goes to the next page with its gap rather than into the footer.
+TEST_F(StripScheduleReportsTest, NothingOfAStripReachesThePagesFooter) {
+    const QString day = m_board.addShootDay(m_board.mainBoard, 1, 1);
+    const QString longText = QStringLiteral("Rain sweeps the deck and the crew holds on. ");
+    qint64 order = 0;
+    const auto addStrip = [&](const QString& number, const QString& description) {
+        const kestrin::StripPtr strip = m_board.addSceneStrip(
+            number, QStringLiteral("DECK %1").arg(number), 8, {number}, description);
+        m_board.place(strip->key(), day, ++order);
+        return strip;
+    };
+    // Strips of six extras each, whose totals fall at every height of the pages.
+    QStringList types;
+    for (int type = 0; type < 6; ++type) {
+        types.append(m_board.addExtraType(QStringLiteral("Sailor %1").arg(type)));
+    }
+    for (int index = 0; index < 14; ++index) {
+        const kestrin::StripPtr strip =
+            addStrip(QString::number(index + 1), longText.repeated(1 + index % 5));
+        for (const QString& type : types) {
+            m_board.addExtraToStrip(strip->key(), type, 2);
+        }
+    }
+    // A description taller than a page, and a note that is.
+    addStrip(QStringLiteral("40"), longText.repeated(300));
+    m_board.addNote(addStrip(QStringLiteral("41"), QString())->key(), longText.repeated(300));
+
+    const ReportShootingSchedule schedule(m_board.production(), m_board.board(m_board.mainBoard),
+                                          m_settings, *m_board.day(day), *m_board.day(day));
+    const ReportExtrasBreakdown extras(m_board.production(), m_board.board(m_board.mainBoard),
+                                       m_settings);
+    for (const StripScheduleReport* report :
+         std::initializer_list<const StripScheduleReport*>{&schedule, &extras}) {
+        SCOPED_TRACE(report->reportTitle().toStdString());
+        ASSERT_GE(report->pageCount(), 3);
+        const ReportLayout& layout = report->layout();
+        for (qint64 page = 0; page < report->pageCount(); ++page) {
+            const QString footer =
+                QStringLiteral("Page %1 of %2").arg(page + 1).arg(report->pageCount());
+            const qreal footerTop =
+                report->paperHeight() * qreal(page + 1) - report->bottomMargin() - 15.0;
+            for (const ReportItem* item : layout.itemsOnPage(page)) {
+                if (item->text != footer) {
+                    const QRectF drawn = item->kind == ReportItem::Kind::Text
+                                             ? test::drawnArea(*item)
+                                             : item->bounds();
+                    EXPECT_LE(drawn.bottom(), footerTop + 0.01)
+                        << "page " << page + 1 << ": " << item->text.left(30).toStdString();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(StripScheduleReportsTest, ReadingEndsItsOwnTransactionAndLeavesTheCallersOpen) {

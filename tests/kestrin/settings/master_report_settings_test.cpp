@@ -103,6 +103,21 @@ TEST_F(MasterReportSettingsTest, PrintSettingsStayOutsideTheRecord) {
               QStringLiteral("blob"));
 }
 
+TEST_F(MasterReportSettingsTest, ARefusedPrintSettingsWriteIsLoggedAndAnswered) {
+    MasterReportSettingPtr setting = insertSetting(QStringLiteral("tarvoReportSchedule"));
+    EXPECT_TRUE(savePrinterSettingsFromData(*setting, kPrintSettings));
+    ASSERT_EQ(executeStatement(m_database,
+                               "CREATE TRIGGER refuse BEFORE UPDATE OF PrinterSettings ON "
+                               "tblMasterReportSetting BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              SQLITE_DONE);
+    const tarvo::test::LogCapture log;
+    EXPECT_FALSE(savePrinterSettingsFromData(*setting, QByteArray("other")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Error: refused")));
+    EXPECT_EQ(getPrinterSettings(*setting), kPrintSettings);
+    // Without a file there is nothing to write.
+    EXPECT_FALSE(savePrinterSettingsFromData(*newMasterReportSetting(), kPrintSettings));
+}
+
 TEST_F(MasterReportSettingsTest, RetainByReportName) {
     const QString name = QStringLiteral("O'Neil's \"report\"");
     MasterReportSettingPtr kept = insertSetting(name);

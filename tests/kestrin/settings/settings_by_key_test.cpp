@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "kestrin/core/statement.h"
+#include "kestrin/core/unit_of_work.h"
 #include "kestrin/settings/master_settings.h"
 #include "kestrin/settings/production_settings.h"
 #include "support/files/catalogue_files.h"
@@ -114,6 +115,47 @@ TEST_F(ProductionSettingsTest, RetainedSettingKeepsOneUseForTheCaller) {
     EXPECT_EQ(held->settingValue(), QStringLiteral("2"));
     EXPECT_EQ(held->userCount(), 1);
     EXPECT_EQ(getSettingForKey(production, QStringLiteral("kqLastSceneTabViewed")), held);
+}
+
+TEST_F(ProductionSettingsTest, WriteInAUnitChangesOrAddsTheRowAndRollsBackWithIt) {
+    Production& production = *m_production;
+    const QString zoom = QStringLiteral("OSKELARDOODZoomPercentage");
+    const QString rows = QStringLiteral("SELECT COUNT(*) FROM tblSetting WHERE SettingKey=?");
+    {
+        // A key without a row: the unit inserts one, owned by the production.
+        UnitOfWork work(production);
+        EXPECT_TRUE(writeSettingValueForKey(production, QStringLiteral("75"), zoom, work));
+        EXPECT_TRUE(work.commit());
+    }
+    EXPECT_EQ(settingValueForKey(production, zoom), QStringLiteral("75"));
+    EXPECT_EQ(count(rows, {zoom}), 1);
+    EXPECT_EQ(queryValue(m_database,
+                         QStringLiteral("SELECT ProductionUUID FROM tblSetting WHERE SettingKey=?"),
+                         {zoom})
+                  .toString(),
+              production.productionUUID());
+    {
+        UnitOfWork work(production);
+        EXPECT_TRUE(writeSettingValueForKey(production, QStringLiteral("50"), zoom, work));
+        EXPECT_TRUE(work.commit());
+    }
+    EXPECT_EQ(settingValueForKey(production, zoom), QStringLiteral("50"));
+    EXPECT_EQ(count(rows, {zoom}), 1);
+
+    // Not committed: the row and a held copy of it keep the stored value, and a new key gets no
+    // row.
+    const SettingPtr held = retainFirstSettingForKey(production, zoom);
+    ASSERT_NE(held, nullptr);
+    const QString other = QStringLiteral("OSKELARLocationsDOODZoomPercentage");
+    {
+        UnitOfWork work(production);
+        EXPECT_TRUE(writeSettingValueForKey(production, QStringLiteral("150"), zoom, work));
+        EXPECT_TRUE(writeSettingValueForKey(production, QStringLiteral("150"), other, work));
+        EXPECT_EQ(held->settingValue(), QStringLiteral("150"));
+    }
+    EXPECT_EQ(held->settingValue(), QStringLiteral("50"));
+    EXPECT_EQ(settingValueForKey(production, zoom), QStringLiteral("50"));
+    EXPECT_EQ(count(rows, {other}), 0);
 }
 
 // An unsent insert already carries the whole row, so the change log keeps only the "I" of a

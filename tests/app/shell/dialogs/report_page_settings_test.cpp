@@ -11,6 +11,7 @@
 #include "dialogs_test_files.h"
 #include "kestrin/catalogue_tables.h"
 #include "support/locale_guard.h"
+#include "support/log_capture.h"
 #include "support/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -158,38 +159,50 @@ TEST_F(ReportPageSettingsTest, TheNextUseShowsTheStoredSettingsWithTheNewFile) {
     EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/second.pdf"));
 }
 
+// The file refuses the margins (written after the paper's archive) or the archive itself: the
+// panel's choice is saved whole or not at all, and the user is told.
 TEST_F(ReportPageSettingsTest, ARefusedSaveKeepsTheStoredMarginsAndPaperTogether) {
-    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        margins.setMargins(0.6, 0.6, 0.6, 0.6);
-    });
-    ASSERT_NE(ReportPageSettings::masterReportSettingForReport(m_file.masterData(),
-                                                               QString::fromLatin1(TRReportDooD),
-                                                               QStringLiteral("/tmp/first.pdf")),
-              nullptr);
-    // The paper's archive is written before the margins, which the file refuses.
-    m_file.file().execute(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE UPDATE OF TopMargin ON tblMasterReportSetting BEGIN "
-        "SELECT RAISE(ABORT, 'refused'); END"));
-    answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
-        printer.setPageSize(QPageSize(QPageSize::Legal));
-        margins.setMargins(1.0, 1.0, 1.0, 1.0);
-        // The refusal's message answers itself.
-        QTimer::singleShot(0, [] {
-            if (QWidget* alert = QApplication::activeModalWidget()) {
-                alert->close();
-            }
+    for (const char* refusedColumn : {"TopMargin", "PrinterSettings"}) {
+        SCOPED_TRACE(refusedColumn);
+        answerPanel([](QPrinter& printer, PageMarginsViewController& margins) {
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            margins.setMargins(0.6, 0.6, 0.6, 0.6);
         });
-    });
-    const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
-        m_file.masterData(), QString::fromLatin1(TRReportDooD), QStringLiteral("/tmp/second.pdf"));
-    ASSERT_NE(setting, nullptr);
-    EXPECT_FLOAT_EQ(setting->topMargin(), 0.6f);
-    EXPECT_FALSE(setting->isDirty());
-    QPrinter reread;
-    ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
-    EXPECT_EQ(reread.pageLayout().pageSize().id(), QPageSize::A4);
-    EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/first.pdf"));
+        ASSERT_NE(ReportPageSettings::masterReportSettingForReport(
+                      m_file.masterData(), QString::fromLatin1(TRReportDooD),
+                      QStringLiteral("/tmp/first.pdf")),
+                  nullptr);
+        m_file.file().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF %1 ON "
+                                             "tblMasterReportSetting BEGIN "
+                                             "SELECT RAISE(ABORT, 'refused'); END")
+                                  .arg(QString::fromLatin1(refusedColumn)));
+        bool told = false;
+        answerPanel([&told](QPrinter& printer, PageMarginsViewController& margins) {
+            printer.setPageSize(QPageSize(QPageSize::Legal));
+            margins.setMargins(1.0, 1.0, 1.0, 1.0);
+            // The refusal's message answers itself.
+            QTimer::singleShot(0, [&told] {
+                if (QWidget* alert = QApplication::activeModalWidget()) {
+                    told = true;
+                    alert->close();
+                }
+            });
+        });
+        const test::LogCapture log;
+        const MasterReportSettingPtr setting = ReportPageSettings::masterReportSettingForReport(
+            m_file.masterData(), QString::fromLatin1(TRReportDooD),
+            QStringLiteral("/tmp/second.pdf"));
+        ASSERT_NE(setting, nullptr);
+        EXPECT_TRUE(told);
+        EXPECT_TRUE(log.contains(QStringLiteral("Error: refused")));
+        EXPECT_FLOAT_EQ(setting->topMargin(), 0.6f);
+        EXPECT_FALSE(setting->isDirty());
+        QPrinter reread;
+        ASSERT_TRUE(PrintSettingsArchive::unarchive(archiveOf(setting), reread));
+        EXPECT_EQ(reread.pageLayout().pageSize().id(), QPageSize::A4);
+        EXPECT_EQ(reread.outputFileName(), QStringLiteral("/tmp/first.pdf"));
+        m_file.file().execute(QStringLiteral("DROP TRIGGER refuse"));
+    }
 }
 
 TEST_F(ReportPageSettingsTest, MarginsLeavingLessThanAnInchAreRefusedAndTheStoredOnesKept) {
