@@ -64,8 +64,9 @@ QString CallSheetDistribution::savePDFToFile(kestrin::Production& production,
     QString name = attachment->fileName();
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString path = ReportOutputFolder::pathForFile(name.section(QLatin1Char('/'), -1));
+    // A PDF was never stored when the row holds no bytes.
     const std::optional<QByteArray> bytes = kestrin::getObject(*attachment);
-    if (path.isEmpty() || !bytes) {
+    if (path.isEmpty() || !bytes || bytes->isEmpty()) {
         return {};
     }
     QSaveFile file(path);

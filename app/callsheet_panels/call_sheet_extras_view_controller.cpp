@@ -287,8 +287,8 @@ void CallSheetExtrasViewController::showMessage(const QString& title, const QStr
 
 void CallSheetExtrasViewController::addNote(const ExtrasRow& header) {
     kestrin::Production& production = *currentProduction();
+    // Its text is opaque black from the record itself.
     auto note = kestrin::newStyledNote(production, header.extra->scheduledExtraUUID(), kBlack);
-    note->setTextColor(kBlack);
     openNoteEditor(note);
 }
 

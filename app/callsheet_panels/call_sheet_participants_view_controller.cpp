@@ -468,13 +468,8 @@ void CallSheetParticipantsViewController::newNote(const QString& entityUUID,
     if (!production) {
         return;
     }
-    auto note = std::make_shared<kestrin::Note>();
-    note->setEntityUUID(entityUUID);
-    note->setBorderColor(QStringLiteral("0|0|0|255"));
-    note->setBackgroundColor(QStringLiteral("255|255|255|255"));
-    note->setTextColor(QStringLiteral("0|0|0|255"));
-    const auto user = production->currentUser();
-    note->setNoteOwnerUUID(user ? user->participantUUID() : QString());
+    // Black border on white; its text is opaque black from the record itself.
+    auto note = kestrin::newStyledNote(*production, entityUUID, QStringLiteral("0|0|0|255"));
     note->setSortOrder(kestrin::maxNoteSortOrderForEntityUUID(*production, entityUUID) + 1);
     openNoteEditor(note, additionalCrewNote);
 }

@@ -2,6 +2,7 @@
 
 #include "kestrin/core/database_object.h"
 #include "kestrin/core/logged_write.h"
+#include "kestrin/core/private_temporary_folder.h"
 #include "kestrin/core/statement.h"
 
 namespace kestrin {
@@ -13,10 +14,16 @@ std::optional<QByteArray> readBlobColumn(const DatabaseObject* owner, const char
         return std::nullopt;
     }
     statement.bindText(1, key);
-    if (statement.step() != SQLITE_ROW || statement.columnIsNull(0)) {
+    if (statement.step() != SQLITE_ROW) {
         return std::nullopt;
     }
-    return statement.columnBlob(0);
+    return statement.columnIsNull(0) ? QByteArray() : statement.columnBlob(0);
+}
+
+bool writeBlobColumnToFile(const DatabaseObject* owner, const char* selectSql, const QString& key,
+                           const QString& path) {
+    const std::optional<QByteArray> bytes = readBlobColumn(owner, selectSql, key);
+    return bytes && writeFileAtomically(path, *bytes);
 }
 
 bool writeBlobColumn(DatabaseObject* owner, const char* updateSql, const char* tableName,

@@ -13,11 +13,11 @@ namespace kestrin {
 namespace {
 
 const char kSelectMasterThumbnail[] =
-    "SELECT Thumbnail FROM tblMasterAttachment WHERE MasterAttachmentUUID = ?";
+    "SELECT Thumbnail FROM tblMasterAttachment WHERE MasterAttachmentUUID=?";
 const char kUpdateMasterFileObject[] =
-    "UPDATE tblMasterAttachment SET FileObject = ? WHERE MasterAttachmentUUID = ?";
+    "UPDATE tblMasterAttachment SET FileObject=? WHERE MasterAttachmentUUID=?";
 const char kUpdateMasterThumbnail[] =
-    "UPDATE tblMasterAttachment SET Thumbnail = ? WHERE MasterAttachmentUUID = ?";
+    "UPDATE tblMasterAttachment SET Thumbnail=? WHERE MasterAttachmentUUID=?";
 
 // The dropped image as stored: the file scaled to the largest side and its thumbnail.
 struct DroppedImage {

@@ -39,8 +39,8 @@ AttachmentPtr createEmptyAttachmentWithUUID(Production& production, const QStrin
 // through the setters; nothing is saved.
 void copyFromMasterAttachment(Attachment& attachment, const MasterAttachment& master);
 
-// The stored thumbnail of the master attachment's row; none for a NULL blob, a missing row or an
-// attachment without a master database.
+// The stored thumbnail of the master attachment's row, an empty buffer for a NULL blob; none for a
+// missing row or an attachment without a master database.
 std::optional<QByteArray> getThumbnail(const MasterAttachment& attachment);
 // Write the blob of the master attachment's row (none writes NULL). A master database's blob
 // changes never enter its change log. Give whether the row was written.

@@ -11,7 +11,6 @@
 #include "kestrin/records/participant.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kestrin {
@@ -40,7 +39,9 @@ MasterAttachmentPtr addMasterAttachmentFile(MasterData& masterData, const QStrin
     return attachment;
 }
 
-// The RTF text as "<new key>.rtf" in the owner-only temporary folder while `attach` stores it.
+// The RTF text written as "<new key>.rtf" in the owner-only temporary folder and handed to
+// `attach`. The file stays where the attachment's FileName points, until the folder goes with the
+// run.
 template <class Attach>
 auto attachRTFText(const QString& rtf, Attach attach) -> decltype(attach(QString())) {
     const QString folder = privateTemporaryFolder();
@@ -48,10 +49,7 @@ auto attachRTFText(const QString& rtf, Attach attach) -> decltype(attach(QString
         return nullptr;
     }
     const QString path = QDir(folder).filePath(stringWithUUID() + QStringLiteral(".rtf"));
-    auto attachment = writeFileAtomically(path, rtf.toUtf8()) ? attach(path) : nullptr;
-    // The attachment keeps the bytes; the file was only the way in.
-    QFile::remove(path);
-    return attachment;
+    return writeFileAtomically(path, rtf.toUtf8()) ? attach(path) : nullptr;
 }
 
 }  // namespace

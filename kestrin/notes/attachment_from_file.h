@@ -1,5 +1,5 @@
-// Attachments of a record made from a file on disk and from dropped text (kept for a moment as an
-// RTF file in the owner-only temporary folder): the file's bytes and a thumbnail stored with a new
+// Attachments of a record made from a file on disk and from dropped text (written as an RTF file
+// in the owner-only temporary folder): the file's bytes and a thumbnail stored with a new
 // attachment row, owned by the current user, all or nothing; a changed attachment with its file
 // stored again; and the stored file written out for editing and its edited copy read back.
 
@@ -59,7 +59,7 @@ bool storeEditedAttachmentFile(Attachment& attachment);
 AttachmentPtr createAttachmentForEntityUUIDFromFile(Production& production,
                                                     const QString& entityUUID, const QString& path);
 // Writes the RTF text to "<new key>.rtf" in the owner-only temporary folder and attaches that
-// file, described "Dropped Text"; the file is removed once the attachment holds its bytes. Null,
+// file, described "Dropped Text"; the file is left there (the folder goes when the run ends). Null,
 // with nothing written, when the file can't be written.
 AttachmentPtr createAttachmentForEntityUUIDFromRTFString(Production& production,
                                                          const QString& entityUUID,

@@ -1,19 +1,17 @@
 #include "kestrin/notes/attachment_record.h"
 
 #include "kestrin/core/blob_columns.h"
-#include "kestrin/core/private_temporary_folder.h"
 #include "kestrin/core/production.h"
-#include "kestrin/core/statement.h"
 #include "kestrin/notes/attachable_file.h"
 
 namespace kestrin {
 
 namespace {
 
-const char kSelectFileObject[] = "SELECT FileObject FROM tblAttachment WHERE AttachmentUUID = ?";
-const char kSelectThumbnail[] = "SELECT Thumbnail FROM tblAttachment WHERE AttachmentUUID = ?";
-const char kUpdateFileObject[] = "UPDATE tblAttachment SET FileObject = ? WHERE AttachmentUUID = ?";
-const char kUpdateThumbnail[] = "UPDATE tblAttachment SET Thumbnail = ? WHERE AttachmentUUID = ?";
+const char kSelectFileObject[] = "SELECT FileObject FROM tblAttachment WHERE AttachmentUUID=?";
+const char kSelectThumbnail[] = "SELECT Thumbnail FROM tblAttachment WHERE AttachmentUUID=?";
+const char kUpdateFileObject[] = "UPDATE tblAttachment SET FileObject=? WHERE AttachmentUUID=?";
+const char kUpdateThumbnail[] = "UPDATE tblAttachment SET Thumbnail=? WHERE AttachmentUUID=?";
 
 }  // namespace
 
@@ -67,31 +65,14 @@ bool saveObjectFromFile(Attachment& attachment, const QString& path) {
     return bytes && saveObjectFromData(attachment, *bytes);
 }
 
-namespace {
-
-// The blob that `select` reads, written to the path beside it and renamed over it; a NULL blob
-// is written as an empty file. False for no row or a failed write.
-bool writeBlobToFile(const Attachment& attachment, const char* select, const QString& path) {
-    const Production* production = attachment.production();
-    Statement statement;
-    if (!production || !statement.prepare(production->database(), select)) {
-        return false;
-    }
-    statement.bindText(1, attachment.attachmentUUID());
-    if (statement.step() != SQLITE_ROW) {
-        return false;
-    }
-    return writeFileAtomically(path, statement.columnBlob(0));
-}
-
-}  // namespace
-
 bool getAttachedObjectToFile(const Attachment& attachment, const QString& path) {
-    return writeBlobToFile(attachment, kSelectFileObject, path);
+    return writeBlobColumnToFile(attachment.production(), kSelectFileObject,
+                                 attachment.attachmentUUID(), path);
 }
 
 bool getThumbnailToFile(const Attachment& attachment, const QString& path) {
-    return writeBlobToFile(attachment, kSelectThumbnail, path);
+    return writeBlobColumnToFile(attachment.production(), kSelectThumbnail,
+                                 attachment.attachmentUUID(), path);
 }
 
 }  // namespace kestrin

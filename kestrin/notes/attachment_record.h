@@ -23,11 +23,11 @@ int sortMasterAttachmentByDescription(const MasterAttachment& receiver,
                                       const MasterAttachment& other);
 int compareDescriptions(const QString& receiver, const QString& other);
 
-// The stored file (FileObject) and thumbnail of the attachment's row; none for a NULL blob, a row
-// that is not there, or an attachment without a production.
+// The stored file (FileObject) and thumbnail of the attachment's row, an empty buffer for a NULL
+// blob; none for a row that is not there, deleted or not, or an attachment without a production.
 std::optional<QByteArray> getObject(const Attachment& attachment);
 std::optional<QByteArray> getThumbnail(const Attachment& attachment);
-// The thumbnail of the row of the key, deleted or not, read without its record.
+// The thumbnail of the row of the key, deleted or not, read without its record, as above.
 std::optional<QByteArray> thumbnailForAttachmentUUID(const Production& production,
                                                      const QString& attachmentUUID);
 // Write the blob of the attachment's row (none writes NULL); on a published production each logs

@@ -142,12 +142,11 @@ QString writeMasterAttachedFileForEditing(const MasterAttachmentPtr& attachment)
                                                  QString::fromLatin1(kEditedFileFallbackName));
     const QString owner = plainAttachmentFileName(attachment->key(), QString());
     const QString folder = privateTemporaryFolder();
-    const std::optional<QByteArray> bytes = getObject(*attachment);
     if (owner.isEmpty() || folder.isEmpty() || !QDir(folder).mkpath(owner)) {
         return QString();
     }
     const QString target = QDir(QDir(folder).filePath(owner)).filePath(name);
-    if (!writeFileAtomically(target, bytes.value_or(QByteArray()))) {
+    if (!getAttachedObjectToFile(*attachment, target)) {
         return QString();
     }
     UnitOfWork work(*attachment->masterData());

@@ -11,7 +11,7 @@ const FinderText kMasterAttachmentsForEntity(
     "SELECT MasterAttachmentUUID FROM tblMasterAttachment WHERE EntityUUID = ? AND DeletedFlag = 0",
     DatabaseKind::Master);
 const char kSelectMasterFileObject[] =
-    "SELECT FileObject FROM tblMasterAttachment WHERE MasterAttachmentUUID = ?";
+    "SELECT FileObject FROM tblMasterAttachment WHERE MasterAttachmentUUID=?";
 
 }  // namespace
 
@@ -24,6 +24,11 @@ void retainMasterAttachmentsForEntityUUID(MasterData& masterData,
 std::optional<QByteArray> getObject(const MasterAttachment& attachment) {
     return readBlobColumn(attachment.masterData(), kSelectMasterFileObject,
                           attachment.masterAttachmentUUID());
+}
+
+bool getAttachedObjectToFile(const MasterAttachment& attachment, const QString& path) {
+    return writeBlobColumnToFile(attachment.masterData(), kSelectMasterFileObject,
+                                 attachment.masterAttachmentUUID(), path);
 }
 
 }  // namespace kestrin

@@ -18,8 +18,11 @@ namespace kestrin {
 void retainMasterAttachmentsForEntityUUID(MasterData& masterData,
                                           RecordList<MasterAttachment>& list,
                                           const QString& entityUUID);
-// The stored file (FileObject) of the attachment's row; none for a NULL blob, a row that is not
-// there, or an attachment without a master database.
+// The stored file (FileObject) of the attachment's row, an empty buffer for a NULL blob; none for a
+// row that is not there or an attachment without a master database.
 std::optional<QByteArray> getObject(const MasterAttachment& attachment);
+// Writes the stored file to the path (beside it first, then renamed onto it; a NULL file writes an
+// empty one). False, writing nothing, when the row is missing or a step failed.
+bool getAttachedObjectToFile(const MasterAttachment& attachment, const QString& path);
 
 }  // namespace kestrin

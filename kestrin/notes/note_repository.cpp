@@ -3,7 +3,6 @@
 #include "kestrin/core/cascade_transaction.h"
 #include "kestrin/core/merge_sort.h"
 #include "kestrin/core/row_retain.h"
-
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/value_queries.h"
 #include "kestrin/notes/note_script_part_repository.h"
@@ -11,8 +10,6 @@
 #include "kestrin/records/scene.h"
 #include "kestrin/records/script_revision.h"
 #include "kestrin/records/strip_department.h"
-
-#include <algorithm>
 
 namespace kestrin {
 
@@ -105,8 +102,9 @@ std::optional<NoteScene> sceneOfNote(Production& production, const Note& note) {
     return NoteScene{scene, episode};
 }
 
+// Scenes and episodes of one sort order never compare as the same: the first stands after.
 int compareOrders(qint64 first, qint64 second) {
-    return first == second ? 0 : (first < second ? -1 : 1);
+    return first < second ? -1 : 1;
 }
 
 }  // namespace
@@ -180,10 +178,8 @@ void retainNotesWithoutScriptPartsForEntityUUIDNoteOwnerUUID(Production& product
 }
 
 qint64 nextNoteSortOrderForEntityUUID(Production& production, const QString& entityUUID) {
-    return std::max<qint64>(
-               0,
-               integerForQuery(production, kNextNoteSortOrderForEntity, {entityUUID}).value_or(0)) +
-           1;
+    // MAX() of no row reads as 0.
+    return integerForQuery(production, kNextNoteSortOrderForEntity, {entityUUID}).value_or(0) + 1;
 }
 
 bool deleteNoteWithNoteUUID(Production& production, const QString& noteUUID) {
@@ -203,8 +199,7 @@ bool anyNotesForEntityUUID(Production& production, const QString& entityUUID) {
 }
 
 qint64 maxNoteSortOrderForEntityUUID(Production& production, const QString& entityUUID) {
-    return std::max<qint64>(
-        0, integerForQuery(production, kMaxNoteSortOrderForEntity, {entityUUID}).value_or(0));
+    return integerForQuery(production, kMaxNoteSortOrderForEntity, {entityUUID}).value_or(0);
 }
 
 void retainDeletedNotesForEntityUUID(Production& production, RecordList<Note>& list,

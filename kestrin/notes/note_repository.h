@@ -22,8 +22,9 @@ int sortBySortOrder(const Note& first, const Note& second);
 int sortBySortOrder(const MasterNote& first, const MasterNote& second);
 
 // Notes written on strip departments: by episode order, then scene order, then sortBySortOrder
-// within one scene. A note whose department, scene, revision or episode is missing goes last,
-// equal to every other such note.
+// within one scene; of two episodes or scenes of one sort order the first stands after the second.
+// A note whose department, scene, revision or episode is missing goes last, equal to every other
+// such note.
 int sortNotesByStripDepartmentScene(Production& production, const Note& first, const Note& second);
 
 // Takes the source's entity, owner, date, text, privacy, order and look through the setters and

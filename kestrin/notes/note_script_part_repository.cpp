@@ -9,13 +9,14 @@ namespace {
 
 const FinderText kAnchorsOfNote(
     "SELECT NoteScriptPartUUID FROM tblNoteScriptPart WHERE NoteUUID = ? AND DeletedFlag = 0");
-// SQLite takes the bare columns of a group from the row that holds its MAX.
+// SQLite takes the bare columns of a group from the row that holds its MAX. A soft-deleted anchor
+// is passed over for the note's highest live one; a script part counts whatever its DeletedFlag.
 const FinderText kLastAnchorsOfSceneNotes(
     "SELECT NoteScriptPartUUID FROM (SELECT a.NoteScriptPartUUID, MAX(p.PageOrder) FROM "
     "tblNoteScriptPart a JOIN tblScriptPart p ON p.ScriptPartUUID = a.ScriptPartUUID JOIN tblNote "
     "n ON n.NoteUUID = a.NoteUUID WHERE n.EntityUUID = ? AND n.DeletedFlag = 0 AND (n.PrivateFlag "
-    "= 0 OR (n.PrivateFlag = 1 AND n.NoteOwnerUUID = ?)) AND a.DeletedFlag = 0 AND p.DeletedFlag "
-    "= 0 GROUP BY a.NoteUUID)");
+    "= 0 OR (n.PrivateFlag = 1 AND n.NoteOwnerUUID = ?)) AND a.DeletedFlag = 0 GROUP BY "
+    "a.NoteUUID)");
 const FinderText kCountAnchorsOfNote(
     "SELECT COUNT(NoteScriptPartUUID) FROM tblNoteScriptPart WHERE NoteUUID = ?");
 

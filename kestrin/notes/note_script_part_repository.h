@@ -15,7 +15,8 @@ namespace kestrin {
 void retainNoteScriptPartsForNoteUUID(Production& production, RecordList<NoteScriptPart>& list,
                                       const QString& noteUUID);
 // For each live note of the scene that is public or private to the owner, its live anchor in the
-// live script part of the highest page order: at most one per note, none for a note without one.
+// script part of the highest page order (soft-deleted parts too): at most one per note, none for a
+// note without a live anchor.
 void retainLastNoteScriptPartsForNotesLinkedToSceneUUIDNoteOwnerUUID(
     Production& production, RecordList<NoteScriptPart>& list, const QString& sceneUUID,
     const QString& noteOwnerUUID);

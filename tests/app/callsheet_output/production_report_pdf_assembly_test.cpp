@@ -2,6 +2,7 @@
 // report views themselves belong to the production reports).
 
 #include "app/callsheet_output/production_report_pdf_assembly.h"
+#include "app/reports/report_output_folder.h"
 #include "brannock/pdf/pdf_page_copy.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/notes/attachment_record.h"
@@ -11,6 +12,7 @@
 #include "support/app/named_pages_report.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -41,6 +43,9 @@ QString pdfText(const QString& path) {
 }
 
 TEST(ProductionReportPdfAssembly, TheSummaryThenEachDayUnderItsUnitInOneFile) {
+    // What other tests left in the report folder (dropped text, say) stays; nothing else is added.
+    QStringList before = QDir(ReportOutputFolder::path()).entryList(QDir::Files);
+    before.removeAll(QStringLiteral("ProductionReport.pdf"));
     QStringList keys;
     const auto result = ProductionReportPdfAssembly::assemble(
         confirmed(&keys), false, pages("Summary", 1),
@@ -53,8 +58,9 @@ TEST(ProductionReportPdfAssembly, TheSummaryThenEachDayUnderItsUnitInOneFile) {
     EXPECT_LT(text.indexOf("Summary page 1"), text.indexOf("Main day one page 2"));
     EXPECT_LT(text.indexOf("Main day one page 2"), text.indexOf("Main day two page 1"));
     // Only the result is left in the report folder.
-    EXPECT_EQ(QFileInfo(result.path).dir().entryList(QDir::Files),
-              QStringList{"ProductionReport.pdf"});
+    QStringList after = QFileInfo(result.path).dir().entryList(QDir::Files);
+    after.removeAll(QStringLiteral("ProductionReport.pdf"));
+    EXPECT_EQ(after, before);
     QFile::remove(result.path);
 }
 

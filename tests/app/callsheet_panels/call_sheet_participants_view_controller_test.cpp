@@ -399,6 +399,11 @@ TEST(CallSheetCrewPane, ADepartmentsNewNoteIsWrittenAtSaveAndListedUnderIt) {
     EXPECT_EQ(crew.day.file().queryText(
                   "SELECT EntityUUID FROM tblNote WHERE Note = 'Parking at the mill gate'"),
               crew.cameraBlock);
+    // Black on white within a black border.
+    EXPECT_EQ(crew.day.file().queryText("SELECT BorderColor || '/' || TextColor || '/' || "
+                                        "BackgroundColor FROM tblNote WHERE NoteUUID = ?",
+                                        {key}),
+              QStringLiteral("0|0|0|255/0|0|0|255/255|255|255|255"));
     EXPECT_GT(crew.rowOfNote(key), camera);
 }
 

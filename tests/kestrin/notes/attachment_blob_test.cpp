@@ -1,8 +1,9 @@
 // An attachment's file and thumbnail blobs on a real production file: dropped images stored at
 // the maximum dimension as TIFF, files that are refused (missing, a named pipe, over the cap)
 // leaving no row and no change-log row, the change rows of a new attachment in a published
-// production, a failed re-store that keeps the stored bytes, blob writes to a key of no row, and
-// the stored file written out beside its target.
+// production, a failed re-store that keeps the stored bytes, blob writes to a key of no row, a NULL
+// blob read as an empty buffer and no row as none, and the stored file written out beside its
+// target.
 
 #include "kestrin/core/image_utilities.h"
 #include "kestrin/core/private_temporary_folder.h"
@@ -17,7 +18,6 @@
 
 #include <gtest/gtest.h>
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -154,6 +154,40 @@ TEST_F(AttachmentBlobs, ABlobWriteToAKeyOfNoRowWritesAndLogsNothing) {
     EXPECT_EQ(changeRows(), 0);
 }
 
+TEST_F(AttachmentBlobs, ANullBlobReadsAsAnEmptyBufferAndNoRowAsNone) {
+    file.execute(
+        "INSERT INTO tblAttachment (AttachmentUUID, EntityUUID, DeletedFlag, FileObject, "
+        "Thumbnail) VALUES ('empty', 'e', 0, NULL, NULL), ('gone', 'e', 1, X'01', X'02')");
+    Attachment empty;
+    empty.setAttachmentUUID(QStringLiteral("empty"));
+    ASSERT_TRUE(empty.loadFromPrimaryKey(empty.attachmentUUID(), file.production()));
+    Attachment gone;
+    ASSERT_TRUE(gone.loadFromPrimaryKey(QStringLiteral("gone"), file.production()));
+    Attachment missing;
+    ASSERT_FALSE(missing.loadFromPrimaryKey(QStringLiteral("missing"), file.production()));
+    struct Case {
+        const Attachment* attachment;
+        std::optional<QByteArray> stored;
+        std::optional<QByteArray> thumbnail;
+    };
+    const Case cases[] = {{&empty, QByteArray(), QByteArray()},
+                          {&gone, QByteArray("\x01"), QByteArray("\x02")},
+                          {&missing, std::nullopt, std::nullopt}};
+    for (const Case& c : cases) {
+        const QString key = c.attachment->attachmentUUID();
+        EXPECT_EQ(getObject(*c.attachment), c.stored) << key.toStdString();
+        EXPECT_EQ(getThumbnail(*c.attachment), c.thumbnail) << key.toStdString();
+        EXPECT_EQ(thumbnailForAttachmentUUID(file.production(), key), c.thumbnail)
+            << key.toStdString();
+    }
+    // None writes NULL again.
+    ASSERT_TRUE(saveObjectFromData(gone, std::nullopt));
+    EXPECT_EQ(file.queryInteger("SELECT FileObject IS NULL FROM tblAttachment WHERE "
+                                "AttachmentUUID = 'gone'"),
+              1);
+    EXPECT_EQ(getObject(gone), QByteArray());
+}
+
 TEST_F(AttachmentBlobs, TheStoredFileIsWrittenBesideItsTargetAndRenamed) {
     const auto attachment = createAttachmentForEntityUUIDFromFile(
         file.production(), QStringLiteral("e"), written("a.txt", "stored"));
@@ -194,14 +228,18 @@ TEST_F(AttachmentBlobs, TheStoredThumbnailIsWrittenToAFileAndNoRowWritesNothing)
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.tiff"))));
 }
 
-TEST_F(AttachmentBlobs, DroppedTextPassesThroughTheOwnerOnlyFolderAndLeavesNoFile) {
+TEST_F(AttachmentBlobs, DroppedTextIsWrittenToANewFileInTheOwnerOnlyFolderAndLeftThere) {
     const auto attachment = createAttachmentForEntityUUIDFromRTFString(
         file.production(), QStringLiteral("e"), QStringLiteral("{\\rtf1 Hello}"));
     ASSERT_TRUE(attachment);
     const QString folderPath = privateTemporaryFolder();
-    EXPECT_EQ(QFileInfo(attachment->fileName()).absolutePath(), folderPath);
-    EXPECT_FALSE(QFile::exists(attachment->fileName()));
-    EXPECT_TRUE(QDir(folderPath).entryList(QDir::Files).filter(QStringLiteral(".rtf")).isEmpty());
+    const QFileInfo written(attachment->fileName());
+    EXPECT_EQ(written.absolutePath(), folderPath);
+    EXPECT_TRUE(written.isFile());
+    // Named by a key of its own, not the attachment's.
+    EXPECT_EQ(written.suffix(), QStringLiteral("rtf"));
+    EXPECT_EQ(written.completeBaseName().size(), 36);
+    EXPECT_NE(written.completeBaseName(), attachment->attachmentUUID());
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(folderPath).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 077, 0u);

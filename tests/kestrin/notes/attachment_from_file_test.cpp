@@ -43,7 +43,10 @@ TEST(AttachmentFromFile, DroppedTextBecomesAnRtfFile) {
     EXPECT_EQ(attachment->description(), QStringLiteral("Dropped Text"));
     EXPECT_TRUE(attachment->fileName().endsWith(QStringLiteral(".rtf")));
     EXPECT_EQ(getObject(*attachment), rtf.toUtf8());
-    EXPECT_FALSE(QFile::exists(attachment->fileName()));  // the attachment holds the text
+    // The file the text was written to stays where FileName points.
+    QFile written(attachment->fileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), rtf.toUtf8());
 }
 
 TEST(AttachmentFromFile, AFileThatCannotBeReadLeavesNothing) {

@@ -1,5 +1,6 @@
-// The stored file of a saved record's attachment on a real master file: its bytes, and none for a
-// row without a file or a key of no row.
+// The stored file of a saved record's attachment on a real master file: its bytes, an empty buffer
+// for a row without a file and none for a key of no row; the file written out; the attachments made
+// from a file or dropped text.
 
 #include "kestrin/notes/master_attachment_repository.h"
 
@@ -39,11 +40,26 @@ TEST(MasterAttachmentFile, StoredBytesOrNone) {
         if (attachment->key() == QLatin1String("with")) {
             EXPECT_EQ(stored, bytes);
         } else {
-            EXPECT_FALSE(stored.has_value());
+            EXPECT_EQ(stored, QByteArray());
         }
     }
     MasterAttachment unsaved;
     EXPECT_FALSE(getObject(unsaved).has_value());
+    MasterAttachment missing;
+    ASSERT_FALSE(missing.loadFromPrimaryKey(QStringLiteral("missing"), file.masterData()));
+    EXPECT_FALSE(getObject(missing).has_value());
+
+    // Written out beside the target and renamed; a NULL file gives an empty one, no row nothing.
+    QTemporaryDir folder;
+    for (const auto& attachment : attachments) {
+        const QString target = folder.filePath(attachment->key());
+        ASSERT_TRUE(getAttachedObjectToFile(*attachment, target));
+        QFile out(target);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_EQ(out.readAll(), attachment->key() == QLatin1String("with") ? bytes : QByteArray());
+    }
+    EXPECT_FALSE(getAttachedObjectToFile(missing, folder.filePath(QStringLiteral("missing"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("missing"))));
 }
 
 TEST(MasterAttachmentFile, ThumbnailWrittenReadAndCleared) {
@@ -60,7 +76,7 @@ TEST(MasterAttachmentFile, ThumbnailWrittenReadAndCleared) {
     EXPECT_TRUE(saveThumbnail(attachment, thumbnail));
     EXPECT_EQ(getThumbnail(attachment), thumbnail);
     EXPECT_TRUE(saveThumbnail(attachment, std::nullopt));
-    EXPECT_FALSE(getThumbnail(attachment).has_value());
+    EXPECT_EQ(getThumbnail(attachment), QByteArray());
     MasterAttachment unsaved;
     EXPECT_FALSE(saveThumbnail(unsaved, thumbnail));
 }
@@ -87,7 +103,9 @@ TEST(MasterAttachmentFile, MadeFromAFileOrDroppedTextOrNotAtAll) {
     ASSERT_TRUE(fromText);
     EXPECT_EQ(fromText->description(), QStringLiteral("Dropped Text"));
     EXPECT_EQ(getObject(*fromText), QByteArray("{\\rtf1 Rain}"));
-    EXPECT_FALSE(QFileInfo::exists(fromText->fileName()));
+    // The text's file is left in place, named by a key that is not the record's.
+    EXPECT_TRUE(QFileInfo(fromText->fileName()).isFile());
+    EXPECT_NE(QFileInfo(fromText->fileName()).completeBaseName(), fromText->key());
 
     const qint64 rows = file.queryInteger("SELECT COUNT(*) FROM tblMasterAttachment");
     EXPECT_FALSE(createMasterAttachmentForEntityUUIDFromFile(

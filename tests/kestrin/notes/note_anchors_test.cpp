@@ -97,7 +97,7 @@ TEST_F(NoteAnchorsTest, FindersSeeWhatEachKindOfCallerMaySee) {
     EXPECT_EQ(nextNoteSortOrderForEntityUUID(production, "scene"), 5);
 }
 
-TEST_F(NoteAnchorsTest, EachVisibleSceneNoteGivesItsLastLiveAnchor) {
+TEST_F(NoteAnchorsTest, EachVisibleSceneNoteGivesItsLiveAnchorLastInPageOrder) {
     Production& production = file.production();
     auto lastAnchors = [&](const char* owner) {
         RetainedRecords<NoteScriptPart> anchors(production);
@@ -105,9 +105,15 @@ TEST_F(NoteAnchorsTest, EachVisibleSceneNoteGivesItsLastLiveAnchor) {
                                                                         "scene", owner);
         return keySetOf(anchors);
     };
-    // Page order 9 lies in a deleted part; another owner's private note gives nothing to "a".
+    // Page order 9 counts though its part is deleted; another owner's private note gives nothing
+    // to "a", and "mine" has no live anchor.
+    EXPECT_EQ(lastAnchors("a"), QSet<QString>{"in-deleted-part"});
+    EXPECT_EQ(lastAnchors("b"), (QSet<QString>{"in-deleted-part", "theirs-at7"}));
+    // A deleted anchor gives way to the note's highest live one.
+    file.execute(
+        "UPDATE tblNoteScriptPart SET DeletedFlag = 1 WHERE NoteScriptPartUUID = "
+        "'in-deleted-part'");
     EXPECT_EQ(lastAnchors("a"), QSet<QString>{"at7"});
-    EXPECT_EQ(lastAnchors("b"), (QSet<QString>{"at7", "theirs-at7"}));
     file.execute("UPDATE tblNoteScriptPart SET DeletedFlag = 1 WHERE NoteScriptPartUUID = 'at7'");
     EXPECT_EQ(lastAnchors("a"), QSet<QString>{"at3"});
     file.execute("UPDATE tblNote SET DeletedFlag = 1 WHERE NoteUUID = 'public'");
