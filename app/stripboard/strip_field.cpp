@@ -13,6 +13,8 @@ namespace tarvo {
 
 namespace {
 
+constexpr double kMaximumExtent = 10000;
+
 QFont systemFont(bool bold) {
     QFont font = QApplication::font();
     font.setPointSize(12);
@@ -22,9 +24,15 @@ QFont systemFont(bool bold) {
 
 }  // namespace
 
-StripField::StripField(QWidget* parent) : QWidget(parent) {
+StripField::StripField(QWidget* parent) : brannock::ViewResponder(parent) {
     // Made without a frame until a renderer gives it one or its type gives the default size.
     setGeometry(0, 0, 0, 0);
+    setAllowDrag(m_allowDrag);
+}
+
+void StripField::setAllowDrag(bool allow) {
+    m_allowDrag = allow;
+    setFocusPolicy(allow ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void StripField::setStripFieldType(qint64 type) {
@@ -33,9 +41,9 @@ void StripField::setStripFieldType(qint64 type) {
     delete m_textField;
     m_label = nullptr;
     m_textField = nullptr;
-    m_canMove = !m_allowDrag;
-    m_canResizeHorizontal = !m_allowDrag;
-    m_canResizeVertical = false;
+    setCanMove(!m_allowDrag);
+    setCanResizeHorizontal(!m_allowDrag);
+    setCanResizeVertical(false);
     const StripFieldTypeInfo* info = StripFieldTypes::info(type);
     m_canGrowVertically = info && info->canGrowVertically;
     if (!info) {
@@ -45,7 +53,9 @@ void StripField::setStripFieldType(qint64 type) {
     if (width() == 0) {
         setGeometry(QRect(QPoint(0, 0), info->defaultSize.toSize()));
     }
-    setMinimumSize(info->minimumSize.toSize());
+    // The limits of a resize by the mouse; a renderer's stored width is taken as it is.
+    setMinimumResizeSize(info->minimumSize);
+    setMaximumResizeSize(QSizeF(kMaximumExtent, kMaximumExtent));
     m_textField = new QLabel(StripFieldTypes::sampleValue(type), this);
     m_textField->setFont(systemFont(type == 1));
     if (type == 1) {
@@ -68,10 +78,10 @@ void StripField::setStripFieldType(qint64 type) {
 void StripField::setLocked(bool locked) {
     m_locked = locked;
     if (locked) {
-        m_allowDrag = false;
-        m_canMove = false;
-        m_canResizeVertical = false;
-        m_canResizeHorizontal = false;
+        setAllowDrag(false);
+        setCanMove(false);
+        setCanResizeVertical(false);
+        setCanResizeHorizontal(false);
     }
 }
 
@@ -96,7 +106,7 @@ QString StripField::dragString(const QPointF& grabPoint) const {
 }
 
 bool StripField::placeAfterRelease() {
-    if (!m_canMove) {
+    if (!canMove()) {
         return true;
     }
     QRect frame = geometry();
@@ -146,24 +156,22 @@ void StripField::paintEvent(QPaintEvent*) {
 }
 
 void StripField::mousePressEvent(QMouseEvent* event) {
+    // The box's own press first: a move or a resize of a placed field begins.
+    brannock::ViewResponder::mousePressEvent(event);
     m_mouseDownPoint = event->position();
-    m_moveOrigin = event->position().toPoint();
-    m_moving = m_canMove;
-    if (!m_allowDrag && !m_canMove) {
+    if (!m_allowDrag && !canMove() && !canResizeHorizontal()) {
+        // A locked field leaves the press to the view it lies in.
         event->ignore();
-        return;
     }
-    event->accept();
 }
 
 void StripField::mouseMoveEvent(QMouseEvent* event) {
-    if (m_moving) {
-        move(pos() + event->position().toPoint() - m_moveOrigin);
+    if (!m_allowDrag || !(event->buttons() & Qt::LeftButton)) {
+        brannock::ViewResponder::mouseMoveEvent(event);
         return;
     }
-    if (!m_allowDrag || !(event->buttons() & Qt::LeftButton) ||
-        (event->position() - m_mouseDownPoint).manhattanLength() <
-            QApplication::startDragDistance()) {
+    if ((event->position() - m_mouseDownPoint).manhattanLength() <
+        QApplication::startDragDistance()) {
         return;
     }
     auto* mime = new QMimeData;
@@ -175,13 +183,10 @@ void StripField::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void StripField::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_moving) {
-        m_moving = false;
-        if (!placeAfterRelease()) {
-            deleteLater();
-        }
+    brannock::ViewResponder::mouseReleaseEvent(event);
+    if (canMove() && !placeAfterRelease()) {
+        deleteLater();
     }
-    event->accept();
 }
 
 }  // namespace tarvo

@@ -1,9 +1,13 @@
 // One field of a strip style on screen: a caption (for the captioned types) and a value, laid out
 // for its type, with its border, lock and drag permissions. Dragged from the style editor's
-// palette it carries "StripField:<type>:<x>:<y>" (the grab point); released wholly outside its
-// layout it leaves it and says so, otherwise it is pulled back inside.
+// palette it carries "StripField:<type>:<x>:<y>" (the grab point); placed on the editor's template
+// it is moved and widened or narrowed with the mouse (a ViewResponder, within its type's minimum
+// width), and released wholly outside its layout it leaves it and says so, otherwise it is pulled
+// back inside.
 
 #pragma once
+
+#include "brannock/views/view_responder.h"
 
 #include <QLabel>
 #include <QPointF>
@@ -12,7 +16,7 @@
 
 namespace tarvo {
 
-class StripField : public QWidget {
+class StripField : public brannock::ViewResponder {
     Q_OBJECT
 
 public:
@@ -28,10 +32,8 @@ public:
     bool drawBorder() const { return m_drawBorder; }
     void setDrawBorder(bool draw) { m_drawBorder = draw; }
     bool allowDrag() const { return m_allowDrag; }
-    void setAllowDrag(bool allow) { m_allowDrag = allow; }
-    bool canMove() const { return m_canMove; }
-    bool canResizeHorizontal() const { return m_canResizeHorizontal; }
-    bool canResizeVertical() const { return m_canResizeVertical; }
+    // A palette field takes the keyboard focus on a click; a placed or locked one never does.
+    void setAllowDrag(bool allow);
     bool canGrowVertically() const { return m_canGrowVertically; }
     bool locked() const { return m_locked; }
     // Locking takes every move and drag permission away; unlocking gives none back.
@@ -65,15 +67,10 @@ private:
     QLabel* m_textField = nullptr;
     bool m_drawBorder = true;
     bool m_allowDrag = true;
-    bool m_canMove = false;
-    bool m_canResizeHorizontal = false;
-    bool m_canResizeVertical = false;
     bool m_canGrowVertically = false;
     bool m_locked = false;
     bool m_boldFont = false;
     QPointF m_mouseDownPoint;
-    QPoint m_moveOrigin;
-    bool m_moving = false;
 };
 
 }  // namespace tarvo

@@ -180,7 +180,7 @@ private:
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
-    // "<title> Stripboard", the kind said once.
+    // "<title> Stripboard", the kind said once; the board's own title as it is.
     QString headingForBoard() const;
     void closePopover();
     void askCalendarQuestion();

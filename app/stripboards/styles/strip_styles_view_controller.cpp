@@ -284,9 +284,8 @@ void StripStylesViewController::placeFromRecords(const RecordList<Field>& record
             StripField* field = m_available[i];
             if (field && field->stripFieldType() == record->fieldType()) {
                 if (managingMasterStripStyles()) {
-                    field->setTextAlignment(record->textAlignment() == 1   ? Qt::AlignHCenter
-                                            : record->textAlignment() == 2 ? Qt::AlignRight
-                                                                           : Qt::AlignLeft);
+                    field->setTextAlignment(
+                        StripStyleLayout::alignmentForCode(record->textAlignment()));
                 }
                 m_used.append(m_available.takeAt(i));
                 break;
