@@ -142,6 +142,14 @@ bool StripField::placeAfterRelease() {
     return true;
 }
 
+void StripField::resizeEvent(QResizeEvent* event) {
+    brannock::ViewResponder::resizeEvent(event);
+    if (m_textField) {
+        const int left = m_label ? m_label->width() + 2 : 0;
+        m_textField->setGeometry(left, 0, width() - left, height());
+    }
+}
+
 int StripField::sortByStripFieldType(const StripField& receiver, const StripField& other) {
     return receiver.m_stripFieldType < other.m_stripFieldType ? -1 : 1;
 }

@@ -244,9 +244,15 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
         }
     }
     m_skipIt = false;
-    if (!recordForUUID<StripBoard>(m_production, board->stripBoardUUID())) {
+    // The window holds a use of its board while it shows it, so that every view of the board
+    // (its boneyard, its lists) finds this same record in the cache.
+    const StripBoardPtr cached = recordForUUID<StripBoard>(m_production, board->stripBoardUUID());
+    if (!cached) {
         addInsertedRecord(m_production, board);
         m_heldBoard = true;
+    } else if (cached == board) {
+        m_heldBoard =
+            retainRecordForUUID<StripBoard>(m_production, board->stripBoardUUID()) != nullptr;
     }
     refreshCalendars();
     fillHeader();

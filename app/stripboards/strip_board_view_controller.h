@@ -192,7 +192,7 @@ private:
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
-    // One use of a board that was not in the cache when it came.
+    // The use of its board the window holds.
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
     QString m_documentName;

@@ -258,6 +258,7 @@ void UnscheduledViewController::observe() {
                               this, [this, ofThisBoard](const QString& stripBoardUUID) {
                                   if (ofThisBoard(stripBoardUUID) && m_lists.removePlacedStrips()) {
                                       model(Table::Strips)->reload();
+                                      configureButtons();
                                   }
                               }));
     m_connections.add(connect(&boards, &kestrin::StripBoardChanges::stripBoardDoneReceivingBanners,
@@ -265,6 +266,7 @@ void UnscheduledViewController::observe() {
                                   if (ofThisBoard(stripBoardUUID) &&
                                       m_lists.removePlacedBanners()) {
                                       model(Table::Banners)->reload();
+                                      configureButtons();
                                   }
                               }));
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),

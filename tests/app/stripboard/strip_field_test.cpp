@@ -62,6 +62,7 @@ TEST(StripFieldTest, APlacedFieldIsWidenedByItsRightEdgeWithinItsTypesMinimum) {
     field->setAllowDrag(false);
     field->setGeometry(10, 4, 200, 17);
     field->setStripFieldType(12);  // at least 110 wide
+    layout.show();
     EXPECT_TRUE(field->canResizeHorizontal());
     EXPECT_FALSE(field->canResizeVertical());
     EXPECT_EQ(field->focusPolicy(), Qt::NoFocus);
@@ -85,6 +86,9 @@ TEST(StripFieldTest, APlacedFieldIsWidenedByItsRightEdgeWithinItsTypesMinimum) {
     send(QEvent::MouseButtonRelease, 117, Qt::NoButton);
     EXPECT_FALSE(field->resizing());
     EXPECT_EQ(field->geometry(), QRect(10, 4, 120, 17));
+    // The value view follows, right of the caption.
+    EXPECT_EQ(field->textField()->geometry().right(), field->width() - 1);
+    EXPECT_EQ(field->textField()->x(), field->label()->width() + 2);
 
     // A field of the palette is dragged, never resized, and takes the focus on a click.
     StripField palette(&layout);

@@ -16,6 +16,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -208,6 +209,21 @@ TEST_F(UnscheduledWindowTest, YesDeletesTheStripsTheQuestionNamed) {
     ASSERT_EQ(window.lists().rows().size(), 1u);
     EXPECT_EQ(window.lists().rows().front().strip->title(), "B");
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE DeletedFlag = 1"), 2);
+}
+
+TEST_F(UnscheduledWindowTest, RowsTheBoardTookLeaveAndTheirDeleteButtonGoesWithThem) {
+    const auto taken = f.addStrip(QStringLiteral("A"));
+    f.addStrip(QStringLiteral("B"));
+    UnscheduledViewController window(f.production());
+    open(window);
+    select(window, {0});
+    EXPECT_TRUE(window.deleteStripsButton()->isVisibleTo(&window));
+    f.place(taken->stripUUID(), f.addDay(f.boardA, 1), 1);
+    Q_EMIT f.production().changes<kestrin::StripBoardChanges>().stripBoardDoneReceivingItems(
+        f.boardA);
+    ASSERT_EQ(window.lists().rows().size(), 1u);
+    EXPECT_EQ(window.lists().rows().front().strip->title(), "B");
+    EXPECT_FALSE(window.deleteStripsButton()->isVisibleTo(&window));
 }
 
 TEST_F(UnscheduledWindowTest, NoDeletesNothing) {
