@@ -105,6 +105,20 @@ QString StripField::dragString(const QPointF& grabPoint) const {
         .arg(grabPoint.y(), 0, 'f', 6);
 }
 
+QPixmap StripField::draggingImage() const {
+    QPixmap image(size());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_stripFieldType == 1 && m_textField) {
+        painter.setFont(systemFont(true));
+        painter.drawText(QRect(2, -1, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_textField->text());
+    }
+    return image;
+}
+
 bool StripField::placeAfterRelease() {
     if (!canMove()) {
         return true;
@@ -186,7 +200,8 @@ void StripField::mouseMoveEvent(QMouseEvent* event) {
     mime->setText(dragString(m_mouseDownPoint));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(grab());
+    drag->setPixmap(draggingImage());
+    drag->setHotSpot(m_mouseDownPoint.toPoint());
     drag->exec(Qt::MoveAction);
 }
 

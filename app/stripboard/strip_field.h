@@ -10,6 +10,7 @@
 #include "brannock/views/view_responder.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,8 @@ public:
 
     // The string a drag grabbed at the point carries.
     QString dragString(const QPointF& grabPoint) const;
+    // The picture a drag of the field shows: its bounds stroked, and for type 1 its value text.
+    QPixmap draggingImage() const;
     // After a move: a field wholly outside its parent leaves it (answering false, announced by
     // stripFieldReleased); otherwise it is pulled inside.
     bool placeAfterRelease();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <vector>
@@ -39,6 +40,29 @@ TEST(StripFieldTest, ATypeLaysOutItsCaptionAndValueOnce) {
         EXPECT_FALSE(none.textField());
         EXPECT_FALSE(none.canGrowVertically());
     }
+}
+
+TEST(StripFieldTest, TheDragImageIsTheFieldsFrameWithTheTitleTextOnly) {
+    // Pixels drawn inside the frame's border.
+    const auto inside = [](const StripField& field) {
+        const QImage image = field.draggingImage().toImage();
+        int drawn = 0;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                drawn += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+            }
+        }
+        return drawn;
+    };
+    StripField title;
+    title.setStripFieldType(1);
+    StripField set;
+    set.setStripFieldType(12);
+    EXPECT_EQ(set.draggingImage().size(), set.size());
+    EXPECT_GT(inside(title), 0);
+    EXPECT_EQ(inside(set), 0);
+    const QImage frame = set.draggingImage().toImage();
+    EXPECT_NE(qAlpha(frame.pixel(0, 0)), 0);
 }
 
 TEST(StripFieldTest, TheDragStringCarriesTheTypeAndTheGrabPoint) {
