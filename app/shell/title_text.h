@@ -12,4 +12,10 @@ namespace tarvo {
 // for Main Stripboard".
 QString withoutRepeatedWords(const QString& text);
 
+// `format` with `marker` ("%1") replaced by a record's `title`, the kind word that follows the
+// marker in the format left out when the title already ends with that word (letter case aside):
+// "%1 Stripboard" with "Main Stripboard" gives "Main Stripboard". The title's own words stay as
+// they are, a repeated one included ("Main Copy Copy Stripboard").
+QString withTitleKindOnce(const QString& format, const QString& marker, const QString& title);
+
 }  // namespace tarvo

@@ -18,8 +18,8 @@ WindowRoute boneyardWindowRoute(const QString& stripBoardUUID, const QString& st
     route.setWindow(kUnscheduledWindow);
     route.key = stripBoardUUID;
     // "%1" is the file's name, filled in by the document.
-    route.title = withoutRepeatedWords(
-        Tr::tr("%1 - Boneyard for %2 Stripboard").replace(QLatin1String("%2"), stripBoardTitle));
+    route.title = withTitleKindOnce(Tr::tr("%1 - Boneyard for %2 Stripboard"), QStringLiteral("%2"),
+                                    stripBoardTitle);
     route.arguments.insert(kBoneyardRouteStripBoardUUIDKey, stripBoardUUID);
     return route;
 }

@@ -40,16 +40,34 @@ void DropButton::grow(bool growing) {
 }
 
 void DropButton::dragEnterEvent(QDragEnterEvent* event) {
-    const QStringList items = StripboardPasteboard::strings(event->mimeData());
-    const bool fromSchedule = m_source && event->source() == m_source;
-    if (!m_allowDrop || !onlyScheduledItems(items) ||
-        (m_validator && !m_validator(items, fromSchedule))) {
-        event->ignore();
-        return;
-    }
+    // Grown whatever the drag holds, and the drag taken in so that its leaving shrinks the button
+    // again; a drag it refuses gets no drop action, here and on every move.
     grow(true);
-    event->setDropAction(Qt::MoveAction);
+    event->setDropAction(acceptsDrag(*event) ? Qt::MoveAction : Qt::IgnoreAction);
     event->accept();
+}
+
+void DropButton::dragMoveEvent(QDragMoveEvent* event) {
+    acceptOrRefuse(*event);
+}
+
+void DropButton::acceptOrRefuse(QDragMoveEvent& event) {
+    if (acceptsDrag(event)) {
+        event.setDropAction(Qt::MoveAction);
+        event.accept();
+    } else {
+        event.ignore();
+    }
+}
+
+bool DropButton::acceptsDrag(const QDropEvent& event) const {
+    if (!event.mimeData() || !event.mimeData()->hasText() ||
+        !event.possibleActions().testFlag(Qt::MoveAction)) {
+        return false;
+    }
+    const QStringList items = StripboardPasteboard::strings(event.mimeData());
+    const bool fromSchedule = m_source && event.source() == m_source;
+    return onlyScheduledItems(items) && (!m_validator || m_validator(items, fromSchedule));
 }
 
 void DropButton::dragLeaveEvent(QDragLeaveEvent* event) {
@@ -59,6 +77,10 @@ void DropButton::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void DropButton::dropEvent(QDropEvent* event) {
     grow(false);
+    if (!acceptsDrag(*event)) {
+        event->ignore();
+        return;
+    }
     const QStringList items = StripboardPasteboard::strings(event->mimeData());
     event->setDropAction(Qt::MoveAction);
     event->accept();

@@ -1,6 +1,7 @@
 // The add-strips button of a stripboard's schedule: a push button that takes scheduled strips and
-// banners dropped on it off the board. It grows while a drag it accepts is over it and hands the
-// drop to its owner.
+// banners dropped on it off the board. It grows while any drag is over it, takes only scheduled
+// strips and banners its owner accepts from a source that offers a move, and hands the drop to
+// its owner.
 
 #pragma once
 
@@ -22,7 +23,6 @@ public:
     // Whether the dragged items may be dropped here (false refuses); the owner's rule.
     using Validator = std::function<bool(const QStringList& items, bool fromSchedule)>;
     void setValidator(Validator validator) { m_validator = std::move(validator); }
-    void setAllowDrop(bool allow) { m_allowDrop = allow; }
     // The widget whose drags count as the schedule's own.
     void setScheduleSource(const QObject* source) { m_source = source; }
     // Whether the items are only scheduled strips and banners (items without ":" passed over).
@@ -33,15 +33,17 @@ Q_SIGNALS:
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void grow(bool growing);
+    void acceptOrRefuse(QDragMoveEvent& event);
+    bool acceptsDrag(const QDropEvent& event) const;
 
     Validator m_validator;
     const QObject* m_source = nullptr;
-    bool m_allowDrop = true;
     bool m_grown = false;
 };
 

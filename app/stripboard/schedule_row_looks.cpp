@@ -316,10 +316,14 @@ ScheduleRowLook ScheduleRowLooks::makeLook(int row) {
         look.overrun = text.overrun;
         const QString dayUUID = entity.day()->stripBoardDayUUID();
         const kestrin::StripBoardDayTotals totals = dayTotals(dayUUID);
-        look.trailing = Tr::tr("Pages: %1   Time: %2   Cast: %3")
-                            .arg(kestrin::stringWithPages(totals.eighths),
-                                 kestrin::stringWithHoursMinutes(totals.minutes))
-                            .arg(totals.cast);
+        look.trailing =
+            Tr::tr("Pages: %1   Time: %2   Depts: %3   Crew: %4   Cast: %5   Extras: %6")
+                .arg(kestrin::stringWithPages(totals.eighths),
+                     kestrin::stringWithHoursMinutes(totals.minutes))
+                .arg(totals.departments)
+                .arg(totals.participants)
+                .arg(totals.cast)
+                .arg(totals.extras);
         // Only a day of an active, approved board with a calendar, with strips right under its
         // row, may have a call sheet.
         look.callSheet = board->activeFlag() == 1 && !board->calendarUUID().isEmpty() &&

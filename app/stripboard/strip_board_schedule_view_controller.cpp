@@ -30,6 +30,7 @@
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/strip_sort.h"
 #include "app/stripboard/strip_sort_view_controller.h"
+#include "kestrin/breakdown/breakdown_changes.h"
 #include "kestrin/calendar/calendar_changes.h"
 #include "kestrin/cast/cast_changes.h"
 #include "kestrin/core/repository.h"
@@ -102,10 +103,16 @@ void StripBoardScheduleViewController::buildView() {
         bar->addWidget(palette[type - 1]);
     }
     bar->addSpacing(12);
-    m_addStrips = new DropButton(this);
+    // The button grows about its centre while a drag is over it, within a place of its grown
+    // size, so the bar around it keeps its layout.
+    auto* addStripsPlace = new QWidget(this);
+    addStripsPlace->setFixedSize(DropButton::kDragSize, DropButton::kDragSize);
+    m_addStrips = new DropButton(addStripsPlace);
+    const int resting = (DropButton::kDragSize - DropButton::kRestingSize) / 2;
+    m_addStrips->move(resting, resting);
     m_addStrips->setText(QStringLiteral("+"));
     m_addStrips->setToolTip(tr("Drop strips here to take them off the stripboard."));
-    bar->addWidget(m_addStrips);
+    bar->addWidget(addStripsPlace);
     m_filterDays = toolButton(tr("Future Days"), this);
     m_showHideNonWorkingDays = toolButton(tr("Non-Working Days"), this);
     m_filterDays->setCheckable(true);
@@ -306,6 +313,15 @@ void StripBoardScheduleViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::CastChanges>(),
                               &kestrin::CastChanges::stripCharactersChanged, this,
                               stripTextChanged));
+    // The counts of the day rows: the cast of a character's strips, the crew or the departments of
+    // strips changed (whichever strips: every day row counts again).
+    m_connections.add(connect(&strips, &kestrin::StripChanges::characterStripsChanged, this,
+                              [this] { recountDays(); }));
+    m_connections.add(connect(&strips, &kestrin::StripChanges::stripParticipantsChanged, this,
+                              [this] { recountDays(); }));
+    m_connections.add(connect(&m_production.changes<kestrin::BreakdownChanges>(),
+                              &kestrin::BreakdownChanges::stripDepartmentsChanged, this,
+                              [this] { recountDays(); }));
     // What many rows show: the departments' markers, the day or night titles, the colours of the
     // scene strips' pairs.
     m_connections.add(connect(&m_production.changes<kestrin::DepartmentChanges>(),
@@ -853,6 +869,16 @@ void StripBoardScheduleViewController::showDayBreakRemoved() {
     // At the table's top edge.
     const QRect table = m_interceptor->geometry();
     m_alert->showInPopoverRelativeToRect(QRect(table.left(), table.top(), table.width(), 1), this);
+}
+
+void StripBoardScheduleViewController::recountDays() {
+    ScheduledEntities& entities = m_schedule->entities();
+    for (int row = 0; row < entities.size(); ++row) {
+        if (entities.isDay(row)) {
+            m_looks->forget(entities.at(row).identity());
+            entities.rowChanged(row);
+        }
+    }
 }
 
 void StripBoardScheduleViewController::redrawAll() {

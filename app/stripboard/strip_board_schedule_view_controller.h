@@ -201,6 +201,8 @@ private:
     void updateFilterButtons();
     void stripChanged(const QString& stripUUID);
     void redrawAll();
+    // Every day row's totals are read again.
+    void recountDays();
     void showMoveDayAlert();
     // "The change could not be saved. Nothing was changed." (or why the production is read-only)
     // over the table, once the drag is over.

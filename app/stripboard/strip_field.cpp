@@ -13,6 +13,8 @@ namespace tarvo {
 
 namespace {
 
+constexpr double kMaximumExtent = 10000;
+
 QFont systemFont(bool bold) {
     QFont font = QApplication::font();
     font.setPointSize(12);
@@ -22,9 +24,15 @@ QFont systemFont(bool bold) {
 
 }  // namespace
 
-StripField::StripField(QWidget* parent) : QWidget(parent) {
+StripField::StripField(QWidget* parent) : brannock::ViewResponder(parent) {
     // Made without a frame until a renderer gives it one or its type gives the default size.
     setGeometry(0, 0, 0, 0);
+    setAllowDrag(m_allowDrag);
+}
+
+void StripField::setAllowDrag(bool allow) {
+    m_allowDrag = allow;
+    setFocusPolicy(allow ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 void StripField::setStripFieldType(qint64 type) {
@@ -33,9 +41,9 @@ void StripField::setStripFieldType(qint64 type) {
     delete m_textField;
     m_label = nullptr;
     m_textField = nullptr;
-    m_canMove = !m_allowDrag;
-    m_canResizeHorizontal = !m_allowDrag;
-    m_canResizeVertical = false;
+    setCanMove(!m_allowDrag);
+    setCanResizeHorizontal(!m_allowDrag);
+    setCanResizeVertical(false);
     const StripFieldTypeInfo* info = StripFieldTypes::info(type);
     m_canGrowVertically = info && info->canGrowVertically;
     if (!info) {
@@ -45,7 +53,9 @@ void StripField::setStripFieldType(qint64 type) {
     if (width() == 0) {
         setGeometry(QRect(QPoint(0, 0), info->defaultSize.toSize()));
     }
-    setMinimumSize(info->minimumSize.toSize());
+    // The limits of a resize by the mouse; a renderer's stored width is taken as it is.
+    setMinimumResizeSize(info->minimumSize);
+    setMaximumResizeSize(QSizeF(kMaximumExtent, kMaximumExtent));
     m_textField = new QLabel(StripFieldTypes::sampleValue(type), this);
     m_textField->setFont(systemFont(type == 1));
     if (type == 1) {
@@ -68,10 +78,10 @@ void StripField::setStripFieldType(qint64 type) {
 void StripField::setLocked(bool locked) {
     m_locked = locked;
     if (locked) {
-        m_allowDrag = false;
-        m_canMove = false;
-        m_canResizeVertical = false;
-        m_canResizeHorizontal = false;
+        setAllowDrag(false);
+        setCanMove(false);
+        setCanResizeVertical(false);
+        setCanResizeHorizontal(false);
     }
 }
 
@@ -95,8 +105,22 @@ QString StripField::dragString(const QPointF& grabPoint) const {
         .arg(grabPoint.y(), 0, 'f', 6);
 }
 
+QPixmap StripField::draggingImage() const {
+    QPixmap image(size());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (m_stripFieldType == 1 && m_textField) {
+        painter.setFont(systemFont(true));
+        painter.drawText(QRect(2, -1, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_textField->text());
+    }
+    return image;
+}
+
 bool StripField::placeAfterRelease() {
-    if (!m_canMove) {
+    if (!canMove()) {
         return true;
     }
     QRect frame = geometry();
@@ -132,6 +156,14 @@ bool StripField::placeAfterRelease() {
     return true;
 }
 
+void StripField::resizeEvent(QResizeEvent* event) {
+    brannock::ViewResponder::resizeEvent(event);
+    if (m_textField) {
+        const int left = m_label ? m_label->width() + 2 : 0;
+        m_textField->setGeometry(left, 0, width() - left, height());
+    }
+}
+
 int StripField::sortByStripFieldType(const StripField& receiver, const StripField& other) {
     return receiver.m_stripFieldType < other.m_stripFieldType ? -1 : 1;
 }
@@ -146,42 +178,38 @@ void StripField::paintEvent(QPaintEvent*) {
 }
 
 void StripField::mousePressEvent(QMouseEvent* event) {
+    // The box's own press first: a move or a resize of a placed field begins.
+    brannock::ViewResponder::mousePressEvent(event);
     m_mouseDownPoint = event->position();
-    m_moveOrigin = event->position().toPoint();
-    m_moving = m_canMove;
-    if (!m_allowDrag && !m_canMove) {
+    if (!m_allowDrag && !canMove() && !canResizeHorizontal()) {
+        // A locked field leaves the press to the view it lies in.
         event->ignore();
-        return;
     }
-    event->accept();
 }
 
 void StripField::mouseMoveEvent(QMouseEvent* event) {
-    if (m_moving) {
-        move(pos() + event->position().toPoint() - m_moveOrigin);
+    if (!m_allowDrag || !(event->buttons() & Qt::LeftButton)) {
+        brannock::ViewResponder::mouseMoveEvent(event);
         return;
     }
-    if (!m_allowDrag || !(event->buttons() & Qt::LeftButton) ||
-        (event->position() - m_mouseDownPoint).manhattanLength() <
-            QApplication::startDragDistance()) {
+    if ((event->position() - m_mouseDownPoint).manhattanLength() <
+        QApplication::startDragDistance()) {
         return;
     }
     auto* mime = new QMimeData;
     mime->setText(dragString(m_mouseDownPoint));
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
-    drag->setPixmap(grab());
+    drag->setPixmap(draggingImage());
+    drag->setHotSpot(m_mouseDownPoint.toPoint());
     drag->exec(Qt::MoveAction);
 }
 
 void StripField::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_moving) {
-        m_moving = false;
-        if (!placeAfterRelease()) {
-            deleteLater();
-        }
+    brannock::ViewResponder::mouseReleaseEvent(event);
+    if (canMove() && !placeAfterRelease()) {
+        deleteLater();
     }
-    event->accept();
 }
 
 }  // namespace tarvo

@@ -1,18 +1,23 @@
 // One field of a strip style on screen: a caption (for the captioned types) and a value, laid out
 // for its type, with its border, lock and drag permissions. Dragged from the style editor's
-// palette it carries "StripField:<type>:<x>:<y>" (the grab point); released wholly outside its
-// layout it leaves it and says so, otherwise it is pulled back inside.
+// palette it carries "StripField:<type>:<x>:<y>" (the grab point); placed on the editor's template
+// it is moved and widened or narrowed with the mouse (a ViewResponder, within its type's minimum
+// width), and released wholly outside its layout it leaves it and says so, otherwise it is pulled
+// back inside.
 
 #pragma once
 
+#include "brannock/views/view_responder.h"
+
 #include <QLabel>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
 
 namespace tarvo {
 
-class StripField : public QWidget {
+class StripField : public brannock::ViewResponder {
     Q_OBJECT
 
 public:
@@ -28,10 +33,8 @@ public:
     bool drawBorder() const { return m_drawBorder; }
     void setDrawBorder(bool draw) { m_drawBorder = draw; }
     bool allowDrag() const { return m_allowDrag; }
-    void setAllowDrag(bool allow) { m_allowDrag = allow; }
-    bool canMove() const { return m_canMove; }
-    bool canResizeHorizontal() const { return m_canResizeHorizontal; }
-    bool canResizeVertical() const { return m_canResizeVertical; }
+    // A palette field takes the keyboard focus on a click; a placed or locked one never does.
+    void setAllowDrag(bool allow);
     bool canGrowVertically() const { return m_canGrowVertically; }
     bool locked() const { return m_locked; }
     // Locking takes every move and drag permission away; unlocking gives none back.
@@ -43,6 +46,8 @@ public:
 
     // The string a drag grabbed at the point carries.
     QString dragString(const QPointF& grabPoint) const;
+    // The picture a drag of the field shows: its bounds stroked, and for type 1 its value text.
+    QPixmap draggingImage() const;
     // After a move: a field wholly outside its parent leaves it (answering false, announced by
     // stripFieldReleased); otherwise it is pulled inside.
     bool placeAfterRelease();
@@ -55,6 +60,8 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The value view follows the field's width and height, right of the caption.
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -65,15 +72,10 @@ private:
     QLabel* m_textField = nullptr;
     bool m_drawBorder = true;
     bool m_allowDrag = true;
-    bool m_canMove = false;
-    bool m_canResizeHorizontal = false;
-    bool m_canResizeVertical = false;
     bool m_canGrowVertically = false;
     bool m_locked = false;
     bool m_boldFont = false;
     QPointF m_mouseDownPoint;
-    QPoint m_moveOrigin;
-    bool m_moving = false;
 };
 
 }  // namespace tarvo

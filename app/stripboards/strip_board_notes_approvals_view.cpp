@@ -62,16 +62,24 @@ StripBoardNotesApprovalsView::StripBoardNotesApprovalsView(Production& productio
     m_approvalClicks = new RowButtonClicks(m_tvApprovals, &StripBoardApprovalCellView::buttonAt);
     m_cmdAddApproval = new QPushButton(tr("Add Approvers"), m_approvalsPage);
     m_cmdDeleteApproval = new QPushButton(tr("Delete Approval"), m_approvalsPage);
+    m_cmdSendApprovalNotices = new QPushButton(tr("Send Approval Notices"), m_approvalsPage);
+    m_cmdSendApprovalNotices->setObjectName(QStringLiteral("cmdSendApprovalNotices"));
+    m_vNoticesPending = new QLabel(m_approvalsPage);
+    m_vNoticesPending->setObjectName(QStringLiteral("vNoticesPending"));
     auto* approvalButtons = new QHBoxLayout;
     approvalButtons->addWidget(m_cmdAddApproval);
     approvalButtons->addWidget(m_cmdDeleteApproval);
     approvalButtons->addStretch();
+    approvalButtons->addWidget(m_vNoticesPending);
+    approvalButtons->addWidget(m_cmdSendApprovalNotices);
     auto* approvalsLayout = new QVBoxLayout(m_approvalsPage);
     approvalsLayout->addWidget(m_tvApprovals);
     approvalsLayout->addLayout(approvalButtons);
 
     connect(m_cmdAddApproval, &QPushButton::clicked, this, [this] { selectApprovers(); });
     connect(m_cmdDeleteApproval, &QPushButton::clicked, this, [this] { deleteApproval(); });
+    connect(m_cmdSendApprovalNotices, &QPushButton::clicked, this,
+            [this] { sendApprovalNotices(); });
     connect(m_approvalClicks, &RowButtonClicks::clicked, this, [this](const QModelIndex& index) {
         stripBoardApprovalCellWantsToApproveStripBoard(
             index.data(StripBoardApprovalCellView::KeyRole).toString());
@@ -131,6 +139,33 @@ void StripBoardNotesApprovalsView::configureForCurrentUser() {
     m_notesEditing->configureButtons();
     m_cmdAddApproval->setVisible(rights.addApproval);
     m_cmdDeleteApproval->setVisible(rights.deleteApproval);
+    const QStringList awaited = awaitedApprovers();
+    m_cmdSendApprovalNotices->setVisible(rights.manage);
+    m_cmdSendApprovalNotices->setEnabled(!awaited.isEmpty());
+    m_vNoticesPending->setText(tr("Approvals pending: %1").arg(awaited.size()));
+    m_vNoticesPending->setVisible(rights.manage && !awaited.isEmpty());
+}
+
+QStringList StripBoardNotesApprovalsView::awaitedApprovers() const {
+    QStringList names;
+    for (const auto& approval : m_lists.approvals()) {
+        if (approval->approvedByUUID().isEmpty()) {
+            names.append(StripBoardApprovalRow::fill(m_production, *approval).approverName);
+        }
+    }
+    return names;
+}
+
+void StripBoardNotesApprovalsView::sendApprovalNotices() {
+    const QStringList awaited = awaitedApprovers();
+    if (!m_board || awaited.isEmpty()) {
+        return;
+    }
+    AlertViewController::showMessageInPopover(AlertViewController::kMessageOnly,
+                                              tr("Send Approval Notices"),
+                                              tr("Approval of this stripboard is awaited from: %1.")
+                                                  .arg(awaited.join(QStringLiteral(", "))),
+                                              nullptr, m_cmdSendApprovalNotices);
 }
 
 void StripBoardNotesApprovalsView::ask(const QString& name, const QString& title,

@@ -1,7 +1,8 @@
 // The stripboard window's Notes and Approvals tabs: the notes list (the shared note rows, their
 // edit button on the user's own notes) with its add and delete buttons (the note sheet comes from
 // the notes views), and the approvals list (approval rows with their approve button) with the
-// add-approvers and delete buttons, the approver picker, and the questions they ask.
+// add-approvers and delete buttons, the approver picker, and the questions they ask; for those who
+// manage the board, the count of approvals still awaited and the button that names whom they await.
 
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QListView;
 class QPushButton;
 
@@ -53,6 +55,8 @@ public:
     QPushButton* cmdDeleteNote() const;
     QPushButton* cmdAddApproval() const { return m_cmdAddApproval; }
     QPushButton* cmdDeleteApproval() const { return m_cmdDeleteApproval; }
+    QPushButton* cmdSendApprovalNotices() const { return m_cmdSendApprovalNotices; }
+    QLabel* vNoticesPending() const { return m_vNoticesPending; }
     EntityNotesEditing* notesEditing() const { return m_notesEditing; }
     RowButtonClicks* noteClicks() const;
     RowButtonClicks* approvalClicks() const { return m_approvalClicks; }
@@ -71,6 +75,8 @@ public:
     // The pick-list sheet of the unit's stripboard approvers not asked yet; its Save adds the
     // chosen ones.
     void selectApprovers();
+    // Tells the approvers still awaited, by name.
+    void sendApprovalNotices();
     StripPickListSheet* approverPicker() const { return m_approverPicker; }
 
     void stripPickListWantsToCancel(StripPickListSheet* sheet) override;
@@ -89,6 +95,8 @@ private:
                     const QString& failure, void (StripBoardNotesApprovalsView::*reload)());
     int currentRow(const QListView* list) const;
     void message(const QString& title, const QString& text);
+    // The names of the approvers who have not approved yet, in list order.
+    QStringList awaitedApprovers() const;
 
     kestrin::Production& m_production;
     QWidget* m_owner;
@@ -100,6 +108,8 @@ private:
     StripBoardApprovalsModel* m_approvalsModel = nullptr;
     QPushButton* m_cmdAddApproval = nullptr;
     QPushButton* m_cmdDeleteApproval = nullptr;
+    QPushButton* m_cmdSendApprovalNotices = nullptr;
+    QLabel* m_vNoticesPending = nullptr;
     EntityNotesEditing* m_notesEditing = nullptr;
     RowButtonClicks* m_approvalClicks = nullptr;
     QPointer<Popover> m_popover;

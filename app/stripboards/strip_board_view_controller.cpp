@@ -78,6 +78,16 @@ StripBoardViewController::StripBoardViewController(kestrin::Production& producti
     m_notesApprovals = new StripBoardNotesApprovalsView(production, this);
     m_tabs->addTab(m_notesApprovals->notesPage(), tr("Notes"));
     m_tabs->addTab(m_notesApprovals->approvalsPage(), tr("Approvals"));
+    // The discussion of a board has no behaviour of its own; its notes carry what is said.
+    auto* discussion = new QWidget(m_tabs);
+    discussion->setObjectName(QStringLiteral("tbTabDiscussion"));
+    auto* discussionLayout = new QVBoxLayout(discussion);
+    auto* discussionNote =
+        new QLabel(tr("What is said about this stripboard is kept in its notes."), discussion);
+    discussionNote->setAlignment(Qt::AlignCenter);
+    discussionNote->setWordWrap(true);
+    discussionLayout->addWidget(discussionNote);
+    m_tabs->addTab(discussion, tr("Discussion"));
     layout->addWidget(m_tabs, 1);
     m_receivedStrips = std::make_unique<ReceivedStripObserver>(m_schedule->schedule());
     connect(m_schedule, &StripBoardScheduleViewController::minimumWindowWidthChanged, this,
@@ -234,9 +244,15 @@ void StripBoardViewController::setStripBoard(const kestrin::StripBoardPtr& board
         }
     }
     m_skipIt = false;
-    if (!recordForUUID<StripBoard>(m_production, board->stripBoardUUID())) {
+    // The window holds a use of its board while it shows it, so that every view of the board
+    // (its boneyard, its lists) finds this same record in the cache.
+    const StripBoardPtr cached = recordForUUID<StripBoard>(m_production, board->stripBoardUUID());
+    if (!cached) {
         addInsertedRecord(m_production, board);
         m_heldBoard = true;
+    } else if (cached == board) {
+        m_heldBoard =
+            retainRecordForUUID<StripBoard>(m_production, board->stripBoardUUID()) != nullptr;
     }
     refreshCalendars();
     fillHeader();
@@ -424,11 +440,11 @@ void StripBoardViewController::selectStripBoardRow(int row) {
 }
 
 QString StripBoardViewController::windowTitleForBoard() const {
-    return withoutRepeatedWords(tr("%1 - Stripboard - %2").arg(m_documentName, m_board->title()));
+    return tr("%1 - Stripboard - %2").arg(m_documentName, m_board->title());
 }
 
 QString StripBoardViewController::headingForBoard() const {
-    return withoutRepeatedWords(tr("%1 Stripboard").arg(m_board->title()));
+    return withTitleKindOnce(tr("%1 Stripboard"), QStringLiteral("%1"), m_board->title());
 }
 
 void StripBoardViewController::titleEditingEnded() {
@@ -650,8 +666,7 @@ void StripBoardViewController::finishCopy(const std::shared_ptr<CopyStripBoard>&
         m_routeOpener(stripBoardRoute(target->stripBoardUUID()));
     }
     // Told once the copy is cached and its window open, so the lists find it there.
-    Q_EMIT m_production.changes<StripBoardChanges>().stripBoardActiveChanged(
-        target->stripBoardUUID());
+    Q_EMIT m_production.changes<StripBoardChanges>().stripboardCopied(target->stripBoardUUID());
 }
 
 bool StripBoardViewController::exportStripBoardToPath(const QString& path) {

@@ -180,7 +180,7 @@ private:
     void fillHeader();
     // "<file> - Stripboard - <board title>".
     QString windowTitleForBoard() const;
-    // "<title> Stripboard", the kind said once.
+    // "<title> Stripboard", the kind said once; the board's own title as it is.
     QString headingForBoard() const;
     void closePopover();
     void askCalendarQuestion();
@@ -192,7 +192,7 @@ private:
 
     kestrin::Production& m_production;
     kestrin::StripBoardPtr m_board;
-    // One use of a board that was not in the cache when it came.
+    // The use of its board the window holds.
     bool m_heldBoard = false;
     std::function<void(const WindowRoute&)> m_routeOpener;
     QString m_documentName;

@@ -21,6 +21,8 @@
 #include <QCloseEvent>
 #include <QListView>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 
 namespace tarvo {
 
@@ -31,6 +33,7 @@ namespace {
 const QString kDeleteStripBoardAlert = QStringLiteral("DeleteStripBoard");
 constexpr int kMinimumWidth = 838;
 constexpr int kMinimumHeight = 360;
+constexpr std::chrono::milliseconds kLoadingSheetLinger{2000};
 
 }  // namespace
 
@@ -94,6 +97,8 @@ StripBoardsViewController::StripBoardsViewController(Production& production, Doc
     m_changes.add(connect(&boards, &StripBoardChanges::stripBoardActiveChanged, this,
                           [this] { refreshView(); }));
     m_changes.add(
+        connect(&boards, &StripBoardChanges::stripboardCopied, this, [this] { refreshView(); }));
+    m_changes.add(
         connect(&m_production.changes<CalendarChanges>(), &CalendarChanges::calendarChanged, this,
                 [this](const QString& calendarUUID) {
                     for (const auto& entity : m_list.entities()) {
@@ -112,16 +117,30 @@ StripBoardsViewController::~StripBoardsViewController() {
 void StripBoardsViewController::setRouteArguments(const QVariantMap&) {}
 
 void StripBoardsViewController::refreshView() {
-    // The sheet goes with its controller when the lists are read, whatever happens meanwhile.
-    auto progress = std::make_unique<ProgressViewController>(
+    // A sheet still shown from an earlier refresh gives way to this one's.
+    dismissLoading();
+    m_loading = std::make_unique<ProgressViewController>(
         AlertViewController::kMessageOnly, tr("Stripboards"), tr("Loading Stripboards..."));
-    progress->startProgress();
-    progress->presentAsSheet(this);
+    m_loading->startProgress();
+    m_loading->presentAsSheet(this);
     m_list.refreshView();
     m_model->reload();
     configureButtons();
-    progress->stopProgress();
-    progress->dismiss();
+    // The sheet stays a moment after the rows are built.
+    QTimer::singleShot(kLoadingSheetLinger, this,
+                       [this, shown = QPointer<ProgressViewController>(m_loading.get())] {
+                           if (shown && shown == m_loading.get()) {
+                               dismissLoading();
+                           }
+                       });
+}
+
+void StripBoardsViewController::dismissLoading() {
+    if (m_loading) {
+        m_loading->stopProgress();
+        m_loading->dismiss();
+        m_loading.reset();
+    }
 }
 
 void StripBoardsViewController::cleanHouse() {

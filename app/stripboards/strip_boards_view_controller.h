@@ -48,6 +48,8 @@ public:
 
     void setRouteArguments(const QVariantMap& arguments) override;
     void refreshView() override;
+    // The loading sheet of the last refresh while it is shown, else null.
+    ProgressViewController* loadingSheet() const { return m_loading.get(); }
     void cleanHouse();
     void configureButtons();
 
@@ -97,6 +99,7 @@ private:
     void finishDelete(const std::shared_ptr<kestrin::DeleteStripBoard>& operation);
     void showMessage(const QString& title, const QString& message);
     void dismissProgress();
+    void dismissLoading();
 
     kestrin::Production& m_production;
     QPointer<Document> m_document;
@@ -112,6 +115,8 @@ private:
     QPointer<Popover> m_popover;
     ApplicationServices* m_services = nullptr;
     std::unique_ptr<ProgressViewController> m_progress;
+    // "Loading Stripboards...", shown from a refresh until 2 seconds after its rows are built.
+    std::unique_ptr<ProgressViewController> m_loading;
     // Declared after the progress sheet so its worker has stopped before the sheet goes.
     brannock::PendingOperations m_pendingOperations;
 };

@@ -29,8 +29,11 @@ Q_SIGNALS:
     // calendar show them again.
     void stripBoardsChanged(const QString& stripBoardUUID);
     // "tarvoStripBoardActiveChangedNotification": the board became active or inactive, or its
-    // approvals changed; no key when boards were added, copied or went.
+    // approvals changed; no key when boards were added or went.
     void stripBoardActiveChanged(const QString& stripBoardUUID);
+    // "tarvoStripboardCopiedNotification": the stripboard window copied its board into this new
+    // one; lists of boards are read again.
+    void stripboardCopied(const QString& stripBoardUUID);
     // "tarvoStripBoardDoneReceivingStripNotification": a board scheduled a strip dragged from
     // another board; `receivedStrip` is "ReceivedStrip:<source board>:<strip>:<kind>", on which
     // the source board takes the strip off.

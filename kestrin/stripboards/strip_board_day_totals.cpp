@@ -1,5 +1,6 @@
 #include "kestrin/stripboards/strip_board_day_totals.h"
 
+#include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/core/finder_text.h"
 #include "kestrin/core/value_queries.h"
 
@@ -28,6 +29,9 @@ bool totalsForStripBoardDayUUID(Production& production, const QString& stripBoar
     totals.eighths = row.value(0).toLongLong();
     totals.minutes = row.value(1).toLongLong();
     totals.cast = row.value(2).toLongLong();
+    totals.departments = totalDepartmensForStripBoardDayUUID(production, stripBoardDayUUID);
+    totals.participants = totalParticipantsForStripBoardDayUUID(production, stripBoardDayUUID);
+    totals.extras = totalExtrasForStripBoardDayUUID(production, stripBoardDayUUID);
     return true;
 }
 

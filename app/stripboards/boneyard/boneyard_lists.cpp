@@ -268,6 +268,21 @@ ScheduleRowLook BoneyardLists::compactLook(Strip& strip) {
     return look;
 }
 
+ScheduleRowLook BoneyardLists::stripRowLook(Strip& strip) {
+    ScheduleRowLook look;
+    if (isStyled(strip)) {
+        look.title = strip.title();
+        look.scheme = ScheduleColors::rowScheme(m_production, strip);
+        look.face = filledFace(strip);
+        look.height = static_cast<int>(look.face->frame.height()) + 2;
+    } else {
+        look = compactLook(strip);
+    }
+    look.openButton = true;
+    look.colorButton = strip.stripType() == kestrin::kNonSceneStrip;
+    return look;
+}
+
 int BoneyardLists::rowHeight(int row) {
     if (row < 0 || row >= static_cast<int>(m_rows.size())) {
         return kPlainStripRowHeight;

@@ -89,6 +89,10 @@ public:
     // The compact look of a plain strip row, as the stripboard draws it; its texts are worked out
     // once and kept until the strip, the list or a style changes, its colours read at each call.
     ScheduleRowLook compactLook(kestrin::Strip& strip);
+    // The look a strip row is painted with: its filled face in a style of the board, else the
+    // compact look; every strip row offers the button that opens it, a non-scene strip also the
+    // one that picks its colours. The boneyard gives its strips no date, so no caution.
+    ScheduleRowLook stripRowLook(kestrin::Strip& strip);
 
     // The string a row travels as; "" for an episode heading or no row.
     QString dragString(Table table, int row) const;

@@ -128,20 +128,10 @@ void BoneyardRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
 void BoneyardRowDelegate::paintStrip(QPainter& painter, const QStyleOptionViewItem& option,
                                      const kestrin::StripPtr& strip) const {
-    if (!m_lists.isStyled(*strip)) {
-        ScheduleRowDelegate::paintRow(painter, option, m_lists.compactLook(*strip),
-                                      ScheduledEntity::Kind::Strip);
-        return;
-    }
-    const QRect& rect = option.rect;
-    const ColorScheme scheme = ScheduleColors::rowScheme(m_lists.production(), *strip);
-    const StripFace face = m_lists.filledFace(*strip);
-    const QRect box(rect.topLeft(), QSize(static_cast<int>(face.frame.width()) + 2, rect.height()));
-    paintBox(painter, box, scheme);
-    face.paint(painter, QPointF(rect.left() + 1, rect.top() + 1), scheme.text);
-    if (option.state.testFlag(QStyle::State_Selected)) {
-        paintSelection(painter, rect);
-    }
+    // As the stripboard draws its strip rows: red while selected, with the open button and, for a
+    // non-scene strip, the colour button.
+    ScheduleRowDelegate::paintRow(painter, option, m_lists.stripRowLook(*strip),
+                                  ScheduledEntity::Kind::Strip);
 }
 
 void BoneyardRowDelegate::paintEpisode(QPainter& painter, const QRect& rect,

@@ -1,7 +1,7 @@
-// Paints the rows of the boneyard's lists: a strip in its board's style (its filled face) or in
-// the stripboard's compact look, an episode heading with its open or closed mark, a banner strip
-// or a standard banner in its colours; a selected row carries a heavy frame, a selected compact
-// strip the stripboard's selected look.
+// Paints the rows of the boneyard's lists: a strip as the stripboard paints its strip rows (in its
+// board's style, its filled face, or in the compact look; red while selected; its open button and
+// a non-scene strip's colour button), an episode heading with its open or closed mark, a banner
+// strip or a standard banner in its colours; a selected banner strip carries a heavy frame.
 
 #pragma once
 

@@ -29,6 +29,8 @@ public:
     void refresh();
     void cleanHouse();
 
+    kestrin::Production& production() const { return m_production; }
+    const kestrin::StripBoardPtr& stripBoard() const { return m_board; }
     int count() const { return static_cast<int>(m_rows.size()); }
     const kestrin::RecordList<kestrin::StripBoardDayCoverSetStrip>& rows() const { return m_rows; }
     // The listed rows, for the model that shows them.

@@ -1,17 +1,16 @@
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
 
-#include "app/common/schedule_colors.h"
+#include "app/notes_views/row_buttons.h"
+#include "app/stripboard/schedule_row_looks.h"
 #include "app/stripboard/stripboard_pasteboard.h"
+#include "app/stripboards/boneyard/cover_set_row_delegate.h"
 #include "app/stripboards/tr.h"
-#include "kestrin/strips/strip_ordering.h"
 
-#include <QBrush>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSize>
 #include <QVBoxLayout>
 
 namespace tarvo {
@@ -19,8 +18,6 @@ namespace tarvo {
 namespace {
 
 using stripboards::Tr;
-
-constexpr int kCoverSetRowHeight = 36;
 
 const QString kDeleteCoverSetStrips = QStringLiteral("deleteCoverSetStrips");
 
@@ -49,23 +46,10 @@ CoverSetModel::CoverSetModel(CoverSetList& list, QObject* parent)
 
 QVariant CoverSetModel::data(const QModelIndex& index, int role) const {
     const kestrin::StripPtr strip = index.isValid() ? m_list.stripAt(index.row()) : nullptr;
-    if (!strip) {
+    if (!strip || role != Qt::DisplayRole) {
         return QVariant();
     }
-    kestrin::Production& production = *strip->production();
-    switch (role) {
-        case Qt::DisplayRole:
-            return QStringLiteral("%1   %2").arg(
-                strip->title(), kestrin::stripSceneHeadingShort(production, *strip));
-        case Qt::BackgroundRole:
-            return QBrush(ScheduleColors::sceneStripScheme(production, *strip).fill);
-        case Qt::ForegroundRole:
-            return QBrush(ScheduleColors::sceneStripScheme(production, *strip).text);
-        case Qt::SizeHintRole:
-            return QSize(0, kCoverSetRowHeight);
-        default:
-            return QVariant();
-    }
+    return strip->title();
 }
 
 Qt::ItemFlags CoverSetModel::flags(const QModelIndex& index) const {
@@ -111,6 +95,17 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
     m_table->setObjectName(QStringLiteral("tvStrips"));
     m_model = new CoverSetModel(m_list, m_table);
     m_table->setModel(m_model);
+    m_rows = new CoverSetRowDelegate(m_list, m_table);
+    m_table->setItemDelegate(m_rows);
+    m_table->setUniformItemSizes(false);
+    // A row's open button opens its strip, as a double click does.
+    auto* clicks =
+        new RowButtonClicks(m_table, [](const QModelIndex&, const QRect& row, const QPoint& point) {
+            return CoverSetRowDelegate::openButtonRect(row).contains(point) ? QStringLiteral("open")
+                                                                            : QString();
+        });
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { editStrip(index.row()); });
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setDragDropMode(QAbstractItemView::InternalMove);
     m_table->setDefaultDropAction(Qt::MoveAction);
@@ -132,12 +127,14 @@ CoverSetsViewController::CoverSetsViewController(kestrin::Production& production
     buttons->addWidget(done);
     layout->addLayout(buttons);
     m_delete->hide();
-    resize(520, 360);
+    // As wide as the stripboard's rows, whose texts and buttons the rows show.
+    resize(ScheduleRowLooks::kBaseWindowWidth, 360);
 }
 
 CoverSetsViewController::~CoverSetsViewController() = default;
 
 void CoverSetsViewController::setStripBoardDay(const kestrin::StripBoardDayPtr& day) {
+    m_rows->forget();
     m_list.setStripBoardDay(day);
     m_model->reload();
     selectionChanged();

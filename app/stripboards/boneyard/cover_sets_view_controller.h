@@ -1,6 +1,7 @@
-// The cover-sets sheet of a shoot day: the day's cover-set strips in their order, reordered by
-// dragging within the list, removed after a question, opened in the strip window on a double
-// click. Only strips the user may work on can be selected and dragged.
+// The cover-sets sheet of a shoot day: the day's cover-set strips in their order, as scene strip
+// rows with a paper clip on the selected ones, reordered by dragging within the list, removed
+// after a question, opened in the strip window from a row's open button or a double click. Only
+// strips the user may work on can be selected and dragged.
 
 #pragma once
 
@@ -18,8 +19,10 @@ class QPushButton;
 
 namespace tarvo {
 
-// The cover sets as an item model over the list's rows: a strip's title and heading in its
-// colours; drags carry the rows' cover-strip strings and drops between rows reorder the list.
+class CoverSetRowDelegate;
+
+// The cover sets as an item model over the list's rows (CoverSetRowDelegate paints them); drags
+// carry the rows' cover-strip strings and drops between rows reorder the list.
 class CoverSetModel : public RecordRowsModel<kestrin::StripBoardDayCoverSetStrip> {
     Q_OBJECT
 
@@ -55,6 +58,7 @@ public:
     CoverSetList& list() { return m_list; }
     QListView* tableView() const { return m_table; }
     CoverSetModel* model() const { return m_model; }
+    CoverSetRowDelegate* rowDelegate() const { return m_rows; }
     QPushButton* deleteButton() const { return m_delete; }
     AlertViewController* alert() const { return m_alert; }
 
@@ -69,6 +73,7 @@ private:
 
     CoverSetList m_list;
     CoverSetModel* m_model = nullptr;
+    CoverSetRowDelegate* m_rows = nullptr;
     QListView* m_table = nullptr;
     QPushButton* m_delete = nullptr;
     QPointer<AlertViewController> m_alert;

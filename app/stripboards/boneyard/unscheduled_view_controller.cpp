@@ -6,6 +6,7 @@
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/stripboard/banner_strip_colors.h"
 #include "app/stripboard/boneyard_route.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboard/strip_sort_view_controller.h"
 #include "app/stripboard/stripboard_pasteboard.h"
@@ -86,17 +87,43 @@ protected:
         }
         QListView::dragMoveEvent(event);
     }
-    // An unscheduled banner's colour button takes its click before the selection does.
+    // A row's buttons take their click before the selection does: an unscheduled banner's colour
+    // button, a strip's open button and a non-scene strip's colour button.
     void mousePressEvent(QMouseEvent* event) override {
-        const QModelIndex index = indexAt(event->position().toPoint());
-        if (m_table == Table::Banners && event->button() == Qt::LeftButton && index.isValid() &&
-            BoneyardRowDelegate::colorButtonRect(visualRect(index))
-                .contains(event->position().toPoint())) {
-            m_owner.selectColors(index.row());
+        const QPoint point = event->position().toPoint();
+        const QModelIndex index = indexAt(point);
+        if (event->button() == Qt::LeftButton && index.isValid() && pressRowButton(index, point)) {
             event->accept();
             return;
         }
         QListView::mousePressEvent(event);
+    }
+    bool pressRowButton(const QModelIndex& index, const QPoint& point) {
+        const QRect row = visualRect(index);
+        if (m_table == Table::Banners) {
+            if (BoneyardRowDelegate::colorButtonRect(row).contains(point)) {
+                m_owner.selectColors(index.row());
+                return true;
+            }
+            return false;
+        }
+        if (m_table != Table::Strips) {
+            return false;
+        }
+        const kestrin::StripPtr strip = m_owner.stripAtRow(index.row());
+        if (!strip) {
+            return false;
+        }
+        if (ScheduleRowDelegate::openStripButtonRect(row).contains(point)) {
+            m_owner.openStrip(index.row());
+            return true;
+        }
+        if (strip->stripType() == kestrin::kNonSceneStrip &&
+            ScheduleRowDelegate::colorButtonRect(row).contains(point)) {
+            m_owner.selectStripColors(index.row());
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -231,6 +258,7 @@ void UnscheduledViewController::observe() {
                               this, [this, ofThisBoard](const QString& stripBoardUUID) {
                                   if (ofThisBoard(stripBoardUUID) && m_lists.removePlacedStrips()) {
                                       model(Table::Strips)->reload();
+                                      configureButtons();
                                   }
                               }));
     m_connections.add(connect(&boards, &kestrin::StripBoardChanges::stripBoardDoneReceivingBanners,
@@ -238,6 +266,7 @@ void UnscheduledViewController::observe() {
                                   if (ofThisBoard(stripBoardUUID) &&
                                       m_lists.removePlacedBanners()) {
                                       model(Table::Banners)->reload();
+                                      configureButtons();
                                   }
                               }));
     m_connections.add(connect(&m_production.changes<kestrin::StripChanges>(),
@@ -249,12 +278,12 @@ void UnscheduledViewController::observe() {
     m_connections.add(connect(&m_production.changes<kestrin::BannerChanges>(),
                               &kestrin::BannerChanges::bannerAdded, this,
                               [this] { refreshLater(BoneyardLists::Change::Banners); }));
-    // The colours of a banner, a saved banner or the production's default banners, or a saved
-    // banner's title, changed: the banner rows are drawn again (a banner strip made from a renamed
-    // saved banner takes its title in memory).
+    // The colours of a banner, a non-scene strip, a saved banner, the production's default banners
+    // or non-scene strips or its strip colours, or a saved banner's title, changed: the rows are
+    // drawn again (a banner strip made from a renamed saved banner takes its title in memory).
     auto& banners = m_production.changes<kestrin::BannerChanges>();
     const auto redrawBanners = [this] {
-        for (const Table table : {Table::StandardBanners, Table::Banners}) {
+        for (const Table table : {Table::StandardBanners, Table::Banners, Table::Strips}) {
             view(table)->viewport()->update();
         }
     };
@@ -262,6 +291,12 @@ void UnscheduledViewController::observe() {
                               this, redrawBanners));
     m_connections.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
                               &kestrin::SettingsChanges::productionBannerColorChanged, this,
+                              redrawBanners));
+    m_connections.add(connect(&m_production.changes<kestrin::SettingsChanges>(),
+                              &kestrin::SettingsChanges::productionNonSceneColorChanged, this,
+                              redrawBanners));
+    m_connections.add(connect(&m_production.changes<kestrin::StripStyleChanges>(),
+                              &kestrin::StripStyleChanges::productionStripColorsChanged, this,
                               redrawBanners));
     m_connections.add(connect(&banners, &kestrin::BannerChanges::bannerTitleChanged, this,
                               [this, redrawBanners](const QString& bannerUUID) {
@@ -301,22 +336,42 @@ StripColorSelectorViewController* UnscheduledViewController::selectColors(int ro
     if (row < 0 || static_cast<size_t>(row) >= m_lists.banners().size()) {
         return nullptr;
     }
-    const kestrin::StripPtr banner = m_lists.banners()[static_cast<size_t>(row)];
+    QListView* list = view(Table::Banners);
+    return pickColors(
+        m_lists.banners()[static_cast<size_t>(row)], Tr::tr("Banner Color Selector"), list,
+        BoneyardRowDelegate::colorButtonRect(list->visualRect(model(Table::Banners)->index(row))));
+}
+
+kestrin::StripPtr UnscheduledViewController::stripAtRow(int row) const {
+    const auto index = static_cast<size_t>(row);
+    return row >= 0 && index < m_lists.rows().size() ? m_lists.rows()[index].strip : nullptr;
+}
+
+StripColorSelectorViewController* UnscheduledViewController::selectStripColors(int row) {
+    const kestrin::StripPtr strip = stripAtRow(row);
+    if (!strip || strip->stripType() != kestrin::kNonSceneStrip) {
+        return nullptr;
+    }
+    QListView* list = view(Table::Strips);
+    return pickColors(
+        strip, Tr::tr("Strip Color Selector"), list,
+        ScheduleRowDelegate::colorButtonRect(list->visualRect(model(Table::Strips)->index(row))));
+}
+
+StripColorSelectorViewController* UnscheduledViewController::pickColors(
+    const kestrin::StripPtr& strip, const QString& heading, QListView* list, const QRect& button) {
     auto* selector = new StripColorSelectorViewController(this);
     selector->setWindowFlags(Qt::Popup);
     selector->setAttribute(Qt::WA_DeleteOnClose);
-    selector->setHeading(Tr::tr("Banner Color Selector"));
-    const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *banner);
+    selector->setHeading(heading);
+    const ColorScheme scheme = ScheduleColors::rowScheme(m_production, *strip);
     selector->setColors(scheme.fill, scheme.border, scheme.text);
-    // Stored and announced; every row of the banner follows the announcement.
-    const auto store = [banner](ScheduleColors::Part part, const QColor& color) {
-        BannerStripColors::applyPickedColor(*banner, part, color);
+    // Stored and announced; every row of the strip follows the announcement.
+    const auto store = [strip](ScheduleColors::Part part, const QColor& color) {
+        BannerStripColors::applyPickedColor(*strip, part, color);
     };
     selector->storePicksWith(this, store);
-    QListView* list = view(Table::Banners);
-    const QRect cell =
-        BoneyardRowDelegate::colorButtonRect(list->visualRect(model(Table::Banners)->index(row)));
-    selector->move(list->viewport()->mapToGlobal(cell.topRight()));
+    selector->move(list->viewport()->mapToGlobal(button.topRight()));
     selector->show();
     return selector;
 }

@@ -67,6 +67,11 @@ public:
     void toggleEpisode(int row);
     // The colour picker of an unscheduled banner row; a picked colour is stored at once.
     StripColorSelectorViewController* selectColors(int row);
+    // The colour picker of a non-scene strip row; a picked colour is stored at once and the strip
+    // stops following the production's default colours.
+    StripColorSelectorViewController* selectStripColors(int row);
+    // The strip of a row of the strips list; none for an episode heading or no row.
+    kestrin::StripPtr stripAtRow(int row) const;
     // Takes dropped scheduled items off the board and scrolls to the last one.
     void itemsDropped(const QStringList& items);
 
@@ -86,6 +91,10 @@ private:
     void stripChanged(const QString& stripUUID);
     void refreshLater(BoneyardLists::Change change);
     void askToDelete(BoneyardLists::Table table);
+    // The colour picker of a banner or non-scene strip, beside its row's colour button.
+    StripColorSelectorViewController* pickColors(const kestrin::StripPtr& strip,
+                                                 const QString& heading, QListView* list,
+                                                 const QRect& button);
     // "Yes" (2) deletes the records the question named.
     void answerDelete(BoneyardLists::Table table, AlertAnswer button);
 

@@ -32,6 +32,8 @@ QVariant BannerListModel::data(const QModelIndex& index, int role) const {
             return QBrush(m_banners.color(index.row(), 0));
         case Qt::ForegroundRole:
             return QBrush(m_banners.color(index.row(), 2));
+        case kBorderColorRole:
+            return m_banners.color(index.row(), 1);
         case Qt::SizeHintRole:
             return QSize(0, 30);
         default:

@@ -1,5 +1,5 @@
-// The banners list as an item model: each banner's title on its background and in its text
-// colour.
+// The banners list as an item model: each banner's title on its background, in its text colour,
+// with its border colour.
 
 #pragma once
 
@@ -13,6 +13,8 @@ class BannerListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
+    static constexpr int kBorderColorRole = Qt::UserRole + 1;
+
     explicit BannerListModel(BannerList& banners, QObject* parent = nullptr);
     void reload();
     void rowChanged(int row);

@@ -1,7 +1,9 @@
 #include "app/stripboards/styles/banners_view_controller.h"
 
+#include "app/notes_views/row_buttons.h"
 #include "app/stripboard/edit_banner_view_controller.h"
 #include "app/stripboards/styles/banner_list_model.h"
+#include "app/stripboards/styles/banner_list_row_delegate.h"
 #include "app/stripboards/tr.h"
 #include "kestrin/schema/master_setting_keys.h"
 #include "kestrin/settings/master_settings.h"
@@ -43,6 +45,16 @@ BannersViewController::BannersViewController(kestrin::Production* production,
     m_table->setObjectName(QStringLiteral("tvBanners"));
     m_model = new BannerListModel(m_list, m_table);
     m_table->setModel(m_model);
+    m_table->setItemDelegate(new BannerListRowDelegate(m_table));
+    // A row's edit button opens its banner's editor, as a double click does.
+    auto* clicks =
+        new RowButtonClicks(m_table, [](const QModelIndex&, const QRect& row, const QPoint& point) {
+            return BannerListRowDelegate::editButtonRect(row).contains(point)
+                       ? QStringLiteral("edit")
+                       : QString();
+        });
+    connect(clicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString&) { editBanner(index.row()); });
     m_table->setSpacing(1);
     connect(m_table, &QListView::doubleClicked, this,
             [this](const QModelIndex& index) { editBanner(index.row()); });

@@ -1,6 +1,7 @@
 // The banners list editor of the production or of the user's master file: add a banner (its
-// editor opens on it), edit one by a double click, delete the chosen one after a question, and
-// for production banners file a newly added banner in the master file too.
+// editor opens on it), edit one from its row's edit button or by a double click, delete the
+// chosen one after a question, and for production banners file a newly added banner in the
+// master file too.
 
 #pragma once
 

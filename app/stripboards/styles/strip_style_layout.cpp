@@ -68,4 +68,17 @@ QSize StripStyleLayout::wantedWindowSize(qint64 styleWidth, const std::vector<Pl
     return QSize();
 }
 
+Qt::Alignment StripStyleLayout::alignmentForCode(qint64 code) {
+    switch (code) {
+        case 1:
+            return Qt::AlignRight;
+        case 2:
+            return Qt::AlignHCenter;
+        case 3:
+            return Qt::AlignJustify;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <Qt>
 #include <vector>
 
 namespace tarvo {
@@ -43,6 +44,10 @@ public:
     };
     static QSize wantedWindowSize(qint64 styleWidth, const std::vector<Placed>& fields,
                                   const QSizeF& templateSize);
+    // The alignment of a stored field's `TextAlignment`, the text-alignment code of the system's
+    // first platform: 0 left, 1 right, 2 centre, 3 justified, 4 natural (the reading direction's
+    // start, left here); an unknown code aligns left.
+    static Qt::Alignment alignmentForCode(qint64 code);
 };
 
 }  // namespace tarvo

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -284,9 +285,8 @@ void StripStylesViewController::placeFromRecords(const RecordList<Field>& record
             StripField* field = m_available[i];
             if (field && field->stripFieldType() == record->fieldType()) {
                 if (managingMasterStripStyles()) {
-                    field->setTextAlignment(record->textAlignment() == 1   ? Qt::AlignHCenter
-                                            : record->textAlignment() == 2 ? Qt::AlignRight
-                                                                           : Qt::AlignLeft);
+                    field->setTextAlignment(
+                        StripStyleLayout::alignmentForCode(record->textAlignment()));
                 }
                 m_used.append(m_available.takeAt(i));
                 break;
@@ -350,13 +350,21 @@ void StripStylesViewController::buildPalette(qint64 stripStyleType) {
 
 void StripStylesViewController::layOutPalette(bool resetWindow) {
     m_available.removeIf([](const QPointer<StripField>& field) { return field.isNull(); });
-    const QSize visible = m_paletteScroll->viewport()->size();
+    // The viewport without scroll bars, whether or not they show now.
+    const QSize visible = m_paletteScroll->maximumViewportSize();
     std::vector<QSizeF> sizes;
     for (const auto& field : m_available) {
         sizes.emplace_back(field->size());
     }
-    const auto palette = StripStyleLayout::paletteFrames(sizes, visible.width(), visible.height());
-    m_palette->resize(static_cast<int>(palette.documentWidth), visible.height());
+    auto palette = StripStyleLayout::paletteFrames(sizes, visible.width(), visible.height());
+    int height = visible.height();
+    if (palette.documentWidth > visible.width()) {
+        // The horizontal scroll bar takes its height off the columns, which are laid out again
+        // so that their last field is not hidden under it.
+        height = std::max(0, height - m_paletteScroll->horizontalScrollBar()->sizeHint().height());
+        palette = StripStyleLayout::paletteFrames(sizes, visible.width(), height);
+    }
+    m_palette->resize(static_cast<int>(palette.documentWidth), height);
     for (int i = 0; i < m_available.size(); ++i) {
         StripField* field = m_available[i];
         field->setParent(m_palette);

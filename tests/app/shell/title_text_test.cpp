@@ -1,5 +1,5 @@
 // A title put together from a record's title and its kind says each word once, with single
-// spaces.
+// spaces; a kind after a record's title is said once while the record's title stays whole.
 
 #include "app/shell/title_text.h"
 
@@ -28,6 +28,32 @@ TEST(TitleText, AWordRepeatedIsSaidOnceAndSpacesAreSingle) {
         EXPECT_EQ(withoutRepeatedWords(QString::fromUtf8(title.text)),
                   QString::fromUtf8(title.shown))
             << title.text;
+    }
+}
+
+TEST(TitleText, TheKindAfterATitleIsSaidOnceAndTheTitleKeptWhole) {
+    const struct {
+        const char* format;
+        const char* marker;
+        const char* title;
+        const char* shown;
+    } cases[] = {
+        {"%1 Stripboard", "%1", "Main", "Main Stripboard"},
+        {"%1 Stripboard", "%1", "Main Stripboard", "Main Stripboard"},
+        {"%1 Stripboard", "%1", "Second unit stripboard", "Second unit stripboard"},
+        {"%1 Stripboard", "%1", "Main Stripboard Copy Copy",
+         "Main Stripboard Copy Copy Stripboard"},
+        {"%1 Stripboard", "%1", "Stripboard 2", "Stripboard 2 Stripboard"},
+        {"%1 - Boneyard for %2 Stripboard", "%2", "Main Stripboard",
+         "%1 - Boneyard for Main Stripboard"},
+        {"%1 - Boneyard for %2 Stripboard", "%2", "Copy Copy",
+         "%1 - Boneyard for Copy Copy Stripboard"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withTitleKindOnce(QString::fromUtf8(c.format), QString::fromUtf8(c.marker),
+                                    QString::fromUtf8(c.title)),
+                  QString::fromUtf8(c.shown))
+            << c.title;
     }
 }
 

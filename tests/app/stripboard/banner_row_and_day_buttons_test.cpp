@@ -83,6 +83,10 @@ TEST_F(BannerRowAndDayButtonsTest, ASavedBannerShowsItsDescriptionAndDurationAnd
     EXPECT_EQ(ScheduleFixture::listing(view->schedule()),
               (QStringList{"day 1", "12", "Company Move", "day 2", "14"}));
     EXPECT_TRUE(view->rowLook(0).trailing.contains(QStringLiteral("Time: 0:45")));
+    // The day counts its departments, crew, cast and extras too.
+    EXPECT_TRUE(view->rowLook(0).trailing.endsWith(
+        QStringLiteral("Depts: 0   Crew: 0   Cast: 0   Extras: 0")))
+        << view->rowLook(0).trailing.toStdString();
     ScheduleTableView& table = *view->tableView();
 
     // The user opens the banner from its row, describes and times it, and saves.

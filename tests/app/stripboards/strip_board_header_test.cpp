@@ -116,6 +116,15 @@ TEST_F(StripBoardHeaderTest, TheWindowIsTitledByFileAndBoardAndFollowsARename) {
     window.titleEditingEnded();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Film - Stripboard - Main Board"));
     EXPECT_EQ(window.lblHeading()->text(), QStringLiteral("Main Board Stripboard"));
+    // The kind is said once after a title ending with it; a copy of a copy keeps its own words.
+    for (const auto& [title, heading] :
+         {std::pair<QString, QString>{"Main Stripboard", "Main Stripboard"},
+          {"Main Stripboard Copy Copy", "Main Stripboard Copy Copy Stripboard"}}) {
+        window.tfTitle()->setText(title);
+        window.titleEditingEnded();
+        EXPECT_EQ(window.lblHeading()->text(), heading);
+        EXPECT_EQ(window.windowTitle(), "Film - Stripboard - " + title);
+    }
 }
 
 TEST_F(StripBoardHeaderTest, TakingTheCalendarOffRenumbersTheDays) {
@@ -184,6 +193,8 @@ TEST_F(StripBoardHeaderTest, TheCopyOfAnInactiveBoardIsActiveTitledCopyAndHasThe
     EXPECT_TRUE(shot.shows(QStringLiteral("A Stripboard")));
     EXPECT_FALSE(window.cmbSelectedStripboard()->isEnabled());
     EXPECT_TRUE(window.cmdCopyStripboard()->isVisible());
+    test::SignalRecorder<StripBoardChanges, const QString&> copied{
+        f.production().changes<StripBoardChanges>(), &StripBoardChanges::stripboardCopied};
     window.copyStripBoard();
     ASSERT_NE(window.popoverAlert(), nullptr);
     EXPECT_EQ(window.popoverAlert()->alertName(), QStringLiteral("copyStripboard"));
@@ -195,6 +206,9 @@ TEST_F(StripBoardHeaderTest, TheCopyOfAnInactiveBoardIsActiveTitledCopyAndHasThe
     }));
     const QString copy =
         f.file().queryText("SELECT StripBoardUUID FROM tblStripBoard WHERE Title = 'A Copy'");
+    // The lists of boards hear of the copy once, with its key.
+    ASSERT_TRUE(test::waitFor([&] { return copied.count() == 1; }));
+    EXPECT_EQ(copied.countOf(copy), 1);
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStripBoardDay WHERE StripBoardUUID = ?", {copy}), 2);
     EXPECT_EQ(
         f.file().queryText("SELECT UnitUUID FROM tblStripBoard WHERE StripBoardUUID = ?", {copy}),

@@ -3,7 +3,8 @@
 // not offered again, a manual and a digital approval (both through the row's approve button) are
 // announced and keep their moment, a refused log-in changes nothing, and a delete takes the
 // approval the question named; the note rows' edit button only on the user's own notes and their
-// heights; with a picture of the two tabs.
+// heights; managers see how many approvals are awaited and from whom; with a picture of the two
+// tabs.
 
 #include "app/stripboards/strip_board_notes_approvals.h"
 #include "app/notes_views/add_edit_note_sheet.h"
@@ -12,6 +13,8 @@
 #include "app/notes_views/row_buttons.h"
 #include "app/notes_views/text_row_height.h"
 #include "app/shell/dialogs/alert_view_controller.h"
+#include "app/shell/dialogs/popover.h"
+#include "app/stripboard/strip_board_approval_row.h"
 #include "app/stripboards/strip_board_approval_cell_view.h"
 #include "app/stripboards/strip_board_note_row_delegate.h"
 #include "app/stripboards/strip_board_notes_approvals_view.h"
@@ -30,6 +33,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
@@ -230,6 +234,45 @@ TEST_F(StripBoardNotesApprovalsTest, ADeleteTakesTheApprovalTheQuestionNamed) {
     EXPECT_EQ(view.tvApprovals()->model()->rowCount(), 1);
 }
 
+TEST_F(StripBoardNotesApprovalsTest, ManagersSeeTheApprovalsAwaitedAndWhomTheyAwait) {
+    const QString ann = approver(QStringLiteral("Ann"));
+    const QString bob = approver(QStringLiteral("Bob"));
+    QWidget owner;
+    StripBoardNotesApprovalsView view(f.production(), &owner);
+    show(owner, view);
+    view.setStripBoard(boardA());
+    EXPECT_FALSE(view.cmdSendApprovalNotices()->isHidden());
+    EXPECT_FALSE(view.cmdSendApprovalNotices()->isEnabled());
+    EXPECT_TRUE(view.vNoticesPending()->isHidden());
+    ASSERT_TRUE(view.lists().addApprovers({ann, bob}));
+    view.reloadApprovals();
+    ASSERT_TRUE(view.lists().approve(view.lists().approvals().front(),
+                                     StripBoardNotesApprovals::kManualApproval));
+    view.reloadApprovals();
+    EXPECT_TRUE(view.cmdSendApprovalNotices()->isEnabled());
+    EXPECT_FALSE(view.vNoticesPending()->isHidden());
+    EXPECT_EQ(view.vNoticesPending()->text(), QStringLiteral("Approvals pending: 1"));
+    view.cmdSendApprovalNotices()->click();
+    const QString awaited =
+        StripBoardApprovalRow::fill(f.production(), *view.lists().approvals().back()).approverName;
+    QStringList messages;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* popover = qobject_cast<Popover*>(widget); popover && popover->isVisible()) {
+            if (auto* alert = qobject_cast<AlertViewController*>(popover->contentWidget())) {
+                messages.append(alert->message());
+            }
+        }
+    }
+    EXPECT_EQ(messages,
+              QStringList{
+                  QStringLiteral("Approval of this stripboard is awaited from: %1.").arg(awaited)});
+
+    f.signInAs(f.addParticipant(QStringLiteral("Mia"), QStringLiteral("Crew")));
+    view.configureForCurrentUser();
+    EXPECT_TRUE(view.cmdSendApprovalNotices()->isHidden());
+    EXPECT_TRUE(view.vNoticesPending()->isHidden());
+}
+
 TEST_F(StripBoardNotesApprovalsTest, OnlyTheOwnersNoteRowsOfferTheEditButton) {
     const QString other = f.addParticipant(QStringLiteral("Mia"), QStringLiteral("Crew"));
     addNote(f.owner->participantUUID(), QStringLiteral("mine"), true);
@@ -311,6 +354,7 @@ TEST_F(StripBoardNotesApprovalsTest, PictureOfTheNotesAndApprovalsTabs) {
     const test::Screenshot shot =
         test::saveScreenshot(&owner, QStringLiteral("stripboards/stripboard_notes_approvals"));
     EXPECT_TRUE(shot.shows(view.tvApprovals()->model()->index(0, 0).data().toString()));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Approvals pending: 1")));
 }
 
 }  // namespace

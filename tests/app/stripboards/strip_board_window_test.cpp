@@ -7,12 +7,15 @@
 #include "app/calendar_views/edit_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/progress_view_controller.h"
+#include "app/stripboard/boneyard_route.h"
 #include "app/stripboard/schedule_model.h"
 #include "app/stripboard/select_strip_styles_view_controller.h"
 #include "app/stripboard/strip_board_schedule.h"
 #include "app/stripboard/strip_board_schedule_view_controller.h"
 #include "app/stripboard/strip_sort_view_controller.h"
+#include "app/stripboards/boneyard/unscheduled_view_controller.h"
 #include "app/stripboards/strip_board_view_controller.h"
+#include "app/stripboards/strip_boards_list.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board_day.h"
 #include "kestrin/records/strip_style.h"
@@ -73,6 +76,24 @@ TEST_F(StripBoardWindowTest, TheRouteOpensTheBoardAndALaterBoardFollowsStripChan
     QSignalSpy changed(schedule.model(), &QAbstractItemModel::dataChanged);
     Q_EMIT f.production().changes<kestrin::StripChanges>().stripChanged(listed->stripUUID());
     EXPECT_GE(changed.count(), 1);
+}
+
+// Opened from the list of boards, the window keeps its board in the cache after the list lets it
+// go, so the board's boneyard shares its record and follows its new styles.
+TEST_F(StripBoardWindowTest, TheWindowHoldsItsBoardSoItsBoneyardSharesTheRecord) {
+    auto list = std::make_unique<StripBoardsList>(f.production());
+    list->refreshView();
+    const kestrin::StripBoardPtr listed = list->listedStripBoard(f.boardA);
+    ASSERT_TRUE(listed);
+    StripBoardViewController window(f.production());
+    window.setRouteArguments(
+        QVariantMap{{StripBoardViewController::kStripBoardUUIDArgument, f.boardA}});
+    EXPECT_EQ(window.stripBoard(), listed);
+    list.reset();
+    EXPECT_EQ(kestrin::recordForUUID<kestrin::StripBoard>(f.production(), f.boardA), listed);
+    UnscheduledViewController boneyard(f.production());
+    boneyard.setRouteArguments({{kBoneyardRouteStripBoardUUIDKey, f.boardA}});
+    EXPECT_EQ(boneyard.stripBoard(), window.stripBoard());
 }
 
 TEST_F(StripBoardWindowTest, ABoardIsPreparedUnderTheOpenStripboardSheet) {

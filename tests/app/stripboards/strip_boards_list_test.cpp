@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
@@ -358,17 +359,25 @@ TEST_F(StripBoardsListTest,
 namespace tarvo {
 namespace {
 
-TEST_F(StripBoardsListTest, TheListIsReadUnderTheLoadingSheetGoneOnceItIsShown) {
+TEST_F(StripBoardsListTest, TheListIsReadUnderTheLoadingSheetGoneTwoSecondsAfter) {
     StripBoardsViewController window(f.production(), nullptr);
     window.show();
+    QElapsedTimer shown;
     {
         test::ProgressWatcher watcher;
         window.refreshView();
+        shown.start();
         EXPECT_EQ(watcher.shown, QStringList{"Stripboards|Loading Stripboards..."});
     }
     EXPECT_TRUE(rows(window.list()).contains(QStringLiteral("B:A")));
+    // The sheet stays a moment over the rows, then goes; a second refresh shows one sheet only.
+    EXPECT_TRUE(window.loadingSheet());
+    window.refreshView();
+    EXPECT_EQ(window.findChildren<ProgressViewController*>().size(), 1);
+    ASSERT_TRUE(test::waitFor([&] { return !window.loadingSheet(); }, 6000));
+    EXPECT_GE(shown.elapsed(), 1900);
+    ASSERT_TRUE(test::waitFor([] { return !QApplication::activeModalWidget(); }));
     EXPECT_FALSE(window.findChild<ProgressViewController*>());
-    EXPECT_FALSE(QApplication::activeModalWidget());
 }
 
 TEST_F(StripBoardsListTest, ItsModelHoldsThroughDropsACopyAndARefresh) {

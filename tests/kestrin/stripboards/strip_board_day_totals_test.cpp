@@ -1,11 +1,12 @@
-// The totals of a day read in one query give what the day's own counts give: pages and running
-// time of its live strips, its distinct cast, nothing of deleted rows or other days.
+// The totals of a day give what the day's own counts give: pages and running time of its live
+// strips, its distinct cast, departments, crew and extras, nothing of deleted rows or other days.
 
 #include "kestrin/stripboards/strip_board_day_totals.h"
 #include "kestrin/calendar/strip_board_day_counts.h"
 #include "kestrin/core/stored_text_forms.h"
 #include "kestrin/core/string_utilities.h"
 #include "kestrin/records/strip_character.h"
+#include "kestrin/records/strip_extra.h"
 #include "support/files/strips_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,11 @@ TEST(StripBoardDayTotalsTest, MatchTheCountsOfEachDay) {
     const QString day2 = f.addDay(f.boardA, 2);
     const QString empty = f.addDay(f.boardA, 3);
     const QString other = f.addDay(f.boardB, 1);
+    QStringList stripKeys;
     const auto addStrip = [&](const QString& day, qint64 eighths, qint64 minutes,
                               const QStringList& characters) {
         const StripPtr strip = f.addStrip(QStringLiteral("strip"));
+        stripKeys.append(strip->key());
         strip->setStripEighths(eighths);
         strip->setDurationMinutes(minutes);
         EXPECT_TRUE(strip->save());
@@ -35,8 +38,18 @@ TEST(StripBoardDayTotalsTest, MatchTheCountsOfEachDay) {
         }
         return f.place(strip->key(), day, 1);
     };
+    const auto addExtras = [&](const QString& stripUUID, const QString& type, qint64 quantity) {
+        StripExtra extra;
+        extra.setStripUUID(stripUUID);
+        extra.setExtraTypeUUID(type);
+        extra.setQuantityRequired(quantity);
+        EXPECT_TRUE(extra.insertIntoDatabase(f.production(), true));
+    };
     addStrip(day1, 12, 45, {"anna", "bo"});
     addStrip(day1, 3, 20, {"bo", "cai"});
+    addExtras(stripKeys[0], QStringLiteral("cops"), 10);
+    addExtras(stripKeys[1], QStringLiteral("cops"), 6);
+    addExtras(stripKeys[1], QStringLiteral("crowd"), 4);
     addStrip(day2, 8, 90, {});
     addStrip(other, 40, 300, {"dan"});
     const QString taken = addStrip(day2, 16, 60, {"eve"});
@@ -52,6 +65,9 @@ TEST(StripBoardDayTotalsTest, MatchTheCountsOfEachDay) {
         EXPECT_EQ(stringWithHoursMinutes(found.minutes),
                   durationForStripsInStripBoardDayUUID(f.production(), day));
         EXPECT_EQ(found.cast, totalCastForStripBoardDayUUID(f.production(), day));
+        EXPECT_EQ(found.departments, totalDepartmensForStripBoardDayUUID(f.production(), day));
+        EXPECT_EQ(found.participants, totalParticipantsForStripBoardDayUUID(f.production(), day));
+        EXPECT_EQ(found.extras, totalExtrasForStripBoardDayUUID(f.production(), day));
     }
     // A day without placements counts 0; the other board's day only its own strip.
     const auto totalsOf = [&](const QString& day) {
@@ -66,6 +82,8 @@ TEST(StripBoardDayTotalsTest, MatchTheCountsOfEachDay) {
     EXPECT_EQ(totalsOf(other).cast, 1);
     EXPECT_EQ(totalsOf(day1).eighths, 15);
     EXPECT_EQ(totalsOf(day1).cast, 3);
+    // The largest quantity of each extra type, summed: 10 of one and 4 of the other.
+    EXPECT_EQ(totalsOf(day1).extras, 14);
     EXPECT_EQ(totalsOf(day2).minutes, 90);
 }
 

@@ -1,8 +1,10 @@
 // Tests of the cover-sets sheet on real production files: a reorder moves the dragged row and
 // numbers every row again, drops inside or right after the dragged block are refused, the last
 // removal announces the day, strips of a department stay unselectable for a file owner without
-// that department's role, and the strip window is titled after the day (screenshot).
+// that department's role, rows are strip rows whose open button opens the strip and whose chosen
+// ones carry a paper clip, and the strip window is titled after the day (screenshots).
 
+#include "app/stripboards/boneyard/cover_set_row_delegate.h"
 #include "app/stripboards/boneyard/cover_sets_view_controller.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/strip_board.h"
@@ -17,7 +19,9 @@
 #include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QListView>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -137,6 +141,52 @@ TEST_F(CoverSetsTest, TheStripWindowIsTitledAfterTheDay) {
     EXPECT_EQ(opened.size(), 3);
     EXPECT_TRUE(title.startsWith(QStringLiteral("A - Non-")));
     EXPECT_TRUE(title.endsWith(QStringLiteral(" Day - Cover Sets")));
+}
+
+TEST_F(CoverSetsTest, RowsAreStripRowsWithAnOpenButtonAndAPaperClipWhenChosen) {
+    auto sheet = open();
+    QListView* view = sheet->tableView();
+    const auto rowRect = [&](int row) { return view->visualRect(sheet->model()->index(row)); };
+    ASSERT_TRUE(test::waitFor([&] { return rowRect(2).isValid(); }));
+    // Each row is a scene strip row at least 36 high, offering the strip's open button.
+    const ScheduleRowLook look = sheet->rowDelegate()->rowLook(1);
+    EXPECT_EQ(look.title, QStringLiteral("S1"));
+    EXPECT_TRUE(look.openButton);
+    EXPECT_TRUE(look.skinny.has_value());
+    EXPECT_GE(rowRect(1).height(), 36);
+
+    QString openedStrip;
+    QStringList opened;
+    sheet->setOpenStrip([&](const QString& strip, const QStringList& list, const QString&) {
+        openedStrip = strip;
+        opened = list;
+    });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      CoverSetRowDelegate::openButtonRect(rowRect(2)).center());
+    EXPECT_EQ(openedStrip, sheet->list().stripAt(2)->stripUUID());
+    EXPECT_EQ(opened.size(), 3);
+    view->clearSelection();
+
+    // A chosen row shows the paper clip in its margin and keeps its strip's colours.
+    const auto marked = [&](int row) {
+        const QImage picture = view->viewport()->grab().toImage();
+        const QRect clip = CoverSetRowDelegate::paperClipRect(rowRect(row));
+        const QColor margin = picture.pixelColor(clip.left() - 2, clip.top());
+        int differing = 0;
+        for (int y = clip.top(); y <= clip.bottom(); ++y) {
+            for (int x = clip.left(); x <= clip.right(); ++x) {
+                differing += picture.pixelColor(x, y) != margin ? 1 : 0;
+            }
+        }
+        return differing;
+    };
+    EXPECT_EQ(marked(0), 0);
+    view->selectionModel()->select(sheet->model()->index(0), QItemSelectionModel::Select);
+    EXPECT_GT(marked(0), 10);
+    EXPECT_EQ(marked(1), 0);
+    const test::Screenshot shot =
+        test::saveScreenshot(sheet.get(), QStringLiteral("stripboards/cover_sets_chosen"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("S0")));
 }
 
 TEST_F(CoverSetsTest, ItsModelHoldsThroughAReorderADeleteAndAnotherDay) {

@@ -1,10 +1,13 @@
 // Tests of the boneyard window offscreen on real production files: a board with a scene style
 // sizes the window for its face and draws styled rows (screenshot), an unscheduled banner's colour
-// button stores the colour picked, a drag from one of three
-// selected strips carries all three, and "Yes" deletes the strips the question named even when
-// the selection changed meanwhile.
+// button stores the colour picked, a strip row's buttons open the strip and pick a non-scene
+// strip's colours and a selected row is drawn red, a drag from one of three selected strips
+// carries all three, and "Yes" deletes the strips the question named even when the selection
+// changed meanwhile.
 
+#include "app/common/strip_window_route.h"
 #include "app/stripboard/boneyard_route.h"
+#include "app/stripboard/schedule_row_delegate.h"
 #include "app/stripboard/strip_color_selector_view_controller.h"
 #include "app/stripboards/boneyard/boneyard_model.h"
 #include "app/stripboards/boneyard/boneyard_row_delegate.h"
@@ -13,6 +16,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_style.h"
 #include "kestrin/records/strip_style_field.h"
+#include "kestrin/stripboards/strip_board_changes.h"
 #include "support/app/model_checking.h"
 #include "support/app/temporary_home.h"
 #include "support/app/widget_waiting.h"
@@ -118,6 +122,59 @@ TEST_F(UnscheduledWindowTest, AnUnscheduledBannersColourButtonStoresThePickedCol
               1);
 }
 
+TEST_F(UnscheduledWindowTest, AStripRowsButtonsOpenItAndPickANonSceneStripsColours) {
+    styleBoard(f.boardA);
+    const auto scene = f.addStrip(QStringLiteral("1"));
+    const auto toDo = f.addStrip(QStringLiteral("2"), 3);
+    toDo->setUsingDefaultColorsFlag(1);
+    ASSERT_TRUE(toDo->save());
+    UnscheduledViewController window(f.production());
+    QList<WindowRoute> opened;
+    window.setRouteOpener([&opened](const WindowRoute& route) { opened.append(route); });
+    open(window);
+    // The styled scene strip and the plain to-do both offer their open button; only the to-do
+    // picks colours.
+    ASSERT_EQ(window.lists().rows().size(), 2u);
+    EXPECT_TRUE(window.lists().stripRowLook(*scene).face.has_value());
+    EXPECT_TRUE(window.lists().stripRowLook(*scene).openButton);
+    EXPECT_FALSE(window.lists().stripRowLook(*scene).colorButton);
+    EXPECT_TRUE(window.lists().stripRowLook(*toDo).colorButton);
+    QListView* strips = window.view(Table::Strips);
+    const auto rowRect = [&](int row) {
+        return strips->visualRect(window.model(Table::Strips)->index(row));
+    };
+    ASSERT_TRUE(test::waitFor([&] { return rowRect(1).isValid(); }));
+
+    QTest::mouseClick(strips->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ScheduleRowDelegate::openStripButtonRect(rowRect(0)).center());
+    ASSERT_EQ(opened.size(), 1);
+    const StripWindowOpening opening = stripWindowOpening(opened.front().arguments);
+    EXPECT_EQ(opening.stripUUID, scene->stripUUID());
+    EXPECT_EQ(opening.stripUUIDs, QStringList{scene->stripUUID()});
+    EXPECT_EQ(opening.title, "Unscheduled: " + window.stripBoard()->title());
+
+    QTest::mouseClick(strips->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      ScheduleRowDelegate::colorButtonRect(rowRect(1)).center());
+    auto* selector = window.findChild<StripColorSelectorViewController*>();
+    ASSERT_TRUE(selector);
+    selector->changeColor(StripColorSelectorViewController::kBorderColorTag, QColor(10, 20, 30));
+    EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE StripUUID = ? AND BorderColorRed = 10 "
+                      "AND BorderColorGreen = 20 AND BorderColorBlue = 30 AND "
+                      "UsingDefaultColorsFlag = 0",
+                      {toDo->stripUUID()}),
+              1);
+    // A click on neither button selected nothing; a selected row is drawn red.
+    EXPECT_FALSE(strips->selectionModel()->hasSelection());
+    select(window, {1});
+    const QImage picture = strips->viewport()->grab().toImage();
+    int red = 0;
+    const QRect row = rowRect(1);
+    for (int x = row.left(); x < row.right(); ++x) {
+        red += picture.pixelColor(x, row.top() + 4) == QColor(Qt::red) ? 1 : 0;
+    }
+    EXPECT_GT(red, row.width() / 2);
+}
+
 TEST_F(UnscheduledWindowTest, DraggingOneOfThreeSelectedStripsCarriesAllThree) {
     for (const char* title : {"A", "B", "C", "D"}) {
         f.addStrip(QString::fromLatin1(title));
@@ -152,6 +209,21 @@ TEST_F(UnscheduledWindowTest, YesDeletesTheStripsTheQuestionNamed) {
     ASSERT_EQ(window.lists().rows().size(), 1u);
     EXPECT_EQ(window.lists().rows().front().strip->title(), "B");
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM tblStrip WHERE DeletedFlag = 1"), 2);
+}
+
+TEST_F(UnscheduledWindowTest, RowsTheBoardTookLeaveAndTheirDeleteButtonGoesWithThem) {
+    const auto taken = f.addStrip(QStringLiteral("A"));
+    f.addStrip(QStringLiteral("B"));
+    UnscheduledViewController window(f.production());
+    open(window);
+    select(window, {0});
+    EXPECT_TRUE(window.deleteStripsButton()->isVisibleTo(&window));
+    f.place(taken->stripUUID(), f.addDay(f.boardA, 1), 1);
+    Q_EMIT f.production().changes<kestrin::StripBoardChanges>().stripBoardDoneReceivingItems(
+        f.boardA);
+    ASSERT_EQ(window.lists().rows().size(), 1u);
+    EXPECT_EQ(window.lists().rows().front().strip->title(), "B");
+    EXPECT_FALSE(window.deleteStripsButton()->isVisibleTo(&window));
 }
 
 TEST_F(UnscheduledWindowTest, NoDeletesNothing) {

@@ -1,8 +1,10 @@
 // Tests of the banners list editor on real production and master files: new banners in the
 // default colours at the end, the master copy of a newly added banner only (not of banners edited
-// later in the same window), and deletes that keep the last banner and take the one asked about.
+// later in the same window), a row's edit button and the mark of the chosen row, and deletes that
+// keep the last banner and take the one asked about.
 
 #include "app/stripboard/edit_banner_view_controller.h"
+#include "app/stripboards/styles/banner_list_row_delegate.h"
 #include "app/stripboards/styles/banners_view_controller.h"
 #include "kestrin/settings/production_setting_keys.h"
 #include "kestrin/settings/production_settings.h"
@@ -15,8 +17,10 @@
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QTest>
 
 namespace tarvo {
 namespace {
@@ -105,6 +109,38 @@ TEST_F(BannersTest, DeletesKeepTheLastBannerAndTakeTheOneAskedAbout) {
     EXPECT_EQ(master.queryInteger("SELECT COUNT(*) FROM tblMasterBanner WHERE DeletedFlag = 1 AND "
                                   "Title = 'Two'"),
               1);
+}
+
+TEST_F(BannersTest, ARowsEditButtonOpensItsBannersEditorAndAChosenRowIsMarked) {
+    auto window = open();
+    saveTitle(window->addBanner(), QStringLiteral("Lunch"));
+    window->editor()->close();
+    ASSERT_TRUE(test::waitFor([&] { return !window->editor(); }));
+    QListView* view = window->tableView();
+    const QModelIndex row = view->model()->index(0, 0);
+    ASSERT_TRUE(test::waitFor([&] { return view->visualRect(row).isValid(); }));
+    // The mark: the chosen row's margin carries a check, another's is plain.
+    const auto marked = [&] {
+        const QImage picture = view->viewport()->grab().toImage();
+        const QRect rect = view->visualRect(row);
+        int differing = 0;
+        for (int y = rect.top() + 4; y < rect.bottom() - 4; ++y) {
+            for (int x = rect.left() + 2; x < rect.left() + 12; ++x) {
+                differing +=
+                    picture.pixelColor(x, y) != picture.pixelColor(rect.left() + 1, y) ? 1 : 0;
+            }
+        }
+        return differing;
+    };
+    EXPECT_EQ(marked(), 0);
+    select(*window, 0);
+    EXPECT_GT(marked(), 5);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      BannerListRowDelegate::editButtonRect(view->visualRect(row)).center());
+    ASSERT_TRUE(window->editor());
+    EXPECT_EQ(window->editor()->titleField()->text(), QStringLiteral("Lunch"));
+    // Opening the editor lets the row go and hides the delete button.
+    EXPECT_FALSE(view->selectionModel()->hasSelection());
 }
 
 TEST_F(BannersTest, ItsModelHoldsThroughAnAddADeleteAndARefresh) {

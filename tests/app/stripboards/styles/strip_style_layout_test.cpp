@@ -1,5 +1,5 @@
 // Tests of the strip-style editor's geometry: the row grid and palette columns, the window a style
-// asks for.
+// asks for, the alignment of a stored field.
 
 #include "app/stripboards/styles/strip_style_layout.h"
 
@@ -18,6 +18,17 @@ TEST(StripStyleLayoutTest, FieldsSnapToRowsFromFourDown) {
     } cases[] = {{20, 4}, {21, 25}, {30, 25}, {41.9, 25}, {42, 46}, {0, 4}, {-17, 4}, {-40, 4}};
     for (const auto& c : cases) {
         EXPECT_EQ(StripStyleLayout::snapTop(c.y), c.top) << c.y;
+    }
+}
+
+TEST(StripStyleLayoutTest, StoredAlignmentCodesReadInThePlatformsOrder) {
+    const struct {
+        qint64 code;
+        Qt::Alignment alignment;
+    } cases[] = {{0, Qt::AlignLeft},    {1, Qt::AlignRight}, {2, Qt::AlignHCenter},
+                 {3, Qt::AlignJustify}, {4, Qt::AlignLeft},  {9, Qt::AlignLeft}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(StripStyleLayout::alignmentForCode(c.code), c.alignment) << c.code;
     }
 }
 

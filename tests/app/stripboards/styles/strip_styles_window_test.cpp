@@ -1,8 +1,8 @@
 // Tests of the strip styles editor offscreen on real production and master files: fields dropped
 // on the template snap to its rows and are saved where they lie, a field let go outside it goes
 // back to the palette, a saved production style is announced with its key, a style a stripboard
-// names is refused for deletion, and Add waits while changes are unsaved (screenshot of the
-// editor).
+// names is refused for deletion, Add waits while changes are unsaved, and the palette's columns
+// end above its scroll bar (screenshot of the editor).
 
 #include "app/stripboard/strip_field.h"
 #include "app/stripboard/strip_layout_view_responder.h"
@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <vector>
 
 namespace tarvo {
@@ -89,6 +91,23 @@ TEST_F(StripStylesWindowTest, AFieldLetGoOutsideTheTemplateGoesBackToThePalette)
     EXPECT_TRUE(window->availableTypes().contains(3));
     EXPECT_TRUE(window->hasUnsavedChanges());
     delete placed;
+}
+
+TEST_F(StripStylesWindowTest, ThePalettesColumnsEndAboveItsScrollBar) {
+    auto window = open();
+    window->addStyle();
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("scrFields"));
+    ASSERT_TRUE(scroll);
+    // The 45 scene fields are wider than the window: the palette scrolls sideways only, and its
+    // lowest field shows above the scroll bar.
+    ASSERT_TRUE(test::waitFor([scroll] { return scroll->horizontalScrollBar()->isVisible(); }));
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    const QList<StripField*> fields = scroll->widget()->findChildren<StripField*>();
+    ASSERT_EQ(fields.size(), 45);
+    for (const StripField* field : fields) {
+        EXPECT_LE(field->geometry().bottom(), scroll->viewport()->height())
+            << field->stripFieldType();
+    }
 }
 
 TEST_F(StripStylesWindowTest, ASavedProductionStyleIsAnnouncedWithItsKey) {

@@ -1,0 +1,24 @@
+// Paints the rows of the banners list as the stripboard paints its banner rows (the title in the
+// banner's colours, with the button that opens the banner's editor) and marks the chosen row with
+// a check in its left margin instead of the selected colours.
+
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace tarvo {
+
+class BannerListRowDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // Where the button that opens a row's banner lies.
+    static QRect editButtonRect(const QRect& row);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+}  // namespace tarvo
