@@ -212,7 +212,7 @@ void ParticipantsAddEditParticipantViewController::save() {
         m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email);
     if (result == ParticipantEditorForm::SaveResult::TitleMissing) {
         m_questions.showMessage(tr("Department Title"), tr("You must also select a job/title."),
-                                m_cmbTitle);
+                                m_cmbTitle, tr("OK"));
         return;
     }
     if (result == ParticipantEditorForm::SaveResult::WriteFailed) {

@@ -5,6 +5,7 @@
 #include "app/crew_views/crew_selection_model.h"
 #include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/production.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -99,8 +101,9 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     layout->addLayout(buttons);
     setMinimumSize(812, 490);
 
-    connect(m_search, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_model->applySearchText(text); });
+    // The search applies when its editing ends; typing alone does not filter.
+    connect(m_search, &QLineEdit::editingFinished, this,
+            [this] { m_model->applySearchText(m_search->text()); });
     connect(m_chkIncludeSaved, &QCheckBox::toggled, this, [this](bool include) {
         m_selection.setIncludeSaved(include);
         m_model->applySearchText(m_search->text());
@@ -124,6 +127,7 @@ bool UnitSelectParticipantsViewController::eventFilter(QObject* watched, QEvent*
     if (watched == m_search && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_model->applySearchText(m_search->text());
             return true;
         }
     }
@@ -143,8 +147,7 @@ void UnitSelectParticipantsViewController::save() {
         return;
     }
     if (const auto problem = m_selection.validate()) {
-        m_problem->setText(problem->message);
-        m_table->selectRow(problem->row);
+        showProblem(*problem);
         return;
     }
     const SelectedCrewWrites writes = addSelectedCrewToUnit(
@@ -157,6 +160,33 @@ void UnitSelectParticipantsViewController::save() {
     if (m_finished) {
         m_finished(true);
     }
+}
+
+void UnitSelectParticipantsViewController::showProblem(const UnitCrewSelection::Problem& problem) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    // Beside the row, at the right-hand edge of its rectangle; the role message further down,
+    // where the row's role boxes stand.
+    const QModelIndex first = m_model->index(problem.row, 0);
+    m_table->selectRow(problem.row);
+    m_table->scrollTo(first);
+    QRect row = m_table->visualRect(first).united(
+        m_table->visualRect(m_model->index(problem.row, m_model->columnCount() - 1)));
+    if (problem.aboutRoles) {
+        row.translate(0, 50);
+    }
+    auto* alert =
+        new AlertViewController(AlertViewController::kMessageOnly, tr("Save Selected Crew"),
+                                problem.message, tr("Ok"), QString(), QString(), 1, 0, this);
+    alert->setAnswer(
+        [alert, sheet = QPointer<UnitSelectParticipantsViewController>(this)](AlertAnswer) {
+            alert->dismiss();
+            if (sheet) {
+                sheet->m_popover = nullptr;
+            }
+        });
+    m_popover = alert->showInPopoverRelativeToRect(row, m_table->viewport());
 }
 
 void UnitSelectParticipantsViewController::addParticipant() {

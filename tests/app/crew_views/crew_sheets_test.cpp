@@ -7,6 +7,7 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/drop_image_view.h"
 #include "crew_strips_fixture.h"
@@ -97,18 +98,33 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
     bool finished = false;
     sheet.setFinished([&](bool saved) { finished = saved; });
     sheet.show();
-    sheet.searchField()->setText(QStringLiteral("berg"));
     QAbstractItemModel* model = sheet.tableView()->model();
+    // The search applies when its editing ends, not at each key.
+    sheet.searchField()->setText(QStringLiteral("berg"));
+    EXPECT_GT(model->rowCount(), 1);
+    Q_EMIT sheet.searchField()->editingFinished();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("Bo Berg"));
     EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("Camera"));
     ASSERT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     sheet.cmdSave()->click();
-    EXPECT_EQ(sheet.problemLabel()->text(),
+    ASSERT_TRUE(sheet.popover());
+    auto* alert = qobject_cast<AlertViewController*>(sheet.popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), QStringLiteral("messageOnly"));
+    EXPECT_EQ(alert->title(), QStringLiteral("Save Selected Crew"));
+    EXPECT_EQ(alert->message(),
               QStringLiteral("Be sure to select the Title for all selected crew."));
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+    // Beside the refused row.
+    const QRect row = sheet.tableView()->visualRect(model->index(0, 0));
+    const QPoint rowOnScreen =
+        sheet.tableView()->viewport()->mapToGlobal(QPoint(row.left(), row.center().y()));
+    EXPECT_GT(sheet.popover()->geometry().left(), rowOnScreen.x());
     const test::Screenshot shot =
         test::saveScreenshot(&sheet, QStringLiteral("crew_views/crew_selection"));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Be sure to select the Title for all selected crew.")));
+    alert->alertPanelButtonClicked(1);
+    EXPECT_FALSE(sheet.popover());
     EXPECT_TRUE(shot.shows(QStringLiteral("Bo Berg")));
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Add Production/Crew"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Select Production/Crew for Main Unit")));
@@ -214,9 +230,11 @@ TEST_F(CrewSheetsTest, TheCrewSelectionModelHoldsThroughASearchAndATick) {
     ASSERT_GE(everyone, 2);
     test::checkModelThrough(model, [&] {
         sheet.searchField()->setText(QStringLiteral("berg"));
+        Q_EMIT sheet.searchField()->editingFinished();
         ASSERT_EQ(model->rowCount(), 1);
         EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
         sheet.searchField()->clear();
+        Q_EMIT sheet.searchField()->editingFinished();
     });
     EXPECT_EQ(model->rowCount(), everyone);
 }
