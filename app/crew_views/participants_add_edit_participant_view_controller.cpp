@@ -26,9 +26,10 @@ namespace tarvo {
 ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantViewController(
     kestrin::Production* production, kestrin::MasterData* masterData,
     kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr masterParticipant,
-    QWidget* parent)
+    QWidget* parent, bool addingForAdditionalCrew)
     : QWidget(parent),
-      m_form(production, masterData, std::move(participant), std::move(masterParticipant)) {
+      m_form(production, masterData, std::move(participant), std::move(masterParticipant),
+             addingForAdditionalCrew) {
     setObjectName(QStringLiteral("ParticipantsAddEditParticipantViewController"));
     setWindowTitle(m_form.isStored() ? tr("Edit Participant") : tr("Add Participant"));
     m_contact = new ContactFieldsView(this);

@@ -3,6 +3,7 @@
 #include "app/common/search_field.h"
 #include "app/crew_views/crew_choice_delegate.h"
 #include "app/crew_views/crew_selection_model.h"
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
@@ -10,6 +11,7 @@
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/records/department.h"
 
@@ -67,6 +69,22 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     m_table->setColumnWidth(CrewSelectionModel::Name, 140);
     m_table->setColumnWidth(CrewSelectionModel::Department, 150);
     m_table->setColumnWidth(CrewSelectionModel::Title, 150);
+    for (int column = CrewSelectionModel::RoleParticipant;
+         column <= CrewSelectionModel::RoleCallSheetReviewer; ++column) {
+        m_table->resizeColumnToContents(column);
+    }
+    m_table->resizeColumnToContents(CrewSelectionModel::Strips);
+    m_table->setColumnWidth(CrewSelectionModel::Address, 140);
+    m_table->setColumnWidth(CrewSelectionModel::CityStateCountry, 140);
+    m_table->setColumnWidth(CrewSelectionModel::Email, 160);
+    // In additional-crew mode only the people count: the department title is the sheet's, and no
+    // role or strip is chosen.
+    if (m_selection.selectingForAdditionalCrew()) {
+        for (int column = CrewSelectionModel::Department; column <= CrewSelectionModel::Strips;
+             ++column) {
+            m_table->setColumnHidden(column, true);
+        }
+    }
     auto* choices = new CrewChoiceDelegate(m_table);
     m_table->setItemDelegateForColumn(CrewSelectionModel::Department, choices);
     m_table->setItemDelegateForColumn(CrewSelectionModel::Title, choices);
@@ -78,8 +96,6 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     m_problem->setStyleSheet(QStringLiteral("color: #a00;"));
     m_cmdAddParticipant = new QPushButton(tr("Add Participant"), this);
     m_cmdAddParticipant->setAutoDefault(false);
-    // A new person of a shoot day's additional crew is made in the call sheet's own editor.
-    m_cmdAddParticipant->setVisible(!m_selection.selectingForAdditionalCrew());
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
     // Return saves, never cancels the picks.
     cancelButton->setAutoDefault(false);
@@ -120,7 +136,11 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     });
 }
 
-UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() = default;
+UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() {
+    // The table, an open choice editor and the model read the selection: they go before it does.
+    delete m_table;
+    delete m_model;
+}
 
 bool UnitSelectParticipantsViewController::eventFilter(QObject* watched, QEvent* event) {
     // Return ends the search's editing; it reaches no button, so it neither saves nor cancels.
@@ -191,6 +211,20 @@ void UnitSelectParticipantsViewController::showProblem(const UnitCrewSelection::
 
 void UnitSelectParticipantsViewController::addParticipant() {
     if (m_selection.selectingForAdditionalCrew()) {
+        // A person of a shoot day's additional crew: the participant editor without department,
+        // title, file owner or script manager.
+        auto participant = kestrin::newParticipant();
+        participant->setProductionUUID(m_production.productionUUID());
+        auto* editor = new ParticipantsAddEditParticipantViewController(
+            &m_production, m_masterData, participant, nullptr, nullptr, true);
+        editor->setFinished([this, editor](bool saved) {
+            const kestrin::ParticipantPtr made = editor->form().participant();
+            SheetHost::dismissSheet(editor);
+            if (saved && made) {
+                listNewEntry(m_selection.entryForNewParticipant(made));
+            }
+        });
+        SheetHost::presentAsSheet(editor, this);
         return;
     }
     auto member = kestrin::newUnitParticipant();
@@ -213,6 +247,10 @@ void UnitSelectParticipantsViewController::unitAddEditParticipantViewControllerD
         form.participant(), form.member()->departmentUUID(),
         form.member()->departmentParticipantTitleUUID(), form.roles());
     SheetHost::dismissSheet(sheet);
+    listNewEntry(entry);
+}
+
+void UnitSelectParticipantsViewController::listNewEntry(const SelectParticipantForUnitPtr& entry) {
     m_model->addEntry(entry);
     const int row = m_selection.rowOfParticipantUUID(entry->participantUUID());
     if (row >= 0) {

@@ -54,7 +54,8 @@ public:
     void setAddPicked(AddPicked addPicked) { m_addPicked = std::move(addPicked); }
     void save();
     // A new person for the unit: the unit member editor, starting in the sheet's department; once
-    // saved the person is listed picked with the department, title and roles given there.
+    // saved the person is listed picked with the department, title and roles given there. In
+    // additional-crew mode the participant editor, and the person is listed picked.
     void addParticipant();
     void unitAddEditParticipantViewControllerDidCancel(
         UnitAddEditParticipantViewController* sheet) override;
@@ -66,6 +67,8 @@ protected:
 
 private:
     void showProblem(const UnitCrewSelection::Problem& problem);
+    // A person made in an editor: listed picked whatever the search, and scrolled to.
+    void listNewEntry(const SelectParticipantForUnitPtr& entry);
 
     kestrin::Production& m_production;
     kestrin::MasterData* m_masterData;
