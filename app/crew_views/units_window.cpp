@@ -266,9 +266,8 @@ void UnitsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void UnitsWindow::addCrew() {
-    // New crew starts in the filtered department, when one is chosen.
-    const int filter = m_editor.departmentFilter();
-    openCrewSelection(filter > 0 ? m_editor.departmentUUIDOfFilterItem(filter) : QString());
+    // Without a department: each new row starts with none chosen.
+    openCrewSelection(QString());
 }
 
 void UnitsWindow::addCrewForDepartmentRow(int row) {

@@ -261,7 +261,7 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     window.searchField()->setText(QStringLiteral("anna s"));
     Q_EMIT window.searchField()->editingFinished();
 
-    // Add Crew opens the crew selection for the unit, starting in the filtered department.
+    // Add Crew opens the crew selection for the unit without a department, whatever the filter.
     window.cmdAddCrew()->click();
     auto* sheet = window.window()->findChild<UnitSelectParticipantsViewController*>();
     if (!sheet) {
@@ -272,7 +272,7 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->selection().unitUUID(), crew.mainUnitUUID());
     ASSERT_FALSE(sheet->selection().participants().empty());
-    EXPECT_EQ(sheet->selection().participants().front()->departmentUUID, camera);
+    EXPECT_TRUE(sheet->selection().participants().front()->departmentUUID.isEmpty());
 
     // A new unit is selected; a name the main unit has, in other case, is refused.
     const int before = window.unitsView()->model()->rowCount();

@@ -628,14 +628,10 @@ TEST_F(UnitsWindowActionsTest, OnlyThoseWhoManageTheUnitsCrewChooseADepartment) 
     // A plain crew member of the unit picks titles of the department given, no department.
     crew.production().setCurrentUser(
         kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), bo));
-    UnitsWindow window(crew.production());
-    window.show();
-    window.selectUnit(unitRow(window, crew.mainUnitUUID()));
-    window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
-    window.cmdAddCrew()->click();
-    auto* sheet = presentedSheet<UnitSelectParticipantsViewController>(&window);
-    ASSERT_TRUE(sheet);
-    QTableView* table = sheet->tableView();
+    UnitSelectParticipantsViewController sheet(crew.production(), nullptr, crew.mainUnitUUID(),
+                                               camera);
+    sheet.show();
+    QTableView* table = sheet.tableView();
     EXPECT_TRUE(openChoices(table, 0, CrewSelectionModel::Department).isEmpty());
     EXPECT_EQ(openChoices(table, 0, CrewSelectionModel::Title),
               QStringList{QStringLiteral("Operator")});
