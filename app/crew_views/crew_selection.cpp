@@ -22,6 +22,21 @@ namespace {
 
 using crew_views::Tr;
 
+// A text of the row's person, read from its participant or its saved participant; empty for an
+// entry of neither source.
+template <typename Read>
+QString personText(const SelectParticipantForUnit& entry, Read read) {
+    if (entry.participantSource == SelectParticipantForUnit::kProductionParticipant &&
+        entry.participant) {
+        return read(*entry.participant);
+    }
+    if (entry.participantSource == SelectParticipantForUnit::kSavedParticipant &&
+        entry.masterParticipant) {
+        return read(*entry.masterParticipant);
+    }
+    return QString();
+}
+
 }  // namespace
 
 QString SelectParticipantForUnit::participantUUID() const {
@@ -35,23 +50,27 @@ QString SelectParticipantForUnit::participantUUID() const {
 }
 
 QString SelectParticipantForUnit::firstName() const {
-    if (participantSource == kProductionParticipant && participant) {
-        return participant->firstName();
-    }
-    if (participantSource == kSavedParticipant && masterParticipant) {
-        return masterParticipant->firstName();
-    }
-    return QString();
+    return personText(*this, [](const auto& person) { return person.firstName(); });
 }
 
 QString SelectParticipantForUnit::lastName() const {
-    if (participantSource == kProductionParticipant && participant) {
-        return participant->lastName();
-    }
-    if (participantSource == kSavedParticipant && masterParticipant) {
-        return masterParticipant->lastName();
-    }
-    return QString();
+    return personText(*this, [](const auto& person) { return person.lastName(); });
+}
+
+QString SelectParticipantForUnit::address1() const {
+    return personText(*this, [](const auto& person) { return person.address1(); });
+}
+
+QString SelectParticipantForUnit::cityStateCountry() const {
+    return personText(*this, [](const auto& person) { return kestrin::cityStateCountry(person); });
+}
+
+QString SelectParticipantForUnit::emailAddress() const {
+    return personText(*this, [](const auto& person) { return person.emailAddress(); });
+}
+
+QString SelectParticipantForUnit::phone() const {
+    return personText(*this, [](const auto& person) { return person.phone(); });
 }
 
 QString SelectParticipantForUnit::fullName() const {
@@ -228,9 +247,11 @@ SelectParticipantForUnitPtr UnitCrewSelection::entryForNewMember(
     entry->participant = participant;
     entry->departmentUUID = departmentUUID;
     entry->titleUUID = titleUUID;
+    // The editor's six flags; the reviewer box starts off.
     entry->roles = RoleSelection(false);
-    for (int i = static_cast<int>(RoleBox::Participant); i < kRoleBoxCount; ++i) {
-        const auto box = static_cast<RoleBox>(i);
+    for (const RoleBox box :
+         {RoleBox::Participant, RoleBox::DepartmentHead, RoleBox::ScheduleOwner,
+          RoleBox::PaperworkPA, RoleBox::StripboardApprover, RoleBox::CallSheetApprover}) {
         entry->roles.setChecked(box, roles.isChecked(box));
     }
     entry->selected = true;

@@ -44,6 +44,11 @@ struct SelectParticipantForUnit {
     QString firstName() const;
     QString lastName() const;
     QString fullName() const;
+    // The lines of the row's labels: first address line, "City, State, Country", e-mail, phone.
+    QString address1() const;
+    QString cityStateCountry() const;
+    QString emailAddress() const;
+    QString phone() const;
 };
 using SelectParticipantForUnitPtr = std::shared_ptr<SelectParticipantForUnit>;
 

@@ -1,30 +1,37 @@
 #include "app/crew_views/crew_selection_model.h"
 
 #include <QStringList>
+#include <array>
+#include <utility>
 
 namespace tarvo {
 
 namespace {
 
-QString rolesText(const RoleSelection& roles) {
-    static const char* const kNames[kRoleBoxCount] = {"",
-                                                      "Participant",
-                                                      "Schedule Owner",
-                                                      "Stripboard Approver",
-                                                      "Call Sheet Approver",
-                                                      "Paperwork PA",
-                                                      "Department Head",
-                                                      "Call Sheet Reviewer"};
-    QStringList names;
-    for (int i = 1; i < kRoleBoxCount; ++i) {
-        if (roles.isChecked(static_cast<RoleBox>(i))) {
-            names.append(QString::fromLatin1(kNames[i]));
-        }
-    }
-    return names.join(QStringLiteral(", "));
-}
+// The role columns and their boxes.
+constexpr std::array<std::pair<int, RoleBox>, 7> kRoleColumns{{
+    {CrewSelectionModel::RoleParticipant, RoleBox::Participant},
+    {CrewSelectionModel::RoleDepartmentHead, RoleBox::DepartmentHead},
+    {CrewSelectionModel::RoleScheduleOwner, RoleBox::ScheduleOwner},
+    {CrewSelectionModel::RolePaperworkPA, RoleBox::PaperworkPA},
+    {CrewSelectionModel::RoleStripboardApprover, RoleBox::StripboardApprover},
+    {CrewSelectionModel::RoleCallSheetApprover, RoleBox::CallSheetApprover},
+    {CrewSelectionModel::RoleCallSheetReviewer, RoleBox::CallSheetReviewer},
+}};
 
 }  // namespace
+
+bool CrewSelectionModel::roleBoxOfColumn(int column, RoleBox* box) {
+    for (const auto& [roleColumn, roleBox] : kRoleColumns) {
+        if (roleColumn == column) {
+            if (box) {
+                *box = roleBox;
+            }
+            return true;
+        }
+    }
+    return false;
+}
 
 CrewSelectionModel::CrewSelectionModel(UnitCrewSelection& selection, QObject* parent)
     : QAbstractTableModel(parent), m_selection(selection) {}
@@ -108,12 +115,16 @@ QVariant CrewSelectionModel::data(const QModelIndex& index, int role) const {
         }
         return {};
     }
+    RoleBox box = RoleBox::Participant;
     if (role == Qt::CheckStateRole) {
         if (index.column() == Picked) {
             return entry.selected ? Qt::Checked : Qt::Unchecked;
         }
         if (index.column() == Strips) {
             return entry.addAsStripsParticipant ? Qt::Checked : Qt::Unchecked;
+        }
+        if (roleBoxOfColumn(index.column(), &box)) {
+            return m_selection.rowRoles(entry).isChecked(box) ? Qt::Checked : Qt::Unchecked;
         }
         return {};
     }
@@ -127,8 +138,14 @@ QVariant CrewSelectionModel::data(const QModelIndex& index, int role) const {
             return departmentTitle(entry.departmentUUID);
         case Title:
             return titleText(entry);
-        case Roles:
-            return rolesText(m_selection.rowRoles(entry));
+        case Address:
+            return entry.address1();
+        case CityStateCountry:
+            return entry.cityStateCountry();
+        case Email:
+            return entry.emailAddress();
+        case Phone:
+            return entry.phone();
         default:
             return {};
     }
@@ -138,14 +155,37 @@ QVariant CrewSelectionModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    const QString captions[ColumnCount] = {QString(),   tr("Name"),  tr("Department"),
-                                           tr("Title"), tr("Roles"), tr("Strips")};
+    const QString captions[ColumnCount] = {QString(),
+                                           tr("Name"),
+                                           tr("Department"),
+                                           tr("Title"),
+                                           tr("Participant"),
+                                           tr("Dept. Head"),
+                                           tr("Schedule Owner"),
+                                           tr("Paperwork PA"),
+                                           tr("Stripboard Approver"),
+                                           tr("Call Sheet Approver"),
+                                           tr("Call Sheet Reviewer"),
+                                           tr("Strips"),
+                                           tr("Address"),
+                                           tr("City"),
+                                           tr("E-mail"),
+                                           tr("Phone")};
     return section >= 0 && section < ColumnCount ? captions[section] : QString();
 }
 
 Qt::ItemFlags CrewSelectionModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) {
         return Qt::NoItemFlags;
+    }
+    RoleBox box = RoleBox::Participant;
+    if (roleBoxOfColumn(index.column(), &box) && index.row() < rowCount()) {
+        // A role box the user may not use, or that another role excludes, is greyed.
+        const SelectParticipantForUnit& entry =
+            *m_selection.participants()[static_cast<size_t>(index.row())];
+        return m_selection.rowRoles(entry).isEnabled(box)
+                   ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
+                   : Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
     }
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.column() == Picked || index.column() == Strips) {
@@ -181,6 +221,17 @@ bool CrewSelectionModel::setData(const QModelIndex& index, const QVariant& value
         return false;
     }
     const bool checked = value.toInt() == Qt::Checked;
+    RoleBox box = RoleBox::Participant;
+    if (roleBoxOfColumn(index.column(), &box)) {
+        if (!m_selection.rowRoles(entry).isEnabled(box)) {
+            return false;
+        }
+        // The rules may turn other boxes of the row off or on.
+        m_selection.roleClicked(entry, box, checked);
+        Q_EMIT dataChanged(this->index(index.row(), RoleParticipant),
+                           this->index(index.row(), RoleCallSheetReviewer));
+        return true;
+    }
     if (index.column() == Picked) {
         entry.selected = checked;
     } else if (index.column() == Strips) {

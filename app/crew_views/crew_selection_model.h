@@ -1,6 +1,8 @@
 // The table model of the crew selection: one row per listed person with the pick box, name,
-// department, title, roles and the add-to-strips box. Ticking a box or choosing a department or
-// title changes the entry; what may be saved is the selection's to say.
+// department, title, the seven role boxes, the add-to-strips box, and the person's first address
+// line, city, state and country, e-mail and phone. Ticking a box or choosing a department or title
+// changes the entry; which role boxes may be ticked, and what may be saved, is the selection's to
+// say.
 
 #pragma once
 
@@ -14,7 +16,28 @@ class CrewSelectionModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Picked, Name, Department, Title, Roles, Strips, ColumnCount };
+    enum Column {
+        Picked,
+        Name,
+        Department,
+        Title,
+        // The role boxes, in the row's order.
+        RoleParticipant,
+        RoleDepartmentHead,
+        RoleScheduleOwner,
+        RolePaperworkPA,
+        RoleStripboardApprover,
+        RoleCallSheetApprover,
+        RoleCallSheetReviewer,
+        Strips,
+        Address,
+        CityStateCountry,
+        Email,
+        Phone,
+        ColumnCount
+    };
+    // The role box of a role column; false for another column.
+    static bool roleBoxOfColumn(int column, RoleBox* box);
     // The department and title cells: their edit role is the chosen key ("" for none), these
     // roles the choices offered, as texts and as keys in the same order (none in additional-crew
     // mode, where every row has the department title picked for).

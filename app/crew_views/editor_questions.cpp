@@ -111,19 +111,22 @@ AlertAnswer EditorQuestions::askSharingQuestion(EditorQuestion question, Sharing
         default:
             return AlertAnswer::None;
     }
-    if (actor && question != EditorQuestion::CancelInvitation) {
+    if ((actor || person == SharingPerson::UnitMember) &&
+        question != EditorQuestion::CancelInvitation) {
         name = QStringLiteral("logOut");
     }
     AlertViewController alert(name, title, message, buttons[0], buttons[1], buttons[2], 1, 0);
     return alert.runModal(m_sheet);
 }
 
-void EditorQuestions::showMessage(const QString& title, const QString& message, QWidget* anchor) {
+void EditorQuestions::showMessage(const QString& title, const QString& message, QWidget* anchor,
+                                  const QString& caption) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
-                                          Tr::tr("Ok"), QString(), QString(), 1, 0, m_sheet);
+                                          caption.isEmpty() ? Tr::tr("Ok") : caption, QString(),
+                                          QString(), 1, 0, m_sheet);
     QObject::connect(alert, &AlertViewController::didClickButton, m_sheet,
                      [this](AlertViewController* clicked, AlertAnswer) {
                          clicked->dismiss();

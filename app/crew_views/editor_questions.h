@@ -28,14 +28,17 @@ public:
     // (1) and "Yes" (2); `answered` gets true for "Yes" once the popover closed.
     void askYesNoQuestion(EditorQuestion question, QWidget* anchor,
                           std::function<void(bool yes)> answered);
-    // Whose data sharing is asked about: a crew member's, or an actor's (its own texts).
-    enum class SharingPerson { Participant, Actor };
+    // Whose data sharing is asked about: a person's of the participants list, a unit member's
+    // (the same texts, its accepted and revoked questions named "logOut"), or an actor's (its own
+    // texts).
+    enum class SharingPerson { Participant, UnitMember, Actor };
     // The data-sharing question, application-modal: the clicked button (None when the window was
     // closed without a click).
     AlertAnswer askSharingQuestion(EditorQuestion question,
                                    SharingPerson person = SharingPerson::Participant);
-    // A one-button message beside `anchor`.
-    void showMessage(const QString& title, const QString& message, QWidget* anchor);
+    // A one-button message beside `anchor`; the button reads "Ok" unless `caption` is given.
+    void showMessage(const QString& title, const QString& message, QWidget* anchor,
+                     const QString& caption = QString());
     Popover* popover() const { return m_popover; }
 
 private:

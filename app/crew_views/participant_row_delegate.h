@@ -16,7 +16,7 @@ class ParticipantRowDelegate : public QStyledItemDelegate {
 public:
     static constexpr char kEditButton[] = "edit";
     static constexpr char kNotifyButton[] = "notify";
-    static constexpr int kHeadingHeight = 22;
+    static constexpr int kHeadingHeight = 30;
     static constexpr int kPersonHeight = 80;
 
     // `withButtons` false for the picker, whose rows are only chosen.

@@ -440,7 +440,7 @@ void ParticipantSharingFlows::checkForAcceptedInvitations(bool fromButton) {
     startRun(Tr::tr("Checking Accepted Invitations"), [this, checkTime, productionUUID](Run& run) {
         if (!run.failures.isEmpty()) {
             // A check that failed leaves the stored time, so its acceptances come next time.
-            m_ui.showSharingMessage(Anchor::CheckAccepted, Tr::tr("Check Accepted Invitations"),
+            m_ui.showSharingMessage(Anchor::Invite, Tr::tr("Check Accepted Invitations"),
                                     Tr::tr("Error: %1").arg(run.failures.front()));
             return;
         }

@@ -26,9 +26,10 @@ namespace tarvo {
 ParticipantsAddEditParticipantViewController::ParticipantsAddEditParticipantViewController(
     kestrin::Production* production, kestrin::MasterData* masterData,
     kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr masterParticipant,
-    QWidget* parent)
+    QWidget* parent, bool addingForAdditionalCrew)
     : QWidget(parent),
-      m_form(production, masterData, std::move(participant), std::move(masterParticipant)) {
+      m_form(production, masterData, std::move(participant), std::move(masterParticipant),
+             addingForAdditionalCrew) {
     setObjectName(QStringLiteral("ParticipantsAddEditParticipantViewController"));
     setWindowTitle(m_form.isStored() ? tr("Edit Participant") : tr("Add Participant"));
     m_contact = new ContactFieldsView(this);
@@ -212,7 +213,7 @@ void ParticipantsAddEditParticipantViewController::save() {
         m_form.save(m_chkAddToMaster->isChecked(), m_contact->fields().email);
     if (result == ParticipantEditorForm::SaveResult::TitleMissing) {
         m_questions.showMessage(tr("Department Title"), tr("You must also select a job/title."),
-                                m_cmbTitle);
+                                m_cmbTitle, tr("OK"));
         return;
     }
     if (result == ParticipantEditorForm::SaveResult::WriteFailed) {

@@ -39,7 +39,8 @@ public:
                                                  kestrin::MasterData* masterData,
                                                  kestrin::ParticipantPtr participant,
                                                  kestrin::MasterParticipantPtr masterParticipant,
-                                                 QWidget* parent = nullptr);
+                                                 QWidget* parent = nullptr,
+                                                 bool addingForAdditionalCrew = false);
     ~ParticipantsAddEditParticipantViewController() override;
 
     ParticipantEditorForm& form() { return m_form; }

@@ -151,6 +151,13 @@ void ParticipantsListModel::refresh(const QString& searchText) {
     endResetModel();
 }
 
+std::optional<QString> ParticipantsListModel::deleteRow(int row) {
+    beginResetModel();
+    const std::optional<QString> deleted = m_list.deleteRow(row);
+    endResetModel();
+    return deleted;
+}
+
 void ParticipantsListModel::cleanHouse() {
     beginResetModel();
     m_list.cleanHouse();

@@ -11,6 +11,7 @@
 
 #include <QAbstractListModel>
 #include <map>
+#include <optional>
 
 namespace tarvo {
 
@@ -43,6 +44,9 @@ public:
 
     // Rebuilds the list for the search text and tells the views.
     void refresh(const QString& searchText);
+    // Deletes the row's record and takes the row out (ParticipantsList::deleteRow); the headings
+    // stay as they are until the next refresh.
+    std::optional<QString> deleteRow(int row);
     // Gives the list's records back and empties it.
     void cleanHouse();
     // The person's rows are drawn again from their records (photo, contact data).

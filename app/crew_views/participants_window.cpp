@@ -181,6 +181,10 @@ QPushButton* ParticipantsWindow::buttonAt(Anchor anchor) const {
 void ParticipantsWindow::showSharingMessage(Anchor anchor, const QString& title,
                                             const QString& message) {
     m_lastMessage = title + QStringLiteral(": ") + message;
+    if (anchor == Anchor::ShareProjectData && m_editor) {
+        m_editor->questions().showMessage(title, message, m_editor->chkShareProjectData());
+        return;
+    }
     auto* alert = new AlertViewController(AlertViewController::kMessageOnly, title, message,
                                           tr("Ok"), QString(), QString(), 1, 0, this);
     alert->showInPopover(buttonAt(anchor));
@@ -333,6 +337,7 @@ ParticipantsAddEditParticipantViewController* ParticipantsWindow::openEditor(
     kestrin::ParticipantPtr participant, kestrin::MasterParticipantPtr saved) {
     auto* editor = new ParticipantsAddEditParticipantViewController(
         m_list.production(), m_list.masterData(), std::move(participant), std::move(saved));
+    m_editor = editor;
     editor->setFinished([this, editor](bool) {
         SheetHost::dismissSheet(editor);
         refresh();
@@ -372,6 +377,10 @@ void ParticipantsWindow::selectMasterParticipantViewWantsToSelectMasterParticipa
         *m_list.production(), m_list.masterData(), *saved);
     refresh();
     if (participant) {
+        const int row = m_list.rowOfParticipantUUID(participant->participantUUID());
+        if (row >= 0) {
+            m_view->scrollTo(m_model->index(row, 0));
+        }
         openEditor(participant, nullptr);
     }
 }
@@ -420,14 +429,14 @@ void ParticipantsWindow::deleteAnswered(AlertAnswer button) {
     if (button != AlertAnswer::Second) {
         return;
     }
-    const std::optional<QString> deleted = m_list.deleteRow(selectedRow());
+    const std::optional<QString> deleted = m_model->deleteRow(selectedRow());
     if (!deleted) {
         showSharingMessage(Anchor::Delete, tr("Delete"),
                            tr("The crew member could not be deleted."));
     } else if (!deleted->isEmpty() && !m_list.managingMasterParticipants() && m_flows) {
         m_flows->removeDeletedParticipantFromDataSharing(*deleted);
     }
-    refresh();
+    updateButtons();
 }
 
 void ParticipantsWindow::closeEvent(QCloseEvent* event) {

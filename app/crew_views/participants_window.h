@@ -144,6 +144,8 @@ private:
     QPushButton* m_cmdUpdateContactInfo = nullptr;
     QLabel* m_progress = nullptr;
     QPointer<Popover> m_popover;
+    // The editor sheet on show: the messages of its share box's removal show beside the box.
+    QPointer<ParticipantsAddEditParticipantViewController> m_editor;
     QString m_appliedSearch;
     QString m_lastMessage;
     ApplicationServices* m_services = nullptr;

@@ -34,11 +34,13 @@ using SendNameUpdate = std::function<void(const kestrin::Participant& participan
 // run. The status changes only once the service removed the person; a sheet closed by then
 // changes nothing. `showBox` shows the box as the form says, now and after the removal.
 template <class Sheet, class Form>
-void shareBoxClicked(Sheet* sheet, Form& form, EditorQuestions& questions,
-                     const RemoveFromDataSharing& remove, const std::function<void()>& showBox) {
+void shareBoxClicked(
+    Sheet* sheet, Form& form, EditorQuestions& questions, const RemoveFromDataSharing& remove,
+    const std::function<void()>& showBox,
+    EditorQuestions::SharingPerson person = EditorQuestions::SharingPerson::Participant) {
     if (form.shareProjectDataClicked() == EditorClick::Ask) {
         const std::optional<QString> option =
-            form.answerShareQuestion(questions.askSharingQuestion(form.pendingQuestion()));
+            form.answerShareQuestion(questions.askSharingQuestion(form.pendingQuestion(), person));
         const kestrin::ParticipantPtr participant = form.participant();
         if (option && participant && remove) {
             QPointer<Sheet> alive(sheet);

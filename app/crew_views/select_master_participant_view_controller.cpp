@@ -69,7 +69,14 @@ SelectMasterParticipantViewController::SelectMasterParticipantViewController(
     layout->addWidget(m_tvParticipants, 1);
     layout->addLayout(buttons);
 
+    // The list is built again when the search's editing ends or the search is cleared.
+    m_tfSearch->setClearButtonEnabled(true);
     connect(m_tfSearch, &QLineEdit::editingFinished, this, [this] { refreshView(); });
+    connect(m_tfSearch, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            refreshView();
+        }
+    });
     connect(m_tvParticipants->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] {
                 const QModelIndexList rows = m_tvParticipants->selectionModel()->selectedRows();

@@ -3,6 +3,7 @@
 #include "kestrin/calendar/unit_role_queries.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/strips/crew_picks.h"
 
 #include <array>
@@ -52,10 +53,13 @@ SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
     }
     kestrin::UnitOfWork work(production);
     kestrin::CrewPickWrites made;
-    if (!kestrin::addCrewPicks(production, masterData, picks, notifiedUnitUUID, work, &made) ||
-        !work.commit()) {
+    if (!kestrin::addCrewPicks(production, masterData, picks, work, &made) || !work.commit()) {
         work.rollback();
         return SelectedCrewWrites{};
+    }
+    // Each crew row put on a strip is told on its own.
+    for (int row = 0; row < made.stripRows; ++row) {
+        Q_EMIT production.changes<kestrin::CrewChanges>().unitParticipantChanged(notifiedUnitUUID);
     }
     return SelectedCrewWrites{true, made.members, made.stripRows};
 }

@@ -25,7 +25,7 @@ struct SelectedCrewWrites {
 
 // Writes the picked entries of `entries`, in order. `notifiedUnitUUID` names the unit the crew
 // changes are announced for (the unit selected in the units window); they are announced once the
-// writes are kept: unitParticipantChanged once when strip rows were made, and one
+// writes are kept: unitParticipantChanged once per crew row put on a strip, and one
 // unitParticipantAddedRemoved per person added.
 SelectedCrewWrites addSelectedCrewToUnit(kestrin::Production& production,
                                          kestrin::MasterData* masterData,

@@ -153,7 +153,9 @@ void UnitAddEditParticipantViewController::showShareBox() {
 }
 
 void UnitAddEditParticipantViewController::shareProjectDataClicked() {
-    shareBoxClicked(this, m_form, m_questions, m_removeFromDataSharing, [this] { showShareBox(); });
+    shareBoxClicked(
+        this, m_form, m_questions, m_removeFromDataSharing, [this] { showShareBox(); },
+        EditorQuestions::SharingPerson::UnitMember);
 }
 
 void UnitAddEditParticipantViewController::save() {

@@ -1,5 +1,9 @@
 #include "app/crew_views/unit_crew_model.h"
 
+#include "app/common/record_lookup.h"
+#include "app/crew_views/notification_requests.h"
+#include "app/shell/application_defaults.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/core/production.h"
 #include "kestrin/crew/participant_record.h"
 #include "kestrin/records/department_participant_title.h"
@@ -18,31 +22,76 @@ int UnitCrewModel::rowCount(const QModelIndex& parent) const {
     return m_units ? m_editor.unitCount() : m_editor.rowCount();
 }
 
+namespace {
+
+QString shortDate(const QString& stored) {
+    return stored.isEmpty() ? QString() : kestrin::localizedShortDateStringForDays(1, stored);
+}
+
+}  // namespace
+
+UnitCrewRowTexts UnitCrewModel::textsOf(int row) const {
+    UnitCrewRowTexts texts;
+    if (m_units) {
+        texts.name = m_editor.units()[static_cast<size_t>(row)]->title();
+        return texts;
+    }
+    const UnitCrewRow& crewRow = m_editor.rows()[static_cast<size_t>(row)];
+    if (crewRow.isDepartment()) {
+        texts.kind = UnitCrewRowTexts::Kind::Department;
+        texts.name = crewRow.department->title();
+        texts.title = QString::number(m_editor.memberCountOfDepartmentRow(row));
+        return texts;
+    }
+    texts.kind = UnitCrewRowTexts::Kind::Member;
+    texts.title = titleForKey<kestrin::DepartmentParticipantTitle>(
+        m_editor.production(), crewRow.member->departmentParticipantTitleUUID());
+    if (const auto participant = m_editor.participantOfRow(row)) {
+        texts.name = kestrin::fullName(*participant);
+        texts.email = participant->emailAddress();
+        texts.phone = participant->phone();
+        texts.hireDate = shortDate(participant->hireDate());
+        texts.terminationDate = shortDate(participant->terminationDate());
+    }
+    return texts;
+}
+
+bool UnitCrewModel::notifyOffered(int row) const {
+    if (m_units) {
+        // Worked out from the crew shown, which is the selected unit's.
+        return row == m_editor.selectedUnitIndex() &&
+               NotificationRequests::unitRowNotifyShown(m_editor);
+    }
+    return m_editor.rows()[static_cast<size_t>(row)].isDepartment()
+               ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
+               : NotificationRequests::memberRowNotifyShown(m_editor, row);
+}
+
 QVariant UnitCrewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    const auto row = static_cast<size_t>(index.row());
-    if (m_units) {
-        return role == Qt::DisplayRole ? QVariant(m_editor.units()[row]->title()) : QVariant();
+    const bool department =
+        !m_units && m_editor.rows()[static_cast<size_t>(index.row())].isDepartment();
+    switch (role) {
+        case Qt::DisplayRole:
+            return textsOf(index.row()).name;
+        case Qt::FontRole:
+            if (department) {
+                QFont font;
+                font.setBold(true);
+                return font;
+            }
+            return {};
+        case kTextsRole:
+            return QVariant::fromValue(textsOf(index.row()));
+        case kNotifyRole:
+            return notifyOffered(index.row());
+        case kAddRole:
+            return department && m_editor.departmentRowAddShown(index.row());
+        default:
+            return {};
     }
-    const UnitCrewRow& crewRow = m_editor.rows()[row];
-    if (role == Qt::FontRole && crewRow.isDepartment()) {
-        QFont font;
-        font.setBold(true);
-        return font;
-    }
-    if (role != Qt::DisplayRole) {
-        return {};
-    }
-    if (crewRow.isDepartment()) {
-        return crewRow.department->title();
-    }
-    const auto participant = m_editor.participantOfRow(index.row());
-    const auto title = kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(
-        m_editor.production(), crewRow.member->departmentParticipantTitleUUID());
-    const QString name = participant ? kestrin::lastNameFirstName(*participant) : QString();
-    return title ? name + QStringLiteral(" - ") + title->title() : name;
 }
 
 Qt::ItemFlags UnitCrewModel::flags(const QModelIndex& index) const {
@@ -67,9 +116,13 @@ QMimeData* UnitCrewModel::mimeData(const QModelIndexList& indexes) const {
     if (m_units) {
         return nullptr;
     }
-    return m_drag.make(
+    QMimeData* data = m_drag.make(
         indexes, [this](int row) { return m_editor.mayDragRow(row); },
         [this](int row) { return m_editor.dragText(row); });
+    if (data) {
+        qCDebug(lcTarvo) << "willBegin";
+    }
+    return data;
 }
 
 bool UnitCrewModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int row, int,
@@ -96,6 +149,12 @@ bool UnitCrewModel::dropMimeData(const QMimeData* data, Qt::DropAction action, i
 void UnitCrewModel::reset() {
     beginResetModel();
     endResetModel();
+}
+
+void UnitCrewModel::redraw() {
+    if (rowCount() > 0) {
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1));
+    }
 }
 
 }  // namespace tarvo

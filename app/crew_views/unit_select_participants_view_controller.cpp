@@ -3,12 +3,15 @@
 #include "app/common/search_field.h"
 #include "app/crew_views/crew_choice_delegate.h"
 #include "app/crew_views/crew_selection_model.h"
+#include "app/crew_views/participants_add_edit_participant_view_controller.h"
 #include "app/crew_views/selected_crew_writer.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "kestrin/calendar/unit_repository.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
+#include "kestrin/crew/participant_record.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/records/department.h"
 
@@ -19,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -65,6 +69,22 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     m_table->setColumnWidth(CrewSelectionModel::Name, 140);
     m_table->setColumnWidth(CrewSelectionModel::Department, 150);
     m_table->setColumnWidth(CrewSelectionModel::Title, 150);
+    for (int column = CrewSelectionModel::RoleParticipant;
+         column <= CrewSelectionModel::RoleCallSheetReviewer; ++column) {
+        m_table->resizeColumnToContents(column);
+    }
+    m_table->resizeColumnToContents(CrewSelectionModel::Strips);
+    m_table->setColumnWidth(CrewSelectionModel::Address, 140);
+    m_table->setColumnWidth(CrewSelectionModel::CityStateCountry, 140);
+    m_table->setColumnWidth(CrewSelectionModel::Email, 160);
+    // In additional-crew mode only the people count: the department title is the sheet's, and no
+    // role or strip is chosen.
+    if (m_selection.selectingForAdditionalCrew()) {
+        for (int column = CrewSelectionModel::Department; column <= CrewSelectionModel::Strips;
+             ++column) {
+            m_table->setColumnHidden(column, true);
+        }
+    }
     auto* choices = new CrewChoiceDelegate(m_table);
     m_table->setItemDelegateForColumn(CrewSelectionModel::Department, choices);
     m_table->setItemDelegateForColumn(CrewSelectionModel::Title, choices);
@@ -76,8 +96,6 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     m_problem->setStyleSheet(QStringLiteral("color: #a00;"));
     m_cmdAddParticipant = new QPushButton(tr("Add Participant"), this);
     m_cmdAddParticipant->setAutoDefault(false);
-    // A new person of a shoot day's additional crew is made in the call sheet's own editor.
-    m_cmdAddParticipant->setVisible(!m_selection.selectingForAdditionalCrew());
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
     // Return saves, never cancels the picks.
     cancelButton->setAutoDefault(false);
@@ -99,8 +117,9 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     layout->addLayout(buttons);
     setMinimumSize(812, 490);
 
-    connect(m_search, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_model->applySearchText(text); });
+    // The search applies when its editing ends; typing alone does not filter.
+    connect(m_search, &QLineEdit::editingFinished, this,
+            [this] { m_model->applySearchText(m_search->text()); });
     connect(m_chkIncludeSaved, &QCheckBox::toggled, this, [this](bool include) {
         m_selection.setIncludeSaved(include);
         m_model->applySearchText(m_search->text());
@@ -117,13 +136,18 @@ UnitSelectParticipantsViewController::UnitSelectParticipantsViewController(
     });
 }
 
-UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() = default;
+UnitSelectParticipantsViewController::~UnitSelectParticipantsViewController() {
+    // The table, an open choice editor and the model read the selection: they go before it does.
+    delete m_table;
+    delete m_model;
+}
 
 bool UnitSelectParticipantsViewController::eventFilter(QObject* watched, QEvent* event) {
     // Return ends the search's editing; it reaches no button, so it neither saves nor cancels.
     if (watched == m_search && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            m_model->applySearchText(m_search->text());
             return true;
         }
     }
@@ -143,8 +167,7 @@ void UnitSelectParticipantsViewController::save() {
         return;
     }
     if (const auto problem = m_selection.validate()) {
-        m_problem->setText(problem->message);
-        m_table->selectRow(problem->row);
+        showProblem(*problem);
         return;
     }
     const SelectedCrewWrites writes = addSelectedCrewToUnit(
@@ -159,8 +182,49 @@ void UnitSelectParticipantsViewController::save() {
     }
 }
 
+void UnitSelectParticipantsViewController::showProblem(const UnitCrewSelection::Problem& problem) {
+    if (m_popover) {
+        m_popover->close();
+    }
+    // Beside the row, at the right-hand edge of its rectangle; the role message further down,
+    // where the row's role boxes stand.
+    const QModelIndex first = m_model->index(problem.row, 0);
+    m_table->selectRow(problem.row);
+    m_table->scrollTo(first);
+    QRect row = m_table->visualRect(first).united(
+        m_table->visualRect(m_model->index(problem.row, m_model->columnCount() - 1)));
+    if (problem.aboutRoles) {
+        row.translate(0, 50);
+    }
+    auto* alert =
+        new AlertViewController(AlertViewController::kMessageOnly, tr("Save Selected Crew"),
+                                problem.message, tr("Ok"), QString(), QString(), 1, 0, this);
+    alert->setAnswer(
+        [alert, sheet = QPointer<UnitSelectParticipantsViewController>(this)](AlertAnswer) {
+            alert->dismiss();
+            if (sheet) {
+                sheet->m_popover = nullptr;
+            }
+        });
+    m_popover = alert->showInPopoverRelativeToRect(row, m_table->viewport());
+}
+
 void UnitSelectParticipantsViewController::addParticipant() {
     if (m_selection.selectingForAdditionalCrew()) {
+        // A person of a shoot day's additional crew: the participant editor without department,
+        // title, file owner or script manager.
+        auto participant = kestrin::newParticipant();
+        participant->setProductionUUID(m_production.productionUUID());
+        auto* editor = new ParticipantsAddEditParticipantViewController(
+            &m_production, m_masterData, participant, nullptr, nullptr, true);
+        editor->setFinished([this, editor](bool saved) {
+            const kestrin::ParticipantPtr made = editor->form().participant();
+            SheetHost::dismissSheet(editor);
+            if (saved && made) {
+                listNewEntry(m_selection.entryForNewParticipant(made));
+            }
+        });
+        SheetHost::presentAsSheet(editor, this);
         return;
     }
     auto member = kestrin::newUnitParticipant();
@@ -183,6 +247,10 @@ void UnitSelectParticipantsViewController::unitAddEditParticipantViewControllerD
         form.participant(), form.member()->departmentUUID(),
         form.member()->departmentParticipantTitleUUID(), form.roles());
     SheetHost::dismissSheet(sheet);
+    listNewEntry(entry);
+}
+
+void UnitSelectParticipantsViewController::listNewEntry(const SelectParticipantForUnitPtr& entry) {
     m_model->addEntry(entry);
     const int row = m_selection.rowOfParticipantUUID(entry->participantUUID());
     if (row >= 0) {

@@ -8,7 +8,9 @@
 
 #include "app/crew_views/crew_selection.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
+#include "app/shell/dialogs/popover.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -38,7 +40,11 @@ public:
     QLabel* titleLabel() const { return m_lblTitle; }
     QTableView* tableView() const { return m_table; }
     QLineEdit* searchField() const { return m_search; }
+    // The failure of a write ("The crew could not be added.").
     QLabel* problemLabel() const { return m_problem; }
+    // The message of a pick Save refused ("Save Selected Crew"), beside its row; null when none
+    // is shown.
+    Popover* popover() const { return m_popover; }
     QPushButton* cmdSave() const { return m_cmdSave; }
     QPushButton* cmdAddParticipant() const { return m_cmdAddParticipant; }
     // Called once the picks were written (true) or the sheet was cancelled.
@@ -48,7 +54,8 @@ public:
     void setAddPicked(AddPicked addPicked) { m_addPicked = std::move(addPicked); }
     void save();
     // A new person for the unit: the unit member editor, starting in the sheet's department; once
-    // saved the person is listed picked with the department, title and roles given there.
+    // saved the person is listed picked with the department, title and roles given there. In
+    // additional-crew mode the participant editor, and the person is listed picked.
     void addParticipant();
     void unitAddEditParticipantViewControllerDidCancel(
         UnitAddEditParticipantViewController* sheet) override;
@@ -59,6 +66,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showProblem(const UnitCrewSelection::Problem& problem);
+    // A person made in an editor: listed picked whatever the search, and scrolled to.
+    void listNewEntry(const SelectParticipantForUnitPtr& entry);
+
     kestrin::Production& m_production;
     kestrin::MasterData* m_masterData;
     UnitCrewSelection m_selection;
@@ -68,6 +79,7 @@ private:
     QLineEdit* m_search = nullptr;
     QCheckBox* m_chkIncludeSaved = nullptr;
     QLabel* m_problem = nullptr;
+    QPointer<Popover> m_popover;
     QPushButton* m_cmdSave = nullptr;
     QPushButton* m_cmdAddParticipant = nullptr;
     QString m_defaultDepartmentUUID;

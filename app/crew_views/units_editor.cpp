@@ -193,12 +193,6 @@ int UnitsEditor::departmentFilterItemOfText(const QString& text) const {
     return -1;
 }
 
-QString UnitsEditor::departmentUUIDOfFilterItem(int item) const {
-    return item > 0 && item <= static_cast<int>(m_departments.size())
-               ? m_departments[static_cast<size_t>(item - 1)]->departmentUUID()
-               : QString();
-}
-
 bool UnitsEditor::passesRoleFilter(const QSet<qint64>& roles) const {
     switch (m_roleFilter) {
         case CrewRoleFilter::All:

@@ -106,8 +106,6 @@ public:
     // Typed text of the department filter to an item: "All Departments" 0, a department's exact
     // title its position + 1; -1 for no match.
     int departmentFilterItemOfText(const QString& text) const;
-    // The department of a filter item; "" for "All Departments" or no item.
-    QString departmentUUIDOfFilterItem(int item) const;
 
     // Rebuilds the rows: each department (only the filtered one when one is chosen) with its
     // members that pass the role filter and whose "Last, First" name holds the search text

@@ -4,7 +4,9 @@
 #include "app/crew_views/editor_sharing_exchanges.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_crew_model.h"
+#include "app/crew_views/unit_crew_row_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/notes_views/row_buttons.h"
 #include "app/reports/report_actions.h"
 #include "app/service_client/account_client.h"
 #include "app/shell/application_services.h"
@@ -18,15 +20,20 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace tarvo {
@@ -38,14 +45,14 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     setWindowTitle(tr("Units"));
     m_unitsModel = new UnitCrewModel(m_editor, true, this);
     m_crewModel = new UnitCrewModel(m_editor, false, this);
-    // Every row is one line of the list's font (a department row bold): the lists take one row's
-    // size for all instead of measuring each row's text.
+    // Every unit row is one line of the list's font: the list takes one row's size for all.
     m_unitsView = new QListView(this);
     m_unitsView->setUniformItemSizes(true);
     m_unitsView->setModel(m_unitsModel);
+    m_unitsView->setItemDelegate(new UnitCrewRowDelegate(m_unitsView));
     m_crewView = new QListView(this);
-    m_crewView->setUniformItemSizes(true);
     m_crewView->setModel(m_crewModel);
+    m_crewView->setItemDelegate(new UnitCrewRowDelegate(m_crewView));
     m_crewView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Crew rows move within their title; the model decides which rows and drops.
     m_crewView->setDragDropMode(QAbstractItemView::DragDrop);
@@ -53,10 +60,21 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     m_crewView->setDragDropOverwriteMode(false);
     m_crewView->setDropIndicatorShown(true);
     m_crewView->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* unitClicks = new RowButtonClicks(m_unitsView, &UnitCrewRowDelegate::buttonAt);
+    connect(unitClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString& button) {
+                unitRowButtonClicked(index.row(), button);
+            });
+    auto* crewClicks = new RowButtonClicks(m_crewView, &UnitCrewRowDelegate::buttonAt);
+    connect(crewClicks, &RowButtonClicks::clicked, this,
+            [this](const QModelIndex& index, const QString& button) {
+                crewRowButtonClicked(index.row(), button);
+            });
     m_title = new QLineEdit(this);
     m_search = newSearchField(this, tr("Search"));
+    m_search->setClearButtonEnabled(true);
     m_departments = new QComboBox(this);
-    m_roles = new QComboBox(this);
+    m_filterBox = new QGroupBox(tr("Filter"), this);
     const std::array<std::pair<CrewRoleFilter, QString>, 8> roles{{
         {CrewRoleFilter::All, tr("All")},
         {CrewRoleFilter::ScheduleOwners, tr("Schedule Owners")},
@@ -67,16 +85,26 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         {CrewRoleFilter::DepartmentParticipants, tr("Department Participants")},
         {CrewRoleFilter::CallSheetReviewers, tr("Call Sheet Reviewers")},
     }};
+    auto* filterLayout = new QGridLayout(m_filterBox);
+    filterLayout->addWidget(m_departments, 0, 0, 1, 2);
+    filterLayout->addWidget(m_search, 0, 2, 1, 2);
+    int place = 0;
     for (const auto& [filter, caption] : roles) {
-        m_roles->addItem(caption, static_cast<int>(filter));
+        auto* button = new QRadioButton(caption, m_filterBox);
+        // Each button turns the others off itself, as the filter's action does.
+        button->setAutoExclusive(false);
+        button->setChecked(filter == CrewRoleFilter::All);
+        connect(button, &QRadioButton::clicked, this,
+                [this, filter = filter] { filterRadioClicked(filter); });
+        m_roleButtons[filter] = button;
+        filterLayout->addWidget(button, 1 + place / 4, place % 4);
+        ++place;
     }
     m_cmdAddUnit = new QPushButton(tr("Add Unit"), this);
     m_cmdDeleteUnit = new QPushButton(tr("Delete Unit"), this);
     m_cmdAddCrew = new QPushButton(tr("Add Crew"), this);
     m_cmdRemoveCrew = new QPushButton(tr("Remove"), this);
     m_cmdNotifyUnits = new QPushButton(tr("Notify All Units"), this);
-    m_cmdNotifyUnit = new QPushButton(tr("Notify Unit"), this);
-    m_cmdNotifyCrew = new QPushButton(tr("Notify"), this);
 
     auto* left = new QWidget(this);
     auto* leftLayout = new QVBoxLayout(left);
@@ -85,24 +113,18 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     unitButtons->addWidget(m_cmdAddUnit);
     unitButtons->addWidget(m_cmdDeleteUnit);
     leftLayout->addLayout(unitButtons);
-    auto* notifyButtons = new QHBoxLayout;
-    notifyButtons->addWidget(m_cmdNotifyUnit);
-    notifyButtons->addWidget(m_cmdNotifyUnits);
-    leftLayout->addLayout(notifyButtons);
-    auto* right = new QWidget(this);
+    leftLayout->addWidget(m_cmdNotifyUnits);
+    auto* right = new QFrame(this);
+    right->setObjectName(QStringLiteral("bxParticipants"));
+    right->setFrameShape(QFrame::StyledPanel);
     m_crewBox = right;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->addWidget(m_title);
-    auto* filters = new QHBoxLayout;
-    filters->addWidget(m_departments, 1);
-    filters->addWidget(m_roles, 1);
-    filters->addWidget(m_search, 1);
-    rightLayout->addLayout(filters);
+    rightLayout->addWidget(m_filterBox);
     rightLayout->addWidget(m_crewView, 1);
     auto* crewButtons = new QHBoxLayout;
     crewButtons->addWidget(m_cmdAddCrew);
     crewButtons->addWidget(m_cmdRemoveCrew);
-    crewButtons->addWidget(m_cmdNotifyCrew);
     crewButtons->addStretch(1);
     rightLayout->addLayout(crewButtons);
     auto* splitter = new QSplitter(this);
@@ -111,7 +133,7 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     splitter->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    resize(760, 480);
+    resize(900, 560);
 
     // The units, the first unit's crew and what the buttons ask, read under one lock.
     const kestrin::ReadSnapshot reading(production.database());
@@ -133,20 +155,19 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     });
     connect(m_crewView, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& index) { editCrewRow(index.row()); });
-    connect(m_crewView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { updateButtons(); });
     connect(m_crewView, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         const int row = m_crewView->indexAt(point).row();
         if (row < 0) {
             return;
         }
+        // The row's buttons, also from the keyboard's menu key.
+        const QModelIndex index = m_crewModel->index(row);
         const bool department = m_editor.rows()[static_cast<size_t>(row)].isDepartment();
         QMenu menu(this);
-        if (department ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
-                       : NotificationRequests::memberRowNotifyShown(m_editor, row)) {
+        if (index.data(UnitCrewModel::kNotifyRole).toBool()) {
             menu.addAction(tr("Notify"), this, [this, row] { notifyCrewRow(row); });
         }
-        if (department && m_editor.departmentRowAddShown(row)) {
+        if (index.data(UnitCrewModel::kAddRole).toBool()) {
             menu.addAction(tr("Add Crew"), this, [this, row] { addCrewForDepartmentRow(row); });
         }
         if (!department) {
@@ -160,28 +181,33 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
         m_editor.setDepartmentFilter(item);
         refreshCrew();
     });
-    connect(m_roles, &QComboBox::currentIndexChanged, this, [this] {
-        m_editor.setRoleFilter(static_cast<CrewRoleFilter>(m_roles->currentData().toInt()));
-        refreshCrew();
-    });
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_editor.setSearchText(text);
-        refreshCrew();
+    // The name search applies when its editing ends or it is cleared, not at each key.
+    const auto searchEnded = [this] {
+        if (m_search->text() != m_appliedSearch) {
+            m_appliedSearch = m_search->text();
+            m_editor.setSearchText(m_appliedSearch);
+            refreshCrew();
+        }
+    };
+    connect(m_search, &QLineEdit::editingFinished, this, searchEnded);
+    connect(m_search, &QLineEdit::textChanged, this, [searchEnded](const QString& text) {
+        if (text.isEmpty()) {
+            searchEnded();
+        }
     });
     connect(m_cmdAddUnit, &QPushButton::clicked, this, [this] {
         if (const auto unit = m_editor.addUnit()) {
             m_unitsModel->reset();
             selectUnit(m_editor.selectedUnitIndex());
             updateNotifyAllButton();
+            // The new unit's name is typed next.
+            m_title->setFocus();
         }
     });
     connect(m_cmdAddCrew, &QPushButton::clicked, this, [this] { addCrew(); });
     connect(m_cmdDeleteUnit, &QPushButton::clicked, this, &UnitsWindow::deleteUnit);
     connect(m_cmdRemoveCrew, &QPushButton::clicked, this, &UnitsWindow::removeCrew);
     connect(m_cmdNotifyUnits, &QPushButton::clicked, this, &UnitsWindow::notifyAllUnits);
-    connect(m_cmdNotifyUnit, &QPushButton::clicked, this, &UnitsWindow::notifyUnit);
-    connect(m_cmdNotifyCrew, &QPushButton::clicked, this,
-            [this] { notifyCrewRow(currentCrewRow()); });
     connect(m_title, &QLineEdit::editingFinished, this, [this] {
         const auto unit = m_editor.selectedUnit();
         if (!unit || m_title->isReadOnly()) {
@@ -208,7 +234,9 @@ UnitsWindow::UnitsWindow(kestrin::Production& production, QWidget* parent,
     // Crew changed in an editor or another window: redraw, or rebuild after a department change.
     auto& crew = m_editor.production().changes<kestrin::CrewChanges>();
     m_changes.add(connect(&crew, &kestrin::CrewChanges::participantChanged, this,
-                          [this] { m_crewView->viewport()->update(); }));
+                          [this] { m_crewModel->redraw(); }));
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::participantNameChanged, this,
+                          [this] { m_crewModel->redraw(); }));
     m_changes.add(connect(&crew, &kestrin::CrewChanges::participantDepartmentChanged, this, [this] {
         if (m_editor.selectedUnit()) {
             refreshCrew();
@@ -238,9 +266,8 @@ void UnitsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void UnitsWindow::addCrew() {
-    // New crew starts in the filtered department, when one is chosen.
-    const int filter = m_editor.departmentFilter();
-    openCrewSelection(filter > 0 ? m_editor.departmentUUIDOfFilterItem(filter) : QString());
+    // Without a department: each new row starts with none chosen.
+    openCrewSelection(QString());
 }
 
 void UnitsWindow::addCrewForDepartmentRow(int row) {
@@ -316,6 +343,8 @@ void UnitsWindow::selectUnit(int index) {
 void UnitsWindow::refreshCrew() {
     m_editor.refreshParticipants();
     m_crewModel->reset();
+    // The selected unit row's notify button follows the crew list just built.
+    m_unitsModel->redraw();
     updateButtons();
 }
 
@@ -327,18 +356,12 @@ void UnitsWindow::updateButtons() {
     const CrewButtons crew = m_editor.crewButtons(selectedCrewRows());
     m_cmdAddCrew->setVisible(crew.addShown);
     m_cmdRemoveCrew->setVisible(crew.deleteShown);
-    m_cmdNotifyUnit->setVisible(m_editor.selectedUnit() &&
-                                NotificationRequests::unitRowNotifyShown(m_editor));
-    const int row = currentCrewRow();
-    m_cmdNotifyCrew->setVisible(row >= 0 &&
-                                (m_editor.rows()[static_cast<size_t>(row)].isDepartment()
-                                     ? NotificationRequests::departmentRowNotifyShown(m_editor, row)
-                                     : NotificationRequests::memberRowNotifyShown(m_editor, row)));
 }
 
 void UnitsWindow::updateNotifyAllButton() {
-    m_cmdNotifyUnits->setVisible(
-        NotificationRequests::anyParticipantsToNotify(m_editor.production(), m_editor.units()));
+    m_notifyAllOffered =
+        NotificationRequests::anyParticipantsToNotify(m_editor.production(), m_editor.units());
+    m_cmdNotifyUnits->setVisible(m_notifyAllOffered);
 }
 
 QList<int> UnitsWindow::selectedCrewRows() const {
@@ -349,20 +372,18 @@ QList<int> UnitsWindow::selectedCrewRows() const {
     return rows;
 }
 
-int UnitsWindow::currentCrewRow() const {
-    const int row = m_crewView->currentIndex().row();
-    return row >= 0 && row < m_editor.rowCount() ? row : -1;
-}
-
 void UnitsWindow::askQuestion(const QString& name, const QString& title, const QString& message,
-                              QWidget* anchor, void (UnitsWindow::*onYes)()) {
+                              QListView* view, int row, void (UnitsWindow::*onYes)()) {
     if (m_popover) {
         m_popover->close();
     }
     auto* alert =
         new AlertViewController(name, title, message, tr("No"), tr("Yes"), QString(), 1, 0, this);
     alert->setAnswer(answerTo(alert, onYes));
-    m_popover = alert->showInPopover(anchor);
+    // Beside the row it is about, at the right-hand edge of its cell.
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    m_popover = alert->showInPopoverRelativeToRect(view->visualRect(index), view->viewport());
 }
 
 void UnitsWindow::deleteUnit() {
@@ -372,16 +393,18 @@ void UnitsWindow::deleteUnit() {
     askQuestion(QStringLiteral("deleteUnit"), tr("Delete Unit"),
                 tr("Are you sure you want to delete this unit?\n\nAll participants, stripboards, "
                    "and unit calenders will be deleted as well."),
-                m_cmdDeleteUnit, &UnitsWindow::deleteUnitConfirmed);
+                m_unitsView, m_editor.selectedUnitIndex(), &UnitsWindow::deleteUnitConfirmed);
 }
 
 void UnitsWindow::removeCrew() {
     if (!m_editor.crewButtons(selectedCrewRows()).deleteShown) {
         return;
     }
+    QList<int> rows = selectedCrewRows();
+    std::sort(rows.begin(), rows.end());
     askQuestion(QStringLiteral("deleteParticipants"), tr("Delete Participant(s)"),
-                tr("Are you sure you want to remove the selected participants?"), m_cmdRemoveCrew,
-                &UnitsWindow::removeCrewConfirmed);
+                tr("Are you sure you want to remove the selected participants?"), m_crewView,
+                rows.front(), &UnitsWindow::removeCrewConfirmed);
 }
 
 AlertViewController::Answer UnitsWindow::answerTo(AlertViewController* alert,
@@ -406,7 +429,6 @@ void UnitsWindow::deleteUnitConfirmed() {
         m_title->clear();
         m_crewBox->hide();
         updateButtons();
-        updateNotifyAllButton();
     }
 }
 
@@ -415,8 +437,8 @@ void UnitsWindow::removeCrewConfirmed() {
     m_crewView->clearSelection();
     m_editor.removeMembersOfRows(rows);
     m_crewModel->reset();
+    m_unitsModel->redraw();
     updateButtons();
-    updateNotifyAllButton();
 }
 
 void UnitsWindow::showMessage(const QString& title, const QString& message, QWidget* anchor) {
@@ -435,7 +457,7 @@ void UnitsWindow::openSendNotification(const NotificationRequest& request) {
         return;
     }
     QWidget* anchor = m_unitsView;
-    if (m_cmdNotifyUnits->isVisible()) {
+    if (m_notifyAllOffered) {
         anchor = m_cmdNotifyUnits;
     }
     showMessage(tr("Not Available Yet"),
@@ -444,7 +466,7 @@ void UnitsWindow::openSendNotification(const NotificationRequest& request) {
 }
 
 void UnitsWindow::notifyAllUnits() {
-    if (NotificationRequests::anyParticipantsToNotify(m_editor.production(), m_editor.units())) {
+    if (m_notifyAllOffered) {
         openSendNotification(
             NotificationRequests::forAllUnits(m_editor.production(), m_editor.units()));
     }
@@ -453,6 +475,31 @@ void UnitsWindow::notifyAllUnits() {
 void UnitsWindow::notifyUnit() {
     if (m_editor.selectedUnit() && NotificationRequests::unitRowNotifyShown(m_editor)) {
         openSendNotification(NotificationRequests::forUnit(m_editor));
+    }
+}
+
+void UnitsWindow::filterRadioClicked(CrewRoleFilter filter) {
+    for (const auto& [shown, button] : m_roleButtons) {
+        button->setChecked(shown == filter);
+    }
+    m_editor.setRoleFilter(filter);
+    refreshCrew();
+}
+
+void UnitsWindow::unitRowButtonClicked(int row, const QString& button) {
+    if (button == QLatin1String(UnitCrewRowDelegate::kNotifyButton) &&
+        row == m_editor.selectedUnitIndex()) {
+        notifyUnit();
+    }
+}
+
+void UnitsWindow::crewRowButtonClicked(int row, const QString& button) {
+    if (button == QLatin1String(UnitCrewRowDelegate::kNotifyButton)) {
+        notifyCrewRow(row);
+    } else if (button == QLatin1String(UnitCrewRowDelegate::kAddButton)) {
+        addCrewForDepartmentRow(row);
+    } else if (button == QLatin1String(UnitCrewRowDelegate::kEditButton)) {
+        editCrewRow(row);
     }
 }
 

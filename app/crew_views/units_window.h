@@ -16,11 +16,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QRadioButton;
 
 namespace kestrin {
 class MasterData;
@@ -54,14 +57,15 @@ public:
     QLineEdit* titleField() const { return m_title; }
     QLineEdit* searchField() const { return m_search; }
     QComboBox* departmentFilter() const { return m_departments; }
-    QComboBox* roleFilter() const { return m_roles; }
+    // The role filter's radio button of `filter`; exactly one is on.
+    QRadioButton* roleFilterButton(CrewRoleFilter filter) const { return m_roleButtons.at(filter); }
+    // Turns on the filter's radio button and the others off, then rebuilds the crew rows.
+    void filterRadioClicked(CrewRoleFilter filter);
     QPushButton* cmdAddUnit() const { return m_cmdAddUnit; }
     QPushButton* cmdDeleteUnit() const { return m_cmdDeleteUnit; }
     QPushButton* cmdAddCrew() const { return m_cmdAddCrew; }
     QPushButton* cmdRemoveCrew() const { return m_cmdRemoveCrew; }
     QPushButton* cmdNotifyUnits() const { return m_cmdNotifyUnits; }
-    QPushButton* cmdNotifyUnit() const { return m_cmdNotifyUnit; }
-    QPushButton* cmdNotifyCrew() const { return m_cmdNotifyCrew; }
 
     void selectUnit(int index);
     // Opens the crew selection for the selected unit as a sheet, starting in the department of
@@ -92,10 +96,16 @@ public:
     void setSendNotification(SendNotification sendNotification) {
         m_sendNotification = std::move(sendNotification);
     }
+    // Notify All Units, while offered: the state worked out when the window opened or a unit was
+    // added.
     void notifyAllUnits();
+    // The selected unit row's notify button: the selected unit's crew shown.
     void notifyUnit();
     // The crew row's department (department row) or member (member row), when offered.
     void notifyCrewRow(int row);
+    // A click on a button drawn in a row of the units or the crew list.
+    void unitRowButtonClicked(int row, const QString& button);
+    void crewRowButtonClicked(int row, const QString& button);
 
     // --- the crew list report -----------------------------------------------------------------
     // Prints the selected unit's crew list (page set-up first); answers the PDF's path, empty
@@ -113,9 +123,9 @@ private:
     // Takes out of the crew selection the rows the user may not act on.
     void limitCrewSelection();
     void updateNotifyAllButton();
-    // A "No"/"Yes" question beside `anchor`; "Yes" (button 2) calls `onYes`.
+    // A "No"/"Yes" question beside the row's cell of `view`; "Yes" (button 2) calls `onYes`.
     void askQuestion(const QString& name, const QString& title, const QString& message,
-                     QWidget* anchor, void (UnitsWindow::*onYes)());
+                     QListView* view, int row, void (UnitsWindow::*onYes)());
     // An alert's answer: a click closes it and empties the popover slot; button 2 then calls
     // `onYes` (if given) while the window lives.
     AlertViewController::Answer answerTo(AlertViewController* alert, void (UnitsWindow::*onYes)());
@@ -125,7 +135,6 @@ private:
     void showMessage(const QString& title, const QString& message, QWidget* anchor);
     void openSendNotification(const NotificationRequest& request);
     QList<int> selectedCrewRows() const;
-    int currentCrewRow() const;
 
     UnitsEditor m_editor;
     kestrin::MasterData* m_masterData;
@@ -140,14 +149,15 @@ private:
     QLineEdit* m_title = nullptr;
     QLineEdit* m_search = nullptr;
     QComboBox* m_departments = nullptr;
-    QComboBox* m_roles = nullptr;
+    QGroupBox* m_filterBox = nullptr;
+    std::map<CrewRoleFilter, QRadioButton*> m_roleButtons;
     QPushButton* m_cmdAddUnit = nullptr;
     QPushButton* m_cmdDeleteUnit = nullptr;
     QPushButton* m_cmdAddCrew = nullptr;
     QPushButton* m_cmdRemoveCrew = nullptr;
     QPushButton* m_cmdNotifyUnits = nullptr;
-    QPushButton* m_cmdNotifyUnit = nullptr;
-    QPushButton* m_cmdNotifyCrew = nullptr;
+    bool m_notifyAllOffered = false;
+    QString m_appliedSearch;
     kestrin::ChangeConnections m_changes;
 };
 

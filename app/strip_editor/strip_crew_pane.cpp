@@ -2,6 +2,7 @@
 
 #include "app/strip_editor/strip_crew_pane.h"
 
+#include "app/crew_views/strip_participant_cell_view.h"
 #include "app/notes_views/row_buttons.h"
 #include "app/shell/dialogs/change_not_saved.h"
 #include "app/shell/dialogs/sheet_host.h"
@@ -49,6 +50,15 @@ QVariant StripCrewModel::data(const QModelIndex& index, int role) const {
         case OffersNotifyRole:
             return static_cast<size_t>(index.row()) < m_notifies.size() &&
                    m_notifies[static_cast<size_t>(index.row())];
+        case DetailsRole: {
+            const StripCrewRows::Row& row = m_rows.rows()[static_cast<size_t>(index.row())];
+            if (row.kind != StripCrewRows::Kind::Booking || !row.board || !row.department) {
+                return {};
+            }
+            const StripParticipantTexts texts =
+                stripParticipantTexts(m_production, *row.booking, *row.board, *row.department);
+            return QStringList{texts.nameTitle, texts.email, texts.phone, texts.method};
+        }
         default:
             return {};
     }
@@ -78,13 +88,19 @@ void StripCrewModel::reload(const std::function<bool(int)>& notifies) {
 
 namespace {
 
+bool isBooking(const QModelIndex& index) {
+    return static_cast<StripCrewRows::Kind>(index.data(StripCrewModel::KindRole).toInt()) ==
+           StripCrewRows::Kind::Booking;
+}
+
 // A department row's add button stands rightmost and its notify button left of it; a booking
-// row's notify button stands rightmost.
+// row's edit button stands rightmost and its notify button left of it.
 QRect notifyButtonRect(const QModelIndex& index, const QRect& row) {
-    const bool department =
-        static_cast<StripCrewRows::Kind>(index.data(StripCrewModel::KindRole).toInt()) ==
-        StripCrewRows::Kind::Department;
-    return department ? rowButtonRect(row, 1, 52, 18) : rowButtonRect(row, 0, 52, 20);
+    return isBooking(index) ? rowButtonRect(row, 1, 52, 20) : rowButtonRect(row, 1, 52, 18);
+}
+
+QRect editButtonRect(const QRect& row) {
+    return rowButtonRect(row, 0, 44, 20);
 }
 
 }  // namespace
@@ -98,6 +114,9 @@ QString StripCrewDelegate::buttonAt(const QModelIndex& index, const QRect& row,
     if (index.data(StripCrewModel::OffersNotifyRole).toBool() &&
         notifyButtonRect(index, row).contains(point)) {
         return QString::fromLatin1(kNotifyButton);
+    }
+    if (isBooking(index) && editButtonRect(row).contains(point)) {
+        return QString::fromLatin1(kEditButton);
     }
     return {};
 }
@@ -123,9 +142,33 @@ void StripCrewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const int indent = kind == StripCrewRows::Kind::Booking      ? 28
                        : kind == StripCrewRows::Kind::Department ? 14
                                                                  : 4;
-    painter->drawText(rect.adjusted(indent, 0, -120, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                      index.data().toString());
+    const QStringList details = index.data(StripCrewModel::DetailsRole).toStringList();
+    if (kind == StripCrewRows::Kind::Booking && details.size() == 4) {
+        // "Name - Title" over the e-mail address, phone and notify method.
+        const QRect text = rect.adjusted(indent, 2, -120, -2);
+        const int half = text.height() / 2;
+        const QFontMetrics metrics(font);
+        painter->drawText(QRect(text.left(), text.top(), text.width(), half),
+                          Qt::AlignVCenter | Qt::AlignLeft,
+                          metrics.elidedText(details.at(0), Qt::ElideRight, text.width()));
+        QStringList second;
+        for (int i = 1; i < details.size(); ++i) {
+            if (!details.at(i).isEmpty()) {
+                second.append(details.at(i));
+            }
+        }
+        painter->drawText(
+            QRect(text.left(), text.top() + half, text.width(), half),
+            Qt::AlignVCenter | Qt::AlignLeft,
+            metrics.elidedText(second.join(QStringLiteral("   ")), Qt::ElideRight, text.width()));
+    } else {
+        painter->drawText(rect.adjusted(indent, 0, -120, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                          index.data().toString());
+    }
     painter->restore();
+    if (kind == StripCrewRows::Kind::Booking) {
+        paintRowButton(painter, option, editButtonRect(rect), tr("Edit"));
+    }
     if (index.data(StripCrewModel::OffersBookingRole).toBool()) {
         paintRowButton(painter, option, rowButtonRect(rect, 0, 44, 18), tr("Add"));
     }
@@ -169,6 +212,8 @@ StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
                     const bool department = m_rows.rows()[static_cast<size_t>(index.row())].kind ==
                                             StripCrewRows::Kind::Department;
                     department ? notifyDepartment(index.row()) : notifyParticipant(index.row());
+                } else if (button == QLatin1String(StripCrewDelegate::kEditButton)) {
+                    editParticipant(index.row());
                 } else {
                     addParticipants(index.row());
                 }
@@ -186,6 +231,9 @@ StripCrewPane::StripCrewPane(kestrin::Production& production, QWidget* parent)
                           [this] { refreshParticipants(); }));
     m_changes.add(connect(&crew, &kestrin::CrewChanges::unitParticipantChanged, this,
                           [this] { refreshParticipants(); }));
+    // Any person's new name, title or contact may be a booking's.
+    m_changes.add(connect(&crew, &kestrin::CrewChanges::participantNameChanged, this,
+                          [this] { m_tvParticipants->viewport()->update(); }));
     configureButtons();
 }
 

@@ -25,7 +25,8 @@ namespace tarvo {
 
 class StripCrewModel : public QAbstractListModel {
 public:
-    enum Role { KindRole = Qt::UserRole + 1, OffersBookingRole, OffersNotifyRole };
+    // DetailsRole: a booking's "name - title", e-mail, phone and notify method.
+    enum Role { KindRole = Qt::UserRole + 1, OffersBookingRole, OffersNotifyRole, DetailsRole };
     StripCrewModel(kestrin::Production& production, StripCrewRows& rows, QObject* parent);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -44,6 +45,7 @@ class StripCrewDelegate : public QStyledItemDelegate {
 public:
     static constexpr char kAddButton[] = "add";
     static constexpr char kNotifyButton[] = "notify";
+    static constexpr char kEditButton[] = "edit";
     using QStyledItemDelegate::QStyledItemDelegate;
     // The button of the row under the point, if any.
     static QString buttonAt(const QModelIndex& index, const QRect& row, const QPoint& point);

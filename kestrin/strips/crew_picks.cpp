@@ -16,8 +16,7 @@
 namespace kestrin {
 
 bool addCrewPicks(Production& production, MasterData* masterData,
-                  const std::vector<CrewPick>& picks, const QString& notifiedUnitUUID,
-                  UnitOfWork& work, CrewPickWrites* writes) {
+                  const std::vector<CrewPick>& picks, UnitOfWork& work, CrewPickWrites* writes) {
     CrewPickWrites made;
     QStringList addedPeople;
     const auto user = production.currentUser();
@@ -70,9 +69,6 @@ bool addCrewPicks(Production& production, MasterData* masterData,
             return false;
         }
         made.stripRows += stripWrites.inserted;
-    }
-    if (made.stripRows > 0) {
-        work.emitAfterCommit(&CrewChanges::unitParticipantChanged, notifiedUnitUUID);
     }
     for (const QString& person : addedPeople) {
         work.emitAfterCommit(&CrewChanges::unitParticipantAddedRemoved, person);

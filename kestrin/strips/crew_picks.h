@@ -33,11 +33,10 @@ struct CrewPickWrites {
 };
 
 // Writes the picks in order in the caller's unit of work. After commit it announces
-// unitParticipantChanged for `notifiedUnitUUID` (the unit the caller shows) when strip rows were
-// made, and unitParticipantAddedRemoved for each person added.
+// unitParticipantAddedRemoved for each person added; the caller announces unitParticipantChanged
+// once per strip row made (`writes->stripRows`), which a unit of work would announce only once.
 // False when a write failed (the unit is doomed).
 bool addCrewPicks(Production& production, MasterData* masterData,
-                  const std::vector<CrewPick>& picks, const QString& notifiedUnitUUID,
-                  UnitOfWork& work, CrewPickWrites* writes);
+                  const std::vector<CrewPick>& picks, UnitOfWork& work, CrewPickWrites* writes);
 
 }  // namespace kestrin

@@ -7,8 +7,10 @@
 #include "app/crew_views/selected_crew_writer.h"
 #include "crew_strips_fixture.h"
 #include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/participant.h"
 #include "support/files/master_file.h"
+#include "support/signal_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +72,26 @@ TEST_F(CrewSelectionTest, SearchAndDepartmentChoice) {
     EXPECT_TRUE(selection.titlesOfDepartment(sound).empty());
 }
 
+// A person made in the unit member editor is listed picked, with the editor's department, title
+// and six role flags; the reviewer box starts off.
+TEST_F(CrewSelectionTest, ANewMembersEntryTakesTheEditorsChoicesButNotTheReviewer) {
+    UnitCrewSelection selection(f.production(), nullptr, f.mainUnitUUID, camera);
+    RoleSelection roles(false);
+    roles.setChecked(RoleBox::DepartmentHead, true);
+    roles.setChecked(RoleBox::CallSheetApprover, true);
+    roles.setChecked(RoleBox::CallSheetReviewer, true);
+    const auto person = kestrin::getRecordForUUID<kestrin::Participant>(f.production(), grip);
+    const auto entry = selection.entryForNewMember(person, sound, operatorTitle, roles);
+    EXPECT_TRUE(entry->selected);
+    EXPECT_TRUE(entry->addAsStripsParticipant);
+    EXPECT_EQ(entry->departmentUUID, sound);
+    EXPECT_EQ(entry->titleUUID, operatorTitle);
+    EXPECT_TRUE(entry->roles.isChecked(RoleBox::DepartmentHead));
+    EXPECT_TRUE(entry->roles.isChecked(RoleBox::CallSheetApprover));
+    EXPECT_FALSE(entry->roles.isChecked(RoleBox::CallSheetReviewer));
+    EXPECT_FALSE(entry->roles.isChecked(RoleBox::Participant));
+}
+
 TEST_F(CrewSelectionTest, SaveChecksThePickedRowsInListOrder) {
     const QString existing = f.addParticipant(QStringLiteral("Cleo"), QStringLiteral("Aalto"));
     const QString membership = f.addMembership(existing, f.mainUnitUUID, camera);
@@ -129,11 +151,17 @@ TEST_F(CrewSelectionTest, APersonWithoutRoleLandsOnlyOnStripsWhoseGroupHasNoRole
     selection.chooseTitle(*entry, operatorTitle);
     ASSERT_FALSE(selection.validate());
 
+    test::SignalRecorder<kestrin::CrewChanges, const QString&> assignments{
+        f.production().changes<kestrin::CrewChanges>(),
+        &kestrin::CrewChanges::unitParticipantChanged};
     const SelectedCrewWrites writes =
         addSelectedCrewToUnit(f.production(), nullptr, selection.participants(), f.mainUnitUUID);
     ASSERT_TRUE(writes.written);
     EXPECT_EQ(writes.members, 1);
     EXPECT_EQ(writes.stripRows, 2);
+    // Each crew row put on a strip is told once, for the unit shown.
+    EXPECT_EQ(assignments.count(), 2);
+    EXPECT_EQ(assignments.countOf(f.mainUnitUUID), 2);
     EXPECT_EQ(crewRows(open.sections.value(camera), grip), 1);
     EXPECT_EQ(crewRows(nonScene.sections.value(camera), grip), 1);
     EXPECT_EQ(crewRows(nonScene.sections.value(sound), grip), 0);

@@ -7,6 +7,7 @@
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/sheet_host.h"
 #include "brannock/views/drop_image_view.h"
 #include "crew_strips_fixture.h"
@@ -43,7 +44,14 @@ public:
     int saved = 0;
 };
 
-using CrewSheetsTest = test::CrewStripsTest;
+class CrewSheetsTest : public test::CrewStripsTest {
+protected:
+    // The person made in an editor from a sheet, last-named "Fors".
+    QString personNamedFors() {
+        return f.file().queryText(
+            "SELECT ParticipantUUID FROM tblParticipant WHERE LastName = 'Fors'");
+    }
+};
 
 TEST_F(CrewSheetsTest, EditorsOffscreen) {
     const QString person = f.addParticipant(QStringLiteral("Anna"), QStringLiteral("Smith"));
@@ -97,18 +105,33 @@ TEST_F(CrewSheetsTest, CrewSelectionOffscreen) {
     bool finished = false;
     sheet.setFinished([&](bool saved) { finished = saved; });
     sheet.show();
-    sheet.searchField()->setText(QStringLiteral("berg"));
     QAbstractItemModel* model = sheet.tableView()->model();
+    // The search applies when its editing ends, not at each key.
+    sheet.searchField()->setText(QStringLiteral("berg"));
+    EXPECT_GT(model->rowCount(), 1);
+    Q_EMIT sheet.searchField()->editingFinished();
     ASSERT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("Bo Berg"));
     EXPECT_EQ(model->data(model->index(0, 2)).toString(), QStringLiteral("Camera"));
     ASSERT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
     sheet.cmdSave()->click();
-    EXPECT_EQ(sheet.problemLabel()->text(),
+    ASSERT_TRUE(sheet.popover());
+    auto* alert = qobject_cast<AlertViewController*>(sheet.popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertName(), QStringLiteral("messageOnly"));
+    EXPECT_EQ(alert->title(), QStringLiteral("Save Selected Crew"));
+    EXPECT_EQ(alert->message(),
               QStringLiteral("Be sure to select the Title for all selected crew."));
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("Ok"));
+    // Beside the refused row.
+    const QRect row = sheet.tableView()->visualRect(model->index(0, 0));
+    const QPoint rowOnScreen =
+        sheet.tableView()->viewport()->mapToGlobal(QPoint(row.left(), row.center().y()));
+    EXPECT_GT(sheet.popover()->geometry().left(), rowOnScreen.x());
     const test::Screenshot shot =
         test::saveScreenshot(&sheet, QStringLiteral("crew_views/crew_selection"));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Be sure to select the Title for all selected crew.")));
+    alert->alertPanelButtonClicked(1);
+    EXPECT_FALSE(sheet.popover());
     EXPECT_TRUE(shot.shows(QStringLiteral("Bo Berg")));
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Add Production/Crew"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Select Production/Crew for Main Unit")));
@@ -148,9 +171,7 @@ TEST_F(CrewSheetsTest, AddParticipantMakesAPickedPersonInAnyDepartment) {
     EXPECT_EQ(editor->cmbTitle()->currentText(), QStringLiteral("Mixer"));
     editor->cmdSave()->click();
 
-    const QString person =
-        f.file().queryText("SELECT ParticipantUUID FROM tblParticipant WHERE LastName = 'Fors'");
-    ASSERT_FALSE(person.isEmpty());
+    const QString person = personNamedFors();
     const int row = sheet.selection().rowOfParticipantUUID(person);
     ASSERT_GE(row, 0);
     const SelectParticipantForUnit& entry =
@@ -166,6 +187,41 @@ TEST_F(CrewSheetsTest, AddParticipantMakesAPickedPersonInAnyDepartment) {
                       "UnitUUID = ? AND DepartmentParticipantTitleUUID = 'mixer'",
                       {person, f.mainUnitUUID}),
               1);
+}
+
+// In additional-crew mode a new person is made in the participant editor, which hides the
+// department, title, file owner and script manager, and is listed picked without strips.
+TEST_F(CrewSheetsTest, AnAdditionalCrewPersonIsMadeInTheParticipantEditor) {
+    f.file().execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, DeletedFlag, "
+        "DepartmentUUID, Title, SortOrder, AboveTheLineFlag) VALUES ('grip', 0, ?, 'Grip', 1, 0)",
+        {camera});
+    const auto title =
+        kestrin::getRecordForUUID<kestrin::DepartmentParticipantTitle>(f.production(), "grip");
+    ASSERT_TRUE(title);
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, QString(), QString(),
+                                               nullptr, title);
+    sheet.show();
+    ASSERT_TRUE(sheet.cmdAddParticipant()->isVisible());
+    sheet.cmdAddParticipant()->click();
+    auto* editor = sheet.findChild<ParticipantsAddEditParticipantViewController*>();
+    ASSERT_TRUE(editor);
+    EXPECT_FALSE(editor->cmbDepartment()->isVisible());
+    EXPECT_FALSE(editor->chkFileOwner()->isVisible());
+    EXPECT_FALSE(editor->chkScriptManager()->isVisible());
+    auto* contact = editor->findChild<ContactFieldsView*>();
+    ASSERT_TRUE(contact);
+    contact->field(1)->setText(QStringLiteral("Fors"));
+    Q_EMIT contact->field(1)->editingFinished();
+    editor->cmdSave()->click();
+
+    const int row = sheet.selection().rowOfParticipantUUID(personNamedFors());
+    ASSERT_GE(row, 0);
+    const SelectParticipantForUnit& entry =
+        *sheet.selection().participants()[static_cast<size_t>(row)];
+    EXPECT_TRUE(entry.selected);
+    EXPECT_FALSE(entry.addAsStripsParticipant);
+    EXPECT_FALSE(entry.roles.anyRoleChecked());
 }
 
 // Return ends a field's editing in a sheet: it saves a new person and never cancels, and in the
@@ -205,6 +261,74 @@ TEST_F(CrewSheetsTest, ReturnInASheetSavesAndNeverCancels) {
     SheetHost::dismissSheet(crew);
 }
 
+// A row shows the person's first address line, city line, e-mail and phone, and its seven role
+// boxes follow the role rules as they are ticked: schedule owner turns department head,
+// participant, paperwork PA and stripboard approver off and greys them, and leaves the approver
+// and reviewer free.
+TEST_F(CrewSheetsTest, ACrewSelectionRowsRoleBoxesFollowTheRules) {
+    const QString person = f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
+    f.file().execute(
+        "UPDATE tblParticipant SET Address1 = '1 Main St', City = 'Turku', EmailAddress = "
+        "'bo@example.com', Phone = '555-0102' WHERE ParticipantUUID = ?",
+        {person});
+    UnitSelectParticipantsViewController sheet(f.production(), nullptr, f.mainUnitUUID, camera);
+    const int row = sheet.selection().rowOfParticipantUUID(person);
+    ASSERT_GE(row, 0);
+    QAbstractItemModel* model = sheet.tableView()->model();
+    const auto cell = [&](int column) { return model->index(row, column); };
+    EXPECT_EQ(cell(CrewSelectionModel::Address).data().toString(), QStringLiteral("1 Main St"));
+    EXPECT_EQ(cell(CrewSelectionModel::CityStateCountry).data().toString(),
+              QStringLiteral("Turku"));
+    EXPECT_EQ(cell(CrewSelectionModel::Email).data().toString(), QStringLiteral("bo@example.com"));
+    EXPECT_EQ(cell(CrewSelectionModel::Phone).data().toString(), QStringLiteral("555-0102"));
+    const auto ticked = [&](int column) {
+        return cell(column).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    };
+    const auto usable = [&](int column) {
+        return cell(column).flags().testFlag(Qt::ItemIsEnabled);
+    };
+    // A new row is a plain crew member: the other six boxes are off and greyed.
+    EXPECT_TRUE(ticked(CrewSelectionModel::RoleParticipant));
+    EXPECT_FALSE(usable(CrewSelectionModel::RoleScheduleOwner));
+    EXPECT_FALSE(model->setData(cell(CrewSelectionModel::RoleScheduleOwner), Qt::Checked,
+                                Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(cell(CrewSelectionModel::RoleParticipant), Qt::Unchecked,
+                               Qt::CheckStateRole));
+    ASSERT_TRUE(usable(CrewSelectionModel::RoleScheduleOwner));
+    // Department head excludes schedule owner while it is on.
+    ASSERT_TRUE(model->setData(cell(CrewSelectionModel::RoleDepartmentHead), Qt::Checked,
+                               Qt::CheckStateRole));
+    EXPECT_FALSE(usable(CrewSelectionModel::RoleScheduleOwner));
+    ASSERT_TRUE(model->setData(cell(CrewSelectionModel::RoleDepartmentHead), Qt::Unchecked,
+                               Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(cell(CrewSelectionModel::RoleCallSheetApprover), Qt::Checked,
+                               Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(cell(CrewSelectionModel::RoleScheduleOwner), Qt::Checked,
+                               Qt::CheckStateRole));
+    EXPECT_TRUE(ticked(CrewSelectionModel::RoleScheduleOwner));
+    EXPECT_TRUE(ticked(CrewSelectionModel::RoleCallSheetApprover));
+    for (const int off :
+         {CrewSelectionModel::RoleDepartmentHead, CrewSelectionModel::RoleParticipant,
+          CrewSelectionModel::RolePaperworkPA, CrewSelectionModel::RoleStripboardApprover}) {
+        EXPECT_FALSE(ticked(off)) << off;
+        EXPECT_FALSE(usable(off)) << off;
+    }
+    EXPECT_TRUE(usable(CrewSelectionModel::RoleCallSheetReviewer));
+    const SelectParticipantForUnit& entry =
+        *sheet.selection().participants()[static_cast<size_t>(row)];
+    EXPECT_TRUE(entry.roles.isChecked(RoleBox::ScheduleOwner));
+    EXPECT_TRUE(entry.roles.isChecked(RoleBox::CallSheetApprover));
+    EXPECT_FALSE(entry.roles.isChecked(RoleBox::DepartmentHead));
+
+    // Someone who is neither file owner, schedule owner nor paperwork PA of the unit can use none.
+    f.production().setCurrentUser(
+        kestrin::getRecordForUUID<kestrin::Participant>(f.production(), person));
+    UnitSelectParticipantsViewController other(f.production(), nullptr, f.mainUnitUUID, camera);
+    const QModelIndex reviewer = other.tableView()->model()->index(
+        other.selection().rowOfParticipantUUID(person), CrewSelectionModel::RoleCallSheetReviewer);
+    EXPECT_FALSE(reviewer.flags().testFlag(Qt::ItemIsEnabled));
+}
+
 TEST_F(CrewSheetsTest, TheCrewSelectionModelHoldsThroughASearchAndATick) {
     f.addParticipant(QStringLiteral("Bo"), QStringLiteral("Berg"));
     f.addParticipant(QStringLiteral("Cleo"), QStringLiteral("Aalto"));
@@ -214,9 +338,11 @@ TEST_F(CrewSheetsTest, TheCrewSelectionModelHoldsThroughASearchAndATick) {
     ASSERT_GE(everyone, 2);
     test::checkModelThrough(model, [&] {
         sheet.searchField()->setText(QStringLiteral("berg"));
+        Q_EMIT sheet.searchField()->editingFinished();
         ASSERT_EQ(model->rowCount(), 1);
         EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
         sheet.searchField()->clear();
+        Q_EMIT sheet.searchField()->editingFinished();
     });
     EXPECT_EQ(model->rowCount(), everyone);
 }

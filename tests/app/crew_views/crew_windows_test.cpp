@@ -2,6 +2,7 @@
 // window offscreen on real files: rows, search (apostrophes of either kind, typed text bounded)
 // and buttons as the user's rights give them, and their pictures in the build folder.
 
+#include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/select_master_participant_view_controller.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace tarvo {
@@ -104,6 +106,13 @@ TEST_F(CrewWindowsTest, ParticipantsWindowsOffscreen) {
     EXPECT_EQ(
         crew.count("SELECT DeletedFlag FROM tblParticipant WHERE ParticipantUUID = ?", {loner}), 1);
     EXPECT_EQ(window.list().rowOfParticipantUUID(loner), -1);
+    // Its heading, 30 high, stays until the list is built again.
+    ASSERT_EQ(window.listView()->model()->rowCount(), 1);
+    const QModelIndex heading = window.listView()->model()->index(0, 0);
+    EXPECT_TRUE(heading.data(ParticipantsListModel::kHeadingRole).toBool());
+    EXPECT_EQ(window.listView()->visualRect(heading).height(), 30);
+    window.refresh();
+    EXPECT_EQ(window.listView()->model()->rowCount(), 0);
 
     test::MasterFile master;
     auto saved = kestrin::newMasterParticipant();
@@ -232,21 +241,27 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
     EXPECT_EQ(window.crewView()->model()->rowCount(), 4);
     EXPECT_EQ(window.crewView()->model()->data(window.crewView()->model()->index(1, 0)).toString(),
-              QStringLiteral("Aalto, Cleo - Operator"));
+              QStringLiteral("Cleo Aalto"));
     EXPECT_TRUE(window.cmdAddUnit()->isVisible());
     EXPECT_TRUE(window.cmdAddCrew()->isVisible());
     const test::Screenshot shot =
         test::saveScreenshot(&window, QStringLiteral("crew_views/units_window"));
     EXPECT_TRUE(shot.shows(QStringLiteral("Camera Crew")));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Aalto, Cleo - Operator")));
-    window.roleFilter()->setCurrentIndex(
-        window.roleFilter()->findData(static_cast<int>(CrewRoleFilter::CallSheetReviewers)));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Cleo Aalto")));
+    window.roleFilterButton(CrewRoleFilter::CallSheetReviewers)->click();
     EXPECT_EQ(window.crewView()->model()->rowCount(), 2);
-    window.roleFilter()->setCurrentIndex(0);
+    window.roleFilterButton(CrewRoleFilter::All)->click();
+    // The name search applies when its editing ends, not at each key.
     window.searchField()->setText(QStringLiteral("anna s"));
+    EXPECT_EQ(window.crewView()->model()->rowCount(), 4);
+    Q_EMIT window.searchField()->editingFinished();
     EXPECT_EQ(window.crewView()->model()->rowCount(), 1);
+    window.searchField()->clear();
+    EXPECT_EQ(window.crewView()->model()->rowCount(), 4);
+    window.searchField()->setText(QStringLiteral("anna s"));
+    Q_EMIT window.searchField()->editingFinished();
 
-    // Add Crew opens the crew selection for the unit, starting in the filtered department.
+    // Add Crew opens the crew selection for the unit without a department, whatever the filter.
     window.cmdAddCrew()->click();
     auto* sheet = window.window()->findChild<UnitSelectParticipantsViewController*>();
     if (!sheet) {
@@ -257,7 +272,7 @@ TEST_F(CrewWindowsTest, UnitsWindowOffscreen) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->selection().unitUUID(), crew.mainUnitUUID());
     ASSERT_FALSE(sheet->selection().participants().empty());
-    EXPECT_EQ(sheet->selection().participants().front()->departmentUUID, camera);
+    EXPECT_TRUE(sheet->selection().participants().front()->departmentUUID.isEmpty());
 
     // A new unit is selected; a name the main unit has, in other case, is refused.
     const int before = window.unitsView()->model()->rowCount();

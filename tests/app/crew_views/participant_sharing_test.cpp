@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -303,6 +305,7 @@ TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
     for (const Case& c : {Case{"no reply", true}, Case{"a FAILURE reply", false}}) {
         SCOPED_TRACE(c.name);
         ui.messages.clear();
+        ui.anchors.clear();
         if (!c.unreachable) {
             DeviceSecret::store(QStringLiteral("unknown-device"));
         }
@@ -316,6 +319,8 @@ TEST_F(ParticipantSharingTest, AFailedCheckAdvancesNoCheckTime) {
                   QStringLiteral("1959-01-09 03:40:00"));
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_TRUE(ui.messages.front().startsWith(QStringLiteral("Check Accepted Invitations")));
+        // Shown at the Invite button, as the check's other messages.
+        EXPECT_EQ(ui.anchors.front(), ParticipantSharingUi::Anchor::Invite);
     }
 }
 
@@ -571,6 +576,37 @@ TEST_F(ParticipantSharingTest, TheWindowsInviteButtonRunsTheInvitations) {
     EXPECT_EQ(status(a, person), kestrin::kDataSharingAccepted);
     EXPECT_EQ(shownStatus(), QStringLiteral("Accepted"));
     EXPECT_FALSE(window.cmdCheckAccepted()->isEnabled());
+}
+
+// The editor's share box withdraws an invitation through the window's exchanges; the message that
+// ends the removal shows beside the editor's box.
+TEST_F(ParticipantSharingTest, AnEditorsRemovalSaysSoBesideItsShareBox) {
+    const QString person =
+        addPerson(a, QStringLiteral("editor"), kestrin::kDataSharingInvitationPending);
+    ParticipantsWindow window(&a.production(), nullptr, false, nullptr, &transport);
+    window.show();
+    window.cmdInvite()->click();
+    EXPECT_TRUE(test::waitFor([&] { return !window.flows()->isRunning(); }));
+    ASSERT_EQ(status(a, person), kestrin::kDataSharingInvited);
+    window.openParticipantWithParticipantUUID(person, false);
+    ParticipantsAddEditParticipantViewController* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        editor = editor ? editor : top->findChild<ParticipantsAddEditParticipantViewController*>();
+    }
+    ASSERT_TRUE(editor);
+    {
+        test::ModalAlertDriver yes(1);
+        editor->chkShareProjectData()->click();
+    }
+    ASSERT_TRUE(test::waitFor([&] { return editor->questions().popover() != nullptr; }));
+    auto* alert =
+        qobject_cast<AlertViewController*>(editor->questions().popover()->contentWidget());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), QStringLiteral("Cancel Data Sharing"));
+    EXPECT_EQ(alert->message(), QStringLiteral("Participant removed from data sharing."));
+    EXPECT_EQ(status(a, person), kestrin::kDataSharingNone);
+    alert->alertPanelButtonClicked(1);
+    EXPECT_FALSE(editor->questions().popover());
 }
 
 TEST_F(ParticipantSharingTest,

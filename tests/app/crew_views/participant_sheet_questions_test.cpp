@@ -94,6 +94,46 @@ TEST_F(ParticipantSheetQuestionsTest, CancellingAnInvitationAsksModallyAndWaitsF
     EXPECT_FALSE(sheet->chkShareProjectData()->isChecked());
 }
 
+// The questions about an accepted or a removed person carry the name "alreadyInvited" in the
+// participant editor and "logOut" in the unit member editor; an invitation's is "alreadyInvited"
+// in both. "No" (the last button) changes nothing.
+TEST_F(ParticipantSheetQuestionsTest, TheSharingQuestionsCarryEachSheetsNames) {
+    const QString department = crew.addDepartment(QStringLiteral("Camera"), 1);
+    const QString membership = crew.addMembership(person, crew.mainUnitUUID(), department);
+    struct Case {
+        qint64 status;
+        qint64 no;
+        const char* participantName;
+        const char* memberName;
+    };
+    for (const Case& c : {Case{kestrin::kDataSharingInvited, 2, "alreadyInvited", "alreadyInvited"},
+                          Case{kestrin::kDataSharingSharing, 3, "alreadyInvited", "logOut"},
+                          Case{kestrin::kDataSharingRevoked, 2, "alreadyInvited", "logOut"}}) {
+        SCOPED_TRACE(c.status);
+        crew.file().execute(
+            "UPDATE tblParticipant SET DataSharingStatus = ? WHERE ParticipantUUID = ?",
+            {QString::number(c.status), person});
+        {
+            auto sheet = openSheet();
+            test::ModalAlertDriver no(c.no);
+            sheet->chkShareProjectData()->click();
+            EXPECT_EQ(no.names(), QStringList{QString::fromLatin1(c.participantName)});
+        }
+        {
+            UnitAddEditParticipantViewController sheet(
+                crew.production(), nullptr,
+                kestrin::getRecordForUUID<kestrin::UnitParticipant>(crew.production(), membership));
+            sheet.show();
+            test::ModalAlertDriver no(c.no);
+            sheet.chkShareProjectData()->click();
+            EXPECT_EQ(no.names(), QStringList{QString::fromLatin1(c.memberName)});
+            sheet.cancel();
+        }
+        EXPECT_EQ(column("SELECT DataSharingStatus FROM tblParticipant WHERE ParticipantUUID = ?"),
+                  c.status);
+    }
+}
+
 TEST_F(ParticipantSheetQuestionsTest, TheUnitEditorSaysBesideTheBoxWhyTheLastOwnerKeepsIt) {
     const QString department = crew.addDepartment(QStringLiteral("Camera"), 1);
     const QString membership =

@@ -270,9 +270,11 @@ TEST_F(PersonEditorControlsTest, ANewParticipantWithADepartmentButNoTitleIsNotSa
     sheet.cmbDepartment()->setCurrentIndex(item);
     sheet.cmdSave()->click();
     ASSERT_TRUE(sheet.questions().popover());
-    EXPECT_EQ(
-        qobject_cast<AlertViewController*>(sheet.questions().popover()->contentWidget())->message(),
-        QStringLiteral("You must also select a job/title."));
+    const auto* alert =
+        qobject_cast<AlertViewController*>(sheet.questions().popover()->contentWidget());
+    EXPECT_EQ(alert->message(), QStringLiteral("You must also select a job/title."));
+    // This message's one button reads "OK".
+    EXPECT_EQ(alert->buttonCaption(1), QStringLiteral("OK"));
     answer(sheet.questions(), QStringLiteral("Department Title"), 1);
     EXPECT_FALSE(saved);
     EXPECT_EQ(crew.count("SELECT COUNT(*) FROM tblParticipant WHERE LastName = 'Nyberg'"), 0);

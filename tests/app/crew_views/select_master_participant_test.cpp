@@ -78,9 +78,13 @@ TEST(SelectMasterParticipantTest, SavedPeopleNotInTheProductionBySearch) {
                                                      QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(choice.chosen);
     EXPECT_EQ(choice.chosen->masterParticipantUUID(), keys[0]);
+    // The search applies when its editing ends; clearing it lists everyone again.
     sheet.tfSearch()->setText(QStringLiteral("berg"));
-    sheet.refreshView();
+    EXPECT_EQ(sheet.tvParticipants()->model()->rowCount(), 2);
+    Q_EMIT sheet.tfSearch()->editingFinished();
     EXPECT_EQ(sheet.tvParticipants()->model()->rowCount(), 1);
+    sheet.tfSearch()->clear();
+    EXPECT_EQ(sheet.tvParticipants()->model()->rowCount(), 2);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "app/crew_views/participants_list_model.h"
 #include "app/crew_views/participants_window.h"
 #include "app/crew_views/unit_add_edit_participant_view_controller.h"
+#include "app/crew_views/unit_crew_model.h"
+#include "app/crew_views/unit_crew_row_delegate.h"
 #include "app/crew_views/unit_select_participants_view_controller.h"
 #include "app/crew_views/units_window.h"
 #include "app/reports/report_pipeline.h"
@@ -15,6 +17,8 @@
 #include "app/shell/command_registry.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/dialogs/report_page_settings.h"
+#include "kestrin/calendar/unit_role_queries.h"
+#include "kestrin/core/date_display_texts.h"
 #include "kestrin/crew/crew_changes.h"
 #include "kestrin/records/participant.h"
 #include "support/app/change_not_saved_text.h"
@@ -38,6 +42,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -91,6 +96,20 @@ protected:
         return window.popover()
                    ? qobject_cast<AlertViewController*>(window.popover()->contentWidget())
                    : nullptr;
+    }
+
+    // Clicks the row's button of that name, as drawn; false when the row draws none.
+    static bool clickRowButton(QListView* view, int row, const QString& button) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const QRect rect = view->visualRect(index);
+        for (int x = rect.right(); x >= rect.left(); --x) {
+            const QPoint point(x, rect.center().y());
+            if (UnitCrewRowDelegate::buttonAt(index, rect, point) == button) {
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+                return true;
+            }
+        }
+        return false;
     }
 
     static QStringList recipientUUIDs(const NotificationRequest& request) {
@@ -235,28 +254,105 @@ TEST_F(UnitsWindowActionsTest, NotifyActionsHandTheirRecipientsToTheSendNotifica
     EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
     EXPECT_EQ(sent.back().subject, crew.production().title());
 
-    ASSERT_TRUE(window->cmdNotifyUnit()->isVisible());
-    window->cmdNotifyUnit()->click();
+    // The selected unit's row offers the unit's crew shown.
+    const QString notify = QString::fromLatin1(UnitCrewRowDelegate::kNotifyButton);
+    ASSERT_TRUE(clickRowButton(window->unitsView(), window->editor().selectedUnitIndex(), notify));
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
+    EXPECT_TRUE(sent.back().message.endsWith(QStringLiteral(" - All Departments")));
 
     // The department row offers its reachable members; a member row only its own person.
-    window->notifyCrewRow(0);
+    ASSERT_TRUE(clickRowButton(window->crewView(), 0, notify));
     ASSERT_EQ(sent.size(), 3);
     EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
-    window->crewView()->setCurrentIndex(window->crewView()->model()->index(3, 0));  // Smith
-    ASSERT_TRUE(window->cmdNotifyCrew()->isVisible());
-    window->cmdNotifyCrew()->click();
+    EXPECT_TRUE(sent.back().message.endsWith(QStringLiteral("\nTo: Camera Crew")));
+    ASSERT_TRUE(clickRowButton(window->crewView(), 3, notify));  // Smith
     ASSERT_EQ(sent.size(), 4);
     EXPECT_EQ(recipientUUIDs(sent.back()), QStringList{anna});
 
-    // Berg shares but has no address, Aalto has an address but does not share: nothing is sent.
+    // Berg shares but has no address, Aalto has an address but does not share: their rows draw
+    // no notify button and nothing is sent.
     for (int row : {1, 2}) {
-        window->crewView()->setCurrentIndex(window->crewView()->model()->index(row, 0));
-        EXPECT_FALSE(window->cmdNotifyCrew()->isVisible()) << row;
+        EXPECT_FALSE(clickRowButton(window->crewView(), row, notify)) << row;
         window->notifyCrewRow(row);
     }
     EXPECT_EQ(sent.size(), 4);
+    // Every member row draws its edit button; the department row its add button for the owner.
+    for (int row : {1, 2, 3}) {
+        EXPECT_FALSE(UnitCrewRowDelegate::buttonAt(window->crewView()->model()->index(row, 0),
+                                                   QRect(0, 0, 400, 40), QPoint(380, 20))
+                         .isEmpty())
+            << row;
+    }
+    EXPECT_TRUE(window->crewView()->model()->index(0, 0).data(UnitCrewModel::kAddRole).toBool());
+}
+
+// The notify-all button keeps the state worked out when the window opened: removing the only
+// reachable member leaves it offered, and it then opens the send window with nobody listed.
+TEST_F(UnitsWindowActionsTest, NotifyAllUnitsKeepsTheStateOfTheWindowsOpening) {
+    auto window = openMainUnit();
+    QList<NotificationRequest> sent;
+    window->setSendNotification(
+        [&sent](const NotificationRequest& request) { sent.append(request); });
+    ASSERT_TRUE(window->cmdNotifyUnits()->isVisible());
+    window->crewView()->selectionModel()->select(window->crewView()->model()->index(3, 0),
+                                                 QItemSelectionModel::Select);  // Smith
+    window->cmdRemoveCrew()->click();
+    ASSERT_TRUE(question(*window));
+    question(*window)->alertPanelButtonClicked(2);
+    EXPECT_TRUE(window->cmdNotifyUnits()->isVisible());
+    window->cmdNotifyUnits()->click();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.back().participants.isEmpty());
+    // Nobody reachable is left in the unit shown: its row offers no notify button.
+    EXPECT_FALSE(window->unitsView()
+                     ->model()
+                     ->index(window->editor().selectedUnitIndex(), 0)
+                     .data(UnitCrewModel::kNotifyRole)
+                     .toBool());
+}
+
+// A member row shows the person's full name, title, e-mail, phone and both dates; a department
+// row the number of its crew rows shown, following the filters.
+TEST_F(UnitsWindowActionsTest, RowsShowTheMembersContactsAndTheDepartmentsCount) {
+    crew.file().execute(
+        "UPDATE tblParticipant SET Phone = '555-0101', HireDate = '2026-03-02 00:00:00', "
+        "TerminationDate = '2026-04-30 00:00:00' WHERE ParticipantUUID = ?",
+        {anna});
+    crew.addRole(members[0], kestrin::kUnitRoleDepartmentHead);
+    auto window = openMainUnit();
+    QAbstractItemModel* model = window->crewView()->model();
+    const auto texts = [&](int row) {
+        return model->index(row, 0).data(UnitCrewModel::kTextsRole).value<UnitCrewRowTexts>();
+    };
+    EXPECT_EQ(texts(0).kind, UnitCrewRowTexts::Kind::Department);
+    EXPECT_EQ(texts(0).name, QStringLiteral("Camera Crew"));
+    EXPECT_EQ(texts(0).title, QStringLiteral("3"));
+    const UnitCrewRowTexts smith = texts(3);
+    EXPECT_EQ(smith.kind, UnitCrewRowTexts::Kind::Member);
+    EXPECT_EQ(smith.name, QStringLiteral("Anna Smith"));
+    EXPECT_EQ(smith.title, QStringLiteral("Operator"));
+    EXPECT_EQ(smith.email, QStringLiteral("anna@example.com"));
+    EXPECT_EQ(smith.phone, QStringLiteral("555-0101"));
+    EXPECT_EQ(smith.hireDate, kestrin::localizedShortDateStringForDays(1, "03/02/2026"));
+    EXPECT_EQ(smith.terminationDate, kestrin::localizedShortDateStringForDays(1, "04/30/2026"));
+    EXPECT_FALSE(smith.hireDate.isEmpty());
+    EXPECT_TRUE(texts(1).hireDate.isEmpty());
+    EXPECT_EQ(model->index(3, 0).data().toString(), QStringLiteral("Anna Smith"));
+    EXPECT_EQ(window->crewView()->visualRect(model->index(0, 0)).height(),
+              UnitCrewRowDelegate::kDepartmentHeight);
+    EXPECT_EQ(window->crewView()->visualRect(model->index(3, 0)).height(),
+              UnitCrewRowDelegate::kMemberHeight);
+
+    // With the department head filter on, the department of three shows 1.
+    window->roleFilterButton(CrewRoleFilter::DepartmentHeads)->click();
+    EXPECT_TRUE(window->roleFilterButton(CrewRoleFilter::DepartmentHeads)->isChecked());
+    EXPECT_FALSE(window->roleFilterButton(CrewRoleFilter::All)->isChecked());
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(texts(0).title, QStringLiteral("1"));
+    const test::Screenshot shot =
+        test::saveScreenshot(window.get(), QStringLiteral("crew_views/units_window_rows"));
+    EXPECT_TRUE(shot.shows(QStringLiteral("Department Heads")));
 }
 
 TEST_F(UnitsWindowActionsTest, WithoutASendNotificationWindowTheUserIsToldSo) {
@@ -296,7 +392,7 @@ TEST_F(UnitsWindowActionsTest, CrewRowsDragAsPlainTextAndDropWithinTheirTitle) {
     EXPECT_EQ(crew.count(order, {members[0]}), 1);  // Smith
     EXPECT_EQ(crew.count(order, {members[2]}), 2);  // Aalto
     EXPECT_EQ(crew.count(order, {members[1]}), 3);  // Berg
-    EXPECT_TRUE(model->data(model->index(1, 0)).toString().startsWith(QStringLiteral("Smith")));
+    EXPECT_EQ(model->data(model->index(1, 0)).toString(), QStringLiteral("Anna Smith"));
     // The drag is over: the same payload is not taken twice.
     EXPECT_FALSE(model->canDropMimeData(data.get(), Qt::MoveAction, 3, 0, QModelIndex()));
 }
@@ -460,9 +556,23 @@ TEST_F(UnitsWindowActionsTest, AddCrewGivesAPickedPersonTheDepartmentAndTitleOfI
     table->setCurrentIndex(table->model()->index(row, CrewSelectionModel::Picked));
     QTest::keyClick(table, Qt::Key_Space);
     ASSERT_TRUE(sheet->selection().participants()[static_cast<size_t>(row)]->selected);
+    // Save's refusal is a message beside the row; its Ok closes it.
+    const auto refusal = [sheet]() -> QString {
+        if (!sheet->popover()) {
+            return QString();
+        }
+        auto* alert = qobject_cast<AlertViewController*>(sheet->popover()->contentWidget());
+        const QString message =
+            alert ? alert->title() + QStringLiteral(": ") + alert->message() : QString();
+        if (alert) {
+            alert->alertPanelButtonClicked(1);
+        }
+        return message;
+    };
     sheet->cmdSave()->click();
-    EXPECT_EQ(sheet->problemLabel()->text(),
-              QStringLiteral("Be sure to select the Department for all selected crew."));
+    EXPECT_EQ(refusal(), QStringLiteral("Save Selected Crew: Be sure to select the Department for "
+                                        "all selected crew."));
+    EXPECT_FALSE(sheet->popover());
 
     // Every department is offered; a department's titles below the line only.
     const QStringList departments = openChoices(table, row, CrewSelectionModel::Department);
@@ -482,8 +592,9 @@ TEST_F(UnitsWindowActionsTest, AddCrewGivesAPickedPersonTheDepartmentAndTitleOfI
     choose(table, QStringLiteral("Camera Crew"));
     EXPECT_EQ(model->index(row, CrewSelectionModel::Title).data().toString(), QString());
     sheet->cmdSave()->click();
-    EXPECT_EQ(sheet->problemLabel()->text(),
-              QStringLiteral("Be sure to select the Title for all selected crew."));
+    EXPECT_EQ(refusal(),
+              QStringLiteral("Save Selected Crew: Be sure to select the Title for all selected "
+                             "crew."));
     openChoices(table, row, CrewSelectionModel::Department);
     choose(table, QStringLiteral("Lighting"));
     EXPECT_EQ(openChoices(table, row, CrewSelectionModel::Title),
@@ -517,14 +628,10 @@ TEST_F(UnitsWindowActionsTest, OnlyThoseWhoManageTheUnitsCrewChooseADepartment) 
     // A plain crew member of the unit picks titles of the department given, no department.
     crew.production().setCurrentUser(
         kestrin::getRecordForUUID<kestrin::Participant>(crew.production(), bo));
-    UnitsWindow window(crew.production());
-    window.show();
-    window.selectUnit(unitRow(window, crew.mainUnitUUID()));
-    window.departmentFilter()->setCurrentText(QStringLiteral("Camera Crew"));
-    window.cmdAddCrew()->click();
-    auto* sheet = presentedSheet<UnitSelectParticipantsViewController>(&window);
-    ASSERT_TRUE(sheet);
-    QTableView* table = sheet->tableView();
+    UnitSelectParticipantsViewController sheet(crew.production(), nullptr, crew.mainUnitUUID(),
+                                               camera);
+    sheet.show();
+    QTableView* table = sheet.tableView();
     EXPECT_TRUE(openChoices(table, 0, CrewSelectionModel::Department).isEmpty());
     EXPECT_EQ(openChoices(table, 0, CrewSelectionModel::Title),
               QStringList{QStringLiteral("Operator")});

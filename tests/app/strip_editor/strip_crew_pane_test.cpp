@@ -21,6 +21,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,51 @@ TEST_F(StripCrewPaneTest, ADoubleClickedBookingOpensItsPerson) {
     pane.editParticipant(9);  // no row
     EXPECT_TRUE(opened.isEmpty());
     pane.editParticipant(2);
+    EXPECT_EQ(opened, QStringList{anna});
+}
+
+// A booking shows the person's name with the title of the unit's membership, the e-mail address,
+// phone and notify method; its edit button opens the person, as a double click does.
+TEST_F(StripCrewPaneTest, ABookingShowsTheContactsAndItsEditButtonOpensThePerson) {
+    f.file().execute(
+        "UPDATE tblParticipant SET EmailAddress = 'anna@example.com', Phone = '555-0101', "
+        "DataMethod = 2 WHERE ParticipantUUID = ?",
+        {anna});
+    f.file().execute(
+        "INSERT INTO tblDepartmentParticipantTitle (DepartmentParticipantTitleUUID, DeletedFlag, "
+        "DepartmentUUID, Title, SortOrder) VALUES ('loader', 0, ?, 'Loader', 1)",
+        {camera});
+    f.file().execute(
+        "UPDATE tblUnitParticipant SET DepartmentParticipantTitleUUID = 'loader' WHERE "
+        "ParticipantUUID = ?",
+        {anna});
+    StripCrewPane pane(f.production());
+    QStringList opened;
+    pane.setOpenParticipant(
+        [&](const QString& participantUUID) { opened.append(participantUUID); });
+    pane.setStrip(strip);
+    const QModelIndex booking = pane.tvParticipants()->model()->index(2, 0);
+    EXPECT_EQ(booking.data(StripCrewModel::DetailsRole).toStringList(),
+              (QStringList{QStringLiteral("Anna A - Loader"), QStringLiteral("anna@example.com"),
+                           QStringLiteral("555-0101"), QStringLiteral("Email")}));
+    EXPECT_TRUE(pane.tvParticipants()
+                    ->model()
+                    ->index(1, 0)
+                    .data(StripCrewModel::DetailsRole)
+                    .toStringList()
+                    .isEmpty());
+    pane.show();
+    const QRect shown = pane.tvParticipants()->visualRect(booking);
+    bool drawn = false;
+    for (int x = shown.right(); x >= shown.left() && !drawn; --x) {
+        const QPoint point(x, shown.center().y());
+        if (StripCrewDelegate::buttonAt(booking, shown, point) ==
+            QLatin1String(StripCrewDelegate::kEditButton)) {
+            QTest::mouseClick(pane.tvParticipants()->viewport(), Qt::LeftButton, {}, point);
+            drawn = true;
+        }
+    }
+    EXPECT_TRUE(drawn);
     EXPECT_EQ(opened, QStringList{anna});
 }
 

@@ -31,8 +31,7 @@ protected:
         pick.roleTypes = {3, 1};
         UnitOfWork work(file.production());
         CrewPickWrites writes;
-        return addCrewPicks(file.production(), nullptr, {pick}, QStringLiteral("unit"), work,
-                            &writes) &&
+        return addCrewPicks(file.production(), nullptr, {pick}, work, &writes) &&
                writes.members == 1 && work.commit();
     }
     qint64 count(const char* sql) { return file.queryInteger(sql); }

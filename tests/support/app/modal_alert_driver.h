@@ -25,6 +25,7 @@ public:
     explicit ModalAlertDriver(QList<qint64> buttons);
     const QStringList& messages() const { return m_messages; }
     const QStringList& titles() const { return m_titles; }
+    const QStringList& names() const { return m_names; }
 
 private:
     void poll();
@@ -32,6 +33,7 @@ private:
     QList<qint64> m_buttons;
     QStringList m_messages;
     QStringList m_titles;
+    QStringList m_names;
 };
 
 }  // namespace tarvo::test

@@ -5,6 +5,7 @@
 
 #include "app/crew_views/participant_sharing_flows.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <optional>
@@ -14,8 +15,9 @@ namespace tarvo::test {
 
 class RecordingSharingUi : public ParticipantSharingUi {
 public:
-    void showSharingMessage(Anchor, const QString& title, const QString& message) override {
+    void showSharingMessage(Anchor anchor, const QString& title, const QString& message) override {
         messages.append(title + QStringLiteral(": ") + message);
+        anchors.append(anchor);
     }
     void showSharingProgress(const QString&) override { ++progressShown; }
     void updateSharingProgress(const QString&) override {}
@@ -33,6 +35,8 @@ public:
     void refreshParticipantList() override { ++refreshed; }
 
     QStringList messages;
+    // The button each message was shown at.
+    QList<Anchor> anchors;
     QStringList changed;
     int progressShown = 0;
     int progressClosed = 0;
