@@ -1,18 +1,27 @@
 # Build options shared by every target: warnings as errors (the test run turns it on), sanitizers
 # over the data layer and the code reading outside input (the test run turns them on), ccache when
 # the machine has it, lld to link, line tables only in place of full debug information (the test
-# run turns it on), and precompiled headers for the standard library, Qt and GoogleTest. Included
-# before the subdirectories; the headers are applied by tarvo_finish_targets() once every target
-# exists, so new targets need no entry here.
+# run turns it on), and precompiled headers for the standard library, Qt and GoogleTest (in the
+# batched build). Included before the subdirectories; the headers are applied by
+# tarvo_finish_targets() once every target exists, so new targets need no entry here.
 
 option(TARVO_WARNINGS_AS_ERRORS "Fail the build on any compiler warning" OFF)
 option(TARVO_SANITIZERS
        "Compile the data layer, the parsers, the service and their tests with ASan and UBSan" OFF)
 option(TARVO_USE_CCACHE "Compile through ccache when it is installed" ON)
-option(TARVO_PRECOMPILED_HEADERS "Precompile the headers most files include" ON)
 option(TARVO_USE_LLD "Link with lld when it is installed" ON)
 option(TARVO_LINE_TABLES_ONLY "Debug information of file and line only (-g1), not of variables" OFF)
 option(TARVO_UNITY_BUILD "Compile the sources of a target in batches (the test run turns it on)" OFF)
+# The compile database (compile_commands.json) that clangd and clang-tidy read names the headers
+# GCC precompiled, which clang cannot read: a plain build, as an IDE configures it, leaves them off.
+if(TARVO_UNITY_BUILD)
+    set(TARVO_PRECOMPILED_HEADERS_DEFAULT ON)
+else()
+    set(TARVO_PRECOMPILED_HEADERS_DEFAULT OFF)
+endif()
+option(TARVO_PRECOMPILED_HEADERS
+       "Precompile the headers most files include (default: with TARVO_UNITY_BUILD)"
+       ${TARVO_PRECOMPILED_HEADERS_DEFAULT})
 option(TARVO_HEADER_CHECK "Add header_check, compiling each header alone (the test run turns it on)"
        OFF)
 option(TARVO_HEADER_CHECK_ONLY

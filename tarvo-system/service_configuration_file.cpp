@@ -1,5 +1,7 @@
 // A file others may read has had its key exposed: the account is not used from it, so the operator
-// is told at once rather than the key staying readable.
+// is told at once rather than the key staying readable. Besides its owner, only the service's own
+// group may read it (the packages' file is root's, readable by the service's group, so the
+// service reads it and cannot change it); nobody else may do anything with it.
 
 #include "tarvo-system/service_configuration_file.h"
 
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+
+#include <unistd.h>
 
 #include "tarvo-system/owner_only_files.h"
 #include "tarvo-system/system_logging.h"
@@ -27,9 +31,18 @@ constexpr char kPublicAddress[] = "publicAddress";
 constexpr char kMailCommand[] = "mailCommand";
 constexpr char kInvitationValidDays[] = "invitationValidDays";
 
-constexpr QFileDevice::Permissions kOthersPermissions =
-    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+constexpr QFileDevice::Permissions kNeverAllowed = QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                                   QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Whether someone besides the file's owner and the service's own group may read or change it.
+bool exposedToOthers(const QFileInfo& file) {
+    const QFileDevice::Permissions permissions = file.permissions();
+    if ((permissions & kNeverAllowed) != 0) {
+        return true;
+    }
+    return (permissions & QFileDevice::ReadGroup) != 0 && file.groupId() != ::getegid();
+}
 
 // Written only at the program's start, before any thread reads it.
 QString& programConfigurationPath() {
@@ -56,9 +69,10 @@ std::optional<QHash<QString, QString>> readConfiguration(const QString& configur
     if (!file.exists()) {
         return std::nullopt;
     }
-    if ((file.permissions() & kOthersPermissions) != 0) {
+    if (exposedToOthers(QFileInfo(file))) {
         qCWarning(lcTarvoSystem) << "Error: the service's configuration can be read by others than"
-                                    " its owner: its blob account and database are not used";
+                                    " its owner and group: its blob account and database are not"
+                                    " used";
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -33,19 +33,17 @@ StripBoardSchedule::StripBoardSchedule(kestrin::Production& production)
       m_links(production),
       m_permissions(production) {
     // The moves of the data layer announce themselves: every schedule of the board reads it again.
-    m_observer =
-        QObject::connect(&production.changes<kestrin::StripBoardChanges>(),
-                         &kestrin::StripBoardChanges::stripBoardScheduleChanged,
-                         [this](const QString& changedBoardUUID) {
-                             if (m_board && !m_rowsFollow && changedBoardUUID == stripBoardUUID()) {
-                                 refreshScheduledItems();
-                             }
-                         });
+    m_changes.add(QObject::connect(&production.changes<kestrin::StripBoardChanges>(),
+                                   &kestrin::StripBoardChanges::stripBoardScheduleChanged,
+                                   [this](const QString& changedBoardUUID) {
+                                       if (m_board && !m_rowsFollow &&
+                                           changedBoardUUID == stripBoardUUID()) {
+                                           refreshScheduledItems();
+                                       }
+                                   }));
 }
 
-StripBoardSchedule::~StripBoardSchedule() {
-    QObject::disconnect(m_observer);
-}
+StripBoardSchedule::~StripBoardSchedule() = default;
 
 void StripBoardSchedule::setStripBoard(const kestrin::StripBoardPtr& board) {
     m_board = board;

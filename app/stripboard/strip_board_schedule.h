@@ -11,6 +11,7 @@
 #include "app/stripboard/schedule_permissions.h"
 #include "app/stripboard/scheduled_entities.h"
 #include "app/stripboard/strip_sort.h"
+#include "kestrin/core/change_connections.h"
 #include "kestrin/core/production.h"
 #include "kestrin/core/unit_of_work.h"
 #include "kestrin/records/calendar_phase.h"
@@ -18,7 +19,6 @@
 #include "kestrin/stripboards/strip_board_moves.h"
 
 #include <QDate>
-#include <QMetaObject>
 #include <QString>
 #include <optional>
 
@@ -142,7 +142,7 @@ private:
     ScheduleHost* m_host = nullptr;
     StripSortLevels m_sortLevels;
     QDate m_today;
-    QMetaObject::Connection m_observer;
+    kestrin::ChangeConnections m_changes;
     bool m_rowsFollow = false;
     // Whether the last rebuild held a live placement of a strip gone from the file.
     bool m_placesGoneStrip = false;

@@ -1,7 +1,7 @@
 // Font files are added to the application's font database by path; the family names come from
-// the files themselves. The installed application reads its own copies (setFolder); a build reads
-// those of the system's font packages, installed by the scripts: fonts-dejavu-core and
-// fonts-liberation.
+// the files themselves. The installed application reads those of its own folder (setFolder: links
+// to the font packages its package depends on); a build reads those of the system's font packages,
+// installed by the scripts: fonts-dejavu-core and fonts-liberation.
 
 #include "kestrin/core/bundled_fonts.h"
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -168,6 +169,31 @@ TEST(ServiceDatabaseChoiceTest, TheConfigurationNamesPostgreSqlOrTheFileServes) 
     // A file others may read is not used, and the settings are not logged.
     writeConfiguration(configuration, "postgresConnection = " + settings.toUtf8() + "\n", 0644);
     EXPECT_EQ(readDatabaseConnection(configuration), std::nullopt);
+}
+
+// Besides its owner, only the service's own group may read the configuration (the packages'
+// root-owned file); nobody else may do anything with it.
+TEST(ServiceDatabaseChoiceTest, OnlyTheOwnerAndTheServicesGroupMayReadTheConfiguration) {
+    test::TempFolder folder;
+    const QString configuration = folder.filePath(QStringLiteral("tarvo-system.conf"));
+    const QByteArray connection = "host=/nowhere dbname=none";
+    const struct {
+        int mode;
+        bool used;
+    } cases[] = {{0600, true},  {0400, true},  {0640, true},  {0440, true}, {0660, false},
+                 {0610, false}, {0604, false}, {0644, false}, {0602, false}};
+    for (const auto& each : cases) {
+        writeConfiguration(configuration, "postgresConnection = " + connection + "\n", each.mode);
+        EXPECT_EQ(readDatabaseConnection(configuration).has_value(), each.used)
+            << "mode " << std::oct << each.mode;
+    }
+    // Readable by a group the service is not in.
+    writeConfiguration(configuration, "postgresConnection = " + connection + "\n", 0640);
+    const gid_t otherGroup = ::getegid() == 0 ? 65534 : 0;
+    if (::chown(QFile::encodeName(configuration).constData(), static_cast<uid_t>(-1), otherGroup) ==
+        0) {
+        EXPECT_EQ(readDatabaseConnection(configuration), std::nullopt);
+    }
 }
 
 TEST(PostgresServiceDatabaseTest, AConnectionTheServerDroppedIsMadeAgain) {
