@@ -89,6 +89,7 @@ bool CallSheetUpload::start(kestrin::Production& production, ServiceTransport& t
     }
     transport.sendAsync(*prepare, upload, [upload](const ServiceReply& reply) {
         if (!reply.ok) {
+            qCWarning(lcCallSheetUpload) << "we have a problem";
             upload->fail(reply.errorMessage);
             return;
         }
@@ -179,6 +180,7 @@ void CallSheetUpload::stored(bool ok, const QString& error) {
     uploaded->setCallerDevice(DeviceSecret::current());
     m_transport.sendAsync(*uploaded, this, [this](const ServiceReply& reply) {
         if (!reply.ok) {
+            qCWarning(lcCallSheetUpload) << "we have a problem";
             fail(reply.errorMessage);
             return;
         }

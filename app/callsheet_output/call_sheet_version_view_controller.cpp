@@ -74,11 +74,11 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
     hooks.distribution.openFile = hooks.openFile;
     hooks.distribution.mail = &mail;
     hooks.distribution.printList = [&services](const auto& makeList) {
-        return ReportPipeline::run(
-            services,
-            ReportRun{QString::fromLatin1(TRReportStripBoard),
-                      QStringLiteral("CallSheetDistribution.pdf"), QString()},
-            makeList);
+        return ReportPipeline::run(services,
+                                   ReportRun{QString::fromLatin1(TRReportStripBoard),
+                                             QStringLiteral("CallSheetDistribution.pdf"), QString(),
+                                             CallSheetDistribution::kListOpenDelayMilliseconds},
+                                   makeList);
     };
     hooks.distribution.documentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -152,7 +152,9 @@ void CallSheetVersionViewController::buildView() {
     // Wide enough for an approval row's person, state and buttons side by side.
     setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
-    m_title = new QLabel(m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
+    // A production report's version is headed by its kind; a call sheet's by its day.
+    m_title = new QLabel(
+        m_productionReportVersion || m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
     layout->addWidget(m_title);
 
     auto* form = new QFormLayout;

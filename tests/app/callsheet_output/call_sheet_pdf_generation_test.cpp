@@ -90,9 +90,13 @@ TEST_F(CallSheetPdfGenerationTest, GeneratingTwiceKeepsOneAttachmentWithTheNewFi
     EXPECT_TRUE(attachment->fileName().endsWith("/CallSheet.pdf"));
     EXPECT_EQ(attachment->entityUUID(), callSheetUUID);
     EXPECT_TRUE(saveThumbnail(*attachment, QByteArray("old thumbnail")));
+    // A new PDF of a distributed version is not distributed yet.
+    sheet->setCallSheetStatus(kCallSheetStatusDistributed);
+    ASSERT_TRUE(sheet->save());
 
     ASSERT_TRUE(generate(4).stored);
     EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->attachmentUUID(), attachmentUUID);
+    EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->callSheetStatus(), kCallSheetStatusApproved);
     EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ? AND "
                             "DeletedFlag = 0",
                             {callSheetUUID}),
@@ -139,8 +143,8 @@ TEST_F(CallSheetPdfGenerationTest, AnApproverWhoHasNotApprovedLeavesTheVersionUn
 TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus) {
     ASSERT_TRUE(generate(2).stored);
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
-    // A status the approvals would not give (an older file's 1).
-    sheet->setCallSheetStatus(1);
+    // Distributed since: a failed new PDF leaves it so.
+    sheet->setCallSheetStatus(kCallSheetStatusDistributed);
     ASSERT_TRUE(sheet->save());
     const QString attachmentUUID = sheet->attachmentUUID();
     const auto before = getObject(*fixture.load<Attachment>(attachmentUUID));
@@ -150,7 +154,7 @@ TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus
     EXPECT_FALSE(failed.error.isEmpty());
     sheet = fixture.load<CallSheet>(callSheetUUID);
     EXPECT_EQ(sheet->attachmentUUID(), attachmentUUID);
-    EXPECT_EQ(sheet->callSheetStatus(), 1);
+    EXPECT_EQ(sheet->callSheetStatus(), kCallSheetStatusDistributed);
     EXPECT_EQ(getObject(*fixture.load<Attachment>(attachmentUUID)), before);
 }
 
