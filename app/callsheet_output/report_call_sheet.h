@@ -55,6 +55,8 @@ private:
     void addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const;
     void addOtherPagesHeader(Pass& pass) const;
     void addTitleBlock(Pass& pass) const;
+    // The logo in the title block's room above its weather rows, `blockHeight` high from the top.
+    void addLogo(Pass& pass, qreal blockHeight) const;
     void addProductionOffice(Pass& pass) const;
     void addHeaderAndVersionNotes(Pass& pass) const;
     void addNoteBoxes(Pass& pass, const kestrin::RecordList<kestrin::CallSheetNote>& notes,

@@ -213,12 +213,15 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             const QString second = day.secondTimeColumnTitle();
             const QString call = QStringLiteral("Call");
             const bool before = secondColumn == -1;
+            addVerticalLine(pass, cellLeft - 1, columnTop - 1, 10);
             pass.layout->addText(QRectF(cellLeft - 2, columnTop + 1, 27, 9), before ? second : call,
                                  fitted(before ? second : call, 6, 27, false), Qt::AlignHCenter);
-            pass.layout->addText(
-                QRectF(before ? cellLeft + 23 : cellLeft + 1, columnTop + 1, 27, 9),
-                before ? call : second, fitted(before ? call : second, 6, 27, false),
-                Qt::AlignHCenter);
+            // The second head stands over the second time cells, after the first head, whichever
+            // of the two comes first.
+            const qreal secondLeft = cellLeft + 23;
+            pass.layout->addText(QRectF(secondLeft, columnTop + 1, 27, 9), before ? call : second,
+                                 fitted(before ? call : second, 6, 27, false), Qt::AlignHCenter);
+            addVerticalLine(pass, secondLeft + 2, columnTop - 2, 10);
             r = columnTop + 9;
             fill = 9;
         } else {
@@ -698,7 +701,7 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
     const qreal swatch = printableWidth() * 0.5;
     for (const auto& code : codes) {
         pass.layout->addFillBox(QRectF(leftMargin() - 2, pass.y - 0.5, swatch + 1, 12.5),
-                                brannock::colorFromColorString(code->fillColor()));
+                                brannock::colorFromColorString(code->fillColor()), 2.0);
         pass.layout->addText(QRectF(leftMargin(), pass.y, swatch, 12), code->title(),
                              fitted(code->title(), 10, trunc(swatch), false), Qt::AlignLeft,
                              brannock::colorFromColorString(code->textColor()));
