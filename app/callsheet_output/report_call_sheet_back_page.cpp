@@ -331,8 +331,8 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             if (walkie && department && !department->walkieChannel().isEmpty()) {
                 pass.layout->addText(
                     QRectF(left + 2, r + 1, column - 3, 9),
-                    QStringLiteral("Walkie Channel: %1").arg(department->walkieChannel()), text,
-                    Qt::AlignRight);
+                    kestrin::localizedString("Walkie Channel: %1").arg(department->walkieChannel()),
+                    text, Qt::AlignRight);
             }
             pass.layout->addLine(QPointF(left, r + 9), QPointF(left + column, r + 9), 1.0);
             block = *heading;
@@ -379,7 +379,7 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             const QString callText = substituted(row.departmentParticipantTitleUUID())
                                          ? QString()
                                          : rules.callTimeForAdditionalCrew(row, block.get());
-            addVerticalLine(pass, a - 2, r + 1, 8);
+            addVerticalLine(pass, secondColumn == 0 ? a - 1 : a - 2, r + 1, 8);
             if (secondColumn == 0) {
                 pass.layout->addText(QRectF(a - 2, r + 1, 27, 9), callText, text, Qt::AlignHCenter);
             } else if (secondColumn == -1) {

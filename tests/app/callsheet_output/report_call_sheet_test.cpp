@@ -24,6 +24,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/scheduled_extra_time.h"
@@ -711,6 +712,72 @@ TEST_F(ReportCallSheetTest, SecondTimeColumnHeadsStandOverTheirCells) {
         }
         EXPECT_EQ(rules, 2) << column;
     }
+}
+
+// A department marked to start a column heads the next crew column, however much room the one
+// before has left; the first department heads the first column whatever it says.
+TEST_F(ReportCallSheetTest, ADepartmentMarkedForANewColumnHeadsTheNextOne) {
+    addStrips(1);
+    const QString camera = fixture.addDepartment("Camera", 1);
+    const QString sound = fixture.addDepartment("Sound", 2);
+    for (const QString& key : {camera, sound}) {
+        auto department = fixture.load<Department>(key);
+        ASSERT_TRUE(department->setBackOfCallSheetColumn(1));
+        ASSERT_TRUE(department->save());
+    }
+    addCrewBlock(camera, QString(), "Ilkka", {"Koski"});
+    addCrewBlock(sound, QString(), "Sanna", {"Laine"});
+    const auto sheet = report(0);
+    const ReportItem* first = sheet->layout().findText("Camera (1)");
+    const ReportItem* second = sheet->layout().findText("Sound (1)");
+    ASSERT_TRUE(first && second);
+    const qreal column = sheet->printableWidth() / 3.0;
+    EXPECT_DOUBLE_EQ(first->rect.left(), sheet->leftMargin() + 2);
+    EXPECT_DOUBLE_EQ(second->rect.left(), sheet->leftMargin() + column + 2);
+    EXPECT_DOUBLE_EQ(second->rect.top(), first->rect.top());
+}
+
+// An additional-crew line prints in grey under its department's heading, which counts it: its
+// wanted and booked quantities (bold when they differ), its title marked (AC) and its call, in
+// the call cell with the rule a point left of it.
+TEST_F(ReportCallSheetTest, AnAdditionalCrewLineStandsUnderItsDepartment) {
+    addStrips(1);
+    const QString grip = fixture.addDepartment("Grip", 1);
+    const QString dolly =
+        fixture.add<DepartmentParticipantTitle>([&](DepartmentParticipantTitle& row) {
+            row.setDepartmentUUID(grip);
+            row.setTitle("Dolly");
+        });
+    const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setDepartmentUUID(grip);
+    });
+    fixture.add<ScheduledDepartmentAdditionalCrew>([&](ScheduledDepartmentAdditionalCrew& row) {
+        row.setScheduledDepartmentUUID(block);
+        row.setDepartmentParticipantTitleUUID(dolly);
+        row.setQuantity(3);
+        row.setMaximumQuantity(5);
+        row.setCallSheetTimeType(2);
+    });
+    const auto sheet = report(0);
+    const ReportLayout& layout = sheet->layout();
+    ASSERT_NE(layout.findText("Grip (0) (3 AC)"), nullptr);
+    const ReportItem* wanted = layout.findText("5/3");
+    ASSERT_NE(wanted, nullptr);
+    EXPECT_TRUE(wanted->font.bold());
+    ASSERT_NE(layout.findText("Dolly (AC)"), nullptr);
+    const ReportItem* call = nullptr;
+    for (const ReportItem* item : layout.findTexts("7:30A")) {
+        if (item->rect.top() > sheet->paperHeight()) {
+            call = item;
+        }
+    }
+    ASSERT_NE(call, nullptr);
+    const auto rules = layout.itemsOnPage(1);
+    EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const ReportItem* item) {
+        return item->kind == ReportItem::Kind::Line && item->line.dx() == 0 &&
+               item->line.x1() == call->rect.left() && item->line.y1() == call->rect.top() - 1;
+    }));
 }
 
 // The production's logo stands in the title block right of the centre box, above the weather
