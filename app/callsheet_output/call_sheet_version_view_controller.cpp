@@ -249,11 +249,12 @@ void CallSheetVersionViewController::reloadApprovals() {
             cell->hasHeightForWidth() ? cell->heightForWidth(width) : cell->sizeHint().height();
         auto* item = new QListWidgetItem(m_approvals);
         item->setFlags(Qt::ItemIsEnabled);
-        item->setSizeHint(QSize(
-            0, m_callSheet ? std::max(cellHeight,
-                                      int(CallSheetVersionRules::rowHeight(
-                                          m_production, *m_callSheet, *row, kStandardRowHeight)))
-                           : cellHeight));
+        const qreal ruleHeight =
+            m_callSheet ? CallSheetVersionRules::rowHeight(m_production, *m_callSheet, *row,
+                                                           kStandardRowHeight)
+                        : CallSheetVersionRules::rowHeight(m_production, *m_productionReportVersion,
+                                                           *row, kStandardRowHeight);
+        item->setSizeHint(QSize(0, std::max(cellHeight, int(ruleHeight))));
         m_approvals->setItemWidget(item, cell);
     }
 }

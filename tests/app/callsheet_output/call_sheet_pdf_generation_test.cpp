@@ -12,6 +12,8 @@
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
+#include "kestrin/records/production_report_version.h"
+#include "kestrin/records/production_report_version_approval.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "support/temp_folder.h"
@@ -156,6 +158,37 @@ TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus
     EXPECT_EQ(sheet->attachmentUUID(), attachmentUUID);
     EXPECT_EQ(sheet->callSheetStatus(), kCallSheetStatusDistributed);
     EXPECT_EQ(getObject(*fixture.load<Attachment>(attachmentUUID)), before);
+}
+
+// A production report version's approval row grows with its approver's note as a call sheet's does.
+TEST_F(CallSheetPdfGenerationTest, AProductionReportApproversNoteMakesTheRowTaller) {
+    const QString approver = fixture.addParticipant("Outi", "Approver");
+    const QString other = fixture.addParticipant("Pekka", "Approver");
+    for (const QString& person : {approver, other}) {
+        fixture.addMembership(person, fixture.mainUnitUUID, QString(),
+                              CallSheetVersionRules::kApproverRole);
+    }
+    const QString versionUUID = fixture.add<ProductionReportVersion>(
+        [](ProductionReportVersion& row) { row.setVersion("A"); });
+    fixture.add<ProductionReportVersionApproval>([&](ProductionReportVersionApproval& row) {
+        row.setProductionReportVersionUUID(versionUUID);
+        row.setParticipantUUID(approver);
+        row.setNotes("Line one\nLine two\nLine three");
+    });
+    const auto version = fixture.load<ProductionReportVersion>(versionUUID);
+    RetainedRecords<UnitParticipant> rows(fixture.production());
+    CallSheetVersionRules::retainApproverRowsForUnitUUIDs(fixture.production(), rows.list(),
+                                                          {fixture.mainUnitUUID});
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        const qreal height =
+            CallSheetVersionRules::rowHeight(fixture.production(), *version, *row, 20);
+        if (row->participantUUID() == approver) {
+            EXPECT_GT(height, 60);
+        } else {
+            EXPECT_EQ(height, 20);
+        }
+    }
 }
 
 TEST(CallSheetVersionRules, VersionTextAndColourKeys) {

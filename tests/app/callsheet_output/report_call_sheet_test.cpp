@@ -784,9 +784,11 @@ TEST_F(ReportCallSheetTest, AnAdditionalCrewLineStandsUnderItsDepartment) {
 // rows; a logo wider than tall as wide as that room allows or, when that is too tall, as tall.
 TEST_F(ReportCallSheetTest, TheLogoStandsInTheTitleBlockAboveTheWeather) {
     addStrips(1);
-    EXPECT_TRUE(
-        std::none_of(report(0)->layout().items().begin(), report(0)->layout().items().end(),
-                     [](const ReportItem& item) { return item.kind == ReportItem::Kind::Image; }));
+    const auto plain = report(0);
+    const auto& plainItems = plain->layout().items();
+    EXPECT_TRUE(std::none_of(plainItems.begin(), plainItems.end(), [](const ReportItem& item) {
+        return item.kind == ReportItem::Kind::Image;
+    }));
     QImage logo(400, 100, QImage::Format_RGB32);
     logo.fill(Qt::darkBlue);
     QByteArray png;
