@@ -95,6 +95,9 @@ private:
     QString dayOfDays() const;
     QFont font(qreal size, bool bold = false) const;
     QFont fitted(const QString& text, qreal startSize, qreal width, bool measureBold) const;
+    // The bold font of `size`, or, for a label wider than its cell in it, the largest bold size
+    // down from there in which the label stays on one line.
+    QFont boldLabel(const QString& text, qreal size, qreal width) const;
     // The height of one line of the font, in whole points: the next line stands clear of it.
     static qreal lineHeight(const QFont& lineFont);
 

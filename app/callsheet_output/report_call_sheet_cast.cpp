@@ -93,8 +93,9 @@ void ReportCallSheet::addCast(Pass& pass) const {
     pass.layout->addStrokeBox(band, 1.0);
     const qreal top = s == 1.0 ? pass.y : pass.y - 2;
     const auto head = [&](const char* text, qreal left, qreal width) {
-        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s),
-                             kestrin::localizedString(text), font(6 * s, true), Qt::AlignHCenter);
+        const QString shown = kestrin::localizedString(text);
+        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s), shown,
+                             boldLabel(shown, 6 * s, width), Qt::AlignHCenter);
     };
     head("CAST", 0, 112 * s);
     head("STAT", 114 * s, 20 * s);

@@ -148,7 +148,8 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     pass.layout->addLine(QPointF(xm + 60 * s, r1), QPointF(paperWidth() - rightMargin() * s, r1),
                          1.0);
     const auto label = [&](qreal left, qreal top, qreal width, const QString& text, bool bold) {
-        pass.layout->addText(QRectF(left, top, width, row), text, font(8 * s, bold));
+        pass.layout->addText(QRectF(left, top, width, row), text,
+                             bold ? boldLabel(text, 8 * s, width) : font(8 * s));
     };
     // The rows start a point below the rule over them.
     label(xm + 65 * s, r1 + 1, 60 * s, QStringLiteral("Weather:"), true);

@@ -862,8 +862,10 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     for (const PdfWord& word : pages->front()) {
         front << word.text;
     }
-    for (const char* word : {"PRELIMINARY", "7:30A", "SHOOTING", "Pilot", "WHITE:", "Closed",
-                             "Weather:", "Sunrise:", "Eeva", "Quay", "letter"}) {
+    // Labels wider than their cells in this font stay whole: "Temperature:", the head "TO SET".
+    for (const char* word :
+         {"PRELIMINARY", "7:30A", "SHOOTING", "Pilot", "WHITE:", "Closed",
+          "Weather:", "Temperature:", "SET", "Sunrise:", "Eeva", "Quay", "letter"}) {
         EXPECT_TRUE(front.contains(word)) << word;
     }
     const QStringList overlaps = overlappingWords(*pages);
