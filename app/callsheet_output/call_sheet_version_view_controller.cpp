@@ -59,9 +59,7 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
         alert->deleteLater();
         return button == AlertAnswer::First;
     };
-    hooks.tell = [&services](const QString& title, const QString& message) {
-        services.showMessage(title, message);
-    };
+    hooks.tell = CallSheetUpload::okMessage(services);
     hooks.openFile = [&services](const QString& path) { ReportPipeline::show(services, path); };
     hooks.chooseColor = [](const QColor& current) {
         return QColorDialog::getColor(current, nullptr, QString(), QColorDialog::ShowAlphaChannel);
@@ -86,8 +84,9 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
         bool windowMissing = false;
         const bool verified = confirmPasswordWithLogInWindow(services, &windowMissing).has_value();
         if (windowMissing) {
-            services.showMessage(kestrin::localizedString("Tarvo Account"),
-                                 kestrin::localizedString("Tarvo can't show its log-in window."));
+            CallSheetUpload::okMessage(services)(
+                kestrin::localizedString("Tarvo Account"),
+                kestrin::localizedString("Tarvo can't show its log-in window."));
         }
         return verified ? 1 : 0;
     };

@@ -25,6 +25,8 @@ public:
     explicit ModalAlertDriver(QList<qint64> buttons);
     const QStringList& messages() const { return m_messages; }
     const QStringList& titles() const { return m_titles; }
+    // The caption of each alert's first button.
+    const QStringList& firstButtons() const { return m_firstButtons; }
 
 private:
     void poll();
@@ -32,6 +34,7 @@ private:
     QList<qint64> m_buttons;
     QStringList m_messages;
     QStringList m_titles;
+    QStringList m_firstButtons;
 };
 
 }  // namespace tarvo::test
