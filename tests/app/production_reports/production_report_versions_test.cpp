@@ -204,5 +204,15 @@ TEST_F(ProductionReportVersionsTest, AReportOfOneDayPrintsThatDaysReportAloneWit
     EXPECT_FALSE(text.contains(QStringLiteral("All units")));
 }
 
+TEST_F(ProductionReportVersionsTest, AReportWithoutDaysPrintsTheAllUnitsSummaryAlone) {
+    const QString empty = addReport(QStringLiteral("03/07/2025"));
+    version = insertRow<kestrin::ProductionReportVersion>(
+        production(), [&](auto& row) { row.setProductionReportUUID(empty); });
+    ASSERT_EQ(generate().error, QString());
+    const QString text = storedPdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("All units page 1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Unit")));
+}
+
 }  // namespace
 }  // namespace tarvo::test
