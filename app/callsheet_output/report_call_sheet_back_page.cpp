@@ -68,7 +68,7 @@ qreal ReportCallSheet::transportationHeight() const {
     const auto& rows = m_content->transportation();
     const auto& notes = m_content->transportationNotes();
     qreal height = rows.empty() && notes.empty() ? 0 : 9;
-    const qreal rest = m_content->board() ? printableWidth() - 24 : printableWidth() - 24;
+    const qreal rest = printableWidth() - 24;
     for (const auto& row : rows) {
         height += std::max(
             {9.0, trunc(qreal(kestrin::heightInWidth(row->notes(), float(0.3 * rest), font(6)))),
