@@ -11,7 +11,7 @@
 namespace tarvo {
 
 CallSheetApprovals::Light CallSheetApprovals::lightForStatus(qint64 status) {
-    return status == kestrin::kCallSheetStatusApproved ? Light::Approved : Light::Pending;
+    return status == kestrin::kCallSheetStatusPreliminary ? Light::Pending : Light::Approved;
 }
 
 QString CallSheetApprovals::safeFileName(const QString& stored, const QString& fallback) {

@@ -16,8 +16,8 @@ class CallSheetApprovals {
 public:
     enum class Light { Approved, Pending };
 
-    // Approved (green) for a version whose status says every approver approved it
-    // (call_sheet_status.h), Pending (yellow) for one still waiting.
+    // Approved (green) for a version whose status says every approver approved it, distributed or
+    // not (call_sheet_status.h), Pending (yellow) for one still waiting.
     static Light lightForStatus(qint64 status);
 
     // The last component of a stored file name (backslashes read as separators), made safe to

@@ -36,6 +36,8 @@
 #include "kestrin/records/scheduled_participant.h"
 #include "kestrin/records/strip_board_day_cover_set_strip.h"
 #include "kestrin/records/strip_board_day_strip.h"
+#include "kestrin/settings/production_setting_keys.h"
+#include "kestrin/settings/production_settings.h"
 #include "kestrin/strips/character_record.h"
 #include "kestrin/strips/strip_repository.h"
 
@@ -75,6 +77,7 @@ CallSheetContent::CallSheetContent(kestrin::Production& production,
       m_onSiteItems(production),
       m_transportationNotes(production),
       m_transportation(production) {
+    readLogo();
     m_day = kestrin::getRecordForUUID<kestrin::StripBoardDay>(production, day.stripBoardDayUUID());
     if (!m_day) {
         m_day = std::make_shared<kestrin::StripBoardDay>();
@@ -97,6 +100,23 @@ CallSheetContent::CallSheetContent(kestrin::Production& production,
 }
 
 CallSheetContent::~CallSheetContent() = default;
+
+void CallSheetContent::readLogo() {
+    const QString attachmentUUID = kestrin::settingValueForKey(
+        m_production, QLatin1String(kestrin::TRCallSheetLogoAttachmentUUID));
+    if (attachmentUUID.isEmpty()) {
+        return;
+    }
+    m_logoAlignment =
+        kestrin::settingValueForKey(m_production, QLatin1String(kestrin::TRCallSheetLogoAlignment));
+    const auto attachment =
+        kestrin::getRecordForUUID<kestrin::Attachment>(m_production, attachmentUUID);
+    const std::optional<QByteArray> bytes =
+        attachment ? kestrin::getObject(*attachment) : std::nullopt;
+    if (bytes && !bytes->isEmpty()) {
+        m_logo = QImage::fromData(*bytes);
+    }
+}
 
 void CallSheetContent::readNotes() {
     const QString& dayUUID = m_day->stripBoardDayUUID();

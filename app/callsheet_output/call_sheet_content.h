@@ -2,8 +2,8 @@
 // the day's strips and their distinct locations, the page and section notes, the cast with the
 // characters nobody plays, the background (stand-ins and photo doubles grouped by equal times,
 // then the extras with their times and notes), the special requirements per department, the
-// transportation, attachments, the crew page and the distinct crew colour codes, and the cover
-// sets. The drawing of the call sheet only reads these lists.
+// transportation, attachments, the crew page and the distinct crew colour codes, the cover sets,
+// and the production's logo. The drawing of the call sheet only reads these lists.
 
 #pragma once
 
@@ -30,6 +30,7 @@
 #include "kestrin/records/strip_board.h"
 #include "kestrin/records/strip_board_day.h"
 
+#include <QImage>
 #include <QString>
 #include <variant>
 #include <vector>
@@ -116,6 +117,11 @@ public:
         return m_colorCodes;
     }
     const kestrin::RecordList<kestrin::Strip>& coverStrips() const { return m_coverStrips; }
+    // The logo the production's settings name; a null image without one that reads as an image.
+    const QImage& logo() const { return m_logo; }
+    // The logo's alignment setting ("L", "C" or "R"); the sheet places the logo alike whatever it
+    // says.
+    const QString& logoAlignment() const { return m_logoAlignment; }
 
 private:
     void readNotes();
@@ -128,6 +134,7 @@ private:
     void readCrew();
     void addColorCodeOf(const QString& scheduledParticipantUUID);
     void readCoverStrips();
+    void readLogo();
 
     kestrin::Production& m_production;
     kestrin::StripBoardDayPtr m_day;
@@ -160,6 +167,8 @@ private:
     std::vector<CrewEntry> m_crew;
     kestrin::RecordList<kestrin::CallSheetCrewColorCode> m_colorCodes;
     kestrin::RecordList<kestrin::Strip> m_coverStrips;
+    QImage m_logo;
+    QString m_logoAlignment;
 };
 
 }  // namespace tarvo

@@ -22,8 +22,6 @@
 
 namespace tarvo {
 
-namespace {}  // namespace
-
 QString CallSheetDistribution::message(qint64 paper, qint64 email, qint64 app) {
     QString text;
     if (paper >= 1) {
@@ -91,7 +89,7 @@ CallSheetDistribution::Outcome CallSheetDistribution::distribute(
         }
     };
     kestrin::UnitOfWork work(production);
-    if (!kestrin::refreshCallSheetStatus(production, callSheetPtr, work) || !work.commit()) {
+    if (!kestrin::markCallSheetDistributed(callSheetPtr, work) || !work.commit()) {
         work.rollback();
         tell(kestrin::localizedString("The call sheet's status could not be saved."));
         return outcome;

@@ -1,9 +1,8 @@
-// Distribute on the version sheet of an approved call sheet: stores the version's status as its
-// approvals give it (the companion file says it), tells
-// the user how many paper copies, e-mails and companion-app users there are, opens the PDF for
-// printing, prepares one e-mail to every e-mail recipient, prints the distribution list and, for
-// companion-app users, writes the call-sheet file and hands it to the upload. What it shows, opens
-// and sends goes through the hooks given, so tests capture it and nothing is launched.
+// Distribute on the version sheet of an approved call sheet: stores the version as distributed,
+// tells the user how many paper copies, e-mails and companion-app users there are, opens the PDF
+// for printing, prepares one e-mail to every e-mail recipient, prints the distribution list and,
+// for companion-app users, writes the call-sheet file and hands it to the upload. What it shows,
+// opens and sends goes through the hooks given, so tests capture it and nothing is launched.
 
 #pragma once
 
@@ -57,6 +56,8 @@ public:
     };
 
     static constexpr char kTitle[] = "Distribute Call Sheet";
+    // The distribution list opens a second after it is printed, once the mail has been handed on.
+    static constexpr int kListOpenDelayMilliseconds = 1000;
 
     // The summary the user is shown before anything is sent.
     static QString message(qint64 paper, qint64 email, qint64 app);

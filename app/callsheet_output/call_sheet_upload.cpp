@@ -13,6 +13,7 @@
 #include "app/service_client/service_transport.h"
 #include "app/shell/application_services.h"
 #include "app/shell/device_secret.h"
+#include "app/shell/dialogs/alert_view_controller.h"
 #include "app/shell/password_confirmation.h"
 #include "blob-client/blob_address.h"
 #include "kestrin/calendar/strip_board_day_dates.h"
@@ -89,12 +90,21 @@ bool CallSheetUpload::start(kestrin::Production& production, ServiceTransport& t
     }
     transport.sendAsync(*prepare, upload, [upload](const ServiceReply& reply) {
         if (!reply.ok) {
+            qCWarning(lcCallSheetUpload) << "we have a problem";
             upload->fail(reply.errorMessage);
             return;
         }
         upload->granted(reply.body);
     });
     return true;
+}
+
+CallSheetUpload::ShowMessage CallSheetUpload::okMessage(ApplicationServices& services) {
+    return [&services](const QString& title, const QString& message) {
+        AlertViewController alert(AlertViewController::kMessageOnly, title, message,
+                                  kestrin::localizedString("Ok"), QString(), QString(), 1, 1);
+        services.showModalAlert(&alert);
+    };
 }
 
 std::function<void(const QString&, const QString&)> CallSheetUpload::applicationHook(
@@ -106,8 +116,8 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
         const auto credentials = confirmPasswordWithLogInWindow(
             services, &windowMissing, !services.currentUserTarvoSystemUserUUID().isEmpty());
         if (windowMissing) {
-            services.showMessage(kestrin::localizedString(kTitle),
-                                 kestrin::localizedString("Tarvo can't show its log-in window."));
+            okMessage(services)(kestrin::localizedString(kTitle),
+                                kestrin::localizedString("Tarvo can't show its log-in window."));
             return;
         }
         if (!credentials) {
@@ -119,12 +129,7 @@ std::function<void(const QString&, const QString&)> CallSheetUpload::application
             QString::fromLatin1(TRBlobStorageSetting)));
         Request request{credentials->first, credentials->second, filePath,
                         fileName,           stripBoardDayUUID,   storage};
-        start(
-            production, transport, request,
-            [&services](const QString& title, const QString& message) {
-                services.showMessage(title, message);
-            },
-            nullptr);
+        start(production, transport, request, okMessage(services), nullptr);
     };
 }
 
@@ -179,6 +184,7 @@ void CallSheetUpload::stored(bool ok, const QString& error) {
     uploaded->setCallerDevice(DeviceSecret::current());
     m_transport.sendAsync(*uploaded, this, [this](const ServiceReply& reply) {
         if (!reply.ok) {
+            qCWarning(lcCallSheetUpload) << "we have a problem";
             fail(reply.errorMessage);
             return;
         }

@@ -37,6 +37,8 @@ public:
 
     // An application-modal message with one "Ok" button.
     using ShowMessage = std::function<void(const QString& title, const QString& message)>;
+    // The application's message alert "messageOnly" with its one button "Ok".
+    static ShowMessage okMessage(ApplicationServices& services);
 
     static constexpr char kTitle[] = "Distribute Call Sheet";
 

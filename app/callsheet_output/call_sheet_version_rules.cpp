@@ -6,7 +6,9 @@
 #include "kestrin/core/text_measuring.h"
 #include "kestrin/crew/unit_participant_record.h"
 #include "kestrin/crew/unit_participant_repository.h"
+#include "kestrin/notes/production_report_repository.h"
 #include "kestrin/records/call_sheet_approval.h"
+#include "kestrin/records/production_report_version_approval.h"
 
 #include <QFont>
 #include <QSet>
@@ -15,16 +17,21 @@ namespace tarvo {
 
 namespace {
 
-// The version's approvals of the participant; the first one, or none.
-kestrin::CallSheetApprovalPtr approvalOf(
-    const kestrin::RecordList<kestrin::CallSheetApproval>& approvals,
-    const QString& participantUUID) {
+// The standard height plus that of the notes of the participant's first approval among
+// `approvals`; the standard height alone when the participant has none.
+template <typename Approval>
+qreal heightWithNotes(const kestrin::RecordList<Approval>& approvals,
+                      const QString& participantUUID, qreal standardHeight) {
     for (const auto& approval : approvals) {
         if (approval->participantUUID() == participantUUID) {
-            return approval;
+            QFont font;
+            font.setPointSizeF(CallSheetVersionRules::kNoteFontSize);
+            return standardHeight + kestrin::heightInWidth(approval->notes(),
+                                                           float(CallSheetVersionRules::kNoteWidth),
+                                                           font);
         }
     }
-    return nullptr;
+    return standardHeight;
 }
 
 }  // namespace
@@ -72,13 +79,16 @@ qreal CallSheetVersionRules::rowHeight(kestrin::Production& production,
     kestrin::RetainedRecords<kestrin::CallSheetApproval> approvals(production);
     kestrin::retainCallSheetApprovalsForCallSheetUUID(production, approvals.list(),
                                                       callSheet.callSheetUUID());
-    const auto approval = approvalOf(approvals.list(), row.participantUUID());
-    if (!approval) {
-        return standardHeight;
-    }
-    QFont font;
-    font.setPointSizeF(kNoteFontSize);
-    return standardHeight + kestrin::heightInWidth(approval->notes(), float(kNoteWidth), font);
+    return heightWithNotes(approvals.list(), row.participantUUID(), standardHeight);
+}
+
+qreal CallSheetVersionRules::rowHeight(kestrin::Production& production,
+                                       const kestrin::ProductionReportVersion& version,
+                                       const kestrin::UnitParticipant& row, qreal standardHeight) {
+    kestrin::RetainedRecords<kestrin::ProductionReportVersionApproval> approvals(production);
+    kestrin::retainProductionReportVersionApprovalsForProductionReportVersionUUID(
+        production, approvals.list(), version.productionReportVersionUUID());
+    return heightWithNotes(approvals.list(), row.participantUUID(), standardHeight);
 }
 
 QString CallSheetVersionRules::colorDefaultsKey(bool productionReport, qint64 numberInList) {

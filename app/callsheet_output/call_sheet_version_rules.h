@@ -8,6 +8,7 @@
 #include "kestrin/core/production.h"
 #include "kestrin/core/repository.h"
 #include "kestrin/records/call_sheet.h"
+#include "kestrin/records/production_report_version.h"
 #include "kestrin/records/unit_participant.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ public:
     // A row's height: the standard height plus, when the row's approver has an approval of this
     // version, the height its notes need 400 points wide in the 13-point system font.
     static qreal rowHeight(kestrin::Production& production, const kestrin::CallSheet& callSheet,
+                           const kestrin::UnitParticipant& row, qreal standardHeight);
+    static qreal rowHeight(kestrin::Production& production,
+                           const kestrin::ProductionReportVersion& version,
                            const kestrin::UnitParticipant& row, qreal standardHeight);
     // The version field shows what is typed in upper case.
     static QString versionText(const QString& typed) { return typed.toUpper(); }

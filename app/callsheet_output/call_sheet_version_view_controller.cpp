@@ -59,9 +59,7 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
         alert->deleteLater();
         return button == AlertAnswer::First;
     };
-    hooks.tell = [&services](const QString& title, const QString& message) {
-        services.showMessage(title, message);
-    };
+    hooks.tell = CallSheetUpload::okMessage(services);
     hooks.openFile = [&services](const QString& path) { ReportPipeline::show(services, path); };
     hooks.chooseColor = [](const QColor& current) {
         return QColorDialog::getColor(current, nullptr, QString(), QColorDialog::ShowAlphaChannel);
@@ -74,11 +72,11 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
     hooks.distribution.openFile = hooks.openFile;
     hooks.distribution.mail = &mail;
     hooks.distribution.printList = [&services](const auto& makeList) {
-        return ReportPipeline::run(
-            services,
-            ReportRun{QString::fromLatin1(TRReportStripBoard),
-                      QStringLiteral("CallSheetDistribution.pdf"), QString()},
-            makeList);
+        return ReportPipeline::run(services,
+                                   ReportRun{QString::fromLatin1(TRReportStripBoard),
+                                             QStringLiteral("CallSheetDistribution.pdf"), QString(),
+                                             CallSheetDistribution::kListOpenDelayMilliseconds},
+                                   makeList);
     };
     hooks.distribution.documentsFolder =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -86,8 +84,9 @@ CallSheetVersionViewController::Hooks CallSheetVersionViewController::applicatio
         bool windowMissing = false;
         const bool verified = confirmPasswordWithLogInWindow(services, &windowMissing).has_value();
         if (windowMissing) {
-            services.showMessage(kestrin::localizedString("Tarvo Account"),
-                                 kestrin::localizedString("Tarvo can't show its log-in window."));
+            CallSheetUpload::okMessage(services)(
+                kestrin::localizedString("Tarvo Account"),
+                kestrin::localizedString("Tarvo can't show its log-in window."));
         }
         return verified ? 1 : 0;
     };
@@ -152,7 +151,9 @@ void CallSheetVersionViewController::buildView() {
     // Wide enough for an approval row's person, state and buttons side by side.
     setMinimumWidth(620);
     auto* layout = new QVBoxLayout(this);
-    m_title = new QLabel(m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
+    // A production report's version is headed by its kind; a call sheet's by its day.
+    m_title = new QLabel(
+        m_productionReportVersion || m_callSheetTitle.isEmpty() ? title : m_callSheetTitle, this);
     layout->addWidget(m_title);
 
     auto* form = new QFormLayout;
@@ -247,11 +248,12 @@ void CallSheetVersionViewController::reloadApprovals() {
             cell->hasHeightForWidth() ? cell->heightForWidth(width) : cell->sizeHint().height();
         auto* item = new QListWidgetItem(m_approvals);
         item->setFlags(Qt::ItemIsEnabled);
-        item->setSizeHint(QSize(
-            0, m_callSheet ? std::max(cellHeight,
-                                      int(CallSheetVersionRules::rowHeight(
-                                          m_production, *m_callSheet, *row, kStandardRowHeight)))
-                           : cellHeight));
+        const qreal ruleHeight =
+            m_callSheet ? CallSheetVersionRules::rowHeight(m_production, *m_callSheet, *row,
+                                                           kStandardRowHeight)
+                        : CallSheetVersionRules::rowHeight(m_production, *m_productionReportVersion,
+                                                           *row, kStandardRowHeight);
+        item->setSizeHint(QSize(0, std::max(cellHeight, int(ruleHeight))));
         m_approvals->setItemWidget(item, cell);
     }
 }

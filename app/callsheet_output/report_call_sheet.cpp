@@ -119,6 +119,15 @@ QFont ReportCallSheet::fitted(const QString& text, qreal startSize, qreal width,
     return font(size);
 }
 
+QFont ReportCallSheet::boldLabel(const QString& text, qreal size, qreal width) const {
+    QFont label = font(size, true);
+    if (QFontMetricsF(label).horizontalAdvance(text) > width) {
+        label = fitted(text, size, width, true);
+        label.setBold(true);
+    }
+    return label;
+}
+
 qreal ReportCallSheet::lineHeight(const QFont& lineFont) {
     // Measured in points, on the reference device the report's text is laid out on.
     const QFontMetricsF metrics(lineFont, const_cast<QPaintDevice*>(kestrin::pointDevice()));

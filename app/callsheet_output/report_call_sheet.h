@@ -55,6 +55,8 @@ private:
     void addVerticalLine(Pass& pass, qreal x, qreal y, qreal height) const;
     void addOtherPagesHeader(Pass& pass) const;
     void addTitleBlock(Pass& pass) const;
+    // The logo in the title block's room above its weather rows, `blockHeight` high from the top.
+    void addLogo(Pass& pass, qreal blockHeight) const;
     void addProductionOffice(Pass& pass) const;
     void addHeaderAndVersionNotes(Pass& pass) const;
     void addNoteBoxes(Pass& pass, const kestrin::RecordList<kestrin::CallSheetNote>& notes,
@@ -93,6 +95,9 @@ private:
     QString dayOfDays() const;
     QFont font(qreal size, bool bold = false) const;
     QFont fitted(const QString& text, qreal startSize, qreal width, bool measureBold) const;
+    // The bold font of `size`, or, for a label wider than its cell in it, the largest bold size
+    // down from there in which the label stays on one line.
+    QFont boldLabel(const QString& text, qreal size, qreal width) const;
     // The height of one line of the font, in whole points: the next line stands clear of it.
     static qreal lineHeight(const QFont& lineFont);
 

@@ -68,7 +68,7 @@ qreal ReportCallSheet::transportationHeight() const {
     const auto& rows = m_content->transportation();
     const auto& notes = m_content->transportationNotes();
     qreal height = rows.empty() && notes.empty() ? 0 : 9;
-    const qreal rest = m_content->board() ? printableWidth() - 24 : printableWidth() - 24;
+    const qreal rest = printableWidth() - 24;
     for (const auto& row : rows) {
         height += std::max(
             {9.0, trunc(qreal(kestrin::heightInWidth(row->notes(), float(0.3 * rest), font(6)))),
@@ -213,12 +213,15 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             const QString second = day.secondTimeColumnTitle();
             const QString call = QStringLiteral("Call");
             const bool before = secondColumn == -1;
+            addVerticalLine(pass, cellLeft - 1, columnTop - 1, 10);
             pass.layout->addText(QRectF(cellLeft - 2, columnTop + 1, 27, 9), before ? second : call,
                                  fitted(before ? second : call, 6, 27, false), Qt::AlignHCenter);
-            pass.layout->addText(
-                QRectF(before ? cellLeft + 23 : cellLeft + 1, columnTop + 1, 27, 9),
-                before ? call : second, fitted(before ? call : second, 6, 27, false),
-                Qt::AlignHCenter);
+            // The second head stands over the second time cells, after the first head, whichever
+            // of the two comes first.
+            const qreal secondLeft = cellLeft + 23;
+            pass.layout->addText(QRectF(secondLeft, columnTop + 1, 27, 9), before ? call : second,
+                                 fitted(before ? call : second, 6, 27, false), Qt::AlignHCenter);
+            addVerticalLine(pass, secondLeft + 2, columnTop - 2, 10);
             r = columnTop + 9;
             fill = 9;
         } else {
@@ -328,8 +331,8 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             if (walkie && department && !department->walkieChannel().isEmpty()) {
                 pass.layout->addText(
                     QRectF(left + 2, r + 1, column - 3, 9),
-                    QStringLiteral("Walkie Channel: %1").arg(department->walkieChannel()), text,
-                    Qt::AlignRight);
+                    kestrin::localizedString("Walkie Channel: %1").arg(department->walkieChannel()),
+                    text, Qt::AlignRight);
             }
             pass.layout->addLine(QPointF(left, r + 9), QPointF(left + column, r + 9), 1.0);
             block = *heading;
@@ -376,7 +379,7 @@ qint64 ReportCallSheet::addCrew(Pass& pass) const {
             const QString callText = substituted(row.departmentParticipantTitleUUID())
                                          ? QString()
                                          : rules.callTimeForAdditionalCrew(row, block.get());
-            addVerticalLine(pass, a - 2, r + 1, 8);
+            addVerticalLine(pass, secondColumn == 0 ? a - 1 : a - 2, r + 1, 8);
             if (secondColumn == 0) {
                 pass.layout->addText(QRectF(a - 2, r + 1, 27, 9), callText, text, Qt::AlignHCenter);
             } else if (secondColumn == -1) {
@@ -698,7 +701,7 @@ void ReportCallSheet::addColorLegend(Pass& pass) const {
     const qreal swatch = printableWidth() * 0.5;
     for (const auto& code : codes) {
         pass.layout->addFillBox(QRectF(leftMargin() - 2, pass.y - 0.5, swatch + 1, 12.5),
-                                brannock::colorFromColorString(code->fillColor()));
+                                brannock::colorFromColorString(code->fillColor()), 2.0);
         pass.layout->addText(QRectF(leftMargin(), pass.y, swatch, 12), code->title(),
                              fitted(code->title(), 10, trunc(swatch), false), Qt::AlignLeft,
                              brannock::colorFromColorString(code->textColor()));

@@ -93,15 +93,17 @@ void ReportCallSheet::addCast(Pass& pass) const {
     pass.layout->addStrokeBox(band, 1.0);
     const qreal top = s == 1.0 ? pass.y : pass.y - 2;
     const auto head = [&](const char* text, qreal left, qreal width) {
-        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s),
-                             kestrin::localizedString(text), font(6 * s, true), Qt::AlignHCenter);
+        const QString shown = kestrin::localizedString(text);
+        pass.layout->addText(QRectF(pass.x + left, top, width, 9 * s), shown,
+                             boldLabel(shown, 6 * s, width), Qt::AlignHCenter);
     };
     head("CAST", 0, 112 * s);
     head("STAT", 114 * s, 20 * s);
     head("PART OF", 134 * s, 86 * s);
-    const char* times[] = {"R/P/L", "AT", "AR", "REH", "HMU"};
-    qreal left = 217 * s;
-    for (const char* text : times) {
+    // Each head stands over its cell, a point left of the rule before the cell.
+    head("R/P/L", 217 * s, 24 * s);
+    qreal left = 239 * s;
+    for (const char* text : {"AT", "AR", "REH", "HMU"}) {
         head(text, left, 24 * s);
         left += 24 * s;
     }
@@ -447,7 +449,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
         addVerticalLine(pass, c, y, 8 * s);
         pass.layout->addText(QRectF(c - 1, top, 19 * s, 8 * s),
                              pickup ? pickup->title() : QString(), text, Qt::AlignHCenter);
-        c += 20 * s + 1;
+        c += 20 * s;
         const std::optional<int> rehearsal = CompressedTime::secondsOfDay(call.rehearsalTime());
         const auto time = [&](const QString& value, bool redWhenEarly) {
             addVerticalLine(pass, c, y, 8 * s);
@@ -456,7 +458,7 @@ void ReportCallSheet::addCastRow(Pass& pass, const CallSheetContent::CastEntry& 
             pass.layout->addText(QRectF(c - 1, top, 23 * s, 8 * s),
                                  CompressedTime::fromTimeText(value), text, Qt::AlignHCenter,
                                  red ? QColor(Qt::red) : QColor(Qt::black));
-            c += 24 * s + 1;
+            c += 24 * s;
         };
         time(call.reportPickupLeaveTime(), false);
         time(call.arrivalTime(), false);

@@ -3,6 +3,7 @@
 
 #include "app/callsheet_output/report_call_sheet.h"
 
+#include "app/callsheet_output/call_sheet_logo_box.h"
 #include "app/callsheet_output/call_time_rules.h"
 #include "app/callsheet_output/compressed_time.h"
 #include "app/callsheet_output/report_call_sheet_pass.h"
@@ -147,7 +148,8 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     pass.layout->addLine(QPointF(xm + 60 * s, r1), QPointF(paperWidth() - rightMargin() * s, r1),
                          1.0);
     const auto label = [&](qreal left, qreal top, qreal width, const QString& text, bool bold) {
-        pass.layout->addText(QRectF(left, top, width, row), text, font(8 * s, bold));
+        pass.layout->addText(QRectF(left, top, width, row), text,
+                             bold ? boldLabel(text, 8 * s, width) : font(8 * s));
     };
     // The rows start a point below the rule over them.
     label(xm + 65 * s, r1 + 1, 60 * s, QStringLiteral("Weather:"), true);
@@ -165,6 +167,8 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     label(xm + 145 * s, r3, 40 * s, QStringLiteral("Sunset:"), true);
     label(xm + 185 * s, r3, 40 * s, kestrin::localizedTimeFromDate(day.sunset()), false);
 
+    addLogo(pass, trunc(boxHeight - weather - 2 * row - 10));
+
     const qreal rightBottom = r3 + row;
     qreal bottom = std::max(rightBottom, leftBottom) + 2;
     const qreal minimum = qreal(pass.page) * paperHeight() + topMargin() * s + 75 * s;
@@ -175,6 +179,24 @@ void ReportCallSheet::addTitleBlock(Pass& pass) const {
     pass.y = bottom + 2;
     const qreal gap = trunc(row + trunc(boxHeight - weather - 2 * row));
     pass.space = pass.fullPage - (std::max(trunc(9 * s + gap), leftHeight) + 2);
+}
+
+void ReportCallSheet::addLogo(Pass& pass, qreal blockHeight) const {
+    const QImage& logo = m_content->logo();
+    if (logo.isNull()) {
+        return;
+    }
+    const qreal s = m_scale;
+    CallSheetLogoBox::Frame frame;
+    frame.contentLeft = leftMargin() * s;
+    frame.contentWidth = pass.width;
+    frame.paperRight = (paperWidth() - rightMargin()) * s;
+    frame.blockTop = topMargin() * s;
+    frame.blockHeight = blockHeight;
+    frame.scale = s;
+    if (const auto box = CallSheetLogoBox::rect(QSizeF(logo.size()), frame)) {
+        pass.layout->addImage(*box, logo);
+    }
 }
 
 void ReportCallSheet::addProductionOffice(Pass& pass) const {

@@ -17,10 +17,15 @@ namespace tarvo {
 
 namespace call_sheet_layout {
 
-// The font of a note's box: the bundled general font at the note's size, or 6 without one.
+// The font of a note's box: the note's own font (the bundled general font without one) at the
+// note's size, or 6 without one, times the scale.
 inline QFont noteFont(const kestrin::Note* note, qreal scale) {
     const qint64 size = note ? std::max<qint64>(0, note->fontSize()) : 0;
-    return kestrin::BundledFonts::generalFont((size > 0 ? qreal(size) : 6.0) * scale);
+    QFont font = kestrin::BundledFonts::generalFont((size > 0 ? qreal(size) : 6.0) * scale);
+    if (note && !note->fontName().isEmpty()) {
+        font.setFamily(note->fontName());
+    }
+    return font;
 }
 
 inline qreal trunc(qreal value) {

@@ -66,11 +66,8 @@ ProductionReportPdfAssembly::Result ProductionReportVersionPrinting::generate(
         return refused;
     }
     kestrin::RetainedRecords<kestrin::ProductionReportDay> held(production);
+    // A report without days prints its all-units summary alone.
     const auto days = daysInUnitOrder(production, held, report->productionReportUUID());
-    if (days.empty()) {
-        refused.error = Tr::tr("The production report has no shoot days to print.");
-        return refused;
-    }
     const bool singleDay = days.size() == 1;
     std::vector<ProductionReportPdfAssembly::DayPiece> pieces;
     for (const auto& day : days) {

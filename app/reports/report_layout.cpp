@@ -131,10 +131,18 @@ void ReportLayout::addStrokeBox(const QRectF& box, qreal width, const QColor& co
     placeNewItem();
 }
 
-void ReportLayout::addFillBox(const QRectF& box, const QColor& color) {
+void ReportLayout::addFillBox(const QRectF& box, const QColor& color, qreal cornerRadius) {
     ReportItem& item = newItem(ReportItem::Kind::FillBox);
     item.rect = box;
     item.color = color;
+    item.cornerRadius = cornerRadius;
+    placeNewItem();
+}
+
+void ReportLayout::addImage(const QRectF& box, const QImage& image) {
+    ReportItem& item = newItem(ReportItem::Kind::Image);
+    item.rect = box;
+    item.image = image;
     placeNewItem();
 }
 
@@ -218,7 +226,16 @@ void ReportLayout::paintPage(QPainter& painter, qint64 page) const {
                 painter.drawRect(item->rect);
                 break;
             case ReportItem::Kind::FillBox:
-                painter.fillRect(item->rect, item->color);
+                if (item->cornerRadius > 0.0) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(item->color);
+                    painter.drawRoundedRect(item->rect, item->cornerRadius, item->cornerRadius);
+                } else {
+                    painter.fillRect(item->rect, item->color);
+                }
+                break;
+            case ReportItem::Kind::Image:
+                painter.drawImage(item->rect, item->image);
                 break;
             case ReportItem::Kind::Watermark:
                 ReportText::drawWatermark(painter, *item);

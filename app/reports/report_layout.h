@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QLineF>
 #include <QRectF>
 #include <QString>
@@ -27,8 +28,9 @@ struct ReportItem {
         Text,       // text wrapped at words in `rect`, drawn from its top
         Line,       // `line` stroked with `lineWidth`
         StrokeBox,  // `rect` outlined with `lineWidth`
-        FillBox,    // `rect` filled with `color`
+        FillBox,    // `rect` filled with `color`, its corners rounded by `cornerRadius`
         Watermark,  // `text` across the page `rect`, centred on it along its diagonal
+        Image,      // `image` stretched into `rect`
     };
 
     ReportItem() = default;
@@ -49,12 +51,15 @@ struct ReportItem {
     // Text: the distance from one line to the next; 0 for the font's own line height.
     qreal lineHeight = 0.0;
     qreal lineWidth = 1.0;
+    // FillBox: the radius of its corners; 0 for square ones.
+    qreal cornerRadius = 0.0;
     QColor color = Qt::black;
     // Text: degrees the box turns about its centre, clockwise on the page; 0 for upright text.
     qreal angle = 0.0;
     // Text: its lines laid out in the box's width when it was added; null for an item made
     // elsewhere, which is laid out when drawn.
     std::shared_ptr<const ReportTextLines> lines;
+    QImage image;
 
     // The area the item may paint on: its box (turned with the text), or the line's bounds widened
     // by half its width.
@@ -86,7 +91,8 @@ public:
     void addLine(const QPointF& from, const QPointF& to, qreal width,
                  const QColor& color = Qt::black);
     void addStrokeBox(const QRectF& box, qreal width, const QColor& color = Qt::black);
-    void addFillBox(const QRectF& box, const QColor& color);
+    void addFillBox(const QRectF& box, const QColor& color, qreal cornerRadius = 0.0);
+    void addImage(const QRectF& box, const QImage& image);
     void addWatermark(const QRectF& page, const QString& text, const QFont& font,
                       const QColor& color);
 

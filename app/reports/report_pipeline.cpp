@@ -127,7 +127,7 @@ QString ReportPipeline::run(ApplicationServices& services, const ReportRun& run,
         services.showMessage(run.fileName, failed);
         return {};
     }
-    QTimer::singleShot(kOpenDelayMilliseconds, [&services, target] { show(services, target); });
+    QTimer::singleShot(run.openDelayMilliseconds, [&services, target] { show(services, target); });
     return target;
 }
 

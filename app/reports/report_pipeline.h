@@ -18,6 +18,9 @@ namespace tarvo {
 class ApplicationServices;
 class PrintableReport;
 
+// A finished report opens this long after printing, unless its action says otherwise.
+inline constexpr int kReportOpenDelayMilliseconds = 100;
+
 // One report action.
 struct ReportRun {
     QString reportKey;  // the page settings' name (report_names.h)
@@ -25,12 +28,14 @@ struct ReportRun {
     // When not empty, the report is printed to this file first, which takes fileName's place once
     // it is complete (a report prints exactly the pages that hold content).
     QString intermediateFileName;
+    // How long after printing the file is opened.
+    int openDelayMilliseconds = kReportOpenDelayMilliseconds;
 };
 
 // Main thread only.
 class ReportPipeline {
 public:
-    static constexpr int kOpenDelayMilliseconds = 100;
+    static constexpr int kOpenDelayMilliseconds = kReportOpenDelayMilliseconds;
 
     // Makes the report view from the confirmed page settings; null when it can't be made.
     using Factory =

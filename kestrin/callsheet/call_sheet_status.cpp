@@ -61,12 +61,28 @@ bool refreshCallSheetStatus(Production& production, const CallSheetPtr& callShee
     if (!callSheet) {
         return false;
     }
-    const qint64 status = callSheetStatusForCallSheetUUID(production, callSheet->callSheetUUID());
+    qint64 status = callSheetStatusForCallSheetUUID(production, callSheet->callSheetUUID());
+    if (status == kCallSheetStatusApproved &&
+        callSheet->callSheetStatus() == kCallSheetStatusDistributed) {
+        status = kCallSheetStatusDistributed;
+    }
     if (callSheet->callSheetStatus() == status) {
         return unitOfWork.ok();
     }
     unitOfWork.touch(callSheet);
     callSheet->setCallSheetStatus(status);
+    return unitOfWork.save(callSheet);
+}
+
+bool markCallSheetDistributed(const CallSheetPtr& callSheet, UnitOfWork& unitOfWork) {
+    if (!callSheet) {
+        return false;
+    }
+    if (callSheet->callSheetStatus() == kCallSheetStatusDistributed) {
+        return unitOfWork.ok();
+    }
+    unitOfWork.touch(callSheet);
+    callSheet->setCallSheetStatus(kCallSheetStatusDistributed);
     return unitOfWork.save(callSheet);
 }
 

@@ -61,7 +61,7 @@ TEST(CallSheetApprovalsTest, TheLightIsGreenWithoutApproversAndYellowWhileOneWai
     CallSheetVersionCellView cell(fixture.production());
     cell.setCallSheet(callSheet, QStringLiteral("Version 1"));
     EXPECT_EQ(cell.light(), CallSheetApprovals::Light::Approved);
-    EXPECT_EQ(fixture.status(), 2);
+    EXPECT_EQ(fixture.status(), 1);
     EXPECT_TRUE(cell.cmdShowPDF()->isHidden());
 
     fixture.addApprover(QStringLiteral("ann"));
@@ -74,6 +74,12 @@ TEST(CallSheetApprovalsTest, TheLightIsGreenWithoutApproversAndYellowWhileOneWai
     fixture.file().execute(
         "UPDATE tblCallSheetApproval SET ApprovedByUUID = 'bo' WHERE CallSheetApprovalUUID = "
         "'a-bo'");
+    cell.setCallSheet(callSheet, QStringLiteral("Version 1"));
+    EXPECT_EQ(cell.light(), CallSheetApprovals::Light::Approved);
+    EXPECT_EQ(fixture.status(), 1);
+    // Distributed: still green, and shown again it stays distributed.
+    fixture.file().execute("UPDATE tblCallSheet SET CallSheetStatus = 2");
+    callSheet->setCallSheetStatus(2);
     cell.setCallSheet(callSheet, QStringLiteral("Version 1"));
     EXPECT_EQ(cell.light(), CallSheetApprovals::Light::Approved);
     EXPECT_EQ(fixture.status(), 2);

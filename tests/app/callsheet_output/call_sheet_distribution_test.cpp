@@ -174,6 +174,26 @@ TEST_F(CallSheetDistributionTest, TwoPaperCopiesAndOneEmail) {
     QFile::remove(outcome.pdfPath);
 }
 
+// A message no mail program takes is told, and the distribution goes on to its list.
+TEST_F(CallSheetDistributionTest, AMailThatCannotBeOpenedIsToldAndTheListFollows) {
+    brannock::EmlMailHandOff refusing([this](const QUrl& url) {
+        emlPath = url.toLocalFile();
+        return false;
+    });
+    auto withRefusal = hooks();
+    withRefusal.mail = &refusing;
+    auto sheet = fixture.load<CallSheet>(callSheetUUID);
+    const auto outcome =
+        CallSheetDistribution::distribute(fixture.production(), sheet, "Day 3", withRefusal);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown.back().startsWith("Distribute Call Sheet: ")) << shown.back().toStdString();
+    EXPECT_TRUE(list.contains("Email - 1")) << list.join('|').toStdString();
+    EXPECT_EQ(outcome.listPath, "CallSheetDistribution.pdf");
+    EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->callSheetStatus(), 2);
+    QFile::remove(emlPath);
+    QFile::remove(outcome.pdfPath);
+}
+
 TEST_F(CallSheetDistributionTest, CompanionAppUsersGetTheFileHandedToTheUpload) {
     const QString appUser = person("Aapo", 3, "");
     auto row = fixture.load<Participant>(appUser);

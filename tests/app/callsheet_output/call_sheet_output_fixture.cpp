@@ -16,7 +16,9 @@ QString CallSheetOutputFixture::addShootDay(qint64 phaseDayNumber, const QString
 }
 
 void CallSheetOutputFixture::setSetting(const QString& key, const QString& value) {
-    kestrin::setSettingValueForKey(production(), value, key);
+    // A key the production was opened without is made first.
+    EXPECT_TRUE(kestrin::verifySettingKeyExists(production(), key, value));
+    EXPECT_TRUE(kestrin::setSettingValueForKey(production(), value, key));
 }
 
 }  // namespace tarvo::test

@@ -12,6 +12,8 @@
 #include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
+#include "kestrin/records/production_report_version.h"
+#include "kestrin/records/production_report_version_approval.h"
 #include "kestrin/records/unit_participant.h"
 #include "kestrin/records/unit_participant_role.h"
 #include "support/temp_folder.h"
@@ -90,9 +92,13 @@ TEST_F(CallSheetPdfGenerationTest, GeneratingTwiceKeepsOneAttachmentWithTheNewFi
     EXPECT_TRUE(attachment->fileName().endsWith("/CallSheet.pdf"));
     EXPECT_EQ(attachment->entityUUID(), callSheetUUID);
     EXPECT_TRUE(saveThumbnail(*attachment, QByteArray("old thumbnail")));
+    // A new PDF of a distributed version is not distributed yet.
+    sheet->setCallSheetStatus(kCallSheetStatusDistributed);
+    ASSERT_TRUE(sheet->save());
 
     ASSERT_TRUE(generate(4).stored);
     EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->attachmentUUID(), attachmentUUID);
+    EXPECT_EQ(fixture.load<CallSheet>(callSheetUUID)->callSheetStatus(), kCallSheetStatusApproved);
     EXPECT_EQ(fixture.count("SELECT COUNT(*) FROM tblAttachment WHERE EntityUUID = ? AND "
                             "DeletedFlag = 0",
                             {callSheetUUID}),
@@ -139,8 +145,8 @@ TEST_F(CallSheetPdfGenerationTest, AnApproverWhoHasNotApprovedLeavesTheVersionUn
 TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus) {
     ASSERT_TRUE(generate(2).stored);
     auto sheet = fixture.load<CallSheet>(callSheetUUID);
-    // A status the approvals would not give (an older file's 1).
-    sheet->setCallSheetStatus(1);
+    // Distributed since: a failed new PDF leaves it so.
+    sheet->setCallSheetStatus(kCallSheetStatusDistributed);
     ASSERT_TRUE(sheet->save());
     const QString attachmentUUID = sheet->attachmentUUID();
     const auto before = getObject(*fixture.load<Attachment>(attachmentUUID));
@@ -150,8 +156,39 @@ TEST_F(CallSheetPdfGenerationTest, AnUnreadablePdfKeepsTheOldAttachmentAndStatus
     EXPECT_FALSE(failed.error.isEmpty());
     sheet = fixture.load<CallSheet>(callSheetUUID);
     EXPECT_EQ(sheet->attachmentUUID(), attachmentUUID);
-    EXPECT_EQ(sheet->callSheetStatus(), 1);
+    EXPECT_EQ(sheet->callSheetStatus(), kCallSheetStatusDistributed);
     EXPECT_EQ(getObject(*fixture.load<Attachment>(attachmentUUID)), before);
+}
+
+// A production report version's approval row grows with its approver's note as a call sheet's does.
+TEST_F(CallSheetPdfGenerationTest, AProductionReportApproversNoteMakesTheRowTaller) {
+    const QString approver = fixture.addParticipant("Outi", "Approver");
+    const QString other = fixture.addParticipant("Pekka", "Approver");
+    for (const QString& person : {approver, other}) {
+        fixture.addMembership(person, fixture.mainUnitUUID, QString(),
+                              CallSheetVersionRules::kApproverRole);
+    }
+    const QString versionUUID = fixture.add<ProductionReportVersion>(
+        [](ProductionReportVersion& row) { row.setVersion("A"); });
+    fixture.add<ProductionReportVersionApproval>([&](ProductionReportVersionApproval& row) {
+        row.setProductionReportVersionUUID(versionUUID);
+        row.setParticipantUUID(approver);
+        row.setNotes("Line one\nLine two\nLine three");
+    });
+    const auto version = fixture.load<ProductionReportVersion>(versionUUID);
+    RetainedRecords<UnitParticipant> rows(fixture.production());
+    CallSheetVersionRules::retainApproverRowsForUnitUUIDs(fixture.production(), rows.list(),
+                                                          {fixture.mainUnitUUID});
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        const qreal height =
+            CallSheetVersionRules::rowHeight(fixture.production(), *version, *row, 20);
+        if (row->participantUUID() == approver) {
+            EXPECT_GT(height, 60);
+        } else {
+            EXPECT_EQ(height, 20);
+        }
+    }
 }
 
 TEST(CallSheetVersionRules, VersionTextAndColourKeys) {

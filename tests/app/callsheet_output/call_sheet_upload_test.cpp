@@ -251,6 +251,8 @@ void expectUploadedAlert(const ModalAlertDriver& alerts) {
     EXPECT_TRUE(alerts.messages()[0].startsWith(
         QStringLiteral("The call sheet information has been uploaded")))
         << alerts.messages()[0].toStdString();
+    EXPECT_EQ(alerts.titles()[0], QStringLiteral("Distribute Call Sheet"));
+    EXPECT_EQ(alerts.firstButtons()[0], QStringLiteral("Ok"));
 }
 
 // With the "local" host the storage is the in-process service's configured account: the storage

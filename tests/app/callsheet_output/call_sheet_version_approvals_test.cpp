@@ -230,7 +230,7 @@ TEST_F(CallSheetVersionApprovalsTest, TheApproverApprovesACallSheetWithTheirPass
                   "SELECT ApprovalMethod FROM tblCallSheetApproval WHERE ParticipantUUID = ?",
                   {approver}),
               1);
-    EXPECT_EQ(fixture.load<CallSheet>(callSheet->key())->callSheetStatus(), 2);
+    EXPECT_EQ(fixture.load<CallSheet>(callSheet->key())->callSheetStatus(), 1);
     EXPECT_TRUE(sheet.distributeButton()->isVisible());
     EXPECT_EQ(mine->label(QStringLiteral("lblApprovalState"))->text(), QStringLiteral("Approved"));
     EXPECT_EQ(mine->label(QStringLiteral("lblApprovedBy"))->text(), QStringLiteral("Aino Owner"));
@@ -295,7 +295,7 @@ TEST_F(CallSheetVersionApprovalsTest, TheApproverApprovesAProductionReportVersio
     EXPECT_EQ(approvedBy("tblProductionReportVersionApproval", "ProductionReportVersionUUID",
                          version->key()),
               approver);
-    EXPECT_EQ(fixture.load<ProductionReportVersion>(version->key())->productionReportStatus(), 2);
+    EXPECT_EQ(fixture.load<ProductionReportVersion>(version->key())->productionReportStatus(), 1);
     EXPECT_FALSE(mine->cmdApprove()->isVisible());
     EXPECT_FALSE(sheet.distributeButton()->isVisible());
     EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();

@@ -108,7 +108,7 @@ TEST(ProductionReportPdfAssembly, StoredWithTheStatusOrNotAtAll) {
     ASSERT_TRUE(ProductionReportPdfAssembly::storeForVersion(fixture.production(), version, true,
                                                              result.path, &error));
     version = fixture.load<ProductionReportVersion>(versionUUID);
-    EXPECT_EQ(version->productionReportStatus(), 2);
+    EXPECT_EQ(version->productionReportStatus(), 1);
     const QString attachmentUUID = version->attachmentUUID();
     EXPECT_EQ(fixture.load<Attachment>(attachmentUUID)->entityUUID(), versionUUID);
 
@@ -119,7 +119,7 @@ TEST(ProductionReportPdfAssembly, StoredWithTheStatusOrNotAtAll) {
     EXPECT_FALSE(ProductionReportPdfAssembly::storeForVersion(fixture.production(), version, false,
                                                               result.path, &error));
     version = fixture.load<ProductionReportVersion>(versionUUID);
-    EXPECT_EQ(version->productionReportStatus(), 2);
+    EXPECT_EQ(version->productionReportStatus(), 1);
     EXPECT_EQ(version->attachmentUUID(), attachmentUUID);
     QFile::remove(result.path);
 }

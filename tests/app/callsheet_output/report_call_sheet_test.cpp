@@ -6,7 +6,9 @@
 #include "app/shell/dialogs/report_page_settings.h"
 #include "call_sheet_output_fixture.h"
 #include "kestrin/callsheet/call_sheet_note_repository.h"
+#include "kestrin/notes/attachment_record.h"
 #include "kestrin/records/actor.h"
+#include "kestrin/records/attachment.h"
 #include "kestrin/records/call_sheet.h"
 #include "kestrin/records/call_sheet_approval.h"
 #include "kestrin/records/call_sheet_crew_color_code.h"
@@ -22,6 +24,7 @@
 #include "kestrin/records/participant.h"
 #include "kestrin/records/scheduled_actor.h"
 #include "kestrin/records/scheduled_department.h"
+#include "kestrin/records/scheduled_department_additional_crew.h"
 #include "kestrin/records/scheduled_department_participant.h"
 #include "kestrin/records/scheduled_extra.h"
 #include "kestrin/records/scheduled_extra_time.h"
@@ -37,7 +40,9 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -322,6 +327,14 @@ TEST_F(ReportCallSheetTest, CastRowsWithEarlyMakeupInRedAndUncastCharacters) {
     ASSERT_NE(makeup, nullptr);
     EXPECT_EQ(makeup->color, QColor(Qt::red));
     EXPECT_EQ(sheet->layout().findText("7:00A")->color, QColor(Qt::black));
+    // Each time's head stands over its cell: HMU 311 points from the content's left edge, 197
+    // right of STAT.
+    const ReportItem* head = sheet->layout().findText("HMU");
+    ASSERT_NE(head, nullptr);
+    EXPECT_DOUBLE_EQ(head->rect.left(), makeup->rect.left());
+    EXPECT_DOUBLE_EQ(head->rect.left() - sheet->layout().findText("STAT")->rect.left(), 197);
+    EXPECT_DOUBLE_EQ(sheet->layout().findText("READY")->rect.left(),
+                     sheet->layout().findText("7:00A")->rect.left());
     const QString text = printed(*sheet, "cast");
     EXPECT_TRUE(inOrder(text, {"Total Pages:", "STAT", "PART OF", "READY"}));
     EXPECT_TRUE(text.contains("Eeva Lind"));
@@ -455,6 +468,11 @@ TEST_F(ReportCallSheetTest, BackPageWithCrewTransportationHospitalAndColourLegen
     sheet = report(0);
     EXPECT_EQ(sheet->pageCount(), 3);
     EXPECT_TRUE(sheet->layout().textsOnPage(2).contains("Second unit"));
+    const auto swatches = sheet->layout().itemsOnPage(2);
+    EXPECT_TRUE(std::any_of(swatches.begin(), swatches.end(), [](const ReportItem* item) {
+        return item->kind == ReportItem::Kind::FillBox && item->cornerRadius == 2.0 &&
+               item->color == QColor(255, 0, 0);
+    }));
     EXPECT_TRUE(inOrder(printed(*sheet, "whole"),
                         {"PRELIMINARY", "SHOOTING CALL", "DAY 1 of 4", "SCENE #",
                          "Total Pages:", "CAST", "ADVANCE SCHEDULE", "CREW CALL: 7:30A",
@@ -571,6 +589,11 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     const QString catering =
         fixture.add<OnSiteItem>([](OnSiteItem& row) { row.setTitle("Catering"); });
     addCallSheetNote(8, "Lunch at noon", catering);
+    auto lunch = fixture.load<Note>(
+        fixture.file().queryText("SELECT NoteUUID FROM tblNote WHERE Note = 'Lunch at noon'"));
+    lunch->setFontName("Courier Prime");
+    lunch->setFontSize(9);
+    ASSERT_TRUE(lunch->save());
     const QString sheetUUID = fixture.add<CallSheet>([&](CallSheet& row) {
         row.setStripBoardDayUUID(dayUUID);
         row.setVersionNotes("Pink revision");
@@ -585,6 +608,12 @@ TEST_F(ReportCallSheetTest, HeaderVersionAndOnSiteNotesAroundTheStrips) {
     EXPECT_LT(at("Total Pages:"), at("Catering:"));
     EXPECT_LT(at("Catering:"), at("Lunch at noon"));
     EXPECT_LT(at("Lunch at noon"), at("STAT"));
+    // A note is printed in its own font at its own size; one without a font in the sheet's.
+    const ReportItem* note = sheet.layout().findText("Lunch at noon");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->font.family(), "Courier Prime");
+    EXPECT_DOUBLE_EQ(note->font.pointSizeF(), 9);
+    EXPECT_NE(sheet.layout().findText("Closed set today")->font.family(), "Courier Prime");
 }
 
 TEST_F(ReportCallSheetTest, LocationDetailsOnceAndSignaturesAtTheFootOfPageOne) {
@@ -644,6 +673,152 @@ TEST_F(ReportCallSheetTest, AdvanceScheduleShowsTheNextDaysWithStripsAndTheirPro
                          "Projected Crew Call", "Other", "Projected Crew Call", "Other"}));
 }
 
+// With a second time column each crew column is headed by its two time heads, over the cells of
+// the rows, the first one framed by a rule on each side; the head of the second time stands first
+// when the column says so (-1).
+TEST_F(ReportCallSheetTest, SecondTimeColumnHeadsStandOverTheirCells) {
+    addStrips(1);
+    addCameraCrewAndVan();
+    for (const qint64 column : {qint64(1), qint64(-1)}) {
+        auto day = fixture.load<StripBoardDay>(dayUUID);
+        ASSERT_TRUE(day->setSecondTimeColumn(column));
+        ASSERT_TRUE(day->setSecondTimeColumnTitle("Wrap"));
+        ASSERT_TRUE(day->save());
+        const auto sheet = report(0);
+        const ReportItem* call = nullptr;
+        const ReportItem* wrap = nullptr;
+        for (const ReportItem* item : sheet->layout().itemsOnPage(1)) {
+            if (item->kind == ReportItem::Kind::Text && item->text == "Call") {
+                call = item;
+            } else if (item->kind == ReportItem::Kind::Text && item->text == "Wrap") {
+                wrap = item;
+            }
+        }
+        ASSERT_TRUE(call && wrap) << column;
+        const ReportItem* first = column == -1 ? wrap : call;
+        const ReportItem* second = column == -1 ? call : wrap;
+        EXPECT_DOUBLE_EQ(second->rect.left() - first->rect.left(), 25) << column;
+        // The heads' rules start a few points above the heads' tops.
+        const qreal top = first->rect.top();
+        int rules = 0;
+        for (const ReportItem* item : sheet->layout().itemsOnPage(1)) {
+            if (item->kind == ReportItem::Kind::Line && item->line.dx() == 0 &&
+                item->line.length() == 11 &&
+                (item->line.x1() == first->rect.left() ||
+                 item->line.x1() == second->rect.left() + 1) &&
+                item->line.y1() >= top - 4 && item->line.y1() < top) {
+                ++rules;
+            }
+        }
+        EXPECT_EQ(rules, 2) << column;
+    }
+}
+
+// A department marked to start a column heads the next crew column, however much room the one
+// before has left; the first department heads the first column whatever it says.
+TEST_F(ReportCallSheetTest, ADepartmentMarkedForANewColumnHeadsTheNextOne) {
+    addStrips(1);
+    const QString camera = fixture.addDepartment("Camera", 1);
+    const QString sound = fixture.addDepartment("Sound", 2);
+    for (const QString& key : {camera, sound}) {
+        auto department = fixture.load<Department>(key);
+        ASSERT_TRUE(department->setBackOfCallSheetColumn(1));
+        ASSERT_TRUE(department->save());
+    }
+    addCrewBlock(camera, QString(), "Ilkka", {"Koski"});
+    addCrewBlock(sound, QString(), "Sanna", {"Laine"});
+    const auto sheet = report(0);
+    const ReportItem* first = sheet->layout().findText("Camera (1)");
+    const ReportItem* second = sheet->layout().findText("Sound (1)");
+    ASSERT_TRUE(first && second);
+    const qreal column = sheet->printableWidth() / 3.0;
+    EXPECT_DOUBLE_EQ(first->rect.left(), sheet->leftMargin() + 2);
+    EXPECT_DOUBLE_EQ(second->rect.left(), sheet->leftMargin() + column + 2);
+    EXPECT_DOUBLE_EQ(second->rect.top(), first->rect.top());
+}
+
+// An additional-crew line prints in grey under its department's heading, which counts it: its
+// wanted and booked quantities (bold when they differ), its title marked (AC) and its call, in
+// the call cell with the rule a point left of it.
+TEST_F(ReportCallSheetTest, AnAdditionalCrewLineStandsUnderItsDepartment) {
+    addStrips(1);
+    const QString grip = fixture.addDepartment("Grip", 1);
+    const QString dolly =
+        fixture.add<DepartmentParticipantTitle>([&](DepartmentParticipantTitle& row) {
+            row.setDepartmentUUID(grip);
+            row.setTitle("Dolly");
+        });
+    const QString block = fixture.add<ScheduledDepartment>([&](ScheduledDepartment& row) {
+        row.setStripBoardDayUUID(dayUUID);
+        row.setDepartmentUUID(grip);
+    });
+    fixture.add<ScheduledDepartmentAdditionalCrew>([&](ScheduledDepartmentAdditionalCrew& row) {
+        row.setScheduledDepartmentUUID(block);
+        row.setDepartmentParticipantTitleUUID(dolly);
+        row.setQuantity(3);
+        row.setMaximumQuantity(5);
+        row.setCallSheetTimeType(2);
+    });
+    const auto sheet = report(0);
+    const ReportLayout& layout = sheet->layout();
+    ASSERT_NE(layout.findText("Grip (0) (3 AC)"), nullptr);
+    const ReportItem* wanted = layout.findText("5/3");
+    ASSERT_NE(wanted, nullptr);
+    EXPECT_TRUE(wanted->font.bold());
+    ASSERT_NE(layout.findText("Dolly (AC)"), nullptr);
+    const ReportItem* call = nullptr;
+    for (const ReportItem* item : layout.findTexts("7:30A")) {
+        if (item->rect.top() > sheet->paperHeight()) {
+            call = item;
+        }
+    }
+    ASSERT_NE(call, nullptr);
+    const auto rules = layout.itemsOnPage(1);
+    EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const ReportItem* item) {
+        return item->kind == ReportItem::Kind::Line && item->line.dx() == 0 &&
+               item->line.x1() == call->rect.left() && item->line.y1() == call->rect.top() - 1;
+    }));
+}
+
+// The production's logo stands in the title block right of the centre box, above the weather
+// rows; a logo wider than tall as wide as that room allows or, when that is too tall, as tall.
+TEST_F(ReportCallSheetTest, TheLogoStandsInTheTitleBlockAboveTheWeather) {
+    addStrips(1);
+    const auto plain = report(0);
+    const auto& plainItems = plain->layout().items();
+    EXPECT_TRUE(std::none_of(plainItems.begin(), plainItems.end(), [](const ReportItem& item) {
+        return item.kind == ReportItem::Kind::Image;
+    }));
+    QImage logo(400, 100, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG"));
+    const QString attachment =
+        fixture.add<Attachment>([](Attachment& row) { row.setFileName("logo.png"); });
+    ASSERT_TRUE(saveObjectFromData(*fixture.load<Attachment>(attachment), png));
+    fixture.setSetting(QString::fromLatin1(TRCallSheetLogoAttachmentUUID), attachment);
+
+    const auto sheet = report(0);
+    const ReportItem* image = nullptr;
+    for (const ReportItem& item : sheet->layout().items()) {
+        if (item.kind == ReportItem::Kind::Image) {
+            image = &item;
+        }
+    }
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->image.size(), QSize(400, 100));
+    const ReportItem* weather = sheet->layout().findText("Weather:");
+    const ReportItem* shooting = sheet->layout().findText("SHOOTING CALL");
+    ASSERT_TRUE(weather && shooting);
+    EXPECT_GT(image->rect.left(), shooting->rect.right());
+    EXPECT_LT(image->rect.bottom(), weather->rect.top() - 4);
+    EXPECT_DOUBLE_EQ(image->rect.top(), sheet->topMargin() + 4);
+    EXPECT_NEAR(image->rect.width() / image->rect.height(), 4.0, 0.1);
+    EXPECT_LE(image->rect.right(), sheet->paperWidth() - sheet->rightMargin());
+    printed(*sheet, "logo");
+}
+
 // Every text of a full call sheet, read back from the PDF, stands clear of every other and of the
 // rules: the crew call above "PRELIMINARY", the version note below the title block's rule, the
 // weather, temperature and sun rows one under the other.
@@ -687,8 +862,10 @@ TEST_F(ReportCallSheetTest, NoTwoTextsOfAPrintedPageOverlap) {
     for (const PdfWord& word : pages->front()) {
         front << word.text;
     }
-    for (const char* word : {"PRELIMINARY", "7:30A", "SHOOTING", "Pilot", "WHITE:", "Closed",
-                             "Weather:", "Sunrise:", "Eeva", "Quay", "letter"}) {
+    // Labels wider than their cells in this font stay whole: "Temperature:", the head "TO SET".
+    for (const char* word :
+         {"PRELIMINARY", "7:30A", "SHOOTING", "Pilot", "WHITE:", "Closed",
+          "Weather:", "Temperature:", "SET", "Sunrise:", "Eeva", "Quay", "letter"}) {
         EXPECT_TRUE(front.contains(word)) << word;
     }
     const QStringList overlaps = overlappingWords(*pages);

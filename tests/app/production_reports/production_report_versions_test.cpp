@@ -104,7 +104,9 @@ TEST_F(ProductionReportVersionsTest, TheSheetListsTheApproversOfEveryUnitOfTheRe
     EXPECT_FALSE(sheet.distributeButton()->isVisible());
     EXPECT_FALSE(sheet.cancelButton()->isVisible());
     const Screenshot shot = saveScreenshot(&sheet, QStringLiteral("production_report_version"));
-    EXPECT_TRUE(shot.shows(QStringLiteral("Production Report - 3/4/25")));
+    // The sheet's heading names the kind of version, not the opener's heading.
+    EXPECT_TRUE(shot.shows(QStringLiteral("Production Report Version")));
+    EXPECT_FALSE(shot.shows(QStringLiteral("Production Report - 3/4/25")));
 }
 
 TEST_F(ProductionReportVersionsTest, TheRowIsPendingUntilEveryUnitsApproverApprovedAndStoresIt) {
@@ -126,7 +128,7 @@ TEST_F(ProductionReportVersionsTest, TheRowIsPendingUntilEveryUnitsApproverAppro
     row.setProductionReportVersion(version);
     EXPECT_EQ(row.light(), CallSheetApprovals::Light::Approved);
     EXPECT_TRUE(row.statusStored());
-    EXPECT_EQ(stored(), 2);
+    EXPECT_EQ(stored(), 1);
 }
 
 TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfItsApprovals) {
@@ -143,7 +145,7 @@ TEST_F(ProductionReportVersionsTest, GenerateStoresTheJoinedPdfWithTheStatusOfIt
 
     approve(secondApprover);
     ASSERT_EQ(generate().error, QString());
-    EXPECT_EQ(version->productionReportStatus(), 2);
+    EXPECT_EQ(version->productionReportStatus(), 1);
     EXPECT_EQ(version->attachmentUUID(), attachmentUUID);
     EXPECT_EQ(liveCount("tblAttachment"), 1);
 }
@@ -200,6 +202,16 @@ TEST_F(ProductionReportVersionsTest, AReportOfOneDayPrintsThatDaysReportAloneWit
     const QString text = storedPdfText();
     EXPECT_TRUE(text.contains(QStringLiteral("Main Unit with summary page 2")));
     EXPECT_FALSE(text.contains(QStringLiteral("All units")));
+}
+
+TEST_F(ProductionReportVersionsTest, AReportWithoutDaysPrintsTheAllUnitsSummaryAlone) {
+    const QString empty = addReport(QStringLiteral("03/07/2025"));
+    version = insertRow<kestrin::ProductionReportVersion>(
+        production(), [&](auto& row) { row.setProductionReportUUID(empty); });
+    ASSERT_EQ(generate().error, QString());
+    const QString text = storedPdfText();
+    EXPECT_TRUE(text.contains(QStringLiteral("All units page 1")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Unit")));
 }
 
 }  // namespace

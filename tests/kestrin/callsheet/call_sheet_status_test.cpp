@@ -1,5 +1,6 @@
 // The approval state of a call-sheet version: approved only once every approver of its unit has
-// given an approval, and the status the version list and the version sheet store from that.
+// given an approval, the status the version list and the version sheet store from that, and the
+// distributed status that stays while the version is approved.
 
 #include "call_sheet_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(CallSheetStatusTest, APendingApprovalApprovesNothing) {
     fixture.addApproval("row", "v1", "p1");
 
     EXPECT_FALSE(isCallSheetApprovedForCallSheetUUID(production, "v1"));
-    // A status an older file holds (1) is stored anew as the approvals give it.
+    // An approved status the approvals do not give is stored anew as they give it.
     fixture.file().execute(
         "UPDATE tblCallSheet SET CallSheetStatus = 1 WHERE CallSheetUUID = 'v1'");
     version->loadFromPrimaryKey("v1", production);
@@ -57,7 +58,28 @@ TEST_F(CallSheetStatusTest, APendingApprovalApprovesNothing) {
     EXPECT_TRUE(isCallSheetApprovedForCallSheetUUID(production, "v1"));
     EXPECT_TRUE(refresh());
     EXPECT_EQ(storedStatus(), kCallSheetStatusApproved);
-    EXPECT_EQ(version->callSheetStatus(), 2);
+    EXPECT_EQ(version->callSheetStatus(), 1);
+}
+
+TEST_F(CallSheetStatusTest, ADistributedVersionStaysSoWhileItIsApproved) {
+    fixture.addMembership("approver", "p1");
+    fixture.addRole("approver", kUnitRoleCallSheetApprover);
+    fixture.addApproval("row", "v1", "p1", "p1");
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(storedStatus(), kCallSheetStatusApproved);
+    {
+        UnitOfWork work(production);
+        ASSERT_TRUE(markCallSheetDistributed(version, work) && work.commit());
+    }
+    EXPECT_EQ(storedStatus(), kCallSheetStatusDistributed);
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(storedStatus(), kCallSheetStatusDistributed);
+
+    // A second approver of the unit who has not approved yet: no longer approved at all.
+    fixture.addMembership("second", "p2");
+    fixture.addRole("second", kUnitRoleCallSheetApprover);
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(storedStatus(), kCallSheetStatusPreliminary);
 }
 
 TEST_F(CallSheetStatusTest, EveryApproverOfTheUnitMustHaveApproved) {

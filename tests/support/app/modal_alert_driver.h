@@ -26,6 +26,8 @@ public:
     const QStringList& messages() const { return m_messages; }
     const QStringList& titles() const { return m_titles; }
     const QStringList& names() const { return m_names; }
+    // The caption of each alert's first button.
+    const QStringList& firstButtons() const { return m_firstButtons; }
 
 private:
     void poll();
@@ -34,6 +36,7 @@ private:
     QStringList m_messages;
     QStringList m_titles;
     QStringList m_names;
+    QStringList m_firstButtons;
 };
 
 }  // namespace tarvo::test

@@ -1,0 +1,37 @@
+// The logo's rectangle in the title block, in whole points where the block is measured so.
+
+#include "app/callsheet_output/call_sheet_logo_box.h"
+
+#include <cmath>
+
+namespace tarvo {
+
+std::optional<QRectF> CallSheetLogoBox::rect(const QSizeF& image, const Frame& frame) {
+    const qreal iw = image.width();
+    const qreal ih = image.height();
+    const qreal top = frame.blockTop + 4;
+    const qreal h = frame.blockHeight - 4;
+    if (!(iw > 0.0) || !(ih > 0.0) || !(h > 0.0)) {
+        return std::nullopt;
+    }
+    const qreal s = frame.scale;
+    if (iw > ih) {
+        const qreal x0 = std::trunc(frame.contentLeft + 0.5 * frame.contentWidth + 60 * s + 4);
+        const qreal bw = std::trunc(frame.contentLeft + frame.contentWidth - x0);
+        if (!(bw > 0.0)) {
+            return std::nullopt;
+        }
+        const qreal fh = bw * ih / iw;
+        if (fh > h) {
+            const qreal w = std::trunc(h / ih * iw);
+            return QRectF(x0 + std::trunc(bw / 2) - std::trunc(w / 2), top, w, h);
+        }
+        return QRectF(x0, top + std::trunc(h / 2) - fh / 2, bw, fh);
+    }
+    // Kept within the block, so that it stands clear of the weather rows below it.
+    const qreal height = std::min(54 * s, h);
+    const qreal width = height * iw / ih;
+    return QRectF(frame.paperRight - width, top, width, height);
+}
+
+}  // namespace tarvo
