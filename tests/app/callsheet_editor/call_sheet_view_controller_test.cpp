@@ -798,8 +798,8 @@ TEST(CallSheetVersionsWindowTest, TheVersionsModelHoldsThroughADeleteAndAnotherD
     kestrin::UserDefaults::setPathOverride(QString());
 }
 
-// Each version row shows one text, its cell's label (the version's label, or its number and moment
-// for a version without one), over the version's colour, and is as high as its cell's buttons.
+// Each version row shows one text, its cell's label (the version's label, empty for a version
+// without one), over the version's colour, and is as high as its cell's buttons.
 TEST(CallSheetVersionsWindowTest, EachVersionRowShowsOneLabelOverItsColour) {
     test::TempFolder folder;
     kestrin::UserDefaults::setPathOverride(folder.filePath(QStringLiteral("defaults.ini")));
@@ -819,10 +819,7 @@ TEST(CallSheetVersionsWindowTest, EachVersionRowShowsOneLabelOverItsColour) {
         QListView* list = window.tvVersions();
         ASSERT_TRUE(test::waitFor([&] { return list->isVisible(); }));
         ASSERT_EQ(window.versionsModel().rowCount(), 2);
-        const QString second =
-            QStringLiteral("Version 2 - %1")
-                .arg(kestrin::localizedShortDateTimeStringForDateTime("12/18/2026 07:05:00"));
-        const QStringList labels{QStringLiteral("V1 WHITE 12/17/26, 18:47"), second};
+        const QStringList labels{QStringLiteral("V1 WHITE 12/17/26, 18:47"), QString()};
         for (int row = 0; row < 2; ++row) {
             CallSheetVersionCellView* cell = window.versionCell(row);
             ASSERT_NE(cell, nullptr);
