@@ -141,7 +141,10 @@ QComboBox* CallSheetCastActorViewController::addPickups(QGridLayout* grid, int r
                                                         const QString& caption) {
     auto* label = new QLabel(caption, this);
     grid->addWidget(label, row, 0);
+    // The box takes text, as a place box does: emptying it chooses no place.
     auto* combo = new QComboBox(this);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     m_labels.insert(combo, label);
     for (const auto& place : m_times->reportPickups()) {
         combo->addItem(place->title());
@@ -206,14 +209,19 @@ void CallSheetCastActorViewController::hideRow(QWidget* control) {
     }
 }
 
+int CallSheetCastActorViewController::chosenPickup(const QComboBox& box) {
+    const QString text = box.currentText();
+    return text.isEmpty() ? -1 : box.findText(text, Qt::MatchFixedString);
+}
+
 CallSheetActorTimes::Form CallSheetCastActorViewController::form() const {
     CallSheetActorTimes::Form form;
     form.payRate = m_tfPayRate->text();
     form.payHours = m_tfPayHours->text();
-    form.actorPickup = m_cmbActorPU->currentIndex();
+    form.actorPickup = chosenPickup(*m_cmbActorPU);
     form.pickupTime = m_tfPUTime->text();
     form.isStandIn = m_chkIsStandIn->isChecked();
-    form.standInPickup = m_cmbStandInPU->currentIndex();
+    form.standInPickup = chosenPickup(*m_cmbStandInPU);
     form.standInTime = m_tfStandInTime->text();
     for (int index = 0; index < CallSheetActorTimes::kTimeCount; ++index) {
         form.times[size_t(index)] = m_timeFields[size_t(index)]->text();

@@ -71,6 +71,8 @@ public:
 private:
     QLineEdit* addTime(QGridLayout* grid, int row, const QString& caption, int column = 0);
     QComboBox* addPickups(QGridLayout* grid, int row, const QString& caption);
+    // The place a box's text names (letter case aside), -1 for an empty box or no such place.
+    static int chosenPickup(const QComboBox& box);
     void fill();
     // Hides a field or place box with its caption and its picker button.
     void hideRow(QWidget* control);

@@ -147,6 +147,41 @@ TEST_P(CallSheetCastActorEditorTest, CallsAndTheStandInBoxShowOnlyWhereTheyApply
     }
 }
 
+TEST_P(CallSheetCastActorEditorTest, APlaceBoxSavesThePlaceItsTextNamesAndEmptiedNone) {
+    test::CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr day = fixture.addDay(1, 1);
+    fixture.file().execute(
+        "INSERT INTO tblActor (ActorUUID, FirstName, HasStandInFlag) VALUES ('ann', 'Ann', 1)");
+    fixture.file().execute(
+        "INSERT INTO tblReportPickup (ReportPickupUUID, Title, SortOrder) VALUES "
+        "('hotel', 'Hotel', 2), ('base', 'Base Camp', 1)");
+    struct Case {
+        const char* actorText;
+        const char* standInText;
+        const char* actorPlace;
+        const char* standInPlace;
+    };
+    for (const Case& typed : {Case{"", "", "", ""}, Case{"base camp", "Hotel", "base", "hotel"},
+                              Case{"Nowhere", "", "", ""}}) {
+        SCOPED_TRACE(typed.actorText);
+        fixture.file().execute("DELETE FROM tblScheduledActor");
+        fixture.file().execute(
+            "INSERT INTO tblScheduledActor (ScheduledActorUUID, StripBoardDayUUID, ActorUUID, "
+            "ShootDayActorType, ReportPickupLeaveUUID, StandInReportPickupUUID) VALUES "
+            "('sa', ?, 'ann', 1, 'hotel', 'base')",
+            {day->key()});
+        const auto scheduled = kestrin::loadRecord<kestrin::ScheduledActor>(fixture.production(),
+                                                                            QStringLiteral("sa"));
+        CallSheetCastActorViewController editor(fixture.production(), scheduled);
+        EXPECT_EQ(editor.cmbActorPU()->currentText(), QStringLiteral("Hotel"));
+        editor.cmbActorPU()->setEditText(QLatin1String(typed.actorText));
+        editor.cmbStandInPU()->setEditText(QLatin1String(typed.standInText));
+        editor.save();
+        EXPECT_EQ(scheduled->reportPickupLeaveUUID(), QLatin1String(typed.actorPlace));
+        EXPECT_EQ(scheduled->standInReportPickupUUID(), QLatin1String(typed.standInPlace));
+    }
+}
+
 // A window whose content is a real widget, so editors open as sheets over it.
 struct SheetWindow : test::TestPaneHost {
     using TestPaneHost::TestPaneHost;
