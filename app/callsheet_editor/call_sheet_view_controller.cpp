@@ -871,6 +871,11 @@ void CallSheetViewController::copyFromCallSheetDayViewWantsToProceed(
 void CallSheetViewController::reloadShownDay() {
     const int segment = m_shownSegment;
     const int notesSegment = m_shownNotesSegment;
+    // The copy wrote the day through the production's own copy of it; the window's copy, which
+    // its fields show and write back, reads the file again.
+    if (const kestrin::StripBoardDayPtr day = m_state.day()) {
+        day->loadFromPrimaryKey(day->stripBoardDayUUID(), m_production);
+    }
     showDay();
     tabSegmentChanged(segment);
     if (segment == kCallSheetProductionSegment && notesSegment >= 0) {

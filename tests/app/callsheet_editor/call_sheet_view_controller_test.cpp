@@ -13,6 +13,7 @@
 #include "app/callsheet_editor/panes/call_sheet_notes_pane.h"
 #include "app/callsheet_panels/call_sheet_pane_registry.h"
 #include "app/callsheet_panels/call_sheet_time_field.h"
+#include "app/callsheet_panels/copy_call_sheet_day_view_controller.h"
 #include "app/shell/dialogs/alert_view_controller.h"
 #include "call_sheet_editor_fixture.h"
 #include "kestrin/callsheet/call_sheet_changes.h"
@@ -604,6 +605,35 @@ TEST(CallSheetKeptPanesTest, EditsMadeWhileATabIsHiddenShowWhenItComesBack) {
                   "SELECT CallSheetHeaderNote FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
                   {day->key()}),
               QStringLiteral("Quiet on set"));
+}
+
+TEST(CallSheetKeptPanesTest, ACopyFromTheDayBeforeShowsInThePaneShown) {
+    CallSheetEditorFixture fixture;
+    const kestrin::StripBoardDayPtr first = fixture.addDay(1, 1);
+    const kestrin::StripBoardDayPtr second = fixture.addDay(2, 2);
+    EXPECT_TRUE(first->setWeatherNotes(QStringLiteral("Rain")));
+    first->setTemperatureHigh(12);
+    ASSERT_TRUE(first->save());
+    CallSheetViewController window(fixture.production(), nullptr);
+    showOn(window, second);
+    clickTab(window, kHeaderFooterSegment);
+    auto* pane = qobject_cast<CallSheetHeaderFooterPane*>(window.shownPanes()[0]);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->tfWeatherNote()->text(), QString());
+
+    auto* sheet = new CopyFromCallSheetDayViewController(&window);
+    CallSheetCopyChoice ticks;
+    ticks.headerInformation = true;
+    sheet->tick(ticks);
+    window.copyFromCallSheetDayViewWantsToProceed(sheet);
+    // The field shows the copied value, so leaving it later writes that value, not the old one.
+    EXPECT_EQ(pane->tfWeatherNote()->text(), QStringLiteral("Rain"));
+    EXPECT_EQ(pane->tfHighTemperature()->text(), QStringLiteral("12"));
+    Q_EMIT pane->tfWeatherNote()->editingFinished();
+    EXPECT_EQ(fixture.file().queryText(
+                  "SELECT WeatherNotes FROM tblStripBoardDay WHERE StripBoardDayUUID = ?",
+                  {second->key()}),
+              QStringLiteral("Rain"));
 }
 
 // A note of `type` on the day, its text "Note <key>".
